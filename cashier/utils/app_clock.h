@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class AppTimer;
+
+// What a timer needs from the source of time: start, stop, and a call back when it is due.
+class TimerBackend {
+public:
+    virtual ~TimerBackend() = default;
+    virtual void start(int intervalMs, bool singleShot) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    virtual int remainingMs() const = 0;
+};
+
+// The one source of "now" and of timers for the whole program. Production uses the system clock
+// and QTimer; tests install a fake that moves time forward on demand, so rules of seconds or
+// minutes run in milliseconds.
+class ClockSource {
+public:
+    virtual ~ClockSource() = default;
+    virtual QDateTime now() const = 0;
+    // Milliseconds on a clock that never goes backwards.
+    virtual qint64 monotonicMs() const = 0;
+    virtual std::unique_ptr<TimerBackend> createTimerBackend(AppTimer *owner) = 0;
+};
+
+class AppClock {
+public:
+    static ClockSource &source();
+    // Installs a source (nullptr restores the system clock). The caller keeps ownership.
+    static void setSource(ClockSource *source);
+
+    static QDateTime now() { return source().now(); }
+    static qint64 currentMSecsSinceEpoch() { return now().toMSecsSinceEpoch(); }
+    static qint64 monotonicMs() { return source().monotonicMs(); }
+
+    // Waits for the given time on the current source's timers.
+    static QCoro::Task<> sleep(int ms);
+    // Runs `callback` once after `ms`, unless `context` is destroyed first.
+    static void singleShot(int ms, QObject *context, std::function<void()> callback);
+};
+
+// A timer that runs on the program's clock source. The backend is chosen when the timer is
+// made, so a timer made while a test's fake clock is installed follows that clock.
+class AppTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit AppTimer(QObject *parent = nullptr);
+    ~AppTimer() override;
+
+    void setInterval(int ms) { _intervalMs = ms; }
+    int interval() const { return _intervalMs; }
+    void setSingleShot(bool singleShot) { _singleShot = singleShot; }
+    bool isSingleShot() const { return _singleShot; }
+
+    void start();
+    void start(int ms);
+    void stop();
+    bool isActive() const;
+    int remainingTime() const;
+
+    // Called by the backend when the timer is due.
+    void fire();
+
+Q_SIGNALS:
+    void timeout();
+
+private:
+    std::unique_ptr<TimerBackend> _backend;
+    int _intervalMs = 0;
+    bool _singleShot = false;
+};

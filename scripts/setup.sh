@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, run and test.
+# Safe to run any number of times.
+set -euo pipefail
+
+packages=(
+  build-essential g++ cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-websockets-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes qml6-module-qtwebsockets
+  qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qt-labs-settings
+  libqt6svg6 libgl-dev libxkbcommon-dev
+  qcoro-qt6-dev
+  nlohmann-json3-dev
+  libmosquitto-dev mosquitto
+  libserialport-dev
+  libssl-dev openssl
+  libcurl4-openssl-dev
+  libzip-dev
+  libqrencode-dev
+  libzxing-dev
+  libboost-dev
+  fonts-noto-cjk
+  libgtest-dev libgmock-dev googletest
+  libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+# The broker package starts a system service on install; the tests run their own.
+if command -v systemctl >/dev/null 2>&1; then $SUDO systemctl disable --now mosquitto >/dev/null 2>&1 || true; fi
+echo "setup: installed ${#missing[@]} packages"
