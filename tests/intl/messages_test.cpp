@@ -187,7 +187,9 @@ TEST(MessagesTables, EveryKeyUsedInCodeIsTranslated)
     while (it.hasNext()) {
         QFile f(it.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(f.readAll());
+        // Comments may show the call forms with placeholder keys; only code counts.
+        static const QRegularExpression comment(QStringLiteral(R"((^|\s)//[^\n]*)"));
+        const QString text = QString::fromUtf8(f.readAll()).replace(comment, QStringLiteral("\\1"));
         for (auto m = use.globalMatch(text); m.hasNext();)
             used.insert(m.next().captured(1));
     }
