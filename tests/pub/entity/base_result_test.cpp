@@ -132,3 +132,16 @@ TEST(BaseResult, TipsAreWrittenWithBothKeysEmptyOnesAsNull)
     tips.relatedItemMessage = "r";
     EXPECT_EQ(tips.toJson().dump(), R"({"itemMessage":null,"relatedItemMessage":"r"})");
 }
+
+TEST(BaseResult, TellsAServerFailureFromAParseError)
+{
+    auto server = BaseResult<Payload>::retFromJson(parse(R"({"retCode": "E1", "count": "x"})"));
+    ASSERT_FALSE(server);
+    EXPECT_TRUE(server.error().isServerFailure());
+    auto parse00 = BaseResult<Payload>::retFromJson(parse(R"({"retCode": "00", "count": "x"})"));
+    ASSERT_FALSE(parse00);
+    EXPECT_FALSE(parse00.error().isServerFailure());
+    auto noCode = BaseResult<Payload>::retFromJson(parse(R"({"retCode": 5})"));
+    ASSERT_FALSE(noCode);
+    EXPECT_FALSE(noCode.error().isServerFailure());
+}

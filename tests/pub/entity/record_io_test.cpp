@@ -328,3 +328,58 @@ TEST(RecordIo, RecordsWithoutAFactoryRowAreRefused)
     ASSERT_TRUE(none);
     EXPECT_FALSE(*none);
 }
+
+// ---- hooks of irregular records -----------------------------------------------------------------
+
+namespace record_io_test {
+
+// A record whose "range" must be ordered, and whose writer adds a key computed from its fields.
+struct Range {
+    std::optional<qint64> from;
+    std::optional<qint64> to;
+    CASHIER_RECORD(Range)
+};
+
+CASHIER_RECORD_IMPL(Range)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("Range", Style::generated, {
+        CASHIER_FIELD(from), CASHIER_FIELD(to),
+    })
+    .withReadHook([](const Json &, void *record, entity::ReadError &error) {
+        const auto &r = *static_cast<const Range *>(record);
+        if (r.from && r.to && *r.from > *r.to) {
+            error = {QStringLiteral("to"), QStringLiteral("ends before it starts")};
+            return false;
+        }
+        return true;
+    })
+    .withWriteHook([](const void *record, Json &out) {
+        const auto &r = *static_cast<const Range *>(record);
+        out["length"] = r.from && r.to ? Json(*r.to - *r.from) : Json(nullptr);
+    });
+    return m;
+}
+
+struct RangeHolder {
+    std::optional<QList<Range>> ranges;
+    CASHIER_RECORD(RangeHolder)
+};
+
+CASHIER_RECORD_IMPL(RangeHolder)
+{
+    static const entity::RecordMeta m("RangeHolder", Style::handWritten, {CASHIER_FIELD(ranges)});
+    return m;
+}
+
+} // namespace record_io_test
+
+TEST(RecordIo, HooksOfIrregularRecordsRunAfterTheTable)
+{
+    auto ok = RangeHolder::fromJson(Json::parse(R"({"ranges": [{"from": 1, "to": 4.0}]})"));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->toJson().dump(), R"({"ranges":[{"from":1,"to":4,"length":3}]})");
+
+    auto bad = RangeHolder::fromJson(Json::parse(R"({"ranges": [{"from": 1, "to": 4}, {"from": 5, "to": 2}]})"));
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error().toString(), "ranges[1].to: ends before it starts");
+}

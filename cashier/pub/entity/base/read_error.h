@@ -23,6 +23,10 @@ struct ReplyReadError {
     std::optional<QString> retCode;
     std::optional<QString> retMsg;
     ReadError error;
+
+    // The server answered with a code other than "00": report that code and message, not the
+    // parse error.
+    bool isServerFailure() const { return retCode && *retCode != QLatin1String("00"); }
 };
 
 } // namespace entity
