@@ -190,3 +190,14 @@ TEST(CommonUtils, ClearRunsTheInstalledStepsInOrderAndWaitsForTheDialogs)
     s = {};
     QCoro::waitFor(CommonUtils::clear());
 }
+
+#include "utils/clipboard_utils.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+TEST(ClipboardUtils, TextReachesTheSystemClipboard)
+{
+    EXPECT_TRUE(QCoro::waitFor(ClipboardUtils::setText(QStringLiteral("订单号 20261215"))));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("订单号 20261215"));
+}
