@@ -17,6 +17,8 @@ public:
     virtual QCoro::Task<QString> roamingFolder() = 0;
     // Where older versions kept the same files.
     virtual QString legacyFolder() = 0;
+    // Opens the preferences store (once; later calls return at once).
+    virtual QCoro::Task<> openPreferences() { co_return; }
     virtual std::optional<QString> preference(const QString &key) = 0;
     // Stores a text; the write is not waited for.
     virtual void setPreference(const QString &key, const QString &value) = 0;

@@ -70,6 +70,7 @@ QCoro::Task<bool> DeviceInfoMethodChannel::init(LogCallback log, QString shopId)
     _logCallback = std::move(log);
     _roamingFolder = co_await env().roamingFolder();
     _legacyFolder = env().legacyFolder();
+    co_await env().openPreferences();
     auto stored = _localExistDeviceInfo();
     co_return co_await _initWindows(std::move(stored), std::move(shopId));
 }
