@@ -1,26 +1,46 @@
 #include "pub/log/log_work.h"
 
-#include <QDebug>
+#include "pub/log/log_config.h"
+#include "pub/log/log_helper.h"
+#include "utils/app_clock.h"
 
-// Minimal writer: entries go to the console until the file writer lands.
 LogWork &LogWork::instance()
 {
     static LogWork work;
     return work;
 }
 
+QCoro::Task<> LogWork::writeLogAsync(QString text, LogErrorType logType, QString fileName,
+                                     std::optional<LogWorkTimeType> timeType)
+{
+    if (timeType || text.isEmpty())
+        co_return;
+    LogConfig &config = LogConfig::instance();
+    const QString entry = config.flattenedLog(text);
+    const QString header = config.getBaseInfo();
+    std::optional<QString> name;
+    if (!fileName.isEmpty())
+        name = fileName;
+    co_await LogHelper::instance().writeLog(header, name, entry, logType);
+}
+
 void LogWork::writeLog(const QString &text, LogErrorType logType, const QString &fileName,
                        std::optional<LogWorkTimeType> timeType)
 {
-    if (timeType || text.isEmpty())
-        return;
-    qDebug().noquote() << "[" + LogErrorTypeValue::name(logType) + "]" << fileName << text;
+    // Callers do not wait; the task runs on by itself.
+    writeLogAsync(text, logType, fileName, timeType);
+}
+
+QCoro::Task<> LogWork::writeExceptionLogAsync(QString text)
+{
+    if (text.isEmpty())
+        co_return;
+    co_await LogHelper::instance().writeImmediateLog(LogHelper::exceptionFileName(AppClock::now().date()), text);
 }
 
 void LogWork::writeExceptionLog(const QString &text)
 {
-    if (!text.isEmpty())
-        qWarning().noquote() << "[exception]" << text;
+    writeExceptionLogAsync(text);
 }
 
 void LogWork::changeNetState(const QString &text) { writeLog(text, LogErrorType::netError); }
