@@ -1,4 +1,5 @@
 #include "fake_clock.h"
+#include "qt_gtest_printers.h"
 #include "temp_home.h"
 
 #include "pub/log/log_config.h"
