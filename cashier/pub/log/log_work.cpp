@@ -4,6 +4,22 @@
 #include "pub/log/log_helper.h"
 #include "utils/app_clock.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+// The writer lives on the UI thread. A call from another thread (the printer workers log too) is
+// handed over to it; true when the call was handed over.
+bool handedToUiThread(std::function<void()> call)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return false;
+    QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+    return true;
+}
+} // namespace
+
 LogWork &LogWork::instance()
 {
     static LogWork work;
@@ -27,6 +43,10 @@ QCoro::Task<> LogWork::writeLogAsync(QString text, LogErrorType logType, QString
 void LogWork::writeLog(const QString &text, LogErrorType logType, const QString &fileName,
                        std::optional<LogWorkTimeType> timeType)
 {
+    if (timeType || text.isEmpty())
+        return;
+    if (handedToUiThread([text, logType, fileName] { writeLog(text, logType, fileName); }))
+        return;
     // Callers do not wait; the task runs on by itself.
     writeLogAsync(text, logType, fileName, timeType);
 }
@@ -40,6 +60,10 @@ QCoro::Task<> LogWork::writeExceptionLogAsync(QString text)
 
 void LogWork::writeExceptionLog(const QString &text)
 {
+    if (text.isEmpty())
+        return;
+    if (handedToUiThread([text] { writeExceptionLog(text); }))
+        return;
     writeExceptionLogAsync(text);
 }
 

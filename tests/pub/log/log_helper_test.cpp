@@ -10,7 +10,9 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -271,4 +273,19 @@ TEST_F(LogWriterTest, CallerGivenNameStaysInsideTheLogFolder)
         EXPECT_EQ(messagesOf(readFile(c.file)), QStringList{"打印任务"}) << qPrintable(c.file);
     EXPECT_EQ(QDir(TempHome::supportDir()).entryList(QDir::Files).size(), int(cases.size()));
     EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/etc")));
+}
+
+TEST_F(LogWriterTest, EntriesFromAWorkerThreadAreWrittenOnTheUiThread)
+{
+    QThread *worker = QThread::create([] {
+        for (int i = 0; i < 3; ++i)
+            LogWork::writeLog(QStringLiteral("线程条目%1").arg(i), LogErrorType::isolate, QStringLiteral("USB"));
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    QCoreApplication::processEvents(); // the hand-over to the UI thread
+    clock.advance(500);
+    EXPECT_EQ(messagesOf(readFile(day + QStringLiteral("-USBisolate.log"))),
+              (QStringList{"线程条目0", "线程条目1", "线程条目2"}));
 }
