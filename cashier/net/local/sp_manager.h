@@ -24,6 +24,7 @@
 // copied to the backup. When the file cannot be read or parsed it is moved aside
 // ("<name>.damaged-<time>"), restored from a valid backup if there is one, and opened again; a
 // store that still cannot be opened stays closed: reads give their defaults, writes do nothing.
+// All calls come from the UI thread.
 class SpManager {
 public:
     using Json = nlohmann::ordered_json;

@@ -31,3 +31,6 @@ public:
     // Network state changes, under netError.
     static void changeNetState(const QString &text);
 };
+
+// The process's LogWork.
+inline LogWork &logWork() { return LogWork::instance(); }
