@@ -1,10 +1,12 @@
 #include "utils/common_utils.h"
 
+#include "net/local/local_repository.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QScreen>
 
 #include <cmath>
@@ -100,6 +102,12 @@ qint64 CommonUtils::twoDateStrGap(const QString &first, const QString &second)
     if (!b)
         return firstMs;
     return firstMs - b->toMSecsSinceEpoch();
+}
+
+QString CommonUtils::requestPayId()
+{
+    return LocalRepository::instance().getCashierId() + QString::number(AppClock::currentMSecsSinceEpoch())
+        + QString::number(QRandomGenerator::global()->bounded(1000));
 }
 
 bool CommonUtils::isNumeric(const std::optional<QString> &text)

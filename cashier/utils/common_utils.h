@@ -40,6 +40,9 @@ public:
     // "yyyy/MM/dd ...", ISO 8601, or a bare date.
     static std::optional<QDateTime> parseDateTime(const QString &text);
 
+    // The payment request id: cashier id, epoch milliseconds now and a random 0..999, unseparated.
+    static QString requestPayId();
+
     static bool isNumeric(const std::optional<QString> &text);
     // Full-width forms U+FF01..U+FF5E and the ideographic space to their ASCII forms.
     static QString fullToHalf(const QString &text);

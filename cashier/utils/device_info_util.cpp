@@ -1,6 +1,7 @@
 #include "utils/device_info_util.h"
 
 #include "packages/device_identity/brenwick_plugin.h"
+#include "pub/log/log_config.h"
 #include "pub/log/log_work.h"
 
 #include <exception>
@@ -15,11 +16,23 @@ std::function<QString()> &shopIdProvider()
 
 void logSn(const QString &text) { LogWork::writeLog(text, LogErrorType::sn); }
 
+// The log header's system version, platform and device description come from the process-wide
+// identity.
+class DeviceInfoLogProvider final : public LogDeviceInfoProvider {
+public:
+    QString osVersion() const override { return DeviceInfoUtil::instance().osVersion; }
+    QString platform() const override { return DeviceInfoUtil::instance().appOs; }
+    QString deviceInfo() const override { return DeviceInfoUtil::instance().deviceDetail; }
+};
+
 } // namespace
 
 DeviceInfoUtil &DeviceInfoUtil::instance()
 {
     static DeviceInfoUtil util;
+    static DeviceInfoLogProvider provider;
+    static const bool installed = (LogConfig::setDeviceInfoProvider(&provider), true);
+    Q_UNUSED(installed);
     return util;
 }
 

@@ -1,4 +1,4 @@
-#include "qt_printers.h"
+#include "qt_gtest_printers.h"
 #include "fake_clock.h"
 #include "utils/common_utils.h"
 
@@ -200,4 +200,20 @@ TEST(ClipboardUtils, TextReachesTheSystemClipboard)
 {
     EXPECT_TRUE(QCoro::waitFor(ClipboardUtils::setText(QStringLiteral("订单号 20261215"))));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("订单号 20261215"));
+}
+
+#include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
+
+TEST(CommonUtils, PayRequestIdIsCashierIdTimeAndRandom)
+{
+    FakeClock clock(QDateTime::fromMSecsSinceEpoch(1767225600000LL));
+    QCoro::waitFor(SpManager::getInstance());
+    QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("C42")));
+    const QString id = CommonUtils::requestPayId();
+    ASSERT_TRUE(id.startsWith(QStringLiteral("C421767225600000"))) << id.toStdString();
+    const QString random = id.mid(16);
+    ASSERT_FALSE(random.isEmpty());
+    ASSERT_LE(random.size(), 3);
+    EXPECT_LT(random.toInt(), 1000);
 }

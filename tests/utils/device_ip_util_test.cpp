@@ -1,4 +1,4 @@
-#include "qt_printers.h"
+#include "qt_gtest_printers.h"
 #include "utils/device_ip_util.h"
 
 #include <gtest/gtest.h>

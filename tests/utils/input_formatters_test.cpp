@@ -1,4 +1,4 @@
-#include "qt_printers.h"
+#include "qt_gtest_printers.h"
 #include "utils/chinese_text_input_formatter.h"
 #include "utils/number_input_limit.h"
 

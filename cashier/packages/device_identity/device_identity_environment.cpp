@@ -1,29 +1,30 @@
 #include "packages/device_identity/device_identity_environment.h"
 
-#include <QHash>
+#include "net/local/sp_manager.h"
+#include "utils/file_utils.h"
+
 #include <QStandardPaths>
 
 namespace {
 
-// The program's own environment: the user's data folder "cashier", the documents folder and the
-// Linux hardware layer.
+// The program's own environment: the roaming folder of FileUtils (the user's data folder of the
+// program), the documents folder, the settings store and the Linux hardware layer.
 class DefaultEnvironment final : public DeviceIdentityEnvironment {
 public:
-    QCoro::Task<QString> roamingFolder() override
-    {
-        co_return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/cashier");
-    }
+    QCoro::Task<QString> roamingFolder() override { co_return co_await FileUtils::getCashierRoamingPath(); }
     QString legacyFolder() override { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+    QCoro::Task<> openPreferences() override { co_await SpManager::getInstance(); }
     std::optional<QString> preference(const QString &key) override
     {
-        const auto it = _preferences.constFind(key);
-        return it == _preferences.constEnd() ? std::nullopt : std::optional(*it);
+        if (!SpManager::contains(key))
+            return std::nullopt;
+        return SpManager::getString(key);
     }
-    void setPreference(const QString &key, const QString &value) override { _preferences.insert(key, value); }
+    // The settings store writes at once; the task is not waited for.
+    void setPreference(const QString &key, const QString &value) override { SpManager::putString(key, value); }
     HardwareInfoSource &hardware() override { return _hardware; }
 
 private:
-    QHash<QString, QString> _preferences;
     LinuxHardwareInfo _hardware;
 };
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "utils/file_utils.h"
 
 QString IdentityFiles::filePath(const QString &folder, const QString &name) { return QDir(folder).filePath(name); }
 
@@ -25,19 +25,7 @@ std::expected<void, QString> IdentityFiles::write(const QString &path, const QSt
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return std::unexpected(QStringLiteral("无法创建目录 ") + info.absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return std::unexpected(file.errorString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = content.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return std::unexpected(file.errorString());
-    }
-    if (!file.commit())
-        return std::unexpected(file.errorString());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return {};
+    return FileUtils::writeFileAtomically(path, content.toUtf8(), true);
 }
 
 QString IdentityFiles::migrate(const QString &oldPath, const QString &newPath)

@@ -2,7 +2,7 @@
 #include "fake_device_identity_environment.h"
 #include "packages/device_identity/brenwick_plugin.h"
 #include "packages/device_identity/identity_files.h"
-#include "qt_printers.h"
+#include "qt_gtest_printers.h"
 #include "utils/crypt_utils.h"
 #include "utils/db_utils.h"
 #include "utils/device_info_util.h"
@@ -371,4 +371,37 @@ TEST(LinuxHardwareInfo, ReadsAPreparedTreeAndLeavesMissingValuesEmpty)
     EXPECT_EQ(linux.hardwareValue(HardwareValue::baseboardSerial), QString()); // not there
     EXPECT_EQ(linux.hardwareValue(HardwareValue::diskSerial), QStringLiteral("wd-123"));
     EXPECT_EQ(linux.hardwareValue(HardwareValue::osSerial), QStringLiteral("0123456789abcdef0123456789abcdef"));
+}
+
+#include "net/local/sp_manager.h"
+#include "pub/log/log_config.h"
+#include "utils/file_utils.h"
+
+TEST(DeviceInfoUtil, TheLogHeaderReadsTheProcessWideIdentity)
+{
+    auto &util = DeviceInfoUtil::instance();
+    EXPECT_TRUE(LogConfig::instance().getBaseInfo().contains(QStringLiteral("osVersion：unKnow")));
+    util.osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+    util.appOs = QStringLiteral("Linux_x");
+    util.deviceDetail = QStringLiteral("Windows_numberOfCores:8");
+    const QString header = LogConfig::instance().getBaseInfo();
+    EXPECT_TRUE(header.contains(QStringLiteral("osVersion：Debian GNU/Linux 12 (bookworm)"))) << header.toStdString();
+    EXPECT_TRUE(header.contains(QStringLiteral("platform:Linux_x"))) << header.toStdString();
+    EXPECT_TRUE(header.contains(QStringLiteral("deviceInfo:Windows_numberOfCores:8"))) << header.toStdString();
+}
+
+TEST(DeviceIdentityDefaults, ProgramEnvironmentKeepsIdentityInTheRoamingFolderAndSettings)
+{
+    // No fake installed: the program's own environment (test-mode standard paths).
+    qunsetenv("USERPROFILE");
+    DeviceInfoMethodChannel channel;
+    BrenwickPlugin::setPlatform(&channel);
+    DeviceInfoUtil util;
+    ASSERT_TRUE(QCoro::waitFor(util.init(QStringLiteral("S1"))));
+    BrenwickPlugin::setPlatform(nullptr);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Windows_S1_[0-9a-f]{32}$")).match(util.deviceId).hasMatch());
+    const QString folder = QCoro::waitFor(FileUtils::getCashierRoamingPath());
+    EXPECT_FALSE(readFile(IdentityFiles::filePath(folder, QStringLiteral("cashierSerialId.txt"))).isEmpty());
+    EXPECT_EQ(SpManager::getString(QStringLiteral("deviceId")), util.deviceId);
+    EXPECT_EQ(SpManager::getString(QStringLiteral("brandSn")), util.branSn);
 }

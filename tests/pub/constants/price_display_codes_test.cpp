@@ -1,5 +1,5 @@
 #include "pub/constants/price_display_codes.h"
-#include "qt_printers.h"
+#include "qt_gtest_printers.h"
 
 #include <gtest/gtest.h>
 

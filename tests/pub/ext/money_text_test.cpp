@@ -1,4 +1,4 @@
-#include "qt_printers.h"
+#include "qt_gtest_printers.h"
 #include "pub/ext/double_formating.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/money_unit.h"

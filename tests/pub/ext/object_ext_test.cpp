@@ -1,4 +1,4 @@
-#include "qt_printers.h"
+#include "qt_gtest_printers.h"
 #include "pub/ext/date_str.h"
 #include "pub/ext/object_ext.h"
 
