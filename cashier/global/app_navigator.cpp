@@ -170,11 +170,16 @@ QCoro::Task<std::optional<QVariant>> AppNavigator::waitForResult(int entryId)
 {
     if (rowOf(entryId) < 0)
         co_return std::nullopt;
-    for (;;) {
-        const auto [id, result, hasResult] = co_await qCoro(this, &AppNavigator::entryFinished);
-        if (id == entryId)
-            co_return hasResult ? std::optional<QVariant>(result) : std::nullopt;
-    }
+    auto *slot = new NavResultSlot(this);
+    _waiters[entryId] << slot;
+    QPointer<NavResultSlot> guard(slot);
+    if (!slot->finished)
+        co_await qCoro(slot, &NavResultSlot::done);
+    if (!guard)
+        co_return std::nullopt;
+    std::optional<QVariant> result = slot->result;
+    slot->deleteLater();
+    co_return result;
 }
 
 void AppNavigator::removeAt(int row, const QVariant &result, bool hasResult)
@@ -184,6 +189,14 @@ void AppNavigator::removeAt(int row, const QVariant &result, bool hasResult)
     _stack.removeAt(row);
     endRemoveRows();
     ControllerRegistry::instance().releaseOwner(gone.id);
+    for (const QPointer<NavResultSlot> &slot : _waiters.take(gone.id)) {
+        if (!slot)
+            continue;
+        slot->finished = true;
+        if (hasResult)
+            slot->result = result;
+        Q_EMIT slot->done();
+    }
     Q_EMIT entryFinished(gone.id, result, hasResult);
 }
 

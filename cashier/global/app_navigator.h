@@ -22,6 +22,17 @@ struct NavEntry {
     QString transition;
 };
 
+// Holds the result of one entry for the coroutine that waits for it.
+class NavResultSlot : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool finished = false;
+    std::optional<QVariant> result;
+Q_SIGNALS:
+    void done();
+};
+
 // Told of every change of the navigator's stack, in the order of the changes.
 class NavigatorObserver {
 public:
@@ -133,6 +144,7 @@ private:
     int rowOf(int entryId) const;
 
     QList<NavEntry> _stack;
+    QHash<int, QList<QPointer<NavResultSlot>>> _waiters;
     QList<NavigatorObserver *> _observers;
     std::function<void()> _initialBinding;
     bool _initialBindingDone = false;
