@@ -39,7 +39,13 @@ bool DisabledScrollAction::swallows(const QQuickItem *focusItem, int key)
     default:
         return false;
     }
-    return focusItem && focusItem->inherits("QQuickFlickable");
+    if (!focusItem || focusItem->inherits("QQuickTextInput") || focusItem->inherits("QQuickTextEdit"))
+        return false;
+    // The focus sits in a scrollable view (the view itself or one of its delegates).
+    for (const QQuickItem *item = focusItem; item; item = item->parentItem())
+        if (item->inherits("QQuickFlickable"))
+            return true;
+    return false;
 }
 
 bool DisabledScrollAction::eventFilter(QObject *watched, QEvent *event)

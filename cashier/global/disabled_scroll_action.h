@@ -2,9 +2,9 @@
 
 #include <QQuickItem>
 
-// Keeps arrow, page, home and end keys from scrolling lists and pages: while a scrollable view
-// (a Flickable, ListView, GridView, ...) has the keyboard focus, those keys are swallowed. Text
-// fields and other controls keep their keys. Put one anywhere in a window's tree.
+// Keeps arrow, page, home and end keys from scrolling lists and pages: while the keyboard focus is
+// in a scrollable view (a Flickable, ListView, GridView, ... or one of its delegates), those keys
+// are swallowed. Text fields keep their keys. Put one anywhere in a window's tree.
 class DisabledScrollAction : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Cashier
 
 // The page of a lost route: shown for "/notFound" and in place of any view that failed to build.
 // Its back arrow leaves the current route.
