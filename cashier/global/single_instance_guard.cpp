@@ -10,6 +10,16 @@ namespace {
 constexpr auto focusCommand = "focus\n";
 constexpr int connectTimeoutMs = 1000;
 constexpr int answerTimeoutMs = 3000;
+
+// A local connect settles at once when nobody listens (no socket, or a refused one); only a busy
+// listener leaves it pending, and then it is awaited.
+QCoro::Task<bool> connectTo(QLocalSocket &socket, QString key)
+{
+    socket.connectToServer(key);
+    if (socket.state() == QLocalSocket::ConnectingState)
+        co_return co_await qCoro(socket).waitForConnected(connectTimeoutMs);
+    co_return socket.state() == QLocalSocket::ConnectedState;
+}
 } // namespace
 
 QString SingleInstanceGuard::defaultKey() { return QStringLiteral("cashier-main-%1").arg(::getuid()); }
@@ -31,7 +41,7 @@ QCoro::Task<bool> SingleInstanceGuard::isFirstInstance()
 {
     {
         QLocalSocket probe;
-        if (co_await qCoro(probe).connectToServer(_key, QIODevice::ReadWrite, std::chrono::milliseconds(connectTimeoutMs))) {
+        if (co_await connectTo(probe, _key)) {
             probe.disconnectFromServer();
             co_return false;
         }
@@ -68,7 +78,7 @@ void SingleInstanceGuard::onNewConnection()
 QCoro::Task<QString> SingleInstanceGuard::requestFocus()
 {
     QLocalSocket socket;
-    if (!co_await qCoro(socket).connectToServer(_key, QIODevice::ReadWrite, std::chrono::milliseconds(connectTimeoutMs)))
+    if (!co_await connectTo(socket, _key))
         co_return QString();
     socket.write(focusCommand);
     socket.flush();

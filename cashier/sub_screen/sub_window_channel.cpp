@@ -25,6 +25,9 @@ void SubWindowChannel::connectToMain(const QString &linkName)
         LogWork::writeLog(QStringLiteral("副屏通道错误: ") + _socket->errorString(), LogErrorType::subScreen);
     });
     connect(_socket, &QLocalSocket::disconnected, this, &SubWindowChannel::closeRequested);
+    // Tells the main window that this window is up.
+    connect(_socket, &QLocalSocket::connected, this,
+            [this] { send(QStringLiteral("ready"), {{QStringLiteral("windowId"), _windowId}}); });
     _socket->connectToServer(linkName);
 }
 
