@@ -11,6 +11,7 @@
 #include "sub_screen/sub_window_channel.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -216,13 +217,22 @@ int AppStart::runProcess(QGuiApplication &app)
     QQmlEngine engine;
     AppStart start(Options{entries, selfTest, SingleInstanceGuard::defaultKey(), {}});
 
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     auto showMain = [&] {
-        if (!start.showMainWindow(engine)) {
+        QQuickWindow *window = start.showMainWindow(engine);
+        if (!window) {
             QCoreApplication::exit(1);
             return;
         }
-        if (selfTest)
-            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        if (selfTest) {
+            // The self-test passes once the root view has drawn its first frame.
+            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart] {
+                LogWork::writeLog(QStringLiteral("self-test: first frame after %1 ms").arg(sinceStart.elapsed()),
+                                  LogErrorType::netError);
+                QCoreApplication::exit(0);
+            }, Qt::SingleShotConnection);
+        }
     };
     QTimer::singleShot(0, &app, [&] {
         start.start().then([&](Outcome outcome) {
