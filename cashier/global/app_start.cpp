@@ -1,6 +1,7 @@
 #include "global/app_start.h"
 
 #include "global/app_navigator.h"
+#include "global/get_controller_util.h"
 #include "global/global.h"
 #include "global/mobile_monitor.h"
 #include "global/plugin_registrant.h"
@@ -151,8 +152,10 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
         }
         QPointer<AppStart> self(this);
         _guard->setFocusHandler([self] {
-            LogWork::writeLog(QStringLiteral("再次启动程序，已将窗口置于前台"), LogErrorType::netError);
-            if (self && self->_mainWindow)
+            if (!self)
+                return QStringLiteral("focused");
+            self->log(QStringLiteral("再次启动程序，已将窗口置于前台"), false);
+            if (self->_mainWindow)
                 WindowSetup::bringToFront(self->_mainWindow);
             return QStringLiteral("focused");
         });
@@ -167,6 +170,7 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
 QQuickWindow *AppStart::showMainWindow(QQmlEngine &engine)
 {
     AppNavigator::instance().addObserver(&routeLogObserver());
+    AppNavigator::instance().setInitialBinding(&GetControllerUtil::initGetController);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")));
     std::unique_ptr<QObject> root(component.create());
     auto *window = qobject_cast<QQuickWindow *>(root.get());
@@ -215,7 +219,9 @@ int AppStart::runProcess(QGuiApplication &app)
         LogWork::writeLog(QStringLiteral("plugin: ") + e, LogErrorType::netError);
 
     QQmlEngine engine;
-    AppStart start(Options{entries, selfTest, SingleInstanceGuard::defaultKey(), {}});
+    // CASHIER_INSTANCE_KEY gives a run a single-instance key of its own (tests, side-by-side shops).
+    const QString instanceKey = qEnvironmentVariable("CASHIER_INSTANCE_KEY", SingleInstanceGuard::defaultKey());
+    AppStart start(Options{entries, selfTest, instanceKey, {}});
 
     QElapsedTimer sinceStart;
     sinceStart.start();

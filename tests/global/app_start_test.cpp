@@ -13,7 +13,10 @@
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QQuickWindow>
+#include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -182,6 +185,7 @@ TEST_F(StartFixture, theFirstStartListensAndTakesOverAStaleSocket)
     SingleInstanceGuard later(key);
     EXPECT_FALSE(QCoro::waitFor(later.isFirstInstance()));
     EXPECT_EQ(QCoro::waitFor(later.requestFocus()), QStringLiteral("focused"));
+    EXPECT_EQ(lines.last(), (Logged{QStringLiteral("再次启动程序，已将窗口置于前台"), false}));
 }
 
 TEST_F(StartFixture, theLanguageIsSettledAtStart)
@@ -296,4 +300,40 @@ TEST(SubWindowManager, theCustomerProcessConnectsTakesMessagesAndClosesOnRequest
     manager.close();
     EXPECT_FALSE(manager.isOpen());
     ASSERT_TRUE(closed.wait(20000));
+}
+
+TEST(AppProcess, aSecondStartOfTheProgramEndsWithCodeZeroWhileTheFirstRuns)
+{
+    const QString key = QStringLiteral("cashier-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("CASHIER_INSTANCE_KEY"), key);
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(CASHIER_PROGRAM_FILE), {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    // Ready once its single-instance socket answers.
+    bool listening = false;
+    for (int i = 0; i < 400 && !listening; ++i) {
+        QLocalSocket probe;
+        probe.connectToServer(key);
+        listening = probe.state() == QLocalSocket::ConnectedState;
+        if (!listening)
+            QTest::qWait(25);
+    }
+    ASSERT_TRUE(listening);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(CASHIER_PROGRAM_FILE), {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished(10000);
 }
