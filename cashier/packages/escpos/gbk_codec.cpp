@@ -102,8 +102,6 @@ QByteArray GbkCodec::encodePlain(const QString &text)
     out.reserve(text.size() * 2);
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F)
-            continue; // a control byte inside text would be a printer command
         if (t.len[u] > 0)
             out.append(t.bytes[u].data(), t.len[u]);
         else

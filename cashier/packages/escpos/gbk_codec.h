@@ -16,8 +16,8 @@ public:
     // the byte 128, and every code unit GBK lacks prints as a space. Control code units (below 32, and
     // 127) are dropped so that text can never carry a printer command. Never fails.
     static QByteArray encodeText(const QString &text);
-    // Plain GBK encoding of every code unit (labels); a code unit GBK lacks becomes a space and
-    // control code units are dropped.
+    // Plain GBK encoding of every code unit, for whole label command lines whose text parameters
+    // are already quoted safely; a code unit GBK lacks becomes a space.
     static QByteArray encodePlain(const QString &text);
     // GBK bytes back to text (for readable dumps); undecodable bytes show as U+FFFD.
     static QString decode(const QByteArray &bytes);

@@ -286,7 +286,7 @@ QString PrinterUtils::getTsplPaperSizeName(const QString &paperWidth)
     return QStringLiteral("%1,%2").arg(s.width).arg(s.height);
 }
 
-std::expected<QByteArray, QString> PrinterUtils::generatorTSPLCommandNow(const PrintContent &content,
+std::expected<QList<QByteArray>, QString> PrinterUtils::generatorTSPLCommandNow(const PrintContent &content,
                                                                         const PrinterDevice &device)
 {
     try {
@@ -320,7 +320,7 @@ std::expected<QByteArray, QString> PrinterUtils::generatorTSPLCommandNow(const P
             }
         }
         generator.print();
-        return generator.bytes;
+        return QList<QByteArray>{generator.bytes};
     } catch (const EscPosError &e) {
         LogWork::writeLog(QStringLiteral("TSPL 生成失败: ") + e.message() + QStringLiteral(", printId = ")
                               + content.printId,
@@ -329,8 +329,8 @@ std::expected<QByteArray, QString> PrinterUtils::generatorTSPLCommandNow(const P
     }
 }
 
-QCoro::Task<std::expected<QByteArray, QString>> PrinterUtils::generatorTSPLCommand(PrintContent content,
-                                                                                  PrinterDevice device)
+QCoro::Task<std::expected<QList<QByteArray>, QString>> PrinterUtils::generatorTSPLCommand(PrintContent content,
+                                                                                         PrinterDevice device)
 {
     co_return generatorTSPLCommandNow(content, device);
 }

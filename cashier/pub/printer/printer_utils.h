@@ -64,9 +64,12 @@ public:
     // A square black-on-white QR picture of the text, or nothing when it cannot be made.
     static std::optional<QImage> generateImage(const QString &text, double size);
 
-    // TSPL: the bytes of one label.
-    QCoro::Task<std::expected<QByteArray, QString>> generatorTSPLCommand(PrintContent content, PrinterDevice device);
-    std::expected<QByteArray, QString> generatorTSPLCommandNow(const PrintContent &content, const PrinterDevice &device);
+    // TSPL: the bytes of one label, as a single package (the same shape as the receipt output, so
+    // a transport writes both alike).
+    QCoro::Task<std::expected<QList<QByteArray>, QString>> generatorTSPLCommand(PrintContent content,
+                                                                               PrinterDevice device);
+    std::expected<QList<QByteArray>, QString> generatorTSPLCommandNow(const PrintContent &content,
+                                                                      const PrinterDevice &device);
     static TSPlPaperSize getTsplPaperSize(const QString &paperWidth);
     static QList<int> getTsplPaperSizeWH(const QString &paperWidth);
     static QString getTsplPaperSizeName(const QString &paperWidth);
