@@ -54,6 +54,11 @@ struct EscCase {
     std::function<QString()> dump;
 };
 
+void PrintTo(const EscCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 } // namespace
 
 class PrinterGolden : public ::testing::TestWithParam<EscCase> {};
