@@ -38,6 +38,11 @@ bool hasChinese(const QString &text)
     return false;
 }
 
+QString str(const std::optional<QString> &s)
+{
+    return s.value_or(QString());
+}
+
 } // namespace
 
 QString PrinterPos::safeText(const QString &text)
@@ -97,36 +102,36 @@ PrinterPos PrinterPos::fromContentList(const ContentList &element, bool picPrint
 {
     PrinterPos p;
     p.contentLists = element;
-    p.columnName = element.columnName;
-    if (element.textAlign == u"1")
+    p.columnName = str(element.columnName);
+    if (str(element.textAlign) == u"1")
         p.posAlign = PosAlign::center;
-    else if (element.textAlign == u"2")
+    else if (str(element.textAlign) == u"2")
         p.posAlign = PosAlign::right;
     else
         p.posAlign = PosAlign::left;
 
-    const auto sizes = TicketUtil::newTicketTemplate(element.ticketId) ? buildPosTextSizeNew(element.fontSize)
-                                                                        : buildPosTextSizeOld(element.fontSize);
+    const auto sizes = TicketUtil::newTicketTemplate(str(element.ticketId)) ? buildPosTextSizeNew(str(element.fontSize))
+                                                                        : buildPosTextSizeOld(str(element.fontSize));
     p.posTextSizeH = sizes.first();
     p.posTextSizeW = sizes.size() > 1 ? sizes.at(1) : sizes.first();
 
-    const QString value = safeText(element.elementValue);
-    if (element.columnName == u"barCode") {
+    const QString value = safeText(str(element.elementValue));
+    if (str(element.columnName) == u"barCode") {
         p.name = QStringLiteral("扫码出餐");
         p.barCodeData = value;
-    } else if (element.columnName == u"electronicInvoiceUrl") {
+    } else if (str(element.columnName) == u"electronicInvoiceUrl") {
         p.name = QStringLiteral("扫码开发票");
         p.electronicInvoiceUrl = value;
-    } else if (element.columnName == u"queueQrcodeUrl") {
+    } else if (str(element.columnName) == u"queueQrcodeUrl") {
         p.name.clear();
         p.queueQrcodeUrl = value;
     } else {
-        const QString name = safeText(element.elementName);
+        const QString name = safeText(str(element.elementName));
         p.name = picPrint ? buildTextPic(name, value) : buildText(name, value);
     }
-    p.divideLine = element.divideLine == u"1";
-    p.addSpace = element.addSpace == u"1";
-    p.bold = element.fontBold == u"1";
+    p.divideLine = str(element.divideLine) == u"1";
+    p.addSpace = str(element.addSpace) == u"1";
+    p.bold = str(element.fontBold) == u"1";
     return p;
 }
 
@@ -144,8 +149,8 @@ void PrinterPos::buildPrinterContent(const ContentList &element, QList<PosColumn
                                      bool picPrint)
 {
     const PrinterPos pos = fromContentList(element, picPrint);
-    columns.append(PosColumn(pos.styles(), pos.name, width, hasChinese(pos.name), element.columnName,
-                             element.elementType));
+    columns.append(PosColumn(pos.styles(), pos.name, width, hasChinese(pos.name), str(element.columnName),
+                             str(element.elementType)));
 }
 
 QList<PosColumn> PrinterPos::buildPosColumns(const QList<ContentList> &row)
@@ -153,7 +158,7 @@ QList<PosColumn> PrinterPos::buildPosColumns(const QList<ContentList> &row)
     QList<PosColumn> columns;
     if (row.isEmpty())
         return columns;
-    const auto widths = widthsFor(row.size(), row.first().ticketId == u"test");
+    const auto widths = widthsFor(row.size(), str(row.first().ticketId) == u"test");
     for (qsizetype i = 0; i < row.size(); ++i)
         buildPrinterContent(row.at(i), columns, widths.at(i));
     return columns;

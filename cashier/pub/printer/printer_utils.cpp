@@ -128,7 +128,7 @@ QList<PrintRows> PrinterUtils::packageList(const PrintRows &rows, const std::opt
         PrintRows pending;
         for (const auto &row : rows) {
             const bool invoice = std::any_of(row.begin(), row.end(), [](const ContentList &e) {
-                return e.columnName == u"electronicInvoiceUrl";
+                return e.columnName.value_or(QString()) == u"electronicInvoiceUrl";
             });
             if (invoice) {
                 if (!pending.isEmpty())
@@ -193,7 +193,7 @@ QByteArray PrinterUtils::_commonGeneratorEscPos(const PrintRows &package, const 
         if (row.size() > 1) {
             const auto columns = PrinterPos::buildPosColumns(row);
             out += (!isBluetooth && multiColumn == u"1") ? generator.row(columns) : generator.rowWithSpaces(columns);
-            if (row.first().divideLine == u"1")
+            if (row.first().divideLine.value_or(QString()) == u"1")
                 out += generator.text(separator);
             continue;
         }
@@ -248,7 +248,7 @@ std::expected<QList<QByteArray>, QString> PrinterUtils::generatorEscPosNow(const
         return out;
     } catch (const EscPosError &e) {
         LogWork::writeLog(QStringLiteral("ESC/POS 生成失败: ") + e.message() + QStringLiteral(", printId = ")
-                              + content.printId,
+                              + content.printId.value_or(QString()),
                           LogErrorType::printerError);
         return std::unexpected(e.message());
     }
@@ -298,7 +298,7 @@ std::expected<QList<QByteArray>, QString> PrinterUtils::generatorTSPLCommandNow(
                 continue;
             if (row.size() > 1) {
                 generator.row(PrinterPos::buildPosColumns(row));
-                if (row.first().divideLine == u"1")
+                if (row.first().divideLine.value_or(QString()) == u"1")
                     generator.hr();
                 continue;
             }
@@ -323,7 +323,7 @@ std::expected<QList<QByteArray>, QString> PrinterUtils::generatorTSPLCommandNow(
         return QList<QByteArray>{generator.bytes};
     } catch (const EscPosError &e) {
         LogWork::writeLog(QStringLiteral("TSPL 生成失败: ") + e.message() + QStringLiteral(", printId = ")
-                              + content.printId,
+                              + content.printId.value_or(QString()),
                           LogErrorType::printerError);
         return std::unexpected(e.message());
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pub/entity/base/record_io.h"
+#include "pub/entity/base/reply_shapes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,16 +12,19 @@
 struct StallList {
     std::optional<QString> stallId;
     std::optional<QString> stallName;
+
     bool operator==(const StallList &) const = default;
+    CASHIER_RECORD(StallList)
 };
 
-// One printer as the merchant server configures it. Texts stay absent when the server leaves them
-// out; the printing engine applies its own defaults when it builds its runtime printer record.
+// One printer as the merchant server configures it. "contentType" and "isMultiColumn" read empty
+// when absent and are written as "1" then; the printing engine applies its own defaults when it
+// builds its runtime printer record.
 struct PrintInfo {
     std::optional<QString> brandType;
-    std::optional<QString> paperDirection = QStringLiteral("0");
-    std::optional<qint64> vertical = 0;
-    std::optional<qint64> horizontal = 0;
+    std::optional<QString> paperDirection;
+    std::optional<qint64> vertical;
+    std::optional<qint64> horizontal;
     std::optional<QString> connectStatus;
     std::optional<QString> connectType;
     std::optional<QString> deviceId;
@@ -36,23 +42,22 @@ struct PrintInfo {
     std::optional<QString> productId;
     std::optional<QString> windowsPrintId;
     std::optional<QList<StallList>> stallList;
-    QStringList cashierStallList;
-    QStringList kitchenStallList;
-    QStringList labelStallList;
+    std::optional<QStringList> cashierStallList;
+    std::optional<QStringList> kitchenStallList;
+    std::optional<QStringList> labelStallList;
     std::optional<QString> status;
     std::optional<QString> bindCashierId;
-    std::optional<QString> contentType = QStringLiteral("1");
-    std::optional<QString> isMultiColumn = QStringLiteral("1");
+    std::optional<QString> contentType;
+    std::optional<QString> isMultiColumn;
+    // Shown in the text form only; no JSON key fills it.
     std::optional<QString> isHold;
+
     bool operator==(const PrintInfo &) const = default;
+    CASHIER_RECORD(PrintInfo)
 };
 
 // Paged reply of the printer list.
 struct ListPrintDevice {
-    std::optional<qint64> limit;
-    std::optional<qint64> offset;
-    std::optional<QString> retCode;
-    std::optional<QString> retMsg;
-    std::optional<QList<PrintInfo>> rows;
-    std::optional<qint64> total;
+    CASHIER_PAGED_LIST_MEMBERS(PrintInfo, qint64)
+    CASHIER_RECORD(ListPrintDevice)
 };

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "pub/entity/base/record_io.h"
+#include "pub/entity/print/print_content.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
 
-// One configurable element of a ticket template.
+// One configurable element of a ticket template; every key is always written back on save.
 struct ConfigList {
     std::optional<QString> addSpace;
-    std::optional<double> adjustPermissionSet;
+    std::optional<entity::Number> adjustPermissionSet;
     std::optional<QString> arrayWay;
     std::optional<bool> columnDelete;
     std::optional<QString> columnName;
     std::optional<QString> contentType;
-    std::optional<double> createTime;
+    std::optional<entity::Number> createTime;
     std::optional<QString> divideLine;
     std::optional<bool> divideLineAdd;
     std::optional<QString> elementId;
@@ -24,7 +27,7 @@ struct ConfigList {
     std::optional<bool> fontSizeModify;
     std::optional<QString> merchId;
     std::optional<QString> shopId;
-    std::optional<double> sortNum;
+    std::optional<entity::Number> sortNum;
     std::optional<bool> spaceAdd;
     std::optional<QString> status;
     std::optional<QString> templateId;
@@ -32,27 +35,45 @@ struct ConfigList {
     std::optional<QString> textAlign;
     std::optional<bool> textAlignModify;
     std::optional<QString> ticketId;
-    std::optional<double> updateTime;
+    std::optional<entity::Number> updateTime;
     std::optional<qint64> subSortNum;
     std::optional<QString> customText;
     std::optional<qint64> topSpace;
+
+    CASHIER_RECORD(ConfigList)
 };
 
 // One configuration group of a template (group 2 the goods, group 5 the custom texts).
 struct TicketContentDetail {
-    std::optional<double> configGroupId;
+    std::optional<entity::Number> configGroupId;
     std::optional<QString> configGroupName;
     std::optional<QList<ConfigList>> configList;
     std::optional<bool> encryptFlag;
-    std::optional<double> logBeginTime;
+    std::optional<entity::Number> logBeginTime;
+
+    CASHIER_RECORD(TicketContentDetail)
 };
 
 // One ticket template's configuration as the server returns it.
 struct TicketContent {
     std::optional<QList<TicketContentDetail>> detail;
-    std::optional<double> limit;
-    std::optional<double> offset;
+    std::optional<entity::Number> limit;
+    std::optional<entity::Number> offset;
     std::optional<QString> retCode;
     std::optional<QString> retMsg;
-    std::optional<double> total;
+    std::optional<entity::Number> total;
+
+    CASHIER_RECORD(TicketContent)
+};
+
+// The server's preview of a template: rows of print elements (a null row is an empty row).
+struct TicketPreview {
+    std::optional<entity::Number> limit;
+    std::optional<entity::Number> offset;
+    std::optional<QString> retCode;
+    std::optional<QString> retMsg;
+    std::optional<entity::Number> total;
+    QList<QList<ContentList>> detail;
+
+    CASHIER_RECORD(TicketPreview)
 };
