@@ -134,3 +134,11 @@ std::expected<PrintContent, entity::ReadError> printContentFromJson(const QStrin
         return std::unexpected(entity::ReadError{QString(), QStringLiteral("print content is not a JSON object")});
     return PrintContent::fromJson(j);
 }
+
+CASHIER_RECORD_IMPL(QueryPrintContent)
+{
+    static const entity::RecordMeta m =
+        entity::RecordMeta("QueryPrintContent", entity::Style::handWritten, {CASHIER_PAGED_LIST_FIELDS});
+    return m;
+}
+CASHIER_FACTORY_ROW(QueryPrintContent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/base/reply_shapes.h"
 
 #include <QList>
 #include <QString>
@@ -67,4 +68,10 @@ struct PullPrintContentModel {
     std::optional<QString> detail;
 
     CASHIER_RECORD(PullPrintContentModel)
+};
+
+// A paged reply of print jobs: the paging and envelope values are checked, the jobs kept.
+struct QueryPrintContent {
+    CASHIER_PAGED_LIST_MEMBERS(PrintContent, qint64)
+    CASHIER_RECORD(QueryPrintContent)
 };

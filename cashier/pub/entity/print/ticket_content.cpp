@@ -91,3 +91,69 @@ CASHIER_RECORD_IMPL(TicketPreview)
     return m;
 }
 CASHIER_FACTORY_ROW(TicketPreview);
+
+// "Integer from number" fields keep the whole part of any JSON number: the generated style.
+CASHIER_RECORD_IMPL(TicketMapV2::TicketInfoVOS)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("TicketInfoVOS", entity::Style::generated, {
+        CASHIER_FIELD(createTime), CASHIER_FIELD(createUser), CASHIER_FIELD(printNum), CASHIER_FIELD(sort),
+        CASHIER_FIELD(status), CASHIER_FIELD(ticketId), CASHIER_FIELD(ticketName), CASHIER_FIELD(ticketSubType),
+        CASHIER_FIELD(ticketType), CASHIER_FIELD(updateTime), CASHIER_FIELD(updateUser),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(TicketMapV2::Detail)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("Detail", entity::Style::generated, {
+        CASHIER_FIELD(ticketInfoVOS), CASHIER_FIELD(ticketTypeId), CASHIER_FIELD(ticketTypeName),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(TicketMapV2)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("TicketMapV2", entity::Style::generated, {
+        CASHIER_FIELD(detail), CASHIER_FIELD(limit), CASHIER_FIELD(offset), CASHIER_FIELD(retCode),
+        CASHIER_FIELD(retMsg), CASHIER_FIELD(total),
+    });
+    return m;
+}
+CASHIER_FACTORY_ROW(TicketMapV2);
+
+CASHIER_RECORD_IMPL(PrintH5Entity)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("PrintH5Entity", entity::Style::handWritten, {
+        CASHIER_FIELD(limit), CASHIER_FIELD(offset), CASHIER_FIELD(retCode), CASHIER_FIELD(retMsg),
+        CASHIER_FIELD(rows).emptyAsList(true), CASHIER_FIELD(total),
+    });
+    return m;
+}
+CASHIER_FACTORY_ROW(PrintH5Entity);
+
+namespace {
+
+struct KindRow {
+    const char *name;
+    const char *templateId;
+    const char *printCode;
+    const char *displayKey;
+};
+
+constexpr KindRow kKinds[] = {
+    {"customer", "123456", "1", "print_customer"},         {"preOrder", "12345601", "2", "print_preOrder"},
+    {"chef", "12345605", "3", "print_chef"},               {"make", "12345607", "4", "print_make"},
+    {"account", "12345602", "5", "print_account"},         {"takeAwayCus", "12345604", "6", "print_takeAwayCus"},
+    {"selfBring", "12345603", "7", "print_selfBring"},     {"takeAwayMer", "12345610", "8", "print_takeAwayMer"},
+    {"tagMake", "12345612", "9", "print_tagMake"},         {"tagRefund", "12345613", "10", "print_tagRefund"},
+};
+
+} // namespace
+
+QString TicketPrintH5Value::templateId(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].templateId); }
+QString TicketPrintH5Value::printCode(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].printCode); }
+QString TicketPrintH5Value::displayKey(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].displayKey); }
+QString TicketPrintH5Value::toString(TicketPrintH5 kind)
+{
+    return QStringLiteral("TicketPrintH5.") + QString::fromLatin1(kKinds[int(kind)].name);
+}

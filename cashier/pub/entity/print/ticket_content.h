@@ -77,3 +77,60 @@ struct TicketPreview {
 
     CASHIER_RECORD(TicketPreview)
 };
+
+// The ticket kinds grouped by ticket type ("0" cashier, "1" kitchen, "2" label tickets).
+struct TicketMapV2 {
+    struct TicketInfoVOS {
+        std::optional<qint64> createTime;
+        std::optional<QString> createUser;
+        std::optional<qint64> printNum;
+        std::optional<qint64> sort;
+        std::optional<QString> status;
+        std::optional<QString> ticketId;
+        std::optional<QString> ticketName;
+        std::optional<QString> ticketSubType;
+        std::optional<QString> ticketType;
+        std::optional<qint64> updateTime;
+        std::optional<QString> updateUser;
+
+        CASHIER_RECORD(TicketInfoVOS)
+    };
+    struct Detail {
+        std::optional<QList<TicketInfoVOS>> ticketInfoVOS;
+        std::optional<QString> ticketTypeId;
+        std::optional<QString> ticketTypeName;
+
+        CASHIER_RECORD(Detail)
+    };
+
+    std::optional<QList<Detail>> detail;
+    std::optional<qint64> limit;
+    std::optional<qint64> offset;
+    std::optional<QString> retCode;
+    std::optional<QString> retMsg;
+    std::optional<qint64> total;
+
+    CASHIER_RECORD(TicketMapV2)
+};
+
+// Reply of the server-side reprint; "rows" are the print codes that could not be printed.
+struct PrintH5Entity {
+    std::optional<entity::Number> limit;
+    std::optional<entity::Number> offset;
+    std::optional<QString> retCode;
+    std::optional<QString> retMsg;
+    std::optional<QStringList> rows;
+    std::optional<entity::Number> total;
+
+    CASHIER_RECORD(PrintH5Entity)
+};
+
+// The ticket kinds the program names, with their fixed template ids and reprint codes.
+enum class TicketPrintH5 { customer, preOrder, chef, make, account, takeAwayCus, selfBring, takeAwayMer, tagMake, tagRefund };
+
+namespace TicketPrintH5Value {
+QString templateId(TicketPrintH5 kind);
+QString printCode(TicketPrintH5 kind);
+QString displayKey(TicketPrintH5 kind);
+QString toString(TicketPrintH5 kind);
+}

@@ -119,3 +119,27 @@ TEST(TicketTemplateRecords, ConfigurationAndPreview)
     EXPECT_EQ(preview->detail[2][0].columnName, QStringLiteral("c"));
     EXPECT_FALSE(TicketPreview::fromJson(entity::Json::parse(R"({"total":"x"})")).has_value());
 }
+
+TEST(TicketTemplateRecords, KindListReprintReplyAndKinds)
+{
+    const auto map = TicketMapV2::fromJson(entity::Json::parse(
+        R"({"detail":[{"ticketTypeId":"0","ticketInfoVOS":[{"ticketId":"12345602","printNum":2.7}]}],"total":3.0})"));
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->total, 3);
+    EXPECT_EQ(map->detail->first().ticketInfoVOS->first().printNum, 2);
+    EXPECT_TRUE(map->toJson().contains("retMsg"));
+
+    const auto reprint = PrintH5Entity::fromJson(entity::Json::parse(R"({"retCode":"00"})"));
+    ASSERT_TRUE(reprint.has_value());
+    EXPECT_EQ(reprint->rows, QStringList());
+    EXPECT_EQ(reprint->toJson()["rows"], entity::Json::array());
+
+    EXPECT_EQ(TicketPrintH5Value::templateId(TicketPrintH5::account), "12345602");
+    EXPECT_EQ(TicketPrintH5Value::printCode(TicketPrintH5::tagRefund), "10");
+    EXPECT_EQ(TicketPrintH5Value::toString(TicketPrintH5::selfBring), "TicketPrintH5.selfBring");
+
+    const auto query = QueryPrintContent::fromJson(entity::Json::parse(R"({"limit":10,"rows":[{"printId":"a"}]})"));
+    ASSERT_TRUE(query.has_value());
+    EXPECT_EQ(query->rows->first().printId, QStringLiteral("a"));
+    EXPECT_FALSE(QueryPrintContent::fromJson(entity::Json::parse(R"({"limit":"x"})")).has_value());
+}
