@@ -1,6 +1,8 @@
 #include "intl/messages_controller.h"
 
+#include "intl/local_language_store.h"
 #include "intl/messages.h"
+#include "intl/sub_window_language_sink.h"
 #include "pub/log/log_work.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,7 @@
 
 namespace {
 
-// Keeps the codes for the running process only; replaced by the settings store at start.
+// Keeps the codes for the running process only (controllers made apart from the app-wide one).
 class MemoryLanguageStore final : public LanguageStore {
 public:
     QString readLanguageCode() override { return _language; }
@@ -31,7 +33,11 @@ MessagesController &MessagesController::instance()
 {
     static MessagesController *controller = [] {
         Messages::install();
-        return new MessagesController(Messages::instance());
+        auto *c = new MessagesController(Messages::instance());
+        c->setLanguageStore(std::make_shared<LocalLanguageStore>());
+        static SubWindowLanguageSink subScreen;
+        c->setSubScreenSink(&subScreen);
+        return c;
     }();
     return *controller;
 }

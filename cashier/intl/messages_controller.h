@@ -27,14 +27,15 @@ class MessagesController : public QObject {
     // menuValue, name}.
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 public:
-    // The app-wide controller over the program's tables (created and installed on first use).
+    // The app-wide controller over the program's tables (created and installed on first use),
+    // storing through LocalRepository and telling the customer screen through SubWindowManager.
     static MessagesController &instance();
     static MessagesController *create(QQmlEngine *engine, QJSEngine *);
 
     explicit MessagesController(Messages &messages, QObject *parent = nullptr);
     ~MessagesController() override;
 
-    // The settings store of the language codes. Until one is set the codes are only kept in memory.
+    // The settings store of the language codes (a controller made directly keeps them in memory).
     void setLanguageStore(std::shared_ptr<LanguageStore> store);
     LanguageStore &languageStore() const { return *_store; }
     // The customer-screen link; none means no customer screen is open.
