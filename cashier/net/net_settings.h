@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+// The few device settings the request pipeline reads and writes, behind one seam until the settings
+// store is wired in: the store installs an implementation that reads and writes its keys; the
+// default keeps values in memory for the run.
+class NetSettings {
+public:
+    virtual ~NetSettings() = default;
+
+    virtual QVariant read(const QString &key) const;
+    // Stores a value; the write is not awaited by the callers of this seam.
+    virtual void write(const QString &key, const QVariant &value);
+
+    QString readString(const QString &key, const QString &defaultValue = QString()) const;
+    int readInt(const QString &key, int defaultValue) const;
+    bool readBool(const QString &key, bool defaultValue) const;
+
+    // "sp_use_httpdns" (default false): LocalRepository::readUseHTTPDNSFlag.
+    bool readUseHTTPDNSFlag() const { return readBool(QStringLiteral("sp_use_httpdns"), false); }
+    // "sp_bad_certification" (default true): LocalRepository::readUseCertification.
+    bool readUseCertification() const { return readBool(QStringLiteral("sp_bad_certification"), true); }
+
+    static NetSettings &instance();
+    // Installs the implementation (nullptr restores the in-memory one). The caller keeps ownership.
+    static void install(NetSettings *settings);
+
+private:
+    QHash<QString, QVariant> _values;
+};
