@@ -20,9 +20,10 @@
 
 namespace {
 
-std::unique_ptr<ApiClientManager> &slot()
+// Lives until the process ends (never destroyed after the application object).
+ApiClientManager *&slot()
 {
-    static std::unique_ptr<ApiClientManager> instance;
+    static ApiClientManager *instance = nullptr;
     return instance;
 }
 
@@ -47,13 +48,17 @@ ApiClientManager &ApiClientManager::instance()
 {
     auto &instance = slot();
     if (!instance) {
-        instance.reset(new ApiClientManager());
+        instance = new ApiClientManager();
         instance->_internal();
     }
     return *instance;
 }
 
-void ApiClientManager::_resetForTests() { slot().reset(); }
+void ApiClientManager::_resetForTests()
+{
+    delete slot();
+    slot() = nullptr;
+}
 
 void ApiClientManager::setNetworkAccessManagerFactory(NamFactory factory) { namFactory() = std::move(factory); }
 

@@ -134,10 +134,10 @@ QCoro::Task<NetResult<T>> ApiClientManager::requestNet(QString path, RequestBody
                     envelope.retCode = base.retCode;
                     envelope.retMsg = base.retMsg;
                     envelope.tipsDetail = base.tipsDetail;
-                    co_return std::optional<T>(std::move(envelope));
+                    co_return NetValue<T>(std::optional<T>(std::move(envelope)));
                 }
             }
-            co_return std::optional<T>(std::move(base.data));
+            co_return NetValue<T>(std::move(base.data));
         }
         std::any errorData;
         if (base.data && ErrorEntity::keepsData(code))

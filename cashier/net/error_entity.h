@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <any>
+#include <concepts>
+#include <type_traits>
 #include <expected>
 #include <optional>
 
@@ -61,6 +63,34 @@ public:
     }
 };
 
+// The value of a successful call: a T or none. (Not a plain std::optional: a value type that can
+// be made from nullptr, as a JSON map can, trips std::expected's comparison on g++ 12.)
+template <class T>
+class NetValue {
+public:
+    NetValue() = default;
+    template <class U>
+        requires std::same_as<std::remove_cvref_t<U>, std::optional<T>>
+    explicit NetValue(U &&value)
+        : _value(std::forward<U>(value))
+    {
+    }
+
+    bool has_value() const { return _value.has_value(); }
+    explicit operator bool() const { return _value.has_value(); }
+    T &operator*() { return *_value; }
+    const T &operator*() const { return *_value; }
+    T *operator->() { return &*_value; }
+    const T *operator->() const { return &*_value; }
+    T &value() { return _value.value(); }
+    const T &value() const { return _value.value(); }
+    const std::optional<T> &optional() const { return _value; }
+    std::optional<T> take() { return std::move(_value); }
+
+private:
+    std::optional<T> _value;
+};
+
 // The value-or-error result of a server call: a value of T (possibly none) or an ErrorEntity.
 template <class T>
-using NetResult = std::expected<std::optional<T>, ErrorEntity>;
+using NetResult = std::expected<NetValue<T>, ErrorEntity>;

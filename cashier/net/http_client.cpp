@@ -57,6 +57,31 @@ NetHeaders headersOf(const QNetworkReply *reply)
     return headers;
 }
 
+// Dot segments of a path removed as URL resolution does ("a/./b/../c" is "a/c").
+QString removeDotSegments(const QString &path)
+{
+    if (!path.contains(QLatin1Char('.')))
+        return path;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QStringList out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        const bool last = i == parts.size() - 1;
+        if (part == QLatin1String(".")) {
+            if (last)
+                out << QString();
+        } else if (part == QLatin1String("..")) {
+            if (out.size() > 1 || (out.size() == 1 && !out.first().isEmpty()))
+                out.removeLast();
+            if (last)
+                out << QString();
+        } else {
+            out << part;
+        }
+    }
+    return out.join(QLatin1Char('/'));
+}
+
 } // namespace
 
 HttpClient::HttpClient(QString name, QString baseUrl, QNetworkAccessManager *nam, QObject *parent)
@@ -91,7 +116,9 @@ QUrl HttpClient::joinUrl(const QString &baseUrl, const QString &path)
         const qsizetype at = text.indexOf(QLatin1String(":/")) + 2;
         text = text.left(at) + text.mid(at).replace(QLatin1String("//"), QLatin1String("/"));
     }
-    return QUrl(text).adjusted(QUrl::NormalizePathSegments);
+    QUrl url(text);
+    url.setPath(removeDotSegments(url.path()));
+    return url;
 }
 
 QCoro::Task<NetOutcome> HttpClient::fetch(NetRequest request)
@@ -170,6 +197,10 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &h : request.headers)
         qr.setRawHeader(h.first, h.second);
+    // Qt fills in a language of its own when the header is missing; without a login the header goes
+    // out blank instead.
+    if (!request.hasHeader("Accept-Language"))
+        qr.setRawHeader("Accept-Language", " ");
 
     const QByteArray body = request.body.value_or(QByteArray());
     QNetworkReply *reply = nullptr;
@@ -222,12 +253,16 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
                                                           : NetFailureKind::receiveTimeout;
         reply->abort();
     });
+    // Qt reports no "connected" for plain HTTP and no "sent" for a request without body: the
+    // handshake ends the connect stage, the last body byte the send stage.
     QObject::connect(reply, &QNetworkReply::encrypted, reply, [&] {
         if (state.stage == Stage::connect)
-            enter(Stage::send);
+            enter(body.isEmpty() ? Stage::receive : Stage::send);
     });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [&](qint64 sent, qint64) {
-        if (state.stage == Stage::connect && sent > 0)
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [&](qint64 sent, qint64 total) {
+        if (total > 0 && sent >= total)
+            enter(Stage::receive);
+        else if (state.stage == Stage::connect && sent > 0)
             enter(Stage::send);
     });
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [&] { enter(Stage::receive); });
@@ -264,7 +299,8 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         co_await qCoro(reply, &QNetworkReply::finished);
     timer.stop();
 
-    state.buffer += reply->readAll();
+    if (reply->isOpen())
+        state.buffer += reply->readAll();
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
     NetReply answer;
