@@ -17,7 +17,7 @@
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using json = entity::Json;
 
 struct Setup {
     explicit Setup(FakeMerchantServer::Scheme scheme)

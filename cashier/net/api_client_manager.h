@@ -2,7 +2,7 @@
 
 #include "net/error_entity.h"
 #include "net/http_client.h"
-#include "pub/entity/base_result.h"
+#include "pub/entity/base/base_result.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +15,21 @@
 #include <variant>
 
 class QNetworkAccessManager;
+
+// The plain envelope type ("BaseResult<dynamic>"): a call typed with it gets the envelope itself,
+// with the server's code and message.
+using PlainBaseResult = entity::BaseResult<entity::EnvelopeOnly>;
+
+// What the record factory is asked for, per requested type: the record itself, the reply map for
+// entity::Json, nothing for the plain envelope.
+template <class T>
+struct NetPayload {
+    using type = T;
+};
+template <>
+struct NetPayload<PlainBaseResult> {
+    using type = entity::EnvelopeOnly;
+};
 
 // The body of a merchant-API call: none, a JSON map (sent as JSON text) or a text sent as it is.
 struct RequestBody {
@@ -62,9 +77,9 @@ public:
     ~ApiClientManager() override;
 
     // POSTs `data` to `path` under the base URL and reads the reply envelope into T: a record type
-    // (read by EntityFactory), nlohmann::ordered_json for the reply's map, or PlainBaseResult for the
-    // envelope itself. Never throws, toasts only through ErrorEntity.
-    template <class T = nlohmann::ordered_json>
+    // with a factory row (read by entity::EntityFactory), entity::Json for the reply's map, or
+    // PlainBaseResult for the envelope itself. Never throws, toasts only through ErrorEntity.
+    template <class T = entity::Json>
     QCoro::Task<NetResult<T>> requestNet(QString path, RequestBody data = {}, RequestNetOptions options = {});
 
     // Downloads `urlPath` (a path under the base URL or a full URL) into `savePath`. None after a
@@ -124,34 +139,30 @@ QCoro::Task<NetResult<T>> ApiClientManager::requestNet(QString path, RequestBody
     auto raw = co_await _send(path, std::move(data), options);
     if (!raw)
         co_return std::unexpected(std::move(raw.error()));
-    try {
-        BaseResult<T> base = BaseResult<T>::retFromJson(raw->json);
-        const QString code = base.retCode.value_or(QString());
-        if (code == QLatin1String("00")) {
-            if constexpr (IsPlainEnvelope<T>::value) {
-                if (!base.data) {
-                    PlainBaseResult envelope;
-                    envelope.retCode = base.retCode;
-                    envelope.retMsg = base.retMsg;
-                    envelope.tipsDetail = base.tipsDetail;
-                    co_return NetValue<T>(std::optional<T>(std::move(envelope)));
-                }
-            }
-            co_return NetValue<T>(std::move(base.data));
-        }
-        std::any errorData;
-        if (base.data && ErrorEntity::keepsData(code))
-            errorData = std::move(*base.data);
-        co_return std::unexpected(_envelopeError(code, base.retMsg.value_or(QString()), path, options.showErrorToast,
-                                                 std::move(errorData), raw->reply));
-    } catch (const std::exception &e) {
+    using Payload = typename NetPayload<T>::type;
+    auto read = entity::BaseResult<Payload>::retFromJson(raw->json);
+    if (!read) {
+        entity::ReplyReadError &failure = read.error();
         // A failed reply whose payload does not fit T still reports the server's code and message.
-        const QString code = _jsonText(raw->json, "retCode");
-        if (!code.isEmpty() && code != QLatin1String("00"))
-            co_return std::unexpected(_envelopeError(code,
-                                                     _jsonText(raw->json, "retMsg"),
-                                                     path, options.showErrorToast, {}, raw->reply));
-        co_return std::unexpected(ErrorEntity::createErrorEntity(QString::fromUtf8(e.what()), QStringLiteral("10001"),
+        if (failure.isServerFailure())
+            co_return std::unexpected(_envelopeError(*failure.retCode, failure.retMsg.value_or(QString()), path,
+                                                     options.showErrorToast, {}, raw->reply));
+        co_return std::unexpected(ErrorEntity::createErrorEntity(failure.error.toString(), QStringLiteral("10001"),
                                                                  path, options.showErrorToast, {}, raw->reply));
     }
+    entity::BaseResult<Payload> &base = *read;
+    const QString code = base.retCode.value_or(QString());
+    if (code == QLatin1String("00")) {
+        if constexpr (std::is_same_v<T, PlainBaseResult>)
+            co_return NetValue<T>(std::optional<T>(std::move(base)));
+        else
+            co_return NetValue<T>(std::move(base.data));
+    }
+    std::any errorData;
+    if constexpr (!std::is_same_v<T, PlainBaseResult>) {
+        if (base.data && ErrorEntity::keepsData(code))
+            errorData = std::move(*base.data);
+    }
+    co_return std::unexpected(_envelopeError(code, base.retMsg.value_or(QString()), path, options.showErrorToast,
+                                             std::move(errorData), raw->reply));
 }

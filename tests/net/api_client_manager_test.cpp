@@ -2,6 +2,8 @@
 
 #include "net/http_client.h"
 #include "net/request_identity.h"
+#include "pub/log/log_error_type.h"
+#include "pub/entity/login/key_and_random.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,19 +12,6 @@
 using json = nlohmann::ordered_json;
 
 namespace {
-
-// A record with a reader, as the record runtime gives them.
-struct ShopRecord {
-    QString shopId;
-    int tables = 0;
-    static ShopRecord fromJson(const json &j)
-    {
-        ShopRecord r;
-        r.shopId = QString::fromStdString(j.at("detail").at("shopId").get<std::string>());
-        r.tables = j.at("detail").at("tables").get<int>();
-        return r;
-    }
-};
 
 class FixedIdentity : public RequestIdentity {
 public:
@@ -172,13 +161,14 @@ TEST_F(PipelineTest, DoubledSlashesReachTheServerAsOne)
 TEST_F(PipelineTest, SuccessValuesByType)
 {
     server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("done"),
-                                               {{"detail", {{"shopId", "S1"}, {"tables", 12}}}}));
+                                               {{"publicKey", "PK"}, {"randomId", "R1"}, {"detail", {{"shopId", "S1"}, {"tables", 12}}}}));
 
     auto map = start(api().requestNet(QStringLiteral("shop/a/v1/map")));
     ASSERT_TRUE(map.wait().has_value());
     ASSERT_TRUE(map.wait()->has_value());
     EXPECT_EQ((**map.wait())["detail"]["tables"], 12);
-    EXPECT_EQ((**map.wait()).dump(), R"({"retCode":"00","retMsg":"done","detail":{"shopId":"S1","tables":12}})");
+    EXPECT_EQ((**map.wait()).dump(),
+              R"({"retCode":"00","retMsg":"done","publicKey":"PK","randomId":"R1","detail":{"shopId":"S1","tables":12}})");
 
     auto envelope = start(api().requestNet<PlainBaseResult>(QStringLiteral("shop/a/v1/env")));
     ASSERT_TRUE(envelope.wait().has_value());
@@ -186,11 +176,11 @@ TEST_F(PipelineTest, SuccessValuesByType)
     EXPECT_EQ((*envelope.wait())->retMsg, QStringLiteral("done"));
     EXPECT_EQ((*envelope.wait())->retCode, QStringLiteral("00"));
 
-    auto record = start(api().requestNet<ShopRecord>(QStringLiteral("shop/a/v1/rec")));
+    auto record = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/a/v1/rec")));
     ASSERT_TRUE(record.wait().has_value());
     ASSERT_TRUE(record.wait()->has_value());
-    EXPECT_EQ((*record.wait())->shopId, QStringLiteral("S1"));
-    EXPECT_EQ((*record.wait())->tables, 12);
+    EXPECT_EQ((*record.wait())->publicKey, QStringLiteral("PK"));
+    EXPECT_EQ((*record.wait())->randomId, QStringLiteral("R1"));
     EXPECT_TRUE(ui.toasts.isEmpty());
 }
 
@@ -217,8 +207,8 @@ TEST_F(PipelineTest, ServerCodesBecomeErrorRecords)
         ui.toasts.clear();
         server.setReply(QStringLiteral("shop/c/v1/x"),
                         FakeReply::envelope(QString::fromUtf8(c.code), QStringLiteral("table changed"),
-                                            {{"detail", {{"shopId", "S9"}, {"tables", 3}}}}));
-        auto call = start(api().requestNet<ShopRecord>(QStringLiteral("shop/c/v1/x"), {},
+                                            {{"publicKey", "S9"}}));
+        auto call = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/c/v1/x"), {},
                                                        RequestNetOptions{.showErrorToast = c.toast}));
         ASSERT_FALSE(call.wait().has_value()) << c.code;
         const ErrorEntity &e = call.wait().error();
@@ -227,15 +217,15 @@ TEST_F(PipelineTest, ServerCodesBecomeErrorRecords)
         EXPECT_EQ(e.path, QStringLiteral("shop/c/v1/x"));
         EXPECT_EQ(e.errorType, c.type) << c.code;
         EXPECT_EQ(ui.toasts, c.toasted ? QStringList{QStringLiteral("table changed")} : QStringList{}) << c.code;
-        ASSERT_EQ(e.dataAs<ShopRecord>() != nullptr, c.keepsData) << c.code;
+        ASSERT_EQ(e.dataAs<KeyAndRandom>() != nullptr, c.keepsData) << c.code;
         if (c.keepsData) {
-            EXPECT_EQ(e.dataAs<ShopRecord>()->shopId, QStringLiteral("S9"));
+            EXPECT_EQ(e.dataAs<KeyAndRandom>()->publicKey, QStringLiteral("S9"));
         }
     }
 
     // A retCode without a record that fits the type still reports the server's code.
-    server.setReply(QStringLiteral("shop/c/v1/x"), FakeReply::envelope(QStringLiteral("EBT002"), QStringLiteral("gone")));
-    auto unfit = start(api().requestNet<ShopRecord>(QStringLiteral("shop/c/v1/x")));
+    server.setReply(QStringLiteral("shop/c/v1/x"), FakeReply::envelope(QStringLiteral("EBT002"), QStringLiteral("gone"), {{"publicKey", 5}}));
+    auto unfit = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/c/v1/x")));
     ASSERT_FALSE(unfit.wait().has_value());
     EXPECT_EQ(unfit.wait().error().retCode, QStringLiteral("EBT002"));
     EXPECT_EQ(unfit.wait().error().retMsg, QStringLiteral("gone"));
@@ -262,8 +252,8 @@ TEST_F(PipelineTest, UnreadableRepliesAndHtmlPages)
     EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("HTML response detected, 网络请求返回了 HTML 页面")});
 
     // A JSON reply whose record reader fails.
-    server.setReply(QStringLiteral("shop/h/v1/rec"), FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", 1}}));
-    auto record = start(api().requestNet<ShopRecord>(QStringLiteral("shop/h/v1/rec")));
+    server.setReply(QStringLiteral("shop/h/v1/rec"), FakeReply::envelope(QStringLiteral("00"), QString(), {{"publicKey", 1}}));
+    auto record = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/h/v1/rec")));
     ASSERT_FALSE(record.wait().has_value());
     EXPECT_EQ(record.wait().error().retCode, QStringLiteral("10001"));
 
@@ -622,8 +612,8 @@ TEST_F(PipelineTest, SlowOperationsLogTheirDuration)
     ASSERT_TRUE(other.wait().has_value());
     const QStringList lines = log.matching(QStringLiteral("接口请求耗时"));
     ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines.first().contains(QStringLiteral("[netTime]")));
-    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("接口请求耗时：850 ms, path: shop/goodsSearch/v1/listGoodsSpu")));
+    EXPECT_TRUE(lines.first().contains(LogErrorTypeValue::name(LogErrorType::netTime)));
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("接口请求耗时：850 ms, path: shop/goodsSearch/v1/listGoodsSpu")));
 }
 
 // ---- downloads -----------------------------------------------------------------------------------

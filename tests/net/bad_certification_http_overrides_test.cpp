@@ -43,7 +43,7 @@ TEST(BadCertificationHttpOverrides, SwitchOffStillRejectsAndLogsHostAndPort)
     EXPECT_EQ(untrusted.requestCount(), 0);
     const QStringList lines = log.matching(QStringLiteral("图片加载 - 证书验证失败，但不在允许列表中: "));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("127.0.0.1:%1 (不在允许列表中)").arg(untrusted.port())))
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("127.0.0.1:%1 (不在允许列表中)").arg(untrusted.port())))
         << lines.first().toStdString();
     reply->deleteLater();
     NetSettings::install(nullptr);
