@@ -4,9 +4,10 @@
 #include <QString>
 #include <QVariant>
 
-// The few device settings the request pipeline reads and writes, behind one seam until the settings
-// store is wired in: the store installs an implementation that reads and writes its keys; the
-// default keeps values in memory for the run.
+// The few device settings the request pipeline reads and writes ("sp_use_httpdns",
+// "sp_bad_certification", "cache_key_base_url", "cache_key_last_build"). The default goes to the
+// settings store (SpManager) once it is open and keeps values in memory before; tests install their
+// own.
 class NetSettings {
 public:
     virtual ~NetSettings() = default;

@@ -1,15 +1,23 @@
 #include "net/request_identity.h"
 
+#include "utils/package_info_utils.h"
+
 #include <QCoreApplication>
 
 namespace {
 const RequestIdentity *g_identity = nullptr;
 }
 
-QString RequestIdentity::version() const { return QStringLiteral(CASHIER_VERSION); }
+// The package information once PackageInfoUtils::initialize has run, the build's values before.
+QString RequestIdentity::version() const
+{
+    return PackageInfoUtils::version.isEmpty() ? QStringLiteral(CASHIER_VERSION) : PackageInfoUtils::version;
+}
 
 QString RequestIdentity::buildNumber() const
 {
+    if (!PackageInfoUtils::buildNumber.isEmpty())
+        return PackageInfoUtils::buildNumber;
 #ifdef CASHIER_BUILD_NUMBER
     return QStringLiteral(CASHIER_BUILD_NUMBER);
 #else
@@ -17,7 +25,10 @@ QString RequestIdentity::buildNumber() const
 #endif
 }
 
-QString RequestIdentity::packageName() const { return QStringLiteral("cashier"); }
+QString RequestIdentity::packageName() const
+{
+    return PackageInfoUtils::packageName.isEmpty() ? QStringLiteral("cashier") : PackageInfoUtils::packageName;
+}
 
 QString RequestIdentity::osVersion() const { return QStringLiteral("unKnow"); }
 
