@@ -1,0 +1,79 @@
+#include "net/mqtt/mqtt_config.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+namespace {
+
+// Until the base URL manager and the settings store are wired in, an unconfigured program talks
+// to the test environment with no cashier id.
+class UnsetConfigSource final : public MqttConfigSource {
+public:
+    QString baseUrl() const override { return {}; }
+    bool isPro() const override { return false; }
+    QString cashierId() const override { return {}; }
+};
+
+const MqttConfigSource *g_source = nullptr;
+
+} // namespace
+
+void MqttConfig::setSource(const MqttConfigSource *source) { g_source = source; }
+
+const MqttConfigSource &MqttConfig::source()
+{
+    static UnsetConfigSource unset;
+    return g_source ? *g_source : unset;
+}
+
+bool MqttConfig::isHongKong()
+{
+    return source().baseUrl() == MqttDeploymentSettings::current().hongKongBaseUrl;
+}
+
+const MqttBrokerEnvironment &MqttConfig::environment()
+{
+    const MqttDeploymentSettings &s = MqttDeploymentSettings::current();
+    if (isHongKong())
+        return s.hongKong;
+    return source().isPro() ? s.production : s.test;
+}
+
+QString MqttConfig::server() { return environment().effectiveHost(); }
+quint16 MqttConfig::port() { return environment().port; }
+QString MqttConfig::instanceID() { return environment().instanceId; }
+QString MqttConfig::accessKey() { return environment().accessKey; }
+QString MqttConfig::accessKeySecret() { return environment().accessKeySecret; }
+
+QString MqttConfig::clientId() { return QStringLiteral("GID_iot_print@@@") + source().cashierId(); }
+
+QString MqttConfig::userName()
+{
+    return QStringLiteral("Signature|") + accessKey() + QLatin1Char('|') + instanceID();
+}
+
+QString MqttConfig::maskedUserName()
+{
+    const QString key = accessKey();
+    const QString masked = key.size() > 8 ? key.left(4) + QString(key.size() - 8, QLatin1Char('*')) + key.right(4)
+                                          : QString(key.size(), QLatin1Char('*'));
+    return QStringLiteral("Signature|") + masked + QLatin1Char('|') + instanceID();
+}
+
+QString MqttConfig::password() { return macSignature(accessKeySecret(), clientId()); }
+
+QString MqttConfig::topicPrefix() { return isHongKong() ? QStringLiteral("iot") : QStringLiteral("iot_v2"); }
+
+bool MqttConfig::isNewInstance() { return !isHongKong(); }
+
+QString MqttConfig::macSignature(const QString &key, const QString &text)
+{
+    const QByteArray k = key.toUtf8();
+    const QByteArray m = text.toUtf8();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha1(), k.constData(), int(k.size()), reinterpret_cast<const unsigned char *>(m.constData()),
+              std::size_t(m.size()), digest, &length))
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toBase64());
+}
