@@ -107,19 +107,23 @@ bool MosquittoBroker::writeFiles()
     return true;
 }
 
-bool MosquittoBroker::waitUntilListening(int timeoutMs)
+bool MosquittoBroker::waitUntilListening(int timeoutMs, qint64 logOffset)
 {
+    // The broker writes "running" once its listener is bound; a TCP check alone could reach
+    // another process's broker on the same port.
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         if (!_process || _process->state() == QProcess::NotRunning)
             return false;
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, _port);
-        if (socket.waitForConnected(500)) {
-            socket.disconnectFromHost();
-            return true;
+        if (logText().mid(logOffset).contains(QStringLiteral(" running"))) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, _port);
+            if (socket.waitForConnected(1000)) {
+                socket.disconnectFromHost();
+                return _process->state() == QProcess::Running;
+            }
         }
-        QThread::msleep(20);
+        QThread::msleep(10);
     }
     return false;
 }
@@ -129,35 +133,39 @@ bool MosquittoBroker::start()
     if (isRunning())
         return true;
     _lastError.clear();
-    if (_port == 0)
-        _port = pickFreePort();
-    if (_port == 0) {
-        _lastError = QStringLiteral("no free loopback port");
-        return false;
-    }
-    if (!writeFiles())
-        return false;
-
-    _process = std::make_unique<QProcess>();
-    _process->setProcessChannelMode(QProcess::MergedChannels);
-    _process->start(QStringLiteral(CASHIER_MOSQUITTO_BIN),
-                    {QStringLiteral("-c"), _dir->filePath(QStringLiteral("mosquitto.conf"))});
-    if (!_process->waitForStarted(10000)) {
-        _lastError = QStringLiteral("mosquitto did not start: ") + _process->errorString();
-        _process.reset();
-        return false;
-    }
-    // A port freed a moment ago can still be held while the old broker's socket closes: the
-    // listening check waits for the new process to bind.
-    if (!waitUntilListening(15000)) {
+    // A freshly chosen port can be taken by another test process between the choice and the
+    // broker's bind: then another port is chosen. A restart keeps its port.
+    const bool fresh = _port == 0;
+    for (int round = 0; round < (fresh ? 8 : 1); ++round) {
+        if (fresh)
+            _port = pickFreePort();
+        if (_port == 0) {
+            _lastError = QStringLiteral("no free loopback port");
+            return false;
+        }
+        if (!writeFiles())
+            return false;
+        const qint64 logOffset = logText().size();
+        _process = std::make_unique<QProcess>();
+        _process->setProcessChannelMode(QProcess::MergedChannels);
+        _process->start(QStringLiteral(CASHIER_MOSQUITTO_BIN),
+                        {QStringLiteral("-c"), _dir->filePath(QStringLiteral("mosquitto.conf"))});
+        if (!_process->waitForStarted(10000)) {
+            _lastError = QStringLiteral("mosquitto did not start: ") + _process->errorString();
+            _process.reset();
+            return false;
+        }
+        if (waitUntilListening(15000, logOffset))
+            return true;
         _process->waitForFinished(100);
         _lastError = QStringLiteral("mosquitto is not listening on port %1: %2")
                          .arg(_port)
-                         .arg(QString::fromLocal8Bit(_process->readAll()) + logText());
+                         .arg(QString::fromLocal8Bit(_process->readAll()) + logText().mid(logOffset));
         stop();
-        return false;
     }
-    return true;
+    if (fresh)
+        _port = 0;
+    return false;
 }
 
 void MosquittoBroker::stop()

@@ -42,7 +42,7 @@ public:
 private:
     bool writeFiles();
     static quint16 pickFreePort();
-    bool waitUntilListening(int timeoutMs);
+    bool waitUntilListening(int timeoutMs, qint64 logOffset);
 
     std::unique_ptr<QTemporaryDir> _dir;
     std::unique_ptr<QProcess> _process;

@@ -81,7 +81,7 @@ MqttClient::~MqttClient()
 QCoro::Task<MqttConnectOutcome> MqttClient::connect()
 {
     if (_status.state == MqttConnectionState::connected || _status.state == MqttConnectionState::connecting)
-        co_return MqttConnectOutcome{_status, std::nullopt};
+        co_return MqttConnectOutcome{_status, std::nullopt, _attempt};
     const int attempt = ++_attempt;
     _attemptOpen = true;
     _status = {MqttConnectionState::connecting, -1};
@@ -103,7 +103,7 @@ void MqttClient::endAttempt(std::optional<QString> error)
 {
     _timeout->stop();
     _attemptOpen = false;
-    _lastOutcome = MqttConnectOutcome{_status, std::move(error)};
+    _lastOutcome = MqttConnectOutcome{_status, std::move(error), _attempt};
     Q_EMIT attemptEnded(_attempt);
 }
 
@@ -144,7 +144,7 @@ void MqttClient::failAttempt()
     _status.state = MqttConnectionState::faulted;
     _timeout->stop();
     _attemptOpen = false;
-    _lastOutcome = MqttConnectOutcome{_status, std::nullopt};
+    _lastOutcome = MqttConnectOutcome{_status, std::nullopt, _attempt};
     const int attempt = _attempt;
     QPointer<MqttClient> self(this);
     Q_EMIT failedConnectionAttempt(1);

@@ -33,6 +33,8 @@ struct MqttClientConnectionStatus {
 struct MqttConnectOutcome {
     MqttClientConnectionStatus status;
     std::optional<QString> error;
+    // The number of the attempt; a newer one may already run when the outcome is handled.
+    int attempt = 0;
 };
 
 // The MQTT 3.1.1 client of the program, used on the UI thread. libmosquitto runs on a worker
@@ -51,6 +53,8 @@ public:
     MqttClientConnectionStatus connectionStatus() const { return _status; }
     MqttConnectionState state() const { return _status.state; }
     bool isConnected() const { return _status.state == MqttConnectionState::connected; }
+    // The number of the latest connection attempt.
+    int attemptNumber() const { return _attempt; }
 
     QCoro::Task<MqttConnectOutcome> connect();
     void disconnect();

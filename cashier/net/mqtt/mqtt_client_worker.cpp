@@ -2,6 +2,11 @@
 
 #include <mosquitto.h>
 
+#include <QDeadlineTimer>
+
+#include <poll.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -137,13 +142,51 @@ void MqttClientWorker::disconnectFromBroker(int attempt, int request)
     if (_mosq && attempt == _attempt) {
         _disconnectRequested = true;
         if (mosquitto_socket(_mosq) >= 0) {
+            // Packets still queued (unsubscribes of a logout) go out before the DISCONNECT, and the
+            // broker's answers are read first: a socket closed with unread data is reset, and the
+            // broker may then drop what it has not processed yet.
+            flushWrites(1000);
+            drainReads(1000);
             mosquitto_disconnect(_mosq);
-            for (int i = 0; i < 10 && mosquitto_socket(_mosq) >= 0 && mosquitto_want_write(_mosq); ++i)
-                mosquitto_loop_write(_mosq, 1);
+            flushWrites(1000);
         }
         destroyClient();
     }
     Q_EMIT disconnectDone(request);
+}
+
+void MqttClientWorker::flushWrites(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (_mosq && mosquitto_want_write(_mosq) && !deadline.hasExpired()) {
+        const int fd = mosquitto_socket(_mosq);
+        if (fd < 0)
+            return;
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, int(std::max<qint64>(1, deadline.remainingTime()))) < 0 && errno != EINTR)
+            return;
+        if (mosquitto_loop_write(_mosq, 1) != MOSQ_ERR_SUCCESS)
+            return;
+    }
+}
+
+void MqttClientWorker::drainReads(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (_mosq && !deadline.hasExpired()) {
+        const int fd = mosquitto_socket(_mosq);
+        if (fd < 0)
+            return;
+        const bool waiting = !_pendingSubscribe.isEmpty() || !_pendingUnsubscribe.isEmpty();
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, waiting ? int(std::max<qint64>(1, deadline.remainingTime())) : 0);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return;
+        if (mosquitto_loop_read(_mosq, 1) != MOSQ_ERR_SUCCESS)
+            return;
+    }
 }
 
 void MqttClientWorker::abort(int attempt)

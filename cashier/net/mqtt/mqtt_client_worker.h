@@ -55,6 +55,10 @@ private:
     void dropSocketWatch();
     void afterLoop(int rc);
     void updateWriteNotifier();
+    // Writes what the library has queued, waiting for the socket at most `timeoutMs`.
+    void flushWrites(int timeoutMs);
+    // Reads what the broker has sent, waiting at most `timeoutMs` for outstanding acknowledgements.
+    void drainReads(int timeoutMs);
 
     mosquitto *_mosq = nullptr;
     int _attempt = 0;

@@ -95,7 +95,13 @@ QCoro::Task<std::optional<MqttClientConnectionStatus>> MqttManager::connect(std:
     const MqttConnectOutcome outcome = co_await _client->connect();
     if (!self || !_client)
         co_return outcome.status;
-    if (outcome.error) {
+    // The callbacks of a failed attempt (its disconnect) may already have started the next try;
+    // that try is not this attempt's to clean up.
+    const bool current = outcome.attempt == _client->attemptNumber();
+    if (!current) {
+        _log(QStringLiteral("mqtt连接失败!!! returnCode:") + QString::number(outcome.status.returnCode)
+             + QStringLiteral(" mqtt状态:") + outcome.status.text() + QStringLiteral(", 已有新的连接尝试"));
+    } else if (outcome.error) {
         _log(QStringLiteral("mqtt连接失败!!!发生异常:") + *outcome.error + QStringLiteral("\n returnCode:")
              + QString::number(outcome.status.returnCode));
         _disconnect();

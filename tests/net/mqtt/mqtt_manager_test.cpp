@@ -103,18 +103,27 @@ TEST_F(MqttManagerTest, BrokerAcceptsExactlyTheComputedCredentials)
 TEST_F(MqttManagerTest, RefusedCredentialsFailTheAttemptAndStartTheReconnectCycle)
 {
     startBroker(QStringLiteral("not-the-signature"));
-    MqttEngine().initAndConnect();
-    ASSERT_TRUE(waitUntil([] { return manager() && manager()->reconnectCount() >= 1; }));
+    MqttManager::instance();
     watchClient();
-    ASSERT_TRUE(settledAfterTries(0));
+    QList<int> refusals;
+    QObject::connect(manager()->client(), &MqttClient::failedConnectionAttempt, manager(),
+                     [&](int) { refusals << manager()->client()->connectionStatus().returnCode; });
+    MqttEngine().initAndConnect();
+    // The first attempt is refused (CONNACK 5), and the disconnect it causes starts the cycle,
+    // whose first try follows at once.
+    ASSERT_TRUE(waitUntil([&] { return attempts >= 2 && manager()->reconnectCount() >= 1; }));
+    ASSERT_FALSE(refusals.isEmpty());
+    EXPECT_EQ(refusals.first(), 5);
     EXPECT_FALSE(manager()->client()->isConnected());
-    EXPECT_EQ(manager()->client()->connectionStatus().returnCode, 5);
     EXPECT_TRUE(manager()->isReconnecting());
     EXPECT_TRUE(manager()->reconnectTimerActive());
     EXPECT_FALSE(mqttStateNotifierProvider().isConnect());
-    // The failed attempt and the connect's own clean-up each end with a disconnect.
-    EXPECT_GE(hooks.toasts.size(), 2);
+    // Every disconnect shows the toast.
+    EXPECT_GE(hooks.toasts.size(), 1);
     EXPECT_TRUE(manager()->subscribedTopics().isEmpty());
+    EXPECT_TRUE(broker.logText().contains(QStringLiteral("Sending CONNACK to ")))
+        << broker.logText().toStdString();
+    EXPECT_FALSE(broker.logText().contains(QStringLiteral(" (0, 0)")));
 }
 
 TEST_F(MqttManagerTest, FirstConnectionSubscribesTheFiveTopicsWithTheirQos)
@@ -236,7 +245,10 @@ TEST_F(MqttManagerTest, ClearLogsOutWithoutReconnectingAndTheNextLoginBuildsAFre
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(hooks.toasts.size(), toastsBefore + 1);
     EXPECT_FALSE(mqttStateNotifierProvider().isConnect());
-    ASSERT_TRUE(waitUntil([&] { return broker.logText().contains(QStringLiteral("Client GID_iot_print@@@42 disconnected")); }));
+    // The logout's unsubscribes and its DISCONNECT reach the broker before the socket closes.
+    ASSERT_TRUE(waitUntil([&] { return broker.logText().contains(QStringLiteral("Client GID_iot_print@@@42 disconnected")); }))
+        << broker.logText().right(1500).toStdString();
+    EXPECT_EQ(broker.logText().count(QStringLiteral("Received UNSUBSCRIBE from GID_iot_print@@@42")), 5);
     clock.advance(200000);
     EXPECT_EQ(MqttManager::current(), nullptr);
 
