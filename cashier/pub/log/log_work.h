@@ -3,10 +3,15 @@
 #include "pub/log/log_error_type.h"
 
 #include <QString>
+#include <QCoro/QCoroTask>
 #include <optional>
 
 // The one way into the log files. Every caller logs through LogWork::writeLog with a log type.
 // Secrets (tokens, passwords, keys) never reach a log; payment and voucher codes are masked.
+//
+// Files live in the application support directory (FileUtils), one per day and log type:
+// "yyyy-MM-dd" + tag + ".log", or "yyyy-MM-dd-" + name + tag + ".log" when a name is given, and
+// "yyyy-MM-dd-exception.log" for writeExceptionLog. Failures never reach the caller.
 class LogWork {
 public:
     static LogWork &instance();
@@ -16,8 +21,16 @@ public:
     static void writeLog(const QString &text, LogErrorType logType = LogErrorType::netError,
                          const QString &fileName = QString(),
                          std::optional<LogWorkTimeType> timeType = std::nullopt);
+    // As writeLog; completes once the entry is queued (or written, when it filled a batch).
+    static QCoro::Task<> writeLogAsync(QString text, LogErrorType logType = LogErrorType::netError,
+                                       QString fileName = QString(),
+                                       std::optional<LogWorkTimeType> timeType = std::nullopt);
     // Writes one entry at once to the day's exception file.
     static void writeExceptionLog(const QString &text);
+    static QCoro::Task<> writeExceptionLogAsync(QString text);
     // Network state changes, under netError.
     static void changeNetState(const QString &text);
 };
+
+// The process's LogWork.
+inline LogWork &logWork() { return LogWork::instance(); }

@@ -1,0 +1,376 @@
+#include "net/local/sp_manager.h"
+
+#include "pub/log/log_work.h"
+#include "utils/app_clock.h"
+#include "utils/file_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+SpManager *SpManager::_instance = nullptr;
+std::optional<SpManager::Json> SpManager::_store;
+QString SpManager::_path;
+AsyncMutex SpManager::_lock;
+
+namespace {
+
+const QString preferencesFileName = QStringLiteral("shared_preferences.json");
+constexpr int openAttemptLimit = 1;
+
+std::string keyOf(const QString &key) { return key.toStdString(); }
+
+QString fromStd(const std::string &s) { return QString::fromStdString(s); }
+
+const SpManager::Json *find(const std::optional<SpManager::Json> &store, const QString &key)
+{
+    if (!store)
+        return nullptr;
+    const auto it = store->find(keyOf(key));
+    return it == store->end() ? nullptr : &*it;
+}
+
+std::optional<SpManager::Json> parseObjectText(const std::string &text)
+{
+    try {
+        SpManager::Json value = SpManager::Json::parse(text);
+        if (value.is_object())
+            return value;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
+// Moves a damaged settings file out of the way, keeping it for a support engineer.
+void keepAside(const QString &path)
+{
+    const QString stamp = AppClock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(path, target)) {
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        LogWork::writeExceptionLog(QStringLiteral("设置文件已损坏，已另存为: ") + target);
+    } else if (QFile::remove(path)) {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件已损坏且无法另存，已删除: ") + path);
+    } else {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件已损坏，无法移除: ") + path);
+    }
+}
+
+} // namespace
+
+bool SpManager::isOpen() { return _store.has_value(); }
+bool SpManager::openingDone() { return _instance != nullptr; }
+
+QString SpManager::backupFilePath(const QString &preferencesPath)
+{
+    QString backup = preferencesPath;
+    if (backup.endsWith(QLatin1String(".json")))
+        backup.chop(5);
+    return backup + QStringLiteral("_backup.json");
+}
+
+QString SpManager::preferencesFilePath()
+{
+    const QString dir = FileUtils::supportDirPath();
+    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + preferencesFileName;
+}
+
+QString SpManager::_getPreferencesFilePath()
+{
+    const QString path = preferencesFilePath();
+    if (path.isEmpty()) {
+        LogWork::writeExceptionLog(QStringLiteral("获取设置文件路径失败: 找不到应用支持目录"));
+        return {};
+    }
+    LogWork::writeExceptionLog(QStringLiteral("设置文件路径: ") + path);
+    return path;
+}
+
+std::expected<SpManager::Json, QString> SpManager::loadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return Json::object();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::unexpected(QStringLiteral("无法读取设置文件: ") + file.errorString());
+    const QByteArray bytes = file.readAll();
+    try {
+        Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        if (!value.is_object())
+            return std::unexpected(QStringLiteral("设置文件不是JSON对象"));
+        return value;
+    } catch (const std::exception &e) {
+        return std::unexpected(QStringLiteral("设置文件解析失败: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool SpManager::isValidBackup(const QByteArray &content)
+{
+    bool quote = false;
+    bool letter = false;
+    for (const char c : content) {
+        quote = quote || c == '"';
+        letter = letter || (c >= 65 && c <= 122);
+    }
+    if (!quote || !letter)
+        return false;
+    // A backup that passes the quick test but cannot be opened would leave the store closed on
+    // every start; such a backup is treated as invalid, so the device starts from defaults.
+    try {
+        return Json::parse(content.constData(), content.constData() + content.size()).is_object();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QCoro::Task<SpManager *> SpManager::getInstance()
+{
+    if (_instance)
+        co_return _instance;
+    co_await _lock.lock();
+    AsyncMutex::Guard release(_lock);
+    if (!_instance) {
+        auto *instance = new SpManager();
+        _init();
+        _instance = instance;
+    }
+    co_return _instance;
+}
+
+void SpManager::_init()
+{
+    _path = _getPreferencesFilePath();
+    if (_path.isEmpty())
+        return;
+    auto opened = loadFile(_path);
+    if (opened) {
+        _store = std::move(*opened);
+        _backupPreferences();
+        return;
+    }
+    LogWork::writeExceptionLog(QStringLiteral("设置存储初始化失败(第%1/%2次): %3")
+                                   .arg(1)
+                                   .arg(openAttemptLimit)
+                                   .arg(opened.error()));
+    _restorePreferencesFromBackup();
+    auto reopened = loadFile(_path);
+    if (!reopened) {
+        LogWork::writeExceptionLog(QStringLiteral("从备份恢复后重新初始化失败: ") + reopened.error());
+        return;
+    }
+    _store = std::move(*reopened);
+    _backupPreferences();
+}
+
+void SpManager::_backupPreferences()
+{
+    const QString path = preferencesFilePath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const QString backup = backupFilePath(path);
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件备份失败: ") + source.errorString());
+        return;
+    }
+    const QByteArray content = source.readAll();
+    source.close();
+    if (QFileInfo::exists(backup) && !QFile::remove(backup)) {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件备份失败: 无法删除旧备份 ") + backup);
+        return;
+    }
+    const auto written = FileUtils::writeFileAtomically(backup, content);
+    if (!written) {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件备份失败: ") + written.error());
+        return;
+    }
+    LogWork::writeLog(QStringLiteral("设置文件备份成功: ") + backup, LogErrorType::netError);
+}
+
+void SpManager::_restorePreferencesFromBackup()
+{
+    const QString path = preferencesFilePath();
+    if (path.isEmpty())
+        return;
+    const QString backup = backupFilePath(path);
+    if (QFileInfo::exists(path))
+        keepAside(path);
+    if (!QFileInfo::exists(backup)) {
+        LogWork::writeExceptionLog(QStringLiteral("备份文件不存在，无法恢复"));
+        return;
+    }
+    QFile file(backup);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogWork::writeExceptionLog(QStringLiteral("读取备份文件失败: ") + file.errorString());
+        return;
+    }
+    const QByteArray content = file.readAll();
+    if (!isValidBackup(content)) {
+        LogWork::writeExceptionLog(QStringLiteral("备份文件无效，无法恢复"));
+        return;
+    }
+    const auto written = FileUtils::writeFileAtomically(path, content);
+    if (!written) {
+        LogWork::writeExceptionLog(QStringLiteral("从备份恢复设置文件失败: ") + written.error());
+        return;
+    }
+    LogWork::writeLog(QStringLiteral("已从备份恢复设置文件: ") + backup, LogErrorType::netError);
+}
+
+// ---- reads ------------------------------------------------------------------------------------
+
+bool SpManager::contains(const QString &key) { return find(_store, key) != nullptr; }
+
+QString SpManager::getString(const QString &key, const QString &defaultValue)
+{
+    const Json *v = find(_store, key);
+    return v && v->is_string() ? fromStd(v->get<std::string>()) : defaultValue;
+}
+
+std::optional<bool> SpManager::getBool(const QString &key, std::optional<bool> defaultValue)
+{
+    const Json *v = find(_store, key);
+    return v && v->is_boolean() ? std::optional<bool>(v->get<bool>()) : defaultValue;
+}
+
+qint64 SpManager::getInt(const QString &key, qint64 defaultValue)
+{
+    const Json *v = find(_store, key);
+    if (v && v->is_number_integer())
+        return v->get<qint64>();
+    return defaultValue;
+}
+
+std::optional<QStringList> SpManager::getStringList(const QString &key)
+{
+    const Json *v = find(_store, key);
+    if (!v || !v->is_array())
+        return std::nullopt;
+    QStringList out;
+    for (const Json &item : *v) {
+        if (item.is_string())
+            out.append(fromStd(item.get<std::string>()));
+    }
+    return out;
+}
+
+std::optional<SpManager::Json> SpManager::getDynamic(const QString &key)
+{
+    const Json *v = find(_store, key);
+    return v ? std::optional<Json>(*v) : std::nullopt;
+}
+
+std::optional<SpManager::Json> SpManager::getObject(const QString &key)
+{
+    const Json *v = find(_store, key);
+    if (v && v->is_object())
+        return *v;
+    if (!v || !v->is_string() || v->get_ref<const std::string &>().empty())
+        return std::nullopt;
+    auto decoded = parseObjectText(v->get<std::string>());
+    if (!decoded)
+        LogWork::writeExceptionLog(QStringLiteral("设置项不是有效的JSON对象: ") + key);
+    return decoded;
+}
+
+std::optional<std::vector<SpManager::Json>> SpManager::getObjectList(const QString &key)
+{
+    const Json *v = find(_store, key);
+    if (!v || !v->is_array())
+        return std::nullopt;
+    std::vector<Json> out;
+    out.reserve(v->size());
+    for (const Json &item : *v) {
+        std::optional<Json> decoded;
+        if (item.is_string())
+            decoded = parseObjectText(item.get<std::string>());
+        if (decoded)
+            out.push_back(std::move(*decoded));
+        else
+            LogWork::writeExceptionLog(QStringLiteral("设置列表中有无效的记录，已跳过: ") + key);
+    }
+    return out;
+}
+
+// ---- writes -----------------------------------------------------------------------------------
+
+std::optional<bool> SpManager::_persist()
+{
+    if (!_store || _path.isEmpty())
+        return std::nullopt;
+    std::string text;
+    try {
+        text = _store->dump();
+    } catch (const std::exception &e) {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件写入失败: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    const auto written = FileUtils::writeFileAtomically(_path, QByteArray::fromStdString(text));
+    if (!written) {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件写入失败: ") + written.error());
+        return false;
+    }
+    return true;
+}
+
+std::optional<bool> SpManager::_put(const QString &key, Json value)
+{
+    if (!_store)
+        return std::nullopt;
+    (*_store)[keyOf(key)] = std::move(value);
+    return _persist();
+}
+
+QCoro::Task<std::optional<bool>> SpManager::putString(QString key, QString value)
+{
+    co_return _put(key, Json(value.toStdString()));
+}
+
+QCoro::Task<std::optional<bool>> SpManager::putBool(QString key, bool value) { co_return _put(key, Json(value)); }
+
+QCoro::Task<std::optional<bool>> SpManager::putInt(QString key, qint64 value)
+{
+    co_return _put(key, Json(static_cast<std::int64_t>(value)));
+}
+
+QCoro::Task<std::optional<bool>> SpManager::putStringList(QString key, QStringList value)
+{
+    Json list = Json::array();
+    for (const QString &s : value)
+        list.push_back(s.toStdString());
+    co_return _put(key, std::move(list));
+}
+
+QCoro::Task<std::optional<bool>> SpManager::putObject(QString key, Json value)
+{
+    co_return _put(key, Json(value.dump()));
+}
+
+QCoro::Task<std::optional<bool>> SpManager::putObjectList(QString key, std::vector<Json> values)
+{
+    Json list = Json::array();
+    for (const Json &v : values)
+        list.push_back(v.dump());
+    co_return _put(key, std::move(list));
+}
+
+QCoro::Task<std::optional<bool>> SpManager::remove(QString key)
+{
+    if (!_store)
+        co_return std::nullopt;
+    const auto it = _store->find(keyOf(key));
+    if (it == _store->end())
+        co_return true;
+    _store->erase(it);
+    co_return _persist();
+}
+
+QCoro::Task<std::optional<bool>> SpManager::clear()
+{
+    if (!_store)
+        co_return std::nullopt;
+    *_store = Json::object();
+    co_return _persist();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "utils/async_mutex.h"
+
+#include <QString>
+#include <QStringList>
+#include <QCoro/QCoroTask>
+#include <nlohmann/json.hpp>
+
+#include <expected>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The device's key-value settings store: one JSON file in the application support directory
+// (QStandardPaths::AppDataLocation, on Linux ~/.local/share/<org>/<app>/), named
+// "shared_preferences.json", with the backup copy "shared_preferences_backup.json" beside it.
+//
+// On disk the file is one JSON object, key -> value: a text is a JSON string, a bool a JSON bool,
+// an integer a JSON integer, a list of texts a JSON array of strings. Every write replaces the
+// file atomically (temporary file + rename) with owner-only permissions (0600).
+//
+// The store is opened once per process (getInstance). After a successful opening the file is
+// copied to the backup. When the file cannot be read or parsed it is moved aside
+// ("<name>.damaged-<time>"), restored from a valid backup if there is one, and opened again; a
+// store that still cannot be opened stays closed: reads give their defaults, writes do nothing.
+// All calls come from the UI thread.
+class SpManager {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Opens the store on the first call; concurrent first callers wait for the one opening.
+    static QCoro::Task<SpManager *> getInstance();
+    static bool isOpen();
+    // True once the opening steps have run (also when the store stayed closed).
+    static bool openingDone();
+
+    static QString getString(const QString &key, const QString &defaultValue = QString());
+    static std::optional<bool> getBool(const QString &key, std::optional<bool> defaultValue = false);
+    static qint64 getInt(const QString &key, qint64 defaultValue = 0);
+    static std::optional<QStringList> getStringList(const QString &key);
+    // The raw stored value, or none.
+    static std::optional<Json> getDynamic(const QString &key);
+    // The JSON text under the key decoded to an object; none when unset, empty or not an object.
+    static std::optional<Json> getObject(const QString &key);
+    // The stored list of JSON texts, each decoded to an object (undecodable items are skipped and
+    // logged); none when unset.
+    static std::optional<std::vector<Json>> getObjectList(const QString &key);
+    template<class T>
+    static std::vector<T> getObjList(const QString &key, const std::function<T(const Json &)> &converter,
+                                     std::vector<T> defaultValue = {})
+    {
+        const auto maps = getObjectList(key);
+        if (!maps)
+            return defaultValue;
+        std::vector<T> out;
+        out.reserve(maps->size());
+        for (const Json &m : *maps)
+            out.push_back(converter(m));
+        return out;
+    }
+    static bool contains(const QString &key);
+
+    // Writes yield the store's success flag, or none when the store is closed.
+    static QCoro::Task<std::optional<bool>> putString(QString key, QString value);
+    static QCoro::Task<std::optional<bool>> putBool(QString key, bool value);
+    static QCoro::Task<std::optional<bool>> putInt(QString key, qint64 value);
+    static QCoro::Task<std::optional<bool>> putStringList(QString key, QStringList value);
+    // Stores the JSON text of the value.
+    static QCoro::Task<std::optional<bool>> putObject(QString key, Json value);
+    // Stores the list of the JSON texts of the items.
+    static QCoro::Task<std::optional<bool>> putObjectList(QString key, std::vector<Json> values);
+    static QCoro::Task<std::optional<bool>> remove(QString key);
+    static QCoro::Task<std::optional<bool>> clear();
+
+    // The settings file's path, or empty text when the support directory cannot be found.
+    static QString preferencesFilePath();
+    static QString backupFilePath(const QString &preferencesPath);
+    // Reads and parses a settings file; a missing file is an empty store. Exposed for the benchmark.
+    static std::expected<Json, QString> loadFile(const QString &path);
+    // A backup is usable when it has a quote and a letter (so "{}" is not) and parses as a store.
+    static bool isValidBackup(const QByteArray &content);
+
+private:
+    SpManager() = default;
+    static void _init();
+    static QString _getPreferencesFilePath();
+    static void _backupPreferences();
+    static void _restorePreferencesFromBackup();
+    static std::optional<bool> _put(const QString &key, Json value);
+    static std::optional<bool> _persist();
+
+    static SpManager *_instance;
+    static std::optional<Json> _store;
+    static QString _path;
+    static AsyncMutex _lock;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_io.h"
+
+namespace entity {
+
+// Optional tip texts of a reply ("tipsDetail").
+struct TipsDetail {
+    std::optional<QString> itemMessage;
+    std::optional<QString> relatedItemMessage;
+
+    CASHIER_RECORD(TipsDetail)
+};
+
+namespace detail {
+struct EnvelopeKeys {
+    std::optional<QString> retCode;
+    std::optional<QString> retMsg;
+    std::optional<TipsDetail> tipsDetail;
+};
+// Reads "retCode", "retMsg" and "tipsDetail"; on failure fills `error` (with the server's code and
+// message when they were texts).
+bool readEnvelope(const Json &reply, EnvelopeKeys &keys, ReplyReadError &error);
+void logReplyFailure(const QString &typeName, const ReplyReadError &error);
+} // namespace detail
+
+// The envelope of every reply: the server's code and message, the typed record that the factory
+// built from the whole reply, and the tips. T is the requested record type, EnvelopeOnly or Json
+// (see EntityFactory).
+//
+// retFromJson never throws: a reply that cannot be read yields a ReplyReadError holding the failing
+// key path and, when they were texts, the server's "retCode" and "retMsg", so that the request
+// pipeline can report a failure reply's own code instead of a parse error. The failure is logged.
+template <class T>
+struct BaseResult {
+    std::optional<QString> retCode;
+    std::optional<QString> retMsg;
+    std::optional<T> data;
+    std::optional<TipsDetail> tipsDetail;
+
+    static std::expected<BaseResult, ReplyReadError> retFromJson(const Json &reply);
+};
+
+template <class T>
+std::expected<BaseResult<T>, ReplyReadError> BaseResult<T>::retFromJson(const Json &reply)
+{
+    detail::EnvelopeKeys keys;
+    ReplyReadError failure;
+    if (!detail::readEnvelope(reply, keys, failure)) {
+        detail::logReplyFailure(EntityFactory::typeName<T>(), failure);
+        return std::unexpected(std::move(failure));
+    }
+    auto payload = EntityFactory::generateOBJ<T>(reply);
+    if (!payload) {
+        failure.retCode = std::move(keys.retCode);
+        failure.retMsg = std::move(keys.retMsg);
+        failure.error = std::move(payload.error());
+        detail::logReplyFailure(EntityFactory::typeName<T>(), failure);
+        return std::unexpected(std::move(failure));
+    }
+    BaseResult result;
+    result.retCode = std::move(keys.retCode);
+    result.retMsg = std::move(keys.retMsg);
+    result.data = std::move(*payload);
+    result.tipsDetail = std::move(keys.tipsDetail);
+    return result;
+}
+
+} // namespace entity

@@ -1,0 +1,545 @@
+#include "pub/entity/base/record_io.h"
+
+#include "pub/entity/base/record_meta.h"
+#include "pub/log/log_work.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace entity {
+
+QString ReadError::toString() const
+{
+    if (path.isEmpty())
+        return message;
+    return path + QStringLiteral(": ") + message;
+}
+
+double numberToDouble(const Number &number)
+{
+    return std::visit([](auto v) { return static_cast<double>(v); }, number);
+}
+
+FieldDesc checkedListField(std::string_view key)
+{
+    FieldDesc f;
+    f.key = key;
+    f.kind = Kind::checkedList;
+    f.isWritable = false;
+    return f;
+}
+
+FieldDesc constantField(std::string_view key, Json value)
+{
+    FieldDesc f;
+    f.key = key;
+    f.kind = Kind::constant;
+    f.isReadable = false;
+    f.constant = std::move(value);
+    return f;
+}
+
+RecordMeta::RecordMeta(const char *recordName, Style recordStyle, std::vector<FieldDesc> recordFields)
+    : name(QString::fromLatin1(recordName)), style(recordStyle), fields(std::move(recordFields))
+{
+    index.reserve(fields.size());
+    writeOrder.reserve(fields.size());
+    for (int i = 0; i < int(fields.size()); ++i) {
+        if (!index.emplace(fields[i].key, i).second)
+            qFatal("record %s declares the key \"%.*s\" twice", recordName, int(fields[i].key.size()),
+                   fields[i].key.data());
+        writeOrder.push_back(i);
+    }
+}
+
+int RecordMeta::indexOf(std::string_view key) const
+{
+    const auto it = index.find(key);
+    return it == index.end() ? -1 : it->second;
+}
+
+RecordMeta &&RecordMeta::withWriteOrder(std::initializer_list<std::string_view> keys) &&
+{
+    std::vector<int> order;
+    std::vector<bool> named(fields.size(), false);
+    for (const auto key : keys) {
+        const int i = indexOf(key);
+        if (i < 0 || named[i])
+            qFatal("write order of record %s: key \"%.*s\" unknown or named twice", qPrintable(name),
+                   int(key.size()), key.data());
+        named[i] = true;
+        order.push_back(i);
+    }
+    for (int i = 0; i < int(fields.size()); ++i) {
+        if (!named[i] && fields[i].isWritable)
+            qFatal("write order of record %s leaves out the key \"%.*s\"", qPrintable(name),
+                   int(fields[i].key.size()), fields[i].key.data());
+    }
+    writeOrder = std::move(order);
+    return std::move(*this);
+}
+
+RecordMeta &&RecordMeta::withTextForm(std::initializer_list<TextLabel> labels) &&
+{
+    textForm.clear();
+    for (const auto &l : labels) {
+        const int i = indexOf(l.key);
+        if (i < 0 || !fields[i].member)
+            qFatal("text form of record %s: no field \"%.*s\"", qPrintable(name), int(l.key.size()),
+                   l.key.data());
+        textForm.emplace_back(QString::fromUtf8(l.label.data(), qsizetype(l.label.size())), i);
+    }
+    return std::move(*this);
+}
+
+namespace {
+
+QString keyText(std::string_view key)
+{
+    return QString::fromUtf8(key.data(), qsizetype(key.size()));
+}
+
+const char *kindOfValue(const Json &v)
+{
+    switch (v.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::string: return "a text";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "an integer";
+    case Json::value_t::number_float: return "a real";
+    case Json::value_t::binary: return "binary data";
+    case Json::value_t::discarded: break;
+    }
+    return "an unreadable value";
+}
+
+bool fail(ReadError &error, const char *expected, const Json &value)
+{
+    error.path.clear();
+    error.message = QStringLiteral("expected %1, got %2").arg(QLatin1String(expected),
+                                                              QLatin1String(kindOfValue(value)));
+    return false;
+}
+
+bool failWith(ReadError &error, QString message)
+{
+    error.path.clear();
+    error.message = std::move(message);
+    return false;
+}
+
+// Puts `segment` (a key, or "[i]") in front of the failing path.
+void prefixPath(ReadError &error, const QString &segment)
+{
+    if (error.path.isEmpty())
+        error.path = segment;
+    else if (error.path.startsWith(QLatin1Char('[')))
+        error.path = segment + error.path;
+    else
+        error.path = segment + QLatin1Char('.') + error.path;
+}
+
+QString fromUtf8(const std::string &s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+constexpr double kInt64Limit = 9223372036854775808.0; // 2^63
+
+bool readInteger(const Json &v, Style style, qint64 &out, ReadError &error)
+{
+    switch (v.type()) {
+    case Json::value_t::number_integer:
+        out = v.get<std::int64_t>();
+        return true;
+    case Json::value_t::number_unsigned: {
+        const auto u = v.get<std::uint64_t>();
+        if (u > std::uint64_t(std::numeric_limits<qint64>::max()))
+            return failWith(error, QStringLiteral("integer out of range"));
+        out = qint64(u);
+        return true;
+    }
+    case Json::value_t::number_float: {
+        const double d = v.get<double>();
+        if (!std::isfinite(d))
+            return failWith(error, QStringLiteral("integer out of range"));
+        const double whole = std::trunc(d);
+        // A whole real is read by its value in both styles; a fraction fails in the hand-written
+        // style and is cut off in the generated one.
+        if (whole != d && style == Style::handWritten)
+            return failWith(error, QStringLiteral("expected an integer, got a real with a fraction"));
+        if (whole < -kInt64Limit || whole >= kInt64Limit)
+            return failWith(error, QStringLiteral("integer out of range"));
+        out = qint64(whole);
+        return true;
+    }
+    default:
+        return fail(error, "an integer", v);
+    }
+}
+
+bool readTextList(const Json &v, QStringList &out, ReadError &error)
+{
+    if (!v.is_array())
+        return fail(error, "a list of texts", v);
+    out.reserve(qsizetype(v.size()));
+    qsizetype i = 0;
+    for (const auto &element : v) {
+        if (!element.is_string()) {
+            fail(error, "a text", element);
+            error.path = QStringLiteral("[%1]").arg(i);
+            return false;
+        }
+        out.append(fromUtf8(element.get_ref<const std::string &>()));
+        ++i;
+    }
+    return true;
+}
+
+// Reads a present, non-null value into the field.
+bool readValue(const FieldDesc &f, Style style, const Json &v, void *record, ReadError &error)
+{
+    void *m = f.member ? f.member(record) : nullptr;
+    switch (f.kind) {
+    case Kind::text:
+        if (!v.is_string())
+            return fail(error, "a text", v);
+        static_cast<std::optional<QString> *>(m)->emplace(fromUtf8(v.get_ref<const std::string &>()));
+        return true;
+    case Kind::integer: {
+        qint64 n = 0;
+        if (!readInteger(v, style, n, error))
+            return false;
+        static_cast<std::optional<qint64> *>(m)->emplace(n);
+        return true;
+    }
+    case Kind::real:
+        if (!v.is_number())
+            return fail(error, "a number", v);
+        static_cast<std::optional<double> *>(m)->emplace(v.get<double>());
+        return true;
+    case Kind::number: {
+        auto &out = *static_cast<std::optional<Number> *>(m);
+        if (v.is_number_integer()) {
+            if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+                out.emplace(v.get<double>());
+            else
+                out.emplace(qint64(v.get<std::int64_t>()));
+            return true;
+        }
+        if (v.is_number_float()) {
+            out.emplace(v.get<double>());
+            return true;
+        }
+        return fail(error, "a number", v);
+    }
+    case Kind::boolean:
+        if (!v.is_boolean())
+            return fail(error, "a boolean", v);
+        static_cast<std::optional<bool> *>(m)->emplace(v.get<bool>());
+        return true;
+    case Kind::textList: {
+        QStringList list;
+        if (!readTextList(v, list, error))
+            return false;
+        static_cast<std::optional<QStringList> *>(m)->emplace(std::move(list));
+        return true;
+    }
+    case Kind::any:
+        if (f.mapsOnly && !v.is_object())
+            return fail(error, "an object", v);
+        static_cast<std::optional<Json> *>(m)->emplace(v);
+        return true;
+    case Kind::record: {
+        if (!v.is_object())
+            return fail(error, "an object", v);
+        void *nested = f.nested->engage(m);
+        return RecordIo::read(v, nested, f.nested->meta(), error);
+    }
+    case Kind::recordList: {
+        if (!v.is_array())
+            return fail(error, "a list of objects", v);
+        void *list = f.nested->engage(m);
+        f.nested->reserve(list, qsizetype(v.size()));
+        const RecordMeta &elementMeta = f.nested->meta();
+        qsizetype i = 0;
+        for (const auto &element : v) {
+            const QString segment = QStringLiteral("[%1]");
+            if (!element.is_object()) {
+                fail(error, "an object", element);
+                error.path = segment.arg(i);
+                return false;
+            }
+            if (!RecordIo::read(element, f.nested->append(list), elementMeta, error)) {
+                prefixPath(error, segment.arg(i));
+                return false;
+            }
+            ++i;
+        }
+        return true;
+    }
+    case Kind::checkedList:
+        if (!v.is_array())
+            return fail(error, "a list", v);
+        return true;
+    case Kind::constant:
+        return true;
+    }
+    return true;
+}
+
+// An absent or null value.
+bool readEmpty(const FieldDesc &f, Style style, const Json *v, void *record, ReadError &error)
+{
+    if (f.hasDefault)
+        return readValue(f, style, f.defaultValue, record, error);
+    if (f.isRequired)
+        return failWith(error, v ? QStringLiteral("required value is null")
+                                 : QStringLiteral("required value is missing"));
+    if (f.kind == Kind::textList) {
+        const bool asList = f.listWhenEmpty < 0 ? style == Style::handWritten : f.listWhenEmpty == 1;
+        if (asList)
+            static_cast<std::optional<QStringList> *>(f.member(record))->emplace();
+    }
+    return true;
+}
+
+constexpr std::size_t kStackFound = 64;
+
+} // namespace
+
+bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, ReadError &error)
+{
+    if (!value.is_object())
+        return fail(error, "an object", value);
+
+    // One pass over the object finds the value of every key of the table (the first one when a key
+    // repeats); the fields are then read in the table's order, so the first failing key in that order
+    // is the one reported.
+    const std::size_t count = meta.fields.size();
+    std::array<const Json *, kStackFound> stackFound;
+    std::vector<const Json *> heapFound;
+    const Json **found = stackFound.data();
+    if (count > kStackFound) {
+        heapFound.resize(count);
+        found = heapFound.data();
+    }
+    std::fill(found, found + count, nullptr);
+    for (const auto &[key, v] : value.get_ref<const Json::object_t &>()) {
+        const auto it = meta.index.find(std::string_view(key));
+        if (it != meta.index.end() && !found[it->second])
+            found[it->second] = &v;
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const FieldDesc &f = meta.fields[i];
+        if (!f.isReadable)
+            continue;
+        const Json *v = found[i];
+        const bool ok = (!v || v->is_null()) ? readEmpty(f, meta.style, v, record, error)
+                                             : readValue(f, meta.style, *v, record, error);
+        if (!ok) {
+            prefixPath(error, keyText(f.key));
+            return false;
+        }
+    }
+    if (meta.afterRead && !meta.afterRead(value, record, error))
+        return false;
+    return true;
+}
+
+namespace {
+
+Json writeValue(const FieldDesc &f, const void *m)
+{
+    switch (f.kind) {
+    case Kind::text:
+        return static_cast<const std::optional<QString> *>(m)->value().toStdString();
+    case Kind::integer:
+        return std::int64_t(static_cast<const std::optional<qint64> *>(m)->value());
+    case Kind::real:
+        return static_cast<const std::optional<double> *>(m)->value();
+    case Kind::number:
+        return std::visit([](auto n) { return Json(n); }, static_cast<const std::optional<Number> *>(m)->value());
+    case Kind::boolean:
+        return static_cast<const std::optional<bool> *>(m)->value();
+    case Kind::textList: {
+        Json list = Json::array();
+        for (const auto &s : static_cast<const std::optional<QStringList> *>(m)->value())
+            list.push_back(s.toStdString());
+        return list;
+    }
+    case Kind::any:
+        return static_cast<const std::optional<Json> *>(m)->value();
+    case Kind::record:
+        return RecordIo::write(f.nested->get(m), f.nested->meta());
+    case Kind::recordList: {
+        const void *list = f.nested->get(m);
+        const RecordMeta &elementMeta = f.nested->meta();
+        Json out = Json::array();
+        const qsizetype n = f.nested->size(list);
+        out.get_ref<Json::array_t &>().reserve(std::size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            out.push_back(RecordIo::write(f.nested->at(list, i), elementMeta));
+        return out;
+    }
+    case Kind::checkedList:
+    case Kind::constant:
+        break;
+    }
+    return nullptr;
+}
+
+bool isPresent(const FieldDesc &f, const void *m)
+{
+    switch (f.kind) {
+    case Kind::text: return static_cast<const std::optional<QString> *>(m)->has_value();
+    case Kind::integer: return static_cast<const std::optional<qint64> *>(m)->has_value();
+    case Kind::real: return static_cast<const std::optional<double> *>(m)->has_value();
+    case Kind::number: return static_cast<const std::optional<Number> *>(m)->has_value();
+    case Kind::boolean: return static_cast<const std::optional<bool> *>(m)->has_value();
+    case Kind::textList: return static_cast<const std::optional<QStringList> *>(m)->has_value();
+    case Kind::any: return static_cast<const std::optional<Json> *>(m)->has_value();
+    case Kind::record:
+    case Kind::recordList: return f.nested->get(m) != nullptr;
+    case Kind::checkedList:
+    case Kind::constant: break;
+    }
+    return false;
+}
+
+const void *memberOf(const FieldDesc &f, const void *record)
+{
+    return f.member(const_cast<void *>(record));
+}
+
+} // namespace
+
+Json RecordIo::write(const void *record, const RecordMeta &meta)
+{
+    Json out = Json::object();
+    // Keys of a table are unique, so each is appended without the look-up that operator[] does.
+    auto &items = out.get_ref<Json::object_t &>();
+    items.reserve(meta.writeOrder.size());
+    for (const int i : meta.writeOrder) {
+        const FieldDesc &f = meta.fields[std::size_t(i)];
+        if (!f.isWritable)
+            continue;
+        if (f.kind == Kind::constant) {
+            items.Container::emplace_back(std::string(f.key), f.constant);
+            continue;
+        }
+        const void *m = memberOf(f, record);
+        if (isPresent(f, m)) {
+            items.Container::emplace_back(std::string(f.key), writeValue(f, m));
+            continue;
+        }
+        switch (f.emptyWrite) {
+        case EmptyWrite::omit:
+            break;
+        case EmptyWrite::value:
+            items.Container::emplace_back(std::string(f.key), f.emptyValue);
+            break;
+        case EmptyWrite::styleDefault:
+            if (meta.style == Style::handWritten && (f.kind == Kind::record || f.kind == Kind::recordList))
+                break;
+            items.Container::emplace_back(std::string(f.key), nullptr);
+            break;
+        }
+    }
+    if (meta.afterWrite)
+        meta.afterWrite(record, out);
+    return out;
+}
+
+namespace {
+
+QString textOf(const void *record, const RecordMeta &meta, bool masked);
+
+QString valueText(const FieldDesc &f, const void *m, bool masked)
+{
+    if (!isPresent(f, m))
+        return QStringLiteral("null");
+    if (masked && f.isSecret)
+        return QStringLiteral("***");
+    switch (f.kind) {
+    case Kind::text:
+        return *static_cast<const std::optional<QString> *>(m)->operator->();
+    case Kind::integer:
+        return QString::number(**static_cast<const std::optional<qint64> *>(m));
+    case Kind::real:
+        return fromUtf8(Json(**static_cast<const std::optional<double> *>(m)).dump());
+    case Kind::number:
+        return fromUtf8(std::visit([](auto n) { return Json(n); }, **static_cast<const std::optional<Number> *>(m)).dump());
+    case Kind::boolean:
+        return **static_cast<const std::optional<bool> *>(m) ? QStringLiteral("true") : QStringLiteral("false");
+    case Kind::textList:
+        return QLatin1Char('[') + (**static_cast<const std::optional<QStringList> *>(m)).join(QStringLiteral(", ")) + QLatin1Char(']');
+    case Kind::any:
+        return fromUtf8((**static_cast<const std::optional<Json> *>(m)).dump());
+    case Kind::record:
+        return textOf(f.nested->get(m), f.nested->meta(), masked);
+    case Kind::recordList: {
+        const void *list = f.nested->get(m);
+        QStringList parts;
+        for (qsizetype i = 0, n = f.nested->size(list); i < n; ++i)
+            parts.append(textOf(f.nested->at(list, i), f.nested->meta(), masked));
+        return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    case Kind::checkedList:
+    case Kind::constant:
+        break;
+    }
+    return QStringLiteral("null");
+}
+
+QString textOf(const void *record, const RecordMeta &meta, bool masked)
+{
+    QString out = meta.name + QLatin1Char('{');
+    bool first = true;
+    auto add = [&](const QString &label, const FieldDesc &f) {
+        if (!first)
+            out += QStringLiteral(", ");
+        first = false;
+        out += label + QStringLiteral(": ") + valueText(f, memberOf(f, record), masked);
+    };
+    if (!meta.textForm.empty()) {
+        for (const auto &[label, i] : meta.textForm)
+            add(label, meta.fields[std::size_t(i)]);
+    } else {
+        for (const auto &f : meta.fields) {
+            if (f.member)
+                add(keyText(f.key), f);
+        }
+    }
+    return out + QLatin1Char('}');
+}
+
+} // namespace
+
+QString RecordIo::text(const void *record, const RecordMeta &meta)
+{
+    return textOf(record, meta, false);
+}
+
+QString RecordIo::logText(const void *record, const RecordMeta &meta)
+{
+    return textOf(record, meta, true);
+}
+
+QString RecordIo::metaName(const RecordMeta &meta)
+{
+    return meta.name;
+}
+
+void RecordIo::logReadFailure(const QString &typeName, const ReadError &error)
+{
+    LogWork::writeLog(QStringLiteral("cannot read %1: %2").arg(typeName, error.toString()),
+                      LogErrorType::dataParserError);
+}
+
+} // namespace entity

@@ -1,0 +1,195 @@
+#pragma once
+
+// The field table of a record. Included by the .cpp files that declare records, not by their
+// headers. See pub/entity/README.md for how to declare a record.
+
+#include "pub/entity/base/record_io.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace entity {
+
+// How a field is read and written; deduced from the member's type by CASHIER_FIELD.
+enum class Kind : std::uint8_t {
+    text,        // std::optional<QString>: a JSON text
+    integer,     // std::optional<qint64>: a whole JSON number (3 and 3.0)
+    real,        // std::optional<double>: any JSON number (1 reads as 1.0)
+    number,      // std::optional<Number>: any JSON number, kept as integer or real
+    boolean,     // std::optional<bool>: true or false
+    textList,    // std::optional<QStringList>: a JSON list of texts
+    any,         // std::optional<Json>: any JSON value, held as decoded (onlyMaps(): objects only)
+    record,      // std::optional<X>, X a record: a JSON object read by X's table
+    recordList,  // std::optional<QList<X>>: a JSON list of objects
+    checkedList, // no member: a present value must be a JSON list; nothing is kept or written
+    constant,    // no member: never read; always written as a fixed value
+};
+
+// What to do with a record or list type nested in another record (one set per nested type).
+struct NestedOps {
+    const RecordMeta &(*meta)();
+    void *(*engage)(void *member);              // engages the optional, returns the record or list
+    const void *(*get)(const void *member);     // the record or list, null when empty
+    void *(*append)(void *list);                // lists: appends a default record, returns it
+    void (*reserve)(void *list, qsizetype size);
+    qsizetype (*size)(const void *list);
+    const void *(*at)(const void *list, qsizetype index);
+};
+
+// What the writer puts under the key of an empty field.
+enum class EmptyWrite : std::uint8_t {
+    styleDefault, // null; nested records and lists of records are left out in the hand-written style
+    omit,         // the key is left out
+    value,        // the field's `emptyValue`
+};
+
+struct FieldDesc {
+    std::string_view key;
+    Kind kind = Kind::any;
+    void *(*member)(void *record) = nullptr;
+    const NestedOps *nested = nullptr;
+    bool isRequired = false;  // empty fails the read
+    bool isReadable = true;
+    bool isWritable = true;
+    bool isSecret = false;    // masked in log texts
+    bool mapsOnly = false;    // Kind::any: the value must be a JSON object
+    std::int8_t listWhenEmpty = -1; // textList: -1 style default, 0 stays empty, 1 empty list
+    EmptyWrite emptyWrite = EmptyWrite::styleDefault;
+    bool hasDefault = false;
+    Json defaultValue;        // read in place of an empty value when hasDefault
+    Json emptyValue;          // written for an empty field with EmptyWrite::value
+    Json constant;            // Kind::constant
+
+    // The key must be present and not null.
+    FieldDesc &required() { isRequired = true; return *this; }
+    // An empty value reads as `value` (for example "" or false).
+    FieldDesc &orDefault(Json value) { hasDefault = true; defaultValue = std::move(value); return *this; }
+    FieldDesc &readOnly() { isWritable = false; return *this; }
+    FieldDesc &writeOnly() { isReadable = false; return *this; }
+    FieldDesc &secret() { isSecret = true; return *this; }
+    FieldDesc &onlyMaps() { mapsOnly = true; return *this; }
+    // textList: whether an empty value reads as an empty list (overrides the style).
+    FieldDesc &emptyAsList(bool asList) { listWhenEmpty = asList ? 1 : 0; return *this; }
+    FieldDesc &writeEmptyAs(Json value) { emptyWrite = EmptyWrite::value; emptyValue = std::move(value); return *this; }
+    FieldDesc &omitWhenEmpty() { emptyWrite = EmptyWrite::omit; return *this; }
+};
+
+// One label of a text form and the key of the field it shows. A label that begins with a blank
+// gives two blanks after the comma.
+struct TextLabel {
+    std::string_view label;
+    std::string_view key;
+};
+
+struct RecordMeta {
+    using ReadHook = bool (*)(const Json &value, void *record, ReadError &error);
+    using WriteHook = void (*)(const void *record, Json &out);
+
+    RecordMeta(const char *name, Style style, std::vector<FieldDesc> fields);
+    RecordMeta(RecordMeta &&) = default;
+
+    // Keys in the order the writer writes them, when it differs from the reading order. Every
+    // writable field must be named once.
+    RecordMeta &&withWriteOrder(std::initializer_list<std::string_view> keys) &&;
+    RecordMeta &&withTextForm(std::initializer_list<TextLabel> labels) &&;
+    // Runs after the table has been read without failure; may fail the read.
+    RecordMeta &&withReadHook(ReadHook hook) && { afterRead = hook; return std::move(*this); }
+    // Runs after the table has been written.
+    RecordMeta &&withWriteHook(WriteHook hook) && { afterWrite = hook; return std::move(*this); }
+
+    int indexOf(std::string_view key) const;
+
+    QString name;
+    Style style;
+    std::vector<FieldDesc> fields;           // in reading order
+    std::vector<int> writeOrder;             // indices into fields
+    std::vector<std::pair<QString, int>> textForm; // label, index into fields (-1: no such field)
+    std::unordered_map<std::string_view, int> index;
+    ReadHook afterRead = nullptr;
+    WriteHook afterWrite = nullptr;
+};
+
+namespace detail {
+
+template <class X>
+concept IsRecord = requires { { X::meta() } -> std::same_as<const RecordMeta &>; };
+
+template <class R, auto M>
+void *memberOf(void *record)
+{
+    return &(static_cast<R *>(record)->*M);
+}
+
+template <class X>
+inline constexpr NestedOps recordOps{
+    &X::meta,
+    [](void *m) -> void * { return &static_cast<std::optional<X> *>(m)->emplace(); },
+    [](const void *m) -> const void * {
+        const auto &o = *static_cast<const std::optional<X> *>(m);
+        return o ? &*o : nullptr;
+    },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+template <class X>
+inline constexpr NestedOps listOps{
+    &X::meta,
+    [](void *m) -> void * { return &static_cast<std::optional<QList<X>> *>(m)->emplace(); },
+    [](const void *m) -> const void * {
+        const auto &o = *static_cast<const std::optional<QList<X>> *>(m);
+        return o ? &*o : nullptr;
+    },
+    [](void *l) -> void * { return &static_cast<QList<X> *>(l)->emplace_back(); },
+    [](void *l, qsizetype n) { static_cast<QList<X> *>(l)->reserve(n); },
+    [](const void *l) -> qsizetype { return static_cast<const QList<X> *>(l)->size(); },
+    [](const void *l, qsizetype i) -> const void * { return &static_cast<const QList<X> *>(l)->at(i); },
+};
+
+template <class M>
+struct KindOf {
+    static_assert(sizeof(M) == 0, "record fields are std::optional of QString, qint64, double, "
+                                  "entity::Number, bool, QStringList, entity::Json, a record or a "
+                                  "QList of records");
+};
+template <> struct KindOf<std::optional<QString>> { static constexpr Kind kind = Kind::text; static constexpr const NestedOps *ops = nullptr; };
+template <> struct KindOf<std::optional<qint64>> { static constexpr Kind kind = Kind::integer; static constexpr const NestedOps *ops = nullptr; };
+template <> struct KindOf<std::optional<double>> { static constexpr Kind kind = Kind::real; static constexpr const NestedOps *ops = nullptr; };
+template <> struct KindOf<std::optional<Number>> { static constexpr Kind kind = Kind::number; static constexpr const NestedOps *ops = nullptr; };
+template <> struct KindOf<std::optional<bool>> { static constexpr Kind kind = Kind::boolean; static constexpr const NestedOps *ops = nullptr; };
+template <> struct KindOf<std::optional<QStringList>> { static constexpr Kind kind = Kind::textList; static constexpr const NestedOps *ops = nullptr; };
+template <> struct KindOf<std::optional<Json>> { static constexpr Kind kind = Kind::any; static constexpr const NestedOps *ops = nullptr; };
+template <IsRecord X> struct KindOf<std::optional<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &recordOps<X>; };
+template <IsRecord X> struct KindOf<std::optional<QList<X>>> { static constexpr Kind kind = Kind::recordList; static constexpr const NestedOps *ops = &listOps<X>; };
+
+} // namespace detail
+
+// The field of member M of record R under `key`.
+template <class R, auto M>
+FieldDesc field(std::string_view key)
+{
+    using Member = std::remove_cvref_t<decltype(std::declval<R &>().*M)>;
+    FieldDesc f;
+    f.key = key;
+    f.kind = detail::KindOf<Member>::kind;
+    f.member = &detail::memberOf<R, M>;
+    f.nested = detail::KindOf<Member>::ops;
+    return f;
+}
+
+// A key whose value, when present and not null, must be a JSON list; nothing is kept or written.
+FieldDesc checkedListField(std::string_view key);
+// A key that is never read and always written as `value`.
+FieldDesc constantField(std::string_view key, Json value);
+
+} // namespace entity
+
+// Inside CASHIER_RECORD_IMPL's body: the field named like its member (the usual case) ...
+#define CASHIER_FIELD(member) ::entity::field<RecordSelf, &RecordSelf::member>(#member)
+// ... or a member under another key (keys that are no C++ names, such as "method Id").
+#define CASHIER_FIELD_KEY(member, key) ::entity::field<RecordSelf, &RecordSelf::member>(key)

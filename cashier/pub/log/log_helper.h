@@ -1,0 +1,94 @@
+#pragma once
+
+#include "pub/log/log_error_type.h"
+#include "utils/async_mutex.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <deque>
+#include <expected>
+#include <memory>
+#include <optional>
+
+class AppTimer;
+
+// One entry waiting to be written: its time-prefixed text, its log type and the caller-given name
+// part of its file name (empty when none).
+struct LogModel {
+    QString text;
+    LogErrorType type = LogErrorType::netError;
+    QString name;
+};
+
+// One entry of the current batch: the file it goes to, the entry, and the header taken when the
+// entry was made.
+struct _BatchLogItem {
+    QString fileName;
+    LogModel model;
+    QString header;
+};
+
+// The writer behind LogWork. Entries are batched in memory and written per file in one append,
+// either when 10 have gathered or after 500 ms of quiet. Every file starts with the header of base
+// information. Entries whose write failed wait in a retry queue. Every physical write waits for
+// the one started before it, so no two writes overlap and the header check never interleaves.
+class LogHelper : public QObject {
+    Q_OBJECT
+public:
+    static LogHelper &instance() { return _internal(); }
+
+    static constexpr int batchLimit = 10;
+    static constexpr int flushDelayMs = 500;
+    // The retry queue keeps at most this many entries; the oldest are dropped beyond it.
+    static constexpr int retryQueueLimit = 1000;
+    // flushAll tries each waiting retry at most this many times before it gives up.
+    static constexpr int flushAllRetryPasses = 3;
+
+    // Queues one entry; nothing is reported to the caller.
+    QCoro::Task<> writeLog(QString header, std::optional<QString> name, QString text, LogErrorType logType);
+    // Writes one entry now into `fileName`, outside the batch. A failure goes to the console.
+    QCoro::Task<> writeImmediateLog(QString fileName, QString text);
+    // Writes the batch and drains the retry queue (bounded), before an upload.
+    QCoro::Task<> flushAll();
+
+    // The file of a typed entry: date, ["-" name], tag, ".log".
+    static QString logFileName(const QDate &date, const QString &name, LogErrorType type);
+    // The day's exception file.
+    static QString exceptionFileName(const QDate &date);
+    // Keeps letters/digits of ASCII, ".", "_", "-" and CJK letters; every other character becomes
+    // "_", so a caller-given name can never leave the log folder.
+    static QString safeFileNamePart(const QString &name);
+
+    bool uploadFree = true;
+
+    int batchSize() const { return int(_batch.size()); }
+    int retryQueueSize() const { return int(_retryQueue.size()); }
+    const std::deque<LogModel> &retryQueue() const { return _retryQueue; }
+    bool isBusy() const { return _busy; }
+    bool flushTimerActive() const;
+    qint64 droppedEntries() const { return _dropped; }
+
+private:
+    LogHelper() = default;
+    static LogHelper &_internal();
+    static LogHelper *_ins;
+
+    void _startFlushTimer();
+    void _stopFlushTimer();
+    QCoro::Task<> _flushBatch();
+    QCoro::Task<> _processQueue();
+    QCoro::Task<std::expected<void, QString>> _writeLogWithHeader(QString text, QString fileName, QString header);
+    static QByteArray _readFirstLine(const QString &path);
+    void _enqueueRetry(LogModel model);
+
+    std::deque<LogModel> _retryQueue;
+    bool _busy = false;
+    QList<_BatchLogItem> _batch;
+    AppTimer *_flushTimer = nullptr;
+    AsyncMutex _writeChain;
+    qint64 _dropped = 0;
+};

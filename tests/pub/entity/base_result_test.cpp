@@ -1,0 +1,147 @@
+// The envelope: its own keys, the factory's three answers and what a failed read still reports.
+#include "pub/entity/base/base_result.h"
+#include "pub/entity/base/record_meta.h"
+
+#include <gtest/gtest.h>
+
+using entity::BaseResult;
+using entity::Json;
+
+namespace base_result_test {
+
+struct Payload {
+    std::optional<QString> retCode;
+    std::optional<qint64> count;
+    CASHIER_RECORD(Payload)
+};
+
+CASHIER_RECORD_IMPL(Payload)
+{
+    static const entity::RecordMeta m("Payload", entity::Style::handWritten,
+                                      {CASHIER_FIELD(retCode), CASHIER_FIELD(count)});
+    return m;
+}
+CASHIER_FACTORY_ROW(Payload);
+
+struct Unlisted {
+    std::optional<QString> name;
+    CASHIER_RECORD(Unlisted)
+};
+
+CASHIER_RECORD_IMPL(Unlisted)
+{
+    static const entity::RecordMeta m("Unlisted", entity::Style::handWritten, {CASHIER_FIELD(name)});
+    return m;
+}
+
+} // namespace base_result_test
+
+using namespace base_result_test;
+
+namespace {
+Json parse(const char *text) { return Json::parse(text); }
+} // namespace
+
+TEST(BaseResult, TheEnvelopeRequestYieldsNoRecord)
+{
+    auto r = BaseResult<entity::EnvelopeOnly>::retFromJson(parse(R"({"retCode": "00", "retMsg": "ok"})"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->retCode, "00");
+    EXPECT_EQ(r->retMsg, "ok");
+    EXPECT_FALSE(r->data);
+    EXPECT_FALSE(r->tipsDetail);
+}
+
+TEST(BaseResult, NoTypeYieldsTheReplyObjectItself)
+{
+    const Json reply = parse(R"({"retCode": "00", "retMsg": "ok", "x": [1]})");
+    auto r = BaseResult<Json>::retFromJson(reply);
+    ASSERT_TRUE(r && r->data);
+    EXPECT_EQ(r->data->dump(), reply.dump());
+}
+
+TEST(BaseResult, ATypeWithoutARowFailsButKeepsTheServerCode)
+{
+    auto r = BaseResult<Unlisted>::retFromJson(parse(R"({"retCode": "00", "retMsg": "ok"})"));
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().retCode, "00");
+    EXPECT_EQ(r.error().error.message, "no record type Unlisted in the factory");
+}
+
+TEST(BaseResult, ReadsTheRecordFromTheWholeReplyWhateverTheCode)
+{
+    auto ok = BaseResult<Payload>::retFromJson(parse(R"({"retCode": "00", "count": 4, "other": {}})"));
+    ASSERT_TRUE(ok && ok->data);
+    EXPECT_EQ(ok->data->retCode, "00");
+    EXPECT_EQ(ok->data->count, 4);
+
+    auto error = BaseResult<Payload>::retFromJson(parse(R"({"retCode": "EBO004", "retMsg": "changed"})"));
+    ASSERT_TRUE(error && error->data);
+    EXPECT_EQ(error->retCode, "EBO004");
+    EXPECT_EQ(error->data->retCode, "EBO004");
+    EXPECT_FALSE(error->data->count);
+}
+
+TEST(BaseResult, APayloadThatDoesNotFitKeepsTheServerCodeAndMessage)
+{
+    auto r = BaseResult<Payload>::retFromJson(parse(R"({"retCode": "E1", "retMsg": "no stock", "count": "x"})"));
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().retCode, "E1");
+    EXPECT_EQ(r.error().retMsg, "no stock");
+    EXPECT_EQ(r.error().error.toString(), "count: expected an integer, got a text");
+}
+
+TEST(BaseResult, EnvelopeKeysAndTips)
+{
+    struct Case {
+        const char *reply;
+        const char *outcome; // "ok", "ok tips <item>|<related>" or "fail <path>"
+    };
+    const Case cases[] = {
+        {R"({"retCode": "00"})", "ok"},
+        {R"({"retCode": "00", "tipsDetail": null})", "ok"},
+        {R"({"retCode": "00", "tipsDetail": {}})", "ok tips null|null"},
+        {R"({"retCode": "00", "tipsDetail": {"itemMessage": "a", "relatedItemMessage": "b"}})", "ok tips a|b"},
+        {R"({"retCode": "00", "tipsDetail": "x"})", "fail tipsDetail"},
+        {R"({"retCode": "00", "tipsDetail": {"itemMessage": 1}})", "fail tipsDetail.itemMessage"},
+        {R"({"retCode": 0})", "fail retCode"},
+        {R"({"retCode": "00", "retMsg": ["x"]})", "fail retMsg"},
+        {R"({"retCode": null, "retMsg": null})", "ok"},
+        {R"([])", "fail "},
+        {R"("00")", "fail "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reply);
+        auto r = BaseResult<entity::EnvelopeOnly>::retFromJson(parse(c.reply));
+        std::string got;
+        if (!r) {
+            got = "fail " + r.error().error.path.toStdString();
+        } else {
+            got = "ok";
+            if (r->tipsDetail)
+                got += " tips " + r->tipsDetail->itemMessage.value_or("null").toStdString() + "|"
+                       + r->tipsDetail->relatedItemMessage.value_or("null").toStdString();
+        }
+        EXPECT_EQ(got, c.outcome);
+    }
+}
+
+TEST(BaseResult, TipsAreWrittenWithBothKeysEmptyOnesAsNull)
+{
+    entity::TipsDetail tips;
+    tips.relatedItemMessage = "r";
+    EXPECT_EQ(tips.toJson().dump(), R"({"itemMessage":null,"relatedItemMessage":"r"})");
+}
+
+TEST(BaseResult, TellsAServerFailureFromAParseError)
+{
+    auto server = BaseResult<Payload>::retFromJson(parse(R"({"retCode": "E1", "count": "x"})"));
+    ASSERT_FALSE(server);
+    EXPECT_TRUE(server.error().isServerFailure());
+    auto parse00 = BaseResult<Payload>::retFromJson(parse(R"({"retCode": "00", "count": "x"})"));
+    ASSERT_FALSE(parse00);
+    EXPECT_FALSE(parse00.error().isServerFailure());
+    auto noCode = BaseResult<Payload>::retFromJson(parse(R"({"retCode": 5})"));
+    ASSERT_FALSE(noCode);
+    EXPECT_FALSE(noCode.error().isServerFailure());
+}

@@ -1,0 +1,385 @@
+// The common reading and writing rules of records, over two small records that hold one field of
+// every kind: one in the hand-written style, one in the generated style.
+#include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_meta.h"
+
+#include <gtest/gtest.h>
+
+using entity::Json;
+using entity::Style;
+namespace record_io_test {}
+using namespace record_io_test;
+
+namespace record_io_test {
+
+struct Inner {
+    std::optional<QString> name;
+    std::optional<qint64> n;
+    CASHIER_RECORD(Inner)
+};
+
+CASHIER_RECORD_IMPL(Inner)
+{
+    static const entity::RecordMeta m("Inner", Style::handWritten, {CASHIER_FIELD(name), CASHIER_FIELD(n)});
+    return m;
+}
+
+struct GenInner {
+    std::optional<QString> name;
+    std::optional<qint64> n;
+    CASHIER_RECORD(GenInner)
+};
+
+CASHIER_RECORD_IMPL(GenInner)
+{
+    static const entity::RecordMeta m("GenInner", Style::generated, {CASHIER_FIELD(name), CASHIER_FIELD(n)});
+    return m;
+}
+
+#define ALL_KINDS_MEMBERS(InnerType)                                                               \
+    std::optional<QString> text;                                                                   \
+    std::optional<qint64> integer;                                                                 \
+    std::optional<double> real;                                                                    \
+    std::optional<entity::Number> number;                                                          \
+    std::optional<bool> flag;                                                                      \
+    std::optional<QStringList> strings;                                                            \
+    std::optional<Json> map;                                                                       \
+    std::optional<Json> any;                                                                       \
+    std::optional<InnerType> inner;                                                                \
+    std::optional<QList<InnerType>> items;
+
+#define ALL_KINDS_FIELDS                                                                           \
+    CASHIER_FIELD(text), CASHIER_FIELD(integer), CASHIER_FIELD(real), CASHIER_FIELD(number),       \
+        CASHIER_FIELD(flag), CASHIER_FIELD(strings), CASHIER_FIELD(map).onlyMaps(),                \
+        CASHIER_FIELD(any), CASHIER_FIELD(inner), CASHIER_FIELD(items)
+
+struct HandKinds {
+    ALL_KINDS_MEMBERS(Inner)
+    CASHIER_RECORD(HandKinds)
+};
+
+CASHIER_RECORD_IMPL(HandKinds)
+{
+    static const entity::RecordMeta m("HandKinds", Style::handWritten, {ALL_KINDS_FIELDS});
+    return m;
+}
+
+struct GenKinds {
+    ALL_KINDS_MEMBERS(GenInner)
+    CASHIER_RECORD(GenKinds)
+};
+
+CASHIER_RECORD_IMPL(GenKinds)
+{
+    static const entity::RecordMeta m("GenKinds", Style::generated, {ALL_KINDS_FIELDS});
+    return m;
+}
+
+constexpr const char *kAbsent = "<absent>";
+
+struct KindCase {
+    const char *key;
+    const char *value;    // JSON text, or null for "key absent"
+    const char *hand;     // what the writer gives back under the key, kAbsent, or "fail:<path>"
+    const char *generated;
+};
+
+// Reads {key: value} and returns the written value of the key, or "fail:<path>" when the read fails.
+template <class R>
+std::string roundTrip(const KindCase &c)
+{
+    Json in = Json::object();
+    if (c.value)
+        in[c.key] = Json::parse(c.value);
+    auto read = R::fromJson(in);
+    if (!read)
+        return "fail:" + read.error().path.toStdString();
+    const Json out = read->toJson();
+    const auto it = out.find(c.key);
+    return it == out.end() ? std::string(kAbsent) : it->dump();
+}
+
+const KindCase kKindCases[] = {
+    // text
+    {"text", R"("a")", R"("a")", R"("a")"},
+    {"text", "null", "null", "null"},
+    {"text", nullptr, "null", "null"},
+    {"text", "1", "fail:text", "fail:text"},
+    {"text", "true", "fail:text", "fail:text"},
+    // integer: read by value; a fraction fails by hand and is cut off when generated
+    {"integer", "3", "3", "3"},
+    {"integer", "3.0", "3", "3"},
+    {"integer", "-0.0", "0", "0"},
+    {"integer", "3.7", "fail:integer", "3"},
+    {"integer", "-3.7", "fail:integer", "-3"},
+    {"integer", "9007199254740993", "9007199254740993", "9007199254740993"},
+    {"integer", "18446744073709551615", "fail:integer", "fail:integer"},
+    {"integer", "1e300", "fail:integer", "fail:integer"},
+    {"integer", R"("3")", "fail:integer", "fail:integer"},
+    {"integer", "true", "fail:integer", "fail:integer"},
+    {"integer", nullptr, "null", "null"},
+    // real: any number; written with its fraction
+    {"real", "2", "2.0", "2.0"},
+    {"real", "2.5", "2.5", "2.5"},
+    {"real", "3.0", "3.0", "3.0"},
+    {"real", R"("2.5")", "fail:real", "fail:real"},
+    {"real", "null", "null", "null"},
+    // number: kept as the kind read
+    {"number", "3", "3", "3"},
+    {"number", "3.0", "3.0", "3.0"},
+    {"number", "-1.25", "-1.25", "-1.25"},
+    {"number", R"("3")", "fail:number", "fail:number"},
+    // boolean
+    {"flag", "true", "true", "true"},
+    {"flag", "false", "false", "false"},
+    {"flag", "1", "fail:flag", "fail:flag"},
+    {"flag", R"("true")", "fail:flag", "fail:flag"},
+    {"flag", "null", "null", "null"},
+    // list of texts: empty is an empty list by hand, stays empty when generated
+    {"strings", R"(["a","b"])", R"(["a","b"])", R"(["a","b"])"},
+    {"strings", "[]", "[]", "[]"},
+    {"strings", nullptr, "[]", "null"},
+    {"strings", "null", "[]", "null"},
+    {"strings", R"("a")", "fail:strings", "fail:strings"},
+    {"strings", R"(["a",1])", "fail:strings[1]", "fail:strings[1]"},
+    {"strings", "[null]", "fail:strings[0]", "fail:strings[0]"},
+    // key/value map and any value
+    {"map", R"({"k":1,"a":2.0})", R"({"k":1,"a":2.0})", R"({"k":1,"a":2.0})"},
+    {"map", "[]", "fail:map", "fail:map"},
+    {"map", nullptr, "null", "null"},
+    {"any", "5", "5", "5"},
+    {"any", R"(["x",{"y":null}])", R"(["x",{"y":null}])", R"(["x",{"y":null}])"},
+    {"any", "null", "null", "null"},
+    // nested record: left out when empty by hand, null when generated
+    {"inner", R"({"name":"x","other":1})", R"({"name":"x","n":null})", R"({"name":"x","n":null})"},
+    {"inner", "{}", R"({"name":null,"n":null})", R"({"name":null,"n":null})"},
+    {"inner", nullptr, kAbsent, "null"},
+    {"inner", "null", kAbsent, "null"},
+    {"inner", "[]", "fail:inner", "fail:inner"},
+    {"inner", R"("x")", "fail:inner", "fail:inner"},
+    {"inner", R"({"n":1.5})", "fail:inner.n", R"({"name":null,"n":1})"},
+    // list of records
+    {"items", "[]", "[]", "[]"},
+    {"items", R"([{"name":"a"},{"n":2}])", R"([{"name":"a","n":null},{"name":null,"n":2}])",
+     R"([{"name":"a","n":null},{"name":null,"n":2}])"},
+    {"items", nullptr, kAbsent, "null"},
+    {"items", "{}", "fail:items", "fail:items"},
+    {"items", "[1]", "fail:items[0]", "fail:items[0]"},
+    {"items", "[null]", "fail:items[0]", "fail:items[0]"},
+    {"items", R"([{},{"n":"x"}])", "fail:items[1].n", "fail:items[1].n"},
+};
+
+} // namespace record_io_test
+
+TEST(RecordIo, EachKindAcceptsWhatItsStyleAllows)
+{
+    for (const auto &c : kKindCases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + (c.value ? c.value : "<absent>"));
+        EXPECT_EQ(roundTrip<HandKinds>(c), c.hand);
+        EXPECT_EQ(roundTrip<GenKinds>(c), c.generated);
+    }
+}
+
+TEST(RecordIo, ReadsNumbersByValueIntoTheRightType)
+{
+    auto hand = HandKinds::fromJson(Json::parse(R"({"integer": 3.0, "real": 1, "number": 7})"));
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->integer, 3);
+    EXPECT_EQ(hand->real, 1.0);
+    ASSERT_TRUE(hand->number);
+    EXPECT_TRUE(std::holds_alternative<qint64>(*hand->number));
+    EXPECT_EQ(entity::numberToDouble(*hand->number), 7.0);
+}
+
+TEST(RecordIo, WritesEveryKeyInTableOrderAndIgnoresUnknownKeys)
+{
+    const Json in = Json::parse(R"({"zzz": 1, "items": [], "text": "t", "integer": 1})");
+    auto hand = HandKinds::fromJson(in);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->toJson().dump(),
+              R"({"text":"t","integer":1,"real":null,"number":null,"flag":null,"strings":[],)"
+              R"("map":null,"any":null,"items":[]})");
+    auto gen = GenKinds::fromJson(in);
+    ASSERT_TRUE(gen);
+    EXPECT_EQ(gen->toJson().dump(),
+              R"({"text":"t","integer":1,"real":null,"number":null,"flag":null,"strings":null,)"
+              R"("map":null,"any":null,"inner":null,"items":[]})");
+}
+
+TEST(RecordIo, AFailureReportsThePathOfTheFirstFailingKeyInTableOrder)
+{
+    // "text" comes before "items" in the table, whatever the order in the reply.
+    auto read = HandKinds::fromJson(Json::parse(R"({"items": [{"n": "x"}], "text": 5})"));
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().path, "text");
+    EXPECT_EQ(read.error().toString(), "text: expected a text, got an integer");
+
+    auto nested = HandKinds::fromJson(Json::parse(R"({"items": [{}, {"n": "secret-value"}]})"));
+    ASSERT_FALSE(nested);
+    EXPECT_EQ(nested.error().toString(), "items[1].n: expected an integer, got a text");
+    EXPECT_FALSE(nested.error().toString().contains("secret-value"));
+}
+
+TEST(RecordIo, AValueThatIsNoObjectFailsInBothStyles)
+{
+    for (const char *text : {"[]", "\"x\"", "null", "3"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(HandKinds::fromJson(Json::parse(text)));
+        EXPECT_FALSE(GenKinds::fromJson(Json::parse(text)));
+    }
+}
+
+// ---- field options -------------------------------------------------------------------------------
+
+namespace record_io_test {
+
+struct Options {
+    std::optional<QString> must;
+    std::optional<QString> named;
+    std::optional<bool> remember;
+    std::optional<QString> dial;
+    std::optional<QString> hidden;
+    std::optional<QString> code;
+    std::optional<Inner> always;
+    std::optional<QStringList> tags;
+    CASHIER_RECORD(Options)
+};
+
+CASHIER_RECORD_IMPL(Options)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("Options", Style::handWritten, {
+        CASHIER_FIELD(must).required(),
+        CASHIER_FIELD(named).orDefault(""),
+        CASHIER_FIELD(remember).orDefault(false),
+        CASHIER_FIELD(dial).writeOnly().writeEmptyAs(""),
+        CASHIER_FIELD(hidden).readOnly(),
+        entity::checkedListField("images"),
+        entity::constantField("kind", "fixed"),
+        CASHIER_FIELD_KEY(code, "code Id").secret(),
+        CASHIER_FIELD(always).writeEmptyAs(nullptr),
+        CASHIER_FIELD(tags).emptyAsList(false).omitWhenEmpty(),
+    }).withWriteOrder({"kind", "named", "must", "remember", "dial", "code Id", "always", "tags"});
+    return m;
+}
+
+} // namespace record_io_test
+
+TEST(RecordIo, FieldOptionsChangeReadingAndWriting)
+{
+    struct Case {
+        const char *in;
+        const char *out; // written JSON, or "fail:<error>"
+    };
+    const Case cases[] = {
+        {R"({"must": "m"})",
+         R"({"kind":"fixed","named":"","must":"m","remember":false,"dial":"","code Id":null,"always":null})"},
+        {R"({"must": "m", "named": null, "remember": null, "hidden": "h", "dial": "86", "kind": 5,)"
+         R"( "code Id": "c", "always": {}, "tags": null, "images": [1, "a"]})",
+         R"({"kind":"fixed","named":"","must":"m","remember":false,"dial":"","code Id":"c",)"
+         R"("always":{"name":null,"n":null}})"},
+        {R"({"must": "m", "tags": ["t"]})",
+         R"({"kind":"fixed","named":"","must":"m","remember":false,"dial":"","code Id":null,"always":null,"tags":["t"]})"},
+        {R"({})", "fail:must: required value is missing"},
+        {R"({"must": null})", "fail:must: required value is null"},
+        {R"({"must": "m", "remember": "true"})", "fail:remember: expected a boolean, got a text"},
+        {R"({"must": "m", "images": "a"})", "fail:images: expected a list, got a text"},
+        {R"({"must": "m", "images": null})",
+         R"({"kind":"fixed","named":"","must":"m","remember":false,"dial":"","code Id":null,"always":null})"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.in);
+        auto read = Options::fromJson(Json::parse(c.in));
+        const std::string got = read ? read->toJson().dump() : "fail:" + read.error().toString().toStdString();
+        EXPECT_EQ(got, c.out);
+    }
+}
+
+TEST(RecordIo, ReadOnlyFieldsAreReadAndWriteOnlyFieldsAreNot)
+{
+    auto read = Options::fromJson(Json::parse(R"({"must": "m", "hidden": "h", "dial": "86"})"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->hidden, "h");
+    EXPECT_FALSE(read->dial);
+}
+
+TEST(RecordIo, TextFormShowsEveryFieldAndMasksSecretsOnlyInTheLogForm)
+{
+    Options o;
+    o.must = "m";
+    o.code = "123456";
+    o.always = Inner{QStringLiteral("x"), 2};
+    o.tags = QStringList{"a", "b"};
+    EXPECT_EQ(o.toString(), "Options{must: m, named: null, remember: null, dial: null, hidden: null, "
+                            "code Id: 123456, always: Inner{name: x, n: 2}, tags: [a, b]}");
+    EXPECT_EQ(o.toLogString(), "Options{must: m, named: null, remember: null, dial: null, hidden: null, "
+                               "code Id: ***, always: Inner{name: x, n: 2}, tags: [a, b]}");
+}
+
+TEST(RecordIo, RecordsWithoutAFactoryRowAreRefused)
+{
+    const Json reply = Json::parse(R"({"retCode": "00", "name": "x"})");
+    auto made = entity::EntityFactory::generateOBJ<Inner>(reply);
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.error().message, "no record type Inner in the factory");
+    auto self = entity::EntityFactory::generateOBJ<Json>(reply);
+    ASSERT_TRUE(self && *self);
+    EXPECT_EQ(**self, reply);
+    auto none = entity::EntityFactory::generateOBJ<entity::EnvelopeOnly>(reply);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(*none);
+}
+
+// ---- hooks of irregular records -----------------------------------------------------------------
+
+namespace record_io_test {
+
+// A record whose "range" must be ordered, and whose writer adds a key computed from its fields.
+struct Range {
+    std::optional<qint64> from;
+    std::optional<qint64> to;
+    CASHIER_RECORD(Range)
+};
+
+CASHIER_RECORD_IMPL(Range)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("Range", Style::generated, {
+        CASHIER_FIELD(from), CASHIER_FIELD(to),
+    })
+    .withReadHook([](const Json &, void *record, entity::ReadError &error) {
+        const auto &r = *static_cast<const Range *>(record);
+        if (r.from && r.to && *r.from > *r.to) {
+            error = {QStringLiteral("to"), QStringLiteral("ends before it starts")};
+            return false;
+        }
+        return true;
+    })
+    .withWriteHook([](const void *record, Json &out) {
+        const auto &r = *static_cast<const Range *>(record);
+        out["length"] = r.from && r.to ? Json(*r.to - *r.from) : Json(nullptr);
+    });
+    return m;
+}
+
+struct RangeHolder {
+    std::optional<QList<Range>> ranges;
+    CASHIER_RECORD(RangeHolder)
+};
+
+CASHIER_RECORD_IMPL(RangeHolder)
+{
+    static const entity::RecordMeta m("RangeHolder", Style::handWritten, {CASHIER_FIELD(ranges)});
+    return m;
+}
+
+} // namespace record_io_test
+
+TEST(RecordIo, HooksOfIrregularRecordsRunAfterTheTable)
+{
+    auto ok = RangeHolder::fromJson(Json::parse(R"({"ranges": [{"from": 1, "to": 4.0}]})"));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->toJson().dump(), R"({"ranges":[{"from":1,"to":4,"length":3}]})");
+
+    auto bad = RangeHolder::fromJson(Json::parse(R"({"ranges": [{"from": 1, "to": 4}, {"from": 5, "to": 2}]})"));
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error().toString(), "ranges[1].to: ends before it starts");
+}
