@@ -1,17 +1,18 @@
 #include "net/mqtt/mqtt_config.h"
+#include "net/local/local_repository.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
 namespace {
 
-// Until the base URL manager and the settings store are wired in, an unconfigured program talks
-// to the test environment with no cashier id.
-class UnsetConfigSource final : public MqttConfigSource {
+// The cashier id comes from the settings store. Until the base URL manager is wired in, the
+// environment is the test one.
+class StoreConfigSource final : public MqttConfigSource {
 public:
     QString baseUrl() const override { return {}; }
     bool isPro() const override { return false; }
-    QString cashierId() const override { return {}; }
+    QString cashierId() const override { return localRepository().getCashierId(); }
 };
 
 const MqttConfigSource *g_source = nullptr;
@@ -22,8 +23,8 @@ void MqttConfig::setSource(const MqttConfigSource *source) { g_source = source; 
 
 const MqttConfigSource &MqttConfig::source()
 {
-    static UnsetConfigSource unset;
-    return g_source ? *g_source : unset;
+    static StoreConfigSource store;
+    return g_source ? *g_source : store;
 }
 
 bool MqttConfig::isHongKong()

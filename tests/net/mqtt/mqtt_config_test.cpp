@@ -1,5 +1,9 @@
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/topic_apis.h"
+#include "net/local/local_repository.h"
+#include "temp_home.h"
+
+#include <QCoro/QCoroTask>
 
 #include <gtest/gtest.h>
 
@@ -141,4 +145,15 @@ TEST(MqttDeploymentSettingsTest, FileOverridesTheDefaults)
         EXPECT_EQ(e->accessKeySecret.size(), 30);
         EXPECT_EQ(e->port, 1883);
     }
+}
+
+TEST(MqttConfigStoreTest, TheBuiltInSourceReadsTheCashierIdFromTheSettingsStore)
+{
+    TempHome home;
+    ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+    MqttConfig::setSource(nullptr);
+    EXPECT_EQ(MqttConfig::clientId(), QStringLiteral("GID_iot_print@@@"));
+    QCoro::waitFor(localRepository().saveCashierId(QStringLiteral("77")));
+    EXPECT_EQ(MqttConfig::clientId(), QStringLiteral("GID_iot_print@@@77"));
+    EXPECT_EQ(TopicApis::goodsTopic(), QStringLiteral("iot_v2/goods/77"));
 }

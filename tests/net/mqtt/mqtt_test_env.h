@@ -4,6 +4,7 @@
 
 #include "fake_clock.h"
 #include "mosquitto_broker.h"
+#include "temp_home.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_entity.h"
@@ -73,6 +74,8 @@ inline bool waitUntil(const std::function<bool()> &done, int ms = 10000)
 
 class MqttBrokerTest : public ::testing::Test {
 protected:
+    // The log files of each test stay in a folder of its own.
+    TempHome home;
     FakeClock clock;
     TestMqttConfigSource source;
     RecordingMqttHooks hooks;
