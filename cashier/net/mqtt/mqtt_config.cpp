@@ -1,8 +1,7 @@
 #include "net/mqtt/mqtt_config.h"
 #include "net/local/local_repository.h"
+#include "utils/crypt_utils.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 namespace {
 
@@ -67,14 +66,4 @@ QString MqttConfig::topicPrefix() { return isHongKong() ? QStringLiteral("iot") 
 
 bool MqttConfig::isNewInstance() { return !isHongKong(); }
 
-QString MqttConfig::macSignature(const QString &key, const QString &text)
-{
-    const QByteArray k = key.toUtf8();
-    const QByteArray m = text.toUtf8();
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!HMAC(EVP_sha1(), k.constData(), int(k.size()), reinterpret_cast<const unsigned char *>(m.constData()),
-              std::size_t(m.size()), digest, &length))
-        return {};
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toBase64());
-}
+QString MqttConfig::macSignature(const QString &key, const QString &text) { return CryptUtils::macSignature(key, text); }

@@ -3,6 +3,7 @@
 #include "net/mqtt/mqtt_call_number_content.h"
 #include "net/mqtt/mqtt_goods_content.h"
 #include "net/mqtt/mqtt_order_content.h"
+#include "pub/event/event_bus_util.h"
 
 #include <QString>
 #include <variant>
@@ -19,9 +20,15 @@ struct MqttKdsMessage {
 // One MQTT message on the event bus: the topic it arrived under (without the broker's extra last
 // character) and its record. Listeners test `realTopic` first, then the content's type. The
 // call-number logic fires its own events with a plain map as content.
-struct MqttEntity {
+struct MqttEntity : public Event {
     using Content = std::variant<MqttKdsMessage, MqttOrderContent, MqttGoodsContent, MqttCallNumberContent,
                                  MqttCallNumberSystemPickedContent, MqttJson::Json>;
+
+    MqttEntity(QString realTopic, Content content)
+        : realTopic(std::move(realTopic))
+        , content(std::move(content))
+    {
+    }
 
     QString realTopic;
     Content content;

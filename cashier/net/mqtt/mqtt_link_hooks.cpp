@@ -28,7 +28,4 @@ void MqttLinkHooks::upLoadedLog()
     LogWork::writeLog(QStringLiteral("日志上传未就绪"), LogErrorType::mqttMessage);
 }
 
-void MqttLinkHooks::fire(const MqttEntity &entity)
-{
-    LogWork::writeLog(QStringLiteral("事件总线未就绪: ") + entity.realTopic, LogErrorType::mqttMessage);
-}
+void MqttLinkHooks::fire(const MqttEntity &entity) { EventBusUtil::fire(entity); }

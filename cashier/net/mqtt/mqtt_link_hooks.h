@@ -7,7 +7,7 @@ struct MqttEntity;
 
 // What the MQTT link reaches outside the realtime layer: the network check, the centred toast,
 // the printing engine, the log upload and the event bus. The program installs its own once those
-// parts are wired in; the built-in one only logs what it cannot hand on.
+// parts are wired in; the built-in one fires on the event bus and only logs what it cannot hand on.
 class MqttLinkHooks {
 public:
     virtual ~MqttLinkHooks() = default;

@@ -219,3 +219,19 @@ TEST(MqttEngineMask, MasksMobileNumbersInPlainAndEscapedJson)
     for (const Case &c : cases)
         EXPECT_EQ(MqttEngine::maskPersonalData(c.in), c.out) << c.in.toStdString();
 }
+
+TEST(MqttEngineBus, WithoutInstalledHooksEventsGoOnTheEventBus)
+{
+    TestMqttConfigSource source;
+    MqttConfig::setSource(&source);
+    std::vector<QString> seen;
+    auto sub = EventBusUtil::listen<MqttEntity>([&](const MqttEntity &e) {
+        ASSERT_TRUE(e.contentAs<MqttGoodsContent>());
+        seen.push_back(e.realTopic);
+    });
+    MqttEngine::routeMessage(goods + X, R"({"spuIdList":["s1"]})");
+    ASSERT_TRUE(waitUntil([&] { return !seen.empty(); }, 2000));
+    EXPECT_EQ(seen, std::vector<QString>{goods});
+    sub.cancel();
+    MqttConfig::setSource(nullptr);
+}
