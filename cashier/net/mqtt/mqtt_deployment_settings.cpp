@@ -1,5 +1,7 @@
 #include "net/mqtt/mqtt_deployment_settings.h"
 
+#include "utils/deployment_config.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -66,14 +68,9 @@ MqttDeploymentSettings MqttDeploymentSettings::load(const QString &path)
 const MqttDeploymentSettings &MqttDeploymentSettings::current()
 {
     if (!g_current) {
-        QStringList candidates;
-        if (QCoreApplication::instance())
-            candidates << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cashier.conf"));
-        const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        if (!configDir.isEmpty())
-            candidates << QDir(configDir).filePath(QStringLiteral("cashier.conf"));
+        // Same file, and same search order, as the rest of the deployment configuration.
         QString found;
-        for (const QString &c : candidates) {
+        for (const QString &c : DeploymentConfig::searchPaths()) {
             if (QFileInfo(c).isReadable()) {
                 found = c;
                 break;
