@@ -4,8 +4,6 @@
 #include "pub/entity/base/record_meta.h"
 #include "pub/log/log_work.h"
 
-#include <QCollator>
-
 #include <algorithm>
 
 using entity::RecordMeta;
@@ -121,6 +119,43 @@ bool kindIs(const PayTypeInfo &m, const char *kind)
     return m.paymentType == QLatin1String(kind);
 }
 
+// Natural order: runs of digits compare by their numeric value ("7" before "13"), the rest by
+// character.
+bool naturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            // Compare the runs without leading zeros: longer is larger, then digit by digit.
+            QStringView ra = QStringView(a).mid(i, ei - i);
+            QStringView rb = QStringView(b).mid(j, ej - j);
+            while (ra.size() > 1 && ra.front() == QLatin1Char('0'))
+                ra = ra.mid(1);
+            while (rb.size() > 1 && rb.front() == QLatin1Char('0'))
+                rb = rb.mid(1);
+            if (ra.size() != rb.size())
+                return ra.size() < rb.size();
+            if (const int c = ra.compare(rb); c != 0)
+                return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 bool isSourceThreeCash(const PayTypeInfo &m)
 {
     return m.isCash() && m.source == QLatin1String("3");
@@ -149,10 +184,8 @@ PaymentMethodLists PaymentMethodLists::fromRows(const std::optional<QList<PayTyp
         if (!PayTypeInfo::isVoucherKind(m.paymentType) && !kindIs(m, "3"))
             lists.splitBill.append(m);
     }
-    QCollator natural;
-    natural.setNumericMode(true);
-    std::stable_sort(lists.vouchers.begin(), lists.vouchers.end(), [&](const PayTypeInfo &a, const PayTypeInfo &b) {
-        return natural.compare(a.paymentType.value_or(QString()), b.paymentType.value_or(QString())) < 0;
+    std::stable_sort(lists.vouchers.begin(), lists.vouchers.end(), [](const PayTypeInfo &a, const PayTypeInfo &b) {
+        return naturalLess(a.paymentType.value_or(QString()), b.paymentType.value_or(QString()));
     });
     return lists;
 }
