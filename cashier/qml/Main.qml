@@ -1,20 +1,18 @@
 import QtQuick
 import QtQuick.Window
+import Cashier
 
+// The main window. The start-up code sets it up (size, placement, no system title bar, maximised,
+// fixed size, closing intercepted) once the platform has it ready.
 Window {
     id: root
     objectName: "mainWindow"
-    visible: true
-    visibility: Window.FullScreen
-    flags: Qt.Window | Qt.FramelessWindowHint
-    color: "#F5F6F7"
-    title: "cashier"
+    width: 1280
+    height: 720
+    color: "transparent"
+    title: ""
 
-    Text {
-        objectName: "startText"
-        anchors.centerIn: parent
-        text: "cashier"
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: 32
+    MyApp {
+        anchors.fill: parent
     }
 }

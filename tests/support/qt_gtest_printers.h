@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,3 +15,4 @@ inline void PrintTo(const QStringList &l, std::ostream *os)
         *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
     *os << '}';
 }
+inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }

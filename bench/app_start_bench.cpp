@@ -1,0 +1,91 @@
+// Start time of the program: from process start to the first frame of the splash page.
+//
+// BM_ProcessStartToFirstFrame runs the program itself with "--self-test", which exits as soon as
+// the root view (the splash page) has drawn its first frame; the time is the whole process run.
+// BM_RootViewFirstFrame measures the in-process part: loading the main window with its root view
+// until the first frame is swapped.
+#include "fake_clock.h"
+#include "global/app_navigator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+Q_IMPORT_QML_PLUGIN(CashierPlugin)
+
+namespace {
+QString programFile()
+{
+    return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/cashier")).absoluteFilePath();
+}
+
+void BM_ProcessStartToFirstFrame(benchmark::State &state)
+{
+    const QString program = programFile();
+    if (!QFileInfo::exists(program)) {
+        state.SkipWithError("the cashier program is not built");
+        return;
+    }
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(program, {QStringLiteral("--self-test")});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            state.SkipWithError("the self-test start failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_RootViewFirstFrame(benchmark::State &state)
+{
+    // The splash page's timer never runs out: every iteration shows the splash page.
+    FakeClock clock;
+    for (auto _ : state) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        if (!window) {
+            state.SkipWithError("the root view failed to load");
+            return;
+        }
+        QEventLoop loop;
+        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        window->show();
+        loop.exec();
+        state.PauseTiming();
+        root.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RootViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

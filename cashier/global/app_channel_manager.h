@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+
+// The edition of this build (Ombrix), its display name, the interface language settled at start
+// and the sales-channel switch of the debug page.
+class AppChannelManager {
+public:
+    static constexpr bool isOMBRIX = true;
+    static constexpr bool isPelkan = false;
+    static constexpr bool isZelmarShopPOS = false;
+
+    static inline const QStringList channels{QStringLiteral("HK"), QStringLiteral("PELKAN"),
+                                             QStringLiteral("ZelmarShopPOS"), QStringLiteral("DorrelPOS"),
+                                             QStringLiteral("OMBRIX")};
+
+    explicit AppChannelManager(QString channel = QStringLiteral("OMBRIX"))
+        : _channel(std::move(channel))
+    {
+    }
+    QString channel() const { return _channel; }
+
+    // The look-up of the key "cashier".
+    static QString getAppName();
+    // This edition has no default base URL of its own.
+    static void setDefaultChannelBaseUrl() {}
+    // Keeps a stored language choice (language and country both set); otherwise Simplified Chinese.
+    static QCoro::Task<> setDefaultChannelLanguage();
+    // Stores the channel and switches the language: Traditional Chinese for ZelmarShopPOS,
+    // Simplified Chinese for every other channel.
+    QCoro::Task<> changeChannel(QString channel);
+
+    // The language switch of the translations (it stores both codes). Until it is installed the
+    // codes are stored here.
+    using LanguageSwitch = std::function<QCoro::Task<>(QString languageCode, QString countryCode)>;
+    static void setLanguageSwitch(LanguageSwitch languageSwitch);
+
+private:
+    static QCoro::Task<> switchLanguage(QString languageCode, QString countryCode);
+    QString _channel;
+};

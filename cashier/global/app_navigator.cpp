@@ -1,0 +1,329 @@
+#include "global/app_navigator.h"
+
+#include "global/controller_registry.h"
+#include "pub/log/log_work.h"
+#include "web/routers.h"
+
+#include <QCoro/QCoroSignal>
+
+AppNavigatorObserver::AppNavigatorObserver(Sink sink)
+    : _sink(sink ? std::move(sink) : Sink([](const QString &text, LogErrorType type) { LogWork::writeLog(text, type); }))
+{
+}
+
+void AppNavigatorObserver::didPush(const NavEntry &route, const NavEntry *)
+{
+    if (!route.name.isEmpty())
+        _sink(QStringLiteral("didPush: ") + route.name, LogErrorType::routeInfo);
+}
+
+void AppNavigatorObserver::didPop(const NavEntry &route, const NavEntry *)
+{
+    if (!route.name.isEmpty())
+        _sink(QStringLiteral("didPop: ") + route.name, LogErrorType::routeInfo);
+}
+
+void AppNavigatorObserver::didRemove(const NavEntry &route, const NavEntry *)
+{
+    if (!route.name.isEmpty())
+        _sink(QStringLiteral("didRemove: ") + route.name, LogErrorType::routeInfo);
+}
+
+void AppNavigatorObserver::didReplace(const NavEntry *newRoute, const NavEntry *oldRoute)
+{
+    _sink(QStringLiteral("didReplace: newRoute ") + (newRoute ? newRoute->name : QStringLiteral("null"))
+              + QStringLiteral(" oldRoute ") + (oldRoute ? oldRoute->name : QStringLiteral("null")),
+          LogErrorType::routeInfo);
+}
+
+AppNavigator &AppNavigator::instance()
+{
+    static AppNavigator *navigator = new AppNavigator();
+    return *navigator;
+}
+
+AppNavigator *AppNavigator::create(QQmlEngine *, QJSEngine *)
+{
+    AppNavigator *n = &instance();
+    QQmlEngine::setObjectOwnership(n, QQmlEngine::CppOwnership);
+    return n;
+}
+
+int AppNavigator::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(_stack.size()); }
+
+QVariant AppNavigator::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= _stack.size())
+        return {};
+    const NavEntry &e = _stack.at(index.row());
+    switch (role) {
+    case EntryIdRole: return e.id;
+    case NameRole: return e.name;
+    case SourceRole: return e.source;
+    case ArgumentsRole: return e.arguments;
+    case DialogRole: return e.dialog;
+    case PendingRole: return e.pending;
+    case TransitionRole: return e.transition;
+    case IsTopRole: return index.row() == _stack.size() - 1;
+    case IsTopPageRole: return topPage() == &e;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> AppNavigator::roleNames() const
+{
+    return {{EntryIdRole, "entryId"},       {NameRole, "name"},       {SourceRole, "source"},
+            {ArgumentsRole, "arguments"},   {DialogRole, "dialog"},   {PendingRole, "pending"},
+            {TransitionRole, "transition"}, {IsTopRole, "isTop"},     {IsTopPageRole, "isTopPage"}};
+}
+
+void AppNavigator::addObserver(NavigatorObserver *observer)
+{
+    if (observer && !_observers.contains(observer))
+        _observers << observer;
+}
+
+void AppNavigator::removeObserver(NavigatorObserver *observer) { _observers.removeAll(observer); }
+
+const NavEntry *AppNavigator::topPage() const
+{
+    for (auto it = _stack.crbegin(); it != _stack.crend(); ++it)
+        if (!it->dialog)
+            return &*it;
+    return nullptr;
+}
+
+int AppNavigator::rowOf(int entryId) const
+{
+    for (int i = 0; i < _stack.size(); ++i)
+        if (_stack[i].id == entryId)
+            return i;
+    return -1;
+}
+
+NavEntry AppNavigator::makeRoute(const QString &name, const QVariantMap &arguments)
+{
+    NavEntry e;
+    e.id = _nextId++;
+    e.name = name;
+    e.arguments = arguments;
+    const RouteDef *def = Routers::find(name);
+    if (!def) {
+        // The program only asks for names of the table; any other name shows the lost-route page.
+        LogWork::writeLog(QStringLiteral("unknown route: ") + name, LogErrorType::routeInfo);
+        def = Routers::find(Routers::notFound);
+    }
+    e.source = Routers::pageUrl(*def, &e.pending);
+    e.transition = def->transition;
+    return e;
+}
+
+void AppNavigator::enter(const NavEntry &entry)
+{
+    const RouteDef *def = entry.dialog ? nullptr : Routers::find(entry.name);
+    if (!def || !def->binding)
+        return;
+    for (const ControllerSpec &spec : def->binding->controllers)
+        ControllerRegistry::instance().put(spec.type, spec.tag, entry.id, spec.lazy);
+}
+
+void AppNavigator::refreshTopRoles()
+{
+    if (!_stack.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(_stack.size()) - 1), {IsTopRole, IsTopPageRole});
+    Q_EMIT stackChanged();
+}
+
+void AppNavigator::start(const QString &initialRoute)
+{
+    if (!_stack.isEmpty())
+        return;
+    if (_initialBinding && !_initialBindingDone) {
+        _initialBindingDone = true;
+        _initialBinding();
+    }
+    push(initialRoute);
+}
+
+int AppNavigator::push(const QString &name, const QVariantMap &arguments)
+{
+    NavEntry e = makeRoute(name, arguments);
+    enter(e);
+    const int row = int(_stack.size());
+    beginInsertRows({}, row, row);
+    _stack << e;
+    endInsertRows();
+    const NavEntry *previous = row > 0 ? &_stack[row - 1] : nullptr;
+    for (NavigatorObserver *o : std::as_const(_observers))
+        o->didPush(_stack[row], previous);
+    refreshTopRoles();
+    return e.id;
+}
+
+QCoro::Task<std::optional<QVariant>> AppNavigator::pushForResult(QString name, QVariantMap arguments)
+{
+    const int id = push(name, arguments);
+    co_return co_await waitForResult(id);
+}
+
+QCoro::Task<std::optional<QVariant>> AppNavigator::waitForResult(int entryId)
+{
+    if (rowOf(entryId) < 0)
+        co_return std::nullopt;
+    auto *slot = new NavResultSlot(this);
+    _waiters[entryId] << slot;
+    QPointer<NavResultSlot> guard(slot);
+    if (!slot->finished)
+        co_await qCoro(slot, &NavResultSlot::done);
+    if (!guard)
+        co_return std::nullopt;
+    std::optional<QVariant> result = slot->result;
+    slot->deleteLater();
+    co_return result;
+}
+
+void AppNavigator::removeAt(int row, const QVariant &result, bool hasResult)
+{
+    const NavEntry gone = _stack.at(row);
+    beginRemoveRows({}, row, row);
+    _stack.removeAt(row);
+    endRemoveRows();
+    ControllerRegistry::instance().releaseOwner(gone.id);
+    for (const QPointer<NavResultSlot> &slot : _waiters.take(gone.id)) {
+        if (!slot)
+            continue;
+        slot->finished = true;
+        if (hasResult)
+            slot->result = result;
+        Q_EMIT slot->done();
+    }
+    Q_EMIT entryFinished(gone.id, result, hasResult);
+}
+
+bool AppNavigator::pop(const QVariant &result)
+{
+    if (_stack.isEmpty())
+        return false;
+    const NavEntry top = _stack.last();
+    if (!top.dialog && topPage() == &_stack.last() && std::count_if(_stack.cbegin(), _stack.cend(), [](const NavEntry &e) {
+            return !e.dialog;
+        }) <= 1) {
+        LogWork::writeLog(QStringLiteral("pop ignored: ") + top.name + QStringLiteral(" is the last page"),
+                          LogErrorType::routeInfo);
+        return false;
+    }
+    removeAt(int(_stack.size()) - 1, result, result.isValid());
+    const NavEntry *previous = _stack.isEmpty() ? nullptr : &_stack.last();
+    for (NavigatorObserver *o : std::as_const(_observers))
+        o->didPop(top, previous);
+    refreshTopRoles();
+    return true;
+}
+
+int AppNavigator::replace(const QString &name, const QVariantMap &arguments)
+{
+    if (_stack.isEmpty())
+        return push(name, arguments);
+    NavEntry e = makeRoute(name, arguments);
+    enter(e);
+    const int row = int(_stack.size());
+    beginInsertRows({}, row, row);
+    _stack << e;
+    endInsertRows();
+    const NavEntry old = _stack.at(row - 1);
+    removeAt(row - 1, QVariant(), false);
+    for (NavigatorObserver *o : std::as_const(_observers))
+        o->didReplace(&_stack.last(), &old);
+    refreshTopRoles();
+    return e.id;
+}
+
+int AppNavigator::replaceAll(const QString &name, const QVariantMap &arguments)
+{
+    const int id = push(name, arguments);
+    while (_stack.size() > 1) {
+        const NavEntry gone = _stack.first();
+        removeAt(0, QVariant(), false);
+        for (NavigatorObserver *o : std::as_const(_observers))
+            o->didRemove(gone, nullptr);
+    }
+    refreshTopRoles();
+    return id;
+}
+
+bool AppNavigator::remove(int entryId, const QVariant &result)
+{
+    const int row = rowOf(entryId);
+    if (row < 0)
+        return false;
+    const NavEntry &e = _stack.at(row);
+    if (!e.dialog && std::count_if(_stack.cbegin(), _stack.cend(), [](const NavEntry &x) { return !x.dialog; }) <= 1) {
+        LogWork::writeLog(QStringLiteral("remove ignored: ") + e.name + QStringLiteral(" is the last page"),
+                          LogErrorType::routeInfo);
+        return false;
+    }
+    const NavEntry gone = e;
+    removeAt(row, result, result.isValid());
+    const NavEntry *previous = row > 0 ? &_stack[row - 1] : nullptr;
+    for (NavigatorObserver *o : std::as_const(_observers))
+        o->didRemove(gone, previous);
+    refreshTopRoles();
+    return true;
+}
+
+int AppNavigator::showDialog(const QUrl &source, const QVariantMap &properties)
+{
+    NavEntry e;
+    e.id = _nextId++;
+    e.source = source;
+    e.arguments = properties;
+    e.dialog = true;
+    e.transition = QString::fromLatin1(RouteTransition::none);
+    const int row = int(_stack.size());
+    beginInsertRows({}, row, row);
+    _stack << e;
+    endInsertRows();
+    const NavEntry *previous = row > 0 ? &_stack[row - 1] : nullptr;
+    for (NavigatorObserver *o : std::as_const(_observers))
+        o->didPush(_stack[row], previous);
+    refreshTopRoles();
+    return e.id;
+}
+
+bool AppNavigator::closeDialog(int dialogId, const QVariant &result)
+{
+    const int row = rowOf(dialogId);
+    if (row < 0 || !_stack.at(row).dialog)
+        return false;
+    if (row == _stack.size() - 1)
+        return pop(result);
+    return remove(dialogId, result);
+}
+
+QString AppNavigator::currentRoute() const
+{
+    const NavEntry *top = topPage();
+    return top ? top->name : QString();
+}
+
+QVariantMap AppNavigator::arguments() const
+{
+    const NavEntry *top = topPage();
+    return top ? top->arguments : QVariantMap();
+}
+
+QVariantMap AppNavigator::argumentsOf(int entryId) const
+{
+    const int row = rowOf(entryId);
+    return row < 0 ? QVariantMap() : _stack.at(row).arguments;
+}
+
+bool AppNavigator::contains(int entryId) const { return rowOf(entryId) >= 0; }
+
+QStringList AppNavigator::names() const
+{
+    QStringList out;
+    for (const NavEntry &e : _stack)
+        out << e.name;
+    return out;
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "pub/log/log_error_type.h"
+
+#include <QAbstractListModel>
+#include <QCoro/QCoroTask>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// One entry of the navigator's stack: a named route (a full-screen page) or a dialog.
+struct NavEntry {
+    int id = 0;
+    QString name; // empty for dialogs
+    QUrl source;
+    QVariantMap arguments; // route arguments, or the dialog's initial properties
+    bool dialog = false;
+    bool pending = false; // the page has not landed: the placeholder page shows the name
+    QString transition;
+};
+
+// Holds the result of one entry for the coroutine that waits for it.
+class NavResultSlot : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool finished = false;
+    std::optional<QVariant> result;
+Q_SIGNALS:
+    void done();
+};
+
+// Told of every change of the navigator's stack, in the order of the changes.
+class NavigatorObserver {
+public:
+    virtual ~NavigatorObserver() = default;
+    virtual void didPush(const NavEntry &route, const NavEntry *previous) = 0;
+    virtual void didPop(const NavEntry &route, const NavEntry *previous) = 0;
+    virtual void didRemove(const NavEntry &route, const NavEntry *previous) = 0;
+    virtual void didReplace(const NavEntry *newRoute, const NavEntry *oldRoute) = 0;
+};
+
+// Writes the route changes to the log (type routeInfo). Unnamed entries (dialogs) write nothing,
+// except a replace, which always writes.
+class AppNavigatorObserver : public NavigatorObserver {
+public:
+    using Sink = std::function<void(const QString &, LogErrorType)>;
+    // The default sink is LogWork::writeLog.
+    explicit AppNavigatorObserver(Sink sink = {});
+    void didPush(const NavEntry &route, const NavEntry *previous) override;
+    void didPop(const NavEntry &route, const NavEntry *previous) override;
+    void didRemove(const NavEntry &route, const NavEntry *previous) override;
+    void didReplace(const NavEntry *newRoute, const NavEntry *oldRoute) override;
+
+private:
+    Sink _sink;
+};
+
+// The navigator: the ordered stack of routes and dialogs that the root view draws (a list model,
+// bottom first). Routes are opened by name from the route table; entering a route runs its
+// binding, removing it releases what the binding put. Every entry has an id of its own: closing
+// a dialog closes that one, never "whatever is on top". An entry removed with a result hands it to
+// whoever waits for it.
+class AppNavigator : public QAbstractListModel {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Navigator)
+    QML_SINGLETON
+    Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY stackChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(QVariantMap arguments READ arguments NOTIFY stackChanged)
+public:
+    enum Role {
+        EntryIdRole = Qt::UserRole + 1,
+        NameRole,
+        SourceRole,
+        ArgumentsRole,
+        DialogRole,
+        PendingRole,
+        TransitionRole,
+        IsTopRole,
+        IsTopPageRole,
+    };
+
+    static AppNavigator &instance();
+    static AppNavigator *create(QQmlEngine *, QJSEngine *);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The observers are told in the order they were added. The navigator does not own them.
+    void addObserver(NavigatorObserver *observer);
+    void removeObserver(NavigatorObserver *observer);
+    // Run once, before the first route: the app-wide controllers.
+    void setInitialBinding(std::function<void()> binding) { _initialBinding = std::move(binding); }
+
+    // Starts the stack with the initial route (runs the initial binding first). Does nothing when
+    // the stack is not empty.
+    Q_INVOKABLE void start(const QString &initialRoute = QStringLiteral("/"));
+
+    // Pushes the named route; returns its entry id.
+    Q_INVOKABLE int push(const QString &name, const QVariantMap &arguments = {});
+    // Pushes and waits until that route leaves the stack; the result it was popped with, if any.
+    QCoro::Task<std::optional<QVariant>> pushForResult(QString name, QVariantMap arguments = {});
+    // Removes the top entry (route or dialog), handing `result` to whoever waits for it. The last
+    // page is never popped.
+    Q_INVOKABLE bool pop(const QVariant &result = QVariant());
+    // Replaces the top entry by the named route.
+    Q_INVOKABLE int replace(const QString &name, const QVariantMap &arguments = {});
+    // Pushes the named route and removes every other entry.
+    Q_INVOKABLE int replaceAll(const QString &name, const QVariantMap &arguments = {});
+    // Removes the entry with that id wherever it is in the stack.
+    Q_INVOKABLE bool remove(int entryId, const QVariant &result = QVariant());
+
+    // Opens a dialog view with its initial properties above everything; returns its id.
+    Q_INVOKABLE int showDialog(const QUrl &source, const QVariantMap &properties = {});
+    Q_INVOKABLE bool closeDialog(int dialogId, const QVariant &result = QVariant());
+    // Waits until the entry leaves the stack; its result, none when it had none or is unknown.
+    QCoro::Task<std::optional<QVariant>> waitForResult(int entryId);
+
+    QString currentRoute() const;
+    int depth() const { return int(_stack.size()); }
+    QVariantMap arguments() const;
+    Q_INVOKABLE QVariantMap argumentsOf(int entryId) const;
+    Q_INVOKABLE bool contains(int entryId) const;
+    // Names of the stack, bottom first (dialogs as empty texts).
+    QStringList names() const;
+    const QList<NavEntry> &stack() const { return _stack; }
+
+Q_SIGNALS:
+    void stackChanged();
+    // An entry left the stack.
+    void entryFinished(int entryId, const QVariant &result, bool hasResult);
+
+private:
+    NavEntry makeRoute(const QString &name, const QVariantMap &arguments);
+    void enter(const NavEntry &entry);
+    void removeAt(int row, const QVariant &result, bool hasResult);
+    void refreshTopRoles();
+    const NavEntry *topPage() const;
+    int rowOf(int entryId) const;
+
+    QList<NavEntry> _stack;
+    QHash<int, QList<QPointer<NavResultSlot>>> _waiters;
+    QList<NavigatorObserver *> _observers;
+    std::function<void()> _initialBinding;
+    bool _initialBindingDone = false;
+    int _nextId = 1;
+
+    // Made only through instance(): QML uses the same object.
+    AppNavigator() = default;
+};

@@ -1,0 +1,266 @@
+#include "global/app_start.h"
+
+#include "global/app_navigator.h"
+#include "global/get_controller_util.h"
+#include "global/global.h"
+#include "global/mobile_monitor.h"
+#include "global/plugin_registrant.h"
+#include "global/shell_settings.h"
+#include "global/sub_window_manager.h"
+#include "global/window_setup.h"
+#include "pub/log/log_work.h"
+#include "sub_screen/sub_window_channel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+AppStart::Hooks &hooks()
+{
+    static AppStart::Hooks h;
+    return h;
+}
+
+NavigatorObserver &routeLogObserver()
+{
+    static AppNavigatorObserver observer;
+    return observer;
+}
+
+QString errorText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+} // namespace
+
+bool StartArguments::isCustomerWindow(const QStringList &entries)
+{
+    return entries.size() >= 2 && entries.first() == QStringLiteral("multi_window");
+}
+
+std::expected<CustomerWindowArgs, QString> StartArguments::parseCustomerWindow(const QStringList &entries)
+{
+    if (entries.size() < 3)
+        return std::unexpected(QStringLiteral("missing window argument"));
+    bool ok = false;
+    const int id = entries.at(1).toInt(&ok, 10);
+    if (!ok)
+        return std::unexpected(QStringLiteral("window id is not a number: ") + entries.at(1));
+    CustomerWindowArgs args{id, {}};
+    const QString text = entries.at(2);
+    if (text.isEmpty() || text == QStringLiteral("..."))
+        return args;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::unexpected(QStringLiteral("window argument is not JSON: ") + error.errorString());
+    if (!doc.isObject())
+        return std::unexpected(QStringLiteral("window argument is not a JSON object"));
+    args.arguments = doc.object().toVariantMap();
+    return args;
+}
+
+void AppStart::setHooks(Hooks h) { hooks() = std::move(h); }
+
+AppStart::AppStart(Options options, QObject *parent)
+    : QObject(parent)
+    , _options(std::move(options))
+{
+}
+
+AppStart::~AppStart() = default;
+
+void AppStart::log(const QString &text, bool exception)
+{
+    if (_options.log)
+        _options.log(text, exception);
+    else if (exception)
+        LogWork::writeExceptionLog(text);
+    else
+        LogWork::writeLog(text, LogErrorType::netError);
+}
+
+QCoro::Task<AppStart::Outcome> AppStart::start()
+{
+    const bool customer = StartArguments::isCustomerWindow(_options.entries);
+    ShellSettings &settings = ShellSettings::instance();
+    // The customer screen reads the settings but never writes the file.
+    settings.setReadOnly(customer);
+    bool opened = false;
+    try {
+        opened = co_await settings.open();
+    } catch (...) {
+        opened = false;
+    }
+    if (!opened)
+        log(QStringLiteral("SPUtil 初始化失败，使用默认配置"), true);
+    if (hooks().packageInfo)
+        co_await hooks().packageInfo();
+    // Every TLS connection keeps the platform's certificate checks; nothing to settle here.
+    if (hooks().settleBaseUrl)
+        co_await hooks().settleBaseUrl();
+
+    if (customer) {
+        const auto parsed = StartArguments::parseCustomerWindow(_options.entries);
+        if (parsed) {
+            _customer = *parsed;
+            co_return Outcome::customerWindow;
+        }
+        log(QStringLiteral("副屏启动失败: ") + parsed.error() + QStringLiteral("，回退到主屏"), true);
+        // The main screen in this window, without the main window's start-up: the process was
+        // started as a customer screen.
+        co_return Outcome::mainWindow;
+    }
+    co_return co_await mainWindowMode();
+}
+
+QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
+{
+    std::exception_ptr initError;
+    try {
+        co_await Global::instance().init();
+    } catch (...) {
+        initError = std::current_exception();
+    }
+    if (initError)
+        log(QStringLiteral("Global.init() 失败: ") + errorText(initError), true);
+    if (_options.selfTest)
+        co_return Outcome::mainWindow;
+
+    std::exception_ptr guardError;
+    try {
+        _guard = std::make_unique<SingleInstanceGuard>(_options.instanceKey);
+        if (!co_await _guard->isFirstInstance()) {
+            const QString answer = co_await _guard->requestFocus();
+            log(QStringLiteral("窗口已经启动:") + (answer.isEmpty() ? QStringLiteral("null") : answer), false);
+            co_return Outcome::secondInstance;
+        }
+        QPointer<AppStart> self(this);
+        _guard->setFocusHandler([self] {
+            if (!self)
+                return QStringLiteral("focused");
+            self->log(QStringLiteral("再次启动程序，已将窗口置于前台"), false);
+            if (self->_mainWindow)
+                WindowSetup::bringToFront(self->_mainWindow);
+            return QStringLiteral("focused");
+        });
+    } catch (...) {
+        guardError = std::current_exception();
+    }
+    if (guardError)
+        log(QStringLiteral("窗口多开问题:") + errorText(guardError), false);
+    co_return Outcome::mainWindow;
+}
+
+QQuickWindow *AppStart::showMainWindow(QQmlEngine &engine)
+{
+    AppNavigator::instance().addObserver(&routeLogObserver());
+    AppNavigator::instance().setInitialBinding(&GetControllerUtil::initGetController);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        for (const QQmlError &e : component.errors())
+            LogWork::writeExceptionLog(QStringLiteral("root view failed: ") + e.toString());
+        return nullptr;
+    }
+    _root = std::move(root);
+    _mainWindow = window;
+    WindowSetup::prepareMainWindow(window);
+    return window;
+}
+
+QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &linkName)
+{
+    _channel = new SubWindowChannel(_customer.windowId, _customer.arguments, this);
+    connect(_channel, &SubWindowChannel::closeRequested, qApp, [] { QCoreApplication::exit(0); });
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/sub_screen/SubWindowMain.qml")));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{QStringLiteral("channel"), QVariant::fromValue(_channel)}}));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        for (const QQmlError &e : component.errors())
+            LogWork::writeExceptionLog(QStringLiteral("副屏启动失败: ") + e.toString() + QStringLiteral("，回退到主屏"));
+        return nullptr;
+    }
+    _root = std::move(root);
+    WindowSetup::prepareCustomerWindow(window);
+    _channel->connectToMain(linkName);
+    return window;
+}
+
+int AppStart::runProcess(QGuiApplication &app)
+{
+    MobileMonitor::installErrorFilter();
+    QCoreApplication::setApplicationName(QStringLiteral("cashier"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CASHIER_VERSION));
+
+    QStringList entries = app.arguments().mid(1);
+    const bool selfTest = entries.removeAll(QStringLiteral("--self-test")) > 0;
+
+    QStringList pluginErrors;
+    PluginRegistrant::registerPlugins(QCoreApplication::applicationDirPath(), &pluginErrors);
+    for (const QString &e : pluginErrors)
+        LogWork::writeLog(QStringLiteral("plugin: ") + e, LogErrorType::netError);
+
+    QQmlEngine engine;
+    // CASHIER_INSTANCE_KEY gives a run a single-instance key of its own (tests, side-by-side shops).
+    const QString instanceKey = qEnvironmentVariable("CASHIER_INSTANCE_KEY", SingleInstanceGuard::defaultKey());
+    AppStart start(Options{entries, selfTest, instanceKey, {}});
+
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    auto showMain = [&] {
+        QQuickWindow *window = start.showMainWindow(engine);
+        if (!window) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (selfTest) {
+            // The self-test passes once the root view has drawn its first frame.
+            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart] {
+                LogWork::writeLog(QStringLiteral("self-test: first frame after %1 ms").arg(sinceStart.elapsed()),
+                                  LogErrorType::netError);
+                QCoreApplication::exit(0);
+            }, Qt::SingleShotConnection);
+        }
+    };
+    QTimer::singleShot(0, &app, [&] {
+        start.start().then([&](Outcome outcome) {
+            switch (outcome) {
+            case Outcome::secondInstance:
+                QCoreApplication::exit(0);
+                break;
+            case Outcome::customerWindow:
+                if (start.showCustomerWindow(engine, qEnvironmentVariable(SubWindowManager::linkEnvironment))) {
+                    if (selfTest)
+                        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+                    break;
+                }
+                showMain();
+                break;
+            case Outcome::mainWindow:
+                showMain();
+                break;
+            }
+        });
+    });
+    const int code = app.exec();
+    AppNavigator::instance().removeObserver(&routeLogObserver());
+    return code;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "global/single_instance_guard.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QVariantMap>
+
+#include <expected>
+#include <functional>
+#include <memory>
+
+class QGuiApplication;
+class QQuickWindow;
+class SubWindowChannel;
+
+// The customer-screen window's arguments: its id and the decoded argument map.
+struct CustomerWindowArgs {
+    int windowId = 0;
+    QVariantMap arguments;
+};
+
+namespace StartArguments {
+// True when the entries (the arguments after the program's name) hold at least two entries and
+// the first is "multi_window".
+bool isCustomerWindow(const QStringList &entries);
+// The window id (a decimal integer) and the JSON object of the third entry ("" or "..." stand for
+// an empty map). The error text says what is wrong.
+std::expected<CustomerWindowArgs, QString> parseCustomerWindow(const QStringList &entries);
+} // namespace StartArguments
+
+// The program's start: decides whether this process is the main window or the customer screen,
+// runs the start-up in order and shows the window.
+class AppStart : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { mainWindow, customerWindow, secondInstance };
+
+    struct Options {
+        QStringList entries;       // arguments after the program's name
+        bool selfTest = false;     // "--self-test": show the root view and exit 0 (no instance check)
+        QString instanceKey = SingleInstanceGuard::defaultKey();
+        // Where log lines go: exception lines to the exception log, the others with their type.
+        std::function<void(const QString &text, bool exception)> log;
+    };
+
+    // Steps of other services run during the start, when set.
+    struct Hooks {
+        std::function<QCoro::Task<>()> packageInfo;   // read the package information
+        std::function<QCoro::Task<>()> settleBaseUrl; // the server base URL of this run
+    };
+    static void setHooks(Hooks hooks);
+
+    explicit AppStart(Options options, QObject *parent = nullptr);
+    ~AppStart() override;
+
+    // Runs the start-up up to the choice of window.
+    QCoro::Task<Outcome> start();
+    CustomerWindowArgs customerArgs() const { return _customer; }
+    SingleInstanceGuard *guard() const { return _guard.get(); }
+
+    // Loads the main window and its root view; nullptr when the root view failed.
+    QQuickWindow *showMainWindow(QQmlEngine &engine);
+    // Loads the customer-screen window; nullptr when it failed.
+    QQuickWindow *showCustomerWindow(QQmlEngine &engine, const QString &linkName);
+
+    // The whole process: error filter, plugins, start-up, window, event loop. Returns the exit code.
+    static int runProcess(QGuiApplication &app);
+
+private:
+    void log(const QString &text, bool exception);
+    QCoro::Task<Outcome> mainWindowMode();
+
+    Options _options;
+    CustomerWindowArgs _customer;
+    std::unique_ptr<SingleInstanceGuard> _guard;
+    QPointer<QQuickWindow> _mainWindow;
+    std::unique_ptr<QObject> _root;
+    SubWindowChannel *_channel = nullptr;
+};

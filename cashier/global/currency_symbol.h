@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+#include <functional>
+#include <optional>
+
+// The shop's currency symbol, used wherever an amount is shown. None is held at start; "￥"
+// stands in while none is held.
+class CurrencySymbol : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString symbol READ symbol NOTIFY symbolChanged)
+public:
+    static inline const QString defaultSymbol = QStringLiteral("￥");
+
+    static CurrencySymbol &instance();
+    static CurrencySymbol *create(QQmlEngine *, QJSEngine *);
+
+    // Keeps the symbol (none resets it) and sends it to the customer screen when one is open.
+    void setCodeEntity(std::optional<QString> symbol);
+    std::optional<QString> codeEntity() const { return _symbol; }
+    QString symbol() const { return _symbol ? *_symbol : defaultSymbol; }
+
+    // The symbol followed by the amount (an integer count of the minor unit); no amount gives the
+    // symbol and "0".
+    QString getMoneyStr(std::optional<qint64> amount) const;
+    // For views: an undefined or null amount is no amount.
+    Q_INVOKABLE QString moneyText(const QVariant &amount) const;
+
+    // The amount formatter of the shop (two decimals until the shop's own is installed).
+    using Formatter = std::function<QString(qint64)>;
+    static void setFormatter(Formatter formatter);
+    static QString formatTwoDecimals(qint64 amount);
+
+Q_SIGNALS:
+    void symbolChanged();
+
+private:
+    std::optional<QString> _symbol;
+
+    // Made only through instance(): QML uses the same object.
+    CurrencySymbol() = default;
+};

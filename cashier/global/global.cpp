@@ -1,0 +1,65 @@
+#include "global/global.h"
+
+#include "global/app_channel_manager.h"
+#include "global/shell_settings.h"
+#include "global/sub_window_manager.h"
+#include "pub/log/log_work.h"
+#include "utils/app_clock.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+Global &Global::instance()
+{
+    static Global global;
+    return global;
+}
+
+QCoro::Task<> Global::init()
+{
+    if (_steps.packageInfo)
+        co_await _steps.packageInfo();
+    if (_steps.deviceInfo)
+        co_await _steps.deviceInfo();
+    // The scaling needs the screen's size; a platform without a screen yet reports one shortly.
+    while (!QGuiApplication::primaryScreen())
+        co_await AppClock::sleep(10);
+    if (_steps.pinyin)
+        co_await _steps.pinyin();
+    if (_steps.mobileMonitor)
+        co_await _steps.mobileMonitor();
+    co_await AppChannelManager::setDefaultChannelLanguage();
+    if (_steps.startGlobalTimer)
+        _steps.startGlobalTimer();
+    if (_steps.globalScan)
+        co_await _steps.globalScan();
+}
+
+QCoro::Task<> Global::lazyAuthorInit()
+{
+    if (_usbPrinter)
+        _usbPrinter->start();
+    if (ShellSettings::instance().getBool(QString::fromLatin1(ShellKeys::useHttpDns), false)) {
+        LogWork::writeLog(QStringLiteral("开启 HTTPDNS 直连,初始化HTTPDNS模块"), LogErrorType::netError);
+        if (!_httpDns && _httpDnsFactory)
+            _httpDns = _httpDnsFactory();
+        if (_httpDns)
+            co_await _httpDns->initialize(_httpDnsBootstrap);
+    }
+    if (_bluetoothCheck)
+        _bluetoothCheck();
+}
+
+QCoro::Task<> Global::exitApp()
+{
+    if (ShellSettings::instance().getString(QString::fromLatin1(ShellKeys::subScreen), QStringLiteral("0"))
+        == QStringLiteral("1")) {
+        SubWindowManager::instance().close();
+        co_await AppClock::sleep(500);
+    }
+    if (_exit)
+        _exit(0);
+    else
+        QCoreApplication::exit(0);
+}

@@ -1,0 +1,137 @@
+#include "global/sub_window_manager.h"
+
+#include "pub/log/log_work.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <unistd.h>
+
+SubWindowManager &SubWindowManager::instance()
+{
+    static SubWindowManager *manager = new SubWindowManager();
+    return *manager;
+}
+
+QStringList SubWindowManager::processArguments(int windowId, const QVariantMap &arguments)
+{
+    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(arguments)).toJson(QJsonDocument::Compact);
+    return {QStringLiteral("multi_window"), QString::number(windowId), QString::fromUtf8(json)};
+}
+
+QByteArray SubWindowManager::encode(const QString &method, const QVariantMap &arguments)
+{
+    QJsonObject message;
+    message.insert(QStringLiteral("method"), method);
+    message.insert(QStringLiteral("arguments"), QJsonObject::fromVariantMap(arguments));
+    return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool SubWindowManager::createWindow(const QVariantMap &arguments, const QString &program)
+{
+    if (_open)
+        close();
+    static int nextWindowId = 0;
+    _windowId = ++nextWindowId;
+    _server = new QLocalServer(this);
+    _server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = QStringLiteral("cashier-sub-%1-%2").arg(QCoreApplication::applicationPid()).arg(_windowId);
+    QLocalServer::removeServer(name);
+    if (!_server->listen(name)) {
+        LogWork::writeLog(QStringLiteral("副屏通道创建失败: ") + _server->errorString(), LogErrorType::subScreen);
+        delete _server;
+        return false;
+    }
+    connect(_server, &QLocalServer::newConnection, this, &SubWindowManager::onNewConnection);
+
+    _process = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(linkEnvironment), name);
+    _process->setProcessEnvironment(env);
+    _process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcess *process = _process;
+    connect(process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus) {
+        LogWork::writeLog(QStringLiteral("副屏进程结束: ") + QString::number(code), LogErrorType::subScreen);
+        process->deleteLater();
+        if (_process == process) {
+            _open = false;
+            Q_EMIT closed();
+        }
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        LogWork::writeLog(QStringLiteral("副屏启动失败: ") + process->errorString(), LogErrorType::subScreen);
+        process->deleteLater();
+        if (_process == process) {
+            _open = false;
+            if (_server)
+                _server->close();
+            Q_EMIT closed();
+        }
+    });
+    _process->start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
+                    processArguments(_windowId, arguments));
+    _open = true;
+    return true;
+}
+
+void SubWindowManager::onNewConnection()
+{
+    while (QLocalSocket *socket = _server->nextPendingConnection()) {
+        if (_socket) {
+            socket->deleteLater();
+            continue;
+        }
+        _socket = socket;
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            while (socket->canReadLine()) {
+                QJsonParseError error;
+                const QJsonDocument doc = QJsonDocument::fromJson(socket->readLine(), &error);
+                if (!doc.isObject()) {
+                    LogWork::writeLog(QStringLiteral("副屏消息无法解析: ") + error.errorString(), LogErrorType::subScreen);
+                    continue;
+                }
+                const QJsonObject o = doc.object();
+                Q_EMIT messageReceived(o.value(QStringLiteral("method")).toString(),
+                                       o.value(QStringLiteral("arguments")).toObject().toVariantMap());
+            }
+        });
+        flush();
+        Q_EMIT connected();
+    }
+}
+
+void SubWindowManager::flush()
+{
+    if (!_socket)
+        return;
+    for (const QByteArray &line : std::as_const(_pending))
+        _socket->write(line);
+    _pending.clear();
+    _socket->flush();
+}
+
+bool SubWindowManager::send(const QString &method, const QVariantMap &arguments)
+{
+    if (!_open)
+        return false;
+    _pending << encode(method, arguments);
+    flush();
+    return true;
+}
+
+void SubWindowManager::close()
+{
+    if (!_open)
+        return;
+    send(QStringLiteral("close"));
+    _open = false;
+    if (_socket)
+        _socket->disconnectFromServer();
+    if (_server)
+        _server->close();
+    _pending.clear();
+}

@@ -1,0 +1,504 @@
+#include "packages/escpos/generator.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+
+namespace EscPosText {
+
+QList<char32_t> chars(const QString &text)
+{
+    QList<char32_t> out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out.append(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            out.append(c.unicode());
+        }
+    }
+    return out;
+}
+
+QString fromChars(const QList<char32_t> &chars, qsizetype from, qsizetype to)
+{
+    QString s;
+    for (qsizetype i = std::max<qsizetype>(0, from); i < std::min(to, chars.size()); ++i) {
+        const char32_t ch = chars.at(i);
+        if (QChar::requiresSurrogates(ch)) {
+            s.append(QChar(QChar::highSurrogate(ch)));
+            s.append(QChar(QChar::lowSurrogate(ch)));
+        } else {
+            s.append(QChar(char16_t(ch)));
+        }
+    }
+    return s;
+}
+
+QString trimLeft(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+bool isBreakChar(char32_t ch)
+{
+    if (ch <= 0xFFFF && QChar(char16_t(ch)).isSpace())
+        return true;
+    switch (ch) {
+    case '.': case ',': case ';': case ':': case '!': case '?': case '-': case '(': case ')':
+    case '[': case ']': case '{': case '}': case '"': case '\'':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace EscPosText
+
+namespace {
+
+using namespace EscPosText;
+
+int charBytes(char32_t ch)
+{
+    return int(GbkCodec::encodeText(fromChars({ch}, 0, 1)).size());
+}
+
+int mixedWidth(const QList<char32_t> &cs)
+{
+    int w = 0;
+    for (char32_t c : cs)
+        w += Generator::_isChinese(c) ? 2 : 1;
+    return w;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    b.reserve(int(values.size()));
+    for (int v : values)
+        b.append(char(v));
+    return b;
+}
+
+} // namespace
+
+Generator::Generator(PaperSize paperSize, int spaceBetweenRows_)
+    : spaceBetweenRows(spaceBetweenRows_), _paperSize(paperSize), _beepCommand(bytes({27, 66, 3, 2}))
+{
+}
+
+QByteArray Generator::setStyles(const PosStyles &styles) const
+{
+    const int align = styles.align == PosAlign::left ? 48 : styles.align == PosAlign::center ? 49 : 50;
+    return bytes({27, 97, align, 27, 69, styles.bold ? 1 : 0, 27, 77, 0, 29, 33,
+                  16 * (styles.width - 1) + (styles.height - 1)});
+}
+
+QByteArray Generator::emptyLines(int n) const
+{
+    return n < 1 ? QByteArray() : QByteArray(n, '\n');
+}
+
+QByteArray Generator::cut(PosCutMode mode) const
+{
+    return bytes({10, 10, 10, 10, 13, 29, 86, mode == PosCutMode::full ? 48 : 49});
+}
+
+QByteArray Generator::drawer() const
+{
+    return bytes({27, 112, 48, 51, 48});
+}
+
+QByteArray Generator::resetPic() const
+{
+    return bytes({27, 64});
+}
+
+double Generator::_colIndToPosition(int colInd) const
+{
+    return colInd == 0 ? 0.0 : colInd * double(_paperSize.width()) / 12.0 - 1.0;
+}
+
+int Generator::_getCharsPerLine(std::optional<int> maxCharsPerLine) const
+{
+    return maxCharsPerLine.value_or(_paperSize.charsPerLine());
+}
+
+double Generator::_getCharWidth(const PosStyles &styles, std::optional<int> maxCharsPerLine) const
+{
+    return double(_paperSize.width()) / _getCharsPerLine(maxCharsPerLine) * styles.width;
+}
+
+QByteArray Generator::_intLowHigh(int value)
+{
+    if (value < 0 || value > 8388608)
+        throw EscPosError(QStringLiteral("Number is too large. Can only output up to 8388608 in 2 bytes"));
+    return bytes({value & 0xFF, (value >> 8) & 0xFF});
+}
+
+QByteArray Generator::_packBitsIntoBytes(const QList<int> &values)
+{
+    QByteArray out;
+    out.reserve(int((values.size() + 7) / 8));
+    for (qsizetype i = 0; i < values.size(); i += 8) {
+        int b = 0;
+        for (int j = 0; j < 8; ++j) {
+            b <<= 1;
+            if (i + j < values.size() && values.at(i + j) > 127)
+                b |= 1;
+        }
+        out.append(char(b));
+    }
+    return out;
+}
+
+QList<TextWithType> Generator::_splitByTextType(const QString &text)
+{
+    QList<TextWithType> runs;
+    const auto cs = chars(text);
+    qsizetype start = 0;
+    while (start < cs.size()) {
+        const bool cjk = _isChinese(cs.at(start));
+        qsizetype end = start + 1;
+        while (end < cs.size() && _isChinese(cs.at(end)) == cjk)
+            ++end;
+        runs.append(TextWithType::fromText(fromChars(cs, start, end), cjk));
+        start = end;
+    }
+    return runs;
+}
+
+int Generator::_findWordBoundary(const QString &text, int maxBytes)
+{
+    const auto cs = chars(text);
+    if (cs.isEmpty())
+        return 0;
+    if (GbkCodec::encodeText(text).size() <= maxBytes)
+        return int(cs.size());
+    int sum = 0;
+    int lastBreak = -1;
+    int fitting = 0;
+    for (qsizetype i = 0; i < cs.size(); ++i) {
+        sum += charBytes(cs.at(i));
+        if (sum > maxBytes)
+            break;
+        fitting = int(i + 1);
+        if (isBreakChar(cs.at(i)))
+            lastBreak = int(i + 1);
+    }
+    if (lastBreak > 0)
+        return lastBreak;
+    return std::max(1, fitting);
+}
+
+int Generator::_findWordBoundaryMixed(const QString &text, int maxWidth)
+{
+    const auto cs = chars(text);
+    if (cs.isEmpty())
+        return 0;
+    if (mixedWidth(cs) <= maxWidth)
+        return int(cs.size());
+    int width = 0;
+    int lastBreak = -1;
+    int fitting = 0;
+    for (qsizetype i = 0; i < cs.size(); ++i) {
+        width += _isChinese(cs.at(i)) ? 2 : 1;
+        if (width > maxWidth)
+            break;
+        fitting = int(i + 1);
+        if (isBreakChar(cs.at(i)))
+            lastBreak = int(i + 1);
+    }
+    if (lastBreak > 0)
+        return lastBreak;
+    return std::max(1, fitting);
+}
+
+QStringList Generator::_splitTextByCharWidth(const QString &text, int maxWidth, int widthMul)
+{
+    QStringList lines;
+    const auto cs = chars(text);
+    qsizetype start = 0;
+    int width = 0;
+    for (qsizetype i = 0; i < cs.size(); ++i) {
+        width += _isChinese(cs.at(i)) ? 2 * widthMul : widthMul;
+        if (width >= maxWidth) {
+            lines.append(fromChars(cs, start, i + 1));
+            start = i + 1;
+            width = 0;
+        }
+    }
+    if (start < cs.size())
+        lines.append(fromChars(cs, start, cs.size()));
+    return lines;
+}
+
+int Generator::_textLength(const QString &text)
+{
+    int n = 0;
+    for (char32_t c : chars(text))
+        n += c > 0xFF ? 2 : 1;
+    return n;
+}
+
+QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &styles, int colInd,
+                            int colWidth, std::optional<int> maxCharsPerLine) const
+{
+    if (maxCharsPerLine && !runs.isEmpty()) {
+        QString joined;
+        bool anyCjk = false;
+        for (const auto &r : runs) {
+            joined += r.text;
+            anyCjk = anyCjk || r.isCjk;
+        }
+        const int measure = anyCjk ? mixedWidth(chars(joined)) : int(GbkCodec::encodeText(joined).size());
+        const int limit = *maxCharsPerLine / std::max(1, styles.width);
+        if (measure > limit) {
+            const int cutAt = anyCjk ? _findWordBoundaryMixed(joined, limit) : _findWordBoundary(joined, limit);
+            if (cutAt > 0) {
+                const auto cs = chars(joined);
+                const QString first = fromChars(cs, 0, cutAt);
+                const QString rest = trimLeft(fromChars(cs, cutAt, cs.size()));
+                auto asRuns = [anyCjk](const QString &t) {
+                    return anyCjk ? _splitByTextType(t) : QList<TextWithType>{TextWithType::fromText(t)};
+                };
+                QByteArray out = _text(asRuns(first), styles, colInd, colWidth);
+                out.append('\n');
+                if (rest.isEmpty())
+                    return out;
+                out += _text(asRuns(rest), styles, colInd, colWidth, maxCharsPerLine);
+                return out;
+            }
+        }
+    }
+
+    double start = _colIndToPosition(colInd);
+    if (colWidth != 12) {
+        const double end = _colIndToPosition(colInd + colWidth);
+        qsizetype n = 0;
+        for (const auto &r : runs)
+            n += r.encodedBytes.size();
+        const double charWidth = _getCharWidth(styles, maxCharsPerLine);
+        if (styles.align == PosAlign::right)
+            start = end - spaceBetweenRows - n * charWidth;
+        else if (styles.align == PosAlign::center)
+            start = start + (end - spaceBetweenRows - start) / 2 - n * charWidth / 2;
+        if (start < 0)
+            start = 0;
+    }
+    QByteArray out = bytes({27, 36});
+    out += _intLowHigh(int(std::lround(start)));
+    for (const auto &r : runs) {
+        out += setStyles(styles);
+        out += r.encodedBytes;
+    }
+    return out;
+}
+
+QByteArray Generator::text(const QString &text, bool containsChinese, const PosStyles &styles) const
+{
+    QList<TextWithType> runs;
+    if (containsChinese)
+        runs = _splitByTextType(text);
+    else if (!text.isEmpty())
+        runs.append(TextWithType::fromText(text));
+    QByteArray out = _text(runs, styles, 0, 12, _getMaxCharsPerLine());
+    out.append('\n');
+    return out;
+}
+
+QByteArray Generator::row(const QList<PosColumn> &cols) const
+{
+    int total = 0;
+    for (const auto &c : cols)
+        total += c.width;
+    if (total != 12)
+        throw EscPosError(QStringLiteral("Total columns width must be equal to 12"));
+
+    const double unit = double(_paperSize.width()) / _paperSize.charsPerLine();
+    QByteArray out;
+    QList<PosColumn> next;
+    bool anyRest = false;
+    int k = 0;
+    for (const auto &col : cols) {
+        const double span = _colIndToPosition(k + col.width) - spaceBetweenRows - _colIndToPosition(k);
+        const int room = std::max(1, int(std::ceil(span / (unit * col.styles.width))) - 1);
+        PosColumn cont = col;
+        if (col.containsChinese) {
+            const auto cs = chars(col.text);
+            const int cutAt = _findWordBoundaryMixed(col.text, room + (cols.size() > 2 ? 1 : 0));
+            const QString rest = trimLeft(fromChars(cs, cutAt, cs.size()));
+            out += _text(_splitByTextType(fromChars(cs, 0, cutAt)), col.styles, k, col.width);
+            cont.containsChinese = true;
+            cont.text = rest.isEmpty() ? QStringLiteral(" ") : rest;
+            anyRest = anyRest || !rest.isEmpty();
+        } else {
+            // An empty cell prints as a blank rather than failing the whole ticket.
+            const QString text = col.text.isEmpty() ? QStringLiteral(" ") : col.text;
+            QString printed = text;
+            QString rest;
+            if (GbkCodec::encodeText(text).size() > room) {
+                const auto cs = chars(text);
+                const int cutAt = _findWordBoundary(text, room);
+                printed = fromChars(cs, 0, cutAt);
+                rest = trimLeft(fromChars(cs, cutAt, cs.size()));
+            }
+            out += _text({TextWithType::fromText(printed)}, col.styles, k, col.width);
+            cont.containsChinese = false;
+            cont.text = rest.isEmpty() ? QStringLiteral(" ") : rest;
+            anyRest = anyRest || !rest.isEmpty();
+        }
+        next.append(cont);
+        k += col.width;
+    }
+    out.append('\n');
+    if (anyRest)
+        out += row(next);
+    return out;
+}
+
+QByteArray Generator::rowWithSpaces(const QList<PosColumn> &cols) const
+{
+    return _rowWithSpaces(cols);
+}
+
+QByteArray Generator::_rowWithSpaces(QList<PosColumn> cols) const
+{
+    QByteArray out;
+    if (cols.isEmpty())
+        return out;
+    const int c = _paperSize.charsPerLine();
+    const int n = int(cols.size());
+    const int u = std::max(1, cols.first().styles.width);
+    bool firstPrintedAlone = false;
+    for (;;) {
+        QList<int> widths(n, 0);
+        const int others = n == 2 ? (c + 1) / 2 : 8;
+        int first = c - others * (n - 1);
+        if (first >= 1) {
+            widths[0] = first;
+            for (int i = 1; i < n; ++i)
+                widths[i] = others;
+        } else {
+            first = std::max(1, c * cols.first().width / 12);
+            widths[0] = first;
+            for (int i = 1; i < n; ++i)
+                widths[i] = n > 1 ? (c - first) / (n - 1) : 0;
+        }
+
+        int firstTextWidth = 0;
+        for (char32_t ch : chars(cols.first().text))
+            firstTextWidth += _isChinese(ch) ? 2 * u : u;
+        if (firstTextWidth > widths[0] && !firstPrintedAlone) {
+            // A first column too wide for its share prints on its own line; the row follows with
+            // the first column left blank.
+            out += text(cols.first().text, false, cols.first().styles);
+            cols[0].text = QStringLiteral("  ");
+            firstPrintedAlone = true;
+            continue;
+        }
+
+        QList<QStringList> pieces;
+        qsizetype lines = 0;
+        for (int i = 0; i < n; ++i) {
+            pieces.append(_splitTextByCharWidth(cols.at(i).text, widths[i] - 1, u));
+            lines = std::max(lines, pieces.last().size());
+        }
+        for (qsizetype j = 0; j < lines; ++j) {
+            QString line;
+            for (int i = 0; i < n; ++i) {
+                const QString piece = j < pieces[i].size() ? pieces[i][j] : QString();
+                const int target = widths[i] / u;
+                const int spaces = std::max(0, target - _textLength(piece));
+                switch (cols.at(i).styles.align) {
+                case PosAlign::left:
+                    line += piece + QString(spaces, u' ');
+                    break;
+                case PosAlign::right:
+                    line += QString(spaces, u' ') + piece;
+                    break;
+                case PosAlign::center:
+                    line += QString(spaces / 2, u' ') + piece + QString(spaces - spaces / 2, u' ');
+                    break;
+                }
+            }
+            if (line.isEmpty())
+                line = QStringLiteral(" ");
+            out += setStyles(cols.first().styles);
+            out += TextWithType::fromText(line).encodedBytes;
+        }
+        out.append('\n');
+        return out;
+    }
+}
+
+QByteArray Generator::barcode(const Barcode &barcode, int moduleWidth) const
+{
+    QByteArray out = setStyles(PosStyles().copyWith(PosAlign::center));
+    out += bytes({29, 72, 2, 29, 102, 0});
+    if (moduleWidth >= 0)
+        out += bytes({29, 119, moduleWidth});
+    out += bytes({29, 104, 162});
+    out += bytes({29, 107, barcode.type(), int(barcode.data().size())});
+    out += barcode.data();
+    return out;
+}
+
+QByteArray Generator::image(const QImage &picture) const
+{
+    QByteArray out = setStyles(PosStyles().copyWith(PosAlign::center));
+    if (picture.isNull())
+        return out;
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    // Inverted, mirrored and turned by 270 degrees: the turned picture's pixel (x, y) is the
+    // source's pixel (y, x), so a 24-pixel slice of it is a band of 24 source rows.
+    const int rotatedWidth = src.height();
+    const int rotatedHeight = src.width();
+    const int widened = rotatedWidth + 24 - (rotatedWidth % 24);
+    out += bytes({27, 51, 0});
+    for (int sliceX = 0; sliceX < widened; sliceX += 24) {
+        out += bytes({27, 42, 33});
+        out += _intLowHigh(rotatedHeight);
+        QList<int> values;
+        values.reserve(24 * rotatedHeight);
+        for (int y = 0; y < rotatedHeight; ++y) {
+            for (int x = sliceX; x < sliceX + 24; ++x) {
+                if (x >= rotatedWidth) {
+                    values.append(0);
+                    continue;
+                }
+                const QRgb p = src.pixel(y, x);
+                values.append(qGray(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)));
+            }
+        }
+        out += _packBitsIntoBytes(values);
+        out.append('\n');
+    }
+    out += bytes({27, 50});
+    return out;
+}
+
+QByteArray Generator::imageRasterPic(const QImage &picture) const
+{
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = src.width();
+    const int h = src.height();
+    const int padded = (w + 7) / 8 * 8;
+    QList<int> values;
+    values.reserve(qsizetype(padded) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < padded; ++x)
+            values.append(x < w ? 255 - qRed(src.pixel(x, y)) : 0);
+    }
+    QByteArray out = bytes({29, 118, 48, 0});
+    out += _intLowHigh((w + 7) / 8);
+    out += _intLowHigh(h);
+    out += _packBitsIntoBytes(values);
+    return out;
+}

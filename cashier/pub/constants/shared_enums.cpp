@@ -1,0 +1,108 @@
+#include "pub/constants/shared_enums.h"
+
+namespace {
+template <std::size_t N>
+QString named(const char *type, const std::array<const char *, N> &names, int index)
+{
+    if (index < 0 || index >= int(N))
+        return QString::fromLatin1(type) + QStringLiteral(".unknown");
+    return QString::fromLatin1(type) + QLatin1Char('.') + QString::fromLatin1(names[std::size_t(index)]);
+}
+
+constexpr std::array<const char *, 11> orderTypeNames{"all",  "cashier", "cashierMini", "tsScan",
+                                                      "ziyinWM", "daodianZQ", "mtWM", "elmWM",
+                                                      "douyinWM", "jdWM", "zzOrder"};
+constexpr std::array<const char *, 11> orderTypeCodes{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "a"};
+constexpr std::array<const char *, 11> orderTypeKeys{
+    "quanBu",
+    "call_food_pick_up_setup_order_source_cashier",
+    "call_food_pick_up_setup_order_source_order_box",
+    "call_food_pick_up_setup_order_source_diner_in",
+    "call_food_pick_up_setup_order_source_self_takeaway",
+    "call_food_pick_up_setup_order_source_help_oneself",
+    "call_food_pick_up_setup_order_source_mei_tuan",
+    "call_food_pick_up_setup_order_source_e_le_me",
+    "call_food_pick_up_setup_order_source_dou_yin",
+    "jd_wm",
+    "tessary_zizhi",
+};
+} // namespace
+
+namespace SharedEnums {
+QString toString(businessModel v)
+{
+    return named("businessModel", std::array<const char *, 3>{"payBefore", "payAfter", "mixed"}, int(v));
+}
+QString toString(clearTableModel v)
+{
+    return named("clearTableModel", std::array<const char *, 2>{"manual", "automatic"}, int(v));
+}
+QString toString(orderType v) { return named("orderType", orderTypeNames, int(v)); }
+QString toString(EventType v)
+{
+    return named("EventType",
+                 std::array<const char *, 11>{"all", "register", "charge", "consume", "chargeReturn", "consumeReturn",
+                                              "consumeCancel", "manual", "scoreConsume", "scoreConsumeReturn",
+                                              "consumeOrderReverse"},
+                 int(v));
+}
+QString toString(QueryType v) { return named("QueryType", std::array<const char *, 3>{"phone", "name", "cardNo"}, int(v)); }
+QString toString(CashierType v)
+{
+    return named("CashierType",
+                 std::array<const char *, 6>{"cash", "ems", "member", "onAccount", "scan", "voucher"}, int(v));
+}
+QString toString(RevokeType v)
+{
+    return named("RevokeType",
+                 std::array<const char *, 5>{"singleGoodsDiscount", "wholeOrderDiscount", "marketActivity", "coupon",
+                                             "handZero"},
+                 int(v));
+}
+QString toString(DialogStatus v)
+{
+    return named("DialogStatus", std::array<const char *, 3>{"loading", "waiting", "timeout"}, int(v));
+}
+QString toString(LabelType v) { return named("LabelType", std::array<const char *, 2>{"singleLine", "multiLine"}, int(v)); }
+QString toString(TimeType v) { return named("TimeType", std::array<const char *, 2>{"businessAnalysis", "other"}, int(v)); }
+QString toString(Codes v)
+{
+    return named("Codes", std::array<const char *, 4>{"init", "sendData", "printResult", "rootIsolateToken"}, int(v));
+}
+
+QString code(businessModel v) { return QString::number(int(v) + 1); }
+QString code(clearTableModel v) { return QString::number(int(v) + 1); }
+
+std::optional<businessModel> businessModelFromCode(const QString &c)
+{
+    if (c == QLatin1String("1"))
+        return businessModel::payBefore;
+    if (c == QLatin1String("2"))
+        return businessModel::payAfter;
+    if (c == QLatin1String("3"))
+        return businessModel::mixed;
+    return std::nullopt;
+}
+
+std::optional<clearTableModel> clearTableModelFromCode(const QString &c)
+{
+    if (c == QLatin1String("1"))
+        return clearTableModel::manual;
+    if (c == QLatin1String("2"))
+        return clearTableModel::automatic;
+    return std::nullopt;
+}
+
+QString code(orderType v) { return QString::fromLatin1(orderTypeCodes[std::size_t(v)]); }
+const char *nameKey(orderType v) { return orderTypeKeys[std::size_t(v)]; }
+
+std::optional<orderType> orderTypeFromCode(const QString &c)
+{
+    for (orderType v : allOrderTypes)
+        if (code(v) == c)
+            return v;
+    return std::nullopt;
+}
+
+int value(RevokeType v) { return int(v); }
+} // namespace SharedEnums

@@ -1,0 +1,159 @@
+#include "pub/entity/print/ticket_content.h"
+
+#include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_meta.h"
+
+namespace {
+
+using entity::Json;
+
+bool readPreviewRows(const Json &value, void *record, entity::ReadError &error)
+{
+    auto &rows = static_cast<TicketPreview *>(record)->detail;
+    rows.clear();
+    const auto it = value.find("detail");
+    if (it == value.end() || it->is_null())
+        return true;
+    if (!it->is_array()) {
+        error = {QStringLiteral("detail"), QStringLiteral("expected a list")};
+        return false;
+    }
+    for (std::size_t r = 0; r < it->size(); ++r) {
+        const Json &row = (*it)[r];
+        const QString rowPath = QStringLiteral("detail[%1]").arg(r);
+        QList<ContentList> elements;
+        if (!row.is_null()) {
+            if (!row.is_array()) {
+                error = {rowPath, QStringLiteral("expected a list")};
+                return false;
+            }
+            for (std::size_t e = 0; e < row.size(); ++e) {
+                auto element = entity::RecordIo::readAs<ContentList>(row[e], false);
+                if (!element) {
+                    const QString path = rowPath + QStringLiteral("[%1]").arg(e);
+                    error = {element.error().path.isEmpty() ? path : path + u'.' + element.error().path,
+                             element.error().message};
+                    return false;
+                }
+                elements.append(std::move(*element));
+            }
+        }
+        rows.append(std::move(elements));
+    }
+    return true;
+}
+
+} // namespace
+
+CASHIER_RECORD_IMPL(ConfigList)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("ConfigList", entity::Style::handWritten, {
+        CASHIER_FIELD(addSpace), CASHIER_FIELD(adjustPermissionSet), CASHIER_FIELD(arrayWay),
+        CASHIER_FIELD(columnDelete), CASHIER_FIELD(columnName), CASHIER_FIELD(contentType),
+        CASHIER_FIELD(createTime), CASHIER_FIELD(divideLine), CASHIER_FIELD(divideLineAdd),
+        CASHIER_FIELD(elementId), CASHIER_FIELD(elementName), CASHIER_FIELD(elementType),
+        CASHIER_FIELD(fontBold), CASHIER_FIELD(fontBoldModify), CASHIER_FIELD(fontSize),
+        CASHIER_FIELD(fontSizeModify), CASHIER_FIELD(merchId), CASHIER_FIELD(shopId),
+        CASHIER_FIELD(sortNum), CASHIER_FIELD(spaceAdd), CASHIER_FIELD(status),
+        CASHIER_FIELD(templateId), CASHIER_FIELD(templateType), CASHIER_FIELD(textAlign),
+        CASHIER_FIELD(textAlignModify), CASHIER_FIELD(ticketId), CASHIER_FIELD(updateTime),
+        CASHIER_FIELD(subSortNum), CASHIER_FIELD(customText), CASHIER_FIELD(topSpace),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(TicketContentDetail)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("TicketContentDetail", entity::Style::handWritten, {
+        CASHIER_FIELD(configGroupId), CASHIER_FIELD(configGroupName), CASHIER_FIELD(configList),
+        CASHIER_FIELD(encryptFlag), CASHIER_FIELD(logBeginTime),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(TicketContent)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("TicketContent", entity::Style::handWritten, {
+        CASHIER_FIELD(detail), CASHIER_FIELD(limit), CASHIER_FIELD(offset), CASHIER_FIELD(retCode),
+        CASHIER_FIELD(retMsg), CASHIER_FIELD(total),
+    });
+    return m;
+}
+CASHIER_FACTORY_ROW(TicketContent);
+
+CASHIER_RECORD_IMPL(TicketPreview)
+{
+    // The paging and envelope values are checked for their types; the preview is never written.
+    static const entity::RecordMeta m = entity::RecordMeta("TicketPreview", entity::Style::handWritten, {
+        CASHIER_FIELD(limit).readOnly(), CASHIER_FIELD(offset).readOnly(), CASHIER_FIELD(retCode).readOnly(),
+        CASHIER_FIELD(retMsg).readOnly(), CASHIER_FIELD(total).readOnly(),
+    }).withReadHook(&readPreviewRows);
+    return m;
+}
+CASHIER_FACTORY_ROW(TicketPreview);
+
+// "Integer from number" fields keep the whole part of any JSON number: the generated style.
+CASHIER_RECORD_IMPL(TicketMapV2::TicketInfoVOS)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("TicketInfoVOS", entity::Style::generated, {
+        CASHIER_FIELD(createTime), CASHIER_FIELD(createUser), CASHIER_FIELD(printNum), CASHIER_FIELD(sort),
+        CASHIER_FIELD(status), CASHIER_FIELD(ticketId), CASHIER_FIELD(ticketName), CASHIER_FIELD(ticketSubType),
+        CASHIER_FIELD(ticketType), CASHIER_FIELD(updateTime), CASHIER_FIELD(updateUser),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(TicketMapV2::Detail)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("Detail", entity::Style::generated, {
+        CASHIER_FIELD(ticketInfoVOS), CASHIER_FIELD(ticketTypeId), CASHIER_FIELD(ticketTypeName),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(TicketMapV2)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("TicketMapV2", entity::Style::generated, {
+        CASHIER_FIELD(detail), CASHIER_FIELD(limit), CASHIER_FIELD(offset), CASHIER_FIELD(retCode),
+        CASHIER_FIELD(retMsg), CASHIER_FIELD(total),
+    });
+    return m;
+}
+CASHIER_FACTORY_ROW(TicketMapV2);
+
+CASHIER_RECORD_IMPL(PrintH5Entity)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("PrintH5Entity", entity::Style::handWritten, {
+        CASHIER_FIELD(limit), CASHIER_FIELD(offset), CASHIER_FIELD(retCode), CASHIER_FIELD(retMsg),
+        CASHIER_FIELD(rows).emptyAsList(true), CASHIER_FIELD(total),
+    });
+    return m;
+}
+CASHIER_FACTORY_ROW(PrintH5Entity);
+
+namespace {
+
+struct KindRow {
+    const char *name;
+    const char *templateId;
+    const char *printCode;
+    const char *displayKey;
+};
+
+constexpr KindRow kKinds[] = {
+    {"customer", "123456", "1", "print_customer"},         {"preOrder", "12345601", "2", "print_preOrder"},
+    {"chef", "12345605", "3", "print_chef"},               {"make", "12345607", "4", "print_make"},
+    {"account", "12345602", "5", "print_account"},         {"takeAwayCus", "12345604", "6", "print_takeAwayCus"},
+    {"selfBring", "12345603", "7", "print_selfBring"},     {"takeAwayMer", "12345610", "8", "print_takeAwayMer"},
+    {"tagMake", "12345612", "9", "print_tagMake"},         {"tagRefund", "12345613", "10", "print_tagRefund"},
+};
+
+} // namespace
+
+QString TicketPrintH5Value::templateId(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].templateId); }
+QString TicketPrintH5Value::printCode(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].printCode); }
+QString TicketPrintH5Value::displayKey(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].displayKey); }
+QString TicketPrintH5Value::toString(TicketPrintH5 kind)
+{
+    return QStringLiteral("TicketPrintH5.") + QString::fromLatin1(kKinds[int(kind)].name);
+}

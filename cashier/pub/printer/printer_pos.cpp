@@ -1,0 +1,191 @@
+#include "pub/printer/printer_pos.h"
+
+#include "packages/escpos/generator.h"
+#include "pub/printer/ticket_util.h"
+
+namespace {
+
+QList<int> widthsFor(qsizetype count, bool testTicket)
+{
+    switch (count) {
+    case 1: return {12};
+    case 2: return {8, 4};
+    case 3: return testTicket ? QList<int>{4, 4, 4} : QList<int>{6, 3, 3};
+    case 4: return {4, 2, 3, 3};
+    case 5: return {4, 2, 2, 2, 2};
+    default: return QList<int>(count, int(12 / std::max<qsizetype>(1, count)));
+    }
+}
+
+QList<int> ticketWidthsFor(qsizetype count)
+{
+    switch (count) {
+    case 1: return {12};
+    case 2: return {8, 4};
+    case 3: return {4, 4, 4};
+    case 4: return {3, 3, 3, 3};
+    case 5: return {4, 2, 2, 2, 2};
+    default: return QList<int>(count, int(12 / std::max<qsizetype>(1, count)));
+    }
+}
+
+bool hasChinese(const QString &text)
+{
+    for (char32_t c : EscPosText::chars(text)) {
+        if (Generator::_isChinese(c))
+            return true;
+    }
+    return false;
+}
+
+QString str(const std::optional<QString> &s)
+{
+    return s.value_or(QString());
+}
+
+} // namespace
+
+QString PrinterPos::safeText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == u'\t')
+            out.append(u' ');
+        else if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F))
+            continue;
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+QString PrinterPos::buildText(const QString &elementName, const QString &elementValue)
+{
+    if (elementValue.isEmpty())
+        return elementName;
+    if (!elementName.isEmpty())
+        return elementName + u':' + elementValue;
+    return elementValue;
+}
+
+QString PrinterPos::buildTextPic(const QString &elementName, const QString &elementValue)
+{
+    const QChar mark(0x200E);
+    const QString name = QString(mark) + elementName + mark;
+    const QString value = QString(mark) + elementValue + mark;
+    if (elementValue.isEmpty())
+        return name;
+    if (!elementName.isEmpty())
+        return name + u':' + value;
+    return value;
+}
+
+QList<PosTextSize> PrinterPos::buildPosTextSizeOld(const QString &fontSize)
+{
+    if (fontSize == u"2" || fontSize == u"3" || fontSize == u"4" || fontSize == u"5")
+        return {2};
+    return {1};
+}
+
+QList<PosTextSize> PrinterPos::buildPosTextSizeNew(const QString &fontSize)
+{
+    if (fontSize == u"1")
+        return {2, 1};
+    if (fontSize == u"2" || fontSize == u"3" || fontSize == u"4")
+        return {2, 2};
+    return {1, 1};
+}
+
+PrinterPos PrinterPos::fromContentList(const ContentList &element, bool picPrint)
+{
+    PrinterPos p;
+    p.contentLists = element;
+    p.columnName = str(element.columnName);
+    if (str(element.textAlign) == u"1")
+        p.posAlign = PosAlign::center;
+    else if (str(element.textAlign) == u"2")
+        p.posAlign = PosAlign::right;
+    else
+        p.posAlign = PosAlign::left;
+
+    const auto sizes = TicketUtil::newTicketTemplate(str(element.ticketId)) ? buildPosTextSizeNew(str(element.fontSize))
+                                                                        : buildPosTextSizeOld(str(element.fontSize));
+    p.posTextSizeH = sizes.first();
+    p.posTextSizeW = sizes.size() > 1 ? sizes.at(1) : sizes.first();
+
+    const QString value = safeText(str(element.elementValue));
+    if (str(element.columnName) == u"barCode") {
+        p.name = QStringLiteral("扫码出餐");
+        p.barCodeData = value;
+    } else if (str(element.columnName) == u"electronicInvoiceUrl") {
+        p.name = QStringLiteral("扫码开发票");
+        p.electronicInvoiceUrl = value;
+    } else if (str(element.columnName) == u"queueQrcodeUrl") {
+        p.name.clear();
+        p.queueQrcodeUrl = value;
+    } else {
+        const QString name = safeText(str(element.elementName));
+        p.name = picPrint ? buildTextPic(name, value) : buildText(name, value);
+    }
+    p.divideLine = str(element.divideLine) == u"1";
+    p.addSpace = str(element.addSpace) == u"1";
+    p.bold = str(element.fontBold) == u"1";
+    return p;
+}
+
+PosStyles PrinterPos::styles() const
+{
+    PosStyles s;
+    s.bold = bold;
+    s.align = posAlign;
+    s.height = posTextSizeH;
+    s.width = posTextSizeW;
+    return s;
+}
+
+void PrinterPos::buildPrinterContent(const ContentList &element, QList<PosColumn> &columns, int width,
+                                     bool picPrint)
+{
+    const PrinterPos pos = fromContentList(element, picPrint);
+    columns.append(PosColumn(pos.styles(), pos.name, width, hasChinese(pos.name), str(element.columnName),
+                             str(element.elementType)));
+}
+
+QList<PosColumn> PrinterPos::buildPosColumns(const QList<ContentList> &row)
+{
+    QList<PosColumn> columns;
+    if (row.isEmpty())
+        return columns;
+    const auto widths = widthsFor(row.size(), str(row.first().ticketId) == u"test");
+    for (qsizetype i = 0; i < row.size(); ++i)
+        buildPrinterContent(row.at(i), columns, widths.at(i));
+    return columns;
+}
+
+QList<PosColumn> PrinterPos::ticketBuildPosColumns(const QList<ContentList> &row,
+                                                   const std::function<bool(const ContentList &)> &isActive)
+{
+    QList<ContentList> active;
+    for (const auto &el : row) {
+        if (!isActive || isActive(el))
+            active.append(el);
+    }
+    QList<PosColumn> columns;
+    const auto widths = ticketWidthsFor(active.size());
+    for (qsizetype i = 0; i < active.size(); ++i)
+        buildPrinterContent(active.at(i), columns, widths.at(i));
+    return columns;
+}
+
+QList<PosColumn> PrinterPos::ticketBuildPosColumnsPic(const QList<ContentList> &row)
+{
+    QList<PosColumn> columns;
+    QList<int> widths = ticketWidthsFor(row.size());
+    if (row.size() == 5)
+        widths = {2, 2, 2, 2, 2};
+    for (qsizetype i = 0; i < row.size(); ++i)
+        buildPrinterContent(row.at(i), columns, widths.at(i), true);
+    return columns;
+}

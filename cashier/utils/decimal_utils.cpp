@@ -1,0 +1,110 @@
+#include "utils/decimal_utils.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+// A decimal as its digits (no leading zeros), the count of digits after the point, and a sign.
+struct DecimalDigits {
+    QString digits;
+    int scale = 0;
+    bool negative = false;
+};
+
+std::optional<DecimalDigits> parse(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]{1,4}))?$"));
+    const auto m = number.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString whole = m.captured(2);
+    const QString fraction = m.captured(3);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt; // "", ".", "-", "e5"
+    DecimalDigits d;
+    d.negative = m.captured(1) == QStringLiteral("-");
+    d.digits = whole + fraction;
+    d.scale = static_cast<int>(fraction.size());
+    if (!m.captured(4).isEmpty()) {
+        const int exponent = m.captured(4).toInt();
+        if (exponent >= 0) {
+            const int shift = qMin(exponent, d.scale);
+            d.scale -= shift;
+            d.digits += QString(exponent - shift, u'0');
+        } else {
+            d.scale -= exponent;
+        }
+    }
+    return d;
+}
+
+QString format(DecimalDigits d)
+{
+    // Trim fraction zeros, then pad so there is at least one digit before the point.
+    while (d.scale > 0 && d.digits.endsWith(u'0')) {
+        d.digits.chop(1);
+        --d.scale;
+    }
+    if (d.digits.size() <= d.scale)
+        d.digits = QString(d.scale - d.digits.size() + 1, u'0') + d.digits;
+    QString whole = d.digits.left(d.digits.size() - d.scale);
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    const QString fraction = d.digits.right(d.scale);
+    QString text = fraction.isEmpty() ? whole : whole + u'.' + fraction;
+    if (d.negative && text != QStringLiteral("0"))
+        text.prepend(u'-');
+    return text;
+}
+
+QString multiplyDigits(const QString &a, const QString &b)
+{
+    std::vector<int> product(a.size() + b.size(), 0);
+    for (qsizetype i = a.size() - 1; i >= 0; --i) {
+        for (qsizetype j = b.size() - 1; j >= 0; --j) {
+            const qsizetype at = i + j + 1;
+            const int sum = product[at] + (a[i].unicode() - u'0') * (b[j].unicode() - u'0');
+            product[at] = sum % 10;
+            product[at - 1] += sum / 10;
+        }
+    }
+    QString out;
+    out.reserve(static_cast<qsizetype>(product.size()));
+    for (int digit : product)
+        out += QChar(static_cast<char16_t>(u'0' + digit));
+    return out;
+}
+
+} // namespace
+
+QString multiplyDecStr(const QString &a, const QString &b)
+{
+    const auto x = parse(a);
+    const auto y = parse(b);
+    if (!x || !y)
+        return QStringLiteral("0");
+    DecimalDigits result;
+    result.digits = multiplyDigits(x->digits, y->digits);
+    result.scale = x->scale + y->scale;
+    result.negative = x->negative != y->negative;
+    return format(result);
+}
+
+QString decimalSubtract(double yuan)
+{
+    return multiplyDecStr(QString::number(yuan, 'g', QLocale::FloatingPointShortest), QStringLiteral("100"));
+}
+
+double decimalDivide(qint64 fen)
+{
+    DecimalDigits d;
+    d.negative = fen < 0;
+    const quint64 magnitude = d.negative ? 0 - static_cast<quint64>(fen) : static_cast<quint64>(fen);
+    d.digits = QString::number(magnitude);
+    d.scale = 2;
+    return format(d).toDouble();
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier
+
+// The page of a lost route: shown for "/notFound" and in place of any view that failed to build.
+// Its back arrow leaves the current route.
+Item {
+    id: root
+    property string details: ""
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(1, 1, 1, 0.7)
+    }
+    Rectangle {
+        id: bar
+        objectName: "lostRouteBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+        color: "#1976D2"
+        Text {
+            objectName: "lostRouteTitle"
+            anchors.centerIn: parent
+            text: "Tessary迷路了"
+            color: "white"
+            font.pointSize: 18
+        }
+        Item {
+            objectName: "lostRouteBack"
+            width: 56; height: 56
+            Text {
+                anchors.centerIn: parent
+                text: "\u2190"
+                color: "white"
+                font.pointSize: 20
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: Navigator.pop()
+            }
+        }
+    }
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: bar.height / 2
+        spacing: 12
+        // Stands in for the "assets/lottiefiles/net_lost.json" animation: no animation player here.
+        Text {
+            objectName: "lostRouteAnimation"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "\u26A0"
+            font.pointSize: 48
+            color: "#9E9E9E"
+        }
+        Text {
+            objectName: "lostRouteText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Tessary迷路了"
+            font.pointSize: 15
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The page of the route "/notFound".
+LostRouteView {
+    objectName: "unKnowPage"
+}

@@ -1,0 +1,154 @@
+#include "web/routers.h"
+
+#include <QDirIterator>
+#include <QHash>
+
+namespace {
+ControllerSpec c(const char *type, const char *tag = "") { return {QString::fromLatin1(type), QString::fromLatin1(tag), false}; }
+ControllerSpec lazy(const char *type) { return {QString::fromLatin1(type), QString(), true}; }
+
+RouteDef route(const char *name, const char *page, std::optional<RouteBinding> binding = std::nullopt,
+               const char *transition = RouteTransition::slideRight)
+{
+    return RouteDef{QString::fromLatin1(name), QString::fromLatin1(page), std::move(binding),
+                    QString::fromLatin1(transition)};
+}
+
+RouteBinding binding(const char *name, QList<ControllerSpec> controllers)
+{
+    return RouteBinding{QString::fromLatin1(name), std::move(controllers)};
+}
+
+QList<RouteDef> buildTable()
+{
+    const auto accessManager = [] {
+        return binding("AccessManagerMainBinding",
+                       {c("AccessManagerMainLogic"), c("NewDepositMainLogic"), c("AccessListSpuLogic"),
+                        c("DateSelectLogic"), c("SelectStaffLocationLogic")});
+    };
+    const auto afterAccountCashier = [] {
+        return binding("AfterAccountCashierBinding",
+                       {c("AfterAccountShoppingTrolleyLogic"), c("AfterAccountCashierLogic"),
+                        c("AccountOperationPanelLogic"), c("SearchOnAccountLogic")});
+    };
+    return {
+        route("/", "SplashPage"),
+        route("/notFound", "UnKnowPage"),
+        route("/home", "AdvancePaymentHome",
+              binding("AdvancePaymentHomeBinding",
+                      {c("CashierStateLogic"), c("CashierOrderWayLogic"), c("TakeOrderLogic"),
+                       c("AdvanceShoppingTrolleyLogic"), c("AdvanceOperationPanelMainLogic"), c("AdvanceBillLogic"),
+                       c("ListGoodsSpuController", "advance"), c("SearchOnAccountLogic")})),
+        route("/quickMealMain", "QuickMealMain"),
+        route("/login", "LoginPage", binding("LoginBinding", {c("LoginLogic")}), RouteTransition::none),
+        route("/table", "AfterPaymentHome",
+              binding("AfterPaymentHomeBinding",
+                      {c("ListCashierTableLogic"), c("ChangeCombineTableLogic"), c("TableSearchBoxLogic"),
+                       c("TableSearchLogic")}),
+              RouteTransition::none),
+        route("/configManager", "ConfigManager",
+              binding("ConfigManagerBinding",
+                      {c("BoothCashierLogic"), c("BoothKitchenLogic"), c("BoothTagLogic"), c("BoothCashierEditLogic"),
+                       c("TicketManagerLogic"), c("PrintManagerLogic"), c("PrintRecordController"),
+                       c("BoothEditMenuDetailLogic"), c("BoothTitleSelectedDialogLogic")})),
+        route("/boothCashierEdit", "BoothCashierEdit", binding("BoothCashierEditBinding", {c("BoothCashierEditLogic")})),
+        route("/boothKitchenEdit", "BoothKitchenEdit", binding("BoothKitchenBinding", {c("BoothKitchenLogic")})),
+        route("/boothTagEdit", "BoothTagEdit", binding("TagBinding", {c("BoothTagLogic"), c("BoothCashierEditLogic")})),
+        route("/debugPage", "DebugPage"),
+        route("/orderDetailMain", "OrderDetailMain",
+              binding("OrderDetailMainBinding",
+                      {c("OrderDetailGoodsLogic"), c("OrderDetailMainLogic"), c("DateSelectLogic")})),
+        route("/vipManagerMain", "VipManagerMain",
+              binding("VipManagerMainBinding",
+                      {lazy("VipManagerRechargeActivityLogic"), lazy("VipManagerTransactionsLogic"),
+                       lazy("VipManagerMemberListLogic"), lazy("MemberRechangeLogic"), c("DateSelectLogic")})),
+        route("/payQrScan", "MobileScan"),
+        route("/takeAwayPageMain", "TakeAwayPageMain",
+              binding("TakeAwayPageMainBinding",
+                      {c("TakeAwayAdministrationSettingsLogic"), c("TakeAwayPageMainLogic"), c("TakeAwayDetailLogic"),
+                       c("TakeAwayProductManagerLogic")})),
+        route("/managerQrScan", "MobileScan"),
+        route("/managementMain", "ManagementMain",
+              binding("ManagementMainBinding",
+                      {lazy("ManagementRegionLogic"), lazy("ManagementTableLogic"), lazy("ManagementDishesLogic"),
+                       lazy("ManagementNotchLogic"), lazy("ManagementAnalysisLogic"), c("DateSelectLogic")})),
+        route("/commodityManagerMainPage", "CommodityManagerMainPage",
+              binding("CommodityManagerMainBinding", {c("CommodityManagerMainLogic")})),
+        route("/afterAccountCashier", "AfterAccountCashier", afterAccountCashier()),
+        route("/afterOrderMeal", "AfterOrderMeal",
+              binding("AfterOrderMealBinding",
+                      {c("AfterShoppingTrolleyLogic"), c("OrderMealOperationPanelLogic"),
+                       c("ListGoodsSpuController", "after")})),
+        route("/web", "WebPage", std::nullopt, RouteTransition::cupertino),
+        route("/moreView", "MoreView"),
+        route("/sellClearView", "SellClearView", binding("SellClearViewBinding", {c("SellClearLogic")})),
+        route("/accessManagerMain", "AccessManagerMain", accessManager()),
+        route("/selectAccessProductView", "SelectAccessProductView", accessManager()),
+        route("/vouchesVerifyMain", "VouchesVerifyMain",
+              binding("VouchesVerifyMainBinding",
+                      {lazy("VouchesVerifyMainLogic"), lazy("VouchesVerifyLogic"), lazy("VouchesVerifyDetailLogic"),
+                       c("DateSelectLogic")})),
+        route("/setUpMain", "SetUpMain", binding("SetUpMainMainBinding", {c("PhysicsDevicesLogic"), c("SetUpMainLogic")})),
+        route("/changeShiftView", "ChangeShiftView", binding("ChangeShiftBinding", {c("OpenShiftLogic")})),
+        route("/changeShiftListView", "ChangeShiftListView",
+              binding("ChangeShiftListBinding", {lazy("ChangeShiftListLogic"), c("DateSelectLogic")})),
+        route("/changeShiftMingDetail", "ChangeShiftMingDetail"),
+        route("/callFoodPickUpMain", "CallFoodPickUpMain",
+              binding("CallFoodPickUpBinding",
+                      {lazy("CallFoodPickUpMainLogic"), lazy("CallFoodPickUpListViewLogic"),
+                       lazy("CallFoodPickUpNumberSearchLogic"), lazy("CallFoodPickUpHistoryOrderListViewLogic"),
+                       lazy("CallFoodPickUpHistoryOrderNumberSearchLogic")})),
+        route("/personInfoView", "PersonInfoView"),
+        route("/custonPaySetUpDetailView", "CustonPaySetUpDetailView"),
+        route("/splitGoodsView", "SplitGoodsView"),
+        route("/aaPayAccountView", "AaPayAccountView", afterAccountCashier()),
+        route("/earnestMoneyMain", "EarnestMoneyMain", binding("EarnestMoneyMainBinding", {c("DateSelectLogic")})),
+        route("/tableOpenReceiveEarnestMoneyMain", "TableOpenReceiveEarnestMoneyMain"),
+        route("/helper", "HelperPage"),
+        route("/accountManagerView", "AccountManagerView"),
+    };
+}
+
+// Every QML file of the UI module by type name, found once.
+const QHash<QString, QUrl> &moduleViews()
+{
+    static const QHash<QString, QUrl> views = [] {
+        QHash<QString, QUrl> map;
+        QDirIterator it(QStringLiteral(":/Cashier"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString base = QFileInfo(path).completeBaseName();
+            if (!map.contains(base))
+                map.insert(base, QUrl(QStringLiteral("qrc") + path));
+        }
+        return map;
+    }();
+    return views;
+}
+} // namespace
+
+const QList<RouteDef> &Routers::getPages()
+{
+    static const QList<RouteDef> table = buildTable();
+    return table;
+}
+
+const RouteDef *Routers::find(const QString &name)
+{
+    for (const RouteDef &r : getPages())
+        if (r.name == name)
+            return &r;
+    return nullptr;
+}
+
+QUrl Routers::pendingPageUrl() { return QUrl(QStringLiteral("qrc:/Cashier/web/RoutePendingPage.qml")); }
+
+QUrl Routers::pageUrl(const RouteDef &route, bool *pending)
+{
+    const auto it = moduleViews().constFind(route.page);
+    const bool missing = it == moduleViews().cend();
+    if (pending)
+        *pending = missing;
+    return missing ? pendingPageUrl() : *it;
+}

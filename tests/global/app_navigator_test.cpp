@@ -1,0 +1,236 @@
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "web/routers.h"
+
+#include <QCoro/QCoroTask>
+#include <gtest/gtest.h>
+
+namespace {
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+struct RecordingObserver : AppNavigatorObserver {
+    QStringList lines;
+    RecordingObserver()
+        : AppNavigatorObserver([this](const QString &text, LogErrorType type) {
+            EXPECT_EQ(type, LogErrorType::routeInfo);
+            lines << text;
+        })
+    {
+    }
+};
+
+class AppNavigatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nav().addObserver(&observer);
+        nav().start(QStringLiteral("/"));
+        // Test cases run in processes of their own; run together they start from one route too.
+        if (nav().names() != QStringList{QStringLiteral("/")})
+            nav().replaceAll(QStringLiteral("/"));
+        observer.lines.clear();
+    }
+    void TearDown() override { nav().removeObserver(&observer); }
+    static AppNavigator &nav() { return AppNavigator::instance(); }
+    RecordingObserver observer;
+};
+
+class CountedController : public QObject {
+public:
+    static inline int alive = 0;
+    CountedController() { ++alive; }
+    ~CountedController() override { --alive; }
+};
+
+} // namespace
+
+TEST_F(AppNavigatorTest, pushAndPopLogTheRouteNamesAndHandBackTheResult)
+{
+    std::optional<std::optional<QVariant>> result;
+    const QString debugPage = QStringLiteral("/debugPage");
+    const QVariantMap args{{QStringLiteral("k"), 1}};
+    auto waiting = [&]() -> QCoro::Task<> {
+        result = co_await nav().pushForResult(debugPage, args);
+    }();
+    EXPECT_EQ(nav().names(), (QStringList{QStringLiteral("/"), QStringLiteral("/debugPage")}));
+    EXPECT_EQ(nav().currentRoute(), QStringLiteral("/debugPage"));
+    EXPECT_EQ(nav().arguments().value(QStringLiteral("k")).toInt(), 1);
+    EXPECT_FALSE(result.has_value());
+
+    EXPECT_TRUE(nav().pop(QStringLiteral("picked")));
+    flushDeletes();
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ((*result)->toString(), QStringLiteral("picked"));
+
+    // A pop without a result hands back none.
+    result.reset();
+    const QString helper = QStringLiteral("/helper");
+    auto second = [&]() -> QCoro::Task<> { result = co_await nav().pushForResult(helper); }();
+    EXPECT_TRUE(nav().pop());
+    flushDeletes();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->has_value());
+
+    EXPECT_EQ(observer.lines, (QStringList{QStringLiteral("didPush: /debugPage"), QStringLiteral("didPop: /debugPage"),
+                                           QStringLiteral("didPush: /helper"), QStringLiteral("didPop: /helper")}));
+}
+
+TEST_F(AppNavigatorTest, theLastPageIsNeverPopped)
+{
+    EXPECT_EQ(nav().depth(), 1);
+    EXPECT_FALSE(nav().pop());
+    EXPECT_EQ(nav().names(), QStringList{QStringLiteral("/")});
+    EXPECT_TRUE(observer.lines.isEmpty());
+}
+
+TEST_F(AppNavigatorTest, replaceSwapsTheTopAndReplaceAllLeavesOneRoute)
+{
+    nav().replace(QStringLiteral("/login"));
+    EXPECT_EQ(nav().names(), QStringList{QStringLiteral("/login")});
+    nav().push(QStringLiteral("/table"));
+    nav().push(QStringLiteral("/moreView"));
+    nav().replaceAll(QStringLiteral("/login"));
+    EXPECT_EQ(nav().names(), QStringList{QStringLiteral("/login")});
+    EXPECT_EQ(observer.lines,
+              (QStringList{QStringLiteral("didReplace: newRoute /login oldRoute /"), QStringLiteral("didPush: /table"),
+                           QStringLiteral("didPush: /moreView"), QStringLiteral("didPush: /login"),
+                           QStringLiteral("didRemove: /login"), QStringLiteral("didRemove: /table"),
+                           QStringLiteral("didRemove: /moreView")}));
+}
+
+TEST_F(AppNavigatorTest, removeTakesAnEntryOutOfTheMiddleAndItsWaiterGetsNone)
+{
+    const int table = nav().push(QStringLiteral("/table"));
+    nav().push(QStringLiteral("/moreView"));
+    std::optional<std::optional<QVariant>> result;
+    auto waiting = [&]() -> QCoro::Task<> { result = co_await nav().waitForResult(table); }();
+    EXPECT_TRUE(nav().remove(table));
+    flushDeletes();
+    EXPECT_EQ(nav().names(), (QStringList{QStringLiteral("/"), QStringLiteral("/moreView")}));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->has_value());
+    EXPECT_FALSE(nav().remove(table));
+    EXPECT_TRUE(observer.lines.contains(QStringLiteral("didRemove: /table")));
+}
+
+TEST_F(AppNavigatorTest, dialogsCloseByTheirOwnHandleAndWriteNoRouteLines)
+{
+    const QUrl view(QStringLiteral("qrc:/x/Dialog.qml"));
+    const int first = nav().showDialog(view, {{QStringLiteral("text"), QStringLiteral("one")}});
+    const int second = nav().showDialog(view);
+    EXPECT_EQ(nav().depth(), 3);
+    EXPECT_EQ(nav().currentRoute(), QStringLiteral("/"));
+
+    std::optional<std::optional<QVariant>> result;
+    auto waiting = [&]() -> QCoro::Task<> { result = co_await nav().waitForResult(first); }();
+    // Closing the lower dialog leaves the one on top open.
+    EXPECT_TRUE(nav().closeDialog(first, true));
+    flushDeletes();
+    EXPECT_TRUE(nav().contains(second));
+    EXPECT_FALSE(nav().contains(first));
+    ASSERT_TRUE(result.has_value() && result->has_value());
+    EXPECT_TRUE((*result)->toBool());
+    // A route id is not a dialog handle.
+    EXPECT_FALSE(nav().closeDialog(nav().stack().first().id));
+    EXPECT_TRUE(nav().closeDialog(second));
+    EXPECT_EQ(nav().depth(), 1);
+    EXPECT_TRUE(observer.lines.isEmpty());
+}
+
+TEST_F(AppNavigatorTest, notFoundAndUnknownNamesShowTheLostRoutePage)
+{
+    nav().push(QStringLiteral("/notFound"));
+    EXPECT_EQ(nav().stack().last().source, QUrl(QStringLiteral("qrc:/Cashier/web/UnKnowPage.qml")));
+    EXPECT_FALSE(nav().stack().last().pending);
+    nav().push(QStringLiteral("/no/such/route"));
+    EXPECT_EQ(nav().stack().last().source, QUrl(QStringLiteral("qrc:/Cashier/web/UnKnowPage.qml")));
+}
+
+TEST_F(AppNavigatorTest, bindingsPutTheirControllersAndTheRouteThatPutThemReleasesThem)
+{
+    for (const char *type : {"AccessManagerMainLogic", "NewDepositMainLogic", "AccessListSpuLogic", "DateSelectLogic",
+                             "SelectStaffLocationLogic", "VipManagerMemberListLogic"})
+        ControllerRegistry::registerFactory(QString::fromLatin1(type), [] { return new CountedController(); });
+    ControllerRegistry &registry = ControllerRegistry::instance();
+
+    const int access = nav().push(QStringLiteral("/accessManagerMain"));
+    EXPECT_EQ(CountedController::alive, 5);
+    // A second route with the same binding finds the controllers there and creates none.
+    const int select = nav().push(QStringLiteral("/selectAccessProductView"));
+    EXPECT_EQ(CountedController::alive, 5);
+    nav().remove(select);
+    flushDeletes();
+    EXPECT_EQ(CountedController::alive, 5);
+    EXPECT_NE(registry.find(QStringLiteral("DateSelectLogic")), nullptr);
+
+    nav().remove(access);
+    flushDeletes();
+    EXPECT_EQ(CountedController::alive, 0);
+    EXPECT_FALSE(registry.contains(QStringLiteral("DateSelectLogic")));
+
+    // "On first use" controllers wait for the first look-up.
+    const int vip = nav().push(QStringLiteral("/vipManagerMain"));
+    EXPECT_TRUE(registry.contains(QStringLiteral("VipManagerMemberListLogic")));
+    EXPECT_FALSE(registry.isCreated(QStringLiteral("VipManagerMemberListLogic")));
+    EXPECT_EQ(CountedController::alive, 1); // DateSelectLogic at once
+    EXPECT_NE(registry.find(QStringLiteral("VipManagerMemberListLogic")), nullptr);
+    EXPECT_EQ(CountedController::alive, 2);
+    nav().remove(vip);
+    flushDeletes();
+    EXPECT_EQ(CountedController::alive, 0);
+}
+
+TEST(ControllerRegistry, tagsMakeDistinctInstancesAndPermanentOnesStay)
+{
+    ControllerRegistry::registerFactory(QStringLiteral("ListGoodsSpuController"), [] { return new QObject(); });
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    EXPECT_TRUE(registry.put(QStringLiteral("ListGoodsSpuController"), QStringLiteral("advance"), 7));
+    EXPECT_TRUE(registry.put(QStringLiteral("ListGoodsSpuController"), QStringLiteral("after"), 8));
+    EXPECT_NE(registry.find(QStringLiteral("ListGoodsSpuController"), QStringLiteral("advance")),
+              registry.find(QStringLiteral("ListGoodsSpuController"), QStringLiteral("after")));
+    registry.releaseOwner(7);
+    EXPECT_FALSE(registry.contains(QStringLiteral("ListGoodsSpuController"), QStringLiteral("advance")));
+    EXPECT_TRUE(registry.contains(QStringLiteral("ListGoodsSpuController"), QStringLiteral("after")));
+
+    EXPECT_TRUE(registry.put(QStringLiteral("ListGoodsSpuController"), QString(), 9, false, true));
+    registry.releaseOwner(9);
+    EXPECT_TRUE(registry.contains(QStringLiteral("ListGoodsSpuController")));
+    // A type whose code has not landed has no factory and is not put.
+    EXPECT_FALSE(registry.put(QStringLiteral("NotYetBuiltLogic"), QString(), 9));
+}
+
+TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
+{
+    const auto &pages = Routers::getPages();
+    ASSERT_EQ(pages.size(), 39);
+    EXPECT_EQ(pages.first().name, QStringLiteral("/"));
+    EXPECT_EQ(pages.last().name, QStringLiteral("/accountManagerView"));
+    QSet<QString> names;
+    for (const RouteDef &r : pages) {
+        EXPECT_TRUE(r.name.startsWith(QLatin1Char('/')));
+        names.insert(r.name);
+        const QString expected = r.name == QStringLiteral("/login") || r.name == QStringLiteral("/table")
+            ? QString::fromLatin1(RouteTransition::none)
+            : r.name == QStringLiteral("/web") ? QString::fromLatin1(RouteTransition::cupertino)
+                                               : QString::fromLatin1(RouteTransition::slideRight);
+        EXPECT_EQ(r.transition, expected) << r.name.toStdString();
+    }
+    EXPECT_EQ(names.size(), 39);
+    EXPECT_EQ(Routers::find(QStringLiteral("/payQrScan"))->page, Routers::find(QStringLiteral("/managerQrScan"))->page);
+    EXPECT_EQ(Routers::find(QStringLiteral("/home"))->binding->controllers.at(6).tag, QStringLiteral("advance"));
+    EXPECT_EQ(Routers::find(QStringLiteral("/Login")), nullptr);
+
+    // Pages that have not landed open the placeholder; the shell's own pages are found.
+    bool pending = false;
+    EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/")), &pending),
+              QUrl(QStringLiteral("qrc:/Cashier/module/splash/SplashPage.qml")));
+    EXPECT_FALSE(pending);
+    EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/accountManagerView")), &pending),
+              Routers::pendingPageUrl());
+    EXPECT_TRUE(pending);
+}

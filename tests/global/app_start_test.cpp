@@ -1,0 +1,339 @@
+#include "fake_clock.h"
+#include "global/app_channel_manager.h"
+#include "global/app_start.h"
+#include "global/clean_shop_data.h"
+#include "global/currency_symbol.h"
+#include "global/global.h"
+#include "global/shell_settings.h"
+#include "global/single_instance_guard.h"
+#include "global/sub_window_manager.h"
+#include "qml/qml_harness.h"
+#include "sub_screen/sub_window_channel.h"
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+#include <QQuickWindow>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+struct Logged {
+    QString text;
+    bool exception;
+    bool operator==(const Logged &) const = default;
+};
+
+struct StartFixture : ::testing::Test {
+    MemoryShellSettings settings;
+    QList<Logged> lines;
+    QString key = QStringLiteral("cashier-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    void SetUp() override { ShellSettings::setInstance(&settings); }
+    void TearDown() override
+    {
+        ShellSettings::setInstance(nullptr);
+        Global::instance().setInitSteps({});
+    }
+    AppStart::Options options(QStringList entries)
+    {
+        return AppStart::Options{std::move(entries), false, key,
+                                 [this](const QString &text, bool exception) { lines << Logged{text, exception}; }};
+    }
+    AppStart::Outcome run(AppStart &start) { return QCoro::waitFor(start.start()); }
+};
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+TEST(StartArguments, customerScreenArgumentsAreParsedOrRejected)
+{
+    struct Case {
+        QStringList entries;
+        bool customer;
+        bool parses;
+        int windowId;
+        QVariantMap arguments;
+    };
+    const QVariantMap mainWindowArgs{{QStringLiteral("args1"), QStringLiteral("Sub window")},
+                                     {QStringLiteral("args2"), 100},
+                                     {QStringLiteral("args3"), true},
+                                     {QStringLiteral("business"), QStringLiteral("business_test")}};
+    const QList<Case> cases{
+        {{QStringLiteral("multi_window"), QStringLiteral("3"), QStringLiteral("...")}, true, true, 3, {}},
+        {{QStringLiteral("multi_window"), QStringLiteral("3"), QString()}, true, true, 3, {}},
+        {{QStringLiteral("multi_window"), QStringLiteral("7"),
+          QStringLiteral(R"({"args1":"Sub window","args2":100,"args3":true,"business":"business_test"})")},
+         true, true, 7, mainWindowArgs},
+        {{QStringLiteral("multi_window")}, false, false, 0, {}},
+        {{}, false, false, 0, {}},
+        {{QStringLiteral("--other"), QStringLiteral("3")}, false, false, 0, {}},
+        {{QStringLiteral("multi_window"), QStringLiteral("x"), QStringLiteral("{}")}, true, false, 0, {}},
+        {{QStringLiteral("multi_window"), QStringLiteral("3"), QStringLiteral("[1,2]")}, true, false, 0, {}},
+        {{QStringLiteral("multi_window"), QStringLiteral("3"), QStringLiteral("{bad")}, true, false, 0, {}},
+        {{QStringLiteral("multi_window"), QStringLiteral("3")}, true, false, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entries.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(StartArguments::isCustomerWindow(c.entries), c.customer);
+        if (!c.customer)
+            continue;
+        const auto parsed = StartArguments::parseCustomerWindow(c.entries);
+        ASSERT_EQ(parsed.has_value(), c.parses);
+        if (parsed) {
+            EXPECT_EQ(parsed->windowId, c.windowId);
+            EXPECT_EQ(parsed->arguments, c.arguments);
+        }
+    }
+    // The main window's own argument text reads back as the same map.
+    const QStringList made = SubWindowManager::processArguments(4, mainWindowArgs);
+    ASSERT_EQ(made.size(), 3);
+    EXPECT_EQ(StartArguments::parseCustomerWindow(made)->arguments, mainWindowArgs);
+}
+
+TEST_F(StartFixture, customerScreenArgumentsOpenTheCustomerWindowReadOnly)
+{
+    AppStart start(options({QStringLiteral("multi_window"), QStringLiteral("5"), QStringLiteral("...")}));
+    EXPECT_EQ(run(start), AppStart::Outcome::customerWindow);
+    EXPECT_EQ(start.customerArgs().windowId, 5);
+    EXPECT_TRUE(settings.isReadOnly());
+    EXPECT_FALSE(QCoro::waitFor(settings.putString(QStringLiteral("shopId"), QStringLiteral("1"))));
+    EXPECT_TRUE(lines.isEmpty());
+    // The customer process runs none of the main window's start-up.
+    EXPECT_FALSE(settings.contains(QString::fromLatin1(ShellKeys::languageCode)));
+
+    QQmlEngine engine;
+    QQuickWindow *window = start.showCustomerWindow(engine, QString());
+    ASSERT_NE(window, nullptr);
+    QQuickItem *symbol = findItem(window->contentItem(), QStringLiteral("subWinSymbol"));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->property("text").toString(), QStringLiteral("￥"));
+}
+
+TEST_F(StartFixture, badCustomerArgumentsFallBackToTheMainScreenWithTheLogLine)
+{
+    AppStart start(options({QStringLiteral("multi_window"), QStringLiteral("x"), QStringLiteral("{}")}));
+    EXPECT_EQ(run(start), AppStart::Outcome::mainWindow);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].exception);
+    EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("副屏启动失败: ")));
+    EXPECT_TRUE(lines[0].text.endsWith(QStringLiteral("，回退到主屏")));
+
+    AppStart array(options({QStringLiteral("multi_window"), QStringLiteral("3"), QStringLiteral("[]")}));
+    EXPECT_EQ(run(array), AppStart::Outcome::mainWindow);
+    EXPECT_TRUE(lines.last().text.startsWith(QStringLiteral("副屏启动失败: ")));
+}
+
+TEST_F(StartFixture, anUnopenableStoreIsLoggedAndTheStartGoesOn)
+{
+    settings.setOpenable(false);
+    AppStart start(options({}));
+    EXPECT_EQ(run(start), AppStart::Outcome::mainWindow);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), (Logged{QStringLiteral("SPUtil 初始化失败，使用默认配置"), true}));
+    EXPECT_TRUE(start.guard()->isListening());
+}
+
+TEST_F(StartFixture, aFailingGlobalInitIsLoggedAndTheStartGoesOn)
+{
+    Global::InitSteps steps;
+    steps.deviceInfo = []() -> QCoro::Task<> {
+        throw std::runtime_error("boom");
+        co_return;
+    };
+    Global::instance().setInitSteps(steps);
+    AppStart start(options({}));
+    EXPECT_EQ(run(start), AppStart::Outcome::mainWindow);
+    EXPECT_EQ(lines, (QList<Logged>{{QStringLiteral("Global.init() 失败: boom"), true}}));
+}
+
+TEST_F(StartFixture, aSecondStartFocusesTheFirstAndEnds)
+{
+    SingleInstanceGuard first(key);
+    ASSERT_TRUE(QCoro::waitFor(first.isFirstInstance()));
+    QSignalSpy focused(&first, &SingleInstanceGuard::focusRequested);
+
+    AppStart second(options({}));
+    EXPECT_EQ(run(second), AppStart::Outcome::secondInstance);
+    EXPECT_EQ(focused.count(), 1);
+    EXPECT_EQ(lines.last(), (Logged{QStringLiteral("窗口已经启动:focused"), false}));
+    // The second start ran the main window's start-up first.
+    EXPECT_EQ(settings.getString(QString::fromLatin1(ShellKeys::languageCode)), QStringLiteral("zh"));
+}
+
+TEST_F(StartFixture, theFirstStartListensAndTakesOverAStaleSocket)
+{
+    {
+        // A listener that goes away without cleaning up is not an instance.
+        SingleInstanceGuard gone(key);
+        ASSERT_TRUE(QCoro::waitFor(gone.isFirstInstance()));
+    }
+    AppStart start(options({}));
+    EXPECT_EQ(run(start), AppStart::Outcome::mainWindow);
+    EXPECT_TRUE(start.guard()->isListening());
+    SingleInstanceGuard later(key);
+    EXPECT_FALSE(QCoro::waitFor(later.isFirstInstance()));
+    EXPECT_EQ(QCoro::waitFor(later.requestFocus()), QStringLiteral("focused"));
+    EXPECT_EQ(lines.last(), (Logged{QStringLiteral("再次启动程序，已将窗口置于前台"), false}));
+}
+
+TEST_F(StartFixture, theLanguageIsSettledAtStart)
+{
+    struct Case {
+        QString language, country, expectLanguage, expectCountry;
+    };
+    for (const Case &c : QList<Case>{{QString(), QString(), QStringLiteral("zh"), QStringLiteral("CN")},
+                                     {QStringLiteral("en"), QString(), QStringLiteral("zh"), QStringLiteral("CN")},
+                                     {QStringLiteral("en"), QStringLiteral("US"), QStringLiteral("en"), QStringLiteral("US")}}) {
+        MemoryShellSettings store;
+        ShellSettings::setInstance(&store);
+        if (!c.language.isEmpty())
+            QCoro::waitFor(store.putString(QString::fromLatin1(ShellKeys::languageCode), c.language));
+        if (!c.country.isEmpty())
+            QCoro::waitFor(store.putString(QString::fromLatin1(ShellKeys::countryCode), c.country));
+        QCoro::waitFor(AppChannelManager::setDefaultChannelLanguage());
+        EXPECT_EQ(store.getString(QString::fromLatin1(ShellKeys::languageCode)), c.expectLanguage);
+        EXPECT_EQ(store.getString(QString::fromLatin1(ShellKeys::countryCode)), c.expectCountry);
+    }
+    ShellSettings::setInstance(&settings);
+}
+
+TEST_F(StartFixture, changingTheChannelStoresItAndSwitchesTheLanguage)
+{
+    static_assert(AppChannelManager::isOMBRIX && !AppChannelManager::isPelkan && !AppChannelManager::isZelmarShopPOS);
+    AppChannelManager manager;
+    EXPECT_EQ(manager.channel(), QStringLiteral("OMBRIX"));
+    QCoro::waitFor(manager.changeChannel(QStringLiteral("ZelmarShopPOS")));
+    EXPECT_EQ(settings.getString(QString::fromLatin1(ShellKeys::channel)), QStringLiteral("ZelmarShopPOS"));
+    EXPECT_EQ(settings.getString(QString::fromLatin1(ShellKeys::countryCode)), QStringLiteral("HK"));
+    QCoro::waitFor(manager.changeChannel(QStringLiteral("PELKAN")));
+    EXPECT_EQ(settings.getString(QString::fromLatin1(ShellKeys::languageCode)), QStringLiteral("zh"));
+    EXPECT_EQ(settings.getString(QString::fromLatin1(ShellKeys::countryCode)), QStringLiteral("CN"));
+    EXPECT_EQ(manager.channel(), QStringLiteral("PELKAN"));
+}
+
+TEST_F(StartFixture, exitAppWaitsHalfASecondOnlyWithTheCustomerScreenOn)
+{
+    FakeClock clock;
+    QList<int> codes;
+    Global::instance().setExitHandler([&](int code) { codes << code; });
+
+    Global::instance().exitApp();
+    EXPECT_EQ(codes, QList<int>{0});
+
+    QCoro::waitFor(settings.putString(QString::fromLatin1(ShellKeys::subScreen), QStringLiteral("1")));
+    Global::instance().exitApp();
+    clock.advance(499);
+    EXPECT_EQ(codes.size(), 1);
+    clock.advance(1);
+    EXPECT_EQ(codes, (QList<int>{0, 0}));
+    Global::instance().setExitHandler({});
+}
+
+TEST_F(StartFixture, cleanShopDataForgetsTheShopBindingOnly)
+{
+    const QStringList kept{QString::fromLatin1(ShellKeys::languageCode), QStringLiteral("cache_key_base_url")};
+    for (const QString &k : shopBindingKeys() + kept)
+        QCoro::waitFor(settings.putString(k, QStringLiteral("v")));
+    ASSERT_EQ(shopBindingKeys().size(), 20);
+    QCoro::waitFor(cleanShopData());
+    for (const QString &k : shopBindingKeys())
+        EXPECT_FALSE(settings.contains(k)) << k.toStdString();
+    for (const QString &k : kept)
+        EXPECT_TRUE(settings.contains(k)) << k.toStdString();
+}
+
+TEST(CurrencySymbol, amountsShowTheShopSymbolOrTheYuanSign)
+{
+    CurrencySymbol &symbol = CurrencySymbol::instance();
+    EXPECT_EQ(symbol.getMoneyStr(1234), QStringLiteral("￥12.34"));
+    EXPECT_EQ(symbol.getMoneyStr(std::nullopt), QStringLiteral("￥0"));
+    EXPECT_EQ(symbol.getMoneyStr(-5), QStringLiteral("￥-0.05"));
+    EXPECT_EQ(symbol.moneyText(QVariant()), QStringLiteral("￥0"));
+    symbol.setCodeEntity(QStringLiteral("$"));
+    EXPECT_EQ(symbol.getMoneyStr(100000), QStringLiteral("$1000.00"));
+    symbol.setCodeEntity(std::nullopt);
+    EXPECT_EQ(symbol.symbol(), QStringLiteral("￥"));
+}
+
+TEST(SubWindowChannel, theCustomerScreenTakesTheSymbolAndTheCloseRequest)
+{
+    SubWindowChannel channel(2, {});
+    QSignalSpy closing(&channel, &SubWindowChannel::closeRequested);
+    channel.handleLine(SubWindowManager::encode(QStringLiteral("subSymbol"),
+                                                {{QStringLiteral("currencySymbol"), QStringLiteral("HK$")}}));
+    EXPECT_EQ(channel.currencySymbol(), QStringLiteral("HK$"));
+    channel.handleLine(SubWindowManager::encode(QStringLiteral("subSymbol"), {{QStringLiteral("currencySymbol"), QString()}}));
+    EXPECT_EQ(channel.currencySymbol(), QStringLiteral("￥"));
+    channel.handleLine("not json\n");
+    EXPECT_EQ(closing.count(), 0);
+    channel.handleLine(SubWindowManager::encode(QStringLiteral("close"), {}));
+    EXPECT_EQ(closing.count(), 1);
+}
+
+TEST(SubWindowManager, theCustomerProcessConnectsTakesMessagesAndClosesOnRequest)
+{
+    SubWindowManager &manager = SubWindowManager::instance();
+    EXPECT_FALSE(manager.send(QStringLiteral("subSymbol")));
+    QSignalSpy messages(&manager, &SubWindowManager::messageReceived);
+    QSignalSpy closed(&manager, &SubWindowManager::closed);
+    ASSERT_TRUE(manager.createWindow({{QStringLiteral("args1"), QStringLiteral("Sub window")}},
+                                     QStringLiteral(CASHIER_PROGRAM_FILE)));
+    EXPECT_TRUE(manager.isOpen());
+    // Sent before the customer process is up: it waits for the link.
+    CurrencySymbol::instance().setCodeEntity(std::nullopt);
+    ASSERT_TRUE(messages.wait(20000));
+    EXPECT_EQ(messages.first().at(0).toString(), QStringLiteral("ready"));
+    EXPECT_EQ(messages.first().at(1).toMap().value(QStringLiteral("windowId")).toInt(), manager.windowId());
+
+    manager.close();
+    EXPECT_FALSE(manager.isOpen());
+    ASSERT_TRUE(closed.wait(20000));
+}
+
+TEST(AppProcess, aSecondStartOfTheProgramEndsWithCodeZeroWhileTheFirstRuns)
+{
+    const QString key = QStringLiteral("cashier-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("CASHIER_INSTANCE_KEY"), key);
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(CASHIER_PROGRAM_FILE), {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    // Ready once its single-instance socket answers.
+    bool listening = false;
+    for (int i = 0; i < 400 && !listening; ++i) {
+        QLocalSocket probe;
+        probe.connectToServer(key);
+        listening = probe.state() == QLocalSocket::ConnectedState;
+        if (!listening)
+            QTest::qWait(25);
+    }
+    ASSERT_TRUE(listening);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(CASHIER_PROGRAM_FILE), {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished(10000);
+}

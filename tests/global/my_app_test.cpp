@@ -1,0 +1,214 @@
+#include "fake_clock.h"
+#include "global/app_navigator.h"
+#include "global/global.h"
+#include "global/shell_settings.h"
+#include "qml/qml_harness.h"
+
+#include <QCoro/QCoroSignal>
+#include <gtest/gtest.h>
+
+namespace {
+const QUrl myApp(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"));
+
+struct RecordingObserver : AppNavigatorObserver {
+    QStringList lines;
+    RecordingObserver()
+        : AppNavigatorObserver([this](const QString &text, LogErrorType) { lines << text; })
+    {
+    }
+};
+
+// An HTTP-DNS resolver whose start takes as long as the test wants.
+class SlowHttpDns : public QObject, public HttpDnsManagerPort {
+    Q_OBJECT
+public:
+    QStringList bootstrap;
+    bool started = false;
+    QCoro::Task<> initialize(QStringList addresses) override
+    {
+        bootstrap = addresses;
+        started = true;
+        co_await qCoro(this, &SlowHttpDns::release);
+    }
+Q_SIGNALS:
+    void release();
+};
+
+struct CountingPrinter : UsbPrinterManagerPort {
+    int starts = 0;
+    void start() override { ++starts; }
+};
+
+QString topPageTitle(QmlHarness &harness)
+{
+    const QString route = AppNavigator::instance().currentRoute();
+    QQuickItem *host = harness.find(QStringLiteral("route:") + route);
+    if (!host)
+        return QString();
+    for (QQuickItem *item : harness.findAll(QStringLiteral("routePendingTitle")))
+        if (item->isVisible() && host->isAncestorOf(item))
+            return item->property("text").toString();
+    return QString();
+}
+} // namespace
+
+TEST(MyApp, showsTheSplashThenTheLoginPageNoEarlierThan800ms)
+{
+    FakeClock clock;
+    CountingPrinter printer;
+    Global::instance().setUsbPrinterManager(&printer);
+    RecordingObserver observer;
+    AppNavigator::instance().addObserver(&observer);
+
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(myApp)) << harness.lastErrors().join('\n').toStdString();
+    QQuickItem *splash = harness.find(QStringLiteral("splashPage"));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(harness.find(QStringLiteral("splashText"))->property("text").toString(), QStringLiteral("startPage"));
+    EXPECT_EQ(printer.starts, 1);
+
+    clock.advance(799);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
+    clock.advance(1);
+    harness.processEvents();
+    EXPECT_EQ(AppNavigator::instance().names(), QStringList{QStringLiteral("/login")});
+    EXPECT_EQ(topPageTitle(harness), QStringLiteral("/login"));
+    harness.processEvents();
+    EXPECT_EQ(harness.find(QStringLiteral("splashPage")), nullptr);
+
+    // Back does not lead to the splash page again.
+    EXPECT_FALSE(AppNavigator::instance().pop());
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    EXPECT_EQ(observer.lines,
+              (QStringList{QStringLiteral("didPush: /"), QStringLiteral("didReplace: newRoute /login oldRoute /")}));
+    EXPECT_FALSE(harness.grab().isNull());
+    AppNavigator::instance().removeObserver(&observer);
+    Global::instance().setUsbPrinterManager(nullptr);
+}
+
+TEST(MyApp, theSplashWaitsForTheHttpDnsStartBeforeItsDelay)
+{
+    FakeClock clock;
+    MemoryShellSettings settings;
+    ShellSettings::setInstance(&settings);
+    [&]() -> QCoro::Task<> { co_await settings.putBool(QString::fromLatin1(ShellKeys::useHttpDns), true); }();
+    SlowHttpDns *dns = nullptr;
+    int made = 0;
+    Global::instance().setHttpDnsBootstrap({QStringLiteral("127.0.0.1")});
+    Global::instance().setHttpDnsFactory([&]() -> std::unique_ptr<HttpDnsManagerPort> {
+        ++made;
+        auto owned = std::make_unique<SlowHttpDns>();
+        dns = owned.get();
+        return owned;
+    });
+
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(myApp));
+    ASSERT_NE(dns, nullptr);
+    EXPECT_TRUE(dns->started);
+    EXPECT_EQ(dns->bootstrap, QStringList{QStringLiteral("127.0.0.1")});
+    clock.advance(5000);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
+
+    Q_EMIT dns->release();
+    harness.processEvents();
+    clock.advance(799);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
+    clock.advance(1);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    EXPECT_EQ(made, 1);
+    ShellSettings::setInstance(nullptr);
+}
+
+TEST(MyApp, withHttpDnsOffNoResolverIsMade)
+{
+    FakeClock clock;
+    MemoryShellSettings settings;
+    ShellSettings::setInstance(&settings);
+    int made = 0;
+    Global::instance().setHttpDnsFactory([&]() -> std::unique_ptr<HttpDnsManagerPort> {
+        ++made;
+        return nullptr;
+    });
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(myApp));
+    clock.advance(800);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    EXPECT_EQ(made, 0);
+    ShellSettings::setInstance(nullptr);
+}
+
+TEST(MyApp, notFoundShowsTheLostRoutePageWhoseBackArrowLeavesIt)
+{
+    FakeClock clock;
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(myApp));
+    clock.advance(800);
+    AppNavigator::instance().push(QStringLiteral("/notFound"));
+    harness.processEvents();
+    QQuickItem *page = harness.find(QStringLiteral("unKnowPage"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(harness.find(QStringLiteral("lostRouteTitle"))->property("text").toString(), QStringLiteral("Tessary迷路了"));
+    EXPECT_EQ(harness.find(QStringLiteral("lostRouteText"))->property("text").toString(), QStringLiteral("Tessary迷路了"));
+    // Let the slide-in finish before clicking where the arrow ends up.
+    ASSERT_TRUE(harness.waitFor([&] {
+        QQuickItem *host = harness.find(QStringLiteral("route:/notFound"));
+        return host && host->x() == 0;
+    }));
+    EXPECT_TRUE(harness.click(QStringLiteral("lostRouteBack")));
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+}
+
+TEST(MyApp, aPageThatFailsToBuildShowsTheErrorView)
+{
+    FakeClock clock;
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(myApp));
+    AppNavigator::instance().showDialog(QUrl(QStringLiteral("qrc:/Cashier/no/SuchDialog.qml")));
+    harness.processEvents();
+    ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("globalErrorWidget")) != nullptr; }));
+    const QStringList warnings = harness.takeWarnings();
+    EXPECT_FALSE(warnings.isEmpty());
+}
+
+TEST(DisabledScrollAction, arrowAndPageKeysDoNotScrollAFocusedList)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.loadData(R"(
+import QtQuick
+import Cashier
+Item {
+    width: 400; height: 300
+    DisabledScrollAction {}
+    ListView {
+        objectName: "list"
+        anchors.fill: parent
+        focus: true
+        model: 100
+        delegate: Rectangle { width: 400; height: 40; required property int index; color: index % 2 ? "#eee" : "#ccc" }
+    }
+    TextInput {
+        objectName: "input"
+        y: 250; width: 100; height: 30
+        text: "abc"
+    }
+}
+)"));
+    QQuickItem *list = harness.find(QStringLiteral("list"));
+    ASSERT_NE(list, nullptr);
+    list->forceActiveFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Down})
+        harness.pressKey(key);
+    EXPECT_EQ(list->property("contentY").toReal(), 0.0);
+    EXPECT_EQ(list->property("currentIndex").toInt(), 0);
+
+    // A text field keeps its arrow keys.
+    QQuickItem *input = harness.find(QStringLiteral("input"));
+    input->forceActiveFocus();
+    input->setProperty("cursorPosition", 3);
+    harness.pressKey(Qt::Key_Left);
+    EXPECT_EQ(input->property("cursorPosition").toInt(), 2);
+}
+
+#include "my_app_test.moc"

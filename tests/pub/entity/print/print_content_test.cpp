@@ -1,0 +1,145 @@
+#include "pub/entity/print/print_content.h"
+#include "pub/entity/print/print_info.h"
+#include "pub/entity/print/ticket_content.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> keys(const entity::Json &j)
+{
+    std::vector<std::string> out;
+    for (auto it = j.begin(); it != j.end(); ++it)
+        out.push_back(it.key());
+    return out;
+}
+
+} // namespace
+
+TEST(PrintContentRecord, ReadsDefaultsRowsAndRoundTrips)
+{
+    const auto job = printContentFromJson(QStringLiteral(
+        R"({"msgType":"1","printId":"p1","contentList":[[{"columnName":"skuName","elementValue":"Tea"},{"sortNum":3.0}],[]],"encryptFlag":false})"));
+    ASSERT_TRUE(job.has_value()) << job.error().toString().toStdString();
+    EXPECT_EQ(job->printId, QStringLiteral("p1"));
+    EXPECT_EQ(job->printTime, -1);
+    EXPECT_EQ(job->printNum, -1);
+    EXPECT_EQ(job->flowId, QString());
+    ASSERT_EQ(job->contentList.size(), 2);
+    EXPECT_EQ(job->contentList[0][0].elementValue, QStringLiteral("Tea"));
+    EXPECT_EQ(job->contentList[0][0].elementName, QString());
+    EXPECT_EQ(job->contentList[0][1].sortNum, 3);
+    EXPECT_EQ(job->contentList[0][0].subSortNum, -1);
+    EXPECT_TRUE(job->contentList[1].isEmpty());
+
+    // Every key is written, the rows in their place after "commandId".
+    const auto written = job->toJson();
+    const auto k = keys(written);
+    ASSERT_EQ(k.size(), 17u);
+    EXPECT_EQ(k[2], "contentList");
+    EXPECT_EQ(k[0], "brandType");
+    EXPECT_EQ(k[16], "pullPrintContentFlag");
+    EXPECT_EQ(written["contentList"][0][0]["sortNum"], -1);
+    EXPECT_EQ(PrintContent::fromJson(written), *job);
+}
+
+TEST(PrintContentRecord, WrongTypesFailWithThePath)
+{
+    struct Case { const char *json; const char *path; } cases[] = {
+        {R"({"printId":5})", "printId"},
+        {R"({"printNum":1.5})", "printNum"},
+        {R"({"contentList":{"a":1}})", "contentList"},
+        {R"({"contentList":[{"a":1}]})", "contentList[0]"},
+        {R"({"contentList":[[{"fontSize":2}]]})", "contentList[0][0].fontSize"},
+        {R"({"encryptFlag":"yes"})", "encryptFlag"},
+    };
+    for (const auto &c : cases) {
+        const auto r = printContentFromJson(QString::fromUtf8(c.json));
+        ASSERT_FALSE(r.has_value()) << c.json;
+        EXPECT_EQ(r.error().path, QString::fromUtf8(c.path)) << c.json;
+    }
+    EXPECT_TRUE(printContentFromJson(QStringLiteral(R"({"printId":"p"})")).has_value());
+    EXPECT_FALSE(printContentFromJson(QStringLiteral("[1]")).has_value());
+    EXPECT_FALSE(printContentFromJson(QStringLiteral("{")).has_value());
+}
+
+TEST(PrintInfoRecord, DefaultsWriteOrderAndTextForm)
+{
+    const auto info = PrintInfo::fromJson(entity::Json::parse(
+        R"({"deviceId":"d1","connectType":"1","vendorId":"1155","cashierStallList":["Bar"],"windowsPrintId":"XP"})"));
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->paperDirection, QStringLiteral("0"));
+    EXPECT_EQ(info->vertical, 0);
+    EXPECT_EQ(info->horizontal, 0);
+    EXPECT_FALSE(info->contentType.has_value());
+    EXPECT_FALSE(info->stallList.has_value());
+    EXPECT_EQ(info->kitchenStallList, QStringList());
+
+    const auto j = info->toJson();
+    EXPECT_EQ(j["contentType"], "1");
+    EXPECT_EQ(j["isMultiColumn"], "1");
+    EXPECT_FALSE(j.contains("stallList"));
+    EXPECT_FALSE(j.contains("isHold"));
+    const auto k = keys(j);
+    EXPECT_EQ(k[19], "windowsPrintId");
+    EXPECT_EQ(k.back(), "isMultiColumn");
+
+    const QString text = info->toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("PrintInfo{_brandType: null, paperDirection: 0, vertical: 0, horizontal: 0, ")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("_bindCashierId: null, _isHold: null}")));
+    EXPECT_FALSE(text.contains(QStringLiteral("contentType")));
+
+    PrintInfo withStalls = *info;
+    withStalls.stallList = QList<StallList>{};
+    EXPECT_TRUE(withStalls.toJson().contains("stallList"));
+
+    const auto list = ListPrintDevice::fromJson(entity::Json::parse(R"({"retCode":"00","rows":[{"deviceId":"a"}],"total":1})"));
+    ASSERT_TRUE(list.has_value());
+    ASSERT_TRUE(list->rows.has_value());
+    EXPECT_EQ(list->rows->first().deviceId, QStringLiteral("a"));
+}
+
+TEST(TicketTemplateRecords, ConfigurationAndPreview)
+{
+    const auto content = TicketContent::fromJson(entity::Json::parse(
+        R"({"detail":[{"configGroupId":2,"configList":[{"columnName":"skuName","fontSizeModify":true,"topSpace":3,"sortNum":1.5}]}],"total":3.0})"));
+    ASSERT_TRUE(content.has_value());
+    const auto &el = content->detail->first().configList->first();
+    EXPECT_EQ(el.columnName, QStringLiteral("skuName"));
+    EXPECT_EQ(el.topSpace, 3);
+    EXPECT_EQ(content->toJson()["detail"][0]["configList"][0]["sortNum"], 1.5);
+    EXPECT_TRUE(content->toJson()["detail"][0]["configList"][0].contains("customText"));
+
+    const auto preview = TicketPreview::fromJson(entity::Json::parse(
+        R"({"detail":[[{"columnName":"a"},{"columnName":"b"}],null,[{"columnName":"c"}]],"total":1})"));
+    ASSERT_TRUE(preview.has_value());
+    ASSERT_EQ(preview->detail.size(), 3);
+    EXPECT_EQ(preview->detail[0].size(), 2);
+    EXPECT_TRUE(preview->detail[1].isEmpty());
+    EXPECT_EQ(preview->detail[2][0].columnName, QStringLiteral("c"));
+    EXPECT_FALSE(TicketPreview::fromJson(entity::Json::parse(R"({"total":"x"})")).has_value());
+}
+
+TEST(TicketTemplateRecords, KindListReprintReplyAndKinds)
+{
+    const auto map = TicketMapV2::fromJson(entity::Json::parse(
+        R"({"detail":[{"ticketTypeId":"0","ticketInfoVOS":[{"ticketId":"12345602","printNum":2.7}]}],"total":3.0})"));
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->total, 3);
+    EXPECT_EQ(map->detail->first().ticketInfoVOS->first().printNum, 2);
+    EXPECT_TRUE(map->toJson().contains("retMsg"));
+
+    const auto reprint = PrintH5Entity::fromJson(entity::Json::parse(R"({"retCode":"00"})"));
+    ASSERT_TRUE(reprint.has_value());
+    EXPECT_EQ(reprint->rows, QStringList());
+    EXPECT_EQ(reprint->toJson()["rows"], entity::Json::array());
+
+    EXPECT_EQ(TicketPrintH5Value::templateId(TicketPrintH5::account), "12345602");
+    EXPECT_EQ(TicketPrintH5Value::printCode(TicketPrintH5::tagRefund), "10");
+    EXPECT_EQ(TicketPrintH5Value::toString(TicketPrintH5::selfBring), "TicketPrintH5.selfBring");
+
+    const auto query = QueryPrintContent::fromJson(entity::Json::parse(R"({"limit":10,"rows":[{"printId":"a"}]})"));
+    ASSERT_TRUE(query.has_value());
+    EXPECT_EQ(query->rows->first().printId, QStringLiteral("a"));
+    EXPECT_FALSE(QueryPrintContent::fromJson(entity::Json::parse(R"({"limit":"x"})")).has_value());
+}

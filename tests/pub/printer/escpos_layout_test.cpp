@@ -1,0 +1,244 @@
+#include "print_job_builder.h"
+#include "printer_dump.h"
+#include "pub/printer/printer_pos.h"
+#include "pub/printer/printer_utils.h"
+
+#include <QCoro/QCoroTask>
+#include <gtest/gtest.h>
+
+using namespace PrintJobBuilder;
+
+namespace {
+
+QList<QByteArray> render(const PrintContent &job, const QString &paper = QStringLiteral("2"),
+                         const QString &brand = QStringLiteral("0"), const QString &multi = QStringLiteral("1"),
+                         bool bluetooth = false)
+{
+    auto r = QCoro::waitFor(PrinterUtils::instance().generatorEscPos(job, paper, brand, multi, bluetooth));
+    EXPECT_TRUE(r.has_value()) << (r ? std::string() : r.error().toStdString());
+    return r.value_or(QList<QByteArray>{});
+}
+
+QStringList texts(const QByteArray &bytes)
+{
+    QStringList out;
+    for (const auto &item : PrinterDump::parseEscPos(bytes))
+        if (item.command.isEmpty())
+            out << item.text;
+    return out;
+}
+
+QStringList commands(const QByteArray &bytes)
+{
+    QStringList out;
+    for (const auto &item : PrinterDump::parseEscPos(bytes))
+        out << (item.command.isEmpty() ? QStringLiteral("text") : item.command);
+    return out;
+}
+
+QList<QList<ContentList>> numberedRows(int from, int to)
+{
+    QList<QList<ContentList>> rows;
+    for (int i = from; i <= to; ++i)
+        rows.append({text(QStringLiteral("row %1").arg(i))});
+    return rows;
+}
+
+} // namespace
+
+TEST(EscPosLayout, LongJobsTravelInPackagesOfFiftyRowsThenTheEnd)
+{
+    const auto out = render(job(numberedRows(1, 120)));
+    ASSERT_EQ(out.size(), 4);
+    EXPECT_EQ(texts(out[0]).size(), 50);
+    EXPECT_EQ(texts(out[1]).first(), QStringLiteral("row 51"));
+    EXPECT_EQ(texts(out[2]).size(), 20);
+    EXPECT_EQ(out[3], PrinterUtils::_endEscPos(Generator(PaperSize::mm80())));
+}
+
+TEST(EscPosLayout, SprtOn58mmSendsTheInvoiceRowAlone)
+{
+    auto rows = numberedRows(1, 10);
+    rows.append({element(QStringLiteral("electronicInvoiceUrl"), QString(), QStringLiteral("https://i.example/x"))});
+    rows += numberedRows(12, 70);
+    QList<qsizetype> sizes;
+    for (const auto &p : PrinterUtils::packageList(rows, QStringLiteral("8"), QStringLiteral("0")))
+        sizes << p.size();
+    EXPECT_EQ(sizes, (QList<qsizetype>{10, 1, 50, 9}));
+    // Other printers cut by count only.
+    sizes.clear();
+    for (const auto &p : PrinterUtils::packageList(rows, std::nullopt, std::nullopt))
+        sizes << p.size();
+    EXPECT_EQ(sizes, (QList<qsizetype>{50, 20}));
+    // Only brand "8" together with paper "0" takes the invoice path.
+    EXPECT_EQ(render(job(rows), QStringLiteral("0"), QStringLiteral("8")).size(), 5);
+    EXPECT_EQ(render(job(rows), QStringLiteral("2"), QStringLiteral("8")).size(), 3);
+}
+
+TEST(EscPosLayout, ElementTextJoinsNameAndValue)
+{
+    struct Case { QString name, value, printed; } cases[] = {
+        {"Total", "12.00", "Total:12.00"}, {"Total", "", "Total"}, {"", "12.00", "12.00"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(texts(render(job({{text(c.name, c.value)}}))[0]), QStringList{c.printed}) << c.printed.toStdString();
+    // Neither name nor value: nothing at all.
+    EXPECT_TRUE(render(job({{text("", "")}}))[0].isEmpty());
+}
+
+TEST(EscPosLayout, FontSizeFollowsTheTemplateSizeCoding)
+{
+    auto sizeOf = [](const QString &ticketId, const QString &fontSize) {
+        ContentList e = styled(text("A"), fontSize);
+        e.ticketId = ticketId;
+        const PrinterPos p = PrinterPos::fromContentList(e);
+        return std::pair{p.posTextSizeH, p.posTextSizeW};
+    };
+    EXPECT_EQ(sizeOf("12345601", "1"), std::pair(2, 1));
+    EXPECT_EQ(sizeOf("12345605", "1"), std::pair(1, 1));
+    EXPECT_EQ(sizeOf("", "1"), std::pair(1, 1));
+    EXPECT_EQ(sizeOf("123456", "3"), std::pair(2, 2));
+    EXPECT_EQ(sizeOf("123456", "5"), std::pair(1, 1));
+    EXPECT_EQ(sizeOf("12345624", "5"), std::pair(2, 2));
+    EXPECT_EQ(sizeOf("12345603", "0"), std::pair(1, 1));
+
+    ContentList e = styled(text("A"), "1");
+    e.ticketId = "12345601";
+    const auto bytes = render(job({{e}}))[0];
+    EXPECT_TRUE(bytes.contains(QByteArray("\x1d\x21\x01", 3)));
+}
+
+TEST(EscPosLayout, AlignmentAndBoldComeFromTheElement)
+{
+    struct Case { QString align; PosAlign expected; } cases[] = {
+        {"0", PosAlign::left}, {"1", PosAlign::center}, {"2", PosAlign::right}, {"3", PosAlign::left}, {"", PosAlign::left}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PrinterPos::fromContentList(styled(text("A"), "0", c.align)).posAlign, c.expected);
+    EXPECT_TRUE(PrinterPos::fromContentList(styled(text("A"), "0", "0", true)).bold);
+}
+
+TEST(EscPosLayout, MultiColumnRowsUsePositionsOnlyOnNonBluetoothMultiColumnPrinters)
+{
+    const auto rowJob = job({{text("Cola"), text("", "x2")}});
+    auto hasPositionAfterFirst = [](const QByteArray &b) { return commands(b).count("ESC $") >= 2; };
+    EXPECT_TRUE(hasPositionAfterFirst(render(rowJob, "2", "0", "1")[0]));
+    EXPECT_FALSE(hasPositionAfterFirst(render(rowJob, "2", "0", "0")[0]));
+    EXPECT_FALSE(hasPositionAfterFirst(render(rowJob, "2", "0", "1", true)[0]));
+    EXPECT_EQ(texts(render(rowJob, "2", "0", "0")[0]),
+              QStringList{QStringLiteral("Cola") + QString(20, ' ') + QStringLiteral("x2") + QString(22, ' ')});
+}
+
+TEST(EscPosLayout, ColumnWidthsByElementCount)
+{
+    auto widths = [](QList<ContentList> row) {
+        QList<int> w;
+        for (const auto &c : PrinterPos::buildPosColumns(row))
+            w << c.width;
+        return w;
+    };
+    const ContentList e = text("a");
+    EXPECT_EQ(widths({e, e}), (QList<int>{8, 4}));
+    EXPECT_EQ(widths({e, e, e}), (QList<int>{6, 3, 3}));
+    ContentList t = e;
+    t.ticketId = "test";
+    EXPECT_EQ(widths({t, e, e}), (QList<int>{4, 4, 4}));
+    EXPECT_EQ(widths({e, e, e, e}), (QList<int>{4, 2, 3, 3}));
+    EXPECT_EQ(widths({e, e, e, e, e}), (QList<int>{4, 2, 2, 2, 2}));
+
+    QList<int> preview;
+    for (const auto &c : PrinterPos::ticketBuildPosColumns({e, t, e, e}, [](const ContentList &x) { return x.ticketId != "test"; }))
+        preview << c.width;
+    EXPECT_EQ(preview, (QList<int>{4, 4, 4}));
+    QList<int> pic;
+    for (const auto &c : PrinterPos::ticketBuildPosColumnsPic({e, e, e, e, e}))
+        pic << c.width;
+    EXPECT_EQ(pic, (QList<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(PrinterPos::ticketBuildPosColumnsPic({text("A", "1")}).first().text,
+              QStringLiteral("\u200EA\u200E:\u200E1\u200E"));
+}
+
+TEST(EscPosLayout, RowsOfSixElementsAndEmptyRowsPrintNothing)
+{
+    const ContentList e = text("a");
+    EXPECT_TRUE(render(job({{e, e, e, e, e, e}, {}}))[0].isEmpty());
+}
+
+TEST(EscPosLayout, SeparatorsSpanTheLine)
+{
+    const auto sep58 = texts(render(job({{divided(text(""))}}), "0")[0]);
+    const auto sep80 = texts(render(job({{divided(text(""))}}), "2")[0]);
+    EXPECT_EQ(sep58, QStringList{QString(32, '-')});
+    EXPECT_EQ(sep80, QStringList{QString(48, '-')});
+    // Text, then the rule; the blank line of a divided element is not fed.
+    EXPECT_EQ(texts(render(job({{divided(text("Total", "9"))}}), "0")[0]), (QStringList{"Total:9", QString(32, '-')}));
+    EXPECT_FALSE(commands(render(job({{[] { auto s = divided(space()); return s; }()}}))[0]).contains("ESC d"));
+    // A multi-column row whose first element is divided is followed by the rule.
+    EXPECT_EQ(texts(render(job({{divided(text("a")), text("b")}}), "0")[0]).last(), QString(32, '-'));
+}
+
+TEST(EscPosLayout, SpaceElementFeedsOneLine)
+{
+    EXPECT_EQ(render(job({{space()}}))[0], QByteArray("\x1b\x64\x01", 3));
+}
+
+TEST(EscPosLayout, BarcodeElementPrintsCode128AndItsCaption)
+{
+    const auto out = render(job({{element("barCode", "ignored", "A123")}}), "0")[0];
+    EXPECT_EQ(commands(out).first(), "ESC d");
+    EXPECT_TRUE(out.contains(QByteArray("\x1d\x77\x02", 3)));
+    EXPECT_TRUE(out.contains(QByteArray("\x1d\x6b\x49\x06{BA123", 10)));
+    EXPECT_EQ(texts(out), QStringList{QStringLiteral("扫码出餐")});
+    EXPECT_TRUE(render(job({{element("barCode", "x", "A123")}}), "2")[0].contains(QByteArray("\x1d\x77\x03", 3)));
+    // Without data only the caption prints.
+    const auto empty = render(job({{element("barCode", "x", "")}}), "0")[0];
+    EXPECT_FALSE(commands(empty).contains("GS k"));
+    EXPECT_EQ(texts(empty), QStringList{QStringLiteral("扫码出餐")});
+}
+
+TEST(EscPosLayout, QrElementsPrintABitImage)
+{
+    const auto invoice = commands(render(job({{element("electronicInvoiceUrl", "x", "https://i.example/a")}}), "0")[0]);
+    EXPECT_EQ(invoice.first(), "ESC d");
+    EXPECT_EQ(invoice.count("ESC *"), 9); // 200 px, widened to 216: nine 24-dot bands
+    EXPECT_EQ(invoice.count("ESC d"), 2);
+    EXPECT_EQ(texts(render(job({{element("electronicInvoiceUrl", "x", "")}}), "0")[0]), QStringList{"扫码开发票"});
+    const auto queue = commands(render(job({{element("queueQrcodeUrl", "x", "https://q.example/1")}}), "2")[0]);
+    EXPECT_EQ(queue.count("ESC *"), 10); // 220 px, widened to 240
+    EXPECT_FALSE(queue.contains("text"));
+    EXPECT_TRUE(render(job({{element("queueQrcodeUrl", "x", "")}}))[0].isEmpty());
+}
+
+TEST(EscPosLayout, QrPictureIsASquareOfTheAskedSize)
+{
+    const auto img = PrinterUtils::generateImage(QStringLiteral("https://i.example/a"), 200);
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(img->size(), QSize(200, 200));
+    EXPECT_EQ(qRed(img->pixel(0, 0)), 0);     // finder pattern corner
+    EXPECT_FALSE(PrinterUtils::generateImage(QString(), 200).has_value());
+}
+
+TEST(EscPosLayout, TextFromTheJobCannotCarryPrinterCommands)
+{
+    // A goods name that tries to cut the paper and reset the printer.
+    const auto out = render(job({{text(QStringLiteral("Cola\x1d" "V\x01\x1b@"), QStringLiteral("1\n2"))},
+                                 {text("a\x1b"), text("b\x10\x14")}}))[0];
+    const auto cmds = commands(out);
+    EXPECT_FALSE(cmds.contains("GS V"));
+    EXPECT_FALSE(cmds.contains("ESC @"));
+    EXPECT_FALSE(cmds.contains("CTRL"));
+    EXPECT_EQ(texts(out).first(), QStringLiteral("ColaV@:1 2"));
+}
+
+TEST(EscPosLayout, GeneratorErrorsFailTheJob)
+{
+    auto r = QCoro::waitFor(PrinterUtils::instance().generatorEscPos(
+        job({{element("barCode", "x", QString(300, 'A'))}}), "2", "0", "1"));
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error(), QStringLiteral("Barcode: Wrong data range"));
+}
+
+TEST(EscPosLayout, PaperSizeOf58OnlyForCodeZero)
+{
+    EXPECT_EQ(PrinterUtils::getEscposPaperSize("0"), PaperSize::mm58());
+    for (const char *code : {"1", "2", "3", "", "x"})
+        EXPECT_EQ(PrinterUtils::getEscposPaperSize(code), PaperSize::mm80()) << code;
+}

@@ -1,0 +1,201 @@
+#include "printer_sink.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+class PrinterSink::Server : public QTcpServer {
+public:
+    explicit Server(PrinterSink *owner) : _owner(owner) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { _owner->incoming(descriptor); }
+
+private:
+    PrinterSink *_owner;
+};
+
+PrinterSink::PrinterSink(QObject *parent) : QObject(parent) {}
+
+PrinterSink::~PrinterSink()
+{
+    for (QTcpSocket *s : std::as_const(_sockets)) {
+        s->disconnect(this);
+        s->abort();
+        delete s;
+    }
+    for (qintptr fd : std::as_const(_hung))
+        ::close(int(fd));
+}
+
+bool PrinterSink::isListening() const
+{
+    return _server && _server->isListening();
+}
+
+bool PrinterSink::listen(const QHostAddress &address, quint16 port)
+{
+    _address = address;
+    _port = port;
+    return relisten();
+}
+
+bool PrinterSink::listenOnFreeLoopback(quint16 port, int first)
+{
+    for (int host = std::max(1, first); host <= 254; ++host) {
+        if (listen(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)), port))
+            return true;
+    }
+    return false;
+}
+
+bool PrinterSink::relisten()
+{
+    if (isListening())
+        return true;
+    _server = std::make_unique<Server>(this);
+    if (!_server->listen(_address, _port)) {
+        _server.reset();
+        return false;
+    }
+    if (_behaviour == Behaviour::hang) {
+        // Small buffers, so a peer's writes stall soon.
+        int size = 4096;
+        ::setsockopt(int(_server->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    }
+    return true;
+}
+
+void PrinterSink::setBehaviour(Behaviour b)
+{
+    _behaviour = b;
+    if (b == Behaviour::refuse) {
+        if (_server)
+            _server->close();
+        _server.reset();
+        return;
+    }
+    if (!isListening() && !_address.isNull())
+        relisten();
+    if (b == Behaviour::hang && isListening()) {
+        int size = 4096;
+        ::setsockopt(int(_server->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    }
+}
+
+void PrinterSink::capture() { setBehaviour(Behaviour::capture); }
+void PrinterSink::refuse() { setBehaviour(Behaviour::refuse); }
+void PrinterSink::closeAtOnce() { setBehaviour(Behaviour::closeAtOnce); }
+void PrinterSink::hang() { setBehaviour(Behaviour::hang); }
+
+void PrinterSink::dropAfter(qsizetype bytes)
+{
+    _dropAfter = std::max<qsizetype>(0, bytes);
+    setBehaviour(Behaviour::dropAfter);
+}
+
+void PrinterSink::incoming(qintptr descriptor)
+{
+    const int index = int(_captured.size());
+    _captured.append(QByteArray());
+    Q_EMIT connectionAccepted(index);
+
+    switch (_behaviour) {
+    case Behaviour::refuse:
+    case Behaviour::closeAtOnce:
+        ::close(int(descriptor));
+        ++_closed;
+        Q_EMIT connectionClosed(index);
+        return;
+    case Behaviour::hang:
+        _hung.append(descriptor);
+        return;
+    case Behaviour::capture:
+    case Behaviour::dropAfter:
+        break;
+    }
+
+    auto *socket = new QTcpSocket;
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        ::close(int(descriptor));
+        ++_closed;
+        Q_EMIT connectionClosed(index);
+        return;
+    }
+    _sockets.append(socket);
+    const bool drop = _behaviour == Behaviour::dropAfter;
+    const qsizetype limit = _dropAfter;
+    auto finish = [this, socket, index] {
+        if (!_sockets.removeOne(socket))
+            return;
+        ++_closed;
+        socket->deleteLater();
+        Q_EMIT connectionClosed(index);
+    };
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, index, drop, limit, finish] {
+        QByteArray &buf = _captured[index];
+        if (drop) {
+            buf += socket->read(std::max<qsizetype>(0, limit - buf.size()));
+            Q_EMIT bytesReceived(index, buf.size());
+            if (buf.size() >= limit) {
+                socket->disconnect(this);
+                socket->abort();
+                finish();
+            }
+            return;
+        }
+        buf += socket->readAll();
+        Q_EMIT bytesReceived(index, buf.size());
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket, index, finish] {
+        _captured[index] += socket->readAll();
+        finish();
+    });
+    if (drop && limit == 0) {
+        socket->disconnect(this);
+        socket->abort();
+        finish();
+    }
+}
+
+QByteArray PrinterSink::allBytes() const
+{
+    QByteArray all;
+    for (const auto &b : _captured)
+        all += b;
+    return all;
+}
+
+void PrinterSink::clear()
+{
+    _captured.clear();
+    _closed = 0;
+    for (QTcpSocket *s : std::as_const(_sockets)) {
+        s->disconnect(this);
+        s->abort();
+        s->deleteLater();
+    }
+    _sockets.clear();
+    for (qintptr fd : std::as_const(_hung))
+        ::close(int(fd));
+    _hung.clear();
+}
+
+bool PrinterSink::waitForConnections(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return connectionCount() >= count; }, timeoutMs);
+}
+
+bool PrinterSink::waitForBytes(qsizetype totalBytes, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return allBytes().size() >= totalBytes; }, timeoutMs);
+}
+
+bool PrinterSink::waitForClosed(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return _closed >= count; }, timeoutMs);
+}

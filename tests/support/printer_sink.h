@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <memory>
+
+class QTcpSocket;
+
+// A fake network printer: a TCP listener on a loopback address (port 9100 unless told otherwise)
+// that keeps the bytes of every connection apart. It can be told to refuse connections (stop
+// listening, or accept and close at once), to hang (accept and never read) or to drop a connection
+// after a number of bytes. Several sinks run side by side on 127.0.0.2, 127.0.0.3, ... (Linux
+// routes all of 127/8 to the loopback device). It runs on the event loop of the thread that made
+// it: wait with the wait helpers below, which spin that loop.
+class PrinterSink : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 kDefaultPort = 9100;
+
+    enum class Behaviour { capture, refuse, closeAtOnce, hang, dropAfter };
+
+    explicit PrinterSink(QObject *parent = nullptr);
+    ~PrinterSink() override;
+
+    // Listens on the address; false when it cannot be bound.
+    bool listen(const QHostAddress &address, quint16 port = kDefaultPort);
+    // Listens on the first address from 127.0.0.<first> to 127.0.0.254 that is free at the port, so
+    // that test programs running at the same time do not collide. False when none is free.
+    bool listenOnFreeLoopback(quint16 port = kDefaultPort, int first = 2);
+    QHostAddress address() const { return _address; }
+    quint16 port() const { return _port; }
+    bool isListening() const;
+
+    // Accept and keep every byte (the default).
+    void capture();
+    // Stop listening: connections are refused by the system. capture() and the others listen again.
+    void refuse();
+    // Accept and close at once, reading nothing.
+    void closeAtOnce();
+    // Accept and never read: the peer's writes stall once the socket buffers are full.
+    void hang();
+    // Keep the first `bytes` bytes of each connection, then drop it.
+    void dropAfter(qsizetype bytes);
+    Behaviour behaviour() const { return _behaviour; }
+
+    // Connections accepted so far, in order, and the bytes each one delivered.
+    int connectionCount() const { return int(_captured.size()); }
+    QList<QByteArray> connections() const { return _captured; }
+    QByteArray connectionBytes(int index) const { return _captured.value(index); }
+    QByteArray allBytes() const;
+    // Connections that have ended (closed by the peer, dropped or closed at once).
+    int closedCount() const { return _closed; }
+    void clear();
+
+    bool waitForConnections(int count, int timeoutMs = 5000);
+    bool waitForBytes(qsizetype totalBytes, int timeoutMs = 5000);
+    bool waitForClosed(int count, int timeoutMs = 5000);
+
+Q_SIGNALS:
+    void connectionAccepted(int index);
+    void bytesReceived(int index, qsizetype total);
+    void connectionClosed(int index);
+
+private:
+    class Server;
+    friend class Server;
+    void incoming(qintptr descriptor);
+    bool relisten();
+    void setBehaviour(Behaviour b);
+
+    std::unique_ptr<Server> _server;
+    QHostAddress _address;
+    quint16 _port = kDefaultPort;
+    Behaviour _behaviour = Behaviour::capture;
+    qsizetype _dropAfter = 0;
+    QList<QByteArray> _captured;
+    QList<QTcpSocket *> _sockets;
+    QList<qintptr> _hung;
+    int _closed = 0;
+};

@@ -1,0 +1,217 @@
+#include "qml_harness.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QmlHarness *g_current = nullptr;
+
+bool isQmlCategory(const char *category)
+{
+    if (!category)
+        return false;
+    const QByteArray c(category);
+    return c == "qml" || c == "js" || c.startsWith("qt.qml") || c.startsWith("qt.quick");
+}
+} // namespace
+
+QmlHarness::QmlHarness()
+    : _engine(std::make_unique<QQmlEngine>())
+{
+    _engine->setOutputWarningsToStandardError(false);
+    QObject::connect(_engine.get(), &QQmlEngine::warnings, _engine.get(),
+                     [this](const QList<QQmlError> &list) {
+                         for (const QQmlError &e : list)
+                             _warnings << e.toString();
+                     });
+    g_current = this;
+    _previousHandler = qInstallMessageHandler(&QmlHarness::messageHandler);
+}
+
+QmlHarness::~QmlHarness()
+{
+    // Views go before the engine that made them.
+    if (_ownedWindow)
+        _ownedWindow.reset();
+    if (_root)
+        delete _root.data();
+    _engine.reset();
+    qInstallMessageHandler(_previousHandler);
+    g_current = nullptr;
+    for (const QString &w : std::as_const(_warnings))
+        ADD_FAILURE() << "QML warning: " << w.toStdString();
+}
+
+void QmlHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (g_current && type != QtDebugMsg && type != QtInfoMsg
+        && (isQmlCategory(context.category) || (context.file && QByteArray(context.file).endsWith(".qml"))))
+        g_current->_warnings << text;
+    if (g_current && g_current->_previousHandler)
+        g_current->_previousHandler(type, context, text);
+    else if (type != QtDebugMsg)
+        fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+void QmlHarness::setContextProperty(const QString &name, QObject *object)
+{
+    _engine->rootContext()->setContextProperty(name, object);
+}
+
+void QmlHarness::setContextProperty(const QString &name, const QVariant &value)
+{
+    _engine->rootContext()->setContextProperty(name, value);
+}
+
+bool QmlHarness::load(const QUrl &url)
+{
+    QQmlComponent component(_engine.get(), url, QQmlComponent::PreferSynchronous);
+    return finishLoad(component);
+}
+
+bool QmlHarness::loadData(const QByteArray &qml, const QUrl &baseUrl)
+{
+    QQmlComponent component(_engine.get());
+    component.setData(qml, baseUrl.isEmpty() ? QUrl(QStringLiteral("file:///harness/Inline.qml")) : baseUrl);
+    return finishLoad(component);
+}
+
+bool QmlHarness::finishLoad(QQmlComponent &component)
+{
+    _errors.clear();
+    if (component.isLoading())
+        waitFor([&component] { return !component.isLoading(); }, 10000);
+    if (component.isError()) {
+        for (const QQmlError &e : component.errors())
+            _errors << e.toString();
+        return false;
+    }
+    QObject *object = component.createWithInitialProperties(_initialProperties, _engine->rootContext());
+    if (!object) {
+        for (const QQmlError &e : component.errors())
+            _errors << e.toString();
+        return false;
+    }
+    _root = object;
+    if (auto *window = qobject_cast<QQuickWindow *>(object)) {
+        _window = window;
+    } else if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        _ownedWindow = std::make_unique<QQuickWindow>();
+        _window = _ownedWindow.get();
+        _window->resize(_windowSize);
+        item->setParentItem(_window->contentItem());
+        if (item->width() <= 0 || item->height() <= 0)
+            item->setSize(_windowSize);
+    } else {
+        _errors << QStringLiteral("root object is neither a Window nor an Item");
+        return false;
+    }
+    _window->show();
+    if (!QTest::qWaitForWindowExposed(_window)) {
+        _errors << QStringLiteral("window was not exposed");
+        return false;
+    }
+    processEvents();
+    return true;
+}
+
+namespace {
+void collect(QObject *object, const QString &name, QList<QQuickItem *> &out, QSet<QObject *> &seen, bool firstOnly)
+{
+    if (!object || seen.contains(object) || (firstOnly && !out.isEmpty()))
+        return;
+    seen.insert(object);
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        if (item->objectName() == name)
+            out << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child, name, out, seen, firstOnly);
+    }
+    for (QObject *child : object->children())
+        collect(child, name, out, seen, firstOnly);
+}
+} // namespace
+
+QQuickItem *QmlHarness::find(const QString &name) const
+{
+    QList<QQuickItem *> out;
+    QSet<QObject *> seen;
+    if (_window)
+        collect(_window->contentItem(), name, out, seen, true);
+    if (out.isEmpty() && _root)
+        collect(_root, name, out, seen, true);
+    return out.isEmpty() ? nullptr : out.first();
+}
+
+QList<QQuickItem *> QmlHarness::findAll(const QString &name) const
+{
+    QList<QQuickItem *> out;
+    QSet<QObject *> seen;
+    if (_window)
+        collect(_window->contentItem(), name, out, seen, false);
+    if (_root)
+        collect(_root, name, out, seen, false);
+    return out;
+}
+
+bool QmlHarness::click(const QString &name) { return click(find(name)); }
+
+bool QmlHarness::click(QQuickItem *item)
+{
+    if (!item || !_window || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    processEvents();
+    return true;
+}
+
+void QmlHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (_window)
+        QTest::keyClick(_window, key, modifiers);
+    processEvents();
+}
+
+QImage QmlHarness::grab(const QString &pngPath)
+{
+    if (!_window)
+        return {};
+    QImage image = _window->grabWindow();
+    if (!pngPath.isEmpty())
+        image.save(pngPath, "PNG");
+    return image;
+}
+
+void QmlHarness::processEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool QmlHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition()) {
+        if (elapsed.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+QStringList QmlHarness::takeWarnings()
+{
+    QStringList out;
+    out.swap(_warnings);
+    return out;
+}
+
+QStringList QmlHarness::warnings() const { return _warnings; }

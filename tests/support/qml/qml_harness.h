@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class QQmlComponent;
+
+// Loads one QML view offscreen for a test. The test hands in context properties and initial
+// properties (fake controllers), finds items by objectName, clicks them, grabs a PNG and waits
+// for conditions. Every QML warning seen while the harness lives is a test failure, reported when
+// the harness is destroyed, unless the test took it with takeWarnings().
+class QmlHarness {
+public:
+    QmlHarness();
+    ~QmlHarness();
+    QmlHarness(const QmlHarness &) = delete;
+    QmlHarness &operator=(const QmlHarness &) = delete;
+
+    QQmlEngine &engine() { return *_engine; }
+
+    // Must be called before load().
+    void setContextProperty(const QString &name, QObject *object);
+    void setContextProperty(const QString &name, const QVariant &value);
+    void setInitialProperties(const QVariantMap &properties) { _initialProperties = properties; }
+    // Size of the window made around a root Item (default 1080 x 608, the design size).
+    void setWindowSize(QSize size) { _windowSize = size; }
+
+    // Loads the view at `url` (qrc:/..., file:/...). A root Window is used as is; a root Item is
+    // put into a window of its own. The window is shown and exposed. Returns false (with the
+    // errors kept in lastErrors()) when the component fails.
+    bool load(const QUrl &url);
+    // Loads a QML text (for small views made inside a test); `baseUrl` resolves relative imports.
+    bool loadData(const QByteArray &qml, const QUrl &baseUrl = QUrl());
+
+    QStringList lastErrors() const { return _errors; }
+    QObject *rootObject() const { return _root; }
+    QQuickWindow *window() const { return _window; }
+
+    // The first item (depth first, through visual children and QObject children) whose
+    // objectName is `name`; nullptr when none.
+    QQuickItem *find(const QString &name) const;
+    // Every item named `name`.
+    QList<QQuickItem *> findAll(const QString &name) const;
+
+    // Left click at the centre of the item named `name`; false when it is missing or invisible.
+    bool click(const QString &name);
+    bool click(QQuickItem *item);
+    // Presses and releases one key on the window.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Grabs the window. With a non-empty path the picture is also written there as PNG.
+    QImage grab(const QString &pngPath = QString());
+
+    // Processes events until `condition` holds or `timeoutMs` of wall time passed (for rendering
+    // and queued work, never for waiting out the program's own timers: use FakeClock for those).
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000);
+    void processEvents();
+
+    // Warnings seen so far; they no longer fail the test.
+    QStringList takeWarnings();
+    QStringList warnings() const;
+
+private:
+    bool finishLoad(QQmlComponent &component);
+    static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+    std::unique_ptr<QQmlEngine> _engine;
+    QVariantMap _initialProperties;
+    QSize _windowSize{1080, 608};
+    QPointer<QObject> _root;
+    QPointer<QQuickWindow> _window;
+    std::unique_ptr<QQuickWindow> _ownedWindow;
+    QStringList _errors;
+    QStringList _warnings;
+    QtMessageHandler _previousHandler = nullptr;
+};
