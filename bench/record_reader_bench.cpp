@@ -4,6 +4,10 @@
 #include "pub/entity/base/base_result.h"
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/goods/goods_spu_entity.h"
+#include "pub/entity/goods/list_goods_spu.h"
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -246,6 +250,132 @@ void BM_WriteRecord(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_WriteRecord)->Unit(benchmark::kMillisecond);
+
+// ---- the real goods records: a catalogue of 5,000 goods and their details with 20,000 SKUs ----------
+
+double peakRssMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+Json goodsTile(int i)
+{
+    const std::string id = std::to_string(i);
+    return {{"groupId", "G" + std::to_string(i % 50)}, {"merchId", "M1"}, {"saleEndTime", "23:59"},
+            {"saleMaxNum", 0}, {"saleMinNum", 1}, {"saleStartTime", "00:00"}, {"counterDiscount", "1"},
+            {"shopId", "S1"}, {"sortNum", i}, {"spuDefSalePrice", 1800 + i % 500}, {"spuDefSkuId", "SKU" + id + "-0"},
+            {"spuDefVipPrice", 1600 + i % 500}, {"spuId", "SPU" + id}, {"spuImage", "https://img.example.com/" + id + ".png"},
+            {"spuName", "招牌红烧牛肉面 " + id}, {"spuPinyinCode", "zphsnrm"}, {"status", "1"}, {"unitName", "份"},
+            {"latestStockNum", i % 3 == 0 ? Json(nullptr) : Json(i % 100)}, {"spuType", i % 7 == 0 ? "2" : "0"},
+            {"saleMinWeight", i % 7 == 0 ? Json(0.25) : Json(nullptr)}, {"isSupplyOnTime", "1"},
+            {"tagAndGroupIdList", Json::array({"G" + std::to_string(i % 50), "T1"})},
+            {"marketingTags", Json::array({"特价"})}, {"sizeType", "1"}, {"spuThumbnail", "https://img.example.com/s" + id + ".png"},
+            {"languageSpuName", "Beef noodles " + id},
+            {"multiSpuLanguageList", Json::array({Json{{"language", "en"}, {"value", "Beef noodles " + id}}})},
+            {"taxRate", "0.06"}};
+}
+
+Json goodsDetail(int i)
+{
+    const std::string id = std::to_string(i);
+    Json skus = Json::array();
+    for (int s = 0; s < 4; ++s) {
+        const std::string skuId = "SKU" + id + "-" + std::to_string(s);
+        skus.push_back({{"addPrice", 0}, {"isDefault", s == 0 ? "1" : "0"}, {"salePrice", 1800 + 300 * s},
+                        {"skuId", skuId}, {"skuName", "规格" + std::to_string(s)}, {"skuNum", 1}, {"spuId", "SPU" + id},
+                        {"spuType", "0"}, {"status", "1"}, {"vipPrice", 1600 + 300 * s},
+                        {"latestStockNum", s == 3 ? Json(0) : Json(nullptr)}, {"isSupplyOnTime", "1"},
+                        {"marketingTags", Json::array()}, {"isVariablePrice", "0"}, {"languageSkuName", "Size"},
+                        {"unitName", "份"}, {"skuBarcode", "69" + id + std::to_string(s)}, {"isFixedPrice", "0"},
+                        {"boxInfo", {{"boxId", "B1"}, {"boxPrice", "100"}, {"boxName", "打包盒"}, {"spuNumber", "1"}}},
+                        {"skuPropertyList", Json::array({Json{{"propId", "P1"}, {"propName", "份量"}, {"propValue", "规格" + std::to_string(s)},
+                                                              {"propPrice", 0}, {"skuId", skuId}, {"valueId", "V" + std::to_string(s)}}})}});
+    }
+    Json values = Json::array();
+    for (int s = 0; s < 4; ++s)
+        values.push_back({{"propId", "P1"}, {"propValue", "规格" + std::to_string(s)}, {"propPrice", 300 * s}, {"valueId", "V" + std::to_string(s)}});
+    Json detail = {{"merchId", "M1"}, {"groupId", "G" + std::to_string(i % 50)}, {"skuList", std::move(skus)}, {"sortNum", i},
+                   {"spuId", "SPU" + id}, {"spuName", "招牌红烧牛肉面 " + id}, {"status", "1"}, {"unitId", "U1"}, {"spuType", "0"},
+                   {"unitName", "份"}, {"taxRate", "0.06"},
+                   {"spuPropertyList", Json::array({Json{{"propId", "P1"}, {"propName", "份量"}, {"spuPropertyValueList", std::move(values)}}})},
+                   {"spuMethodList", Json::array({Json{{"methodGroupId", "MG1"}, {"methodGroupName", "辣度"}, {"isRequired", "1"},
+                       {"methodLists", Json::array({Json{{"methodId", "ME1"}, {"methodName", "微辣"}, {"methodPrice", "0"}, {"isDefault", "1"}},
+                                                    Json{{"methodId", "ME2"}, {"methodName", "特辣"}, {"methodPrice", "100"}}})}}})},
+                   {"spuAttachList", Json::array({Json{{"attachGroupId", "AG1"}, {"attachGroupName", "加料"},
+                       {"attachVos", Json::array({Json{{"skuId", "A1"}, {"skuName", "加蛋"}, {"salePrice", 200}, {"vipPrice", 150}}})}}})}};
+    return {{"retCode", "00"}, {"retMsg", "success"}, {"limit", 1}, {"offset", 0}, {"total", 1}, {"detail", std::move(detail)}};
+}
+
+// The goods list reply of 5,000 goods in 50 groups.
+const std::string &goodsListText()
+{
+    static const std::string text = [] {
+        Json groups = Json::array();
+        for (int g = 0; g < 50; ++g)
+            groups.push_back({{"groupId", "G" + std::to_string(g)}, {"groupName", "分组" + std::to_string(g)}, {"groupType", "1"},
+                              {"sortNum", g}, {"spuList", Json::array()}});
+        for (int i = 0; i < 5000; ++i)
+            groups[std::size_t(i % 50)]["spuList"].push_back(goodsTile(i));
+        return Json{{"retCode", "00"}, {"retMsg", "success"}, {"limit", 5000}, {"offset", 0}, {"total", 50}, {"rows", groups}}.dump();
+    }();
+    return text;
+}
+
+// The 5,000 detail replies of those goods, 4 SKUs each.
+const std::vector<std::string> &goodsDetailTexts()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        out.reserve(5000);
+        for (int i = 0; i < 5000; ++i)
+            out.push_back(goodsDetail(i).dump());
+        return out;
+    }();
+    return texts;
+}
+
+void BM_ReadGoodsList5000Spu(benchmark::State &state)
+{
+    const std::string &text = goodsListText();
+    for (auto _ : state) {
+        auto result = entity::BaseResult<ListGoodsSpu>::retFromJson(Json::parse(text));
+        if (!result || !result->data)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    state.counters["replyMB"] = double(text.size()) / (1024.0 * 1024.0);
+    state.counters["peakRssMB"] = peakRssMB();
+}
+BENCHMARK(BM_ReadGoodsList5000Spu)->Unit(benchmark::kMillisecond);
+
+void BM_ReadGoodsDetails20000Sku(benchmark::State &state)
+{
+    const auto &texts = goodsDetailTexts();
+    std::size_t bytes = 0;
+    for (const auto &t : texts)
+        bytes += t.size();
+    for (auto _ : state) {
+        // The goods cache keeps every detail: hold them all, as it does.
+        std::vector<GoodsSpuEntity> kept;
+        kept.reserve(texts.size());
+        for (const auto &t : texts) {
+            auto result = entity::BaseResult<GoodsSpuEntity>::retFromJson(Json::parse(t));
+            if (!result || !result->data) {
+                state.SkipWithError("read failed");
+                break;
+            }
+            kept.push_back(std::move(*result->data));
+        }
+        benchmark::DoNotOptimize(kept);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    state.counters["replyMB"] = double(bytes) / (1024.0 * 1024.0);
+    state.counters["peakRssMB"] = peakRssMB();
+}
+BENCHMARK(BM_ReadGoodsDetails20000Sku)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,254 @@
+#pragma once
+
+// The goods SPU detail: everything needed to put one goods into a cart (its SKUs, specification
+// properties, practice and add-on groups, packing box and, for a set meal, its fixed items and
+// optional groups).
+
+#include "pub/entity/base/record_io.h"
+#include "pub/entity/goods/multi_language_list.h"
+
+// Several record families have their own "BoxInfo", "SkuList" and "MethodList"; these are the ones of
+// the goods SPU detail.
+namespace goods_spu {
+
+// Packing box of a goods or SKU. Price (fen) and count travel as decimal integer texts.
+struct BoxInfo {
+    std::optional<QString> boxId;
+    std::optional<QString> boxPrice;
+    std::optional<QString> boxName;
+    std::optional<QString> spuNumber;
+
+    // The price of one box in fen; 0 when absent or not a whole number.
+    qint64 boxPriceFen() const;
+    // Boxes per goods; 0 when absent or not a whole number.
+    qint64 boxCount() const;
+
+    CASHIER_RECORD(BoxInfo)
+};
+
+// One practice of a practice group. The price (fen) travels as a decimal integer text.
+struct MethodList {
+    std::optional<QString> methodId;
+    std::optional<QString> methodName;
+    std::optional<QString> methodPrice;
+    std::optional<QString> isDefault;
+
+    // The price in fen; 0 when absent or not a whole number.
+    qint64 methodPriceFen() const;
+
+    CASHIER_RECORD(MethodList)
+};
+
+} // namespace goods_spu
+
+// One practice group of a goods or of a set-meal item.
+struct SpuMethod {
+    std::optional<QString> methodGroupId;
+    std::optional<QString> methodGroupName;
+    std::optional<QString> selectType;
+    std::optional<QString> isMultipleSelection;
+    std::optional<QString> isRequired;
+    std::optional<QList<goods_spu::MethodList>> methodLists;
+    CASHIER_RECORD(SpuMethod)
+};
+
+// One add-on (itself a goods SKU) of an add-on group.
+struct AttachVos {
+    std::optional<QString> isDefault;
+    std::optional<qint64> salePrice;
+    std::optional<QString> skuId;
+    std::optional<QString> skuName;
+    std::optional<QString> spuId;
+    std::optional<qint64> vipPrice;
+    CASHIER_RECORD(AttachVos)
+};
+
+// One add-on group of a goods or of a set-meal item.
+struct SpuAttachList {
+    std::optional<QString> attachGroupId;
+    std::optional<QString> attachGroupName;
+    std::optional<QString> isRequired;
+    std::optional<QString> isRepeatSelection;
+    std::optional<QList<AttachVos>> attachVos;
+    CASHIER_RECORD(SpuAttachList)
+};
+
+// One specification value that makes up a SKU.
+struct SkuPropertyList {
+    std::optional<QString> isDefault;
+    std::optional<QString> isRequired;
+    std::optional<QString> merchId;
+    std::optional<QString> propId;
+    std::optional<QString> propName;
+    std::optional<qint64> propPrice;
+    std::optional<QString> propType;
+    std::optional<QString> propValue;
+    std::optional<QString> skuId;
+    std::optional<qint64> sortNum;
+    std::optional<QString> spuId;
+    std::optional<QString> valueId;
+    std::optional<QString> valueType;
+    CASHIER_RECORD(SkuPropertyList)
+};
+
+// One value of a goods' specification property.
+struct SpuPropertyValueList {
+    std::optional<QString> isDefault;
+    std::optional<QString> merchId;
+    std::optional<QString> propId;
+    std::optional<qint64> propPrice;
+    std::optional<qint64> vipPrice;
+    std::optional<entity::Number> latestStockNum;
+    std::optional<QString> propValue;
+    std::optional<QString> spuId;
+    std::optional<QString> spuPropValId;
+    std::optional<QString> valueId;
+    CASHIER_RECORD(SpuPropertyValueList)
+};
+
+// One specification property of a goods.
+struct SpuPropertyList {
+    std::optional<QString> isRequired;
+    std::optional<QString> merchId;
+    std::optional<QString> propId;
+    std::optional<QString> propName;
+    std::optional<QString> propType;
+    std::optional<qint64> sortNum;
+    std::optional<QString> spuId;
+    std::optional<QString> spuPropId;
+    std::optional<QList<SpuPropertyValueList>> spuPropertyValueList;
+    std::optional<QString> valueType;
+    CASHIER_RECORD(SpuPropertyList)
+};
+
+namespace goods_spu {
+
+// One SKU (specification) of a goods, also one choice of a set-meal optional group. A SKU is copied
+// by writing and reading it back (`copy()`), so the writer carries every kept field.
+struct SkuList {
+    std::optional<qint64> addPrice;
+    std::optional<QString> isDefault;
+    std::optional<qint64> salePrice;
+    std::optional<QString> skuId;
+    std::optional<QString> skuName;
+    std::optional<qint64> skuNum;
+    std::optional<QList<SpuAttachList>> spuAttachList;
+    std::optional<QString> spuId;
+    std::optional<QList<SpuMethod>> spuMethodList;
+    std::optional<QString> spuType;
+    std::optional<QString> status;
+    std::optional<QList<SkuPropertyList>> skuPropertyList;
+    std::optional<qint64> vipPrice;
+    std::optional<entity::Number> latestStockNum;
+    std::optional<BoxInfo> boxInfo;
+    std::optional<QString> isSupplyOnTime;
+    std::optional<QStringList> marketingTags;
+    std::optional<QString> isVariablePrice;
+    std::optional<QString> languageSkuName;
+    std::optional<QList<MultiLanguageList>> multiSkuLanguageList;
+    std::optional<QString> skuBarcode;
+    std::optional<QString> isFixedPrice;
+
+    // A separate copy through the record's JSON form.
+    SkuList copy() const;
+
+    CASHIER_RECORD(SkuList)
+};
+
+} // namespace goods_spu
+
+// One optional group of a set meal, from which the guest chooses goods.
+struct OptionalGroupList {
+    std::optional<qint64> checkNum;
+    std::optional<QString> packageSetId;
+    std::optional<QString> packageSetName;
+    std::optional<QList<goods_spu::SkuList>> skuList;
+    std::optional<qint64> skuNum;
+    std::optional<QString> isRepeatSelection;
+    std::optional<QString> maxCheckNum;
+    std::optional<QString> numSelectionType;
+
+    // The largest number of goods the guest may choose: "maxCheckNum" when "numSelectionType" is "2"
+    // (and it is a whole number), "checkNum" otherwise; 0 when neither is known.
+    qint64 mostChoices() const;
+
+    CASHIER_RECORD(OptionalGroupList)
+};
+
+// One fixed item of a set meal.
+struct FixedSkuList {
+    std::optional<qint64> addPrice;
+    std::optional<qint64> salePrice;
+    std::optional<QString> skuId;
+    std::optional<QString> skuName;
+    std::optional<qint64> skuNum;
+    std::optional<QList<SpuAttachList>> spuAttachList;
+    std::optional<QString> spuId;
+    std::optional<QList<SpuMethod>> spuMethodList;
+    std::optional<QString> spuType;
+    std::optional<QString> status;
+    std::optional<entity::Number> latestStockNum;
+    std::optional<qint64> vipPrice;
+    std::optional<goods_spu::BoxInfo> boxInfo;
+    std::optional<QString> unitName;
+    std::optional<QString> isSupplyOnTime;
+    std::optional<QString> languageSkuName;
+    std::optional<QList<MultiLanguageList>> multiSkuLanguageList;
+    std::optional<QString> skuBarcode;
+    CASHIER_RECORD(FixedSkuList)
+};
+
+// One image of a goods.
+struct SpuImageList {
+    std::optional<QString> entityId;
+    std::optional<QString> imgId;
+    std::optional<QString> imgType;
+    std::optional<QString> imgUrl;
+    std::optional<QString> merchId;
+    std::optional<qint64> sortNum;
+    CASHIER_RECORD(SpuImageList)
+};
+
+// One goods (SPU) with everything its option dialogs need.
+struct GoodsSpuEntityDetail {
+    std::optional<goods_spu::BoxInfo> boxInfo;
+    std::optional<QString> merchId;
+    std::optional<QString> groupId;
+    std::optional<QList<goods_spu::SkuList>> skuList;
+    std::optional<qint64> sortNum;
+    std::optional<QList<SpuAttachList>> spuAttachList;
+    std::optional<QString> spuId;
+    std::optional<QList<SpuImageList>> spuImageList;
+    std::optional<QString> spuImageUrl;
+    std::optional<QList<SpuMethod>> spuMethodList;
+    std::optional<QString> spuName;
+    std::optional<QString> spuPinyinCode;
+    std::optional<QList<SpuPropertyList>> spuPropertyList;
+    std::optional<QString> spuThumbnailUrl;
+    std::optional<QString> status;
+    std::optional<QString> unitId;
+    std::optional<QString> spuType;
+    std::optional<QList<FixedSkuList>> fixedSkuList;
+    std::optional<QList<OptionalGroupList>> optionalGroupList;
+    std::optional<QString> unitName;
+    std::optional<QString> unitRules;
+    std::optional<QString> isVariablePrice;
+    std::optional<QString> taxRate;
+    std::optional<QString> languageSpuName;
+    std::optional<QList<MultiLanguageList>> multiSpuLanguageList;
+    std::optional<QString> isFixedPrice;
+
+    // Several specifications to choose from: the first property has more than one value.
+    bool hasSeveralSpecifications() const;
+
+    CASHIER_RECORD(GoodsSpuEntityDetail)
+};
+
+// The reply of "shop/goodsSearch/v1/queryGoodsSpu".
+struct GoodsSpuEntity {
+    std::optional<GoodsSpuEntityDetail> detail;
+    std::optional<qint64> limit;
+    std::optional<qint64> offset;
+    std::optional<qint64> total;
+    CASHIER_RECORD(GoodsSpuEntity)
+};

@@ -1,0 +1,92 @@
+#include "pub/entity/shop_config/shop_order_rules.h"
+
+namespace {
+
+QString valueOr(const std::optional<ShopBusiConfigDto> &config, std::optional<QString> ShopBusiConfigDto::*key,
+                const char *fallback)
+{
+    if (config && (*config).*key)
+        return *((*config).*key);
+    return QString::fromLatin1(fallback);
+}
+
+} // namespace
+
+QString ShopOrderRules::shopType(const std::optional<ShopBusiConfigDto> &config)
+{
+    return valueOr(config, &ShopBusiConfigDto::businessModel, "1");
+}
+
+bool ShopOrderRules::isKnownShopType(const QString &shopType)
+{
+    return shopType == QLatin1String("1") || shopType == QLatin1String("2") || shopType == QLatin1String("3");
+}
+
+BusinessMode ShopOrderRules::businessMode(const QString &shopType)
+{
+    return shopType == QLatin1String("2") || shopType == QLatin1String("3") ? BusinessMode::dinner
+                                                                            : BusinessMode::fastFood;
+}
+
+QString ShopOrderRules::clearTableType(const std::optional<ShopBusiConfigDto> &config)
+{
+    return valueOr(config, &ShopBusiConfigDto::clearTableType, "2");
+}
+
+QString ShopOrderRules::moneyUnit(const std::optional<ShopBusiConfigDto> &config)
+{
+    return valueOr(config, &ShopBusiConfigDto::decimalPoint, "1");
+}
+
+QString ShopOrderRules::creditStatus(const std::optional<ShopBusiConfigDto> &config)
+{
+    return valueOr(config, &ShopBusiConfigDto::creditStatus, "0");
+}
+
+QString ShopOrderRules::cashierOrderWay(const std::optional<ShopBusiConfigDto> &config)
+{
+    return valueOr(config, &ShopBusiConfigDto::cashierOrderWay, "");
+}
+
+QString ShopOrderRules::isAddTemporarySpu(const std::optional<ShopBusiConfigDto> &config)
+{
+    return valueOr(config, &ShopBusiConfigDto::isAddTemporarySpu, "");
+}
+
+bool ShopOrderRules::isOn(const std::optional<ShopBusiConfigDto> &config,
+                          std::optional<QString> ShopBusiConfigDto::*flag)
+{
+    return config && (*config).*flag == QLatin1String("1");
+}
+
+bool ShopOrderRules::isUtc8Zone(const std::optional<QString> &countryCode)
+{
+    static const QStringList codes{"CHN", "HKG", "TWN", "MAC", "SGP", "MYS", "PHL", "MNG", "BRN"};
+    return countryCode && codes.contains(*countryCode);
+}
+
+QList<MustOrderLine> ShopOrderRules::mustOrderLines(const std::optional<QList<MustEatVoList>> &rules,
+                                                    const QString &channel, qint64 guestCount)
+{
+    QList<MustOrderLine> lines;
+    if (!rules)
+        return lines;
+    for (const MustEatVoList &rule : *rules) {
+        if (!rule.goodsDefaultSkuDTO || rule.status != QLatin1String("1"))
+            continue;
+        if (!rule.channelList || !rule.channelList->contains(channel))
+            continue;
+        const qint64 quantity = rule.openTableRule == QLatin1String("2") ? 1 : guestCount;
+        for (const GoodsDefaultSkuDto &item : *rule.goodsDefaultSkuDTO) {
+            MustOrderLine line;
+            line.item = item;
+            line.quantity = quantity;
+            if (item.boxInfo) {
+                line.boxPriceFen = item.boxInfo->boxPrice.value_or(0);
+                line.boxCount = item.boxInfo->spuNumber.value_or(0);
+            }
+            lines.append(std::move(line));
+        }
+    }
+    return lines;
+}
