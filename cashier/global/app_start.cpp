@@ -6,10 +6,14 @@
 #include "global/mobile_monitor.h"
 #include "global/plugin_registrant.h"
 #include "global/shell_settings.h"
+#include "global/sp_shell_settings.h"
 #include "global/sub_window_manager.h"
 #include "global/window_setup.h"
+#include "net/local/local_repository.h"
 #include "pub/log/log_work.h"
 #include "sub_screen/sub_window_channel.h"
+#include "utils/device_info_util.h"
+#include "utils/package_info_utils.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -204,6 +208,25 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
     return window;
 }
 
+void AppStart::installServices()
+{
+    static SpShellSettings settings;
+    ShellSettings::setInstance(&settings);
+
+    Hooks h = hooks();
+    h.packageInfo = [] { return PackageInfoUtils::initialize(); };
+    setHooks(std::move(h));
+
+    // The settings file is open by now (the start opens it before Global::init): the identity
+    // is collected for the shop this device is bound to.
+    // DeviceInfoUtil logs its own failure; the start goes on without an identity.
+    Global::InitSteps steps = Global::instance().initSteps();
+    steps.deviceInfo = []() -> QCoro::Task<> {
+        co_await DeviceInfoUtil::instance().init(LocalRepository::instance().readShopId());
+    };
+    Global::instance().setInitSteps(std::move(steps));
+}
+
 int AppStart::runProcess(QGuiApplication &app)
 {
     MobileMonitor::installErrorFilter();
@@ -217,6 +240,8 @@ int AppStart::runProcess(QGuiApplication &app)
     PluginRegistrant::registerPlugins(QCoreApplication::applicationDirPath(), &pluginErrors);
     for (const QString &e : pluginErrors)
         LogWork::writeLog(QStringLiteral("plugin: ") + e, LogErrorType::netError);
+
+    installServices();
 
     QQmlEngine engine;
     // CASHIER_INSTANCE_KEY gives a run a single-instance key of its own (tests, side-by-side shops).
