@@ -7,11 +7,18 @@
 #include "global/mobile_monitor.h"
 #include "global/plugin_registrant.h"
 #include "global/shell_settings.h"
+#include "global/sp_shell_settings.h"
 #include "global/sub_window_manager.h"
 #include "global/window_setup.h"
 #include "intl/messages_controller.h"
+#include "net/bad_certification_http_overrides.h"
+#include "net/base_url_manager.h"
+#include "net/local/local_repository.h"
+#include "utils/deployment_config.h"
 #include "pub/log/log_work.h"
 #include "sub_screen/sub_window_channel.h"
+#include "utils/device_info_util.h"
+#include "utils/package_info_utils.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -206,6 +213,32 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
     return window;
 }
 
+void AppStart::installServices()
+{
+    static SpShellSettings settings;
+    ShellSettings::setInstance(&settings);
+
+    Hooks h = hooks();
+    h.packageInfo = [] { return PackageInfoUtils::initialize(); };
+    // The deployment configuration may move the servers; the base URL of this run is settled
+    // from it and the stored choice before the first request.
+    h.settleBaseUrl = []() -> QCoro::Task<> {
+        DeploymentConfig::instance().load();
+        co_await BaseUrlManager::instance().initBuild();
+        BadCertificationHttpOverrides::installFromSettings();
+    };
+    setHooks(std::move(h));
+
+    // The settings file is open by now (the start opens it before Global::init): the identity
+    // is collected for the shop this device is bound to.
+    // DeviceInfoUtil logs its own failure; the start goes on without an identity.
+    Global::InitSteps steps = Global::instance().initSteps();
+    steps.deviceInfo = []() -> QCoro::Task<> {
+        co_await DeviceInfoUtil::instance().init(LocalRepository::instance().readShopId());
+    };
+    Global::instance().setInitSteps(std::move(steps));
+}
+
 int AppStart::runProcess(QGuiApplication &app)
 {
     MobileMonitor::installErrorFilter();
@@ -219,6 +252,8 @@ int AppStart::runProcess(QGuiApplication &app)
     PluginRegistrant::registerPlugins(QCoreApplication::applicationDirPath(), &pluginErrors);
     for (const QString &e : pluginErrors)
         LogWork::writeLog(QStringLiteral("plugin: ") + e, LogErrorType::netError);
+
+    installServices();
 
     QQmlEngine engine;
     // The translations: qsTrId looks up the program's tables, a language switch redraws this

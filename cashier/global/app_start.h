@@ -66,6 +66,10 @@ public:
     // Loads the customer-screen window; nullptr when it failed.
     QQuickWindow *showCustomerWindow(QQmlEngine &engine, const QString &linkName);
 
+    // Installs the program's own services in the start: the settings file as the shell's
+    // settings, the package information hook and the device identity step of the main window.
+    static void installServices();
+
     // The whole process: error filter, plugins, start-up, window, event loop. Returns the exit code.
     static int runProcess(QGuiApplication &app);
 

@@ -36,6 +36,7 @@ public:
         std::function<QCoro::Task<>()> globalScan;    // the barcode-scan dispatcher
     };
     void setInitSteps(InitSteps steps) { _steps = std::move(steps); }
+    const InitSteps &initSteps() const { return _steps; }
 
     void setUsbPrinterManager(UsbPrinterManagerPort *manager) { _usbPrinter = manager; }
     void setHttpDnsFactory(std::function<std::unique_ptr<HttpDnsManagerPort>()> factory)

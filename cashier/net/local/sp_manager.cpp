@@ -12,6 +12,7 @@ SpManager *SpManager::_instance = nullptr;
 std::optional<SpManager::Json> SpManager::_store;
 QString SpManager::_path;
 AsyncMutex SpManager::_lock;
+bool SpManager::_readOnly = false;
 
 namespace {
 
@@ -139,12 +140,35 @@ QCoro::Task<SpManager *> SpManager::getInstance()
     co_return _instance;
 }
 
+void SpManager::setReadOnly(bool readOnly) { _readOnly = readOnly; }
+
+bool SpManager::isReadOnly() { return _readOnly; }
+
 void SpManager::_init()
 {
     _path = _getPreferencesFilePath();
     if (_path.isEmpty())
         return;
     auto opened = loadFile(_path);
+    if (_readOnly) {
+        // The writing process repairs a damaged file; a reader falls back to a valid backup in
+        // memory and touches nothing on disk.
+        if (opened) {
+            _store = std::move(*opened);
+            return;
+        }
+        LogWork::writeExceptionLog(QStringLiteral("设置存储初始化失败(只读): ") + opened.error());
+        QFile backup(backupFilePath(_path));
+        if (backup.open(QIODevice::ReadOnly)) {
+            const QByteArray content = backup.readAll();
+            if (isValidBackup(content)) {
+                auto fromBackup = loadFile(backupFilePath(_path));
+                if (fromBackup)
+                    _store = std::move(*fromBackup);
+            }
+        }
+        return;
+    }
     if (opened) {
         _store = std::move(*opened);
         _backupPreferences();
@@ -319,6 +343,8 @@ std::optional<bool> SpManager::_put(const QString &key, Json value)
 {
     if (!_store)
         return std::nullopt;
+    if (_readOnly)
+        return false;
     (*_store)[keyOf(key)] = std::move(value);
     return _persist();
 }
@@ -360,6 +386,8 @@ QCoro::Task<std::optional<bool>> SpManager::remove(QString key)
 {
     if (!_store)
         co_return std::nullopt;
+    if (_readOnly)
+        co_return false;
     const auto it = _store->find(keyOf(key));
     if (it == _store->end())
         co_return true;
@@ -371,6 +399,8 @@ QCoro::Task<std::optional<bool>> SpManager::clear()
 {
     if (!_store)
         co_return std::nullopt;
+    if (_readOnly)
+        co_return false;
     *_store = Json::object();
     co_return _persist();
 }

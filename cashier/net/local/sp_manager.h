@@ -34,6 +34,10 @@ public:
     static bool isOpen();
     // True once the opening steps have run (also when the store stayed closed).
     static bool openingDone();
+    // A read-only process (the customer screen) reads the file but never writes, moves or backs
+    // it up: writes answer false and leave the store unchanged. Set it before the first opening.
+    static void setReadOnly(bool readOnly);
+    static bool isReadOnly();
 
     static QString getString(const QString &key, const QString &defaultValue = QString());
     static std::optional<bool> getBool(const QString &key, std::optional<bool> defaultValue = false);
@@ -94,4 +98,5 @@ private:
     static std::optional<Json> _store;
     static QString _path;
     static AsyncMutex _lock;
+    static bool _readOnly;
 };
