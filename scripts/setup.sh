@@ -3,6 +3,8 @@
 # Safe to run any number of times.
 set -euo pipefail
 
+# opencc is a development tool: scripts/make_zh_hk.py regenerates the committed Traditional
+# Chinese table with it. The build does not use it.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -23,6 +25,7 @@ packages=(
   libzxing-dev
   libboost-dev
   fonts-noto-cjk
+  opencc
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
 )

@@ -1,5 +1,6 @@
 #include "global/app_start.h"
 
+#include "global/app_channel_manager.h"
 #include "global/app_navigator.h"
 #include "global/get_controller_util.h"
 #include "global/global.h"
@@ -8,6 +9,7 @@
 #include "global/shell_settings.h"
 #include "global/sub_window_manager.h"
 #include "global/window_setup.h"
+#include "intl/messages_controller.h"
 #include "pub/log/log_work.h"
 #include "sub_screen/sub_window_channel.h"
 
@@ -219,6 +221,14 @@ int AppStart::runProcess(QGuiApplication &app)
         LogWork::writeLog(QStringLiteral("plugin: ") + e, LogErrorType::netError);
 
     QQmlEngine engine;
+    // The translations: qsTrId looks up the program's tables, a language switch redraws this
+    // engine's views, and the edition's start-up language goes through the same switch.
+    MessagesController &messages = MessagesController::instance();
+    messages.addEngine(&engine);
+    AppChannelManager::setLanguageSwitch([](QString languageCode, QString countryCode) -> QCoro::Task<> {
+        MessagesController::instance().changeLanguage(languageCode, countryCode);
+        co_return;
+    });
     // CASHIER_INSTANCE_KEY gives a run a single-instance key of its own (tests, side-by-side shops).
     const QString instanceKey = qEnvironmentVariable("CASHIER_INSTANCE_KEY", SingleInstanceGuard::defaultKey());
     AppStart start(Options{entries, selfTest, instanceKey, {}});
@@ -226,6 +236,8 @@ int AppStart::runProcess(QGuiApplication &app)
     QElapsedTimer sinceStart;
     sinceStart.start();
     auto showMain = [&] {
+        // The settings are open by now: show the stored language (or the platform's).
+        messages.applyStoredOrPlatformLocale();
         QQuickWindow *window = start.showMainWindow(engine);
         if (!window) {
             QCoreApplication::exit(1);

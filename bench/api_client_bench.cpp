@@ -1,0 +1,87 @@
+// The request pipeline's own cost per call: requestNet against the fake merchant server on loopback,
+// next to a bare Qt Network POST of the same request. The difference is what the interceptors, the
+// envelope reading and the error handling add.
+#include "fake_merchant_server.h"
+#include "test_certificates.h"
+
+#include "net/api_client_manager.h"
+#include "net/apis.h"
+#include "net/real_ip_collector.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStandardPaths>
+#include <QCoro/QCoroTask>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using json = entity::Json;
+
+struct Setup {
+    explicit Setup(FakeMerchantServer::Scheme scheme)
+    {
+        TestCertificates::trustTestCa();
+        server.listen(scheme);
+        server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                   {{"detail", {{"shopId", "S1"}, {"rows", json::array({1, 2, 3})}}}}));
+        Apis::setBaseUrl(server.baseUrl());
+        ApiClientManager::_resetForTests();
+        RealIpCollector::instance()._systemLookup =
+            [](const QString &host) -> QCoro::Task<std::expected<QStringList, QString>> { co_return QStringList{host}; };
+    }
+    ~Setup() { ApiClientManager::_resetForTests(); }
+    FakeMerchantServer server;
+};
+
+const json kBody = {{"merchId", "M1"}, {"shopId", "S1"}, {"tableId", "T9"}, {"goodsList", json::array()}};
+
+void BM_BareQtPost(benchmark::State &state, FakeMerchantServer::Scheme scheme)
+{
+    Setup setup(scheme);
+    QNetworkAccessManager nam;
+    const QByteArray body = QByteArray::fromStdString(kBody.dump());
+    for (auto _ : state) {
+        QNetworkRequest request{QUrl(setup.server.url(QStringLiteral("shop/tessaryBusi/v1/orderView")))};
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        request.setRawHeader("Content-Type", "application/json");
+        QNetworkReply *reply = nam.post(request, body);
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        auto parsed = json::parse(reply->readAll().toStdString());
+        benchmark::DoNotOptimize(parsed);
+        reply->deleteLater();
+    }
+}
+
+void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme)
+{
+    Setup setup(scheme);
+    for (auto _ : state) {
+        auto result = QCoro::waitFor(ApiClientManager::instance().requestNet(QStringLiteral("shop/tessaryBusi/v1/orderView"),
+                                                                             kBody));
+        if (!result)
+            state.SkipWithError("call failed");
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_BareQtPost, http, FakeMerchantServer::Scheme::Http)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RequestNet, http, FakeMerchantServer::Scheme::Http)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareQtPost, https, FakeMerchantServer::Scheme::Https)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RequestNet, https, FakeMerchantServer::Scheme::Https)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    // The pipeline logs each call's resolution once; keep the console for the results.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,144 @@
+#include "intl/messages_controller.h"
+
+#include "intl/local_language_store.h"
+#include "intl/messages.h"
+#include "intl/sub_window_language_sink.h"
+#include "pub/log/log_work.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QVariantMap>
+
+namespace {
+
+// Keeps the codes for the running process only (controllers made apart from the app-wide one).
+class MemoryLanguageStore final : public LanguageStore {
+public:
+    QString readLanguageCode() override { return _language; }
+    QString readCountryCode() override { return _country; }
+    void saveLanguage(const QString &languageCode, const QString &countryCode) override
+    {
+        _language = languageCode;
+        _country = countryCode;
+    }
+
+private:
+    QString _language;
+    QString _country;
+};
+
+} // namespace
+
+MessagesController &MessagesController::instance()
+{
+    static MessagesController *controller = [] {
+        Messages::install();
+        auto *c = new MessagesController(Messages::instance());
+        c->setLanguageStore(std::make_shared<LocalLanguageStore>());
+        static SubWindowLanguageSink subScreen;
+        c->setSubScreenSink(&subScreen);
+        return c;
+    }();
+    return *controller;
+}
+
+MessagesController *MessagesController::create(QQmlEngine *engine, QJSEngine *)
+{
+    MessagesController &c = instance();
+    QQmlEngine::setObjectOwnership(&c, QQmlEngine::CppOwnership);
+    c.addEngine(engine);
+    return &c;
+}
+
+MessagesController::MessagesController(Messages &messages, QObject *parent)
+    : QObject(parent), _messages(messages), _store(std::make_shared<MemoryLanguageStore>())
+{
+}
+
+MessagesController::~MessagesController() = default;
+
+void MessagesController::setLanguageStore(std::shared_ptr<LanguageStore> store)
+{
+    if (store)
+        _store = std::move(store);
+}
+
+void MessagesController::addEngine(QQmlEngine *engine)
+{
+    if (!engine)
+        return;
+    _engines.removeIf([](const QPointer<QQmlEngine> &e) { return e.isNull(); });
+    for (const auto &e : std::as_const(_engines)) {
+        if (e == engine)
+            return;
+    }
+    _engines.append(engine);
+}
+
+void MessagesController::changeLanguage(const QString &languageCode, const QString &countryCode)
+{
+    _store->saveLanguage(languageCode, countryCode);
+    if (_subScreen)
+        _subScreen->changeSubLanguage(languageCode, countryCode);
+    applyLocale(languageCode, countryCode);
+}
+
+void MessagesController::applyLocale(const QString &languageCode, const QString &countryCode)
+{
+    _messages.setLocale(languageCode, countryCode);
+    LogWork::writeLog(QStringLiteral("切换语言: ") + _messages.languageCode() + u'_' +
+                          _messages.countryCode(),
+                      LogErrorType::routeInfo);
+    _retranslate();
+    Q_EMIT languageChanged();
+}
+
+void MessagesController::applyStoredOrPlatformLocale()
+{
+    const QString language = _store->readLanguageCode();
+    if (!language.isEmpty()) {
+        applyLocale(language, _store->readCountryCode());
+        return;
+    }
+    const QLocale platform = QLocale::system();
+    const QString name = platform.name(); // "en_GB"
+    const qsizetype bar = name.indexOf(u'_');
+    applyLocale(bar < 0 ? name : name.left(bar), bar < 0 ? QString() : name.mid(bar + 1));
+}
+
+void MessagesController::_retranslate()
+{
+    _engines.removeIf([](const QPointer<QQmlEngine> &e) { return e.isNull(); });
+    for (const auto &engine : std::as_const(_engines))
+        engine->retranslate();
+}
+
+QString MessagesController::fill(const QString &text, const QStringList &args) const
+{
+    return Messages::fill(text, args);
+}
+
+QString MessagesController::text(const QString &key, const QStringList &args) const
+{
+    return Messages::fill(_messages.lookUp(key), args);
+}
+
+QString MessagesController::languageCode() const { return _messages.languageCode(); }
+QString MessagesController::countryCode() const { return _messages.countryCode(); }
+QString MessagesController::tableName() const
+{
+    return _messages.languageCode() + u'_' + _messages.countryCode();
+}
+
+QVariantList MessagesController::languages() const
+{
+    QVariantList list;
+    for (const Messages::Language &l : Messages::languages()) {
+        list.append(QVariantMap{{QStringLiteral("table"), l.table},
+                                {QStringLiteral("languageCode"), l.languageCode},
+                                {QStringLiteral("countryCode"), l.countryCode},
+                                {QStringLiteral("menuValue"), l.menuValue},
+                                {QStringLiteral("name"), l.name}});
+    }
+    return list;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "intl/language_store.h"
+#include "intl/sub_screen_language_sink.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariantList>
+
+#include <memory>
+
+class Messages;
+
+// Switches the interface language: stores the choice, passes it on to the customer screen and
+// redraws every open view in the new language. App-wide; QML finds it as the singleton
+// MessagesController.
+class MessagesController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
+    Q_PROPERTY(QString countryCode READ countryCode NOTIFY languageChanged)
+    Q_PROPERTY(QString tableName READ tableName NOTIFY languageChanged)
+    // The languages of the language menu in table order: {table, languageCode, countryCode,
+    // menuValue, name}.
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+public:
+    // The app-wide controller over the program's tables (created and installed on first use),
+    // storing through LocalRepository and telling the customer screen through SubWindowManager.
+    static MessagesController &instance();
+    static MessagesController *create(QQmlEngine *engine, QJSEngine *);
+
+    explicit MessagesController(Messages &messages, QObject *parent = nullptr);
+    ~MessagesController() override;
+
+    // The settings store of the language codes (a controller made directly keeps them in memory).
+    void setLanguageStore(std::shared_ptr<LanguageStore> store);
+    LanguageStore &languageStore() const { return *_store; }
+    // The customer-screen link; none means no customer screen is open.
+    void setSubScreenSink(SubScreenLanguageSink *sink) { _subScreen = sink; }
+
+    // Engines whose views are redrawn on a change. An engine leaves the list when it is destroyed.
+    void addEngine(QQmlEngine *engine);
+
+    // Stores the two codes, tells the customer screen and makes the language current everywhere.
+    Q_INVOKABLE void changeLanguage(const QString &languageCode, const QString &countryCode);
+    // Makes the language current without storing it or telling the customer screen: the start-up
+    // language (stored codes, or the platform's when none are stored).
+    void applyLocale(const QString &languageCode, const QString &countryCode);
+    void applyStoredOrPlatformLocale();
+
+    // Look-ups for QML that need arguments: MessagesController.fill(qsTrId("key"), [a, b]).
+    Q_INVOKABLE QString fill(const QString &text, const QStringList &args) const;
+    Q_INVOKABLE QString text(const QString &key, const QStringList &args = {}) const;
+
+    QString languageCode() const;
+    QString countryCode() const;
+    QString tableName() const;
+    QVariantList languages() const;
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    void _retranslate();
+
+    Messages &_messages;
+    std::shared_ptr<LanguageStore> _store;
+    SubScreenLanguageSink *_subScreen = nullptr;
+    QList<QPointer<QQmlEngine>> _engines;
+};

@@ -1,0 +1,214 @@
+#include "net/api_client_manager.h"
+
+#include "net/apis.h"
+#include "net/bad_certification_http_overrides.h"
+#include "net/header_interceptor.h"
+#include "net/net_settings.h"
+#include "net/net_ui_hooks.h"
+#include "net/network_health_interceptor.h"
+#include "net/real_ip_collector.h"
+#include "net/real_ip_interceptor.h"
+#include "net/request_error_interceptor.h"
+#include "net/request_loading_interceptor.h"
+#include "net/request_time_interceptor.h"
+#include "net/retry_interceptor.h"
+#include "net/token_invalid_manager.h"
+#include "pub/log/log_work.h"
+#include "utils/app_clock.h"
+
+#include <QNetworkAccessManager>
+
+namespace {
+
+// Lives until the process ends (never destroyed after the application object).
+ApiClientManager *&slot()
+{
+    static ApiClientManager *instance = nullptr;
+    return instance;
+}
+
+ApiClientManager::NamFactory &namFactory()
+{
+    static ApiClientManager::NamFactory factory;
+    return factory;
+}
+
+} // namespace
+
+std::optional<QByteArray> RequestBody::bytes() const
+{
+    if (const auto *json = std::get_if<nlohmann::ordered_json>(&value))
+        return QByteArray::fromStdString(json->dump());
+    if (const auto *text = std::get_if<QString>(&value))
+        return text->toUtf8();
+    return std::nullopt;
+}
+
+ApiClientManager &ApiClientManager::instance()
+{
+    auto &instance = slot();
+    if (!instance) {
+        instance = new ApiClientManager();
+        instance->_internal();
+    }
+    return *instance;
+}
+
+void ApiClientManager::_resetForTests()
+{
+    delete slot();
+    slot() = nullptr;
+}
+
+void ApiClientManager::setNetworkAccessManagerFactory(NamFactory factory) { namFactory() = std::move(factory); }
+
+ApiClientManager::ApiClientManager() = default;
+
+ApiClientManager::~ApiClientManager() = default;
+
+HttpClient *ApiClientManager::_makeClient(const QString &name)
+{
+    const bool useHttpDns = NetSettings::instance().readUseHTTPDNSFlag();
+    QNetworkAccessManager *nam = nullptr;
+    if (namFactory())
+        nam = namFactory()(name, useHttpDns);
+    if (useHttpDns)
+        LogWork::writeLog(QStringLiteral("HTTPDNS 直连已开启, ") + name
+                              + (nam ? QStringLiteral(" 已设置 HTTPDNS 适配器") : QStringLiteral(" 无 HTTPDNS 适配器, 使用系统解析")),
+                          LogErrorType::netError);
+    if (!nam)
+        nam = new QNetworkAccessManager();
+    BadCertificationHttpOverrides::attach(nam);
+
+    auto *client = new HttpClient(name, Apis::baseUrl(), nam, this);
+    client->addInterceptor(std::make_unique<RealIpInterceptor>());
+    client->addInterceptor(std::make_unique<RequestLoadingInterceptor>());
+    client->addInterceptor(std::make_unique<HeaderInterceptor>(Apis::baseUrl()));
+    client->addInterceptor(std::make_unique<RequestErrorInterceptor>());
+    client->addInterceptor(std::make_unique<RequestTimeInterceptor>());
+    client->addInterceptor(std::make_unique<RetryInterceptor>(client));
+    client->addInterceptor(std::make_unique<NetworkHealthInterceptor>());
+    return client;
+}
+
+void ApiClientManager::_internal()
+{
+    _useIcClient = false;
+    _cancelToken = makeCancelToken();
+    _client = _makeClient(QStringLiteral("_client"));
+    _icClient = _makeClient(QStringLiteral("_icClient"));
+    const QString host = QUrl(Apis::baseUrl()).host();
+    if (!host.isEmpty())
+        RealIpCollector::instance().resolveAndCache(host); // runs on by itself; errors are ignored
+}
+
+void ApiClientManager::cancelRequests() { _cancelToken->cancel(); }
+
+void ApiClientManager::_resetCancelToken() { _cancelToken = makeCancelToken(); }
+
+bool ApiClientManager::retryAllowedFor(const QString &path)
+{
+    const QString last = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return last.contains(QLatin1String("goodsCalculate")) || last.contains(QLatin1String("orderView"))
+           || last.contains(QLatin1String("listPrintDevice"));
+}
+
+bool ApiClientManager::_isHtmlResponse(const NetReply &reply)
+{
+    if (reply.isJson || reply.body.isEmpty())
+        return false;
+    const QString text = QString::fromUtf8(reply.body);
+    const QString trimmed = text.trimmed();
+    return trimmed.startsWith(QLatin1String("<!DOCTYPE html")) || trimmed.startsWith(QLatin1String("<html"))
+           || text.contains(QLatin1String("DOCTYPE HTML"));
+}
+
+QString ApiClientManager::_jsonText(const nlohmann::ordered_json &json, const char *key)
+{
+    if (!json.is_object())
+        return QString();
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_string())
+        return QString();
+    return QString::fromStdString(it->get<std::string>());
+}
+
+QCoro::Task<std::expected<ApiClientManager::RawReply, ErrorEntity>>
+ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions options)
+{
+    HttpClient &chosen = _useIcClient ? *_icClient : *_client;
+    if (_cancelToken->isCancelled()
+        && (path == QLatin1String("shop/userLogin/v1/genKeyAndRandom") || path == QLatin1String("shop/userLogin/v1/login")))
+        _resetCancelToken();
+
+    NetRequest request;
+    request.method = Method::POST;
+    request.path = path;
+    request.body = data.bytes();
+    request.extra = {{QStringLiteral("showLoading"), options.showLoading},
+                     {QStringLiteral("barrierDismissible"), options.barrierDismissible},
+                     {QStringLiteral("requestTime"), AppClock::now().toString(Qt::ISODateWithMs)}};
+    request.retryEnabled = retryAllowedFor(path);
+    request.cancelToken = _cancelToken;
+
+    NetOutcome outcome = co_await chosen.fetch(std::move(request));
+    if (!outcome) {
+        const NetFailure &failure = outcome.error();
+        if (failure.reply && _isHtmlResponse(*failure.reply))
+            co_return std::unexpected(ErrorEntity::createErrorEntity(
+                QStringLiteral("HTML response detected, 网络请求返回了 HTML 页面"), QStringLiteral("10001"), path, true,
+                {}, failure.reply));
+        co_return std::unexpected(ErrorEntity::createTransportErrorEntity(failure, options.showErrorToast, path));
+    }
+    try {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(outcome->body.constBegin(), outcome->body.constEnd());
+        co_return RawReply{std::move(json), std::move(*outcome)};
+    } catch (const std::exception &e) {
+        co_return std::unexpected(ErrorEntity::createErrorEntity(QString::fromUtf8(e.what()), QStringLiteral("10001"),
+                                                                 path, options.showErrorToast, {}, *outcome));
+    }
+}
+
+ErrorEntity ApiClientManager::_envelopeError(const QString &code, const QString &message, const QString &path,
+                                             bool showErrorToast, std::any data, const NetReply &reply)
+{
+    if (code == QLatin1String("JWT_KO") || code == QLatin1String("JWT_TO")) {
+        cancelRequests();
+        TokenInvalidManager::instance().tokenInvalid(code);
+        _resetCancelToken();
+        return ErrorEntity::createErrorEntity(message, code, path, showErrorToast, {}, reply);
+    }
+    return ErrorEntity::createErrorEntity(message, code.isEmpty() ? QStringLiteral("--") : code, path, showErrorToast,
+                                          std::move(data), reply);
+}
+
+QCoro::Task<std::optional<NetReply>> ApiClientManager::download(QString urlPath, QString savePath,
+                                                                CancelTokenPtr cancelToken,
+                                                                std::function<void(qint64, qint64)> onProgress,
+                                                                std::optional<QByteArray> data, DownloadOptions options)
+{
+    HttpClient &chosen = _useIcClient ? *_icClient : *_client;
+    NetRequest request;
+    request.method = options.method;
+    request.path = urlPath;
+    request.body = std::move(data);
+    request.headers = options.headers;
+    request.cancelToken = cancelToken ? cancelToken : makeCancelToken();
+    request.savePath = savePath;
+    request.onProgress = std::move(onProgress);
+    if (options.connectTimeoutMs)
+        request.connectTimeoutMs = *options.connectTimeoutMs;
+    if (options.sendTimeoutMs)
+        request.sendTimeoutMs = *options.sendTimeoutMs;
+    if (options.receiveTimeoutMs)
+        request.receiveTimeoutMs = *options.receiveTimeoutMs;
+
+    NetOutcome outcome = co_await chosen.fetch(std::move(request));
+    if (outcome)
+        co_return std::move(*outcome);
+    const NetFailure &failure = outcome.error();
+    NetUiHooks::instance().showToastCenter(failure.kind == NetFailureKind::cancel ? qtTrId("tips_downland_cancel")
+                                                                                  : failure.message);
+    LogWork::writeLog(QStringLiteral("下载失败: ") + failure.describe(), LogErrorType::netError);
+    co_return std::nullopt;
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "net/error_entity.h"
+#include "net/http_client.h"
+#include "pub/entity/base/base_result.h"
+
+#include <QObject>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <any>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <variant>
+
+class QNetworkAccessManager;
+
+// The plain envelope type ("BaseResult<dynamic>"): a call typed with it gets the envelope itself,
+// with the server's code and message.
+using PlainBaseResult = entity::BaseResult<entity::EnvelopeOnly>;
+
+// What the record factory is asked for, per requested type: the record itself, the reply map for
+// entity::Json, nothing for the plain envelope.
+template <class T>
+struct NetPayload {
+    using type = T;
+};
+template <>
+struct NetPayload<PlainBaseResult> {
+    using type = entity::EnvelopeOnly;
+};
+
+// The body of a merchant-API call: none, a JSON map (sent as JSON text) or a text sent as it is.
+struct RequestBody {
+    std::variant<std::monostate, nlohmann::ordered_json, QString> value;
+
+    RequestBody() = default;
+    RequestBody(nlohmann::ordered_json json)
+        : value(std::move(json))
+    {
+    }
+    RequestBody(QString text)
+        : value(std::move(text))
+    {
+    }
+    RequestBody(const char *text)
+        : value(QString::fromUtf8(text))
+    {
+    }
+    std::optional<QByteArray> bytes() const;
+};
+
+// The flags of requestNet.
+struct RequestNetOptions {
+    bool showErrorToast = false;
+    bool showLoading = true;
+    bool barrierDismissible = true;
+};
+
+// What the caller of a download may set: method, headers and time-outs of the transfer.
+struct DownloadOptions {
+    Method method = Method::GET;
+    NetHeaders headers;
+    std::optional<int> connectTimeoutMs;
+    std::optional<int> sendTimeoutMs;
+    std::optional<int> receiveTimeoutMs;
+};
+
+// The one road to the merchant server. Holds two identically configured HTTP clients (the second is
+// used for the rest of the run after a certificate or unknown failure; both check certificates),
+// the interceptor chain on each and one shared cancel token.
+class ApiClientManager : public QObject {
+    Q_OBJECT
+public:
+    static ApiClientManager &instance();
+    ~ApiClientManager() override;
+
+    // POSTs `data` to `path` under the base URL and reads the reply envelope into T: a record type
+    // with a factory row (read by entity::EntityFactory), entity::Json for the reply's map, or
+    // PlainBaseResult for the envelope itself. Never throws, toasts only through ErrorEntity.
+    template <class T = entity::Json>
+    QCoro::Task<NetResult<T>> requestNet(QString path, RequestBody data = {}, RequestNetOptions options = {});
+
+    // Downloads `urlPath` (a path under the base URL or a full URL) into `savePath`. None after a
+    // failure, which is toasted.
+    QCoro::Task<std::optional<NetReply>> download(QString urlPath, QString savePath, CancelTokenPtr cancelToken,
+                                                  std::function<void(qint64, qint64)> onProgress,
+                                                  std::optional<QByteArray> data = std::nullopt,
+                                                  DownloadOptions options = {});
+
+    void cancelRequests();
+    void ignoreCertificate() { _useIcClient = true; }
+    bool usesIcClient() const { return _useIcClient; }
+    CancelTokenPtr cancelToken() const { return _cancelToken; }
+
+    HttpClient &client() { return *_client; }
+    HttpClient &icClient() { return *_icClient; }
+
+    static bool _isHtmlResponse(const NetReply &reply);
+    // The text under `key` of a JSON map, or empty text.
+    static QString _jsonText(const nlohmann::ordered_json &json, const char *key);
+    void _resetCancelToken();
+
+    // Makes the network access manager of each client ("_client", "_icClient"); `useHttpDns` is the
+    // "sp_use_httpdns" setting. The HTTP-DNS transport installs its adapter here; tests may hand in a
+    // recording manager. Takes effect for managers made afterwards.
+    using NamFactory = std::function<QNetworkAccessManager *(const QString &clientName, bool useHttpDns)>;
+    static void setNetworkAccessManagerFactory(NamFactory factory);
+    // Drops the instance so that the next use makes fresh clients from the current settings (tests
+    // and benchmarks).
+    static void _resetForTests();
+
+    // The retry switch: on only for the three operations whose last path segment names them.
+    static bool retryAllowedFor(const QString &path);
+
+private:
+    ApiClientManager();
+    void _internal();
+    HttpClient *_makeClient(const QString &name);
+
+    struct RawReply {
+        nlohmann::ordered_json json;
+        NetReply reply;
+    };
+    QCoro::Task<std::expected<RawReply, ErrorEntity>> _send(QString path, RequestBody data, RequestNetOptions options);
+    ErrorEntity _envelopeError(const QString &code, const QString &message, const QString &path, bool showErrorToast,
+                               std::any data, const NetReply &reply);
+
+    HttpClient *_client = nullptr;
+    HttpClient *_icClient = nullptr;
+    bool _useIcClient = false;
+    CancelTokenPtr _cancelToken;
+};
+
+template <class T>
+QCoro::Task<NetResult<T>> ApiClientManager::requestNet(QString path, RequestBody data, RequestNetOptions options)
+{
+    auto raw = co_await _send(path, std::move(data), options);
+    if (!raw)
+        co_return std::unexpected(std::move(raw.error()));
+    using Payload = typename NetPayload<T>::type;
+    auto read = entity::BaseResult<Payload>::retFromJson(raw->json);
+    if (!read) {
+        entity::ReplyReadError &failure = read.error();
+        // A failed reply whose payload does not fit T still reports the server's code and message.
+        if (failure.isServerFailure())
+            co_return std::unexpected(_envelopeError(*failure.retCode, failure.retMsg.value_or(QString()), path,
+                                                     options.showErrorToast, {}, raw->reply));
+        co_return std::unexpected(ErrorEntity::createErrorEntity(failure.error.toString(), QStringLiteral("10001"),
+                                                                 path, options.showErrorToast, {}, raw->reply));
+    }
+    entity::BaseResult<Payload> &base = *read;
+    const QString code = base.retCode.value_or(QString());
+    if (code == QLatin1String("00")) {
+        if constexpr (std::is_same_v<T, PlainBaseResult>)
+            co_return NetValue<T>(std::optional<T>(std::move(base)));
+        else
+            co_return NetValue<T>(std::move(base.data));
+    }
+    std::any errorData;
+    if constexpr (!std::is_same_v<T, PlainBaseResult>) {
+        if (base.data && ErrorEntity::keepsData(code))
+            errorData = std::move(*base.data);
+    }
+    co_return std::unexpected(_envelopeError(code, base.retMsg.value_or(QString()), path, options.showErrorToast,
+                                             std::move(errorData), raw->reply));
+}

@@ -1,0 +1,150 @@
+#include "net/error_entity.h"
+
+#include "net/api_client_manager.h"
+#include "net/net_ui_hooks.h"
+#include "pub/log/log_work.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+void logLater(const QString &text)
+{
+    auto *app = QCoreApplication::instance();
+    if (!app) {
+        LogWork::writeLog(text, LogErrorType::netError);
+        return;
+    }
+    QMetaObject::invokeMethod(app, [text] { LogWork::writeLog(text, LogErrorType::netError); },
+                              Qt::QueuedConnection);
+}
+
+QString statusText(const std::optional<int> &status)
+{
+    return status ? QString::number(*status) : QStringLiteral("null");
+}
+
+QString badResponseMessage(const NetFailure &failure)
+{
+    const std::optional<int> status = failure.statusCode();
+    switch (status.value_or(0)) {
+    case 400: return QStringLiteral("400 Bad request ");
+    case 401: return QStringLiteral("401 Unauthorized ");
+    case 403: return QStringLiteral("403 Forbidden ");
+    case 404: return QStringLiteral("404 资源不存在");
+    case 500: return QStringLiteral("500 Internal server error ");
+    case 502: return QStringLiteral("502 Bad gateway ");
+    default: break;
+    }
+    if (failure.reply && !failure.reply->statusMessage.isEmpty())
+        return failure.reply->statusMessage;
+    return QStringLiteral("--");
+}
+
+} // namespace
+
+bool NetStateCode::isFilterNetStateCode(const QString &code) { return code == QLatin1String("EBO004"); }
+
+bool ErrorEntity::keepsData(const QString &code)
+{
+    return code == QLatin1String("EBT005") || code == QLatin1String("EBO004") || code == QLatin1String("NEB0010")
+           || code == QLatin1String("60001");
+}
+
+QString ErrorEntity::toString() const
+{
+    return retMsg.contains(QStringLiteral("证书")) ? QString() : retMsg;
+}
+
+ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString &code, const QString &path,
+                                           bool showErrorToast, std::any data, const std::optional<NetReply> &reply)
+{
+    if (showErrorToast && !NetStateCode::isFilterNetStateCode(code))
+        NetUiHooks::instance().showToastCenter(message);
+
+    ErrorEntity e;
+    e.retCode = code;
+    e.path = !path.isEmpty() ? path : reply ? reply->request.path : QString();
+
+    static const QStringList plainServerCodes = {
+        QStringLiteral("UCUL0001"), QStringLiteral("NEB0001"), QStringLiteral("NEB0002"), QStringLiteral("NEB0003"),
+        QStringLiteral("NEB0004"),  QStringLiteral("NEB0005"), QStringLiteral("NEB0006"), QStringLiteral("NEB0007"),
+        QStringLiteral("NEB0008"),  QStringLiteral("NEB0009"), QStringLiteral("EBP001"),  QStringLiteral("EBT001"),
+        QStringLiteral("EBT002"),   QStringLiteral("EBTEXP"),  QStringLiteral("COM0WV")};
+    if (code == QLatin1String("10000")) {
+        e.errorType = ErrorType::netConnectError;
+        e.retMsg = qtTrId("net_disconnected");
+    } else if (code == QLatin1String("JWT_TO")) {
+        e.errorType = ErrorType::serverError;
+        e.retMsg = QStringLiteral("登录过期:") + message;
+    } else if (code == QLatin1String("JWT_KO")) {
+        e.errorType = ErrorType::serverError;
+        e.retMsg = QStringLiteral("账号被踢出:") + message;
+    } else if (code == QLatin1String("10001")) {
+        e.errorType = ErrorType::dataParserError;
+        e.retMsg = QStringLiteral("解析出错:") + message;
+    } else if (plainServerCodes.contains(code)) {
+        e.errorType = ErrorType::serverError;
+        e.retMsg = message;
+    } else if (keepsData(code)) {
+        e.errorType = ErrorType::serverError;
+        e.retMsg = message;
+        e.data = std::move(data);
+    } else {
+        e.errorType = ErrorType::dataParserError;
+        e.retMsg = message;
+    }
+    logLater(e.toString());
+    return e;
+}
+
+ErrorEntity ErrorEntity::createTransportErrorEntity(const NetFailure &failure, bool showErrorToast,
+                                                    const QString &path)
+{
+    ErrorEntity e;
+    e.errorType = ErrorType::netConnectError;
+    e.path = path;
+    const QString status = statusText(failure.statusCode());
+    const QString prefix = QStringLiteral("path:") + path + QStringLiteral(", ");
+    switch (failure.kind) {
+    case NetFailureKind::connectionTimeout:
+        e.retCode = prefix + QStringLiteral("connectionTimeout:") + status;
+        e.retMsg = qtTrId("net_disconnected_check");
+        break;
+    case NetFailureKind::sendTimeout:
+        e.retCode = prefix + QStringLiteral("sendTimeout:") + status;
+        e.retMsg = qtTrId("net_disconnected_check");
+        break;
+    case NetFailureKind::receiveTimeout:
+        e.retCode = prefix + QStringLiteral("receiveTimeout:") + status;
+        e.retMsg = qtTrId("request_timeout");
+        break;
+    case NetFailureKind::badCertificate:
+    case NetFailureKind::unknown:
+        e.retCode = prefix + QStringLiteral("badCertificate:") + status;
+        e.retMsg = qtTrId("certificate_error");
+        break;
+    case NetFailureKind::badResponse:
+        e.retCode = prefix + QStringLiteral("badResponse:") + status;
+        e.retMsg = badResponseMessage(failure);
+        break;
+    case NetFailureKind::cancel:
+        e.retCode = QStringLiteral("cancel:") + status;
+        e.retMsg = qtTrId("request_cancel");
+        break;
+    case NetFailureKind::connectionError:
+        e.retCode = prefix + QStringLiteral("connectionError:") + status;
+        e.retMsg = qtTrId("net_error");
+        break;
+    }
+
+    if (failure.kind == NetFailureKind::badCertificate || failure.kind == NetFailureKind::unknown)
+        ApiClientManager::instance().ignoreCertificate();
+    else if (showErrorToast && !e.retMsg.isEmpty())
+        NetUiHooks::instance().showToastCenter(e.retMsg);
+
+    logLater(QStringLiteral("errorEntity:") + e.toString() + QStringLiteral(", , transportError: ")
+             + failure.describe());
+    return e;
+}

@@ -1,0 +1,366 @@
+#include "net/http_client.h"
+
+#include "utils/app_clock.h"
+
+#include <QCoro/QCoroSignal>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSslError>
+
+namespace {
+
+constexpr int kMaxRedirects = 5;
+
+enum class Stage { connect, send, receive };
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && a.port(a.scheme() == QLatin1String("https") ? 443 : 80)
+                  == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+NetFailureKind kindOfNetworkError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return NetFailureKind::connectionError;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return NetFailureKind::receiveTimeout;
+    case QNetworkReply::OperationCanceledError:
+        return NetFailureKind::cancel;
+    case QNetworkReply::SslHandshakeFailedError:
+        return NetFailureKind::badCertificate;
+    default:
+        return NetFailureKind::unknown;
+    }
+}
+
+NetHeaders headersOf(const QNetworkReply *reply)
+{
+    NetHeaders headers;
+    for (const auto &pair : reply->rawHeaderPairs())
+        headers.append(pair);
+    return headers;
+}
+
+// Dot segments of a path removed as URL resolution does ("a/./b/../c" is "a/c").
+QString removeDotSegments(const QString &path)
+{
+    if (!path.contains(QLatin1Char('.')))
+        return path;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QStringList out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        const bool last = i == parts.size() - 1;
+        if (part == QLatin1String(".")) {
+            if (last)
+                out << QString();
+        } else if (part == QLatin1String("..")) {
+            if (out.size() > 1 || (out.size() == 1 && !out.first().isEmpty()))
+                out.removeLast();
+            if (last)
+                out << QString();
+        } else {
+            out << part;
+        }
+    }
+    return out.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+HttpClient::HttpClient(QString name, QString baseUrl, QNetworkAccessManager *nam, QObject *parent)
+    : QObject(parent)
+    , _name(std::move(name))
+    , _baseUrl(std::move(baseUrl))
+    , _nam(nam ? nam : new QNetworkAccessManager())
+{
+    _nam->setParent(this);
+    _nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::addInterceptor(std::unique_ptr<NetInterceptor> interceptor)
+{
+    _interceptors.push_back(std::move(interceptor));
+}
+
+const QList<QByteArray> &HttpClient::loginHeaderNames()
+{
+    static const QList<QByteArray> names = {"accessToken", "Accept-Timezone", "Accept-Language"};
+    return names;
+}
+
+QUrl HttpClient::joinUrl(const QString &baseUrl, const QString &path)
+{
+    if (path.startsWith(QLatin1String("http:")) || path.startsWith(QLatin1String("https:")))
+        return QUrl(path);
+    QString text = baseUrl + path;
+    if (text.count(QLatin1String(":/")) == 1) {
+        const qsizetype at = text.indexOf(QLatin1String(":/")) + 2;
+        text = text.left(at) + text.mid(at).replace(QLatin1String("//"), QLatin1String("/"));
+    }
+    QUrl url(text);
+    url.setPath(removeDotSegments(url.path()));
+    return url;
+}
+
+QCoro::Task<NetOutcome> HttpClient::fetch(NetRequest request)
+{
+    if (request.url.isEmpty())
+        request.url = joinUrl(_baseUrl, request.path);
+    if (!request.hasHeader("Content-Type"))
+        request.setHeader("Content-Type", "application/json");
+    for (auto &interceptor : _interceptors)
+        interceptor->onRequest(request);
+
+    NetOutcome outcome = co_await _transfer(request);
+    if (outcome) {
+        for (auto &interceptor : _interceptors)
+            interceptor->onResponse(*outcome);
+        co_return outcome;
+    }
+    NetFailure failure = std::move(outcome.error());
+    for (auto &interceptor : _interceptors) {
+        if (!interceptor->handlesErrors())
+            continue;
+        NetOutcome handled = co_await interceptor->onError(std::move(failure));
+        if (handled)
+            co_return handled;
+        failure = std::move(handled.error());
+    }
+    co_return std::unexpected(std::move(failure));
+}
+
+QCoro::Task<NetOutcome> HttpClient::_transfer(NetRequest request)
+{
+    for (int hop = 0;; ++hop) {
+        NetOutcome outcome = co_await _transferOnce(request);
+        if (outcome || request.method != Method::GET || hop >= kMaxRedirects)
+            co_return outcome;
+        const NetFailure &failure = outcome.error();
+        const int status = failure.reply ? failure.reply->statusCode : 0;
+        if (failure.kind != NetFailureKind::badResponse
+            || !(status == 301 || status == 302 || status == 303 || status == 307 || status == 308))
+            co_return outcome;
+        QByteArray location;
+        for (const auto &h : failure.reply->headers)
+            if (h.first.compare("Location", Qt::CaseInsensitive) == 0)
+                location = h.second;
+        if (location.isEmpty())
+            co_return outcome;
+        const QUrl next = request.url.resolved(QUrl::fromEncoded(location));
+        if (!next.isValid() || (next.scheme() != QLatin1String("https") && next.scheme() != QLatin1String("http")))
+            co_return outcome;
+        // Login headers stay with the origin they were set for.
+        if (!sameOrigin(next, request.url))
+            for (const QByteArray &name : loginHeaderNames())
+                request.removeHeader(name);
+        request.url = next;
+    }
+}
+
+QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
+{
+    auto fail = [&request](NetFailureKind kind, QString message, QString error = QString(),
+                           std::optional<NetReply> reply = std::nullopt) {
+        NetFailure failure;
+        failure.kind = kind;
+        failure.message = std::move(message);
+        failure.error = std::move(error);
+        failure.reply = std::move(reply);
+        failure.request = request;
+        return NetOutcome(std::unexpected(std::move(failure)));
+    };
+
+    if (request.cancelToken && request.cancelToken->isCancelled())
+        co_return fail(NetFailureKind::cancel, QStringLiteral("The request was cancelled."));
+
+    QNetworkRequest qr(request.url);
+    qr.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (const auto &h : request.headers)
+        qr.setRawHeader(h.first, h.second);
+    // Qt fills in a language of its own when the header is missing; without a login the header goes
+    // out blank instead.
+    if (!request.hasHeader("Accept-Language"))
+        qr.setRawHeader("Accept-Language", " ");
+
+    const QByteArray body = request.body.value_or(QByteArray());
+    QNetworkReply *reply = nullptr;
+    switch (request.method) {
+    case Method::GET:
+        reply = request.body ? _nam->sendCustomRequest(qr, "GET", body) : _nam->get(qr);
+        break;
+    case Method::POST: reply = _nam->post(qr, body); break;
+    case Method::PUT: reply = _nam->put(qr, body); break;
+    case Method::DELETE: reply = _nam->sendCustomRequest(qr, "DELETE", body); break;
+    }
+
+    struct State {
+        Stage stage = Stage::connect;
+        bool timedOut = false;
+        bool cancelled = false;
+        NetFailureKind timeoutKind = NetFailureKind::connectionTimeout;
+        QStringList sslErrors;
+        QByteArray buffer;
+        bool writeFailed = false;
+    } state;
+
+    std::unique_ptr<QSaveFile> file;
+    if (!request.savePath.isEmpty()) {
+        file = std::make_unique<QSaveFile>(request.savePath);
+        if (!file->open(QIODevice::WriteOnly)) {
+            reply->abort();
+            reply->deleteLater();
+            co_return fail(NetFailureKind::unknown, QStringLiteral("Cannot write the download file."),
+                           file->errorString());
+        }
+    }
+
+    AppTimer timer;
+    timer.setSingleShot(true);
+    auto enter = [&](Stage stage) {
+        state.stage = stage;
+        const int ms = stage == Stage::connect ? request.connectTimeoutMs
+                       : stage == Stage::send  ? request.sendTimeoutMs
+                                               : request.receiveTimeoutMs;
+        if (ms > 0)
+            timer.start(ms);
+        else
+            timer.stop();
+    };
+    QObject::connect(&timer, &AppTimer::timeout, reply, [&, reply] {
+        state.timedOut = true;
+        state.timeoutKind = state.stage == Stage::connect ? NetFailureKind::connectionTimeout
+                            : state.stage == Stage::send  ? NetFailureKind::sendTimeout
+                                                          : NetFailureKind::receiveTimeout;
+        reply->abort();
+    });
+    // Qt reports no "connected" for plain HTTP and no "sent" for a request without body: the
+    // handshake ends the connect stage, the last body byte the send stage.
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, [&] {
+        if (state.stage == Stage::connect)
+            enter(body.isEmpty() ? Stage::receive : Stage::send);
+    });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [&](qint64 sent, qint64 total) {
+        if (total > 0 && sent >= total)
+            enter(Stage::receive);
+        else if (state.stage == Stage::connect && sent > 0)
+            enter(Stage::send);
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&] { enter(Stage::receive); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] { enter(Stage::receive); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
+        enter(Stage::receive);
+        if (request.onProgress && received > 0)
+            request.onProgress(received, total);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&, reply] {
+        enter(Stage::receive);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray chunk = reply->readAll();
+        if (file && status >= 200 && status <= 299) {
+            if (file->write(chunk) != chunk.size())
+                state.writeFailed = true;
+        } else {
+            state.buffer += chunk;
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError> &errors) {
+        // Never ignored: the handshake fails and the request ends as a bad-certificate failure.
+        for (const QSslError &e : errors)
+            state.sslErrors << e.errorString();
+    });
+    if (request.cancelToken)
+        QObject::connect(request.cancelToken.get(), &CancelToken::cancelled, reply, [&, reply] {
+            state.cancelled = true;
+            reply->abort();
+        });
+
+    enter(Stage::connect);
+    if (!reply->isFinished())
+        co_await qCoro(reply, &QNetworkReply::finished);
+    timer.stop();
+
+    if (reply->isOpen())
+        state.buffer += reply->readAll();
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString errorText = reply->errorString();
+    NetReply answer;
+    answer.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    answer.headers = headersOf(reply);
+    answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
+                                                                                        Qt::CaseInsensitive);
+    answer.body = state.buffer;
+    answer.request = request;
+    reply->disconnect();
+    if (request.cancelToken)
+        QObject::disconnect(request.cancelToken.get(), nullptr, reply, nullptr);
+    reply->deleteLater();
+
+    const auto cancelWrite = [&file] {
+        if (file)
+            file->cancelWriting();
+    };
+
+    if (state.timedOut) {
+        cancelWrite();
+        const int ms = state.timeoutKind == NetFailureKind::connectionTimeout ? request.connectTimeoutMs
+                       : state.timeoutKind == NetFailureKind::sendTimeout     ? request.sendTimeoutMs
+                                                                              : request.receiveTimeoutMs;
+        const QString what = state.timeoutKind == NetFailureKind::connectionTimeout ? QStringLiteral("connect")
+                             : state.timeoutKind == NetFailureKind::sendTimeout     ? QStringLiteral("send")
+                                                                                    : QStringLiteral("receive");
+        co_return fail(state.timeoutKind,
+                       QStringLiteral("The request took longer than %1 ms to %2.").arg(ms).arg(what));
+    }
+    if (state.cancelled) {
+        cancelWrite();
+        co_return fail(NetFailureKind::cancel, QStringLiteral("The request was cancelled."));
+    }
+    if (!state.sslErrors.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
+        cancelWrite();
+        co_return fail(NetFailureKind::badCertificate,
+                       QStringLiteral("The certificate of the server failed its check."),
+                       state.sslErrors.isEmpty() ? errorText : state.sslErrors.join(QStringLiteral("; ")));
+    }
+    if (answer.statusCode != 0 && (answer.statusCode < 200 || answer.statusCode > 299)) {
+        cancelWrite();
+        const int status = answer.statusCode;
+        co_return fail(NetFailureKind::badResponse,
+                       QStringLiteral("The request returned an invalid status code of %1.").arg(status), errorText,
+                       std::move(answer));
+    }
+    if (error != QNetworkReply::NoError) {
+        cancelWrite();
+        const NetFailureKind kind = kindOfNetworkError(error);
+        co_return fail(kind,
+                       kind == NetFailureKind::connectionError ? QStringLiteral("The connection errored.")
+                                                               : QStringLiteral("The request failed."),
+                       errorText);
+    }
+    if (file) {
+        if (state.writeFailed || !file->commit())
+            co_return fail(NetFailureKind::unknown, QStringLiteral("Cannot write the download file."),
+                           file->errorString());
+    }
+    co_return NetOutcome(std::move(answer));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The published MQTT connection state: connected or not, and the text shown to the user.
+struct MqttConnectState {
+    bool isConnect = false;
+    QString mqttConnectState = QStringLiteral("未连接");
+
+    QString debugText() const;
+    bool operator==(const MqttConnectState &) const = default;
+};
+
+// Holder of the current state; every new record notifies the watchers, equal or not.
+class MqttConnectStateNotifier : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isConnect READ isConnect NOTIFY stateChanged)
+    Q_PROPERTY(QString mqttConnectState READ mqttConnectStateText NOTIFY stateChanged)
+public:
+    explicit MqttConnectStateNotifier(MqttConnectState initial, QObject *parent = nullptr);
+
+    const MqttConnectState &state() const { return _state; }
+    void setState(MqttConnectState state);
+
+    bool isConnect() const { return _state.isConnect; }
+    QString mqttConnectStateText() const { return _state.mqttConnectState; }
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    MqttConnectState _state;
+};
+
+// The one process-wide notifier, created on first use from the latest published state.
+MqttConnectStateNotifier &mqttStateNotifierProvider();
+
+class MqttConnectStateUtils {
+public:
+    // Publishes a copy of `state` and keeps it as the latest state.
+    static void changeMqttState(const MqttConnectState &state);
+    // The latest published state (not connected, "未连接" before any publication).
+    static MqttConnectState latest();
+};

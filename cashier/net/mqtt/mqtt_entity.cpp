@@ -1,0 +1,26 @@
+#include "net/mqtt/mqtt_entity.h"
+
+QString MqttKdsMessage::kdsDeviceId() const
+{
+    const auto it = map.find("kdsDeviceId");
+    if (it == map.end() || !it->is_string())
+        return {};
+    return QString::fromStdString(it->get<std::string>());
+}
+
+QString MqttEntity::debugText() const
+{
+    const QString contentText = std::visit(
+        [](const auto &c) -> QString {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, MqttOrderContent>)
+                return c.debugText();
+            else if constexpr (std::is_same_v<T, MqttJson::Json>)
+                return QString::fromStdString(c.dump());
+            else
+                return QString::fromStdString(c.toJson().dump());
+        },
+        content);
+    return QStringLiteral("MqttEntity{realTopic: ") + realTopic + QStringLiteral(", content: ") + contentText
+        + QStringLiteral("}");
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "net/net_interceptor.h"
+
+#include <functional>
+
+// The last link of both clients: tells the connection monitor about failures that may mean the
+// network is down (time-outs, certificate and connection errors, unknown failures without a reply).
+// The monitor installs its callback; without one nothing happens. The failure always goes on.
+class NetworkHealthInterceptor : public NetInterceptor {
+public:
+    QCoro::Task<NetOutcome> onError(NetFailure failure) override;
+    bool handlesErrors() const override { return true; }
+
+    // ConnectionMonitorOrchestrator::onPossibleNetworkIssue.
+    static void setMonitor(std::function<void(const NetFailure &)> monitor);
+    static bool isPossibleNetworkIssue(const NetFailure &failure);
+};

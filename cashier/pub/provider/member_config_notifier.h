@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// The shop's member configuration, kept for the whole process: loaded once after each login and
+// kept until the next successful load (a logout does not clear it). Its member discount rule is
+// read by the member-discount checks: "1" being a member is enough, "2" member benefits need full
+// payment.
+class MemberConfigNotifierBase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString memberDiscountRule READ memberDiscountRule NOTIFY stateChanged)
+public:
+    using QObject::QObject;
+    // The rule of the loaded configuration; "1" when none or no rule is loaded.
+    virtual QString memberDiscountRule() const = 0;
+
+Q_SIGNALS:
+    void stateChanged();
+
+protected:
+    static void logNoConfig();
+};
+
+// Over the member configuration record: `Entity::data` is an optional record whose
+// `memberDiscountRule` is an optional text.
+template <class Entity>
+class MemberConfigNotifierT : public MemberConfigNotifierBase {
+public:
+    // The repository's getMemberConfig; none when the call gave no record.
+    using Fetch = std::function<QCoro::Task<std::optional<Entity>>()>;
+
+    explicit MemberConfigNotifierT(Fetch fetch = {}, QObject *parent = nullptr)
+        : MemberConfigNotifierBase(parent), _fetch(std::move(fetch))
+    {
+    }
+
+    // The app-wide notifier (lives as long as the process).
+    static MemberConfigNotifierT &memberConfigProvider()
+    {
+        static auto *notifier = new MemberConfigNotifierT;
+        return *notifier;
+    }
+
+    void setFetch(Fetch fetch) { _fetch = std::move(fetch); }
+    const std::optional<Entity> &state() const { return _state; }
+
+    QCoro::Task<void> fetchMemberConfig()
+    {
+        std::optional<Entity> reply;
+        if (_fetch)
+            reply = co_await _fetch();
+        if (!reply) {
+            logNoConfig();
+            co_return;
+        }
+        _state = std::move(*reply);
+        Q_EMIT stateChanged();
+    }
+
+    QString memberDiscountRule() const override
+    {
+        if (_state && _state->data && _state->data->memberDiscountRule &&
+            !_state->data->memberDiscountRule->isEmpty())
+            return *_state->data->memberDiscountRule;
+        return QStringLiteral("1");
+    }
+
+private:
+    Fetch _fetch;
+    std::optional<Entity> _state;
+};

@@ -1,0 +1,263 @@
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+Messages::Tables sampleTables()
+{
+    using T = Messages::Table;
+    return {
+        {"zh_CN", T{{"cancel", "取消"}, {"onlyCn", "简体"}, {"greet", "你好%s，共%s件"}}},
+        {"en_US", T{{"cancel", "Cancel"}, {"onlyUs", "US text"}, {"onlyCn", "Simplified (en)"},
+                    {"greet", "Hello %s, %s items"}, {"hkMissing", "from en_US"}}},
+        {"zh_HK", T{{"cancel", "取消(繁)"}, {"hkOnly", "繁體"}}},
+        {"en_ES", T{{"cancel", "Cancelar"}, {"esOnly", "Solo español"}}},
+        {"ja_JP", T{{"cancel", "キャンセル"}}},
+        {"id_ID", T{{"cancel", "Batal"}}},
+    };
+}
+
+struct LookUpCase {
+    const char *language;
+    const char *country;
+    const char *key;
+    const char *expected;
+};
+
+class LookUpTest : public ::testing::TestWithParam<LookUpCase> {};
+
+TEST_P(LookUpTest, FollowsTheChain)
+{
+    const LookUpCase c = GetParam();
+    Messages messages(sampleTables());
+    messages.setLocale(QString::fromUtf8(c.language), QString::fromUtf8(c.country));
+    EXPECT_EQ(messages.lookUp(QString::fromUtf8(c.key)), QString::fromUtf8(c.expected))
+        << c.language << "_" << c.country << " " << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chain, LookUpTest,
+    ::testing::Values(
+        LookUpCase{"zh", "CN", "cancel", "取消"},              // exact table
+        LookUpCase{"zh", "CN", "hkOnly", "繁體"},              // "zh" group is the last zh table
+        LookUpCase{"zh", "HK", "onlyCn", "Simplified (en)"},   // zh_HK is its own group: en_US next
+        LookUpCase{"zh", "HK", "hkMissing", "from en_US"},
+        LookUpCase{"zh", "TW", "cancel", "取消(繁)"},          // no zh_TW table: the zh group
+        LookUpCase{"en", "GB", "cancel", "Cancel"},            // English never falls into Spanish
+        LookUpCase{"en", "GB", "esOnly", "esOnly"},
+        LookUpCase{"en", "ES", "cancel", "Cancelar"},          // Spanish itself still works
+        LookUpCase{"en", "ES", "onlyUs", "US text"},
+        LookUpCase{"ja", "JP", "onlyUs", "US text"},           // sparse table falls back to en_US
+        LookUpCase{"in", "ID", "cancel", "Batal"},             // old language code
+        LookUpCase{"fr", "FR", "cancel", "Cancel"},            // empty table
+        LookUpCase{"zh", "CN", "no such key", "no such key"},  // the key itself
+        LookUpCase{"", "", "cancel", "Cancel"}),
+    [](const ::testing::TestParamInfo<LookUpCase> &info) {
+        std::string name = std::to_string(info.index) + "_" + info.param.language + "_" +
+                           info.param.country + "_" + info.param.key;
+        for (char &ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST(MessagesFill, FillsPlaceholdersInOrder)
+{
+    struct Case {
+        QString text;
+        QStringList args;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {"你好%s，共%s件", {"张三", "3"}, "你好张三，共3件"},
+        {"%s items", {"2", "extra"}, "2 items"},          // extra arguments ignored
+        {"%s and %s", {"one"}, "one and %s"},             // missing argument keeps "%s"
+        {"plain", {}, "plain"},
+        {"%s", {"50%s off"}, "50%s off"},                 // an argument is not filled again
+        {"%s%s", {"a", "b"}, "ab"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Messages::fill(c.text, c.args), c.expected) << c.text.toStdString();
+
+    Messages messages(sampleTables());
+    messages.setLocale("en", "US");
+    EXPECT_EQ(Messages::fill(messages.lookUp("greet"), {"Li", "4"}), "Hello Li, 4 items");
+}
+
+TEST(MessagesTranslator, AnswersQtTrIdAndLeavesOtherContextsAlone)
+{
+    Messages messages(sampleTables());
+    messages.setLocale("zh", "CN");
+    ASSERT_TRUE(QCoreApplication::installTranslator(&messages));
+    EXPECT_EQ(qtTrId("cancel"), "取消");
+    EXPECT_EQ(qtTrId("unknownKey"), "unknownKey");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "cancel"), "cancel");
+    messages.setLocale("ja", "JP");
+    EXPECT_EQ(qtTrId("cancel"), "キャンセル");
+    QCoreApplication::removeTranslator(&messages);
+}
+
+TEST(MessagesLanguages, SeventeenTablesWithTheirMenuValues)
+{
+    const auto &l = Messages::languages();
+    ASSERT_EQ(l.size(), 17);
+    QStringList tables, menus;
+    for (const auto &x : l) {
+        tables << x.table;
+        menus << x.menuValue;
+        EXPECT_EQ(x.table, x.languageCode + "_" + x.countryCode);
+    }
+    EXPECT_EQ(tables.join(','), "zh_CN,en_US,zh_HK,en_ES,ja_JP,th_TH,vi_VN,ko_KR,ms_MY,ar_SA,id_ID,"
+                                "de_DE,fr_FR,pt_PT,tr_TR,it_IT,ug_CN");
+    EXPECT_EQ(menus.join(','), "1,3,2,4,5,7,8,6,9,11,10,12,13,14,16,15,17");
+    ASSERT_TRUE(Messages::languageOfMenuValue("2").has_value());
+    EXPECT_EQ(Messages::languageOfMenuValue("2")->table, "zh_HK");
+    EXPECT_FALSE(Messages::languageOfMenuValue("18").has_value());
+}
+
+TEST(MessagesTables, ParseSkipsBadEntriesAndRejectsNonObjects)
+{
+    QString error;
+    auto t = Messages::parseTable(R"({"a":"A","n":3,"b":"B"})", &error);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->size(), 2);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(Messages::parseTable("[1,2]").has_value());
+    EXPECT_FALSE(Messages::parseTable("{broken").has_value());
+}
+
+// The program's own tables: all seventeen load, the telling keys hold what they must, and
+// zh_CN and en_US hold the same keys.
+TEST(MessagesTables, ProgramTablesLoadAndPairUp)
+{
+    const Messages::Tables tables = Messages::loadTables(":/Cashier/intl");
+    ASSERT_EQ(tables.size(), 17);
+    Messages messages(tables);
+    const Messages::Table *zh = messages.table("zh_CN");
+    const Messages::Table *en = messages.table("en_US");
+    ASSERT_TRUE(zh && en);
+    EXPECT_GT(zh->size(), 500);
+    EXPECT_EQ(zh->value("cashier"), "Tessary收银");
+    EXPECT_EQ(en->value("cashier"), "Cashier");
+    EXPECT_EQ(zh->value("imageUil"), "assets/images/zh/");
+    EXPECT_EQ(en->value("imageUil"), "assets/images/en/");
+    EXPECT_FALSE(zh->contains("linking")); // shown as the key itself
+    QStringList onlyZh, onlyEn;
+    for (auto it = zh->cbegin(); it != zh->cend(); ++it)
+        if (!en->contains(it.key()))
+            onlyZh << it.key();
+    for (auto it = en->cbegin(); it != en->cend(); ++it)
+        if (!zh->contains(it.key()))
+            onlyEn << it.key();
+    EXPECT_TRUE(onlyZh.isEmpty()) << "missing in en_US: " << onlyZh.join(", ").toStdString();
+    EXPECT_TRUE(onlyEn.isEmpty()) << "missing in zh_CN: " << onlyEn.join(", ").toStdString();
+    const Messages::Table *hk = messages.table("zh_HK");
+    ASSERT_TRUE(hk);
+    for (auto it = hk->cbegin(); it != hk->cend(); ++it)
+        EXPECT_TRUE(zh->contains(it.key())) << "zh_HK key not in zh_CN: " << it.key().toStdString();
+}
+
+// Every key the program's code looks up by name (qsTrId("...") in QML and C++, Messages::text
+// and MessagesController.text in C++ and QML) is in both complete tables.
+TEST(MessagesTables, EveryKeyUsedInCodeIsTranslated)
+{
+    const QString root = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
+    ASSERT_TRUE(QFile::exists(root + "/main.cpp")) << root.toStdString();
+    const Messages::Tables tables = Messages::loadTables(":/Cashier/intl");
+    Messages messages(tables);
+    const Messages::Table *zh = messages.table("zh_CN");
+    const Messages::Table *en = messages.table("en_US");
+    ASSERT_TRUE(zh && en);
+
+    static const QRegularExpression use(
+        QStringLiteral(R"re((?:qsTrId|qtTrId|Messages::text|MessagesController\.text)\(\s*)re"
+                       R"re((?:QStringLiteral\(\s*|u)?"((?:[^"\\]|\\.)+)")re"));
+    QSet<QString> used;
+    QDirIterator it(root, {"*.qml", "*.cpp", "*.h", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        // Comments may show the call forms with placeholder keys; only code counts.
+        static const QRegularExpression comment(QStringLiteral(R"((^|\s)//[^\n]*)"));
+        const QString text = QString::fromUtf8(f.readAll()).replace(comment, QStringLiteral("\\1"));
+        for (auto m = use.globalMatch(text); m.hasNext();)
+            used.insert(m.next().captured(1));
+    }
+    QStringList missing;
+    for (const QString &key : std::as_const(used)) {
+        if (!zh->contains(key))
+            missing << "zh_CN:" + key;
+        if (!en->contains(key))
+            missing << "en_US:" + key;
+    }
+    missing.sort();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+class FakeStore : public LanguageStore {
+public:
+    MOCK_METHOD(QString, readLanguageCode, (), (override));
+    MOCK_METHOD(QString, readCountryCode, (), (override));
+    MOCK_METHOD(void, saveLanguage, (const QString &, const QString &), (override));
+};
+
+class FakeSubScreen : public SubScreenLanguageSink {
+public:
+    MOCK_METHOD(void, changeSubLanguage, (const QString &, const QString &), (override));
+};
+
+TEST(MessagesController, ChangeLanguageStoresTellsTheCustomerScreenAndSwitches)
+{
+    Messages messages(sampleTables());
+    MessagesController controller(messages);
+    auto store = std::make_shared<::testing::StrictMock<FakeStore>>();
+    ::testing::StrictMock<FakeSubScreen> sub;
+    controller.setLanguageStore(store);
+    controller.setSubScreenSink(&sub);
+    int changes = 0;
+    QObject::connect(&controller, &MessagesController::languageChanged, [&] { ++changes; });
+
+    EXPECT_CALL(*store, saveLanguage(QString("ja"), QString("JP")));
+    EXPECT_CALL(sub, changeSubLanguage(QString("ja"), QString("JP")));
+    controller.changeLanguage("ja", "JP");
+    EXPECT_EQ(messages.lookUp("cancel"), "キャンセル");
+    EXPECT_EQ(controller.tableName(), "ja_JP");
+    EXPECT_EQ(changes, 1);
+
+    // Customer screen closed: only the store and the main window change.
+    controller.setSubScreenSink(nullptr);
+    EXPECT_CALL(*store, saveLanguage(QString("en"), QString("US")));
+    controller.changeLanguage("en", "US");
+    EXPECT_EQ(messages.lookUp("cancel"), "Cancel");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(MessagesController, StartLanguageIsTheStoredOneOrThePlatformOne)
+{
+    Messages messages(sampleTables());
+    MessagesController controller(messages);
+    auto store = std::make_shared<::testing::NiceMock<FakeStore>>();
+    controller.setLanguageStore(store);
+    ON_CALL(*store, readLanguageCode()).WillByDefault(::testing::Return(QString("zh")));
+    ON_CALL(*store, readCountryCode()).WillByDefault(::testing::Return(QString("HK")));
+    EXPECT_CALL(*store, saveLanguage).Times(0);
+    controller.applyStoredOrPlatformLocale();
+    EXPECT_EQ(messages.lookUp("cancel"), "取消(繁)");
+
+    ON_CALL(*store, readLanguageCode()).WillByDefault(::testing::Return(QString()));
+    controller.applyStoredOrPlatformLocale();
+    const QString system = QLocale::system().name();
+    EXPECT_EQ(controller.tableName(), system.contains('_') ? system : system + "_");
+}
+
+} // namespace

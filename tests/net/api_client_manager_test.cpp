@@ -1,0 +1,655 @@
+#include "net_test_fixture.h"
+
+#include "net/http_client.h"
+#include "net/request_identity.h"
+#include "pub/log/log_error_type.h"
+#include "pub/entity/login/key_and_random.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+class FixedIdentity : public RequestIdentity {
+public:
+    QString version() const override { return QStringLiteral("3.2.1"); }
+    QString buildNumber() const override { return QStringLiteral("321"); }
+    QString packageName() const override { return QStringLiteral("com.tessary.cashier"); }
+    QString osVersion() const override { return QStringLiteral("Debian GNU/Linux 12"); }
+    QString acceptLanguage() const override { return QStringLiteral("en-US"); }
+};
+
+const QList<QByteArray> kAlwaysHeaders = {"appversion", "appos", "apposversion", "platform",
+                                          "packagename", "channel", "apptype"};
+
+QList<QByteArray> ourHeaders(const CapturedRequest &r)
+{
+    static const QList<QByteArray> ours = {"accesstoken", "accept-timezone", "accept-language", "appversion",
+                                           "appos",       "apposversion",    "platform",        "packagename",
+                                           "channel",     "apptype"};
+    // Names of the pipeline's headers that carry a value, in the order sent.
+    QList<QByteArray> names;
+    for (const auto &h : r.headers)
+        if (ours.contains(h.first.toLower()) && !h.second.isEmpty())
+            names << h.first.toLower();
+    return names;
+}
+
+// ---- headers ---------------------------------------------------------------------------------
+
+TEST_F(PipelineTest, HeadersBeforeAndAfterLogin)
+{
+    FixedIdentity identity;
+    RequestIdentity::install(&identity);
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+
+    auto before = start(api().requestNet(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"), json{{"b", 1}}));
+    ASSERT_TRUE(before.wait().has_value());
+    CapturedRequest r = server.lastRequest();
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, QStringLiteral("/shop/userLogin/v1/genKeyAndRandom"));
+    EXPECT_EQ(r.bodyText(), QStringLiteral(R"({"b":1})"));
+    EXPECT_EQ(r.header("Content-Type"), "application/json");
+    EXPECT_EQ(ourHeaders(r), kAlwaysHeaders);
+    EXPECT_EQ(r.header("appVersion"), "3.2.1.321");
+    EXPECT_EQ(r.header("appOs"), "windows");
+    EXPECT_EQ(r.header("appOsVersion"), "windows_Debian GNU/Linux 12");
+    EXPECT_EQ(r.header("platform"), "CASHIER");
+    EXPECT_EQ(r.header("packageName"), "com.tessary.cashier");
+    EXPECT_EQ(r.header("channel"), "1");
+    EXPECT_EQ(r.header("appType"), "1");
+    // Qt's HTTP stack always sends a language header; without a login it goes out blank.
+    EXPECT_TRUE(r.header("Accept-Language").isEmpty());
+
+    TokenManager::instance().setLogin(QStringLiteral("tok-123"), QStringLiteral("Asia/Shanghai"));
+    auto after = start(api().requestNet(QStringLiteral("shop/x/v1/y"), QStringLiteral("raw text body")));
+    ASSERT_TRUE(after.wait().has_value());
+    r = server.lastRequest();
+    EXPECT_EQ(r.bodyText(), QStringLiteral("raw text body"));
+    QList<QByteArray> expected = {"accesstoken", "accept-timezone", "accept-language"};
+    expected += kAlwaysHeaders;
+    EXPECT_EQ(ourHeaders(r), expected);
+    EXPECT_EQ(r.header("accessToken"), "tok-123");
+    EXPECT_EQ(r.header("Accept-Timezone"), "Asia/Shanghai");
+    EXPECT_EQ(r.header("Accept-Language"), "en-US");
+
+    // No body at all.
+    auto empty = start(api().requestNet(QStringLiteral("shop/x/v1/z")));
+    ASSERT_TRUE(empty.wait().has_value());
+    EXPECT_TRUE(server.lastRequest().body.isEmpty());
+    RequestIdentity::install(nullptr);
+}
+
+TEST_F(PipelineTest, LoginHeadersNeverLeaveTheApiOrigin)
+{
+    TokenManager::instance().setLogin(QStringLiteral("tok-secret"), QStringLiteral("Asia/Shanghai"));
+    FakeMerchantServer pictures;
+    ASSERT_TRUE(pictures.listen());
+    pictures.setReply(QStringLiteral("img/a.png"), FakeReply::text("PNGDATA", "image/png"));
+    server.setReply(QStringLiteral("moved.png"), FakeReply::redirect(pictures.url(QStringLiteral("img/a.png"))));
+    server.setReply(QStringLiteral("files/report.xlsx"), FakeReply::text("XLSX", "application/octet-stream"));
+    QTemporaryDir dir;
+
+    // A download from the picture host carries none.
+    auto direct = start(api().download(pictures.url(QStringLiteral("img/a.png")), dir.filePath(QStringLiteral("a.png")),
+                                       nullptr, nullptr));
+    ASSERT_TRUE(direct.wait().has_value());
+    EXPECT_FALSE(pictures.lastRequest().hasHeader("accessToken"));
+    EXPECT_FALSE(pictures.lastRequest().hasHeader("Accept-Timezone"));
+    EXPECT_TRUE(pictures.lastRequest().header("Accept-Language").isEmpty());
+    EXPECT_TRUE(pictures.lastRequest().hasHeader("appVersion"));
+
+    // A download from the API host carries them, and a redirect elsewhere drops them.
+    auto viaApi = start(api().download(QStringLiteral("moved.png"), dir.filePath(QStringLiteral("b.png")), nullptr, nullptr));
+    ASSERT_TRUE(viaApi.wait().has_value());
+    EXPECT_EQ(server.lastRequest().header("accessToken"), "tok-secret");
+    ASSERT_EQ(pictures.requestCount(), 2);
+    EXPECT_FALSE(pictures.lastRequest().hasHeader("accessToken"));
+    EXPECT_TRUE(pictures.lastRequest().header("Accept-Language").isEmpty());
+    QFile saved(dir.filePath(QStringLiteral("b.png")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "PNGDATA");
+
+    // A POST is never redirected: the redirect is a bad status.
+    server.setReply(QStringLiteral("shop/moved/v1/x"), FakeReply::redirect(pictures.url(QStringLiteral("img/a.png"))));
+    auto post = start(api().requestNet(QStringLiteral("shop/moved/v1/x")));
+    ASSERT_FALSE(post.wait().has_value());
+    EXPECT_EQ(post.wait().error().retCode, QStringLiteral("path:shop/moved/v1/x, badResponse:302"));
+    EXPECT_EQ(pictures.requestCount(), 2);
+}
+
+// ---- URL joining -----------------------------------------------------------------------------
+
+TEST(UrlJoining, PathsAreJoinedAsText)
+{
+    struct Case {
+        const char *base;
+        const char *path;
+        const char *url;
+    } cases[] = {
+        {"https://h.example/", "shop/a/v1/b", "https://h.example/shop/a/v1/b"},
+        {"https://h.example/", "/shop/tessaryBusi/v1/orderView", "https://h.example/shop/tessaryBusi/v1/orderView"},
+        {"https://h.example/", "vip/memberMgt/v1//pageMemberScore", "https://h.example/vip/memberMgt/v1/pageMemberScore"},
+        {"https://h.example/api/", "/x", "https://h.example/api/x"},
+        {"https://h.example", "x", "https://h.examplex"},
+        {"https://h.example/", "https://other.example//keep", "https://other.example//keep"},
+        {"https://h.example/", "http://other.example/p", "http://other.example/p"},
+        {"https://h.example/", "a/./b/../c", "https://h.example/a/c"},
+        // ":/" twice: no collapsing.
+        {"https://h.example/", "x?u=http://y//z", "https://h.example/x?u=http://y//z"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(HttpClient::joinUrl(QString::fromUtf8(c.base), QString::fromUtf8(c.path)).toString().toStdString(),
+                  std::string(c.url))
+            << c.base << " + " << c.path;
+}
+
+TEST_F(PipelineTest, DoubledSlashesReachTheServerAsOne)
+{
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    ASSERT_TRUE(start(api().requestNet(QStringLiteral("/shop/tessaryBusi/v1/orderView"))).wait().has_value());
+    EXPECT_EQ(server.lastRequest().target, "/shop/tessaryBusi/v1/orderView");
+    ASSERT_TRUE(start(api().requestNet(QStringLiteral("vip/memberMgt/v1//pageMemberScore"))).wait().has_value());
+    EXPECT_EQ(server.lastRequest().target, "/vip/memberMgt/v1/pageMemberScore");
+}
+
+// ---- reading the envelope ----------------------------------------------------------------------
+
+TEST_F(PipelineTest, SuccessValuesByType)
+{
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("done"),
+                                               {{"publicKey", "PK"}, {"randomId", "R1"}, {"detail", {{"shopId", "S1"}, {"tables", 12}}}}));
+
+    auto map = start(api().requestNet(QStringLiteral("shop/a/v1/map")));
+    ASSERT_TRUE(map.wait().has_value());
+    ASSERT_TRUE(map.wait()->has_value());
+    EXPECT_EQ((**map.wait())["detail"]["tables"], 12);
+    EXPECT_EQ((**map.wait()).dump(),
+              R"({"retCode":"00","retMsg":"done","publicKey":"PK","randomId":"R1","detail":{"shopId":"S1","tables":12}})");
+
+    auto envelope = start(api().requestNet<PlainBaseResult>(QStringLiteral("shop/a/v1/env")));
+    ASSERT_TRUE(envelope.wait().has_value());
+    ASSERT_TRUE(envelope.wait()->has_value());
+    EXPECT_EQ((*envelope.wait())->retMsg, QStringLiteral("done"));
+    EXPECT_EQ((*envelope.wait())->retCode, QStringLiteral("00"));
+
+    auto record = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/a/v1/rec")));
+    ASSERT_TRUE(record.wait().has_value());
+    ASSERT_TRUE(record.wait()->has_value());
+    EXPECT_EQ((*record.wait())->publicKey, QStringLiteral("PK"));
+    EXPECT_EQ((*record.wait())->randomId, QStringLiteral("R1"));
+    EXPECT_TRUE(ui.toasts.isEmpty());
+}
+
+TEST_F(PipelineTest, ServerCodesBecomeErrorRecords)
+{
+    struct Case {
+        const char *code;
+        bool toast;
+        const char *retCode;
+        const char *retMsg;
+        ErrorType type;
+        bool toasted;
+        bool keepsData;
+    } cases[] = {
+        {"EBT001", true, "EBT001", "table changed", ErrorType::serverError, true, false},
+        {"EBT001", false, "EBT001", "table changed", ErrorType::serverError, false, false},
+        {"EBO004", true, "EBO004", "table changed", ErrorType::serverError, false, true},
+        {"EBT005", false, "EBT005", "table changed", ErrorType::serverError, false, true},
+        {"COM0WV", true, "COM0WV", "table changed", ErrorType::serverError, true, false},
+        {"XYZ999", true, "XYZ999", "table changed", ErrorType::dataParserError, true, false},
+        {"", true, "--", "table changed", ErrorType::dataParserError, true, false},
+    };
+    for (const Case &c : cases) {
+        ui.toasts.clear();
+        server.setReply(QStringLiteral("shop/c/v1/x"),
+                        FakeReply::envelope(QString::fromUtf8(c.code), QStringLiteral("table changed"),
+                                            {{"publicKey", "S9"}}));
+        auto call = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/c/v1/x"), {},
+                                                       RequestNetOptions{.showErrorToast = c.toast}));
+        ASSERT_FALSE(call.wait().has_value()) << c.code;
+        const ErrorEntity &e = call.wait().error();
+        EXPECT_EQ(e.retCode, QString::fromUtf8(c.retCode)) << c.code;
+        EXPECT_EQ(e.retMsg, QString::fromUtf8(c.retMsg)) << c.code;
+        EXPECT_EQ(e.path, QStringLiteral("shop/c/v1/x"));
+        EXPECT_EQ(e.errorType, c.type) << c.code;
+        EXPECT_EQ(ui.toasts, c.toasted ? QStringList{QStringLiteral("table changed")} : QStringList{}) << c.code;
+        ASSERT_EQ(e.dataAs<KeyAndRandom>() != nullptr, c.keepsData) << c.code;
+        if (c.keepsData) {
+            EXPECT_EQ(e.dataAs<KeyAndRandom>()->publicKey, QStringLiteral("S9"));
+        }
+    }
+
+    // A retCode without a record that fits the type still reports the server's code.
+    server.setReply(QStringLiteral("shop/c/v1/x"), FakeReply::envelope(QStringLiteral("EBT002"), QStringLiteral("gone"), {{"publicKey", 5}}));
+    auto unfit = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/c/v1/x")));
+    ASSERT_FALSE(unfit.wait().has_value());
+    EXPECT_EQ(unfit.wait().error().retCode, QStringLiteral("EBT002"));
+    EXPECT_EQ(unfit.wait().error().retMsg, QStringLiteral("gone"));
+}
+
+TEST_F(PipelineTest, UnreadableRepliesAndHtmlPages)
+{
+    const QByteArray html = "  <!DOCTYPE html><html><body>portal</body></html>";
+    // A 200 HTML page is not JSON: 10001, toasted only when asked.
+    server.setReply(QStringLiteral("shop/h/v1/ok"), FakeReply::text(html));
+    auto page = start(api().requestNet(QStringLiteral("shop/h/v1/ok")));
+    ASSERT_FALSE(page.wait().has_value());
+    EXPECT_EQ(page.wait().error().retCode, QStringLiteral("10001"));
+    EXPECT_TRUE(page.wait().error().retMsg.startsWith(QStringLiteral("解析出错:")));
+    EXPECT_EQ(page.wait().error().errorType, ErrorType::dataParserError);
+    EXPECT_TRUE(ui.toasts.isEmpty());
+
+    // An HTML page behind a bad status is toasted whatever the call asked.
+    server.setReply(QStringLiteral("shop/h/v1/bad"), FakeReply::text(html, "text/html", 502));
+    auto proxy = start(api().requestNet(QStringLiteral("shop/h/v1/bad")));
+    ASSERT_FALSE(proxy.wait().has_value());
+    EXPECT_EQ(proxy.wait().error().retCode, QStringLiteral("10001"));
+    EXPECT_EQ(proxy.wait().error().retMsg, QStringLiteral("解析出错:HTML response detected, 网络请求返回了 HTML 页面"));
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("HTML response detected, 网络请求返回了 HTML 页面")});
+
+    // A JSON reply whose record reader fails.
+    server.setReply(QStringLiteral("shop/h/v1/rec"), FakeReply::envelope(QStringLiteral("00"), QString(), {{"publicKey", 1}}));
+    auto record = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/h/v1/rec")));
+    ASSERT_FALSE(record.wait().has_value());
+    EXPECT_EQ(record.wait().error().retCode, QStringLiteral("10001"));
+
+    EXPECT_TRUE(ApiClientManager::_isHtmlResponse(NetReply{200, {}, {}, "<html>", false, {}}));
+    EXPECT_TRUE(ApiClientManager::_isHtmlResponse(NetReply{200, {}, {}, "x <!DOCTYPE HTML> y", false, {}}));
+    EXPECT_FALSE(ApiClientManager::_isHtmlResponse(NetReply{200, {}, {}, "<HTML>", false, {}}));
+    EXPECT_FALSE(ApiClientManager::_isHtmlResponse(NetReply{200, {}, {}, "<html>", true, {}}));
+}
+
+// ---- transport failures ------------------------------------------------------------------------
+
+TEST(TransportErrorTable, EveryKindGivesItsRecord)
+{
+    RecordingUi ui;
+    NetUiHooks::install(&ui);
+    auto failureOf = [](NetFailureKind kind, int status = 0, QString reason = QString()) {
+        NetFailure f;
+        f.kind = kind;
+        if (status) {
+            NetReply r;
+            r.statusCode = status;
+            r.statusMessage = reason;
+            f.reply = r;
+        }
+        return f;
+    };
+    struct Case {
+        NetFailure failure;
+        const char *retCode;
+        const char *retMsg;
+        bool toasted;
+    } cases[] = {
+        {failureOf(NetFailureKind::connectionTimeout), "path:p/a, connectionTimeout:null", "net_disconnected_check", true},
+        {failureOf(NetFailureKind::sendTimeout), "path:p/a, sendTimeout:null", "net_disconnected_check", true},
+        {failureOf(NetFailureKind::receiveTimeout), "path:p/a, receiveTimeout:null", "request_timeout", true},
+        {failureOf(NetFailureKind::badCertificate), "path:p/a, badCertificate:null", "certificate_error", false},
+        {failureOf(NetFailureKind::unknown), "path:p/a, badCertificate:null", "certificate_error", false},
+        {failureOf(NetFailureKind::cancel), "cancel:null", "request_cancel", true},
+        {failureOf(NetFailureKind::connectionError), "path:p/a, connectionError:null", "net_error", true},
+        {failureOf(NetFailureKind::badResponse, 400), "path:p/a, badResponse:400", "400 Bad request ", true},
+        {failureOf(NetFailureKind::badResponse, 401), "path:p/a, badResponse:401", "401 Unauthorized ", true},
+        {failureOf(NetFailureKind::badResponse, 403), "path:p/a, badResponse:403", "403 Forbidden ", true},
+        {failureOf(NetFailureKind::badResponse, 404), "path:p/a, badResponse:404", "404 资源不存在", true},
+        {failureOf(NetFailureKind::badResponse, 500), "path:p/a, badResponse:500", "500 Internal server error ", true},
+        {failureOf(NetFailureKind::badResponse, 502), "path:p/a, badResponse:502", "502 Bad gateway ", true},
+        {failureOf(NetFailureKind::badResponse, 418, QStringLiteral("Teapot")), "path:p/a, badResponse:418", "Teapot", true},
+        {failureOf(NetFailureKind::badResponse, 418), "path:p/a, badResponse:418", "--", true},
+    };
+    for (const Case &c : cases) {
+        ui.toasts.clear();
+        const ErrorEntity e = ErrorEntity::createTransportErrorEntity(c.failure, true, QStringLiteral("p/a"));
+        EXPECT_EQ(e.retCode.toStdString(), std::string(c.retCode));
+        EXPECT_EQ(e.retMsg.toStdString(), std::string(c.retMsg)) << c.retCode;
+        EXPECT_EQ(e.errorType, ErrorType::netConnectError);
+        EXPECT_EQ(e.path, QStringLiteral("p/a"));
+        EXPECT_EQ(ui.toasts.size(), c.toasted ? 1 : 0) << c.retCode;
+    }
+    EXPECT_TRUE(ApiClientManager::instance().usesIcClient());
+    ApiClientManager::_resetForTests();
+    NetUiHooks::install(nullptr);
+}
+
+TEST(ErrorRecord, CodeTableAndCertificateTextsStayOutOfTheLog)
+{
+    RecordingUi ui;
+    NetUiHooks::install(&ui);
+    ErrorEntity e = ErrorEntity::createErrorEntity(QStringLiteral("M"), QStringLiteral("JWT_TO"), QStringLiteral("p"), true);
+    EXPECT_EQ(e.retMsg, QStringLiteral("登录过期:M"));
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("M")});
+    e = ErrorEntity::createErrorEntity(QStringLiteral("M"), QStringLiteral("JWT_KO"), QStringLiteral("p"), false);
+    EXPECT_EQ(e.retMsg, QStringLiteral("账号被踢出:M"));
+    e = ErrorEntity::createErrorEntity(QStringLiteral("M"), QStringLiteral("10000"), QStringLiteral("p"), false);
+    EXPECT_EQ(e.errorType, ErrorType::netConnectError);
+    EXPECT_EQ(e.retMsg, QStringLiteral("net_disconnected"));
+    NetReply reply;
+    reply.request.path = QStringLiteral("from/reply");
+    e = ErrorEntity::createErrorEntity(QStringLiteral("M"), QStringLiteral("NEB0005"), QString(), false, {}, reply);
+    EXPECT_EQ(e.errorType, ErrorType::serverError);
+    EXPECT_EQ(e.path, QStringLiteral("from/reply"));
+    e.retMsg = QStringLiteral("证书无效");
+    EXPECT_EQ(e.toString(), QString());
+    NetUiHooks::install(nullptr);
+}
+
+TEST_F(PipelineTest, FailuresOnTheWire)
+{
+    // Bad statuses.
+    FakeReply teapot = FakeReply::withStatus(418);
+    teapot.reason = QByteArray("Brewing");
+    server.setReply(QStringLiteral("s/tea"), teapot);
+    server.setReply(QStringLiteral("s/404"), FakeReply::withStatus(404));
+    auto tea = start(api().requestNet(QStringLiteral("s/tea"), {}, {.showErrorToast = true}));
+    ASSERT_FALSE(tea.wait().has_value());
+    EXPECT_EQ(tea.wait().error().retCode, QStringLiteral("path:s/tea, badResponse:418"));
+    EXPECT_EQ(tea.wait().error().retMsg, QStringLiteral("Brewing"));
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("Brewing")});
+    auto missing = start(api().requestNet(QStringLiteral("s/404")));
+    ASSERT_FALSE(missing.wait().has_value());
+    EXPECT_EQ(missing.wait().error().retMsg, QStringLiteral("404 资源不存在"));
+
+    // A dropped connection and a closed port are connection errors.
+    server.setReply(QStringLiteral("s/drop"), FakeReply::drop());
+    auto dropped = start(api().requestNet(QStringLiteral("s/drop")));
+    ASSERT_FALSE(dropped.wait().has_value());
+    EXPECT_EQ(dropped.wait().error().retCode, QStringLiteral("path:s/drop, connectionError:null"));
+    EXPECT_EQ(dropped.wait().error().retMsg, QStringLiteral("net_error"));
+
+    // A reply that never comes: receive time-out after 10 s on the program's clock.
+    server.setReply(QStringLiteral("s/hang"), FakeReply::hang());
+    auto hanging = start(api().requestNet(QStringLiteral("s/hang")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("s/hang")).size() == 1; }));
+    clock.advance(9999);
+    EXPECT_FALSE(hanging.done());
+    clock.advance(1);
+    ASSERT_FALSE(hanging.wait().has_value());
+    EXPECT_EQ(hanging.wait().error().retCode, QStringLiteral("path:s/hang, receiveTimeout:null"));
+    EXPECT_EQ(hanging.wait().error().retMsg, QStringLiteral("request_timeout"));
+    EXPECT_EQ(ui.open.size(), 0u);
+}
+
+TEST_F(PipelineTest, HandshakeThatNeverEndsIsAConnectionTimeout)
+{
+    FakeMerchantServer stalled;
+    stalled.setStallHandshake(true);
+    ASSERT_TRUE(stalled.listen());
+    auto call = start(api().requestNet(stalled.url(QStringLiteral("s/a")), {}, {.showErrorToast = true}));
+    ASSERT_TRUE(until([&] { return stalled.connectionCount() == 1; }));
+    clock.advance(14999);
+    EXPECT_FALSE(call.done());
+    clock.advance(1);
+    ASSERT_FALSE(call.wait().has_value());
+    EXPECT_TRUE(call.wait().error().retCode.endsWith(QStringLiteral(", connectionTimeout:null")));
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("net_disconnected_check")});
+}
+
+TEST_F(PipelineTest, ClosedPortIsAConnectionError)
+{
+    FakeMerchantServer gone;
+    ASSERT_TRUE(gone.listen(FakeMerchantServer::Scheme::Http));
+    const QString url = gone.url(QStringLiteral("s/a"));
+    gone.close();
+    auto call = start(api().requestNet(url));
+    ASSERT_FALSE(call.wait().has_value());
+    EXPECT_TRUE(call.wait().error().retCode.endsWith(QStringLiteral(", connectionError:null")))
+        << call.wait().error().retCode.toStdString();
+}
+
+TEST_F(PipelineTest, UntrustedCertificateFailsWithTheCertificateErrorAndIsNeverToasted)
+{
+    FakeMerchantServer untrusted;
+    ASSERT_TRUE(untrusted.listen(FakeMerchantServer::Scheme::Https, FakeMerchantServer::Trust::Untrusted));
+    untrusted.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    Apis::setBaseUrl(untrusted.baseUrl());
+
+    auto call = start(api().requestNet(QStringLiteral("shop/a/v1/b"), {}, {.showErrorToast = true}));
+    ASSERT_FALSE(call.wait().has_value());
+    const ErrorEntity &e = call.wait().error();
+    EXPECT_EQ(e.retCode, QStringLiteral("path:shop/a/v1/b, badCertificate:null"));
+    EXPECT_EQ(e.retMsg, QStringLiteral("certificate_error"));
+    EXPECT_EQ(e.errorType, ErrorType::netConnectError);
+    EXPECT_TRUE(ui.toasts.isEmpty());
+    EXPECT_EQ(untrusted.requestCount(), 0);
+    // One re-send on the second client, which checks certificates as well.
+    EXPECT_TRUE(api().usesIcClient());
+    EXPECT_TRUE(until([&] { return untrusted.handshakeFailures() >= 2; }));
+    EXPECT_EQ(untrusted.connectionCount(), 2);
+
+    // The trusted server keeps working through the second client.
+    Apis::setBaseUrl(server.baseUrl());
+    ApiClientManager::_resetForTests();
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    ASSERT_TRUE(start(api().requestNet(QStringLiteral("shop/a/v1/b"))).wait().has_value());
+}
+
+// ---- cancelling and login expiry ---------------------------------------------------------------
+
+TEST_F(PipelineTest, CancelFailsRunningRequestsAndLoginStartsFresh)
+{
+    server.setReply(QStringLiteral("shop/slow/v1/a"), FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
+    server.setReply(QStringLiteral("shop/userLogin/v1/login"), FakeReply::envelope(QStringLiteral("00")));
+    auto a = start(api().requestNet(QStringLiteral("shop/slow/v1/a"), {}, {.showErrorToast = true}));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    api().cancelRequests();
+    ASSERT_FALSE(a.wait().has_value());
+    EXPECT_EQ(a.wait().error().retCode, QStringLiteral("cancel:null"));
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("request_cancel")});
+
+    // Another call fails at once; the login call gets a fresh token.
+    auto other = start(api().requestNet(QStringLiteral("shop/slow/v1/a")));
+    ASSERT_FALSE(other.wait().has_value());
+    EXPECT_EQ(other.wait().error().retCode, QStringLiteral("cancel:null"));
+    auto login = start(api().requestNet(QStringLiteral("shop/userLogin/v1/login")));
+    EXPECT_TRUE(login.wait().has_value());
+}
+
+TEST_F(PipelineTest, ThreeExpiredTokenRepliesAtOnceGiveOneDialog)
+{
+    server.setReply(QStringLiteral("shop/e/v1/x"),
+                    FakeReply::held(FakeReply::envelope(QStringLiteral("JWT_TO"), QStringLiteral("expired"))));
+    auto a = start(api().requestNet(QStringLiteral("shop/e/v1/x")));
+    auto b = start(api().requestNet(QStringLiteral("shop/e/v1/x")));
+    auto c = start(api().requestNet(QStringLiteral("shop/e/v1/x")));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 3; }));
+    server.releaseHeld();
+    for (auto *call : {&a, &b, &c}) {
+        ASSERT_FALSE(call->wait().has_value());
+        const QString code = call->wait().error().retCode;
+        // The first reply ends the login; the others either carry the code or were cancelled by it.
+        EXPECT_TRUE(code == QLatin1String("JWT_TO") || code == QLatin1String("cancel:null")) << code.toStdString();
+    }
+    EXPECT_EQ(a.wait().error().retCode, QStringLiteral("JWT_TO"));
+    EXPECT_EQ(a.wait().error().retMsg, QStringLiteral("登录过期:expired"));
+    EXPECT_EQ(ui.dialogs, QStringList{QStringLiteral("token_expired")});
+    EXPECT_EQ(ui.dialogButtons, QStringList{QStringLiteral("dialog_iKnow")});
+    EXPECT_EQ(ui.loginClears, 1);
+    EXPECT_TRUE(ui.replacedWith.isEmpty());
+    EXPECT_TRUE(TokenInvalidManager::instance().isShowing());
+
+    ui.pressDialogButton();
+    EXPECT_TRUE(until([&] { return !ui.replacedWith.isEmpty(); }));
+    EXPECT_EQ(ui.replacedWith, QStringList{QStringLiteral("/login")});
+    EXPECT_FALSE(TokenInvalidManager::instance().isShowing());
+}
+
+TEST_F(PipelineTest, ExpiryWhileOthersRunCancelsThemAndKickedOutHasItsOwnText)
+{
+    server.setReply(QStringLiteral("shop/slow/v1/a"), FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
+    server.setReply(QStringLiteral("shop/k/v1/x"), FakeReply::envelope(QStringLiteral("JWT_KO"), QStringLiteral("elsewhere")));
+    server.setReply(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"), FakeReply::envelope(QStringLiteral("00")));
+    auto b = start(api().requestNet(QStringLiteral("shop/slow/v1/a")));
+    auto c = start(api().requestNet(QStringLiteral("shop/slow/v1/a")));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 2; }));
+    auto kicked = start(api().requestNet(QStringLiteral("shop/k/v1/x")));
+    ASSERT_FALSE(kicked.wait().has_value());
+    EXPECT_EQ(kicked.wait().error().retMsg, QStringLiteral("账号被踢出:elsewhere"));
+    ASSERT_FALSE(b.wait().has_value());
+    ASSERT_FALSE(c.wait().has_value());
+    EXPECT_EQ(b.wait().error().retCode, QStringLiteral("cancel:null"));
+    EXPECT_EQ(c.wait().error().retCode, QStringLiteral("cancel:null"));
+    EXPECT_EQ(ui.dialogs, QStringList{QStringLiteral("token_third_expired")});
+    // The token was replaced: the next request runs.
+    EXPECT_TRUE(start(api().requestNet(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"))).wait().has_value());
+}
+
+TEST_F(PipelineTest, ExpiryOnTheLoginPageChangesNothing)
+{
+    ui.route = QStringLiteral("/login");
+    server.setReply(QStringLiteral("shop/e/v1/x"), FakeReply::envelope(QStringLiteral("JWT_TO"), QStringLiteral("x")));
+    ASSERT_FALSE(start(api().requestNet(QStringLiteral("shop/e/v1/x"))).wait().has_value());
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    EXPECT_EQ(ui.loginClears, 0);
+}
+
+// ---- loading overlay ---------------------------------------------------------------------------
+
+TEST_F(PipelineTest, EachRequestClosesItsOwnOverlay)
+{
+    server.setReply(QStringLiteral("shop/a/v1/first"), FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
+    server.setReply(QStringLiteral("shop/a/v1/second"), FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
+    server.setReply(QStringLiteral("shop/a/v1/quiet"), FakeReply::envelope(QStringLiteral("00")));
+    auto first = start(api().requestNet(QStringLiteral("shop/a/v1/first"), {}, {.barrierDismissible = false}));
+    auto second = start(api().requestNet(QStringLiteral("shop/a/v1/second")));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 2; }));
+    ASSERT_EQ(ui.shown, (QList<int>{1, 2}));
+    EXPECT_EQ(ui.shownDismissible, (QList<bool>{false, true}));
+
+    server.releaseHeld(QStringLiteral("shop/a/v1/second"));
+    ASSERT_TRUE(second.wait().has_value());
+    EXPECT_EQ(ui.hidden, QList<int>{2});
+    EXPECT_EQ(ui.open, std::set<int>{1});
+    server.releaseHeld();
+    ASSERT_TRUE(first.wait().has_value());
+    EXPECT_TRUE(ui.open.empty());
+
+    ASSERT_TRUE(start(api().requestNet(QStringLiteral("shop/a/v1/quiet"), {}, {.showLoading = false})).wait().has_value());
+    EXPECT_EQ(ui.shown.size(), 2);
+}
+
+// ---- retry -----------------------------------------------------------------------------------
+
+TEST_F(PipelineTest, RetriesAfterOneThreeAndFiveSecondsForTheListedPaths)
+{
+    const QString path = QStringLiteral("/shop/tessaryBusi/v1/goodsCalculate");
+    for (int i = 0; i < 3; ++i)
+        server.enqueueReply(path, FakeReply::withStatus(503));
+    server.setReply(path, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("calculated")));
+
+    auto call = start(api().requestNet<PlainBaseResult>(path));
+    const int waits[] = {1000, 3000, 5000};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // The failed attempt has closed its overlay: its retry wait is running.
+        ASSERT_TRUE(until([&] { return ui.hidden.size() == attempt + 1; })) << attempt;
+        EXPECT_EQ(server.requestCount(), attempt + 1);
+        clock.advance(waits[attempt] - 1);
+        EXPECT_EQ(server.requestCount(), attempt + 1) << "retried before " << waits[attempt] << " ms";
+        clock.advance(1);
+        ASSERT_TRUE(until([&] { return server.requestCount() == attempt + 2; })) << attempt;
+    }
+    ASSERT_TRUE(call.wait().has_value());
+    EXPECT_EQ((*call.wait())->retMsg, QStringLiteral("calculated"));
+    EXPECT_EQ(server.requestCount(), 4);
+    EXPECT_TRUE(ui.open.empty());
+}
+
+TEST_F(PipelineTest, RetryGivesUpAfterTheThirdRetry)
+{
+    const QString path = QStringLiteral("/shop/tessaryBusi/v1/orderView");
+    server.setReply(path, FakeReply::withStatus(502));
+    auto call = start(api().requestNet(path));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ASSERT_TRUE(until([&] { return ui.hidden.size() == attempt + 1; }));
+        clock.advance(5000);
+    }
+    ASSERT_FALSE(call.wait().has_value());
+    EXPECT_EQ(call.wait().error().retCode, QStringLiteral("path:/shop/tessaryBusi/v1/orderView, badResponse:502"));
+    EXPECT_EQ(server.requestCount(), 4);
+}
+
+TEST_F(PipelineTest, NoRetryForOtherStatusesOrPaths)
+{
+    struct Case {
+        const char *path;
+        int status;
+    } cases[] = {
+        {"/shop/tessaryBusi/v1/goodsCalculate", 400},     // not a retryable status
+        {"shop/shopManage/v1/shopPaymentList", 503},      // listed, but its retry switch is off
+        {"shop/busiConfig/v1/listPrintDeviceX", 503},     // switch on, path not listed
+    };
+    for (const Case &c : cases) {
+        server.clearRequests();
+        server.setReply(QString::fromUtf8(c.path), FakeReply::withStatus(c.status));
+        auto call = start(api().requestNet(QString::fromUtf8(c.path)));
+        ASSERT_FALSE(call.wait().has_value()) << c.path;
+        clock.advance(10000);
+        QTest::qWait(50);
+        EXPECT_EQ(server.requestCount(), 1) << c.path;
+    }
+    EXPECT_TRUE(ApiClientManager::retryAllowedFor(QStringLiteral("shop/busiConfig/v1/listPrintDevice")));
+    EXPECT_FALSE(ApiClientManager::retryAllowedFor(QStringLiteral("shop/shopManage/v1/shopPaymentList")));
+}
+
+// ---- timing log ----------------------------------------------------------------------------------
+
+TEST_F(PipelineTest, SlowOperationsLogTheirDuration)
+{
+    LogCapture log;
+    server.setReply(QStringLiteral("shop/goodsSearch/v1/listGoodsSpu"),
+                    FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
+    server.setReply(QStringLiteral("shop/other/v1/list"), FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
+    auto spu = start(api().requestNet(QStringLiteral("shop/goodsSearch/v1/listGoodsSpu")));
+    auto other = start(api().requestNet(QStringLiteral("shop/other/v1/list")));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 2; }));
+    clock.advance(850);
+    server.releaseHeld();
+    ASSERT_TRUE(spu.wait().has_value());
+    ASSERT_TRUE(other.wait().has_value());
+    const QStringList lines = log.matching(QStringLiteral("接口请求耗时"));
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.first().contains(LogErrorTypeValue::name(LogErrorType::netTime)));
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("接口请求耗时：850 ms, path: shop/goodsSearch/v1/listGoodsSpu")));
+}
+
+// ---- downloads -----------------------------------------------------------------------------------
+
+TEST_F(PipelineTest, DownloadWritesTheFileWithProgressAndFailuresAreToasted)
+{
+    QByteArray content(200 * 1024, 'x');
+    server.setReply(QStringLiteral("files/big.bin"), FakeReply::text(content, "application/octet-stream"));
+    server.setReply(QStringLiteral("files/missing.bin"), FakeReply::withStatus(404));
+    QTemporaryDir dir;
+    qint64 lastReceived = 0;
+    auto ok = start(api().download(QStringLiteral("files/big.bin"), dir.filePath(QStringLiteral("big.bin")), nullptr,
+                                   [&](qint64 received, qint64) { lastReceived = received; }));
+    ASSERT_TRUE(ok.wait().has_value());
+    EXPECT_EQ(lastReceived, content.size());
+    QFile file(dir.filePath(QStringLiteral("big.bin")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+    // Downloads carry no extra values: the overlay shows with its defaults.
+    EXPECT_EQ(ui.shownDismissible, QList<bool>{true});
+
+    auto missing = start(api().download(QStringLiteral("files/missing.bin"), dir.filePath(QStringLiteral("m.bin")),
+                                        nullptr, nullptr));
+    EXPECT_FALSE(missing.wait().has_value());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("m.bin"))));
+    ASSERT_EQ(ui.toasts.size(), 1);
+
+    server.setReply(QStringLiteral("files/slow.bin"), FakeReply::hang());
+    CancelTokenPtr token = makeCancelToken();
+    auto cancelled = start(api().download(QStringLiteral("files/slow.bin"), dir.filePath(QStringLiteral("s.bin")),
+                                          token, nullptr));
+    ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("files/slow.bin")).size() == 1; }));
+    token->cancel();
+    EXPECT_FALSE(cancelled.wait().has_value());
+    EXPECT_EQ(ui.toasts.last(), QStringLiteral("tips_downland_cancel"));
+    EXPECT_TRUE(ui.open.empty());
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "mqtt_test_env.h"
+
+namespace {
+
+enum class Kind { none, kds, order, goods, callNumber, systemPicked };
+
+Kind kindOf(const MqttEntity &e)
+{
+    if (e.contentAs<MqttKdsMessage>())
+        return Kind::kds;
+    if (e.contentAs<MqttOrderContent>())
+        return Kind::order;
+    if (e.contentAs<MqttGoodsContent>())
+        return Kind::goods;
+    if (e.contentAs<MqttCallNumberContent>())
+        return Kind::callNumber;
+    if (e.contentAs<MqttCallNumberSystemPickedContent>())
+        return Kind::systemPicked;
+    return Kind::none;
+}
+
+struct RouteCase {
+    const char *name;
+    QString receivedTopic;
+    QByteArray payload;
+    QStringList calls; // expected direct calls and events, in order
+    Kind kind = Kind::none;
+};
+
+class MqttEngineTest : public MqttBrokerTest {
+protected:
+    void feed(const QString &topic, const QByteArray &payload)
+    {
+        MqttEngine::mqttUpdate({MqttReceivedMessage{topic, payload, 0}});
+    }
+    void reset()
+    {
+        hooks.calls.clear();
+        hooks.events.clear();
+        hooks.printJobs.clear();
+        hooks.logUploads = 0;
+    }
+};
+
+const QString X = QStringLiteral("X");
+const QString print = QStringLiteral("iot_v2/print/42");
+const QString order = QStringLiteral("iot_v2/order/42");
+const QString goods = QStringLiteral("iot_v2/goods/42");
+const QString takeout = QStringLiteral("iot_v2/takeout/42");
+const QString callNumber = QStringLiteral("iot_v2/callNumber/42");
+const QStringList fire{QStringLiteral("fire")};
+
+} // namespace
+
+TEST_F(MqttEngineTest, RoutesEveryRowOfTheTable)
+{
+    startBroker();
+    connectLoggedIn();
+
+    const std::vector<RouteCase> cases = {
+        {"kick-out on print is only logged, first row wins", print + X, R"({"code":"JWT_KO","msgType":"1"})", {}},
+        {"print job", print + X, R"({"msgType":"1","printId":"p1"})", {"print"}},
+        {"msgType as a number is not the text 1", print + X, R"({"msgType":1})", {}},
+        {"kitchen display push", print + X, R"({"msgType":"2","kdsDeviceId":"K1","spuName":"面"})", fire, Kind::kds},
+        {"other print message", print + X, R"({"msgType":"3"})", {}},
+        {"log upload request", order + X, R"({"code":"uploadLogFile"})", {"upload", "fire"}, Kind::order},
+        {"table change", order + X, R"({"code":"openTable","tableId":"T1","peopleNowNum":3})", fire, Kind::order},
+        {"takeaway order", takeout + X, R"({"code":"meituanNewOrder","busiOrderId":"B1"})", fire, Kind::order},
+        {"goods change", goods + X, R"({"spuIdList":["s1"],"spuType":"1"})", fire, Kind::goods},
+        {"call numbers in making", callNumber + X, R"({"code":"making","data":{"allMakingNumber":["A1"]}})", fire,
+         Kind::callNumber},
+        {"number picked by the system", callNumber + X, R"({"code":"systemPicked","data":"A1"})", fire,
+         Kind::systemPicked},
+        {"store order voice", callNumber + X, R"({"code":"storeOrder","amt":1200})", fire, Kind::order},
+        {"delivery order voice", callNumber + X, R"({"code":"deliveryOrder"})", fire, Kind::order},
+        {"self order voice", callNumber + X, R"({"code":"selfOrder"})", fire, Kind::order},
+        {"kick-out on call number", callNumber + X, R"({"code":"kickOutLogin"})", fire, Kind::order},
+        {"payment voice", callNumber + X, R"({"code":"favorpayVoiceBroadcast","amt":100})", fire, Kind::order},
+        {"pick-up finish from the server is not routed", callNumber + X, R"({"code":"pickUpFinish"})", {}},
+        {"unknown call-number code", callNumber + X, R"({"code":"toPickUp"})", {}},
+        {"unknown topic", QStringLiteral("iot_v2/other/42X"), R"({"code":"x"})", {}},
+        {"the exact topic loses its last character", goods, R"({"spuIdList":[]})", {}},
+        {"not JSON", order + X, "{\"code\":", {}},
+        {"not UTF-8", order + X, "{\"code\":\"\xff\"}", {}},
+        {"null payload", order + X, "null", {}},
+        {"not a map", order + X, "[1,2]", {}},
+        {"text where an integer belongs", order + X, R"({"peopleNowNum":"3"})", {}},
+        {"fraction in an integer field", order + X, R"({"peopleNowNum":2.5})", {}},
+        {"bad nested list", goods + X, R"({"spuStockList":[{"spuId":7}]})", {}},
+        {"bad call-number record", callNumber + X, R"({"code":"making","data":{"allMakingNumber":[1]}})", {}},
+        {"JSON text holding JSON", order + X, R"("{\"code\":\"openTable\",\"tableId\":\"T2\"}")", fire, Kind::order},
+        {"message after the malformed ones", takeout + X, R"({"code":"x"})", fire, Kind::order},
+    };
+    for (const RouteCase &c : cases) {
+        reset();
+        feed(c.receivedTopic, c.payload);
+        EXPECT_EQ(hooks.calls, c.calls) << c.name;
+        if (!hooks.events.empty()) {
+            EXPECT_EQ(hooks.events.front().realTopic, c.receivedTopic.chopped(1)) << c.name;
+            EXPECT_EQ(kindOf(hooks.events.front()), c.kind) << c.name;
+        }
+    }
+}
+
+TEST_F(MqttEngineTest, HandsThePrintJobOverAsTheUnchangedPayloadText)
+{
+    startBroker();
+    connectLoggedIn();
+    const QByteArray job = R"({ "msgType" : "1", "content":"小票 1.50", "n": 3.0 })";
+    feed(print + X, job);
+    ASSERT_EQ(hooks.printJobs.size(), 1);
+    EXPECT_EQ(hooks.printJobs.front(), QString::fromUtf8(job));
+    EXPECT_TRUE(hooks.events.empty());
+}
+
+TEST_F(MqttEngineTest, EventsCarryTheirRecords)
+{
+    startBroker();
+    connectLoggedIn();
+    feed(order + X, R"({"code":"uploadLogFile","tableId":"T9","peopleNowNum":2.0})");
+    ASSERT_EQ(hooks.events.size(), 1u);
+    const auto *o = hooks.events.front().contentAs<MqttOrderContent>();
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->isUploadLogFileCode());
+    EXPECT_EQ(o->tableId, QStringLiteral("T9"));
+    EXPECT_EQ(o->peopleNowNum, 2);
+    EXPECT_EQ(hooks.logUploads, 1);
+
+    reset();
+    feed(print + X, R"({"msgType":"2","kdsDeviceId":"KDS-7","totalNum":2})");
+    ASSERT_EQ(hooks.events.size(), 1u);
+    const auto *k = hooks.events.front().contentAs<MqttKdsMessage>();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->kdsDeviceId(), QStringLiteral("KDS-7"));
+    EXPECT_EQ(k->toJson()["totalNum"], 2);
+
+    reset();
+    feed(callNumber + X, R"({"code":"systemPicked","data":"A88"})");
+    ASSERT_EQ(hooks.events.size(), 1u);
+    EXPECT_EQ(hooks.events.front().contentAs<MqttCallNumberSystemPickedContent>()->data, QStringLiteral("A88"));
+    EXPECT_EQ(hooks.events.front().debugText(),
+              QStringLiteral(R"(MqttEntity{realTopic: iot_v2/callNumber/42, content: {"code":"systemPicked","data":"A88"}})"));
+}
+
+TEST_F(MqttEngineTest, MessagesAreIgnoredUnlessLoggedInAndConnected)
+{
+    // No manager at all.
+    feed(order + X, R"({"code":"a"})");
+    EXPECT_TRUE(hooks.calls.isEmpty());
+    EXPECT_EQ(MqttManager::current(), nullptr);
+
+    startBroker();
+    connectLoggedIn();
+    MqttEngine::mqttUpdate({});
+    EXPECT_TRUE(hooks.calls.isEmpty());
+
+    // Logout has started: the flag is cleared first.
+    manager()->isLoginStatue = false;
+    feed(order + X, R"({"code":"a"})");
+    EXPECT_TRUE(hooks.calls.isEmpty());
+
+    manager()->isLoginStatue = true;
+    feed(order + X, R"({"code":"a"})");
+    EXPECT_EQ(hooks.calls, fire);
+
+    // Only the first message of a batch is handled.
+    reset();
+    MqttEngine::mqttUpdate({MqttReceivedMessage{order + X, R"({"code":"a"})", 0},
+                            MqttReceivedMessage{goods + X, R"({"spuIdList":[]})", 0}});
+    ASSERT_EQ(hooks.events.size(), 1u);
+    EXPECT_EQ(hooks.events.front().realTopic, order);
+
+    // Disconnected client.
+    reset();
+    manager()->client()->disconnect();
+    feed(order + X, R"({"code":"a"})");
+    EXPECT_TRUE(hooks.calls.isEmpty());
+}
+
+TEST_F(MqttEngineTest, SubscribesOnlyTheFiveTopicsWithTheirQos)
+{
+    EXPECT_EQ(MqttEngine::qosOf(print), 1);
+    EXPECT_EQ(MqttEngine::qosOf(order), 0);
+    EXPECT_EQ(MqttEngine::qosOf(goods), 0);
+    EXPECT_EQ(MqttEngine::qosOf(takeout), 1);
+    EXPECT_EQ(MqttEngine::qosOf(callNumber), 0);
+
+    startBroker();
+    connectLoggedIn();
+    const qsizetype before = manager()->subscribedTopics().size();
+    MqttEngine::subscribeMessage(QStringLiteral("iot_v2/other/42"));
+    MqttEngine::subscribeMessage(goods);
+    ASSERT_TRUE(waitUntil([&] { return manager()->subscribedTopics().size() == before + 1; }));
+    EXPECT_EQ(manager()->subscribedTopics().last(), goods);
+}
+
+TEST(MqttEngineDecode, DecodesJsonAndJsonInAText)
+{
+    EXPECT_EQ(MqttEngine::decodeMsgStr(QStringLiteral(R"({"a":1})"))["a"], 1);
+    EXPECT_EQ(MqttEngine::decodeMsgStr(QStringLiteral(R"("{\"a\":2}")"))["a"], 2);
+    EXPECT_TRUE(MqttEngine::decodeMsgStr(QStringLiteral("null")).is_null());
+    EXPECT_THROW(MqttEngine::decodeMsgStr(QStringLiteral("{")), std::exception);
+    EXPECT_THROW(MqttEngine::decodeMsgStr(QStringLiteral(R"("not json")")), std::exception);
+}
+
+TEST(MqttEngineMask, MasksMobileNumbersInPlainAndEscapedJson)
+{
+    struct Case {
+        QString in;
+        QString out;
+    };
+    const Case cases[] = {
+        {R"({"userMobile":"13812345678","no":"7"})", R"({"userMobile":"138****5678","no":"7"})"},
+        {R"({"mobile": "13812345678"})", R"({"mobile": "138****5678"})"},
+        {R"({"contactPhone":"5551"})", R"({"contactPhone":"****"})"},
+        {R"("{\"userMobile\":\"13812345678\"}")", R"("{\"userMobile\":\"138****5678\"}")"},
+        {R"({"code":"making"})", R"({"code":"making"})"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MqttEngine::maskPersonalData(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(MqttEngineBus, WithoutInstalledHooksEventsGoOnTheEventBus)
+{
+    TestMqttConfigSource source;
+    MqttConfig::setSource(&source);
+    std::vector<QString> seen;
+    auto sub = EventBusUtil::listen<MqttEntity>([&](const MqttEntity &e) {
+        ASSERT_TRUE(e.contentAs<MqttGoodsContent>());
+        seen.push_back(e.realTopic);
+    });
+    MqttEngine::routeMessage(goods + X, R"({"spuIdList":["s1"]})");
+    ASSERT_TRUE(waitUntil([&] { return !seen.empty(); }, 2000));
+    EXPECT_EQ(seen, std::vector<QString>{goods});
+    sub.cancel();
+    MqttConfig::setSource(nullptr);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+
+// Certificates made at test time with the openssl tool, once per test process, in a temporary
+// folder: a test CA with a server certificate for 127.0.0.1 and "localhost", and a second, unrelated
+// CA with a server certificate for the same names that no test ever trusts.
+class TestCertificates {
+public:
+    struct Identity {
+        QSslCertificate caCertificate;
+        QSslCertificate certificate;
+        QSslKey privateKey;
+    };
+
+    // The trusted chain (its CA is what trustTestCa() installs).
+    static const Identity &trusted();
+    // A chain from a CA that is never installed: a client that checks certificates rejects it.
+    static const Identity &untrusted();
+
+    // Adds the trusted test CA to the process-wide default TLS configuration, so every client made
+    // afterwards accepts the fake servers' certificate while still checking it.
+    static void trustTestCa();
+
+    // Text of the last failure to make the certificates (empty when they were made).
+    static QString lastError();
+};
