@@ -1,0 +1,96 @@
+// The order view reply: a recorded reply through the envelope and the rules of its goods lines.
+#include "pub/entity/base/base_result.h"
+#include "pub/entity/base/entity_factory.h"
+#include "pub/entity/order/order_view_by_id_entity.h"
+
+#include "support/golden_file.h"
+
+#include <gtest/gtest.h>
+
+using entity::BaseResult;
+using entity::Json;
+
+namespace {
+
+Json fixture(const QString &name)
+{
+    const QString text = GoldenFile::read(QStringLiteral("entity/order/") + name);
+    return text.isEmpty() ? Json() : Json::parse(text.toStdString());
+}
+
+template <class T>
+void roundTrip(const char *typeName)
+{
+    SCOPED_TRACE(typeName);
+    const QString name = QString::fromLatin1(typeName);
+    const Json reply = fixture(name + QStringLiteral(".json"));
+    ASSERT_TRUE(reply.is_object()) << "missing fixture";
+    auto result = BaseResult<T>::retFromJson(reply);
+    ASSERT_TRUE(result) << result.error().error.toString().toStdString();
+    ASSERT_TRUE(result->data);
+    EXPECT_EQ(result->retCode, "00");
+    const Json written = result->data->toJson();
+    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("entity/order/") + name + QStringLiteral(".expected.json"),
+                                    QString::fromStdString(written.dump(2) + "\n")));
+    auto again = T::fromJson(written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->toJson(), written);
+}
+
+} // namespace
+
+TEST(OrderViewRecords, RecordedReplyRoundTripsThroughTheEnvelope)
+{
+    roundTrip<OrderViewByIdEntity>("OrderViewByIdEntity");
+    EXPECT_TRUE(entity::EntityFactory::rowNames().contains(QStringLiteral("OrderViewByIdEntity")));
+
+    auto view = BaseResult<OrderViewByIdEntity>::retFromJson(fixture(QStringLiteral("OrderViewByIdEntity.json")));
+    ASSERT_TRUE(view);
+    const auto &detail = *view->data->detail;
+    ASSERT_EQ(detail.goodsList->size(), 2);
+    // Keys are read exactly as the server spells them: "discountPrice" is no key of a goods line.
+    EXPECT_EQ(detail.goodsList->at(0).dicountPrice, QStringLiteral("2600"));
+    EXPECT_FALSE(detail.goodsList->at(1).dicountPrice);
+    EXPECT_EQ(detail.goodsList->at(0).methodList->at(0).isAttact, QStringLiteral("1"));
+    EXPECT_TRUE(detail.goodsList->at(1).methodList->isEmpty());
+    EXPECT_FALSE(detail.feeList->at(1).amt);
+}
+
+TEST(OrderViewRecords, PricesAreTextsOnGoodsLinesAndIntegersOnPracticeLines)
+{
+    struct Case { const char *json; const char *path; } cases[] = {
+        {R"({"detail":{"goodsList":[{"salePrice":2800}]}})", "detail.goodsList[0].salePrice"},
+        {R"({"detail":{"goodsList":[{"totalPrice":1.5}]}})", "detail.goodsList[0].totalPrice"},
+        {R"({"detail":{"goodsList":[{"skuNum":"2"}]}})", "detail.goodsList[0].skuNum"},
+        {R"({"detail":{"goodsList":[{"methodList":[{"salePrice":"100"}]}]}})",
+         "detail.goodsList[0].methodList[0].salePrice"},
+        {R"({"detail":{"goodsList":[{"methodList":[{"payPrice":1.5}]}]}})",
+         "detail.goodsList[0].methodList[0].payPrice"},
+        {R"({"detail":{"feeList":[{"amt":"3"}]}})", "detail.feeList[0].amt"},
+        {R"({"detail":{"discountList":[{"name":5}]}})", "detail.discountList[0].name"},
+        {R"({"detail":{"orderAmount":"5900"}})", "detail.orderAmount"},
+        {R"({"detail":[]})", "detail"},
+    };
+    for (const auto &c : cases) {
+        const auto r = OrderViewByIdEntity::fromJson(Json::parse(c.json));
+        ASSERT_FALSE(r.has_value()) << c.json;
+        EXPECT_EQ(r.error().path, QString::fromUtf8(c.path)) << c.json;
+    }
+    // A whole number spelled 100.0 is still an integer.
+    const auto ok = OrderViewByIdEntity::fromJson(
+        Json::parse(R"({"detail":{"goodsList":[{"methodList":[{"salePrice":100.0}]}]}})"));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->detail->goodsList->at(0).methodList->at(0).salePrice, 100);
+}
+
+TEST(OrderViewRecords, PracticeLinesWriteAllTheirKeysInOrder)
+{
+    const auto line = MethodList::fromJson(Json::parse(R"({"skuName":"Less ice","isAttact":"0"})"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->toJson().dump(),
+              R"({"busiOrderId":null,"busiSubOrderId":null,"createTime":null,"goodsId":null,"isAttact":"0",)"
+              R"("masterGoodsId":null,"merchId":null,"payAmount":null,"payPrice":null,"remark":null,)"
+              R"("salePrice":null,"shopId":null,"skuId":null,"skuName":"Less ice","skuNum":null,"spuId":null,)"
+              R"("spuName":null,"updateTime":null})");
+    EXPECT_EQ(FeeList::fromJson(Json::parse(R"({"name":"Tea"})"))->toJson().dump(), R"({"amt":null,"name":"Tea"})");
+}
