@@ -3,7 +3,7 @@
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/order/order_view_by_id_entity.h"
 
-#include "support/golden_file.h"
+#include "pub/entity/golden_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +12,10 @@ using entity::Json;
 
 namespace {
 
-Json fixture(const QString &name)
-{
-    const QString text = GoldenFile::read(QStringLiteral("entity/order/") + name);
-    return text.isEmpty() ? Json() : Json::parse(text.toStdString());
-}
+Json fixture(const QString &name) { return golden_reply::fixture(QStringLiteral("order"), name); }
 
 template <class T>
-void roundTrip(const char *typeName)
-{
-    SCOPED_TRACE(typeName);
-    const QString name = QString::fromLatin1(typeName);
-    const Json reply = fixture(name + QStringLiteral(".json"));
-    ASSERT_TRUE(reply.is_object()) << "missing fixture";
-    auto result = BaseResult<T>::retFromJson(reply);
-    ASSERT_TRUE(result) << result.error().error.toString().toStdString();
-    ASSERT_TRUE(result->data);
-    EXPECT_EQ(result->retCode, "00");
-    const Json written = result->data->toJson();
-    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("entity/order/") + name + QStringLiteral(".expected.json"),
-                                    QString::fromStdString(written.dump(2) + "\n")));
-    auto again = T::fromJson(written);
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->toJson(), written);
-}
+void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
 
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "pub/entity/table/table_info.h"
 #include "pub/entity/table/table_utile.h"
 
-#include "support/golden_file.h"
+#include "pub/entity/golden_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +17,10 @@ using entity::Json;
 
 namespace {
 
-Json fixture(const QString &name)
-{
-    const QString text = GoldenFile::read(QStringLiteral("entity/table/") + name);
-    return text.isEmpty() ? Json() : Json::parse(text.toStdString());
-}
+Json fixture(const QString &name) { return golden_reply::fixture(QStringLiteral("table"), name); }
 
-// Reads the recorded reply through the envelope, compares the written record with its golden file
-// and checks that what was written reads back to the same record.
 template <class T>
-void roundTrip(const char *typeName)
-{
-    SCOPED_TRACE(typeName);
-    const QString name = QString::fromLatin1(typeName);
-    const Json reply = fixture(name + QStringLiteral(".json"));
-    ASSERT_TRUE(reply.is_object()) << "missing fixture";
-    auto result = BaseResult<T>::retFromJson(reply);
-    ASSERT_TRUE(result) << result.error().error.toString().toStdString();
-    ASSERT_TRUE(result->data);
-    EXPECT_EQ(result->retCode, "00");
-    const Json written = result->data->toJson();
-    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("entity/table/") + name + QStringLiteral(".expected.json"),
-                                    QString::fromStdString(written.dump(2) + "\n")));
-    auto again = T::fromJson(written);
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->toJson(), written);
-}
+void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("table", typeName); }
 
 template <class T>
 T readOk(const char *text)
