@@ -41,6 +41,8 @@ std::optional<QByteArray> RequestBody::bytes() const
         return QByteArray::fromStdString(json->dump());
     if (const auto *text = std::get_if<QString>(&value))
         return text->toUtf8();
+    if (const auto *raw = std::get_if<QByteArray>(&value))
+        return *raw;
     return std::nullopt;
 }
 
@@ -145,6 +147,8 @@ ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions option
     request.method = Method::POST;
     request.path = path;
     request.body = data.bytes();
+    if (!data.contentType.isEmpty())
+        request.setHeader("Content-Type", data.contentType);
     request.extra = {{QStringLiteral("showLoading"), options.showLoading},
                      {QStringLiteral("barrierDismissible"), options.barrierDismissible},
                      {QStringLiteral("requestTime"), AppClock::now().toString(Qt::ISODateWithMs)}};

@@ -31,9 +31,12 @@ struct NetPayload<PlainBaseResult> {
     using type = entity::EnvelopeOnly;
 };
 
-// The body of a merchant-API call: none, a JSON map (sent as JSON text) or a text sent as it is.
+// The body of a merchant-API call: none, a JSON map (sent as JSON text), a text sent as it is, or
+// raw bytes with their own content type (a multipart form).
 struct RequestBody {
-    std::variant<std::monostate, nlohmann::ordered_json, QString> value;
+    std::variant<std::monostate, nlohmann::ordered_json, QString, QByteArray> value;
+    // The "Content-Type" of raw bytes; empty for the JSON default.
+    QByteArray contentType;
 
     RequestBody() = default;
     RequestBody(nlohmann::ordered_json json)
@@ -46,6 +49,11 @@ struct RequestBody {
     }
     RequestBody(const char *text)
         : value(QString::fromUtf8(text))
+    {
+    }
+    RequestBody(QByteArray bytes, QByteArray type)
+        : value(std::move(bytes))
+        , contentType(std::move(type))
     {
     }
     std::optional<QByteArray> bytes() const;

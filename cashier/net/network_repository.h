@@ -1,0 +1,357 @@
+#pragma once
+
+#include "net/api_client_manager.h"
+#include "net/error_entity.h"
+#include "pub/entity/device/add_device_entity.h"
+#include "pub/entity/device/devices_info.h"
+#include "pub/entity/device/new_create_ali_sts_token_entity.h"
+#include "pub/entity/device/query_secondary_screen_config.h"
+#include "pub/entity/device/universal_string_return_entity.h"
+#include "pub/entity/device/update_version_data.h"
+#include "pub/entity/goods/goods_spu_entity.h"
+#include "pub/entity/goods/list_goods_spu.h"
+#include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
+#include "pub/entity/login/key_and_random.h"
+#include "pub/entity/login/login_request_entity.h"
+#include "pub/entity/login/login_response_entity.h"
+#include "pub/entity/print/print_content.h"
+#include "pub/entity/print/print_info.h"
+#include "pub/entity/shop_config/remark_list_entity.h"
+#include "pub/entity/shop_config/shop_order_detail.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
+#include "pub/entity/store/list_available_countries_entity.h"
+#include "pub/entity/store/staff_list_entity.h"
+#include "pub/entity/table/list_cashier_table_entity.h"
+#include "pub/entity/table/single_table_info.h"
+
+#include <QString>
+#include <QStringList>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Optional arguments of the operations that take several. Build one in a local variable and pass
+// that: g++ 12 destroys an aggregate temporary twice when it sits in the same full-expression as a
+// co_await, so `co_await repo.op(x, {.tel = t})` must not be written.
+struct RepositoryPreOrderInfoOptions {
+    std::optional<QString> cancelCoupon;
+    std::optional<QString> countryDialCode;
+    std::optional<entity::Json> couponEntity; // the chosen coupon's JSON form
+    std::optional<QString> logoutMember;
+    bool showErrorToast = true;
+    bool showLoading = true;
+    std::optional<QString> tel;
+    std::optional<QString> useMemberFlag;
+};
+
+struct RepositoryFinishOptions {
+    // The JSON form of each deposit used (TessaryDepositList); none sends null.
+    std::optional<std::vector<entity::Json>> tessaryDepositList;
+    std::optional<bool> printEarnestRefundTicket;
+    // The value of an EarnestMoneyConsumptionRefundMethod ("original" / "cash" form).
+    std::optional<QString> refundMethod;
+};
+
+struct RepositoryHandlePostOrderBillOptions {
+    std::optional<QString> initBillNum;
+    std::optional<entity::Json> itemList;       // a JSON array
+    std::optional<entity::Json> removebillList; // a JSON array
+    bool showLoading = true;
+    std::optional<QString> subBillId;
+};
+
+struct RepositoryFinishOrderOptions : RepositoryFinishOptions {
+    bool showLoading = true;
+    std::optional<QStringList> verificationList; // none sends an empty list
+};
+
+struct RepositoryAddPrinterOptions {
+    QString deviceIp;
+    QString deviceKey;
+    QString vendorId;
+    QString productId;
+    QString windowsPrintId;
+    qint64 vertical = 0;
+    qint64 horizontal = 0;
+    QString paperDirection = QStringLiteral("0");
+    QString contentType = QStringLiteral("1");
+    QString isMultiColumn = QStringLiteral("1");
+};
+
+struct RepositoryUpdatePrinterOptions {
+    std::optional<QString> deviceIp;
+    std::optional<QString> deviceKey;
+    QString vendorId;
+    QString productId;
+    QString windowsPrintId;
+    qint64 vertical = 0;
+    qint64 horizontal = 0;
+    QString paperDirection = QStringLiteral("0");
+    QString isMultiColumn = QStringLiteral("1");
+    QString contentType = QStringLiteral("1");
+};
+
+struct RepositoryListGoodsNewOptions {
+    std::optional<QString> notReturnPackage;
+    std::optional<QString> source;
+    std::optional<QString> isQueryStallRel = QStringLiteral("2");
+};
+
+struct RepositoryUpdateDeviceOptions {
+    std::optional<QString> takeoutType;
+    std::optional<QString> thirdShopType;
+    bool showLoading = false;
+};
+
+// The one facade through which screens and managers reach the merchant server: one asynchronous
+// operation per server operation, each a thin wrapper around ApiClientManager::requestNet. An
+// operation builds its body in a fixed key order from its arguments, the login record's ids and the
+// stored cashier id (both read at the moment of the call), names the record its reply is read into
+// and passes its own flags. It completes in one of three forms:
+//   NetResult<T>          the pipeline's value-or-error result, unchanged;
+//   std::optional<T>      the record, or none after any failure (the error is dropped);
+//   bool                  true when the call succeeded.
+// Replies whose record type has not been written yet are read as the reply map (entity::Json); the
+// comment beside such an operation names the record.
+//
+// Text arguments are std::optional<QString>: an empty optional is sent as JSON null, except where
+// the operation leaves the key out. Passing a QString works as usual.
+//
+// The instance holds no state. Operations are virtual so that tests of screens can install a fake
+// in place of the real one (install()).
+class NetworkRepository {
+public:
+    using Json = entity::Json;
+    using Text = std::optional<QString>;
+    using Progress = std::function<void(qint64 received, qint64 total)>;
+
+    static NetworkRepository &instance();
+    // Puts `replacement` in place of the shared instance (nullptr restores it). Tests only; the
+    // caller keeps ownership.
+    static void install(NetworkRepository *replacement);
+
+    virtual ~NetworkRepository() = default;
+
+    // ---- tables and dine-in orders -------------------------------------------------------------
+    virtual QCoro::Task<NetResult<ListCashierTableEntity>> queryAllTableNet();
+    virtual QCoro::Task<NetResult<SingleTableInfo>> querySingleTableNet(Text tableId);
+    // Reply: TableOpenCashierModel.
+    virtual QCoro::Task<NetResult<Json>> openCashierTableV2(Text tableId, Text guestNum, Text commissionStaffId,
+                                                            Text commissionStaffName);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> clearTable(Text tableId);
+    virtual QCoro::Task<bool> closeTable(Text tableId, Text remark);
+    virtual QCoro::Task<bool> changeOrderTable(Text busiOrderId, Text originTableId, Text targetTableId);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> combineOrderTable(Text deviceId, QStringList originTableIdList,
+                                                                      Text targetTableId);
+    // goodsList: the JSON form of each cart line (GoodsInfo); none leaves "goodsList" out.
+    // Reply: PlaceOrderResult.
+    virtual QCoro::Task<NetResult<Json>> placeOrder(Text busiOrderId, std::optional<std::vector<Json>> goodsList,
+                                                    Text isPrintGuestOrder, Text isPrintProductionOrder, Text remark,
+                                                    Text tableId);
+    virtual QCoro::Task<NetResult<Json>> modifyGuestNum(Text busiOrderId, Text guestNum);
+    virtual QCoro::Task<NetResult<Json>> modifyCommissionEmployee(Text busiOrderId, Text commissionStaffId,
+                                                                  Text commissionStaffName);
+    // type: "1" start cooking, "2" urge.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> startAndUrgeGoods(Text busiOrderId, Text deviceId,
+                                                                      QStringList itemIdList, Text type);
+    virtual QCoro::Task<bool> goodsChangeWeight(Text busiOrderId, bool isPrintTicket, Text itemId, double newWeight);
+    // requestJson: the JSON text of a ReprintMakeTicketRequestEntity.
+    virtual QCoro::Task<bool> reprintMakeTicket(QString requestJson);
+    // requestJson: the JSON text of a GoodRefundRequestEntity. A success refreshes the table's
+    // amount left to settle before it completes.
+    virtual QCoro::Task<bool> goodsRefund(QString requestJson);
+    virtual QCoro::Task<bool> cancelPostOrder(Text busiOrderId, Text remark);
+
+    // ---- dine-in checkout, payments and split bill ---------------------------------------------
+    using PreOrderInfoOptions = RepositoryPreOrderInfoOptions;
+    // Reply: ReturnPreviewOrderInfoEntity.
+    virtual QCoro::Task<NetResult<Json>> preOrderInfo(Text busiOrderId, Text tableId, PreOrderInfoOptions options = {});
+    // Reply: AfterQueryPayListEntity. Refreshes the table's amount left to settle afterwards,
+    // whatever the outcome.
+    virtual QCoro::Task<NetResult<Json>> queryPayList(Text busiOrderId);
+    // request: the JSON form of a RequestOperateCashierDiscountEntity, sent as it is. Refreshes the
+    // table's amount left to settle afterwards, whatever the outcome.
+    virtual QCoro::Task<NetResult<Json>> operateCashierDiscount(Json request);
+    template <class Record>
+        requires requires(const Record &r) { r.toJson(); }
+    QCoro::Task<NetResult<Json>> operateCashierDiscount(const Record &request)
+    {
+        return operateCashierDiscount(Json(request.toJson()));
+    }
+    // Reply: DividedOrderGoodsEntity.
+    virtual QCoro::Task<NetResult<Json>> dividedOrderGoods(QString requestJson);
+    // Reply: PostOrderPayEntity.
+    virtual QCoro::Task<NetResult<Json>> postOrderPay(QString requestJson, bool showLoading = true);
+    virtual QCoro::Task<NetResult<Json>> queryPayResult(Text busiOrderId, Text orderPayId, Text requestPayId);
+    virtual QCoro::Task<NetResult<Json>> revokePostOrderPay(Text orderPayId);
+    virtual QCoro::Task<NetResult<Json>> revokePostOrderScanPay(Text orderPayId, qint64 refundAmount,
+                                                                Text refundReason);
+    using FinishOptions = RepositoryFinishOptions;
+    // Reply: PaymentEntity.
+    virtual QCoro::Task<NetResult<Json>> finishPostOrder(Text busiOrderId, Text isPrintAccountTicket,
+                                                         Text electronicInvoice, FinishOptions options = {});
+    virtual QCoro::Task<bool> printPostOrderPreviewTicket(Text busiOrderId, Text memberName, Text type);
+    // Reply: ReturnPreviewPostOrderBillEntity.
+    virtual QCoro::Task<std::optional<Json>> previewPostOrderBill(Text busiOrderId);
+    using HandlePostOrderBillOptions = RepositoryHandlePostOrderBillOptions;
+    virtual QCoro::Task<std::optional<Json>> handlePostOrderBill(Text busiOrderId, Text handleType,
+                                                                 HandlePostOrderBillOptions options = {});
+    // billList: the sub-bills to print (a JSON array).
+    virtual QCoro::Task<bool> printPostOrderBillPreviewTicket(Json billList, Text busiOrderId, bool isPrintMainBill);
+
+    // ---- pay-first orders, payments and member recharge ----------------------------------------
+    // requestJson: the JSON text of a RequestGoodsCalculate. Reply: ReturnGoodsCalculateEntity.
+    virtual QCoro::Task<NetResult<Json>> orderView(QString requestJson, bool showLoading = true);
+    virtual QCoro::Task<NetResult<UniversalStringReturnEntity>> submitOrder(QString requestJson, bool showLoading);
+    // requestJson: the JSON text of a RequestFirstPay. Reply: PaymentEntity.
+    virtual QCoro::Task<NetResult<Json>> firstPayPay(QString requestJson, bool showLoading = true);
+    // Reply: QueryPayStatusEntity.
+    virtual QCoro::Task<NetResult<Json>> queryPayStatus(Text busiOrderId, Text payId, Text requestPayId);
+    // Reply: PaymentEntity.
+    virtual QCoro::Task<NetResult<Json>> cancelPayment(qint64 amount, Text busiOrderId, Text payId,
+                                                       Text refundReason = std::nullopt);
+    virtual QCoro::Task<bool> closeOrder(Text busiOrderId, Text remark = std::nullopt);
+    virtual QCoro::Task<NetResult<Json>> closePay(Text busiOrderId, Text payId);
+    using FinishOrderOptions = RepositoryFinishOrderOptions;
+    // Reply: PaymentEntity.
+    virtual QCoro::Task<NetResult<Json>> finishOrder(Text busiOrderId, Text isPrintAccountTicket,
+                                                     Text electronicInvoice, FinishOrderOptions options = {});
+    // Reply: QueryPayListEntity.
+    virtual QCoro::Task<NetResult<Json>> listPayList(Text busiOrderId);
+    // Reply: OrderDetailEntity.
+    virtual QCoro::Task<NetResult<Json>> orderDetail(Text busiOrderId);
+    // couponList: the JSON forms of the chosen coupons. Reply: MemberRechargeEntity.
+    virtual QCoro::Task<std::optional<Json>> vipRecharge(qint64 cashierType, qint64 chargeAmt, Text countryDialCode,
+                                                         std::vector<Json> couponList, Text growth, Text payType,
+                                                         Text paymentName, Text paymentNameId, Text presentAmount,
+                                                         Text rechargeType, Text ruleId, Text score, Text tel,
+                                                         Text authCode = std::nullopt);
+
+    // ---- printers, print jobs and print flows --------------------------------------------------
+    virtual QCoro::Task<NetResult<ListPrintDevice>> listPrintDevice(qint64 offset, qint64 limit, Text deviceId);
+    using AddPrinterOptions = RepositoryAddPrinterOptions;
+    virtual QCoro::Task<bool> addPrinter(QString deviceName, QString connectType, QString printType,
+                                         QString brandType, QString deviceModel, QString paperWidth, QString deviceSn,
+                                         QStringList stallList, AddPrinterOptions options = {});
+    using UpdatePrinterOptions = RepositoryUpdatePrinterOptions;
+    virtual QCoro::Task<bool> updatePrintDevice(Text deviceName, Text deviceId, Text printType, Text brandType,
+                                                Text deviceModel, Text paperWidth, Text deviceSn, Text status,
+                                                Text connectStatus, Text connectType, QStringList stallList,
+                                                UpdatePrinterOptions options = {});
+    virtual QCoro::Task<NetResult<PlainBaseResult>> deletePrintDevice(Text deviceId);
+    virtual QCoro::Task<bool> updateCashierToPrint(Text deviceSn);
+    virtual QCoro::Task<bool> printTestTicket(Text deviceName, Text connectType, Text printType, Text brandType,
+                                              Text deviceModel, Text paperWidth, Text deviceKey, Text deviceSn);
+    virtual QCoro::Task<std::optional<PullPrintContentModel>> pullPrintContent(Text flowId);
+    // status: "2" printed, "3" failed.
+    virtual QCoro::Task<bool> updatePrintFlow(Text flowId, Text status);
+    // Reply: ListPrintFlow.
+    virtual QCoro::Task<NetResult<Json>> listPrintFlow(qint64 offset, qint64 limit, Text orderId, Text shortCode,
+                                                       Text tableNo, Text ticketName, Text ticketType);
+    // Reply: ListPrintedFlow.
+    virtual QCoro::Task<std::optional<Json>> listPrintedFlow(Text busiOrderId);
+
+    // ---- goods catalogue queries and search ----------------------------------------------------
+    virtual QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpu(Text spuId);
+    virtual QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId);
+    virtual QCoro::Task<std::optional<ListGoodsSpu>> getListGoodsSpuNet(Text groupId = std::nullopt);
+    virtual QCoro::Task<NetResult<ListGoodsSpuBySkuOrSpu>>
+    getGoodsListSpuBySkuOrSpu(std::optional<QStringList> skuIdList, std::optional<QStringList> spuIdList);
+    using ListGoodsNewOptions = RepositoryListGoodsNewOptions;
+    // Reply: ListGoodsInfo.
+    virtual QCoro::Task<NetResult<Json>> listGoodsNew(ListGoodsNewOptions options = {});
+    // Replies: ListGoodsGroupEntity, ListGoodsUnitEntity, ListGoodsTagEntity, ListGoodsBoxEntity,
+    // ListPackageSetEntity, ListAttachGroupEntity, ListGoodsMethodGroupEntity.
+    virtual QCoro::Task<std::optional<Json>> listGoodsGroup();
+    virtual QCoro::Task<std::optional<Json>> listGoodsUnit(std::optional<qint64> unitType);
+    virtual QCoro::Task<std::optional<Json>> listGoodsTag();
+    virtual QCoro::Task<std::optional<Json>> listGoodsBox();
+    virtual QCoro::Task<std::optional<Json>> listPackageSet();
+    virtual QCoro::Task<std::optional<Json>> listAttachGroup();
+    virtual QCoro::Task<std::optional<Json>> listGoodsMethodGroup();
+    // Reply: PackageGoodsSelectionList.
+    virtual QCoro::Task<std::optional<Json>> packageGoodsSelectionList(std::optional<QStringList> spuTypeList = std::nullopt);
+    // Replies: QueryGoodsDetailEntity, QueryGoodsPackageEntity.
+    virtual QCoro::Task<std::optional<Json>> queryGoodsDetail(Text spuId);
+    virtual QCoro::Task<std::optional<Json>> queryGoodsPackage(Text spuId);
+
+    // ---- device, version, base data, SMS codes and cloud files ---------------------------------
+    virtual QCoro::Task<NetResult<AddDeviceEntity>> addDevice();
+    virtual QCoro::Task<NetResult<DevicesInfo>> queryDeviceInfo();
+    using UpdateDeviceOptions = RepositoryUpdateDeviceOptions;
+    virtual QCoro::Task<NetResult<PlainBaseResult>> updateDevice(Text bindPrintType, UpdateDeviceOptions options = {});
+    virtual QCoro::Task<std::optional<UpdateVersionData>> versionUpdate(bool showLoading);
+    virtual QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries();
+    virtual QCoro::Task<bool> sendSmsCode(Text mobile, Text countryDialCode);
+    virtual QCoro::Task<std::optional<NewCreateAliStsTokenEntity>> newCreateAliStsToken();
+    // Posts the file as the multipart part "file". Reply: CreateGoodsEntity (its "detail" is the
+    // file's cloud address). None, before anything is posted, when the file cannot be read.
+    virtual QCoro::Task<std::optional<Json>> upload(QString filePath);
+
+    // ---- login, session, staff and notices -----------------------------------------------------
+    virtual QCoro::Task<std::optional<KeyAndRandom>> genKeyAndRandom();
+    // Encrypts the password and code of `loginRequest` in place (newLogin), logs in and keeps the
+    // session. `loginRequest` must outlive the call.
+    virtual QCoro::Task<std::optional<LoginResponseEntity>> login(LoginRequestEntity &loginRequest,
+                                                                  bool newLogin = true);
+    // Authorises one guarded operation by another staff member's credentials; stores nothing.
+    // Reply: StaffPermissionAuthResultModel. `loginRequest` must outlive the call.
+    virtual QCoro::Task<std::optional<Json>> loginAuth(LoginRequestEntity &loginRequest);
+    virtual QCoro::Task<bool> loginOut();
+    virtual QCoro::Task<std::optional<StaffListEntity>> getallStaffList();
+    virtual QCoro::Task<std::optional<StaffListEntity>> getStaffList();
+    virtual QCoro::Task<bool> updatePwd(Text newPwd, Text oldPwd);
+    // Replies: MessageCenterNoticeListModel, MessageCenterNoticeUnreadListModel,
+    // MessageCenterNoticeDetailModel.
+    virtual QCoro::Task<std::optional<Json>> messageList(qint64 limit, qint64 offset);
+    virtual QCoro::Task<std::optional<Json>> unReadMessageToastList();
+    virtual QCoro::Task<bool> messageRead(Text messageId);
+    virtual QCoro::Task<std::optional<Json>> messageDetail(Text messageId);
+
+    // ---- shop configuration --------------------------------------------------------------------
+    virtual QCoro::Task<std::optional<ShopOrderDetail>> shopOrderDetailNet();
+    virtual QCoro::Task<std::optional<ShopOrderDetail>> shopDetailByTableIdNet(Text tableId);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> shopOrderConfig(Json shopBusiConfigRequest);
+    virtual QCoro::Task<std::optional<ShopPaymentList>> getShopPaymentList();
+    virtual QCoro::Task<std::optional<RemarkListEntity>> shopRemarkList();
+    virtual QCoro::Task<NetResult<PlainBaseResult>> shopRemarkAdd(Text remark, Text remarkTypeId);
+    virtual QCoro::Task<std::optional<QuerySecondaryScreenConfig>> querySecondaryScreenConfig();
+    // Replies: CallFoodPickUpConfig, CallFoodPickUpDefaultConfig.
+    virtual QCoro::Task<std::optional<Json>> queryCallNumberConfig(Text merchId, Text shopId, bool showLoading);
+    virtual QCoro::Task<std::optional<Json>> queryDefaultCallNumberConfig(Text merchId, Text shopId);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> updateCallNumberConfig(Text callNumberFlag, Text callTermTypes,
+                                                                           Text callTimes, Text merchId,
+                                                                           Text miniNotifyFlag, Text orderExpireTime,
+                                                                           Text orderSources, Text shopId,
+                                                                           Text voiceCallFlag);
+    virtual QCoro::Task<bool> openCredit();
+
+    // ---- downloads -----------------------------------------------------------------------------
+    // Each completes with the transfer's reply, or none after a failure (already toasted).
+    // GET with `body` as its JSON body (statistics spreadsheets).
+    virtual QCoro::Task<std::optional<NetReply>> downloadExcelUrl(QString path, QString filePath, Json body,
+                                                                  CancelTokenPtr cancelToken, Progress onProgress);
+    // POST with `body`, the header "accept-encoding: *" and a 30 s receive time-out (order and credit
+    // lists).
+    virtual QCoro::Task<std::optional<NetReply>> exportExcelUrl(QString path, QString filePath,
+                                                                CancelTokenPtr cancelToken, Json body,
+                                                                Progress onProgress);
+    // GET without a body (the goods import template).
+    virtual QCoro::Task<std::optional<NetReply>> downloadExampleUrl(QString url, QString filePath,
+                                                                    CancelTokenPtr cancelToken, Progress onProgress);
+
+protected:
+    NetworkRepository() = default;
+
+private:
+    // After an operation that changes what is left to pay on a dine-in order: recompute the
+    // amount left to settle of the table holding it, without waiting.
+    static void _refreshSettleAmount(const QString &busiOrderId);
+    // Step 1 of a login: a key, then both credentials encrypted into the record. False (and
+    // nothing changed) when the key request failed or the encryption failed.
+    QCoro::Task<bool> _encryptCredentials(LoginRequestEntity &loginRequest);
+};
+
+NetworkRepository &networkRepository();

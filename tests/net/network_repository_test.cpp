@@ -1,0 +1,770 @@
+#include "net_test_fixture.h"
+
+#include "fake_device_identity_environment.h"
+#include "golden_file.h"
+#include "recording_toast_presenter.h"
+#include "temp_home.h"
+
+#include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "net/repository_hooks.h"
+#include "net/request_identity.h"
+#include "utils/device_info_util.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include <map>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// An RSA key pair made for the test: the public half as the server sends it, the private half to
+// read back what the client encrypted.
+class RsaKeyPair {
+public:
+    RsaKeyPair() : _key(EVP_RSA_gen(1024)) {}
+    ~RsaKeyPair() { EVP_PKEY_free(_key); }
+    RsaKeyPair(const RsaKeyPair &) = delete;
+    RsaKeyPair &operator=(const RsaKeyPair &) = delete;
+
+    QString publicKeyBase64() const
+    {
+        unsigned char *der = nullptr;
+        const int length = i2d_PUBKEY(_key, &der);
+        QByteArray bytes(reinterpret_cast<const char *>(der), length);
+        OPENSSL_free(der);
+        return QString::fromLatin1(bytes.toBase64());
+    }
+
+    QString decrypt(const QString &base64) const
+    {
+        const QByteArray cipher = QByteArray::fromBase64(base64.toLatin1());
+        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new(_key, nullptr);
+        EVP_PKEY_decrypt_init(ctx);
+        EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING);
+        size_t length = 0;
+        const auto *in = reinterpret_cast<const unsigned char *>(cipher.constData());
+        EVP_PKEY_decrypt(ctx, nullptr, &length, in, cipher.size());
+        QByteArray out(static_cast<qsizetype>(length), '\0');
+        const int ok = EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char *>(out.data()), &length, in, cipher.size());
+        EVP_PKEY_CTX_free(ctx);
+        if (ok <= 0)
+            return QStringLiteral("<not decryptable>");
+        out.truncate(static_cast<qsizetype>(length));
+        return QString::fromUtf8(out);
+    }
+
+private:
+    EVP_PKEY *_key;
+};
+
+const RsaKeyPair &keyPair()
+{
+    static RsaKeyPair pair;
+    return pair;
+}
+
+class FixedIdentity : public RequestIdentity {
+public:
+    QString version() const override { return QStringLiteral("1.2.3"); }
+    QString buildNumber() const override { return QStringLiteral("45"); }
+};
+
+// Records the path of every request exactly as the pipeline was given it (before it is joined to
+// the base URL, where "//" and a leading "/" no longer show).
+class PathRecorder : public NetInterceptor {
+public:
+    explicit PathRecorder(QStringList *paths) : _paths(paths) {}
+    void onRequest(NetRequest &request) override { *_paths << request.path; }
+
+private:
+    QStringList *_paths;
+};
+
+NetworkRepository &repo() { return NetworkRepository::instance(); }
+
+// Arguments of one case, read from its JSON map.
+class Args {
+public:
+    explicit Args(json value) : _v(std::move(value)) {}
+
+    bool has(const char *key) const { return _v.is_object() && _v.contains(key); }
+    NetworkRepository::Text t(const char *key) const
+    {
+        if (!has(key) || _v[key].is_null())
+            return std::nullopt;
+        return QString::fromStdString(_v[key].get<std::string>());
+    }
+    QString q(const char *key) const { return t(key).value_or(QString()); }
+    qint64 n(const char *key) const { return has(key) ? _v[key].get<qint64>() : 0; }
+    std::optional<qint64> on(const char *key) const
+    {
+        if (!has(key) || _v[key].is_null())
+            return std::nullopt;
+        return _v[key].get<qint64>();
+    }
+    double d(const char *key) const { return _v[key].get<double>(); }
+    bool b(const char *key, bool fallback = false) const { return has(key) ? _v[key].get<bool>() : fallback; }
+    std::optional<bool> ob(const char *key) const
+    {
+        if (!has(key) || _v[key].is_null())
+            return std::nullopt;
+        return _v[key].get<bool>();
+    }
+    std::optional<QStringList> list(const char *key) const
+    {
+        if (!has(key) || _v[key].is_null())
+            return std::nullopt;
+        QStringList out;
+        for (const auto &item : _v[key])
+            out << QString::fromStdString(item.get<std::string>());
+        return out;
+    }
+    QStringList l(const char *key) const { return list(key).value_or(QStringList()); }
+    std::optional<json> j(const char *key) const
+    {
+        if (!has(key) || _v[key].is_null())
+            return std::nullopt;
+        return _v[key];
+    }
+    std::optional<std::vector<json>> maps(const char *key) const
+    {
+        if (!has(key) || _v[key].is_null())
+            return std::nullopt;
+        return std::vector<json>(_v[key].begin(), _v[key].end());
+    }
+    // A JSON value given as a map in the case, sent by the operation as its text.
+    QString text(const char *key) const { return QString::fromStdString(_v[key].dump()); }
+
+    QString filePath; // the temporary file of an upload case
+    QString downloadPath;
+
+private:
+    json _v;
+};
+
+// What each kind of result reads as in the golden file.
+template <class T>
+QString describe(const NetResult<T> &result)
+{
+    if (!result)
+        return QStringLiteral("error ") + result.error().retCode;
+    return result->has_value() ? QStringLiteral("value") : QStringLiteral("value none");
+}
+template <class T>
+QString describe(const std::optional<T> &record)
+{
+    return record ? QStringLiteral("record") : QStringLiteral("null");
+}
+QString describe(const std::optional<NetReply> &reply)
+{
+    return reply ? QStringLiteral("reply ") + QString::number(reply->statusCode) : QStringLiteral("null");
+}
+QString describe(bool flag) { return flag ? QStringLiteral("true") : QStringLiteral("false"); }
+
+using Call = std::function<QCoro::Task<QString>(Args &)>;
+
+#define OP(name, call)                                                                                                 \
+    {                                                                                                                  \
+        #name, [](Args &a) -> QCoro::Task<QString> {                                                                   \
+            (void)a;                                                                                                   \
+            co_return describe(co_await repo().call);                                                                  \
+        }                                                                                                              \
+    }
+
+// Every operation, called with the arguments of a case. Options records are built in a local
+// first: g++ 12 destroys an aggregate temporary twice when it sits in a full-expression with
+// co_await.
+const std::map<std::string, Call> &operations()
+{
+    using R = NetworkRepository;
+    static const std::map<std::string, Call> table = {
+        // tables and dine-in orders
+        OP(queryAllTableNet, queryAllTableNet()),
+        OP(querySingleTableNet, querySingleTableNet(a.t("tableId"))),
+        OP(openCashierTableV2, openCashierTableV2(a.t("tableId"), a.t("guestNum"), a.t("commissionStaffId"),
+                                                  a.t("commissionStaffName"))),
+        OP(clearTable, clearTable(a.t("tableId"))),
+        OP(closeTable, closeTable(a.t("tableId"), a.t("remark"))),
+        OP(changeOrderTable, changeOrderTable(a.t("busiOrderId"), a.t("originTableId"), a.t("targetTableId"))),
+        OP(combineOrderTable, combineOrderTable(a.t("deviceId"), a.l("originTableIdList"), a.t("targetTableId"))),
+        OP(placeOrder, placeOrder(a.t("busiOrderId"), a.maps("goodsList"), a.t("isPrintGuestOrder"),
+                                  a.t("isPrintProductionOrder"), a.t("remark"), a.t("tableId"))),
+        OP(modifyGuestNum, modifyGuestNum(a.t("busiOrderId"), a.t("guestNum"))),
+        OP(modifyCommissionEmployee,
+           modifyCommissionEmployee(a.t("busiOrderId"), a.t("commissionStaffId"), a.t("commissionStaffName"))),
+        OP(startAndUrgeGoods, startAndUrgeGoods(a.t("busiOrderId"), a.t("deviceId"), a.l("itemIdList"), a.t("type"))),
+        OP(goodsChangeWeight,
+           goodsChangeWeight(a.t("busiOrderId"), a.b("isPrintTicket"), a.t("itemId"), a.d("newWeight"))),
+        OP(reprintMakeTicket, reprintMakeTicket(a.text("request"))),
+        OP(goodsRefund, goodsRefund(a.text("request"))),
+        OP(cancelPostOrder, cancelPostOrder(a.t("busiOrderId"), a.t("remark"))),
+        // dine-in checkout, payments and split bill
+        {"preOrderInfo",
+         [](Args &a) -> QCoro::Task<QString> {
+             R::PreOrderInfoOptions options{.cancelCoupon = a.t("cancelCoupon"),
+                                            .countryDialCode = a.t("countryDialCode"),
+                                            .couponEntity = a.j("couponEntity"),
+                                            .logoutMember = a.t("logoutMember"),
+                                            .showErrorToast = a.b("showErrorToast", true),
+                                            .showLoading = a.b("showLoading", true),
+                                            .tel = a.t("tel"),
+                                            .useMemberFlag = a.t("useMemberFlag")};
+             auto result = co_await repo().preOrderInfo(a.t("busiOrderId"), a.t("tableId"), options);
+             co_return describe(result);
+         }},
+        OP(queryPayList, queryPayList(a.t("busiOrderId"))),
+        OP(operateCashierDiscount, operateCashierDiscount(*a.j("request"))),
+        OP(dividedOrderGoods, dividedOrderGoods(a.text("request"))),
+        OP(postOrderPay, postOrderPay(a.text("request"), a.b("showLoading", true))),
+        OP(queryPayResult, queryPayResult(a.t("busiOrderId"), a.t("orderPayId"), a.t("requestPayId"))),
+        OP(revokePostOrderPay, revokePostOrderPay(a.t("orderPayId"))),
+        OP(revokePostOrderScanPay, revokePostOrderScanPay(a.t("orderPayId"), a.n("refundAmount"), a.t("refundReason"))),
+        {"finishPostOrder",
+         [](Args &a) -> QCoro::Task<QString> {
+             R::FinishOptions options{.tessaryDepositList = a.maps("tessaryDepositList"),
+                                      .printEarnestRefundTicket = a.ob("printEarnestRefundTicket"),
+                                      .refundMethod = a.t("refundMethod")};
+             auto result = co_await repo().finishPostOrder(a.t("busiOrderId"), a.t("isPrintAccountTicket"),
+                                                           a.t("electronicInvoice"), options);
+             co_return describe(result);
+         }},
+        OP(printPostOrderPreviewTicket, printPostOrderPreviewTicket(a.t("busiOrderId"), a.t("memberName"), a.t("type"))),
+        OP(previewPostOrderBill, previewPostOrderBill(a.t("busiOrderId"))),
+        {"handlePostOrderBill",
+         [](Args &a) -> QCoro::Task<QString> {
+             R::HandlePostOrderBillOptions options{.initBillNum = a.t("initBillNum"),
+                                                   .itemList = a.j("itemList"),
+                                                   .removebillList = a.j("removebillList"),
+                                                   .showLoading = a.b("showLoading", true),
+                                                   .subBillId = a.t("subBillId")};
+             auto result = co_await repo().handlePostOrderBill(a.t("busiOrderId"), a.t("handleType"), options);
+             co_return describe(result);
+         }},
+        OP(printPostOrderBillPreviewTicket,
+           printPostOrderBillPreviewTicket(*a.j("billList"), a.t("busiOrderId"), a.b("isPrintMainBill"))),
+        // pay-first orders, payments and member recharge
+        OP(orderView, orderView(a.text("request"), a.b("showLoading", true))),
+        OP(submitOrder, submitOrder(a.text("request"), a.b("showLoading", true))),
+        OP(firstPayPay, firstPayPay(a.text("request"), a.b("showLoading", true))),
+        OP(queryPayStatus, queryPayStatus(a.t("busiOrderId"), a.t("payId"), a.t("requestPayId"))),
+        OP(cancelPayment, cancelPayment(a.n("amount"), a.t("busiOrderId"), a.t("payId"), a.t("refundReason"))),
+        OP(closeOrder, closeOrder(a.t("busiOrderId"), a.t("remark"))),
+        OP(closePay, closePay(a.t("busiOrderId"), a.t("payId"))),
+        OP(finishOrder,
+           finishOrder(a.t("busiOrderId"), a.t("isPrintAccountTicket"), a.t("electronicInvoice"), [&a] {
+               R::FinishOrderOptions o;
+               o.tessaryDepositList = a.maps("tessaryDepositList");
+               o.printEarnestRefundTicket = a.ob("printEarnestRefundTicket");
+               o.refundMethod = a.t("refundMethod");
+               o.showLoading = a.b("showLoading", true);
+               o.verificationList = a.list("verificationList");
+               return o;
+           }())),
+        OP(listPayList, listPayList(a.t("busiOrderId"))),
+        OP(orderDetail, orderDetail(a.t("busiOrderId"))),
+        OP(vipRecharge, vipRecharge(a.n("cashierType"), a.n("chargeAmt"), a.t("countryDialCode"),
+                                    a.maps("couponList").value_or(std::vector<json>()), a.t("growth"), a.t("payType"),
+                                    a.t("paymentName"), a.t("paymentNameId"), a.t("presentAmount"),
+                                    a.t("rechargeType"), a.t("ruleId"), a.t("score"), a.t("tel"), a.t("authCode"))),
+        // printers, print jobs and print flows
+        OP(listPrintDevice, listPrintDevice(a.n("offset"), a.n("limit"), a.t("deviceId"))),
+        OP(addPrinter, addPrinter(a.q("deviceName"), a.q("connectType"), a.q("printType"), a.q("brandType"),
+                                  a.q("deviceModel"), a.q("paperWidth"), a.q("deviceSn"), a.l("stallList"), [&a] {
+                                      R::AddPrinterOptions o;
+                                      if (a.has("deviceIp"))
+                                          o.deviceIp = a.q("deviceIp");
+                                      if (a.has("deviceKey"))
+                                          o.deviceKey = a.q("deviceKey");
+                                      if (a.has("vertical"))
+                                          o.vertical = a.n("vertical");
+                                      return o;
+                                  }())),
+        OP(updatePrintDevice,
+           updatePrintDevice(a.t("deviceName"), a.t("deviceId"), a.t("printType"), a.t("brandType"),
+                             a.t("deviceModel"), a.t("paperWidth"), a.t("deviceSn"), a.t("status"),
+                             a.t("connectStatus"), a.t("connectType"), a.l("stallList"), [&a] {
+                                 R::UpdatePrinterOptions o;
+                                 o.deviceIp = a.t("deviceIp");
+                                 o.deviceKey = a.t("deviceKey");
+                                 return o;
+                             }())),
+        OP(deletePrintDevice, deletePrintDevice(a.t("deviceId"))),
+        OP(updateCashierToPrint, updateCashierToPrint(a.t("deviceSn"))),
+        OP(printTestTicket, printTestTicket(a.t("deviceName"), a.t("connectType"), a.t("printType"), a.t("brandType"),
+                                            a.t("deviceModel"), a.t("paperWidth"), a.t("deviceKey"), a.t("deviceSn"))),
+        OP(pullPrintContent, pullPrintContent(a.t("flowId"))),
+        OP(updatePrintFlow, updatePrintFlow(a.t("flowId"), a.t("status"))),
+        OP(listPrintFlow, listPrintFlow(a.n("offset"), a.n("limit"), a.t("orderId"), a.t("shortCode"), a.t("tableNo"),
+                                        a.t("ticketName"), a.t("ticketType"))),
+        OP(listPrintedFlow, listPrintedFlow(a.t("busiOrderId"))),
+        // goods catalogue
+        OP(queryGoodsSpu, queryGoodsSpu(a.t("spuId"))),
+        OP(queryGoodsSpuNet, queryGoodsSpuNet(a.t("spuId"))),
+        OP(getListGoodsSpuNet, getListGoodsSpuNet(a.t("groupId"))),
+        OP(getGoodsListSpuBySkuOrSpu, getGoodsListSpuBySkuOrSpu(a.list("skuIdList"), a.list("spuIdList"))),
+        OP(listGoodsNew, listGoodsNew([&a] {
+               R::ListGoodsNewOptions o;
+               o.notReturnPackage = a.t("notReturnPackage");
+               o.source = a.t("source");
+               if (a.has("isQueryStallRel"))
+                   o.isQueryStallRel = a.t("isQueryStallRel");
+               return o;
+           }())),
+        OP(listGoodsGroup, listGoodsGroup()),
+        OP(listGoodsUnit, listGoodsUnit(a.on("unitType"))),
+        OP(listGoodsTag, listGoodsTag()),
+        OP(listGoodsBox, listGoodsBox()),
+        OP(listPackageSet, listPackageSet()),
+        OP(listAttachGroup, listAttachGroup()),
+        OP(listGoodsMethodGroup, listGoodsMethodGroup()),
+        OP(packageGoodsSelectionList, packageGoodsSelectionList(a.list("spuTypeList"))),
+        OP(queryGoodsDetail, queryGoodsDetail(a.t("spuId"))),
+        OP(queryGoodsPackage, queryGoodsPackage(a.t("spuId"))),
+        // device, version, base data, SMS codes and cloud files
+        OP(addDevice, addDevice()),
+        OP(queryDeviceInfo, queryDeviceInfo()),
+        {"updateDevice",
+         [](Args &a) -> QCoro::Task<QString> {
+             R::UpdateDeviceOptions options{.takeoutType = a.t("takeoutType"),
+                                            .thirdShopType = a.t("thirdShopType"),
+                                            .showLoading = a.b("showLoading", false)};
+             auto result = co_await repo().updateDevice(a.t("bindPrintType"), options);
+             co_return describe(result);
+         }},
+        OP(versionUpdate, versionUpdate(a.b("showLoading"))),
+        OP(listAvailableCountries, listAvailableCountries()),
+        OP(sendSmsCode, sendSmsCode(a.t("mobile"), a.t("countryDialCode"))),
+        OP(newCreateAliStsToken, newCreateAliStsToken()),
+        OP(upload, upload(a.filePath)),
+        // login, session, staff and notices
+        OP(genKeyAndRandom, genKeyAndRandom()),
+        {"login",
+         [](Args &a) -> QCoro::Task<QString> {
+             LoginRequestEntity request = LoginRequestEntity::fromJson(*a.j("request")).value();
+             co_return describe(co_await repo().login(request, a.b("newLogin", true)));
+         }},
+        {"loginAuth",
+         [](Args &a) -> QCoro::Task<QString> {
+             LoginRequestEntity request = LoginRequestEntity::fromJson(*a.j("request")).value();
+             co_return describe(co_await repo().loginAuth(request));
+         }},
+        OP(loginOut, loginOut()),
+        OP(getallStaffList, getallStaffList()),
+        OP(getStaffList, getStaffList()),
+        OP(updatePwd, updatePwd(a.t("newPwd"), a.t("oldPwd"))),
+        OP(messageList, messageList(a.n("limit"), a.n("offset"))),
+        OP(unReadMessageToastList, unReadMessageToastList()),
+        OP(messageRead, messageRead(a.t("messageId"))),
+        OP(messageDetail, messageDetail(a.t("messageId"))),
+        // shop configuration
+        OP(shopOrderDetailNet, shopOrderDetailNet()),
+        OP(shopDetailByTableIdNet, shopDetailByTableIdNet(a.t("tableId"))),
+        OP(shopOrderConfig, shopOrderConfig(*a.j("shopBusiConfigRequest"))),
+        OP(getShopPaymentList, getShopPaymentList()),
+        OP(shopRemarkList, shopRemarkList()),
+        OP(shopRemarkAdd, shopRemarkAdd(a.t("remark"), a.t("remarkTypeId"))),
+        OP(querySecondaryScreenConfig, querySecondaryScreenConfig()),
+        OP(queryCallNumberConfig, queryCallNumberConfig(a.t("merchId"), a.t("shopId"), a.b("showLoading"))),
+        OP(queryDefaultCallNumberConfig, queryDefaultCallNumberConfig(a.t("merchId"), a.t("shopId"))),
+        OP(updateCallNumberConfig,
+           updateCallNumberConfig(a.t("callNumberFlag"), a.t("callTermTypes"), a.t("callTimes"), a.t("merchId"),
+                                  a.t("miniNotifyFlag"), a.t("orderExpireTime"), a.t("orderSources"), a.t("shopId"),
+                                  a.t("voiceCallFlag"))),
+        OP(openCredit, openCredit()),
+        // downloads
+        OP(downloadExcelUrl, downloadExcelUrl(a.q("path"), a.downloadPath, *a.j("body"), nullptr, {})),
+        OP(exportExcelUrl, exportExcelUrl(a.q("path"), a.downloadPath, nullptr, *a.j("body"), {})),
+        OP(downloadExampleUrl, downloadExampleUrl(a.q("url"), a.downloadPath, nullptr, {})),
+    };
+    return table;
+}
+
+#undef OP
+
+const QString kDeviceId = QStringLiteral("Windows_S1_00112233445566778899aabbccddeeff");
+
+LoginResponseEntity loggedIn()
+{
+    LoginResponseEntity record;
+    record.merchId = QStringLiteral("M1");
+    record.shopId = QStringLiteral("S1");
+    record.userId = QStringLiteral("U1");
+    return record;
+}
+
+class NetworkRepositoryTest : public PipelineTest {
+protected:
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("C1")));
+        DeviceInfoUtil::instance().deviceId = kDeviceId;
+        RequestIdentity::install(&identity);
+        RepositoryHooks::instance().loginResponse = [this]() -> std::optional<LoginResponseEntity> {
+            if (!hasLogin)
+                return std::nullopt;
+            return loggedIn();
+        };
+        RepositoryHooks::instance().language = [] { return QStringLiteral("zh_CN"); };
+        api().client().addInterceptor(std::make_unique<PathRecorder>(&paths));
+        api().icClient().addInterceptor(std::make_unique<PathRecorder>(&paths));
+    }
+    void TearDown() override
+    {
+        RepositoryHooks::reset();
+        RequestIdentity::install(nullptr);
+        TokenManager::instance().setLogin(QString(), QString());
+        PipelineTest::TearDown();
+    }
+
+    void keyReply(const QString &randomNum = QStringLiteral("R42"))
+    {
+        server.setReply(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"),
+                        FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                            json{{"publicKey", keyPair().publicKeyBase64().toStdString()},
+                                                 {"randomId", "id-1"},
+                                                 {"randomNum", randomNum.toStdString()}}));
+    }
+
+    TempHome home;
+    FakeDeviceIdentityEnvironment identityEnvironment;
+    FixedIdentity identity;
+    RecordingToastPresenter ownToasts;
+    QStringList paths;
+    bool hasLogin = true;
+};
+
+// A body with its encrypted credentials shown as what they decrypt to, and a multipart
+// boundary shown as a fixed word.
+QString readableBody(const CapturedRequest &request)
+{
+    QString text = request.bodyText();
+    const QByteArray type = request.header("Content-Type");
+    if (type.startsWith("multipart/form-data; boundary=")) {
+        const QString boundary = QString::fromLatin1(type.mid(int(qstrlen("multipart/form-data; boundary="))));
+        return text.replace(boundary, QStringLiteral("BOUNDARY")).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
+    }
+    if (!request.path.endsWith(QLatin1String("/login")) && !request.path.endsWith(QLatin1String("/loginAuth")))
+        return text;
+    json body = json::parse(text.toStdString());
+    for (const char *key : {"loginPwd", "encryptedCode"}) {
+        const QString value = QString::fromStdString(body[key].get<std::string>());
+        const QString plain = keyPair().decrypt(value);
+        if (plain != QLatin1String("<not decryptable>"))
+            body[key] = ("rsa(" + plain + ")").toStdString();
+    }
+    return QString::fromStdString(body.dump());
+}
+
+QString yesNo(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+// ---- the golden table ------------------------------------------------------------------------
+
+// Every operation of the cases file runs twice against the fake server: once answered with success
+// (the requests it sent, the loading overlay and the result are written down) and once answered
+// with a server failure (whether the pipeline toasted it and what the caller got).
+TEST_F(NetworkRepositoryTest, GoldenOperationTable)
+{
+    const json cases = json::parse(GoldenFile::read(QStringLiteral("net/network_repository_cases.json")).toStdString());
+    ASSERT_TRUE(cases.is_array());
+    QTemporaryDir files;
+    const QString uploadFile = files.filePath(QStringLiteral("goods.xlsx"));
+    {
+        QFile f(uploadFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("sheet-bytes");
+    }
+    keyReply();
+
+    std::set<std::string> covered;
+    QString out;
+    for (const json &c : cases) {
+        const std::string name = c.at("op").get<std::string>();
+        const auto found = operations().find(name);
+        ASSERT_NE(found, operations().end()) << "no operation " << name;
+        covered.insert(name);
+        SCOPED_TRACE(name);
+        Args args(c.value("args", json::object()));
+        args.filePath = uploadFile;
+        args.downloadPath = files.filePath(QStringLiteral("download.bin"));
+        hasLogin = !c.value("noLogin", false);
+        const bool newMqtt = c.value("newMqtt", false);
+        RepositoryHooks::instance().isNewMqttInstance = [newMqtt] { return newMqtt; };
+        QCoro::waitFor(LocalRepository::instance().saveCashierId(
+            c.value("noCashier", false) ? std::nullopt : std::optional<QString>(QStringLiteral("C1"))));
+        if (c.contains("token"))
+            TokenManager::instance().setLogin(QString::fromStdString(c["token"].get<std::string>()),
+                                              QStringLiteral("Asia/Shanghai"));
+
+        out += QString::fromStdString(name + " " + c.value("args", json::object()).dump());
+        if (c.contains("note"))
+            out += QStringLiteral("    # ") + QString::fromStdString(c["note"].get<std::string>());
+        out += QLatin1Char('\n');
+
+        // Success.
+        server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
+        server.clearRequests();
+        paths.clear();
+        ui.toasts.clear();
+        ui.shownDismissible.clear();
+        ownToasts.toasts.clear();
+        const QString ok = start(found->second(args)).wait();
+        const auto requests = server.requests();
+        for (int i = 0; i < requests.size(); ++i) {
+            const CapturedRequest &r = requests[i];
+            out += QStringLiteral("  ") + QString::fromLatin1(r.method) + QLatin1Char(' ')
+                   + (i < paths.size() ? paths[i] : r.path) + QLatin1Char('\n');
+            const QByteArray type = r.header("Content-Type");
+            if (type != "application/json")
+                out += QStringLiteral("    content-type: ") + QString::fromLatin1(type.split(';').first()) + QLatin1Char('\n');
+            if (r.hasHeader("accept-encoding") && r.header("accept-encoding") == "*")
+                out += QStringLiteral("    accept-encoding: *\n");
+            out += QStringLiteral("    body ") + (r.body.isEmpty() ? QStringLiteral("(none)") : readableBody(r)) + QLatin1Char('\n');
+        }
+        QStringList overlays;
+        for (bool dismissible : ui.shownDismissible)
+            overlays << (dismissible ? QStringLiteral("dismissible") : QStringLiteral("not-dismissible"));
+        out += QStringLiteral("  loading: ") + (overlays.isEmpty() ? QStringLiteral("none") : overlays.join(QLatin1Char(',')))
+               + QLatin1Char('\n');
+        out += QStringLiteral("  on success: ") + ok + QLatin1Char('\n');
+
+        // Failure.
+        server.setDefaultReply(c.value("failStatus", 0) ? FakeReply::withStatus(c["failStatus"].get<int>())
+                                                        : FakeReply::envelope(QStringLiteral("E999"), QStringLiteral("boom")));
+        if (c.value("failKey", false))
+            server.setReply(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"),
+                            FakeReply::envelope(QStringLiteral("E998"), QStringLiteral("no key")));
+        ui.toasts.clear();
+        ownToasts.toasts.clear();
+        server.clearRequests();
+        const QString failed = start(found->second(args)).wait();
+        out += QStringLiteral("  on failure: ") + failed + QStringLiteral(" after ") + QString::number(server.requestCount())
+               + QStringLiteral(" request(s), pipeline toast ") + yesNo(!ui.toasts.isEmpty())
+               + QStringLiteral(", own toast ")
+               + (ownToasts.toasts.empty() ? QStringLiteral("no") : QLatin1Char('"') + ownToasts.messages().join(QStringLiteral("\", \"")) + QLatin1Char('"'))
+               + QLatin1Char('\n');
+        TokenManager::instance().setLogin(QString(), QString());
+        keyReply();
+    }
+    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("net/network_repository_operations.txt"), out));
+    for (const auto &[name, call] : operations())
+        EXPECT_TRUE(covered.contains(name)) << "no case for " << name;
+}
+
+// ---- login -------------------------------------------------------------------------------------
+
+struct SessionRecorder {
+    std::vector<LoginResponseEntity> saved;
+    std::vector<LoginRequestEntity> remembered;
+    int usbReports = 0;
+
+    void install()
+    {
+        auto &hooks = RepositoryHooks::instance();
+        hooks.saveLoginInfo = [this](const LoginResponseEntity &r) { saved.push_back(r); };
+        hooks.addUserInfo = [this](const LoginRequestEntity &r) { remembered.push_back(r); };
+        hooks.reportUSBPrinterInfo = [this] { ++usbReports; };
+        hooks.selectedCountry = [] {
+            CountryVoList country;
+            country.countryCode = QStringLiteral("CN");
+            country.countryDialCode = QStringLiteral("86");
+            return std::optional<CountryVoList>(country);
+        };
+    }
+};
+
+const QString kPasswordDigest = QStringLiteral("8D969EEF6ECAD3C29A3A629280E686CF0C3F5D5A86AFF3CA12020C923ADC6C92");
+
+TEST_F(NetworkRepositoryTest, LoginKeepsTheSession)
+{
+    SessionRecorder session;
+    session.install();
+    hasLogin = false;
+    keyReply(QStringLiteral("R7"));
+    server.setReply(QStringLiteral("shop/userLogin/v1/login"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"accessToken", "tok-9"}, {"timeZone", "Asia/Tokyo"},
+                                             {"merchId", "M9"}, {"shopId", "S9"}, {"userId", "U9"}}));
+    LoginRequestEntity request(QStringLiteral("1"));
+    request.loginName = QStringLiteral("alice");
+    request.loginPwd = QStringLiteral("123456");
+    request.shopId = QStringLiteral("S9");
+    DeviceInfoUtil::instance().deviceId = QStringLiteral("Windows_S9_ffeeddccbbaa99887766554433221100");
+
+    auto pending = start(repo().login(request));
+    const auto &record = pending.wait();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->accessToken, QStringLiteral("tok-9"));
+
+    // The request: both credentials under the one-time key; the device id of the typed shop.
+    const auto sent = server.requestsTo(QStringLiteral("shop/userLogin/v1/login"));
+    ASSERT_EQ(sent.size(), 1);
+    const json body = json::parse(sent[0].body.toStdString());
+    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["loginPwd"])), kPasswordDigest + QStringLiteral("R7"));
+    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["encryptedCode"])), QStringLiteral("R7"));
+    EXPECT_EQ(body["deviceSn"], "Windows_S9_ffeeddccbbaa99887766554433221100");
+
+    // What the session leaves behind.
+    EXPECT_EQ(TokenManager::instance().accessToken, QStringLiteral("tok-9"));
+    EXPECT_EQ(TokenManager::instance().timeZone, QStringLiteral("Asia/Tokyo"));
+    ASSERT_EQ(session.saved.size(), 1u);
+    EXPECT_EQ(session.saved[0].merchId, QStringLiteral("M9"));
+    ASSERT_EQ(session.remembered.size(), 1u);
+    EXPECT_EQ(session.remembered[0].loginPwd, request.loginPwd) << "the remembered user keeps the encrypted password";
+    EXPECT_NE(request.loginPwd, QStringLiteral("123456"));
+    EXPECT_EQ(LocalRepository::instance().readShopId(), QStringLiteral("S9"));
+    const auto country = SpManager::getObject(QStringLiteral("selectCountry"));
+    ASSERT_TRUE(country.has_value());
+    EXPECT_EQ((*country)["countryCode"], "CN");
+    EXPECT_EQ((*country)["countryDialCode"], "86");
+    EXPECT_EQ(session.usbReports, 1);
+    EXPECT_TRUE(ownToasts.toasts.empty());
+
+    // A later call carries the new token.
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    ASSERT_TRUE(start(repo().loginOut()).wait());
+    EXPECT_EQ(server.lastRequest().header("accessToken"), "tok-9");
+    EXPECT_EQ(server.lastRequest().bodyText(), QStringLiteral(R"({"accessToken":"tok-9"})"));
+}
+
+TEST_F(NetworkRepositoryTest, FailedLoginKeepsTheShopIdAndTheEncryptedRecordOnly)
+{
+    SessionRecorder session;
+    session.install();
+    keyReply();
+    server.setReply(QStringLiteral("shop/userLogin/v1/login"),
+                    FakeReply::envelope(QStringLiteral("UCUL0001"), QStringLiteral("密码错误")));
+    LoginRequestEntity request(QStringLiteral("1"));
+    request.loginPwd = QStringLiteral("secret");
+    request.shopId = QStringLiteral("S5");
+
+    auto pending = start(repo().login(request));
+    EXPECT_FALSE(pending.wait().has_value());
+    EXPECT_EQ(LocalRepository::instance().readShopId(), QStringLiteral("S5"));
+    EXPECT_NE(request.loginPwd, QStringLiteral("secret"));
+    EXPECT_TRUE(session.saved.empty());
+    EXPECT_TRUE(session.remembered.empty());
+    EXPECT_EQ(session.usbReports, 0);
+    EXPECT_TRUE(TokenManager::instance().accessToken.isEmpty());
+    EXPECT_FALSE(SpManager::getObject(QStringLiteral("selectCountry")).has_value());
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("密码错误")});
+    EXPECT_EQ(ownToasts.messages(), QStringList{QStringLiteral("密码错误")});
+}
+
+// A key the client cannot use must not turn into a login carrying an error text as the password.
+TEST_F(NetworkRepositoryTest, UnusableKeyStopsTheLoginBeforeAnythingIsSent)
+{
+    struct Case {
+        const char *name;
+        json key;
+    };
+    const std::vector<Case> cases = {
+        {"not a key", json{{"publicKey", "bm90IGEga2V5"}, {"randomNum", "R1"}}},
+        {"no random text", json{{"publicKey", keyPair().publicKeyBase64().toStdString()}}},
+        {"no key", json{{"randomNum", "R1"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        ownToasts.toasts.clear();
+        server.setReply(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"),
+                        FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), c.key));
+        LoginRequestEntity request(QStringLiteral("1"));
+        request.loginPwd = QStringLiteral("secret");
+        request.encryptedCode = QStringLiteral("1234");
+        EXPECT_FALSE(start(repo().login(request)).wait().has_value());
+        EXPECT_FALSE(start(repo().loginAuth(request)).wait().has_value());
+        EXPECT_EQ(server.requestCount(), 2) << "only the two key requests";
+        EXPECT_EQ(request.loginPwd, QStringLiteral("secret")) << "the record keeps no error text";
+        EXPECT_EQ(request.encryptedCode, QStringLiteral("1234"));
+        EXPECT_EQ(ownToasts.messages(), QStringList(2, QStringLiteral("login_encrypt_failed")));
+    }
+}
+
+// ---- settle-amount refresh -----------------------------------------------------------------------
+
+TEST_F(NetworkRepositoryTest, SettleAmountRefreshOfTheTableScreen)
+{
+    struct Case {
+        const char *op;
+        bool succeed;
+        bool dinner;
+        bool tableScreen;
+        QStringList refreshed;
+    };
+    const QStringList b1{QStringLiteral("B1")};
+    const std::vector<Case> cases = {
+        {"queryPayList", true, true, true, b1},
+        {"queryPayList", false, true, true, b1},
+        {"queryPayList", true, false, true, {}},
+        {"queryPayList", true, true, false, {}},
+        {"operateCashierDiscount", true, true, true, b1},
+        {"operateCashierDiscount", false, true, true, b1},
+        {"operateCashierDiscount", true, false, true, {}},
+        {"goodsRefund", true, true, true, b1},
+        {"goodsRefund", false, true, true, {}},
+        {"goodsRefund", true, true, false, {}},
+        {"goodsRefundWithoutOrder", true, true, true, {}},
+        {"placeOrder", true, true, true, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.op) + (c.succeed ? " ok" : " failed") + (c.dinner ? " dinner" : " fast food")
+                     + (c.tableScreen ? " table screen" : ""));
+        QStringList refreshed;
+        auto &hooks = RepositoryHooks::instance();
+        hooks.isDinnerMode = [&c] { return c.dinner; };
+        hooks.tableScreenRegistered = [&c] { return c.tableScreen; };
+        hooks.singleTableCalculateSettleAmount = [&refreshed](const QString &id) { refreshed << id; };
+        server.setDefaultReply(c.succeed ? FakeReply::envelope(QStringLiteral("00"))
+                                         : FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("no")));
+        const std::string op = c.op;
+        if (op == "queryPayList")
+            start(repo().queryPayList(QStringLiteral("B1"))).wait();
+        else if (op == "operateCashierDiscount")
+            start(repo().operateCashierDiscount(json{{"source", "2"}, {"busiOrderId", "B1"}})).wait();
+        else if (op == "goodsRefund")
+            start(repo().goodsRefund(QStringLiteral(R"({"busiOrderId":"B1","goodsList":[]})"))).wait();
+        else if (op == "goodsRefundWithoutOrder")
+            start(repo().goodsRefund(QStringLiteral(R"({"busiOrderId":"","goodsList":[]})"))).wait();
+        else
+            start(repo().placeOrder(QStringLiteral("B1"), std::nullopt, QStringLiteral("1"), QStringLiteral("1"),
+                                    std::nullopt, QStringLiteral("T1")))
+                .wait();
+        EXPECT_EQ(refreshed, c.refreshed);
+    }
+}
+
+// ---- downloads -----------------------------------------------------------------------------------
+
+TEST_F(NetworkRepositoryTest, ExportWaitsThirtySecondsForDataWhereOtherDownloadsWaitTen)
+{
+    QTemporaryDir dir;
+    server.setDefaultReply(FakeReply::hang());
+    auto exported = start(repo().exportExcelUrl(QStringLiteral("order/orderSale/v1/exportCreditListList"),
+                                                dir.filePath(QStringLiteral("credit.xlsx")), nullptr,
+                                                json{{"shopId", "S1"}}, {}));
+    auto downloaded = start(repo().downloadExcelUrl(QStringLiteral("shop/tessaryBusi/v1/exportSpuStatistics"),
+                                                    dir.filePath(QStringLiteral("spu.xlsx")), json{{"shopId", "S1"}},
+                                                    nullptr, {}));
+    ASSERT_TRUE(until([&] { return server.requestCount() == 2; }));
+    clock.advance(10000);
+    EXPECT_FALSE(downloaded.wait().has_value());
+    EXPECT_FALSE(exported.done());
+    clock.advance(19999);
+    EXPECT_FALSE(exported.done());
+    clock.advance(1);
+    EXPECT_FALSE(exported.wait().has_value());
+}
+
+} // namespace
