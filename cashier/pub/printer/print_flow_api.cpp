@@ -1,6 +1,6 @@
 #include "pub/printer/print_flow_api.h"
 
-#include "pub/log/log_work.h"
+#include "net/network_repository.h"
 
 namespace {
 
@@ -10,26 +10,20 @@ public:
     QCoro::Task<std::expected<ListPrintDevice, ErrorEntity>> listPrintDevice(QString deviceId, int limit,
                                                                              int offset) override
     {
-        Q_UNUSED(deviceId);
-        Q_UNUSED(limit);
-        Q_UNUSED(offset);
-        ErrorEntity error;
-        error.retMsg = QStringLiteral("listPrintDevice is not available");
-        error.path = QStringLiteral("shop/busiConfig/v1/listPrintDevice");
-        co_return std::unexpected(error);
+        auto result = co_await NetworkRepository::instance().listPrintDevice(offset, limit, deviceId);
+        if (!result)
+            co_return std::unexpected(result.error());
+        co_return result->has_value() ? **result : ListPrintDevice();
     }
 
     QCoro::Task<std::optional<PullPrintContentModel>> pullPrintContent(QString flowId) override
     {
-        Q_UNUSED(flowId);
-        co_return std::nullopt;
+        co_return co_await NetworkRepository::instance().pullPrintContent(flowId);
     }
 
     QCoro::Task<bool> updatePrintFlow(QString flowId, QString status) override
     {
-        Q_UNUSED(flowId);
-        Q_UNUSED(status);
-        co_return false;
+        co_return co_await NetworkRepository::instance().updatePrintFlow(flowId, status);
     }
 };
 
