@@ -1,0 +1,159 @@
+#include "pub/printer/network_printer.h"
+
+#include <QTcpSocket>
+#include <QDebug>
+#include <QTimer>
+
+NetworkPrinter::NetworkPrinter(PaperSize paperSize, std::shared_ptr<ClockAnchor> anchor, int spaceBetweenRows)
+    : _anchor(std::move(anchor)), _paperSize(paperSize), _generator(paperSize, spaceBetweenRows)
+{
+}
+
+NetworkPrinter::~NetworkPrinter() { dropSocket(); }
+
+void NetworkPrinter::dropSocket()
+{
+    if (!_socket)
+        return;
+    _socket->disconnect();
+    _socket->abort();
+    _socket->deleteLater();
+    _socket = nullptr;
+}
+
+bool NetworkPrinter::isConnected() const
+{
+    return _socket && _socket->state() == QAbstractSocket::ConnectedState;
+}
+
+QCoro::Task<PosPrintResult> NetworkPrinter::connect(QString host, quint16 port, int timeoutMs)
+{
+    dropSocket();
+    _socket = new QTcpSocket;
+    QTcpSocket *socket = _socket;
+    auto outcome = std::make_shared<FirstOf<PosPrintResult>>(_anchor);
+    QObject::connect(socket, &QTcpSocket::connected, socket, [outcome] { outcome->complete({}); });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [outcome, socket](QAbstractSocket::SocketError) {
+        outcome->complete({PosPrintResult::failure, socket->errorString()});
+    });
+    PrinterClock::callLater(timeoutMs, _anchor, [outcome, timeoutMs] {
+        outcome->complete({PosPrintResult::failure, QStringLiteral("connect timed out after %1 ms").arg(timeoutMs)});
+    });
+    PosPrintResult result;
+    {
+        PrinterBusyStep busy;
+        socket->connectToHost(host, port);
+        result = co_await *outcome;
+    }
+    if (!result.ok() && _socket == socket)
+        dropSocket();
+    else if (result.ok())
+        // A small send buffer keeps "written" close to "taken by the printer", so a printer that
+        // stopped reading is noticed after a few packages rather than megabytes later.
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBufferBytes);
+    co_return result;
+}
+
+QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::flush()
+{
+    QTcpSocket *socket = _socket;
+    while (socket && _socket == socket && socket->bytesToWrite() > 0) {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            co_return std::unexpected(WriteError{socket->errorString()});
+        struct Step {
+            bool progressed = false;
+            bool stalled = false;
+            QString error;
+        };
+        auto step = std::make_shared<FirstOf<Step>>(_anchor);
+        auto written = QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [step] { step->complete({true, false, QString()}); });
+        auto failed = QObject::connect(socket, &QTcpSocket::errorOccurred, socket,
+                                       [step, socket](QAbstractSocket::SocketError) {
+                                           step->complete({false, false, socket->errorString()});
+                                       });
+        auto gone = QObject::connect(socket, &QTcpSocket::disconnected, socket, [step] {
+            step->complete({false, false, QStringLiteral("connection closed by the printer")});
+        });
+        PrinterClock::callLater(stallTimeoutMs, _anchor, [step] {
+            step->complete({false, true, QStringLiteral("the printer took no data for %1 ms").arg(stallTimeoutMs)});
+        });
+        // Writing to a printer that reads is quick and counts as a busy step; one that stopped
+        // reading is waited out on the clock, so after a short real pause without progress the
+        // step counts as idle and only the stall timer can end it. (That pause is not a rule of the
+        // printer, only how long the step is reported busy.)
+        auto busy = std::make_shared<std::unique_ptr<PrinterStepToken>>(std::make_unique<PrinterStepToken>());
+        QTimer::singleShot(200, socket, [busy] { busy->reset(); });
+        const Step r = co_await *step;
+        busy->reset();
+        if (_socket == socket) {
+            QObject::disconnect(written);
+            QObject::disconnect(failed);
+            QObject::disconnect(gone);
+        }
+        if (!r.progressed)
+            co_return std::unexpected(WriteError{r.error, r.stalled});
+    }
+    if (!socket || _socket != socket)
+        co_return std::unexpected(WriteError{QStringLiteral("not connected")});
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        co_return std::unexpected(WriteError{socket->errorString()});
+    co_return {};
+}
+
+QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::rawBytes(QByteArray bytes)
+{
+    if (!isConnected())
+        co_return std::unexpected(WriteError{QStringLiteral("not connected")});
+    if (_socket->write(bytes) != bytes.size())
+        co_return std::unexpected(WriteError{_socket->errorString()});
+    co_return co_await flush();
+}
+
+QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::initPrinter()
+{
+    co_return co_await rawBytes(_generator.resetPic());
+}
+
+void NetworkPrinter::drawer()
+{
+    if (isConnected())
+        _socket->write(_generator.drawer());
+}
+
+QCoro::Task<> NetworkPrinter::disconnect()
+{
+    if (_socket) {
+        if (isConnected()) {
+            auto flushed = co_await flush();
+            if (!flushed)
+                qDebug() << "printer disconnect:" << flushed.error().text;
+        }
+        if (_socket) {
+            _socket->disconnect();
+            _socket->disconnectFromHost();
+            _socket->deleteLater();
+            _socket = nullptr;
+        }
+    }
+    co_await PrinterClock::sleep(_anchor, 100);
+}
+
+QCoro::Task<> NetworkPrinter::abandon()
+{
+    dropSocket();
+    co_await PrinterClock::sleep(_anchor, 100);
+}
+
+QCoro::Task<bool> NetworkPrinter::onClose(QByteArray bytes)
+{
+    auto written = co_await rawBytes(std::move(bytes));
+    if (!written)
+        qDebug() << "printer write:" << written.error().text;
+    if (_socket) {
+        _socket->disconnect();
+        _socket->disconnectFromHost();
+        _socket->deleteLater();
+        _socket = nullptr;
+    }
+    co_return written.has_value();
+}

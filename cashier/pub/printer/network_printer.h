@@ -1,0 +1,72 @@
+#pragma once
+
+#include "packages/escpos/generator.h"
+#include "packages/escpos/pos_styles.h"
+#include "pub/printer/printer_clock.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <expected>
+#include <memory>
+
+class QTcpSocket;
+
+// Outcome of opening a printer connection: 1 success, 2 failure with the error's text.
+struct PosPrintResult {
+    static constexpr int success = 1;
+    static constexpr int failure = 2;
+    int value = success;
+    QString error;
+    bool ok() const { return value == success; }
+};
+
+// A printer reached over TCP (port 9100): one connection per job, written and closed. Usable from
+// any thread with an event loop; its waits run on the program's clock through `anchor`, whose
+// target lives in the calling thread.
+class NetworkPrinter {
+public:
+    static constexpr quint16 defaultPort = 9100;
+    static constexpr int connectTimeoutMs = 5000;
+    // A write that makes no progress for this long fails (a printer that stopped reading).
+    static constexpr int stallTimeoutMs = 20000;
+    static constexpr int sendBufferBytes = 64 * 1024;
+
+    NetworkPrinter(PaperSize paperSize, std::shared_ptr<ClockAnchor> anchor, int spaceBetweenRows = 5);
+    ~NetworkPrinter();
+    NetworkPrinter(const NetworkPrinter &) = delete;
+    NetworkPrinter &operator=(const NetworkPrinter &) = delete;
+
+    QCoro::Task<PosPrintResult> connect(QString host, quint16 port = defaultPort, int timeoutMs = connectTimeoutMs);
+    bool isConnected() const;
+
+    // Writes the bytes and waits until the system has taken all of them. The error text when the
+    // connection broke or stalled; `stalled` tells the two apart.
+    struct WriteError {
+        QString text;
+        bool stalled = false;
+    };
+    QCoro::Task<std::expected<void, WriteError>> rawBytes(QByteArray bytes);
+    // ESC @.
+    QCoro::Task<std::expected<void, WriteError>> initPrinter();
+    // Queues the drawer pulse without waiting; disconnect() flushes it.
+    void drawer();
+    // Flushes and closes the connection when there is one, then waits 100 ms. Never fails.
+    QCoro::Task<> disconnect();
+    // Drops the connection without flushing (after a failed write), then waits 100 ms.
+    QCoro::Task<> abandon();
+    // Writes the bytes, flushes and drops the connection: true when every byte was taken.
+    QCoro::Task<bool> onClose(QByteArray bytes);
+
+    const Generator &generator() const { return _generator; }
+
+private:
+    QCoro::Task<std::expected<void, WriteError>> flush();
+    void dropSocket();
+
+    std::shared_ptr<ClockAnchor> _anchor;
+    PaperSize _paperSize;
+    Generator _generator;
+    QTcpSocket *_socket = nullptr;
+};

@@ -1,0 +1,73 @@
+#include "pub/printer/printer_clock.h"
+
+#include "utils/app_clock.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+void ClockAnchor::clear()
+{
+    std::lock_guard lock(_mutex);
+    _target = nullptr;
+}
+
+bool ClockAnchor::post(std::function<void()> fn)
+{
+    auto token = std::make_shared<PrinterStepToken>();
+    std::lock_guard lock(_mutex);
+    if (!_target)
+        return false;
+    // Queued: the call-back runs from the target's event loop, and is discarded with the target.
+    QMetaObject::invokeMethod(
+        _target, [fn = std::move(fn), token = std::move(token)] { fn(); }, Qt::QueuedConnection);
+    return true;
+}
+
+namespace {
+
+// Lives in the main thread; the context of the timers it starts.
+class ClockBridge : public QObject {
+public:
+    static ClockBridge *instance()
+    {
+        static ClockBridge *bridge = [] {
+            auto *b = new ClockBridge;
+            if (auto *app = QCoreApplication::instance())
+                b->moveToThread(app->thread());
+            return b;
+        }();
+        return bridge;
+    }
+};
+
+void startTimer(int ms, std::shared_ptr<ClockAnchor> anchor, std::function<void()> fn)
+{
+    AppClock::singleShot(ms, ClockBridge::instance(),
+                         [anchor = std::move(anchor), fn = std::move(fn)] { anchor->post(fn); });
+}
+
+} // namespace
+
+void PrinterClock::callLater(int ms, std::shared_ptr<ClockAnchor> anchor, std::function<void()> fn)
+{
+    ClockBridge *bridge = ClockBridge::instance();
+    if (QThread::currentThread() == bridge->thread()) {
+        startTimer(ms, std::move(anchor), std::move(fn));
+        return;
+    }
+    // Counted busy until the timer exists, so that a fake clock is not moved on before it does.
+    auto token = std::make_shared<PrinterStepToken>();
+    QMetaObject::invokeMethod(
+        bridge,
+        [ms, anchor = std::move(anchor), fn = std::move(fn), token = std::move(token)]() mutable {
+            startTimer(ms, std::move(anchor), std::move(fn));
+        },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<> PrinterClock::sleep(std::shared_ptr<ClockAnchor> anchor, int ms)
+{
+    auto done = std::make_shared<FirstOf<bool>>(anchor);
+    callLater(ms, anchor, [done] { done->complete(true); });
+    co_await *done;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "pub/entity/print/print_content.h"
+#include "pub/entity/print/print_info.h"
+#include "pub/printer/entity/printer_device.h"
+#include "pub/printer/printer_clock.h"
+#include "pub/printer/printer_task.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+// The one entry for print jobs: checks each pushed or pulled job, finds its configured printer in
+// this cashier's printer list and hands it to the printer's queue. Also keeps the printer list
+// (starting and stopping the network printer workers) and opens the cash drawer.
+class PrinterManager : public QObject {
+    Q_OBJECT
+public:
+    // The program's instance, made on first use and kept until the end.
+    static PrinterManager &instance();
+    // Tests make their own.
+    explicit PrinterManager(QObject *parent = nullptr);
+    ~PrinterManager() override;
+
+    // A print message of this cashier's print topic. Never throws.
+    void checkMQTTPrinterContent(const QString &message, bool isBigPrintContent = false);
+    // A job kept in the print records, printed again: `printContent` is the job's JSON text,
+    // `rowText` the record's log form.
+    void checkRePrinterContent(const std::optional<QString> &printContent, const QString &rowText);
+    // The end of a picture job printed for the network printer with that key.
+    void reportPrinterPicResult(PrintContent content, QString state, QString printerTaskKey, PrinterDevice device);
+
+    // Loads this device's printer list from the server (three attempts) and applies it.
+    QCoro::Task<> getPrinterList();
+    // Applies a printer list: workers of network printers are started, replaced or stopped, and
+    // jobs queued for a printer follow it to its new worker. An empty list keeps the known one.
+    void resetPrinterList(const QList<PrintInfo> &list);
+    // A copy of the printer list.
+    QList<PrintInfo> printInfoList() const { return _printInfoList; }
+    // Called on every tick of the app-wide timer: reloads the list while it is still empty.
+    void autoGetPrinterListByTimer();
+
+    // Sends the drawer pulse to every enabled network and USB printer; returns at once.
+    QCoro::Task<> openDrawer();
+    QCoro::Task<> openDrawerByNetwork();
+    QCoro::Task<> openDrawerByUSB();
+
+    // Queues of the other connection kinds: they take the job and the printer to print it on.
+    using QueueRoute = std::function<void(const PrintContent &, const PrinterDevice &)>;
+    void setUsbQueue(QueueRoute route) { _usbQueue = std::move(route); }
+    void setBluetoothQueue(QueueRoute route) { _bluQueue = std::move(route); }
+    // The drawer of the USB printers: given the enabled USB entries of the list.
+    using UsbDrawer = std::function<QCoro::Task<>(QList<PrintInfo>)>;
+    void setUsbDrawer(UsbDrawer drawer) { _usbDrawer = std::move(drawer); }
+
+    // The network printer workers by the printer's deviceId.
+    std::map<QString, PrinterTask *> printerTaskMap;
+    std::deque<QString> recentPrintIds;
+    static constexpr std::size_t recentPrintIdsSize = 100;
+    QDateTime lastRefreshTime;
+    qint64 refreshIntervalMs = 30000;
+    int reGetPrinterListNum = 0;
+
+    static constexpr qint64 maxAgeMs = 30 * 60 * 1000;
+    // Pull series a pushed job may set off (a pulled job that asks to be pulled again starts a
+    // new series); past this the job is failed.
+    static constexpr int maxPullSeries = 3;
+
+    // True for a dotted-quad IPv4 address (four decimal parts 0 to 255, nothing else).
+    static bool isIpv4Literal(const QString &address);
+
+private:
+    void _checkContent(const QString &message, bool isBigPrintContent, int pullSeries);
+    QCoro::Task<> _checkPrintContentPackageIsBig(PrintContent content, int pullSeries);
+    void _findPrinter(const PrintContent &content);
+    void _dispatcherPrintTask(const PrintContent &content, const PrinterDevice &device, const QString &key);
+    void _reportPrinterResult(const PrintContent &content, const QString &status);
+    PrinterTask *_newTask(const QString &key, const QString &ip);
+    void _dropTask(const QString &key);
+    void _reportLost(const QList<PrinterContentWrap> &jobs, const QString &why);
+    QCoro::Task<> _drawerOnNetworkPrinter(PrintInfo entry);
+
+    QList<PrintInfo> _printInfoList;
+    QueueRoute _usbQueue;
+    QueueRoute _bluQueue;
+    UsbDrawer _usbDrawer;
+    std::shared_ptr<ClockAnchor> _anchor;
+};

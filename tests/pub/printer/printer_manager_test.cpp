@@ -1,0 +1,592 @@
+#include "fake_clock.h"
+#include "fake_print_flow_api.h"
+#include "print_job_builder.h"
+#include "printer_clock_pump.h"
+#include "printer_sink.h"
+#include "pub/printer/printer_manager.h"
+#include "pub/printer/printer_task.h"
+#include "pub/printer/printer_utils.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace PrintJobBuilder;
+using PrinterClockPump::run;
+using PrinterClockPump::settle;
+
+namespace {
+
+PrintInfo netPrinter(const QString &deviceId, const QString &ip, const QString &printType = QStringLiteral("0"))
+{
+    PrintInfo p;
+    p.deviceId = deviceId;
+    p.deviceIp = ip;
+    p.connectType = QStringLiteral("1");
+    p.printType = printType;
+    p.status = QStringLiteral("1");
+    p.paperWidth = QStringLiteral("2");
+    return p;
+}
+
+PrintInfo usbPrinter(const QString &deviceId)
+{
+    PrintInfo p;
+    p.deviceId = deviceId;
+    p.connectType = QStringLiteral("2");
+    p.windowsPrintId = QStringLiteral("XP-80C");
+    p.printType = QStringLiteral("0");
+    p.status = QStringLiteral("1");
+    return p;
+}
+
+PrintContent ticket(const QString &id, const QString &deviceId, qint64 printTime, int rows = 3)
+{
+    QList<QList<ContentList>> r;
+    for (int i = 0; i < rows; ++i)
+        r.append({text(QStringLiteral("宫保鸡丁 Kung Pao chicken, line %1 of the kitchen ticket").arg(i),
+                       QStringLiteral("x2"))});
+    PrintContent c = job(r);
+    c.printId = QStringLiteral("p-") + id;
+    c.flowId = QStringLiteral("f-") + id;
+    c.deviceId = deviceId;
+    c.printTime = printTime;
+    c.printNum = 1;
+    return c;
+}
+
+QString wire(const PrintContent &c) { return QString::fromStdString(c.toJson().dump()); }
+
+// A cashier with its printer engine, a fake server side and a fake clock.
+struct PrintingFixture : ::testing::Test {
+    FakeClock clock;
+    FakePrintFlowApi api;
+    std::unique_ptr<PrinterManager> manager = std::make_unique<PrinterManager>();
+    QList<std::pair<QString, QString>> usbJobs; // printId, deviceId of jobs handed to the USB queue
+
+    void SetUp() override
+    {
+        manager->setUsbQueue([this](const PrintContent &c, const PrinterDevice &d) {
+            usbJobs.append({c.printId.value_or(QString()), d.deviceId});
+        });
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        settle();
+    }
+
+    qint64 now() const { return AppClock::currentMSecsSinceEpoch(); }
+    std::unique_ptr<PrinterSink> sink()
+    {
+        auto s = std::make_unique<PrinterSink>();
+        EXPECT_TRUE(s->listenOnFreeLoopback());
+        return s;
+    }
+    // A printer that refuses connections. Its address is taken far from where other test programs
+    // look for free ones, so that none of them starts listening there while it refuses.
+    std::unique_ptr<PrinterSink> refusingSink()
+    {
+        auto s = std::make_unique<PrinterSink>();
+        EXPECT_TRUE(s->listenOnFreeLoopback(PrinterSink::kDefaultPort, 200));
+        s->refuse();
+        return s;
+    }
+    QString ip(const PrinterSink &s) const { return s.address().toString(); }
+    void push(const PrintContent &c) { manager->checkMQTTPrinterContent(wire(c)); }
+    bool waitReports(int count, qint64 fakeMs = 10 * 60 * 1000, int stepMs = 50)
+    {
+        return run(clock, fakeMs, [&] { return api.reports.size() >= count; }, stepMs);
+    }
+};
+
+} // namespace
+
+TEST_F(PrintingFixture, PushedJobIsPrintedAfterTheWaitAndReportedPrinted)
+{
+    auto printer = sink();
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*printer))});
+    const PrintContent job = ticket(QStringLiteral("1"), QStringLiteral("d1"), now());
+    push(job);
+
+    run(clock, 900);
+    EXPECT_EQ(printer->connectionCount(), 0) << "the worker waits 1 s before it connects";
+    ASSERT_TRUE(waitReports(1));
+    EXPECT_EQ(api.reports.at(0).flowId, QStringLiteral("f-1"));
+    EXPECT_EQ(api.reports.at(0).status, QStringLiteral("2"));
+    ASSERT_TRUE(printer->waitForClosed(1));
+    const QByteArray bytes = printer->connectionBytes(0);
+    auto expected = PrinterUtils::instance().generatorEscPosNow(job, QStringLiteral("2"), QString(), QStringLiteral("1"));
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(bytes, QByteArray("\x1b\x40", 2) + expected->join()) << "ESC @, then every package in order";
+}
+
+TEST_F(PrintingFixture, JobHandedToANewWorkerBeforeItIsReadyIsSentOnceItIs)
+{
+    auto printer = sink();
+    PrinterTask task(ip(*printer));
+    PrinterDevice device = PrinterDevice::fromPrintInfo(netPrinter(QStringLiteral("d1"), ip(*printer)));
+    PrintContent job = ticket(QStringLiteral("1"), QStringLiteral("d1"), now());
+    job.printNum = 3;
+    task.addTask(job, device);
+    EXPECT_FALSE(task.workerReady()) << "the worker has not answered yet";
+    ASSERT_TRUE(waitReports(3));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"2", "2", "2"})) << "each copy printed and reported";
+    EXPECT_EQ(printer->connectionCount(), 3);
+}
+
+TEST_F(PrintingFixture, RefusingPrinterIsRetriedOnTheScheduleThenFailed)
+{
+    auto printer = refusingSink();
+    const QString address = ip(*printer);
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), address)});
+    PrinterTask *task = manager->printerTaskMap.at(QStringLiteral("d1"));
+    QList<qint64> firstAttempts; // fake time of each job attempt's first refused connect
+    int connectTexts = 0;
+    QObject::connect(task, &PrinterTask::workerText, task, [&](const QString &t) {
+        if (t.startsWith(QStringLiteral("打印失败!第1次连接ESC/POS打印机异常:")))
+            firstAttempts.append(AppClock::monotonicMs());
+        if (t.startsWith(QStringLiteral("打印失败!第")))
+            ++connectTexts;
+    });
+    const qint64 start = AppClock::monotonicMs();
+    push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+
+    ASSERT_TRUE(waitReports(2, 20 * 60 * 1000));
+    run(clock, 5 * 60 * 1000, {}, 1000); // nothing more comes
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "3"}))
+        << "failed at once, and again when given up";
+    ASSERT_EQ(firstAttempts.size(), 7) << "the first attempt and six retries";
+    EXPECT_EQ(connectTexts, 7 * 3) << "three connect texts per attempt; the fourth failure is the result";
+    EXPECT_NEAR(firstAttempts.at(0) - start, 1000, 100);
+    // Each attempt: 1 s wait, four connects 500/1000/1500 ms apart; then the retry delay.
+    const QList<qint64> delays = {10000, 20000, 40000, 60000, 60000, 60000};
+    for (int i = 0; i < delays.size(); ++i)
+        EXPECT_NEAR(firstAttempts.at(i + 1) - firstAttempts.at(i), 3000 + delays.at(i) + 1000, 200) << "retry " << i + 1;
+    EXPECT_NEAR(api.reports.at(0).atMs - firstAttempts.at(0), 3000, 200);
+    EXPECT_NEAR(api.reports.at(1).atMs - firstAttempts.at(6), 3000, 200);
+}
+
+TEST_F(PrintingFixture, JobFailingOnceThenPrintingIsReportedFailedThenPrinted)
+{
+    auto printer = refusingSink();
+    const QString address = ip(*printer);
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), address)});
+    push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(1));
+    printer->capture();
+    ASSERT_TRUE(waitReports(2));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "2"}));
+    EXPECT_EQ(printer->connectionCount(), 1);
+}
+
+namespace {
+// Larger than what the connection buffers for a printer that reads nothing, so that the writer
+// stalls.
+PrintContent bigTicket(const QString &id, const QString &deviceId, qint64 printTime)
+{
+    return ticket(id, deviceId, printTime, 3000);
+}
+} // namespace
+
+TEST_F(PrintingFixture, HangingPrinterIsRetriedOnTheScheduleThenFailed)
+{
+    auto printer = sink();
+    printer->hang();
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*printer))});
+    push(bigTicket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(2, 20 * 60 * 1000, 250));
+    run(clock, 5 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "3"}));
+    EXPECT_EQ(printer->connectionCount(), 7) << "the first attempt and six retries";
+}
+
+TEST_F(PrintingFixture, DroppingPrinterFailsTheJobOnceWithoutRetry)
+{
+    auto printer = sink();
+    printer->dropAfter(64);
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*printer))});
+    push(bigTicket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(1));
+    run(clock, 10 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}))
+        << "a broken connection after part of the job was printed is not printed again";
+    EXPECT_EQ(printer->connectionCount(), 1);
+}
+
+TEST_F(PrintingFixture, JobTooOldForTheQueueIsFailedWithoutConnecting)
+{
+    auto printer = sink();
+    PrinterTask task(ip(*printer));
+    const PrinterDevice device = PrinterDevice::fromPrintInfo(netPrinter(QStringLiteral("d1"), ip(*printer)));
+    task.addTask(ticket(QStringLiteral("1"), QStringLiteral("d1"), now() - 31 * 60 * 1000), device);
+    run(clock, 10000);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}));
+    EXPECT_EQ(printer->connectionCount(), 0);
+
+    // A job that grows too old while it waits for its retries is given up early.
+    auto refusing = refusingSink();
+    PrinterTask other(ip(*refusing));
+    task.addTask(ticket(QStringLiteral("2"), QStringLiteral("d1"), now() - 29 * 60 * 1000 - 30000), device);
+    other.addTask(ticket(QStringLiteral("3"), QStringLiteral("d2"), now() - 29 * 60 * 1000 - 30000),
+                  PrinterDevice::fromPrintInfo(netPrinter(QStringLiteral("d2"), ip(*refusing))));
+    const qint64 start = AppClock::monotonicMs();
+    ASSERT_TRUE(run(clock, 20 * 60 * 1000, [&] { return api.statusesOf(QStringLiteral("f-3")).size() >= 2; }));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-3")), QStringList({"3", "3"}));
+    EXPECT_LT(AppClock::monotonicMs() - start, 3 * 60 * 1000) << "not all six retries were waited for";
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"2"}));
+}
+
+TEST_F(PrintingFixture, IntakeChecksFollowTheirOrder)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    struct Case {
+        const char *name;
+        std::function<void(PrintContent &)> change;
+        bool accepted;
+        bool reported;
+    };
+    const qint64 t = now();
+    const QList<Case> cases = {
+        {"fresh", [](PrintContent &) {}, true, false},
+        {"exactly 30 minutes old", [t](PrintContent &c) { c.printTime = t - 30 * 60 * 1000; }, true, false},
+        {"30 minutes and 1 ms old", [t](PrintContent &c) { c.printTime = t - 30 * 60 * 1000 - 1; }, false, true},
+        {"issued in the future", [t](PrintContent &c) { c.printTime = t + 60000; }, true, false},
+        {"no print time", [](PrintContent &c) { c.printTime.reset(); }, false, true},
+        {"no print id", [](PrintContent &c) { c.printId.reset(); }, false, true},
+        {"unknown printer", [](PrintContent &c) { c.deviceId = QStringLiteral("nope"); }, false, true},
+        {"no copies", [](PrintContent &c) { c.printNum = 0; }, false, true},
+        {"print count missing", [](PrintContent &c) { c.printNum.reset(); }, false, true},
+    };
+    int n = 0;
+    for (const Case &k : cases) {
+        usbJobs.clear();
+        api.reports.clear();
+        PrintContent c = ticket(QString::number(++n), QStringLiteral("u1"), t);
+        k.change(c);
+        push(c);
+        EXPECT_EQ(!usbJobs.isEmpty(), k.accepted) << k.name;
+        EXPECT_EQ(api.reports.size(), k.reported ? 1 : 0) << k.name;
+        if (k.reported && !api.reports.isEmpty()) {
+            EXPECT_EQ(api.reports.at(0).status, QStringLiteral("3")) << k.name;
+        }
+    }
+
+    usbJobs.clear();
+    api.reports.clear();
+    manager->checkMQTTPrinterContent(QStringLiteral("{not json"));
+    EXPECT_TRUE(usbJobs.isEmpty());
+    EXPECT_TRUE(api.reports.isEmpty()) << "an unreadable job has no flow id to report";
+}
+
+TEST_F(PrintingFixture, DuplicatesAreDroppedWithinTheLastHundredIds)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    const qint64 t = now();
+    push(ticket(QStringLiteral("0"), QStringLiteral("u1"), t));
+    push(ticket(QStringLiteral("0"), QStringLiteral("u1"), t));
+    EXPECT_EQ(usbJobs.size(), 1);
+    EXPECT_TRUE(api.reports.isEmpty()) << "a repeat is dropped without a report";
+
+    for (int i = 1; i <= 100; ++i)
+        push(ticket(QString::number(i), QStringLiteral("u1"), t));
+    EXPECT_EQ(usbJobs.size(), 101);
+    push(ticket(QStringLiteral("0"), QStringLiteral("u1"), t));
+    EXPECT_EQ(usbJobs.size(), 102) << "the oldest id was pushed out by the 101st";
+    push(ticket(QStringLiteral("100"), QStringLiteral("u1"), t));
+    EXPECT_EQ(usbJobs.size(), 102);
+
+    // A job whose printer is missing is still remembered.
+    push(ticket(QStringLiteral("x"), QStringLiteral("nope"), t));
+    push(ticket(QStringLiteral("x"), QStringLiteral("nope"), t));
+    EXPECT_EQ(api.reports.size(), 1);
+}
+
+TEST_F(PrintingFixture, DoublyEncodedJobIsAcceptedAndFirstMatchingEntryIsUsed)
+{
+    PrintInfo first = usbPrinter(QStringLiteral("u1"));
+    PrintInfo second = netPrinter(QStringLiteral("u1"), QStringLiteral("127.0.0.9"));
+    manager->resetPrinterList({first, second});
+    const std::string inner = ticket(QStringLiteral("1"), QStringLiteral("u1"), now()).toJson().dump();
+    manager->checkMQTTPrinterContent(QString::fromStdString(nlohmann::ordered_json(inner).dump()));
+    ASSERT_EQ(usbJobs.size(), 1);
+    EXPECT_EQ(usbJobs.at(0).first, QStringLiteral("p-1"));
+}
+
+TEST_F(PrintingFixture, PrintersThatCannotTakeTheJobFailIt)
+{
+    PrintInfo cloud = netPrinter(QStringLiteral("cloud"), QStringLiteral("127.0.0.9"));
+    cloud.connectType = QStringLiteral("0");
+    PrintInfo builtIn = netPrinter(QStringLiteral("inner"), QStringLiteral("127.0.0.9"));
+    builtIn.connectType = QStringLiteral("3");
+    PrintInfo named = netPrinter(QStringLiteral("named"), QStringLiteral("printer.local"));
+    PrintInfo shortIp = netPrinter(QStringLiteral("short"), QStringLiteral("127.1"));
+    PrintInfo noIp = netPrinter(QStringLiteral("noip"), QString());
+    PrintInfo usbNoName = usbPrinter(QStringLiteral("usb"));
+    usbNoName.windowsPrintId = QString();
+    PrintInfo blu = usbPrinter(QStringLiteral("blu"));
+    blu.connectType = QStringLiteral("4");
+    blu.deviceSn = QStringLiteral("AA:BB:CC:DD:EE:FF");
+    manager->resetPrinterList({cloud, builtIn, named, shortIp, noIp, usbNoName, blu});
+    EXPECT_TRUE(manager->printerTaskMap.empty()) << "no worker for an address that is not IPv4";
+
+    int n = 0;
+    for (const char *device : {"cloud", "inner", "named", "short", "noip", "usb", "blu"}) {
+        api.reports.clear();
+        push(ticket(QString::number(++n), QString::fromLatin1(device), now()));
+        EXPECT_EQ(api.statusesOf(QStringLiteral("f-") + QString::number(n)), QStringList({"3"})) << device;
+    }
+    EXPECT_TRUE(manager->printerTaskMap.empty());
+}
+
+TEST_F(PrintingFixture, JobToPullIsPulledAndThenAccepted)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    PrintContent full = ticket(QStringLiteral("1"), QStringLiteral("u1"), now());
+    PrintContent pushed = full;
+    pushed.pullPrintContentFlag = QStringLiteral("1"); // content present, still pulled
+
+    PullPrintContentModel reply;
+    reply.detail = wire(full);
+    api.pullReplies.push_back(std::nullopt);
+    api.pullReplies.push_back(reply);
+    push(pushed);
+    EXPECT_EQ(api.pulls.size(), 1);
+    run(clock, 400);
+    EXPECT_EQ(api.pulls.size(), 1) << "pulls are 500 ms apart";
+    run(clock, 200);
+    EXPECT_EQ(api.pulls, QStringList({"f-1", "f-1"}));
+    ASSERT_EQ(usbJobs.size(), 1);
+    EXPECT_TRUE(api.reports.isEmpty());
+}
+
+TEST_F(PrintingFixture, PullsAreBounded)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    PrintContent empty = ticket(QStringLiteral("1"), QStringLiteral("u1"), now());
+    empty.contentList.clear();
+
+    // Three failed pulls: dropped, not reported.
+    push(empty);
+    run(clock, 5000);
+    EXPECT_EQ(api.pulls.size(), 3);
+    EXPECT_TRUE(api.reports.isEmpty());
+
+    // A pulled job that asks to be pulled again starts a new series, a bounded number of times.
+    api.pulls.clear();
+    PullPrintContentModel again;
+    again.detail = wire(empty);
+    for (int i = 0; i < 10; ++i)
+        api.pullReplies.push_back(again);
+    push(empty);
+    run(clock, 5000);
+    EXPECT_EQ(api.pulls.size(), PrinterManager::maxPullSeries);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}));
+    EXPECT_TRUE(usbJobs.isEmpty());
+}
+
+TEST_F(PrintingFixture, ReprintSkipsAgeAndDuplicateChecks)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    const PrintContent old = ticket(QStringLiteral("1"), QStringLiteral("u1"), now() - 3 * 3600 * 1000);
+    manager->checkRePrinterContent(wire(old), QStringLiteral("row"));
+    push(ticket(QStringLiteral("2"), QStringLiteral("u1"), now()));
+    manager->checkRePrinterContent(wire(ticket(QStringLiteral("2"), QStringLiteral("u1"), now())), QStringLiteral("row"));
+    EXPECT_EQ(usbJobs.size(), 3);
+    manager->checkRePrinterContent(std::nullopt, QStringLiteral("row"));
+    EXPECT_EQ(usbJobs.size(), 3);
+    EXPECT_TRUE(api.reports.isEmpty());
+}
+
+TEST_F(PrintingFixture, ListChangeMovesQueuedJobsToTheNewWorker)
+{
+    auto before = refusingSink();
+    auto after = sink();
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*before))});
+    PrinterTask *oldTask = manager->printerTaskMap.at(QStringLiteral("d1"));
+    push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(1)); // failed once, waiting for its retry
+    push(ticket(QStringLiteral("2"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(2)); // failed too
+    EXPECT_EQ(oldTask->failedCount(), 2);
+
+    // Same printer, same address: the worker and its queue stay.
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*before))});
+    EXPECT_EQ(manager->printerTaskMap.at(QStringLiteral("d1")), oldTask);
+    EXPECT_EQ(oldTask->failedCount(), 2);
+
+    // New address: both jobs follow the printer.
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*after))});
+    EXPECT_NE(manager->printerTaskMap.at(QStringLiteral("d1")), oldTask);
+    ASSERT_TRUE(waitReports(4));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "2"}));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"3", "2"}));
+    EXPECT_EQ(after->connectionCount(), 2);
+}
+
+TEST_F(PrintingFixture, EmptyListKeepsPrintersAndQueuedJobs)
+{
+    auto printer = refusingSink();
+    const QString address = ip(*printer);
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), address), netPrinter(QStringLiteral("d2"), QStringLiteral("127.0.0.250"))});
+    push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(1));
+    PrinterTask *oldTask = manager->printerTaskMap.at(QStringLiteral("d1"));
+
+    manager->resetPrinterList({});
+    EXPECT_EQ(manager->printInfoList().size(), 2);
+    ASSERT_EQ(manager->printerTaskMap.size(), 2u) << "fresh workers for the kept printers";
+    EXPECT_NE(manager->printerTaskMap.at(QStringLiteral("d1")), oldTask);
+    printer->capture();
+    ASSERT_TRUE(waitReports(2));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "2"}));
+}
+
+TEST_F(PrintingFixture, PrinterThatLeavesTheListFailsItsQueuedJobs)
+{
+    auto printer = refusingSink();
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*printer))});
+    push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(1));
+    PrintInfo nowUsb = usbPrinter(QStringLiteral("d1"));
+    manager->resetPrinterList({nowUsb});
+    EXPECT_TRUE(manager->printerTaskMap.empty()) << "a printer moved to USB loses its network worker";
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "3"}));
+    printer->capture();
+    run(clock, 5 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(printer->connectionCount(), 0);
+}
+
+TEST_F(PrintingFixture, StalledJobIsFailedByTheWatchdogAndTheQueueGoesOn)
+{
+    auto printer = sink();
+    QList<QString> taken;
+    PrinterTask::setPicturePipeline([&](const QString &, const PrinterContentWrap &job) {
+        taken.append(job.content->flowId.value_or(QString()));
+        return true; // and never answers
+    });
+    PrintInfo pic = netPrinter(QStringLiteral("d1"), ip(*printer));
+    pic.contentType = QStringLiteral("2");
+    manager->resetPrinterList({pic});
+    push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    push(ticket(QStringLiteral("2"), QStringLiteral("d1"), now()));
+    settle();
+    EXPECT_EQ(taken, QStringList({"f-1"}));
+    run(clock, 179 * 1000);
+    EXPECT_TRUE(api.reports.isEmpty());
+    ASSERT_TRUE(waitReports(1, 5000));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}));
+    run(clock, 1000);
+    EXPECT_EQ(taken, QStringList({"f-1", "f-2"})) << "the next job starts";
+
+    // A picture result for the stalled-then-started job ends it.
+    manager->reportPrinterPicResult(ticket(QStringLiteral("2"), QStringLiteral("d1"), now()), QStringLiteral("2"),
+                                    QStringLiteral("d1"), PrinterDevice::fromPrintInfo(pic));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"2"}));
+    PrinterTask::setPicturePipeline({});
+}
+
+TEST_F(PrintingFixture, PrinterListLoadsWithRetries)
+{
+    ListPrintDevice empty;
+    ListPrintDevice rows;
+    rows.rows = QList<PrintInfo>{usbPrinter(QStringLiteral("u1")), netPrinter(QStringLiteral("d1"), QStringLiteral("127.0.0.250"))};
+    api.listReplies.push_back(std::unexpected(ErrorEntity()));
+    api.listReplies.push_back(empty);
+    api.listReplies.push_back(rows);
+    manager->getPrinterList();
+    EXPECT_EQ(api.listCalls, 1);
+    run(clock, 2100);
+    EXPECT_EQ(api.listCalls, 3);
+    EXPECT_EQ(manager->printInfoList().size(), 2);
+    EXPECT_EQ(manager->printerTaskMap.size(), 1u);
+
+    // A later empty answer keeps the list and its workers.
+    PrinterTask *task = manager->printerTaskMap.at(QStringLiteral("d1"));
+    api.listReplies.push_back(empty);
+    manager->getPrinterList();
+    run(clock, 3000);
+    EXPECT_EQ(api.listCalls, 4) << "no retry while a list is known";
+    EXPECT_EQ(manager->printInfoList().size(), 2);
+    EXPECT_EQ(manager->printerTaskMap.at(QStringLiteral("d1")), task);
+
+    // The copy handed out does not follow later changes.
+    QList<PrintInfo> copy = manager->printInfoList();
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u9"))});
+    EXPECT_EQ(copy.size(), 2);
+}
+
+TEST_F(PrintingFixture, TimerReloadsAnEmptyListSixTimesAtGrowingIntervals)
+{
+    QList<qint64> loads;
+    const qint64 start = AppClock::monotonicMs();
+    int lastCalls = 0;
+    run(clock, 20 * 60 * 1000, [&] {
+        manager->autoGetPrinterListByTimer();
+        if (api.listCalls > lastCalls) {
+            loads.append(AppClock::monotonicMs() - start);
+            lastCalls = api.listCalls;
+        }
+        return false;
+    }, 100);
+    // Each reload makes three attempts 1 s apart (all fail here); only the first is counted.
+    QList<qint64> firstOfEach;
+    for (qint64 t : loads)
+        if (firstOfEach.isEmpty() || t - firstOfEach.last() > 5000)
+            firstOfEach.append(t);
+    ASSERT_EQ(firstOfEach.size(), 6);
+    qint64 previous = 0;
+    qint64 interval = 30000;
+    for (qint64 t : firstOfEach) {
+        EXPECT_NEAR(t - previous, interval, 200);
+        previous = t;
+        interval += 30000;
+    }
+    EXPECT_EQ(manager->reGetPrinterListNum, 6);
+}
+
+TEST_F(PrintingFixture, DrawerPulseReachesEveryEnabledPrinter)
+{
+    auto refusing = refusingSink();
+    auto receipt = sink();
+    auto label = sink();
+    auto disabled = sink();
+    const QString refusingIp = ip(*refusing);
+    PrintInfo off = netPrinter(QStringLiteral("d4"), ip(*disabled));
+    off.status = QStringLiteral("2");
+    PrintInfo named = netPrinter(QStringLiteral("d5"), QStringLiteral("localhost"));
+    QList<PrintInfo> usbSeen;
+    manager->setUsbDrawer([&](QList<PrintInfo> entries) -> QCoro::Task<> {
+        usbSeen = entries;
+        co_return;
+    });
+    manager->resetPrinterList({netPrinter(QStringLiteral("d0"), refusingIp), netPrinter(QStringLiteral("d1"), ip(*receipt)),
+                               netPrinter(QStringLiteral("d2"), ip(*label), QStringLiteral("1")), off, named,
+                               usbPrinter(QStringLiteral("u1"))});
+    manager->openDrawer();
+    ASSERT_TRUE(run(clock, 10000, [&] { return receipt->closedCount() >= 1 && label->closedCount() >= 1; }));
+    run(clock, 1000);
+    EXPECT_EQ(receipt->connectionBytes(0), QByteArray("\x1b\x70\x30\x33\x30", 5));
+    EXPECT_EQ(label->connectionBytes(0), QByteArray("CASHDRAWER 0,3,0 \r\nEOP  \r\n"));
+    EXPECT_EQ(disabled->connectionCount(), 0);
+    ASSERT_EQ(usbSeen.size(), 1);
+    EXPECT_EQ(usbSeen.at(0).deviceId.value_or(QString()), QStringLiteral("u1"));
+    EXPECT_TRUE(api.reports.isEmpty()) << "a drawer pulse is not a print job";
+}
+
+TEST(PrinterAddress, OnlyDottedQuadIpv4IsAccepted)
+{
+    for (const char *good : {"192.168.1.50", "127.0.0.2", "0.0.0.0", "255.255.255.255"})
+        EXPECT_TRUE(PrinterManager::isIpv4Literal(QString::fromLatin1(good))) << good;
+    for (const char *bad : {"", "abc", "printer.local", "127.1", "1.2.3.4.5", "256.1.1.1", "1.2.3.-4", "1.2.3.4 ",
+                            " 1.2.3.4", "1.2.3.4:9100", "::1", "1.2.3.0x4", "1..2.3", "1.2.3.4/24", "0001.2.3.4"})
+        EXPECT_FALSE(PrinterManager::isIpv4Literal(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(PrinterTaskRetry, DelayGrowsFromTenSecondsToAMinute)
+{
+    const QList<std::pair<qint64, int>> cases = {{1, 10000}, {2, 20000}, {3, 40000}, {4, 60000}, {6, 60000}, {7, 60000}};
+    for (const auto &[retries, delay] : cases)
+        EXPECT_EQ(PrinterTask::_getRetryDelay(retries), delay) << retries;
+}
