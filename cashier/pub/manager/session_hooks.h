@@ -37,8 +37,6 @@ public:
     virtual void clearFastFoodCartForLogout() {}
 
     // --- device registration ---
-    // The newer MQTT broker instance is in use (the registration then asks for it).
-    virtual bool isNewMqttInstance() { return false; }
     virtual QCoro::Task<> reloadPrinterList() { co_return; }
     virtual bool kitchenDisplayServerIsRunning() { return false; }
     virtual void startKitchenDisplayServer(const QString &ip) { (void)ip; }

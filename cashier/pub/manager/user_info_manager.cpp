@@ -3,6 +3,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/net_ui_hooks.h"
+#include "net/repository_hooks.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/common_data_manager.h"
@@ -11,6 +12,7 @@
 #include "pub/service/cache_service.h"
 #include "utils/app_clock.h"
 #include "utils/common_utils.h"
+#include "utils/device_info_util.h"
 
 #include <QUrl>
 
@@ -40,6 +42,7 @@ UserInfoManager::UserInfoManager()
         }
     }
     installCommonClearSteps();
+    installRepositoryHooks();
 }
 
 // --- login record and remembered users ---
@@ -198,4 +201,18 @@ void UserInfoManager::installCommonClearSteps()
         steps.disposeDeviceRegistration = [] { AddDeviceManager::instance().dispose(); };
     if (!steps.clearGoodsCache)
         steps.clearGoodsCache = [] { CacheService::instance().clear(); };
+}
+
+void UserInfoManager::installRepositoryHooks()
+{
+    RepositoryHooks &hooks = RepositoryHooks::instance();
+    if (!hooks.loginResponse)
+        hooks.loginResponse = [] { return UserInfoManager::instance().loginResponse(); };
+    if (!hooks.saveLoginInfo)
+        hooks.saveLoginInfo = [](const LoginResponseEntity &r) { UserInfoManager::instance().saveLoginInfo(r); };
+    if (!hooks.addUserInfo)
+        hooks.addUserInfo = [](const LoginRequestEntity &e) { UserInfoManager::instance().addUserInfo(e); };
+    if (!hooks.reportUSBPrinterInfo)
+        hooks.reportUSBPrinterInfo = [] { CacheService::instance().reportUSBPrinterInfo(); };
+    DeviceInfoUtil::setLoggedInShopIdProvider([] { return UserInfoManager::instance().shopId().value_or(QString()); });
 }

@@ -73,6 +73,9 @@ public:
     // Installs the services' steps of the common logout clean-up (logged-in flag, device
     // registration, goods cache) where nobody installed them yet.
     static void installCommonClearSteps();
+    // Answers the repository's questions about the login (record, remembered users, USB report)
+    // where nobody answered them yet, and gives the device identity the logged-in shop id.
+    static void installRepositoryHooks();
 
 private:
     UserInfoManager();
