@@ -1,8 +1,8 @@
 #pragma once
 
-// Golden round trips of recorded replies under tests/data/entity/<family>/: the reply is read through
-// the envelope, written back and compared with "<Type>.expected.json"; what was written reads back to
-// the same JSON.
+// Golden round trips of recorded replies under tests/data/entity/<family>/ (an empty family: directly
+// under tests/data/entity/): the reply is read through the envelope, written back and compared with
+// "<Type>.expected.json"; what was written reads back to the same JSON.
 #include "pub/entity/base/base_result.h"
 #include "support/golden_file.h"
 
@@ -11,9 +11,16 @@
 
 namespace golden_reply {
 
+// The file's path relative to tests/data/.
+inline QString relativePath(const QString &family, const QString &name)
+{
+    return family.isEmpty() ? QStringLiteral("entity/") + name
+                            : QStringLiteral("entity/") + family + QLatin1Char('/') + name;
+}
+
 inline QString dataPath(const QString &family, const QString &name)
 {
-    return GoldenFile::path(QStringLiteral("entity/") + family + QLatin1Char('/') + name);
+    return GoldenFile::path(relativePath(family, name));
 }
 
 inline entity::Json readJsonFile(const QString &path)
@@ -40,8 +47,9 @@ void roundTrip(const char *family, const char *typeName)
     ASSERT_TRUE(result->data);
     EXPECT_EQ(result->retCode, "00");
     const entity::Json written = result->data->toJson();
-    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("entity/") + fam + QLatin1Char('/') + name + QStringLiteral(".expected.json"),
+    EXPECT_TRUE(GoldenFile::compare(relativePath(fam, name + QStringLiteral(".expected.json")),
                                     QString::fromStdString(written.dump(2) + "\n")));
+    // What was written reads back to the same record.
     auto again = T::fromJson(written);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->toJson(), written);

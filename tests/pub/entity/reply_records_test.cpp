@@ -22,8 +22,8 @@
 #include "pub/entity/store/query_store_sms_config_entity.h"
 #include "pub/entity/store/staff_list_entity.h"
 
-#include <QFile>
-#include <QProcess>
+#include "pub/entity/golden_reply.h"
+
 #include <gtest/gtest.h>
 
 using entity::BaseResult;
@@ -31,56 +31,9 @@ using entity::Json;
 
 namespace {
 
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(CASHIER_TEST_DATA_DIR "/entity/") + name;
-}
-
-Json readJsonFile(const QString &name)
-{
-    QFile f(dataPath(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return Json();
-    return Json::parse(f.readAll().toStdString());
-}
-
-// Compares `actual` with the golden file; on a mismatch writes "<name>.fail" beside it and shows
-// the difference.
-void expectGolden(const QString &name, const std::string &actual)
-{
-    QFile f(dataPath(name));
-    const QByteArray expected = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    if (expected == QByteArray::fromStdString(actual))
-        return;
-    QFile fail(dataPath(name + QStringLiteral(".fail")));
-    if (fail.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        fail.write(QByteArray::fromStdString(actual));
-    fail.close();
-    QProcess diff;
-    diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), dataPath(name), fail.fileName()});
-    diff.waitForFinished();
-    ADD_FAILURE() << name.toStdString() << " differs:\n" << diff.readAllStandardOutput().toStdString();
-}
-
-// Reads the recorded reply of T through the envelope and writes the record back.
+// The recorded replies of these records lie directly under tests/data/entity/.
 template <class T>
-void roundTrip(const char *typeName)
-{
-    SCOPED_TRACE(typeName);
-    const QString name = QString::fromLatin1(typeName);
-    const Json reply = readJsonFile(name + QStringLiteral(".json"));
-    ASSERT_TRUE(reply.is_object()) << "missing fixture";
-    auto result = BaseResult<T>::retFromJson(reply);
-    ASSERT_TRUE(result) << result.error().error.toString().toStdString();
-    ASSERT_TRUE(result->data);
-    EXPECT_EQ(result->retCode, "00");
-    const Json written = result->data->toJson();
-    expectGolden(name + QStringLiteral(".expected.json"), written.dump(2) + "\n");
-    // What was written reads back to the same record.
-    auto again = T::fromJson(written);
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->toJson(), written);
-}
+void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("", typeName); }
 
 template <class T>
 T readOk(const char *text)
@@ -90,12 +43,7 @@ T readOk(const char *text)
     return r ? *r : T();
 }
 
-template <class T>
-std::string readFailure(const char *text)
-{
-    auto r = T::fromJson(Json::parse(text));
-    return r ? std::string("read") : r.error().toString().toStdString();
-}
+using golden_reply::readFailure;
 
 } // namespace
 

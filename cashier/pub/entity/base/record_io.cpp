@@ -516,6 +516,8 @@ QString textOf(const void *record, const RecordMeta &meta, bool masked)
                 add(keyText(f.key), f);
         }
     }
+    if (meta.textTail)
+        out += meta.textTail(record);
     return out + QLatin1Char('}');
 }
 

@@ -87,6 +87,8 @@ struct TextLabel {
 struct RecordMeta {
     using ReadHook = bool (*)(const Json &value, void *record, ReadError &error);
     using WriteHook = void (*)(const void *record, Json &out);
+    // Text put at the end of the text form, before "}" (screen state that is no field).
+    using TextTail = QString (*)(const void *record);
 
     RecordMeta(const char *name, Style style, std::vector<FieldDesc> fields);
     RecordMeta(RecordMeta &&) = default;
@@ -99,6 +101,8 @@ struct RecordMeta {
     RecordMeta &&withReadHook(ReadHook hook) && { afterRead = hook; return std::move(*this); }
     // Runs after the table has been written.
     RecordMeta &&withWriteHook(WriteHook hook) && { afterWrite = hook; return std::move(*this); }
+    // Appends the hook's text to the text form, nested records included.
+    RecordMeta &&withTextTail(TextTail tail) && { textTail = tail; return std::move(*this); }
 
     int indexOf(std::string_view key) const;
 
@@ -110,6 +114,7 @@ struct RecordMeta {
     std::unordered_map<std::string_view, int> index;
     ReadHook afterRead = nullptr;
     WriteHook afterWrite = nullptr;
+    TextTail textTail = nullptr;
 };
 
 namespace detail {

@@ -1,0 +1,44 @@
+#include "pub/entity/goods/booth_edit_menu_detail.h"
+
+#include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_meta.h"
+
+CASHIER_RECORD_IMPL(GoodsLists)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("GoodsLists", entity::Style::handWritten, {
+        CASHIER_FIELD(isMoreAttach),
+        CASHIER_FIELD(isMoreMethod),
+        CASHIER_FIELD(isMoreProperty),
+        CASHIER_FIELD(priceRange),
+        CASHIER_FIELD(saleStatus),
+        CASHIER_FIELD(source),
+        CASHIER_FIELD(spuId),
+        CASHIER_FIELD(spuImage),
+        CASHIER_FIELD(spuName),
+        CASHIER_FIELD(spuThumbnail),
+        CASHIER_FIELD(unitName),
+        CASHIER_FIELD(status),
+        CASHIER_FIELD(spuType),
+        CASHIER_FIELD(isBindStall),
+    }).withTextForm({{"_spuName", "spuName"}, {"_status", "status"}, {"_spuId", "spuId"}});
+    return m;
+}
+
+CASHIER_RECORD_IMPL(BoothMenuGoodList)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("BoothMenuGoodList", entity::Style::handWritten, {
+        CASHIER_FIELD(goodsLists),
+        CASHIER_FIELD(groupId),
+        CASHIER_FIELD(groupName),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(ListGoodsInfo)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("ListGoodsInfo", entity::Style::handWritten, {
+        CASHIER_FIELD(rows),
+    });
+    return m;
+}
+CASHIER_FACTORY_ROW(ListGoodsInfo);

@@ -1,0 +1,24 @@
+#include "pub/entity/goods/goods_attaches.h"
+
+#include "pub/entity/base/record_meta.h"
+
+CASHIER_RECORD_IMPL(GoodsAttaches)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("GoodsAttaches", entity::Style::handWritten, {
+        CASHIER_FIELD(attachName),
+        CASHIER_FIELD(attachNum),
+        CASHIER_FIELD(attachPrice),
+        CASHIER_FIELD(skuId),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(GoodsMethod)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("GoodsMethod", entity::Style::handWritten, {
+        CASHIER_FIELD_KEY(methodId, "method Id"),
+        CASHIER_FIELD(methodName),
+        CASHIER_FIELD(methodPrice),
+    });
+    return m;
+}

@@ -1,0 +1,48 @@
+#include "pub/entity/shift/page_handover_shift_list.h"
+
+#include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_meta.h"
+
+ShiftList::ShiftList(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                     std::optional<QString> shiftListId)
+    : handoverStartTime(handoverStartTime)
+    , shiftListId(std::move(shiftListId))
+    , handoverEndTime(handoverEndTime)
+{
+}
+
+CASHIER_RECORD_IMPL(ShiftList)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("ShiftList", entity::Style::handWritten, {
+        CASHIER_FIELD(createTime),
+        CASHIER_FIELD(createUser),
+        CASHIER_FIELD(createUserName),
+        CASHIER_FIELD(endTime),
+        CASHIER_FIELD(handoverModel),
+        CASHIER_FIELD(handoverStartTime),
+        CASHIER_FIELD(handoverType),
+        CASHIER_FIELD(merchId),
+        CASHIER_FIELD(pettyCash),
+        CASHIER_FIELD(shiftId),
+        CASHIER_FIELD(shiftListId),
+        CASHIER_FIELD(shiftName),
+        CASHIER_FIELD(shiftStatus),
+        CASHIER_FIELD(shopId),
+        CASHIER_FIELD(startTime),
+        CASHIER_FIELD(updateTime),
+        CASHIER_FIELD(updateUser),
+        CASHIER_FIELD(handoverEndTime),
+        CASHIER_FIELD(totalAmount),
+        CASHIER_FIELD(handoverCashAmount),
+        CASHIER_FIELD(cashAmount),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(PageHandoverShiftList)
+{
+    static const entity::RecordMeta m =
+        entity::RecordMeta("PageHandoverShiftList", entity::Style::handWritten, {CASHIER_PAGED_LIST_FIELDS});
+    return m;
+}
+CASHIER_FACTORY_ROW(PageHandoverShiftList);

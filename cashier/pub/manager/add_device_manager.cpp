@@ -1,0 +1,110 @@
+#include "pub/manager/add_device_manager.h"
+
+#include "net/local/local_repository.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/session_hooks.h"
+#include "pub/manager/session_server.h"
+#include "pub/service/cache_service.h"
+#include "utils/device_info_util.h"
+#include "utils/device_ip_util.h"
+
+#include <QCoreApplication>
+
+AddDeviceManager &AddDeviceManager::instance()
+{
+    static AddDeviceManager *instance = new AddDeviceManager();
+    return *instance;
+}
+
+void AddDeviceManager::startGetDeviceId()
+{
+    if (registerTimer && registerTimer->isActive())
+        return;
+    const quint64 round = ++_round;
+    registerTimer = std::make_shared<PeriodicTimerUtil>(registerIntervalMs, [this, round](int) {
+        // Ticks do not wait for each other: a slow reply does not delay the next attempt.
+        _register(round);
+    });
+    registerTimer->start();
+}
+
+void AddDeviceManager::dispose()
+{
+    ++_round;
+    _dropTimer();
+}
+
+void AddDeviceManager::_dropTimer()
+{
+    if (!registerTimer)
+        return;
+    registerTimer->cancel();
+    // Released on a later turn: this may run inside the timer's own tick.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [keep = std::move(registerTimer)] {}, Qt::QueuedConnection);
+    registerTimer.reset();
+}
+
+QCoro::Task<> AddDeviceManager::_register(quint64 round)
+{
+    auto result = co_await SessionServer::instance().addDevice();
+    if (!result || !result->has_value())
+        co_return;
+    const std::optional<QString> deviceId = (*result)->detail ? (*result)->detail->deviceId : std::nullopt;
+    if (!deviceId || deviceId->isEmpty()) {
+        LogWork::writeLog(QStringLiteral("addDevices添加设备失败：返回中没有deviceId，稍后重试"), LogErrorType::storeInfo);
+        co_return;
+    }
+    // One success per round; a round ended by logout (or a newer login) acts on nothing.
+    if (round != _round || _registeredRound == round)
+        co_return;
+    _registeredRound = round;
+
+    co_await localRepository().saveCashierId(*deviceId);
+    co_await SessionHooks::instance().reloadPrinterList();
+    LogWork::writeLog(QStringLiteral("addDevices添加设备成功：deviceId(cashierId):") + *deviceId
+                          + QStringLiteral(" \n deviceSn:") + DeviceInfoUtil::instance().getDeviceId(),
+                      LogErrorType::storeInfo);
+    if (round == _round)
+        _dropTimer();
+
+    queryDeviceInfo();
+
+    const auto vouchers = co_await SessionServer::instance().verificationCouponFirstList(std::nullopt);
+    if (vouchers && vouchers->rows && !vouchers->rows->isEmpty())
+        CacheService::instance().setCouponListWithTable(*vouchers->rows);
+
+    co_await AppClock::sleep(mqttStartDelayMs);
+    if (round != _round) {
+        LogWork::writeLog(QStringLiteral("设备注册后已退出登录，不再连接MQTT"), LogErrorType::mqttMessage);
+        co_return;
+    }
+    co_await SessionHooks::instance().mqttInitAndConnect();
+}
+
+QCoro::Task<> AddDeviceManager::queryDeviceInfo()
+{
+    auto result = co_await SessionServer::instance().queryDeviceInfo();
+    if (!result)
+        co_return;
+    std::optional<QString> takeout;
+    std::optional<QString> bindPrint;
+    if (result->has_value() && (*result)->detail) {
+        takeout = (*result)->detail->takeoutType;
+        bindPrint = (*result)->detail->bindPrintType;
+    }
+    takeoutType = takeout.value_or(QString());
+    bindPrintType = bindPrint.value_or(QString());
+    LogWork::writeLog(QStringLiteral("外卖接单类型(0-未绑定,1-绑定):") + takeoutType
+                          + QStringLiteral("，绑定打印类型(0-未绑定,1-网口打印/主收银):") + bindPrintType,
+                      LogErrorType::mqttPrintLog);
+
+    SessionHooks &hooks = SessionHooks::instance();
+    if (bindPrintType == QLatin1String("1")) {
+        if (!hooks.kitchenDisplayServerIsRunning()) {
+            if (const std::optional<QString> ip = DeviceIpUtil::getConnectedIp())
+                hooks.startKitchenDisplayServer(*ip);
+        }
+    } else {
+        hooks.disposeKitchenDisplayServer();
+    }
+}

@@ -1,0 +1,55 @@
+#include "pub/manager/app_global_timer_manager.h"
+
+#include "net/net_ui_hooks.h"
+#include "pub/ext/date_str.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/session_hooks.h"
+#include "utils/app_clock.h"
+
+AppGlobalTimerManager &AppGlobalTimerManager::instance()
+{
+    static AppGlobalTimerManager *instance = new AppGlobalTimerManager();
+    return *instance;
+}
+
+AppGlobalTimerManager::AppGlobalTimerManager()
+    : _minuteTick(AppClock::now())
+{
+}
+
+bool AppGlobalTimerManager::isRunning() const { return _timer && _timer->isActive(); }
+
+void AppGlobalTimerManager::startTimer()
+{
+    if (isRunning())
+        return;
+    CommonDataManager::instance(); // the shared state the ticks read
+    _timer = std::make_unique<AppTimer>();
+    _timer->setInterval(periodMs);
+    connect(_timer.get(), &AppTimer::timeout, this, &AppGlobalTimerManager::tick);
+    _timer->start();
+}
+
+void AppGlobalTimerManager::tick()
+{
+    // The tick is already a turn of the event loop of its own, never inside a frame being built,
+    // so the clock step runs at once.
+    _clockStep();
+    if (CommonDataManager::instance().isLogin())
+        SessionHooks::instance().autoGetPrinterListByTimer();
+}
+
+void AppGlobalTimerManager::_clockStep()
+{
+    const QDateTime now = AppClock::now();
+    const QString text = DateStr::curTimeStr(now);
+    if (text != _clockText) {
+        _clockText = text;
+        Q_EMIT clockTextChanged();
+    }
+    if (NetUiHooks::instance().currentRoute() == QLatin1String("/table") && now.time().minute() != _lastMinute) {
+        _minuteTick = now;
+        _lastMinute = now.time().minute();
+        Q_EMIT minuteTickChanged();
+    }
+}

@@ -1,0 +1,75 @@
+#include "pub/manager/app_version_update_manager.h"
+
+#include "pub/entity/device/update_version_data.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/session_hooks.h"
+#include "pub/manager/session_server.h"
+#include "utils/app_toast.h"
+#include "utils/package_info_utils.h"
+
+void AppVersionUpdateNotifier::setState(bool state)
+{
+    if (_state == state)
+        return;
+    _state = state;
+    Q_EMIT stateChanged();
+}
+
+AppVersionUpdateNotifier &appVersionUpdateNotifierProvider()
+{
+    static AppVersionUpdateNotifier *notifier = new AppVersionUpdateNotifier();
+    return *notifier;
+}
+
+bool appVersionUpdateProvider() { return appVersionUpdateNotifierProvider().state(); }
+
+AppVersionUpdateManager &AppVersionUpdateManager::instance()
+{
+    static AppVersionUpdateManager *instance = new AppVersionUpdateManager();
+    return *instance;
+}
+
+bool AppVersionUpdateManager::_isNewVersionAvailable(const QString &published, const QString &running)
+{
+    // A part that is no whole number counts as 0, so the check always ends.
+    return UpdateVersionData::isNewerVersion(published, running);
+}
+
+QCoro::Task<> AppVersionUpdateManager::checkUpdate(std::function<void()> onDone, Options options)
+{
+    auto done = [&onDone] {
+        if (onDone)
+            onDone();
+    };
+    const std::optional<UpdateVersionData> reply = co_await SessionServer::instance().versionUpdate(options.showLoading);
+    const QString running = PackageInfoUtils::version;
+    const QString published =
+        reply && reply->detail ? reply->detail->versionName.value_or(QString()) : QString();
+    AppVersionUpdateNotifier &mark = appVersionUpdateNotifierProvider();
+    if (!reply || published.isEmpty() || running.isEmpty()) {
+        mark.setState(false);
+        done();
+        co_return;
+    }
+    if (!_isNewVersionAvailable(published, running)) {
+        mark.setState(false);
+        if (options.showToastMsg)
+            AppToast::showToastCenter(qtTrId("already_latest_version"));
+        done();
+        co_return;
+    }
+    mark.setState(true);
+    const UpdateVersionData::Detail &detail = *reply->detail;
+    if (detail.toastUpdate != QLatin1String("1") && !options.needShowUpdate) {
+        done();
+        co_return;
+    }
+    const bool shown = SessionHooks::instance().showUpdateVersionDialog(
+        detail.updateDesc.value_or(QString()), detail.newUrl.value_or(QString()),
+        detail.forceUpdate == QLatin1String("1"), onDone);
+    if (!shown) {
+        LogWork::writeLog(QStringLiteral("没有可显示更新弹窗的页面，跳过更新提示：") + published,
+                          LogErrorType::updateVersion);
+        done();
+    }
+}

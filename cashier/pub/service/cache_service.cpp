@@ -1,0 +1,417 @@
+#include "pub/service/cache_service.h"
+
+#include "net/local/local_repository.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/analytics_manager.h"
+#include "pub/manager/session_hooks.h"
+#include "pub/service/goods_stock_events.h"
+
+#include <QSet>
+
+namespace {
+
+QString textOf(const std::optional<QString> &text) { return text.value_or(QString()); }
+
+bool isGroupOfSet(const GoodsSpuTotal &group)
+{
+    return group.groupType && !group.groupType->isEmpty() && *group.groupType == QLatin1String("1");
+}
+
+// A pushed stock figure: a number is kept as integer or real, null clears it. Anything else is
+// reported as unusable (the caller keeps the old figure).
+struct StockValue {
+    bool usable = false;
+    std::optional<entity::Number> value;
+};
+
+StockValue stockValue(const std::optional<entity::Json> &json)
+{
+    if (!json || json->is_null())
+        return {true, std::nullopt};
+    if (json->is_number_integer())
+        return {true, entity::Number(json->get<qint64>())};
+    if (json->is_number_float())
+        return {true, entity::Number(json->get<double>())};
+    return {};
+}
+
+void logUnusableStock(const char *what, const std::optional<QString> &id, const entity::Json &value)
+{
+    LogWork::writeLog(QStringLiteral("库存推送数据无法识别，忽略：%1 %2 stockNum=%3")
+                          .arg(QString::fromLatin1(what), textOf(id), QString::fromStdString(value.dump())),
+                      LogErrorType::dataParserError);
+}
+
+} // namespace
+
+CacheService &CacheService::instance()
+{
+    static CacheService *instance = new CacheService();
+    return *instance;
+}
+
+CacheService &cacheService() { return CacheService::instance(); }
+
+// --- goods groups and SPU records ---
+
+void CacheService::setCacheTabInfo(const std::optional<QList<GoodsSpuTotal>> &groups)
+{
+    if (!groups || groups->isEmpty())
+        return;
+    _tabInfoList.clear();
+    _tabInfoList.reserve(groups->size());
+    for (const GoodsSpuTotal &group : *groups) {
+        CachedGroup cached;
+        cached.group = group;
+        cached.group.spuList.reset();
+        if (group.spuList) {
+            QList<SpuPtr> spus;
+            spus.reserve(group.spuList->size());
+            for (const SpuList &spu : *group.spuList)
+                spus.push_back(std::make_shared<SpuList>(spu));
+            cached.spuList = std::move(spus);
+        }
+        _tabInfoList.push_back(std::move(cached));
+    }
+    _rebuildGroupSpuSet();
+}
+
+void CacheService::_rebuildGroupSpuSet()
+{
+    bool anyOfSet = false;
+    for (const CachedGroup &cached : _tabInfoList)
+        anyOfSet = anyOfSet || isGroupOfSet(cached.group);
+    if (!anyOfSet)
+        return;
+    _groupSpuSet.clear();
+    QSet<const SpuList *> seen;
+    for (const CachedGroup &cached : _tabInfoList) {
+        if (!isGroupOfSet(cached.group) || !cached.spuList)
+            continue;
+        for (const SpuPtr &spu : *cached.spuList) {
+            if (!seen.contains(spu.get())) {
+                seen.insert(spu.get());
+                _groupSpuSet.push_back(spu);
+            }
+        }
+    }
+}
+
+void CacheService::_addToSet(const SpuPtr &spu)
+{
+    for (const SpuPtr &member : _groupSpuSet)
+        if (member == spu)
+            return;
+    _groupSpuSet.push_back(spu);
+}
+
+QList<GoodsSpuTotal> CacheService::tabInfoList() const
+{
+    QList<GoodsSpuTotal> out;
+    out.reserve(_tabInfoList.size());
+    for (const CachedGroup &cached : _tabInfoList) {
+        GoodsSpuTotal group = cached.group;
+        if (cached.spuList) {
+            QList<SpuList> spus;
+            spus.reserve(cached.spuList->size());
+            for (const SpuPtr &spu : *cached.spuList)
+                spus.push_back(*spu);
+            group.spuList = std::move(spus);
+        }
+        out.push_back(std::move(group));
+    }
+    return out;
+}
+
+QList<CacheService::SpuPtr> CacheService::groupSpuList() const { return _groupSpuSet; }
+
+CacheService::SpuPtr CacheService::getSpuInfo(const std::optional<QString> &spuId) const
+{
+    if (!spuId || spuId->isEmpty())
+        return nullptr;
+    for (const SpuPtr &spu : _groupSpuSet)
+        if (spu->spuId == spuId)
+            return spu;
+    return nullptr;
+}
+
+void CacheService::updateSpuInfo(SpuPtr spu)
+{
+    if (!spu)
+        return;
+    const QString id = textOf(spu->spuId);
+    _groupSpuSet.removeIf([&](const SpuPtr &member) { return textOf(member->spuId) == id; });
+    _groupSpuSet.push_back(spu);
+    EventBusUtil::fire(RefreshSpuGoodsStockNum(spu->spuId));
+}
+
+void CacheService::updateSpuInfo(const std::optional<SpuList> &spu)
+{
+    if (spu)
+        updateSpuInfo(std::make_shared<SpuList>(*spu));
+}
+
+void CacheService::updateGroupSpuSetInfo(const std::optional<QList<GoodsSpuTotal>> &groups)
+{
+    if (!groups || groups->isEmpty())
+        return;
+    for (const GoodsSpuTotal &group : *groups) {
+        if (!isGroupOfSet(group) || !group.spuList || group.spuList->isEmpty())
+            continue;
+        for (const SpuList &spu : *group.spuList)
+            _addToSet(std::make_shared<SpuList>(spu));
+    }
+}
+
+void CacheService::clearSpuStock(const QString &spuId)
+{
+    SpuPtr spu = getSpuInfo(spuId);
+    if (!spu)
+        return;
+    spu->latestStockNum = entity::Number(qint64(0));
+    EventBusUtil::fire(RefreshSpuGoodsStockNum(spuId));
+}
+
+// --- SPU details and SKUs ---
+
+CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail detail)
+{
+    auto stored = std::make_shared<GoodsSpuEntityDetail>(std::move(detail));
+    _goodsDetailMap.insert(spuId, stored);
+    if (stored->skuList && !stored->skuList->isEmpty()) {
+        for (const goods_spu::SkuList &sku : *stored->skuList)
+            _skuMap.insert(textOf(sku.skuId), std::make_shared<goods_spu::SkuList>(sku));
+    }
+    return stored;
+}
+
+CacheService::DetailPtr CacheService::queryGoodsDetailByMap(const std::optional<QString> &spuId) const
+{
+    if (!spuId)
+        return nullptr;
+    const DetailPtr *found = _goodsDetailMap.find(*spuId);
+    return found ? *found : nullptr;
+}
+
+void CacheService::deleteGoodsDetail(const QString &spuId)
+{
+    const DetailPtr *found = _goodsDetailMap.find(spuId);
+    if (!found)
+        return;
+    const DetailPtr removed = *found;
+    _goodsDetailMap.remove(spuId);
+    if (removed->skuList)
+        for (const goods_spu::SkuList &sku : *removed->skuList)
+            _skuMap.remove(textOf(sku.skuId));
+}
+
+CacheService::SkuPtr CacheService::getSkuInfoBySkuId(const std::optional<QString> &skuId) const
+{
+    if (!skuId || skuId->isEmpty())
+        return nullptr;
+    const SkuPtr *found = _skuMap.find(*skuId);
+    return found ? *found : nullptr;
+}
+
+// --- barcodes ---
+
+CacheService::SkuPtr CacheService::getSkuByBarcode(const QString &barcode) const
+{
+    if (barcode.isEmpty())
+        return nullptr;
+    for (const auto &[id, sku] : _skuMap)
+        if (sku->skuBarcode && *sku->skuBarcode == barcode)
+            return sku;
+    return nullptr;
+}
+
+std::optional<QStringList> CacheService::getSpuIdBySkuBarcode(const QString &barcode) const
+{
+    if (barcode.isEmpty() || _skuMap.isEmpty())
+        return std::nullopt;
+    QStringList ids;
+    for (const auto &[id, sku] : _skuMap) {
+        if (!sku->skuBarcode || *sku->skuBarcode != barcode)
+            continue;
+        const QString spuId = textOf(sku->spuId);
+        if (!ids.contains(spuId))
+            ids.push_back(spuId);
+    }
+    return ids;
+}
+
+// --- stock changes ---
+
+void CacheService::changeSpuStock(const std::optional<std::vector<SpuStockChange>> &entries)
+{
+    if (!entries)
+        return;
+    for (const SpuStockChange &entry : *entries) {
+        const StockValue stock = stockValue(entry.stockNum);
+        if (!stock.usable) {
+            logUnusableStock("spuId", entry.spuId, *entry.stockNum);
+        } else if (SpuPtr spu = getSpuInfo(entry.spuId)) {
+            spu->latestStockNum = stock.value;
+        }
+        EventBusUtil::fire(RefreshSpuGoodsStockNum(entry.spuId));
+        changeSkuStock(entry.skuStockList, entry.spuId);
+    }
+}
+
+void CacheService::changeSkuStock(const std::optional<std::vector<SkuStockChange>> &entries,
+                                  const std::optional<QString> &spuId)
+{
+    if (!spuId || spuId->isEmpty() || !entries)
+        return;
+    DetailPtr detail = queryGoodsDetailByMap(spuId);
+    if (!detail || !detail->skuList || detail->skuList->isEmpty())
+        return;
+    for (const SkuStockChange &entry : *entries) {
+        const StockValue stock = stockValue(entry.stockNum);
+        if (!stock.usable)
+            logUnusableStock("skuId", entry.skuId, *entry.stockNum);
+        for (goods_spu::SkuList &sku : *detail->skuList) {
+            if (sku.skuId != entry.skuId)
+                continue;
+            if (stock.usable) {
+                sku.latestStockNum = stock.value;
+                if (SkuPtr *indexed = _skuMap.find(textOf(sku.skuId)))
+                    (*indexed)->latestStockNum = stock.value;
+            }
+            break;
+        }
+        SkuPtr *indexed = _skuMap.find(textOf(entry.skuId));
+        if (indexed && stock.usable)
+            (*indexed)->latestStockNum = stock.value;
+        EventBusUtil::fire(RefreshSkuGoodsStockNum(indexed ? (*indexed)->skuId : std::nullopt));
+    }
+}
+
+// --- table carts ---
+
+CacheService::TableCartPtr CacheService::getTableOrder(const QString &tableId) const
+{
+    const TableCartPtr *found = _tableOrderMap.find(tableId);
+    return found ? *found : nullptr;
+}
+
+void CacheService::updateTableOrder(const QString &tableId, TableCartPtr cacheInfo)
+{
+    if (!cacheInfo) {
+        _tableOrderMap.remove(tableId);
+        return;
+    }
+    _tableOrderMap.insert(tableId, std::move(cacheInfo));
+}
+
+// --- vouchers of tables ---
+
+QList<CouponInfoWithTable> CacheService::getCouponListByTableId(const std::optional<QString> &tableId) const
+{
+    QList<CouponInfoWithTable> out;
+    if (!tableId || tableId->isEmpty())
+        return out;
+    for (const CouponInfoWithTable &coupon : _couponListWithTable)
+        if (textOf(coupon.tableId) == *tableId)
+            out.push_back(coupon);
+    return out;
+}
+
+void CacheService::removeCouponListByTableId(const std::optional<QString> &tableId)
+{
+    if (!tableId || tableId->isEmpty())
+        return;
+    _couponListWithTable.removeIf([&](const CouponInfoWithTable &c) { return textOf(c.tableId) == *tableId; });
+}
+
+void CacheService::updateCouponListByTableId(const QStringList &tableIds, const QList<CouponInfoWithTable> &entries)
+{
+    for (const QString &tableId : tableIds)
+        _couponListWithTable.removeIf([&](const CouponInfoWithTable &c) { return textOf(c.tableId) == tableId; });
+    _couponListWithTable.append(entries);
+}
+
+void CacheService::setCouponListWithTable(QList<CouponInfoWithTable> entries)
+{
+    _couponListWithTable = std::move(entries);
+}
+
+// --- USB printers ---
+
+QCoro::Task<> CacheService::getUsbPrinter()
+{
+    _usbPrinterBuilt = true;
+    // Started, not awaited: the login page does not wait for the device list.
+    getDeviceList();
+    co_return;
+}
+
+QCoro::Task<std::expected<QList<USBListEntity>, QString>> CacheService::getDeviceList()
+{
+    _usbPrinterBuilt = true;
+    const auto devices = co_await SessionHooks::instance().usbDeviceList();
+    QList<USBListEntity> printers;
+    if (devices) {
+        for (const entity::Json &device : *devices) {
+            auto entry = generateUSBListEntity(device);
+            if (!entry) {
+                LogWork::writeLog(QStringLiteral("USB打印机列表读取失败：") + entry.error(), LogErrorType::printerError);
+                co_return std::unexpected(entry.error());
+            }
+            printers.push_back(std::move(*entry));
+        }
+    }
+    _usbPrinterSet = printers;
+    co_return printers;
+}
+
+std::expected<USBListEntity, QString> CacheService::generateUSBListEntity(const entity::Json &device)
+{
+    auto text = [&](const char *key) -> std::optional<QString> {
+        if (!device.is_object())
+            return std::nullopt;
+        auto found = device.find(key);
+        if (found == device.end() || !found->is_string())
+            return std::nullopt;
+        return QString::fromStdString(found->get<std::string>());
+    };
+    const std::optional<QString> deviceSn = text("deviceSn");
+    if (!deviceSn)
+        return std::unexpected(QStringLiteral("USB device without a \"deviceSn\" text"));
+    USBListEntity entry;
+    entry.vendorId = text("vendorId");
+    entry.productName = text("productName");
+    entry.manufacturer = text("manufacturer");
+    entry.productId = text("productId");
+    entry.name = text("name");
+    entry.deviceSn = *deviceSn;
+    const auto available = device.find("available");
+    entry.available = available != device.end() && available->is_boolean() && available->get<bool>();
+    return entry;
+}
+
+void CacheService::reSetUsbPrinters(const QList<USBListEntity> &printers) { _usbPrinterSet = printers; }
+
+void CacheService::reportUSBPrinterInfo() const
+{
+    for (const USBListEntity &printer : _usbPrinterSet) {
+        if (printer.manufacturer.value_or(QString()).isEmpty() || printer.productName.value_or(QString()).isEmpty())
+            continue;
+        (void)analyticsManager(); // collects nothing on this platform
+    }
+}
+
+// --- other ---
+
+QString CacheService::cashierId() const { return localRepository().getCashierId(); }
+
+void CacheService::clear()
+{
+    _usbPrinterSet.clear();
+    _tabInfoList.clear();
+    _tableOrderMap.clear();
+    _groupSpuSet.clear();
+    _goodsDetailMap.clear();
+    _skuMap.clear();
+    _couponListWithTable.clear();
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "pub/entity/cart/goods_info.h"
+#include "pub/entity/coupon/verification_coupon_first_list.h"
+#include "pub/entity/goods/goods_spu_entity.h"
+#include "pub/entity/goods/list_goods_spu.h"
+#include "pub/entity/print/usb_list_entity.h"
+#include "pub/service/insertion_ordered_map.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QCoro/QCoroTask>
+
+#include <expected>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The process-wide in-memory cache behind the selling screens: the goods groups and their SPU
+// records, the SPU details by SPU id with an index of all their SKUs, the carts of dine-in tables
+// that are not on screen, the group-buy vouchers of tables and the USB printers of this machine.
+// It applies the stock changes pushed over MQTT and announces each one on the event bus
+// (RefreshSpuGoodsStockNum, RefreshSkuGoodsStockNum). Nothing is persisted.
+//
+// The cache hands out its records themselves (shared pointers): a caller that changes a returned
+// record changes the cached one. A SKU is kept twice, in its SPU detail and in the SKU index; the
+// stock changes update both. All calls come from the UI thread.
+class CacheService {
+public:
+    using SpuPtr = std::shared_ptr<SpuList>;
+    using DetailPtr = std::shared_ptr<GoodsSpuEntityDetail>;
+    using SkuPtr = std::shared_ptr<goods_spu::SkuList>;
+    using TableCartPtr = std::shared_ptr<ShoppingCacheInfo>;
+
+    static CacheService &instance();
+
+    // --- goods groups and SPU records ---
+    // Null or empty: nothing. Otherwise the groups replace the cached ones and, when one of them is
+    // of group type "1", the group SPU set is rebuilt from those groups.
+    void setCacheTabInfo(const std::optional<QList<GoodsSpuTotal>> &groups);
+    // The cached groups, each with its current SPU records.
+    QList<GoodsSpuTotal> tabInfoList() const;
+    // The members of the group SPU set, in order.
+    QList<SpuPtr> groupSpuList() const;
+    SpuPtr getSpuInfo(const std::optional<QString> &spuId) const;
+    // Removes every member with the record's SPU id, adds the record at the end and fires the SPU
+    // event. Null: nothing.
+    void updateSpuInfo(SpuPtr spu);
+    void updateSpuInfo(const std::optional<SpuList> &spu);
+    // Adds the SPU records of the groups of type "1" to the set, removing nothing.
+    void updateGroupSpuSetInfo(const std::optional<QList<GoodsSpuTotal>> &groups);
+    // Stock 0 for the first member with that SPU id and the SPU event; nothing when it is not cached.
+    void clearSpuStock(const QString &spuId);
+
+    // --- SPU details and SKUs ---
+    // Stores the detail under `spuId` (replacing an earlier one) and indexes its SKUs by SKU id.
+    DetailPtr addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail detail);
+    DetailPtr queryGoodsDetailByMap(const std::optional<QString> &spuId) const;
+    // Removes the detail and its SKUs from the index.
+    void deleteGoodsDetail(const QString &spuId);
+    SkuPtr getSkuInfoBySkuId(const std::optional<QString> &skuId) const;
+    qsizetype skuCount() const { return _skuMap.size(); }
+
+    // --- barcodes ---
+    // The first indexed SKU with exactly this barcode; null for an empty text or no match.
+    SkuPtr getSkuByBarcode(const QString &barcode) const;
+    // The SPU ids of the indexed SKUs with this barcode, in index order, each once; null for an
+    // empty text or an empty index, empty when nothing matches.
+    std::optional<QStringList> getSpuIdBySkuBarcode(const QString &barcode) const;
+
+    // --- stock changes of MQTT goods messages ---
+    struct SkuStockChange {
+        std::optional<QString> skuId;
+        std::optional<entity::Json> stockNum;
+    };
+    struct SpuStockChange {
+        std::optional<QString> spuId;
+        std::optional<entity::Json> stockNum;
+        std::optional<std::vector<SkuStockChange>> skuStockList;
+    };
+    void changeSpuStock(const std::optional<std::vector<SpuStockChange>> &entries);
+    void changeSkuStock(const std::optional<std::vector<SkuStockChange>> &entries, const std::optional<QString> &spuId);
+    // The same for the stock entries of a decoded push (any type with the same fields).
+    template <class SpuStock>
+        requires requires(const SpuStock &s) { s.spuId; s.stockNum; s.skuStockList; }
+    void changeSpuStock(const std::optional<std::vector<SpuStock>> &entries)
+    {
+        if (!entries)
+            return;
+        std::vector<SpuStockChange> changes;
+        changes.reserve(entries->size());
+        for (const SpuStock &e : *entries)
+            changes.push_back({e.spuId, e.stockNum, skuChanges(e.skuStockList)});
+        changeSpuStock(std::optional(std::move(changes)));
+    }
+    template <class SkuStock>
+        requires requires(const SkuStock &s) { s.skuId; s.stockNum; }
+    void changeSkuStock(const std::optional<std::vector<SkuStock>> &entries, const std::optional<QString> &spuId)
+    {
+        changeSkuStock(skuChanges(entries), spuId);
+    }
+
+    // --- table carts ---
+    TableCartPtr getTableOrder(const QString &tableId) const;
+    // Null removes the table's cart.
+    void updateTableOrder(const QString &tableId, TableCartPtr cacheInfo = nullptr);
+
+    // --- group-buy vouchers of tables ---
+    QList<CouponInfoWithTable> getCouponListByTableId(const std::optional<QString> &tableId) const;
+    void removeCouponListByTableId(const std::optional<QString> &tableId);
+    void updateCouponListByTableId(const QStringList &tableIds, const QList<CouponInfoWithTable> &entries);
+    // The vouchers of all tables of this cash register, as device registration read them.
+    void setCouponListWithTable(QList<CouponInfoWithTable> entries);
+    const QList<CouponInfoWithTable> &couponListWithTable() const { return _couponListWithTable; }
+
+    // --- USB printers ---
+    // Builds the USB printer interface, then starts reading the device list without waiting.
+    QCoro::Task<> getUsbPrinter();
+    // Reads the USB devices and keeps them as the printer set; an error (the set unchanged) when a
+    // device has no "deviceSn" text.
+    QCoro::Task<std::expected<QList<USBListEntity>, QString>> getDeviceList();
+    static std::expected<USBListEntity, QString> generateUSBListEntity(const entity::Json &device);
+    void reSetUsbPrinters(const QList<USBListEntity> &printers);
+    const QList<USBListEntity> &usbPrinterSet() const { return _usbPrinterSet; }
+    // Hands the named USB printers to the analytics manager, which reports nothing on this platform.
+    void reportUSBPrinterInfo() const;
+
+    // --- other ---
+    // The stored cashier id of this device.
+    QString cashierId() const;
+    // Empties the USB printer set, the groups, the table carts, the group SPU set, the details, the
+    // SKU index and the vouchers of tables (another shop's vouchers must not survive a re-login).
+    void clear();
+
+private:
+    CacheService() = default;
+
+    template <class SkuStock>
+    static std::optional<std::vector<SkuStockChange>> skuChanges(const std::optional<std::vector<SkuStock>> &list)
+    {
+        if (!list)
+            return std::nullopt;
+        std::vector<SkuStockChange> out;
+        out.reserve(list->size());
+        for (const SkuStock &s : *list)
+            out.push_back({s.skuId, s.stockNum});
+        return out;
+    }
+    void _rebuildGroupSpuSet();
+    void _addToSet(const SpuPtr &spu);
+
+    struct CachedGroup {
+        GoodsSpuTotal group; // without its SPU list
+        std::optional<QList<SpuPtr>> spuList;
+    };
+
+    QList<CachedGroup> _tabInfoList;
+    QList<SpuPtr> _groupSpuSet;
+    InsertionOrderedMap<DetailPtr> _goodsDetailMap;
+    InsertionOrderedMap<SkuPtr> _skuMap;
+    InsertionOrderedMap<TableCartPtr> _tableOrderMap;
+    QList<USBListEntity> _usbPrinterSet;
+    bool _usbPrinterBuilt = false;
+    QList<CouponInfoWithTable> _couponListWithTable;
+};
+
+CacheService &cacheService();

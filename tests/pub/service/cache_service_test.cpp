@@ -1,0 +1,357 @@
+#include "pub/service/cache_service.h"
+#include "pub/service/goods_stock_events.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace {
+
+using goods_spu::SkuList;
+
+SkuList sku(const QString &skuId, const QString &spuId, std::optional<QString> barcode = std::nullopt)
+{
+    SkuList s;
+    s.skuId = skuId;
+    s.spuId = spuId;
+    s.skuBarcode = std::move(barcode);
+    s.latestStockNum = entity::Number(qint64(10));
+    return s;
+}
+
+GoodsSpuEntityDetail detail(const QString &spuId, QList<SkuList> skus)
+{
+    GoodsSpuEntityDetail d;
+    d.spuId = spuId;
+    d.skuList = std::move(skus);
+    return d;
+}
+
+SpuList spu(const QString &spuId, qint64 stock = 5)
+{
+    SpuList s;
+    s.spuId = spuId;
+    s.latestStockNum = entity::Number(stock);
+    return s;
+}
+
+GoodsSpuTotal group(const QString &id, const QString &type, QList<SpuList> spus)
+{
+    return GoodsSpuTotal(id, id, std::move(spus), type);
+}
+
+std::optional<qint64> stockOf(const std::optional<entity::Number> &n)
+{
+    if (!n)
+        return std::nullopt;
+    return std::get<qint64>(*n);
+}
+
+// Collects the stock events delivered on the bus.
+struct StockEvents {
+    QList<std::optional<QString>> spu;
+    QList<std::optional<QString>> sku;
+    EventSubscription spuSub = EventBusUtil::listen<RefreshSpuGoodsStockNum>(
+        [this](const RefreshSpuGoodsStockNum &e) { spu << e.spuId; });
+    EventSubscription skuSub = EventBusUtil::listen<RefreshSkuGoodsStockNum>(
+        [this](const RefreshSkuGoodsStockNum &e) { sku << e.skuId; });
+    ~StockEvents()
+    {
+        spuSub.cancel();
+        skuSub.cancel();
+    }
+    void deliver() { QCoreApplication::processEvents(); }
+};
+
+// The shape of a decoded goods push: any type with these fields is accepted.
+struct PushedSku {
+    std::optional<QString> skuId;
+    std::optional<entity::Json> stockNum;
+};
+struct PushedSpu {
+    std::optional<std::vector<PushedSku>> skuStockList;
+    std::optional<QString> spuId;
+    std::optional<entity::Json> stockNum;
+};
+
+CacheService &cache() { return CacheService::instance(); }
+
+} // namespace
+
+TEST(CacheServiceTest, GroupsOfTypeOneFillTheSpuSetAndOtherGroupsLeaveItAlone)
+{
+    cache().setCacheTabInfo(QList{group("g1", "1", {spu("a"), spu("b")}), group("g2", "2", {spu("c")}),
+                                  group("g3", "1", {spu("d")})});
+    QStringList ids;
+    for (const auto &s : cache().groupSpuList())
+        ids << *s->spuId;
+    EXPECT_EQ(ids, (QStringList{"a", "b", "d"}));
+
+    // No group of type "1": the groups are replaced, the set stays.
+    cache().setCacheTabInfo(QList{group("g9", "2", {spu("x")})});
+    EXPECT_EQ(cache().tabInfoList().size(), 1);
+    EXPECT_EQ(cache().groupSpuList().size(), 3);
+    EXPECT_NE(cache().getSpuInfo(QStringLiteral("d")), nullptr);
+    EXPECT_EQ(cache().getSpuInfo(QStringLiteral("x")), nullptr);
+
+    // Null or empty changes nothing; an empty or missing id finds nothing.
+    cache().setCacheTabInfo(std::nullopt);
+    cache().setCacheTabInfo(QList<GoodsSpuTotal>{});
+    EXPECT_EQ(cache().tabInfoList().size(), 1);
+    EXPECT_EQ(cache().getSpuInfo(QString()), nullptr);
+    EXPECT_EQ(cache().getSpuInfo(std::nullopt), nullptr);
+}
+
+TEST(CacheServiceTest, UpdateSpuInfoReplacesEveryRecordOfTheIdAndAnnouncesIt)
+{
+    StockEvents events;
+    cache().updateGroupSpuSetInfo(QList{group("g1", "1", {spu("a", 1), spu("b")}), group("g2", "1", {spu("a", 2)})});
+    ASSERT_EQ(cache().groupSpuList().size(), 3);
+    EXPECT_EQ(stockOf(cache().getSpuInfo(QStringLiteral("a"))->latestStockNum), 1); // the first in order
+
+    cache().updateSpuInfo(spu("a", 7));
+    const auto members = cache().groupSpuList();
+    ASSERT_EQ(members.size(), 2);
+    EXPECT_EQ(*members[0]->spuId, "b");
+    EXPECT_EQ(*members[1]->spuId, "a");
+    EXPECT_EQ(stockOf(members[1]->latestStockNum), 7);
+
+    cache().clearSpuStock(QStringLiteral("zzz")); // not cached: no event
+    cache().clearSpuStock(QStringLiteral("b"));
+    events.deliver();
+    EXPECT_EQ(events.spu, (QList<std::optional<QString>>{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(stockOf(cache().getSpuInfo(QStringLiteral("b"))->latestStockNum), 0);
+}
+
+TEST(CacheServiceTest, ChangedRecordsAreTheCachedOnes)
+{
+    cache().setCacheTabInfo(QList{group("g1", "1", {spu("a", 3)})});
+    cache().getSpuInfo(QStringLiteral("a"))->latestStockNum = entity::Number(qint64(0));
+    EXPECT_EQ(stockOf(cache().tabInfoList()[0].spuList->at(0).latestStockNum), 0);
+
+    cache().addGoodsDetailByMap(QStringLiteral("p"), detail("p", {sku("s1", "p")}));
+    cache().getSkuInfoBySkuId(QStringLiteral("s1"))->skuName = QStringLiteral("renamed");
+    EXPECT_EQ(cache().getSkuInfoBySkuId(QStringLiteral("s1"))->skuName, QStringLiteral("renamed"));
+}
+
+TEST(CacheServiceTest, SkuIndexFollowsTheDetails)
+{
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("s1", "p1"), sku("shared", "p1")}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("shared", "p2"), sku("s2", "p2")}));
+    EXPECT_EQ(cache().skuCount(), 3);
+    // The shared id now points at the second detail's SKU.
+    EXPECT_EQ(*cache().getSkuInfoBySkuId(QStringLiteral("shared"))->spuId, "p2");
+
+    // Deleting the first detail removes its ids, the shared one included.
+    cache().deleteGoodsDetail(QStringLiteral("p1"));
+    EXPECT_EQ(cache().queryGoodsDetailByMap(QStringLiteral("p1")), nullptr);
+    EXPECT_EQ(cache().getSkuInfoBySkuId(QStringLiteral("s1")), nullptr);
+    EXPECT_EQ(cache().getSkuInfoBySkuId(QStringLiteral("shared")), nullptr);
+    EXPECT_NE(cache().getSkuInfoBySkuId(QStringLiteral("s2")), nullptr);
+    cache().deleteGoodsDetail(QStringLiteral("unknown"));
+    EXPECT_EQ(cache().skuCount(), 1);
+
+    // A SKU without an id is indexed under the empty text but never found by id.
+    SkuList noId;
+    noId.spuId = QStringLiteral("p3");
+    noId.skuBarcode = QStringLiteral("690");
+    cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {noId}));
+    EXPECT_EQ(cache().skuCount(), 2);
+    EXPECT_EQ(cache().getSkuInfoBySkuId(QString()), nullptr);
+    EXPECT_NE(cache().getSkuByBarcode(QStringLiteral("690")), nullptr);
+}
+
+TEST(CacheServiceTest, BarcodeLookUps)
+{
+    EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("111")), std::nullopt); // empty index
+    cache().addGoodsDetailByMap(QStringLiteral("p1"),
+                                detail("p1", {sku("a1", "p1", QStringLiteral("111")), sku("a2", "p1", QStringLiteral("111"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("b1", "p2", QStringLiteral("222"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {sku("c1", "p3", QStringLiteral("111"))}));
+    SkuList orphan = sku("d1", QString(), QStringLiteral("333"));
+    orphan.spuId.reset();
+    cache().addGoodsDetailByMap(QStringLiteral("p4"), detail("p4", {orphan}));
+
+    struct Case {
+        QString barcode;
+        std::optional<QStringList> spuIds;
+        std::optional<QString> firstSku;
+    };
+    const Case cases[] = {
+        {"111", QStringList{"p1", "p3"}, QStringLiteral("a1")}, // two SKUs of p1 list it once
+        {"222", QStringList{"p2"}, QStringLiteral("b1")},
+        {"333", QStringList{""}, QStringLiteral("d1")},          // no SPU id: the empty text
+        {"999", QStringList{}, std::nullopt},                   // nothing matches: empty, not null
+        {"", std::nullopt, std::nullopt},                        // empty barcode: null
+        {"11", QStringList{}, std::nullopt},                    // exact match only
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.barcode.toStdString());
+        EXPECT_EQ(cache().getSpuIdBySkuBarcode(c.barcode), c.spuIds);
+        const auto found = cache().getSkuByBarcode(c.barcode);
+        EXPECT_EQ(found ? found->skuId : std::nullopt, c.firstSku);
+    }
+}
+
+TEST(CacheServiceTest, BarcodeLookUpsOverTwentyThousandSkus)
+{
+    // 5,000 goods of 4 SKUs each; every barcode unique except one carried by the first and the last goods.
+    for (int p = 0; p < 5000; ++p) {
+        const QString spuId = QStringLiteral("spu%1").arg(p);
+        QList<SkuList> skus;
+        for (int k = 0; k < 4; ++k)
+            skus << sku(QStringLiteral("sku%1_%2").arg(p).arg(k), spuId, QStringLiteral("69%1%2").arg(p, 6, 10, QLatin1Char('0')).arg(k));
+        if (p == 0 || p == 4999)
+            skus[3].skuBarcode = QStringLiteral("twin");
+        cache().addGoodsDetailByMap(spuId, detail(spuId, skus));
+    }
+    ASSERT_EQ(cache().skuCount(), 20000);
+
+    EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("690000000"))->skuId, "sku0_0");
+    EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("690049992"))->skuId, "sku4999_2"); // the far end
+    EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("690025001"))->skuId, "sku2500_1");
+    EXPECT_EQ(cache().getSkuByBarcode(QStringLiteral("no-such-code")), nullptr);
+    EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("twin"))->skuId, "sku0_3");
+    EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("twin")), (QStringList{"spu0", "spu4999"}));
+
+    // Rewriting a detail keeps its SKUs' places in the index order.
+    cache().addGoodsDetailByMap(QStringLiteral("spu0"), detail("spu0", {sku("sku0_3", "spu0", QStringLiteral("twin"))}));
+    EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("twin"))->skuId, "sku0_3");
+}
+
+TEST(CacheServiceTest, StockPushesUpdateTheCacheAndFireTheirEvents)
+{
+    StockEvents events;
+    cache().setCacheTabInfo(QList{group("g1", "1", {spu("p1", 5)})});
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("s1", "p1"), sku("s2", "p1")}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("t1", "p2")}));
+
+    std::vector<PushedSpu> push;
+    push.push_back({std::vector<PushedSku>{{QStringLiteral("s1"), entity::Json(0)}, {QStringLiteral("gone"), entity::Json(4)}},
+                    QStringLiteral("p1"), entity::Json(2)});
+    // Not in the group set: the SPU event still fires and its detail's SKUs still change.
+    push.push_back({std::vector<PushedSku>{{QStringLiteral("t1"), entity::Json(1.5)}}, QStringLiteral("p2"), entity::Json(9)});
+    cache().changeSpuStock(std::optional(push));
+    events.deliver();
+
+    EXPECT_EQ(stockOf(cache().getSpuInfo(QStringLiteral("p1"))->latestStockNum), 2);
+    EXPECT_EQ(stockOf(cache().getSkuInfoBySkuId(QStringLiteral("s1"))->latestStockNum), 0);
+    EXPECT_EQ(stockOf(cache().queryGoodsDetailByMap(QStringLiteral("p1"))->skuList->at(0).latestStockNum), 0);
+    EXPECT_EQ(stockOf(cache().getSkuInfoBySkuId(QStringLiteral("s2"))->latestStockNum), 10);
+    const auto t1 = cache().getSkuInfoBySkuId(QStringLiteral("t1"))->latestStockNum;
+    ASSERT_TRUE(t1 && std::holds_alternative<double>(*t1));
+    EXPECT_EQ(std::get<double>(*t1), 1.5);
+    EXPECT_EQ(std::get<double>(*cache().queryGoodsDetailByMap(QStringLiteral("p2"))->skuList->at(0).latestStockNum), 1.5);
+
+    EXPECT_EQ(events.spu, (QList<std::optional<QString>>{QStringLiteral("p1"), QStringLiteral("p2")}));
+    // A SKU that is not indexed is announced with no id.
+    EXPECT_EQ(events.sku, (QList<std::optional<QString>>{QStringLiteral("s1"), std::nullopt, QStringLiteral("t1")}));
+}
+
+TEST(CacheServiceTest, StockChangesThatCannotApply)
+{
+    StockEvents events;
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("s1", "p1")}));
+    using Changes = std::vector<CacheService::SkuStockChange>;
+    cache().changeSkuStock(std::optional(Changes{{QStringLiteral("s1"), entity::Json(1)}}), std::nullopt);
+    cache().changeSkuStock(std::optional(Changes{{QStringLiteral("s1"), entity::Json(1)}}), QStringLiteral(""));
+    cache().changeSkuStock(std::optional(Changes{{QStringLiteral("s1"), entity::Json(1)}}), QStringLiteral("nope"));
+    cache().changeSkuStock(std::optional<Changes>(), QStringLiteral("p1"));
+    events.deliver();
+    EXPECT_TRUE(events.sku.isEmpty());
+    EXPECT_EQ(stockOf(cache().getSkuInfoBySkuId(QStringLiteral("s1"))->latestStockNum), 10);
+
+    // An unreadable figure keeps the old stock (and is logged); the event still tells the tiles.
+    cache().changeSkuStock(std::optional(Changes{{QStringLiteral("s1"), entity::Json("lots")}}), QStringLiteral("p1"));
+    events.deliver();
+    EXPECT_EQ(stockOf(cache().getSkuInfoBySkuId(QStringLiteral("s1"))->latestStockNum), 10);
+    EXPECT_EQ(events.sku.size(), 1);
+    // Null clears the figure.
+    cache().changeSkuStock(std::optional(Changes{{QStringLiteral("s1"), entity::Json(nullptr)}}), QStringLiteral("p1"));
+    EXPECT_EQ(cache().getSkuInfoBySkuId(QStringLiteral("s1"))->latestStockNum, std::nullopt);
+}
+
+TEST(CacheServiceTest, TableCartsAndVouchers)
+{
+    auto cart = std::make_shared<ShoppingCacheInfo>();
+    cart->goodsList.push_back(GoodsInfo{});
+    cache().updateTableOrder(QStringLiteral("T1"), cart);
+    EXPECT_EQ(cache().getTableOrder(QStringLiteral("T1")), cart);
+    cache().updateTableOrder(QStringLiteral("T1"));
+    EXPECT_EQ(cache().getTableOrder(QStringLiteral("T1")), nullptr);
+
+    auto voucher = [](const char *id, std::optional<QString> table) {
+        CouponInfoWithTable c;
+        c.verificationRecordId = QString::fromLatin1(id);
+        c.tableId = std::move(table);
+        return c;
+    };
+    cache().setCouponListWithTable({voucher("v1", QStringLiteral("T1")), voucher("v2", QStringLiteral("T2")),
+                                    voucher("v3", QStringLiteral("T1")), voucher("v4", std::nullopt)});
+    auto ids = [](const QList<CouponInfoWithTable> &list) {
+        QStringList out;
+        for (const auto &c : list)
+            out << *c.verificationRecordId;
+        return out;
+    };
+    EXPECT_EQ(ids(cache().getCouponListByTableId(QStringLiteral("T1"))), (QStringList{"v1", "v3"}));
+    EXPECT_TRUE(cache().getCouponListByTableId(QString()).isEmpty());
+    EXPECT_TRUE(cache().getCouponListByTableId(std::nullopt).isEmpty());
+
+    cache().updateCouponListByTableId({QStringLiteral("T1"), QStringLiteral("T2")}, {voucher("v5", QStringLiteral("T3"))});
+    EXPECT_EQ(ids(cache().couponListWithTable()), (QStringList{"v4", "v5"}));
+    cache().removeCouponListByTableId(QString());
+    cache().removeCouponListByTableId(QStringLiteral("T3"));
+    EXPECT_EQ(ids(cache().couponListWithTable()), (QStringList{"v4"}));
+}
+
+TEST(CacheServiceTest, ClearEmptiesEverythingTheLoginFilledIncludingTheTableVouchers)
+{
+    cache().setCacheTabInfo(QList{group("g1", "1", {spu("a")})});
+    cache().addGoodsDetailByMap(QStringLiteral("a"), detail("a", {sku("s", "a", QStringLiteral("1"))}));
+    cache().updateTableOrder(QStringLiteral("T1"), std::make_shared<ShoppingCacheInfo>());
+    CouponInfoWithTable voucher;
+    voucher.tableId = QStringLiteral("T1");
+    cache().setCouponListWithTable({voucher});
+    USBListEntity usb;
+    usb.deviceSn = QStringLiteral("usb1");
+    cache().reSetUsbPrinters({usb});
+
+    cache().clear();
+    EXPECT_TRUE(cache().tabInfoList().isEmpty());
+    EXPECT_TRUE(cache().groupSpuList().isEmpty());
+    EXPECT_EQ(cache().queryGoodsDetailByMap(QStringLiteral("a")), nullptr);
+    EXPECT_EQ(cache().skuCount(), 0);
+    EXPECT_EQ(cache().getTableOrder(QStringLiteral("T1")), nullptr);
+    EXPECT_TRUE(cache().usbPrinterSet().isEmpty());
+    // Another shop's vouchers must not survive a re-login.
+    EXPECT_TRUE(cache().getCouponListByTableId(QStringLiteral("T1")).isEmpty());
+}
+
+TEST(CacheServiceTest, UsbDeviceMapsBecomePrinterEntries)
+{
+    const auto entry = CacheService::generateUSBListEntity(entity::Json{{"vendorId", "0x0416"},
+                                                                        {"productName", "POS-80"},
+                                                                        {"manufacturer", "Winbond"},
+                                                                        {"productId", "0x5011"},
+                                                                        {"name", "usb printer"},
+                                                                        {"deviceSn", "SN1"},
+                                                                        {"available", true},
+                                                                        {"serialNumber", "x"}});
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->vendorId, "0x0416");
+    EXPECT_EQ(entry->productName, "POS-80");
+    EXPECT_EQ(entry->deviceSn, "SN1");
+    EXPECT_TRUE(entry->available);
+    EXPECT_FALSE(entry->isSelect);
+    EXPECT_FALSE(entry->isAdded);
+    EXPECT_EQ(entry->platform, "Windows");
+
+    const auto minimal = CacheService::generateUSBListEntity(entity::Json{{"deviceSn", "SN2"}});
+    ASSERT_TRUE(minimal);
+    EXPECT_FALSE(minimal->available);
+    EXPECT_EQ(minimal->vendorId, std::nullopt);
+    EXPECT_FALSE(CacheService::generateUSBListEntity(entity::Json{{"deviceSn", 12}}));
+    EXPECT_FALSE(CacheService::generateUSBListEntity(entity::Json{{"name", "x"}}));
+}
