@@ -10,7 +10,13 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace PrintJobBuilder;
 using PrinterClockPump::run;
@@ -75,6 +81,8 @@ struct PrintingFixture : ::testing::Test {
     {
         manager.reset();
         settle();
+        for (const auto &[sink, fd] : holds)
+            ::close(fd);
     }
 
     qint64 now() const { return AppClock::currentMSecsSinceEpoch(); }
@@ -86,13 +94,31 @@ struct PrintingFixture : ::testing::Test {
     }
     // A printer that refuses connections. Its address is taken far from where other test programs
     // look for free ones, so that none of them starts listening there while it refuses.
+    // While it refuses, a bound socket that does not listen holds the address, so connections are
+    // refused and no other test program can start listening there.
     std::unique_ptr<PrinterSink> refusingSink()
     {
         auto s = std::make_unique<PrinterSink>();
         EXPECT_TRUE(s->listenOnFreeLoopback(PrinterSink::kDefaultPort, 200));
         s->refuse();
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(PrinterSink::kDefaultPort);
+        sa.sin_addr.s_addr = htonl(s->address().toIPv4Address());
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa), 0);
+        holds[s.get()] = fd;
         return s;
     }
+    void capture(PrinterSink &s)
+    {
+        if (auto it = holds.find(&s); it != holds.end()) {
+            ::close(it->second);
+            holds.erase(it);
+        }
+        s.capture();
+    }
+    std::map<PrinterSink *, int> holds;
     QString ip(const PrinterSink &s) const { return s.address().toString(); }
     void push(const PrintContent &c) { manager->checkMQTTPrinterContent(wire(c)); }
     bool waitReports(int count, qint64 fakeMs = 10 * 60 * 1000, int stepMs = 50)
@@ -175,7 +201,7 @@ TEST_F(PrintingFixture, JobFailingOnceThenPrintingIsReportedFailedThenPrinted)
     manager->resetPrinterList({netPrinter(QStringLiteral("d1"), address)});
     push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
     ASSERT_TRUE(waitReports(1));
-    printer->capture();
+    capture(*printer);
     ASSERT_TRUE(waitReports(2));
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "2"}));
     EXPECT_EQ(printer->connectionCount(), 1);
@@ -438,7 +464,7 @@ TEST_F(PrintingFixture, EmptyListKeepsPrintersAndQueuedJobs)
     EXPECT_EQ(manager->printInfoList().size(), 2);
     ASSERT_EQ(manager->printerTaskMap.size(), 2u) << "fresh workers for the kept printers";
     EXPECT_NE(manager->printerTaskMap.at(QStringLiteral("d1")), oldTask);
-    printer->capture();
+    capture(*printer);
     ASSERT_TRUE(waitReports(2));
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "2"}));
 }
@@ -453,7 +479,7 @@ TEST_F(PrintingFixture, PrinterThatLeavesTheListFailsItsQueuedJobs)
     manager->resetPrinterList({nowUsb});
     EXPECT_TRUE(manager->printerTaskMap.empty()) << "a printer moved to USB loses its network worker";
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "3"}));
-    printer->capture();
+    capture(*printer);
     run(clock, 5 * 60 * 1000, {}, 1000);
     EXPECT_EQ(printer->connectionCount(), 0);
 }

@@ -15,9 +15,10 @@ namespace {
 
 class PrinterServerTest : public PipelineTest {
 protected:
+    // Small steps: the HTTP round trips take real time, and the request time-outs run on the fake clock.
     bool runUntil(const std::function<bool()> &done, qint64 fakeMs = 60000)
     {
-        return PrinterClockPump::run(clock, fakeMs, done, 50);
+        return PrinterClockPump::run(clock, fakeMs, done, 10);
     }
 };
 
