@@ -30,6 +30,7 @@ Item {
             required property string transition
             required property bool isTop
             required property bool isTopPage
+            required property var presentation
 
             objectName: dialog ? "dialog:" + entryId : "route:" + name
             width: app.width
@@ -39,12 +40,6 @@ Item {
             visible: dialog || isTopPage || slideIn.running
             enabled: isTop || (isTopPage && !dialog)
 
-            Rectangle {
-                anchors.fill: parent
-                visible: host.dialog
-                color: Qt.rgba(0, 0, 0, 0.4)
-                MouseArea { anchors.fill: parent }
-            }
             Loader {
                 id: loader
                 objectName: "pageLoader"
@@ -53,7 +48,10 @@ Item {
                     if (host.pending)
                         setSource(host.source, { routeTitle: host.name })
                     else if (host.dialog)
-                        setSource(host.source, host.arguments)
+                        // Dialogs are drawn by their host: barrier, card or sheet, closing rules.
+                        setSource("../pub/widget/dialog/DialogRouteHost.qml",
+                                  { entryId: host.entryId, contentSource: host.source,
+                                    contentProperties: host.arguments, presentation: host.presentation })
                     else
                         setSource(host.source)
                 }
@@ -76,28 +74,10 @@ Item {
         }
     }
 
-    // Toasts: bottom centre, 20 px above the edge, 16-point text, faded in and out.
-    Rectangle {
-        id: toast
-        objectName: "toast"
-        property alias text: toastText.text
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
-        z: 100000
-        radius: 6
-        color: "#CC000000"
-        width: toastText.implicitWidth + 32
-        height: toastText.implicitHeight + 16
-        opacity: 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
-        Text {
-            id: toastText
-            anchors.centerIn: parent
-            color: "white"
-            font.pointSize: 16
-        }
+    // Overlay dialogs and toasts, above every route.
+    OverlayLayer {
+        anchors.fill: parent
+        z: 50000
     }
 
     Component.onCompleted: Navigator.start("/")
