@@ -30,7 +30,6 @@ Item {
             required property string transition
             required property bool isTop
             required property bool isTopPage
-            required property var presentation
 
             objectName: dialog ? "dialog:" + entryId : "route:" + name
             width: app.width
@@ -40,6 +39,12 @@ Item {
             visible: dialog || isTopPage || slideIn.running
             enabled: isTop || (isTopPage && !dialog)
 
+            Rectangle {
+                anchors.fill: parent
+                visible: host.dialog
+                color: Qt.rgba(0, 0, 0, 0.4)
+                MouseArea { anchors.fill: parent }
+            }
             Loader {
                 id: loader
                 objectName: "pageLoader"
@@ -48,10 +53,7 @@ Item {
                     if (host.pending)
                         setSource(host.source, { routeTitle: host.name })
                     else if (host.dialog)
-                        // Dialogs are drawn by their host: barrier, card or sheet, closing rules.
-                        setSource("../pub/widget/dialog/DialogRouteHost.qml",
-                                  { entryId: host.entryId, contentSource: host.source,
-                                    contentProperties: host.arguments, presentation: host.presentation })
+                        setSource(host.source, host.arguments)
                     else
                         setSource(host.source)
                 }
@@ -74,10 +76,28 @@ Item {
         }
     }
 
-    // Overlay dialogs and toasts, above every route.
-    OverlayLayer {
-        anchors.fill: parent
-        z: 50000
+    // Toasts: bottom centre, 20 px above the edge, 16-point text, faded in and out.
+    Rectangle {
+        id: toast
+        objectName: "toast"
+        property alias text: toastText.text
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        z: 100000
+        radius: 6
+        color: "#CC000000"
+        width: toastText.implicitWidth + 32
+        height: toastText.implicitHeight + 16
+        opacity: 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Text {
+            id: toastText
+            anchors.centerIn: parent
+            color: "white"
+            font.pointSize: 16
+        }
     }
 
     Component.onCompleted: Navigator.start("/")
