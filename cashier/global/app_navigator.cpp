@@ -66,6 +66,7 @@ QVariant AppNavigator::data(const QModelIndex &index, int role) const
     case TransitionRole: return e.transition;
     case IsTopRole: return index.row() == _stack.size() - 1;
     case IsTopPageRole: return topPage() == &e;
+    case PresentationRole: return e.presentation;
     default: return {};
     }
 }
@@ -74,7 +75,8 @@ QHash<int, QByteArray> AppNavigator::roleNames() const
 {
     return {{EntryIdRole, "entryId"},       {NameRole, "name"},       {SourceRole, "source"},
             {ArgumentsRole, "arguments"},   {DialogRole, "dialog"},   {PendingRole, "pending"},
-            {TransitionRole, "transition"}, {IsTopRole, "isTop"},     {IsTopPageRole, "isTopPage"}};
+            {TransitionRole, "transition"}, {IsTopRole, "isTop"},     {IsTopPageRole, "isTopPage"},
+            {PresentationRole, "presentation"}};
 }
 
 void AppNavigator::addObserver(NavigatorObserver *observer)
@@ -273,7 +275,15 @@ bool AppNavigator::remove(int entryId, const QVariant &result)
 
 int AppNavigator::showDialog(const QUrl &source, const QVariantMap &properties)
 {
+    return showDialog(source, properties, {});
+}
+
+int AppNavigator::showDialog(const QUrl &source, const QVariantMap &properties, const QVariantMap &presentation,
+                             const QString &name)
+{
     NavEntry e;
+    e.name = name;
+    e.presentation = presentation;
     e.id = _nextId++;
     e.source = source;
     e.arguments = properties;

@@ -20,6 +20,8 @@ struct NavEntry {
     bool dialog = false;
     bool pending = false; // the page has not landed: the placeholder page shows the name
     QString transition;
+    // How a dialog is drawn by the root view (kind, barrier, card; see AppNavigator::showDialog).
+    QVariantMap presentation;
 };
 
 // Holds the result of one entry for the coroutine that waits for it.
@@ -82,6 +84,7 @@ public:
         TransitionRole,
         IsTopRole,
         IsTopPageRole,
+        PresentationRole,
     };
 
     static AppNavigator &instance();
@@ -117,6 +120,10 @@ public:
 
     // Opens a dialog view with its initial properties above everything; returns its id.
     Q_INVOKABLE int showDialog(const QUrl &source, const QVariantMap &properties = {});
+    // The same with the way the root view draws it ("kind": "dialog" or "sheet", "barrierDismissible",
+    // "barrierColor", "card", ...) and an optional route name (logged like a page's name).
+    int showDialog(const QUrl &source, const QVariantMap &properties, const QVariantMap &presentation,
+                   const QString &name = QString());
     Q_INVOKABLE bool closeDialog(int dialogId, const QVariant &result = QVariant());
     // Waits until the entry leaves the stack; its result, none when it had none or is unknown.
     QCoro::Task<std::optional<QVariant>> waitForResult(int entryId);

@@ -144,6 +144,8 @@ const RouteDef *Routers::find(const QString &name)
 
 QUrl Routers::pendingPageUrl() { return QUrl(QStringLiteral("qrc:/Cashier/web/RoutePendingPage.qml")); }
 
+QUrl Routers::viewUrl(const QString &type) { return moduleViews().value(type); }
+
 QUrl Routers::pageUrl(const RouteDef &route, bool *pending)
 {
     const auto it = moduleViews().constFind(route.page);

@@ -48,4 +48,6 @@ public:
     static QUrl pageUrl(const RouteDef &route, bool *pending = nullptr);
     // The placeholder page.
     static QUrl pendingPageUrl();
+    // The view <type>.qml anywhere in the UI module; an empty URL when it has not landed.
+    static QUrl viewUrl(const QString &type);
 };

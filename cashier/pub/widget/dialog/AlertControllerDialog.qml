@@ -1,0 +1,48 @@
+import QtQuick
+import Cashier
+
+// The one-button acknowledgement: a close mark (closes, runs nothing), the message and one
+// filled button that runs the caller's action (which closes the dialog).
+Item {
+    id: root
+    objectName: "alertControllerDialog"
+    property QtObject actions: null
+    readonly property var texts: actions ? actions.texts : ({})
+    implicitWidth: ScreenScale.w(400)
+    implicitHeight: column.implicitHeight + ScreenScale.w(24)
+
+    Text {
+        objectName: "alertControllerClose"
+        anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(14) }
+        text: "\u2715"
+        font.pixelSize: ScreenScale.w(16)
+        color: "#999999"
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -ScreenScale.w(8)
+            onClicked: root.actions.trigger("close")
+        }
+    }
+    Column {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(24); topMargin: ScreenScale.w(44) }
+        spacing: ScreenScale.w(24)
+        Text {
+            objectName: "alertControllerMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.texts.message || ""
+            font.pixelSize: ScreenScale.w(17)
+            color: "#333333"
+        }
+        DialogButton {
+            objectName: "alertControllerButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ScreenScale.w(200)
+            filled: true
+            text: root.texts.button || ""
+            onClicked: root.actions.trigger("confirm")
+        }
+    }
+}

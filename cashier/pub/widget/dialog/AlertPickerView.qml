@@ -1,0 +1,71 @@
+import QtQuick
+import Cashier
+
+// The hour picker sheet: "cancel" and "determine" over one wheel of the 24 whole hours.
+Rectangle {
+    id: root
+    objectName: "alertPickerView"
+    property QtObject logic: null
+    readonly property real itemHeight: ScreenScale.w(40)
+    implicitHeight: header.height + wheel.height
+    color: "white"
+
+    Item {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: ScreenScale.w(50)
+        Text {
+            objectName: "alertPickerCancel"
+            anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+            text: qsTrId("cancel")
+            font.pixelSize: ScreenScale.w(15)
+            color: "#666666"
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: root.logic.cancel() }
+        }
+        Text {
+            objectName: "alertPickerConfirm"
+            anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+            text: qsTrId("determine")
+            font.pixelSize: ScreenScale.w(15)
+            color: "#1678F2"
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: root.logic.confirm() }
+        }
+    }
+    PathView {
+        id: wheel
+        objectName: "alertPickerWheel"
+        anchors { left: parent.left; right: parent.right; top: header.bottom }
+        height: root.itemHeight * 5
+        clip: true
+        model: root.logic ? root.logic.hours : []
+        pathItemCount: 5
+        preferredHighlightBegin: 0.5
+        preferredHighlightEnd: 0.5
+        highlightRangeMode: PathView.StrictlyEnforceRange
+        currentIndex: root.logic ? root.logic.selectIndex : 0
+        onCurrentIndexChanged: if (root.logic) root.logic.selectIndex = currentIndex
+        path: Path {
+            startX: wheel.width / 2
+            startY: 0
+            PathLine { x: wheel.width / 2; y: wheel.height }
+        }
+        delegate: Text {
+            required property string modelData
+            required property int index
+            width: wheel.width
+            height: root.itemHeight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: modelData
+            font.pixelSize: ScreenScale.w(16)
+            color: PathView.isCurrentItem ? "#333333" : "#AEB1B4"
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width
+            height: root.itemHeight
+            color: "transparent"
+            border.color: "#EEEEEE"
+        }
+    }
+}

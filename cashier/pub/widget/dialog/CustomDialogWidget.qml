@@ -1,0 +1,41 @@
+import QtQuick
+import Cashier
+
+// A general dialog: a title, a content and a button bar of actions.
+CustomDialog {
+    id: root
+    property alias title: titleText.text
+    property alias content: contentText.text
+    default property alias actions: bar.data
+    property real contentPadding: ScreenScale.w(20)
+
+    Column {
+        width: Math.max(root.minimumWidth, ScreenScale.w(360))
+        padding: root.contentPadding
+        spacing: ScreenScale.w(12)
+        Text {
+            id: titleText
+            objectName: "generalDialogTitle"
+            width: parent.width - 2 * root.contentPadding
+            wrapMode: Text.Wrap
+            font.pixelSize: ScreenScale.w(20)
+            color: "#292C38"
+        }
+        Text {
+            id: contentText
+            objectName: "generalDialogContent"
+            width: parent.width - 2 * root.contentPadding
+            wrapMode: Text.Wrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: ScreenScale.w(10)
+            font.pixelSize: ScreenScale.w(16)
+            color: "#333333"
+        }
+        Row {
+            id: bar
+            anchors.right: parent.right
+            anchors.rightMargin: root.contentPadding
+            spacing: ScreenScale.w(8)
+        }
+    }
+}

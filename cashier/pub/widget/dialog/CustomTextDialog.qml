@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier
+
+// Free text of at most 300 characters for a ticket's custom text element. Confirm closes with the
+// text (the empty text when the field is empty); cancel and the close mark close without one.
+Item {
+    id: root
+    objectName: "customTextDialog"
+    property string initialText: ""
+    readonly property int maxLength: 300
+    implicitWidth: ScreenScale.w(520)
+    implicitHeight: ScreenScale.w(360)
+
+    Item {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: ScreenScale.w(52)
+        Text {
+            anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+            text: qsTrId("custom_text")
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: "#292C38"
+        }
+        Text {
+            objectName: "customTextClose"
+            anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+            text: "\u2715"
+            font.pixelSize: ScreenScale.w(16)
+            color: "#999999"
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -ScreenScale.w(8)
+                onClicked: Dialogs.closeAfterInputReset(root)
+            }
+        }
+    }
+    Rectangle {
+        id: box
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: buttons.top; margins: ScreenScale.w(20) }
+        border.color: "#D7D9DB"
+        radius: ScreenScale.w(4)
+        TextArea {
+            id: field
+            objectName: "customTextField"
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: counter.top; margins: ScreenScale.w(6) }
+            wrapMode: TextEdit.Wrap
+            placeholderText: qsTrId("input_custom_text")
+            placeholderTextColor: "#999999"
+            background: null
+            font.pixelSize: ScreenScale.w(14)
+            text: root.initialText
+            onTextChanged: {
+                if (text.length > root.maxLength) {
+                    const at = Math.min(cursorPosition, root.maxLength)
+                    text = Dialogs.clip(text, root.maxLength)
+                    cursorPosition = at
+                }
+            }
+            // Done (Enter) only takes the focus away from the field.
+            Keys.onReturnPressed: field.focus = false
+            Keys.onEnterPressed: field.focus = false
+            Component.onCompleted: forceActiveFocus()
+        }
+        Text {
+            id: counter
+            objectName: "customTextCounter"
+            anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(8) }
+            text: field.text.length + "/" + root.maxLength
+            font.pixelSize: ScreenScale.w(12)
+            color: "#999999"
+        }
+    }
+    Row {
+        id: buttons
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: ScreenScale.w(50)
+        DialogButton {
+            objectName: "customTextCancel"
+            width: parent.width / 2
+            height: parent.height
+            outlined: false
+            text: qsTrId("cancel")
+            onClicked: Dialogs.closeAfterInputReset(root)
+        }
+        DialogButton {
+            objectName: "customTextConfirm"
+            width: parent.width / 2
+            height: parent.height
+            filled: true
+            text: qsTrId("determine")
+            onClicked: Dialogs.closeAfterInputReset(root, field.text)
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Cashier
+
+// A dialog button: filled (the confirming one), outlined, or plain text.
+Rectangle {
+    id: root
+    property string text: ""
+    property bool filled: false
+    property bool outlined: !filled
+    property color accent: "#1678F2"
+    signal clicked()
+
+    implicitWidth: Math.max(ScreenScale.w(100), label.implicitWidth + ScreenScale.w(24))
+    implicitHeight: ScreenScale.w(40)
+    radius: ScreenScale.w(4)
+    color: filled ? accent : "white"
+    border.width: outlined ? 1 : 0
+    border.color: outlined ? "#D7D9DB" : "transparent"
+    opacity: enabled ? 1 : 0.5
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: root.text
+        color: root.filled ? "white" : "#333333"
+        font.pixelSize: ScreenScale.w(14)
+        elide: Text.ElideRight
+        width: Math.min(implicitWidth, root.width - ScreenScale.w(8))
+        horizontalAlignment: Text.AlignHCenter
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import Cashier
+
+// A dialog route as the root view draws it: its barrier (a tap closes the dialog only when the
+// dialog allows it) and its view, centred (in the standard raised card when asked) or sliding in
+// from the bottom as a sheet. Views inside find their dialog through dialogHandle.
+Item {
+    id: root
+    property int entryId: 0
+    property url contentSource
+    property var contentProperties: ({})
+    property var presentation: ({})
+    readonly property int dialogHandle: entryId
+    readonly property string dialogLayer: "route"
+    readonly property bool sheet: presentation.kind === "sheet"
+    readonly property bool card: presentation.card === true
+
+    Rectangle {
+        id: barrier
+        objectName: "dialogBarrier"
+        anchors.fill: parent
+        color: root.presentation.barrierColor ? root.presentation.barrierColor : "#66000000"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                if (root.presentation.barrierDismissible === true)
+                    Navigator.closeDialog(root.entryId)
+            }
+        }
+    }
+
+    Rectangle {
+        id: frame
+        objectName: "dialogFrame"
+        width: root.sheet ? root.width : content.width
+        height: content.height
+        x: root.sheet ? 0 : Math.round((root.width - width) / 2)
+        y: root.sheet ? root.height - height : Math.round((root.height - height) / 2)
+        radius: root.card ? ScreenScale.w(8) : 0
+        color: root.card || root.sheet ? "white" : "transparent"
+        border.color: root.card ? "#1A000000" : "transparent"
+        // Taps on the card never reach the barrier.
+        MouseArea { anchors.fill: parent }
+        Loader {
+            id: content
+            objectName: "dialogContent"
+            width: root.sheet ? root.width : undefined
+            Component.onCompleted: setSource(root.contentSource, root.contentProperties)
+        }
+        NumberAnimation on y {
+            running: root.sheet
+            from: root.height
+            to: root.height - frame.height
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+    }
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import Cashier
+
+// The banner alert: a picture banner over the top edge of the card, the message (when not empty),
+// the detail (when not empty) and one or two buttons. Both buttons close the dialog first, then
+// run their action. At most 80 % of the screen high; the text scrolls when it does not fit.
+Item {
+    id: root
+    objectName: "newAlertControllerDialog"
+    property QtObject actions: null
+    readonly property var texts: actions ? actions.texts : ({})
+    readonly property real bannerHeight: ScreenScale.w(60)
+    implicitWidth: ScreenScale.w(400)
+    implicitHeight: Math.min(Dialogs.screenHeight * 0.8,
+                             bannerHeight / 2 + textArea.contentHeight + buttons.height + ScreenScale.w(72))
+
+    Rectangle {
+        id: card
+        anchors { fill: parent; topMargin: root.bannerHeight / 2 }
+        radius: ScreenScale.w(8)
+        color: "white"
+        Flickable {
+            id: textArea
+            objectName: "newAlertTextArea"
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: ScreenScale.w(20); topMargin: root.bannerHeight / 2 + ScreenScale.w(12) }
+            contentHeight: texts.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: texts
+                width: textArea.width
+                spacing: ScreenScale.w(8)
+                Text {
+                    objectName: "newAlertMessage"
+                    visible: text !== ""
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: root.texts.message || ""
+                    font.pixelSize: ScreenScale.w(17)
+                    font.bold: true
+                    color: "#333333"
+                }
+                Text {
+                    objectName: "newAlertDetail"
+                    visible: text !== ""
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: root.texts.detail || ""
+                    font.pixelSize: ScreenScale.w(14)
+                    color: "#666666"
+                }
+            }
+        }
+        Row {
+            id: buttons
+            anchors { bottom: parent.bottom; bottomMargin: ScreenScale.w(20); horizontalCenter: parent.horizontalCenter }
+            spacing: ScreenScale.w(16)
+            DialogButton {
+                objectName: "newAlertCancel"
+                visible: root.texts.single !== true
+                width: ScreenScale.w(150)
+                text: root.texts.negative || ""
+                onClicked: root.actions.trigger("cancel")
+            }
+            DialogButton {
+                objectName: "newAlertConfirm"
+                width: root.texts.single === true ? ScreenScale.w(316) : ScreenScale.w(150)
+                filled: true
+                text: root.texts.positive || ""
+                onClicked: root.actions.trigger("confirm")
+            }
+        }
+    }
+    // The banner: the picture when it is delivered, else a band in the accent colour.
+    Rectangle {
+        objectName: "newAlertBanner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width * 0.6
+        height: root.bannerHeight
+        radius: ScreenScale.w(8)
+        color: "#1678F2"
+        Image {
+            anchors.fill: parent
+            source: Dialogs.assetUrl("assets/images/alert_top_bag_icon.png")
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Cashier
+
+// The dialog of an entry whose own view has not been built yet: titled with its view's name and
+// closed without a value by its close mark.
+Item {
+    id: root
+    objectName: "pendingDialog"
+    property string dialogTitle: ""
+    implicitWidth: ScreenScale.w(360)
+    implicitHeight: ScreenScale.w(160)
+
+    Text {
+        objectName: "pendingDialogTitle"
+        anchors.centerIn: parent
+        width: parent.width - ScreenScale.w(40)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: root.dialogTitle
+        font.pixelSize: ScreenScale.w(16)
+        font.bold: true
+        color: "#333333"
+    }
+    Text {
+        objectName: "pendingDialogClose"
+        anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
+        text: "\u2715"
+        font.pixelSize: ScreenScale.w(16)
+        color: "#999999"
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -ScreenScale.w(8)
+            onClicked: Dialogs.closeSelf(root)
+        }
+    }
+}

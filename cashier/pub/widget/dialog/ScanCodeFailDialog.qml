@@ -1,0 +1,58 @@
+import QtQuick
+import Cashier
+
+// The notice that a scanned code could not be used, with the server's reason.
+Rectangle {
+    id: root
+    objectName: "scanCodeFailDialog"
+    property string message: ""
+    implicitWidth: ScreenScale.w(400)
+    implicitHeight: ScreenScale.w(260)
+    radius: ScreenScale.w(8)
+    color: "white"
+    clip: true
+
+    Column {
+        anchors { centerIn: parent; verticalCenterOffset: -bar.height / 2 }
+        width: parent.width - ScreenScale.w(40)
+        spacing: ScreenScale.w(12)
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: Dialogs.imageAsset("scan_code_fail.png")
+            visible: source != ""
+        }
+        Text {
+            objectName: "scanCodeFailTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTrId("scan_code_fail")
+            font.pixelSize: ScreenScale.w(17)
+            font.bold: true
+            color: "#333333"
+        }
+        Text {
+            objectName: "scanCodeFailReason"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("failedReason") + ":" + root.message
+            font.pixelSize: ScreenScale.w(14)
+            font.bold: true
+            color: "#666666"
+        }
+    }
+    Rectangle {
+        id: bar
+        objectName: "scanCodeFailButton"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: ScreenScale.w(50)
+        color: "#1678F2"
+        Text {
+            anchors.centerIn: parent
+            text: qsTrId("dialog_iKnow")
+            color: "white"
+            font.pixelSize: ScreenScale.w(15)
+        }
+        MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Cashier
+
+// The notice of an order the server refused with an order-check code.
+Item {
+    id: root
+    objectName: "submitOrderAbnormalTip"
+    property QtObject logic: null
+    implicitWidth: ScreenScale.w(400)
+    implicitHeight: column.implicitHeight + ScreenScale.w(40)
+    Column {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(16)
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTrId("dialog_payFail")
+            font.pixelSize: ScreenScale.w(17)
+            font.bold: true
+            color: "#292C38"
+        }
+        Text {
+            objectName: "submitOrderAbnormalMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.logic ? root.logic.message : ""
+            font.pixelSize: ScreenScale.w(15)
+            color: "#333333"
+        }
+        DialogButton {
+            objectName: "submitOrderAbnormalButton"
+            width: parent.width
+            enabled: root.logic && !root.logic.busy
+            text: qsTrId("dialog_iUnderstand")
+            onClicked: root.logic.acknowledge()
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Cashier
+
+// A tip: the title (bold, centred; empty when none), the content and one centred text button.
+Item {
+    id: root
+    objectName: "tipsDialog"
+    property QtObject actions: null
+    readonly property var texts: actions ? actions.texts : ({})
+    implicitWidth: ScreenScale.w(400)
+    implicitHeight: column.implicitHeight + ScreenScale.w(40)
+
+    Column {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(16)
+        Text {
+            objectName: "tipsTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.texts.title || ""
+            font.pixelSize: ScreenScale.w(17)
+            font.bold: true
+            color: "#292C38"
+        }
+        Text {
+            objectName: "tipsContent"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.texts.content || ""
+            font.pixelSize: ScreenScale.w(15)
+            color: "#333333"
+        }
+        Text {
+            objectName: "tipsButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            padding: ScreenScale.w(8)
+            text: root.texts.button || ""
+            font.pixelSize: ScreenScale.w(15)
+            color: "#1678F2"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.actions.trigger("confirm")
+            }
+        }
+    }
+}

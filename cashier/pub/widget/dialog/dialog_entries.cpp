@@ -1,0 +1,105 @@
+#include "pub/widget/dialog/dialog_entries.h"
+
+#include <QHash>
+
+namespace {
+DialogEntry makeRow(const char *name, const char *dialogClass, DialogMechanism mechanism, bool tap, bool waits,
+                    DialogResultKind result)
+{
+    DialogEntry e;
+    e.name = QString::fromLatin1(name);
+    e.dialogClass = QString::fromLatin1(dialogClass);
+    e.mechanism = mechanism;
+    e.tapOutsideCloses = tap;
+    e.waits = waits;
+    e.result = result;
+    return e;
+}
+
+QList<DialogEntry> buildTable()
+{
+    QList<DialogEntry> rows;
+#define CASHIER_DIALOG_ROW(name, cls, mech, tap, wait, res)                                                    \
+    rows << makeRow(#name, #cls, DialogMechanism::mech, tap, wait, DialogResultKind::res);
+    CASHIER_KIT_DIALOG_ENTRIES(CASHIER_DIALOG_ROW)
+    CASHIER_FEATURE_DIALOG_ENTRIES(CASHIER_DIALOG_ROW)
+#undef CASHIER_DIALOG_ROW
+
+    const auto row = [&rows](const char *name) -> DialogEntry & {
+        for (DialogEntry &e : rows)
+            if (e.name == QLatin1String(name))
+                return e;
+        Q_UNREACHABLE();
+    };
+    // Routes named like their entry.
+    row("showPayOrderCrashDialog").routeName = QStringLiteral("showPayOrderCrashDialog");
+    row("showPayOrderJFDialog").routeName = QStringLiteral("showPayOrderJFDialog");
+    // Overlays and their settings.
+    {
+        DialogEntry &e = row("showReturnDishesDialog");
+        e.tag = QStringLiteral("ReturnDishesDialog");
+        e.alignment = Qt::AlignVCenter | Qt::AlignRight;
+        e.passThrough = true;
+        e.onlyOne = true;
+        e.card = false;
+    }
+    {
+        DialogEntry &e = row("showCustomWholeRemarkDialog");
+        e.alignment = Qt::AlignTop | Qt::AlignHCenter;
+        e.card = false;
+    }
+    row("showCustomWholeRemarkNewDialog").card = false;
+    row("showChuCanSuccessDialog").card = false;
+    row("showScanCodeFailDialog").card = false;
+    // The order notice sits in the standard card; the hour picker is a sheet of its own.
+    row("showAlertPickerView").card = false;
+    // Controllers made or looked up for the dialog.
+    row("showAddUsbPrinterPage").createsController = QStringLiteral("AddUsbPrinterLogic");
+    row("showAddCloudPrinterPage").createsController = QStringLiteral("AddCloudPrinterLogic");
+    row("showAddBuiltInPrinterPage").createsController = QStringLiteral("AddBuiltInPrinterLogic");
+    row("showAddBluetoothPrinterPage").createsController = QStringLiteral("AddBluetoothPrinterLogic");
+    row("showAccessNumDialog").createsController = QStringLiteral("AccessNumDialogLogic");
+    row("deleteGoodsGroup").usesController = QStringLiteral("CommodityManagerMainLogic");
+    row("deleteGoodsDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
+    row("changeGoodStatusDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
+    // Defaults of named parameters and fixed values.
+    const auto defaults = [&row](const char *name, QVariantMap values) {
+        DialogEntry &e = row(name);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            e.defaults.insert(it.key(), it.value());
+    };
+    defaults("showPayFailedDialog", {{QStringLiteral("isRefresh"), false}});
+    defaults("showMemberMemberDetailPayDialog", {{QStringLiteral("autoFinishOrder"), false}});
+    defaults("showMemberInquiryDialog", {{QStringLiteral("autoFinishOrder"), false}});
+    defaults("showAddMemberDialog", {{QStringLiteral("isLogin"), false}});
+    defaults("showAfterVoucherInformationDialog", {{QStringLiteral("couponFirstFlag"), false}});
+    defaults("showPayOrderCrashDialog", {{QStringLiteral("isAaPay"), false}, {QStringLiteral("isVip"), false}});
+    defaults("showTakeAwayManagerDialog", {{QStringLiteral("isRefund"), false}});
+    defaults("showScanDialog", {{QStringLiteral("editPrice"), true}});
+    defaults("showSelectAccessDayDialog", {{QStringLiteral("dayType"), QStringLiteral("deposit")}});
+    defaults("showCustomWholeRemarkDialog", {{QStringLiteral("hint"), QStringLiteral("pleaseEnterTheRemark")}});
+    defaults("showCustomWholeRemarkNewDialog", {{QStringLiteral("hint"), QStringLiteral("please_input_common_remark")},
+                                                {QStringLiteral("textLenth"), 50}});
+    defaults("showAddCommodityDialog", {{QStringLiteral("isCopy"), false}});
+    defaults("showTakeAwayDialogOnWindow", {{QStringLiteral("clientType"), QStringLiteral("Windows")}});
+    return rows;
+}
+} // namespace
+
+const QList<DialogEntry> &DialogEntries::all()
+{
+    static const QList<DialogEntry> table = buildTable();
+    return table;
+}
+
+const DialogEntry *DialogEntries::find(const QString &name)
+{
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> map;
+        for (int i = 0; i < all().size(); ++i)
+            map.insert(all()[i].name, i);
+        return map;
+    }();
+    const auto it = index.constFind(name);
+    return it == index.cend() ? nullptr : &all()[*it];
+}

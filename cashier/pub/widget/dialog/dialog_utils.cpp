@@ -1,0 +1,665 @@
+#include "pub/widget/dialog/dialog_utils.h"
+
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "intl/messages.h"
+#include "pub/log/log_work.h"
+#include "pub/widget/dialog/alert_picker_logic.h"
+#include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
+#include "web/routers.h"
+
+#include <QQmlEngine>
+
+namespace {
+QSizeF &screen()
+{
+    static QSizeF size(1080, 608);
+    return size;
+}
+
+DialogUtils::BlindScanHooks &blindScan()
+{
+    static DialogUtils::BlindScanHooks hooks;
+    return hooks;
+}
+
+HeldOrderList *&payFirstHeldOrders()
+{
+    static HeldOrderList *orders = nullptr;
+    return orders;
+}
+
+// An absent label shows the translation of its default key.
+QString orDefault(const std::optional<QString> &text, const char *key)
+{
+    return text ? *text : Messages::text(QString::fromLatin1(key));
+}
+
+// The facade's own views receive their buttons as a DialogActions object.
+DialogActions *makeActions(QVariantMap texts)
+{
+    auto *actions = new DialogActions(std::move(texts));
+    QQmlEngine::setObjectOwnership(actions, QQmlEngine::CppOwnership);
+    return actions;
+}
+
+QVariantMap withActions(DialogActions *actions, QVariantMap properties = {})
+{
+    properties.insert(QStringLiteral("actions"), QVariant::fromValue<QObject *>(actions));
+    return properties;
+}
+
+DialogHandle openFacadeRoute(const char *view, DialogActions *actions, DialogRouteOptions options,
+                             QVariantMap properties = {})
+{
+    const DialogHandle handle =
+        DialogUtils::openRoute(DialogUtils::viewUrl(QString::fromLatin1(view)), withActions(actions, properties), options);
+    actions->setHandle(handle);
+    DialogUtils::releaseWith(handle, actions);
+    return handle;
+}
+
+DialogHandle openFacadeOverlay(const char *view, DialogActions *actions, OverlayOptions options,
+                               QVariantMap properties = {})
+{
+    const DialogHandle handle = DialogUtils::openOverlay(DialogUtils::viewUrl(QString::fromLatin1(view)),
+                                                         withActions(actions, properties), std::move(options));
+    actions->setHandle(handle);
+    DialogUtils::releaseWith(handle, actions);
+    return handle;
+}
+
+constexpr auto groupVerifyDialog = "groupVerifyDialog";
+} // namespace
+
+// ---- Mechanisms ----
+
+DialogHandle DialogUtils::openRoute(const QUrl &view, const QVariantMap &properties, const DialogRouteOptions &options)
+{
+    QVariantMap presentation{
+        {QStringLiteral("kind"), options.sheet ? QStringLiteral("sheet") : QStringLiteral("dialog")},
+        {QStringLiteral("barrierDismissible"), options.barrierDismissible},
+        {QStringLiteral("barrierColor"), options.barrierColor},
+        {QStringLiteral("card"), options.card},
+    };
+    if (options.routeArguments.isValid())
+        presentation.insert(QStringLiteral("routeArguments"), options.routeArguments);
+    const int id = AppNavigator::instance().showDialog(view, properties, presentation, options.name);
+    return DialogHandle::route(id);
+}
+
+DialogHandle DialogUtils::openOverlay(const QUrl &view, const QVariantMap &properties, OverlayOptions options)
+{
+    return DialogHandle::overlay(OverlayManager::instance().show(view, properties, std::move(options)));
+}
+
+QUrl DialogUtils::pendingDialogUrl() { return QUrl(QStringLiteral("qrc:/Cashier/pub/widget/dialog/PendingDialog.qml")); }
+
+QUrl DialogUtils::viewUrl(const QString &dialogClass, bool *missing)
+{
+    const QUrl url = Routers::viewUrl(dialogClass);
+    if (missing)
+        *missing = url.isEmpty();
+    return url.isEmpty() ? pendingDialogUrl() : url;
+}
+
+bool DialogUtils::hasNavigationContext() { return AppNavigator::instance().depth() > 0; }
+
+QSizeF DialogUtils::screenSize() { return screen(); }
+
+void DialogUtils::setScreenSize(const QSizeF &size)
+{
+    if (size.width() > 0 && size.height() > 0)
+        screen() = size;
+}
+
+void DialogUtils::releaseWith(const DialogHandle &handle, QObject *object)
+{
+    if (!object)
+        return;
+    if (!handle.isOpen()) {
+        object->deleteLater();
+        return;
+    }
+    const int id = handle.id();
+    QPointer<QObject> guard(object);
+    auto *conn = new QMetaObject::Connection;
+    const auto done = [id, guard, conn](int closed) {
+        if (closed != id)
+            return;
+        QObject::disconnect(*conn);
+        delete conn;
+        if (guard)
+            guard->deleteLater();
+    };
+    if (handle.layer() == DialogHandle::Layer::route)
+        *conn = QObject::connect(&AppNavigator::instance(), &AppNavigator::entryFinished, object,
+                                 [done](int entry, const QVariant &, bool) { done(entry); });
+    else
+        *conn = QObject::connect(&OverlayManager::instance(), &OverlayManager::overlayClosed, object,
+                                 [done](int overlay, const QVariant &, bool) { done(overlay); });
+}
+
+// ---- The entry table ----
+
+DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArgs &args)
+{
+    bool missing = false;
+    const QUrl view = viewUrl(entry.dialogClass, &missing);
+    QVariantMap properties = entry.defaults;
+    for (auto it = args.values.cbegin(); it != args.values.cend(); ++it)
+        properties.insert(it.key(), it.value());
+    if (!entry.usesController.isEmpty()) {
+        if (QObject *logic = ControllerRegistry::instance().find(entry.usesController))
+            properties.insert(QStringLiteral("logic"), QVariant::fromValue(logic));
+        else
+            LogWork::writeLog(entry.name + QStringLiteral(": no ") + entry.usesController, LogErrorType::exceptionError);
+    }
+    // A dialog whose view has not landed shows its name only.
+    if (missing)
+        properties = {{QStringLiteral("dialogTitle"), entry.dialogClass}};
+
+    DialogHandle handle;
+    switch (entry.mechanism) {
+    case DialogMechanism::contextDialog:
+        // Without a view context the dialog opens on the root navigator; without that either,
+        // nothing opens.
+        if (!args.context && !hasNavigationContext()) {
+            LogWork::writeLog(entry.name + QStringLiteral(": no view context"), LogErrorType::exceptionError);
+            break;
+        }
+        [[fallthrough]];
+    case DialogMechanism::modalRoute:
+    case DialogMechanism::bottomSheet: {
+        DialogRouteOptions options;
+        options.barrierDismissible = entry.tapOutsideCloses;
+        options.name = entry.routeName;
+        options.card = entry.card;
+        options.sheet = entry.mechanism == DialogMechanism::bottomSheet;
+        options.routeArguments = args.routeArguments;
+        handle = openRoute(view, properties, options);
+        break;
+    }
+    case DialogMechanism::overlay:
+    case DialogMechanism::attachedOverlay: {
+        OverlayOptions options;
+        options.attached = entry.mechanism == DialogMechanism::attachedOverlay;
+        options.alignment = args.alignment.value_or(entry.alignment);
+        options.tag = entry.tag;
+        options.passThrough = entry.passThrough;
+        options.onlyOne = entry.onlyOne;
+        options.maskDismissible = entry.tapOutsideCloses;
+        options.card = entry.card;
+        if (options.attached) {
+            if (args.targetPoint)
+                options.target = QRectF(*args.targetPoint, QSizeF(0, 0));
+            else if (args.context)
+                options.target = args.context->mapRectToScene(QRectF(0, 0, args.context->width(), args.context->height()));
+            else
+                options.target = QRectF(QPointF(screen().width() / 2, screen().height() / 2), QSizeF(0, 0));
+        }
+        handle = openOverlay(view, properties, std::move(options));
+        break;
+    }
+    }
+    if (handle.isValid() && !entry.createsController.isEmpty()) {
+        // The dialog's own controller lives as long as the dialog.
+        if (ControllerRegistry::hasFactory(entry.createsController))
+            ControllerRegistry::instance().put(entry.createsController, QString(),
+                                               handle.layer() == DialogHandle::Layer::route ? handle.id()
+                                                                                            : ControllerRegistry::appOwner);
+    }
+    if (args.handle)
+        *args.handle = handle;
+    return handle;
+}
+
+QCoro::Task<std::optional<QVariant>> DialogUtils::openEntry(const DialogEntry &entry, DialogArgs args)
+{
+    const DialogEntry row = entry;
+    const bool pausesBlindScan = row.name == QLatin1String("showVoucherVerificationScanCodeDialog")
+        || row.name == QLatin1String("showCouponVerificationScanCodeDialog");
+    if (pausesBlindScan && blindScan().pause)
+        blindScan().pause(QString::fromLatin1(groupVerifyDialog));
+    const DialogHandle handle = presentEntry(row, args);
+    std::optional<QVariant> result;
+    if (row.waits && handle.isValid())
+        result = co_await handle.result();
+    if (pausesBlindScan && blindScan().resume)
+        blindScan().resume(QString::fromLatin1(groupVerifyDialog));
+    co_return row.waits ? result : std::nullopt;
+}
+
+QCoro::Task<std::optional<QVariant>> DialogUtils::openEntry(QString name, DialogArgs args)
+{
+    const DialogEntry *entry = DialogEntries::find(name);
+    if (!entry) {
+        LogWork::writeLog(QStringLiteral("no dialog entry ") + name, LogErrorType::exceptionError);
+        co_return std::nullopt;
+    }
+    co_return co_await openEntry(*entry, std::move(args));
+}
+
+std::optional<QString> DialogUtils::toText(const std::optional<QVariant> &value, const QString &entry)
+{
+    if (!value || !value->isValid())
+        return std::nullopt;
+    if (value->canConvert<QString>() && value->metaType() != QMetaType::fromType<QVariantMap>())
+        return value->toString();
+    LogWork::writeLog(entry + QStringLiteral(": result is not a text"), LogErrorType::exceptionError);
+    return std::nullopt;
+}
+
+std::optional<qint64> DialogUtils::toInteger(const std::optional<QVariant> &value, const QString &entry)
+{
+    if (!value || !value->isValid())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = value->toLongLong(&ok);
+    if (ok)
+        return n;
+    LogWork::writeLog(entry + QStringLiteral(": result is not an integer"), LogErrorType::exceptionError);
+    return std::nullopt;
+}
+
+std::optional<bool> DialogUtils::toBoolean(const std::optional<QVariant> &value, const QString &entry)
+{
+    if (!value || !value->isValid())
+        return std::nullopt;
+    if (value->metaType() == QMetaType::fromType<bool>())
+        return value->toBool();
+    LogWork::writeLog(entry + QStringLiteral(": result is not a boolean"), LogErrorType::exceptionError);
+    return std::nullopt;
+}
+
+namespace {
+template <bool Waits, DialogResultKind Kind> struct EntryRunner;
+
+template <DialogResultKind Kind> struct EntryRunner<false, Kind> {
+    static DialogHandle run(const DialogEntry &entry, DialogArgs args) { return DialogUtils::presentEntry(entry, args); }
+};
+template <> struct EntryRunner<true, DialogResultKind::none> {
+    static QCoro::Task<> run(const DialogEntry &entry, DialogArgs args)
+    {
+        co_await DialogUtils::openEntry(entry, std::move(args));
+    }
+};
+template <> struct EntryRunner<true, DialogResultKind::text> {
+    static QCoro::Task<std::optional<QString>> run(const DialogEntry &entry, DialogArgs args)
+    {
+        const QString name = entry.name;
+        co_return DialogUtils::toText(co_await DialogUtils::openEntry(entry, std::move(args)), name);
+    }
+};
+template <> struct EntryRunner<true, DialogResultKind::integer> {
+    static QCoro::Task<std::optional<qint64>> run(const DialogEntry &entry, DialogArgs args)
+    {
+        const QString name = entry.name;
+        co_return DialogUtils::toInteger(co_await DialogUtils::openEntry(entry, std::move(args)), name);
+    }
+};
+template <> struct EntryRunner<true, DialogResultKind::boolean> {
+    static QCoro::Task<std::optional<bool>> run(const DialogEntry &entry, DialogArgs args)
+    {
+        const QString name = entry.name;
+        co_return DialogUtils::toBoolean(co_await DialogUtils::openEntry(entry, std::move(args)), name);
+    }
+};
+template <> struct EntryRunner<true, DialogResultKind::record> {
+    static QCoro::Task<std::optional<QVariant>> run(const DialogEntry &entry, DialogArgs args)
+    {
+        co_return co_await DialogUtils::openEntry(entry, std::move(args));
+    }
+};
+} // namespace
+
+#define CASHIER_DIALOG_DEFINE(name, cls, mech, tap, wait, res)                                                \
+    DialogEntryReturn<wait, DialogResultKind::res>::type DialogUtils::name(DialogArgs args)                   \
+    {                                                                                                         \
+        return EntryRunner<wait, DialogResultKind::res>::run(*DialogEntries::find(QStringLiteral(#name)),     \
+                                                             std::move(args));                                \
+    }
+CASHIER_FEATURE_DIALOG_ENTRIES(CASHIER_DIALOG_DEFINE)
+#undef CASHIER_DIALOG_DEFINE
+
+void DialogUtils::setBlindScanHooks(BlindScanHooks hooks) { blindScan() = std::move(hooks); }
+
+// ---- General dialogs ----
+
+QCoro::Task<std::optional<QVariant>> DialogUtils::showAlertDialog(QString content, DialogAction confirm,
+                                                                  AlertOptions options)
+{
+    const bool hasTitle = options.title.has_value();
+    auto *actions = makeActions({
+        {QStringLiteral("title"), options.title.value_or(QString())},
+        {QStringLiteral("hasTitle"), hasTitle},
+        {QStringLiteral("content"), content},
+        {QStringLiteral("single"), options.single},
+        {QStringLiteral("positive"), orDefault(options.positiveDes, "determine")},
+        {QStringLiteral("negative"), orDefault(options.negativeDes, "cancel")},
+    });
+    actions->on(QStringLiteral("confirm"), confirm);
+    if (!options.single) {
+        actions->on(QStringLiteral("cancel"), [negative = options.negative](const DialogHandle &h) {
+            negative(h);
+            h.close();
+        });
+    }
+    DialogRouteOptions route;
+    route.barrierDismissible = false;
+    const DialogHandle handle = openFacadeRoute("AlertDialogView", actions, route);
+    co_return co_await handle.result();
+}
+
+QCoro::Task<bool> DialogUtils::showCancelDialog(QString message, QString confirmLabel, QString title,
+                                                std::optional<QString> negativeStr)
+{
+    auto *actions = makeActions({
+        {QStringLiteral("title"), title},
+        {QStringLiteral("message"), message},
+        {QStringLiteral("positive"), confirmLabel},
+        {QStringLiteral("negative"), orDefault(negativeStr, "cancel")},
+    });
+    // The guard is shared by the three buttons: the first tap closes this dialog, later ones
+    // close nothing (and never the page under it).
+    actions->on(QStringLiteral("cancel"), [](const DialogHandle &h) { h.close(); }, true);
+    actions->on(QStringLiteral("close"), [](const DialogHandle &h) { h.close(); }, true);
+    actions->on(QStringLiteral("confirm"), [](const DialogHandle &h) { h.close(true); }, true);
+    DialogRouteOptions route;
+    route.barrierDismissible = false;
+    route.name = QStringLiteral("showCancelDialog");
+    const DialogHandle handle = openFacadeRoute("CancelDialog", actions, route);
+    const std::optional<QVariant> result = co_await handle.result();
+    co_return result.has_value();
+}
+
+QCoro::Task<std::optional<bool>> DialogUtils::showCancelOverlayDialog(QString message, QString confirmLabel,
+                                                                      QString title, std::optional<QString> negativeStr)
+{
+    auto *actions = makeActions({
+        {QStringLiteral("title"), title},
+        {QStringLiteral("message"), message},
+        {QStringLiteral("positive"), confirmLabel},
+        {QStringLiteral("negative"), orDefault(negativeStr, "cancel")},
+    });
+    actions->on(QStringLiteral("cancel"), [](const DialogHandle &h) { h.close(false); });
+    actions->on(QStringLiteral("close"), [](const DialogHandle &h) { h.close(false); });
+    actions->on(QStringLiteral("confirm"), [](const DialogHandle &h) { h.close(true); });
+    OverlayOptions overlay;
+    overlay.maskDismissible = false;
+    const DialogHandle handle = openFacadeOverlay("CancelDialog", actions, std::move(overlay));
+    co_return toBoolean(co_await handle.result(), QStringLiteral("showCancelOverlayDialog"));
+}
+
+QCoro::Task<std::optional<QVariant>> DialogUtils::showLoadingDialog(QString text, bool barrierDismissible,
+                                                                    DialogHandle *handleOut)
+{
+    auto *actions = makeActions({{QStringLiteral("text"), text}});
+    DialogRouteOptions route;
+    route.barrierDismissible = barrierDismissible;
+    route.card = false;
+    const DialogHandle handle = openFacadeRoute("LoadingDialogView", actions, route);
+    if (handleOut)
+        *handleOut = handle;
+    co_return co_await handle.result();
+}
+
+DialogHandle DialogUtils::showTipsDialog(QQuickItem *context, std::function<void(bool)> result, QString content,
+                                         QString buttonLabel, std::optional<QString> title)
+{
+    if (!context && !hasNavigationContext()) {
+        LogWork::writeLog(QStringLiteral("showTipsDialog: no view context"), LogErrorType::exceptionError);
+        return {};
+    }
+    auto *actions = makeActions({
+        {QStringLiteral("title"), title.value_or(QString())},
+        {QStringLiteral("content"), content},
+        {QStringLiteral("button"), buttonLabel},
+    });
+    actions->on(QStringLiteral("confirm"), [result = std::move(result)](const DialogHandle &h) {
+        h.close();
+        if (result)
+            result(true);
+    }, true);
+    DialogRouteOptions route;
+    route.barrierDismissible = false;
+    return openFacadeRoute("TipsDialogView", actions, route);
+}
+
+QCoro::Task<> DialogUtils::showOverlayAlertDialog(QString message, DialogAction confirm, QQuickItem *context)
+{
+    (void)context; // the card always stands at the same point, whatever control opened it
+    auto *actions = makeActions({
+        {QStringLiteral("message"), message},
+        {QStringLiteral("positive"), Messages::text(QStringLiteral("determine"))},
+        {QStringLiteral("negative"), Messages::text(QStringLiteral("cancel"))},
+        {QStringLiteral("title"), QString()},
+        {QStringLiteral("minHeight"), 146},
+    });
+    actions->on(QStringLiteral("confirm"), [confirm](const DialogHandle &h) {
+        confirm(h);
+        h.close();
+    });
+    actions->on(QStringLiteral("cancel"), [](const DialogHandle &h) { h.close(); });
+    OverlayOptions overlay;
+    overlay.attached = true;
+    overlay.tag = QStringLiteral("SimpleAlertDialog");
+    overlay.alignment = Qt::AlignTop | Qt::AlignHCenter;
+    overlay.target = QRectF(QPointF(screen().width() * 0.3, screen().height() * 0.5), QSizeF(0, 0));
+    const DialogHandle handle = openFacadeOverlay("SimpleAlertDialog", actions, std::move(overlay));
+    co_await handle.result();
+}
+
+QCoro::Task<> DialogUtils::showSampleAlertDialog(QString message, std::optional<QString> cancelLabel,
+                                                 DialogAction confirm, std::optional<QString> confirmLabel,
+                                                 std::optional<QString> title, DialogAction negative)
+{
+    auto *actions = makeActions({
+        {QStringLiteral("message"), message},
+        {QStringLiteral("positive"), orDefault(confirmLabel, "determine")},
+        {QStringLiteral("negative"), orDefault(cancelLabel, "cancel")},
+        {QStringLiteral("title"), title.value_or(QString())},
+        {QStringLiteral("minHeight"), 146},
+    });
+    actions->on(QStringLiteral("confirm"), [confirm](const DialogHandle &h) {
+        confirm(h);
+        h.close();
+    });
+    actions->on(QStringLiteral("cancel"), [negative](const DialogHandle &h) {
+        negative(h);
+        h.close();
+    });
+    OverlayOptions overlay;
+    overlay.maskDismissible = false;
+    const DialogHandle handle = openFacadeOverlay("SimpleAlertDialog", actions, std::move(overlay));
+    co_await handle.result();
+}
+
+// ---- Special dialogs ----
+
+QCoro::Task<std::optional<bool>> DialogUtils::showCancelScanPayAlertDialog(QString message)
+{
+    auto *actions = makeActions({{QStringLiteral("message"), message}});
+    actions->on(QStringLiteral("wait"), [](const DialogHandle &h) { h.close(false); }, true);
+    actions->on(QStringLiteral("cancel"), [](const DialogHandle &h) { h.close(true); }, true);
+    DialogRouteOptions route;
+    route.barrierDismissible = false;
+    const DialogHandle handle = openFacadeRoute("CancelScanPayAlertView", actions, route);
+    co_return toBoolean(co_await handle.result(), QStringLiteral("showCancelScanPayAlertDialog"));
+}
+
+void DialogUtils::setPayFirstHeldOrders(HeldOrderList *orders) { payFirstHeldOrders() = orders; }
+
+QCoro::Task<> DialogUtils::showDeleteOrderDialog(int index, HeldOrderList *ref)
+{
+    auto *actions = makeActions({{QStringLiteral("title"), QStringLiteral("confirmDelete")}});
+    actions->on(QStringLiteral("cancel"), [](const DialogHandle &h) { h.close(); });
+    actions->on(QStringLiteral("confirm"), [index, ref](const DialogHandle &h) {
+        // The card goes first, so that the held-order panel is the only overlay left to close.
+        h.close();
+        if (!ref) {
+            HeldOrderList *orders = payFirstHeldOrders();
+            if (!orders) {
+                LogWork::writeLog(QStringLiteral("showDeleteOrderDialog: no held orders"), LogErrorType::exceptionError);
+                return;
+            }
+            if (orders->count() > 0 && index >= 0 && index < orders->count()) {
+                orders->deleteAt(index);
+                orders->setSelectedIndex(0);
+            }
+            if (orders->count() == 0)
+                orders->closePanel();
+            return;
+        }
+        const int selected = ref->selectedIndex();
+        if (selected >= 0 && selected < ref->count()) {
+            ref->deleteAt(selected);
+            ref->setSelectedIndex(0);
+            if (ref->count() == 0)
+                OverlayManager::instance().closeByTag(QStringLiteral("OptionsReceipt"));
+        }
+    });
+    OverlayOptions overlay;
+    overlay.attached = true;
+    overlay.alignment = Qt::AlignTop | Qt::AlignHCenter;
+    overlay.target = QRectF(QPointF(screen().width() * 0.3, screen().height() * 0.5), QSizeF(0, 0));
+    const DialogHandle handle = openFacadeOverlay("DeleteOrderAlertView", actions, std::move(overlay));
+    co_await handle.result();
+}
+
+QCoro::Task<> DialogUtils::showSynchronousElemAlertDialog(QString message, QString title)
+{
+    auto *actions = makeActions({{QStringLiteral("message"), message}, {QStringLiteral("title"), title}});
+    actions->on(QStringLiteral("close"), [](const DialogHandle &h) { h.close(); });
+    DialogRouteOptions route;
+    route.barrierDismissible = true;
+    const DialogHandle handle = openFacadeRoute("SynchronousElemAlertView", actions, route);
+    co_await handle.result();
+}
+
+// ---- Shared kit rows ----
+
+QCoro::Task<> DialogUtils::showIKnowAlertDialog(QString message, DialogAction action, QString buttonLabel)
+{
+    auto *actions = makeActions({{QStringLiteral("message"), message}, {QStringLiteral("button"), buttonLabel}});
+    actions->on(QStringLiteral("confirm"), action);
+    actions->on(QStringLiteral("close"), [](const DialogHandle &h) { h.close(); });
+    DialogRouteOptions route;
+    route.barrierDismissible = false;
+    const DialogHandle handle = openFacadeRoute("AlertControllerDialog", actions, route);
+    co_await handle.result();
+}
+
+QCoro::Task<> DialogUtils::showCustomAlertDialog(QString message, QString image, DialogAction confirm,
+                                                 QString confirmLabel, QString title, CustomAlertOptions options)
+{
+    auto *actions = makeActions({
+        {QStringLiteral("title"), title},
+        {QStringLiteral("message"), message},
+        {QStringLiteral("image"), image},
+        {QStringLiteral("positive"), confirmLabel},
+        {QStringLiteral("negative"), orDefault(options.negativeDes, "cancel")},
+    });
+    actions->on(QStringLiteral("confirm"), confirm);
+    actions->on(QStringLiteral("cancel"), [negative = options.negative](const DialogHandle &h) {
+        negative(h);
+        h.close();
+    });
+    actions->on(QStringLiteral("close"), [](const DialogHandle &h) { h.close(); });
+    DialogRouteOptions route;
+    route.barrierDismissible = false;
+    const DialogHandle handle = openFacadeRoute("CustomAlertDialog", actions, route);
+    co_await handle.result();
+}
+
+DialogHandle DialogUtils::showNewAlertControllerDialog(DialogAction confirm, QString message, NewAlertOptions options)
+{
+    const bool single = options.singleButton.value_or(false);
+    auto *actions = makeActions({
+        {QStringLiteral("message"), message},
+        {QStringLiteral("detail"), QString()},
+        {QStringLiteral("positive"), orDefault(options.positiveDes, "determine")},
+        {QStringLiteral("negative"), orDefault(options.negativeDes, "cancel")},
+        {QStringLiteral("single"), single},
+    });
+    // Both buttons close the dialog before their action runs, so that a dialog the action opens
+    // stands on the page, not on this alert.
+    actions->on(QStringLiteral("confirm"), [confirm](const DialogHandle &h) {
+        h.close();
+        confirm(h);
+    });
+    actions->on(QStringLiteral("cancel"), [negative = options.negative](const DialogHandle &h) {
+        h.close();
+        negative(h);
+    });
+    DialogRouteOptions route;
+    route.barrierDismissible = true;
+    route.card = false;
+    return openFacadeRoute("NewAlertControllerDialog", actions, route);
+}
+
+QCoro::Task<std::optional<QString>> DialogUtils::showCustomTextDialog(QString text)
+{
+    DialogRouteOptions route;
+    route.barrierDismissible = false;
+    const DialogHandle handle =
+        openRoute(viewUrl(QStringLiteral("CustomTextDialog")), {{QStringLiteral("initialText"), text}}, route);
+    co_return toText(co_await handle.result(), QStringLiteral("showCustomTextDialog"));
+}
+
+QCoro::Task<> DialogUtils::showScanCodeFailDialog(QString message)
+{
+    OverlayOptions overlay;
+    overlay.maskDismissible = true;
+    const DialogHandle handle =
+        openOverlay(viewUrl(QStringLiteral("ScanCodeFailDialog")), {{QStringLiteral("message"), message}}, std::move(overlay));
+    co_await handle.result();
+}
+
+DialogHandle DialogUtils::showSubmitOrderAbnormalTipDialog(QString message, bool refresh,
+                                                           std::optional<bool> isFromQuickMeal)
+{
+    auto *logic = new SubmitOrderAbnormalTipLogic(message, refresh, isFromQuickMeal);
+    QQmlEngine::setObjectOwnership(logic, QQmlEngine::CppOwnership);
+    OverlayOptions overlay;
+    overlay.maskDismissible = false;
+    overlay.card = true;
+    const DialogHandle handle = openOverlay(viewUrl(QStringLiteral("SubmitOrderAbnormalTipDialog")),
+                                            {{QStringLiteral("logic"), QVariant::fromValue<QObject *>(logic)}},
+                                            std::move(overlay));
+    logic->setHandle(handle);
+    releaseWith(handle, logic);
+    return handle;
+}
+
+QCoro::Task<std::optional<QVariant>> DialogUtils::showCustomDatePicker(int selectIndex, QString endTime,
+                                                                       QString startTime, DialogArgs named)
+{
+    named.values.insert(QStringLiteral("selectIndex"), selectIndex);
+    named.values.insert(QStringLiteral("endTime"), endTime);
+    named.values.insert(QStringLiteral("startTime"), startTime);
+    co_return co_await openEntry(QStringLiteral("showCustomDatePicker"), std::move(named));
+}
+
+QCoro::Task<std::optional<QString>> DialogUtils::showDateSelectDialog(QString date)
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("date"), date);
+    co_return toText(co_await openEntry(QStringLiteral("showDateSelectDialog"), std::move(args)),
+                     QStringLiteral("showDateSelectDialog"));
+}
+
+QCoro::Task<> DialogUtils::showAlertPickerView(QString selectStr, std::function<void(QString)> onSelect)
+{
+    auto *logic = new AlertPickerLogic(selectStr, std::move(onSelect));
+    QQmlEngine::setObjectOwnership(logic, QQmlEngine::CppOwnership);
+    DialogRouteOptions route;
+    route.barrierDismissible = false;
+    route.sheet = true;
+    route.card = false;
+    const DialogHandle handle = openRoute(viewUrl(QStringLiteral("AlertPickerView")),
+                                          {{QStringLiteral("logic"), QVariant::fromValue<QObject *>(logic)}}, route);
+    logic->setHandle(handle);
+    releaseWith(handle, logic);
+    co_await handle.result();
+}

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "pub/widget/dialog/dialog_entries.h"
+#include "pub/widget/dialog/dialog_handle.h"
+#include "pub/widget/dialog/overlay_manager.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// What a caller hands to an entry of the table: the dialog's own values (its view's properties),
+// the route's arguments, the view context and, for attached overlays, a point in place of the
+// context's box.
+struct DialogArgs {
+    QVariantMap values;
+    QVariant routeArguments;
+    QPointer<QQuickItem> context;
+    std::optional<QPointF> targetPoint;
+    std::optional<Qt::Alignment> alignment;
+    // Receives the handle of the opened dialog (an invalid one when nothing opened).
+    DialogHandle *handle = nullptr;
+};
+
+// How a dialog route is shown.
+struct DialogRouteOptions {
+    bool barrierDismissible = true;
+    QString barrierColor; // empty: the default dark barrier
+    QString name;         // a route name, logged like a page's
+    bool card = true;     // the standard raised card
+    bool sheet = false;   // slides in from the bottom
+    QVariant routeArguments;
+};
+
+// Held orders of a selling screen, as the delete confirmation changes them.
+class HeldOrderList {
+public:
+    virtual ~HeldOrderList() = default;
+    virtual int count() const = 0;
+    virtual int selectedIndex() const = 0;
+    virtual void deleteAt(int index) = 0;
+    virtual void setSelectedIndex(int index) = 0;
+    // Closes the held-order panel.
+    virtual void closePanel() = 0;
+};
+
+// Named options of the alert entries.
+struct DialogAlertOptions {
+    DialogAction negative;
+    std::optional<QString> negativeDes;
+    std::optional<QString> positiveDes;
+    bool single = false;
+    std::optional<QString> title;
+};
+struct DialogCustomAlertOptions {
+    DialogAction negative;
+    std::optional<QString> negativeDes;
+};
+struct DialogNewAlertOptions {
+    DialogAction negative;
+    std::optional<QString> negativeDes;
+    std::optional<QString> positiveDes;
+    std::optional<bool> singleButton;
+};
+struct DialogBlindScanHooks {
+    std::function<void(const QString &reason)> pause;
+    std::function<void(const QString &reason)> resume;
+};
+
+// What an entry's result is in C++, by whether the entry waits and what its dialog gives back.
+template <bool Waits, DialogResultKind Kind> struct DialogEntryReturn {
+    using type = DialogHandle; // entries that do not wait give the handle at once
+};
+template <> struct DialogEntryReturn<true, DialogResultKind::none> { using type = QCoro::Task<>; };
+template <> struct DialogEntryReturn<true, DialogResultKind::text> {
+    using type = QCoro::Task<std::optional<QString>>;
+};
+template <> struct DialogEntryReturn<true, DialogResultKind::integer> {
+    using type = QCoro::Task<std::optional<qint64>>;
+};
+template <> struct DialogEntryReturn<true, DialogResultKind::boolean> {
+    using type = QCoro::Task<std::optional<bool>>;
+};
+template <> struct DialogEntryReturn<true, DialogResultKind::record> {
+    using type = QCoro::Task<std::optional<QVariant>>;
+};
+
+// The one place through which screens open dialogs and receive their results. Entries that wait
+// are coroutines that complete once, when their dialog closes: with its value, or with none when it
+// was closed without one (callers treat none as cancel).
+class DialogUtils {
+public:
+    DialogUtils() = delete;
+
+    // ---- Mechanisms ----
+    static DialogHandle openRoute(const QUrl &view, const QVariantMap &properties, const DialogRouteOptions &options);
+    static DialogHandle openOverlay(const QUrl &view, const QVariantMap &properties, OverlayOptions options);
+    // The view <dialogClass>.qml of the UI module; a dialog that has not landed opens a minimal
+    // dialog titled with its class (`missing` tells which).
+    static QUrl viewUrl(const QString &dialogClass, bool *missing = nullptr);
+    static QUrl pendingDialogUrl();
+    // Whether the root view is up (a navigation context exists).
+    static bool hasNavigationContext();
+    // The root view's size (the design size until the root view reports its own).
+    static QSizeF screenSize();
+    static void setScreenSize(const QSizeF &size);
+    // Deletes `object` when the dialog closes.
+    static void releaseWith(const DialogHandle &handle, QObject *object);
+
+    // Opens an entry of the table with its mechanism and settings; the handle (invalid when the
+    // entry opened nothing).
+    static DialogHandle presentEntry(const DialogEntry &entry, const DialogArgs &args);
+    // Opens the entry and waits for its dialog when the entry waits (entries that do not wait
+    // complete at once with none).
+    static QCoro::Task<std::optional<QVariant>> openEntry(const DialogEntry &entry, DialogArgs args);
+    static QCoro::Task<std::optional<QVariant>> openEntry(QString name, DialogArgs args);
+
+    // ---- General dialogs ----
+    using AlertOptions = DialogAlertOptions;
+    // The confirm action does not close the alert: it closes it itself (with true when the caller
+    // awaits a yes). Cancel runs `negative`, then closes without a value.
+    static QCoro::Task<std::optional<QVariant>> showAlertDialog(QString content, DialogAction confirm,
+                                                                AlertOptions options = {});
+    // True only when confirmed; a second tap closes nothing more.
+    static QCoro::Task<bool> showCancelDialog(QString message, QString confirmLabel, QString title,
+                                              std::optional<QString> negativeStr = std::nullopt);
+    // True (confirm), false (cancel or close icon), none when closed by another close call.
+    static QCoro::Task<std::optional<bool>> showCancelOverlayDialog(QString message, QString confirmLabel,
+                                                                    QString title,
+                                                                    std::optional<QString> negativeStr = std::nullopt);
+    // A spinner with the text; the caller closes it through `handle` when its work is done.
+    static QCoro::Task<std::optional<QVariant>> showLoadingDialog(QString text, bool barrierDismissible = true,
+                                                                  DialogHandle *handle = nullptr);
+    // Returns as soon as the dialog is open; the button closes it, then calls `result` with true.
+    static DialogHandle showTipsDialog(QQuickItem *context, std::function<void(bool)> result, QString content,
+                                       QString buttonLabel, std::optional<QString> title = std::nullopt);
+    static QCoro::Task<> showOverlayAlertDialog(QString message, DialogAction confirm, QQuickItem *context);
+    static QCoro::Task<> showSampleAlertDialog(QString message, std::optional<QString> cancelLabel,
+                                               DialogAction confirm, std::optional<QString> confirmLabel,
+                                               std::optional<QString> title, DialogAction negative = {});
+
+    // ---- Special dialogs ----
+    // True: cancel the pending payment; false: keep waiting; none: closed otherwise.
+    static QCoro::Task<std::optional<bool>> showCancelScanPayAlertDialog(QString message);
+    // Deletes the held order at `index` of the pay-first counter (no `ref`) or the selected one of
+    // the fast-food screen (`ref`) once confirmed.
+    static QCoro::Task<> showDeleteOrderDialog(int index, HeldOrderList *ref = nullptr);
+    static void setPayFirstHeldOrders(HeldOrderList *orders);
+    static QCoro::Task<> showSynchronousElemAlertDialog(QString message, QString title);
+
+    // ---- Shared kit rows of the entry table ----
+    static QCoro::Task<> showIKnowAlertDialog(QString message, DialogAction action, QString buttonLabel);
+    using CustomAlertOptions = DialogCustomAlertOptions;
+    static QCoro::Task<> showCustomAlertDialog(QString message, QString image, DialogAction confirm,
+                                               QString confirmLabel, QString title, CustomAlertOptions options = {});
+    using NewAlertOptions = DialogNewAlertOptions;
+    static DialogHandle showNewAlertControllerDialog(DialogAction confirm, QString message, NewAlertOptions options = {});
+    static QCoro::Task<std::optional<QString>> showCustomTextDialog(QString text);
+    static QCoro::Task<> showScanCodeFailDialog(QString message);
+    static DialogHandle showSubmitOrderAbnormalTipDialog(QString message, bool refresh,
+                                                         std::optional<bool> isFromQuickMeal = std::nullopt);
+    static QCoro::Task<std::optional<QVariant>> showCustomDatePicker(int selectIndex, QString endTime,
+                                                                     QString startTime, DialogArgs named = {});
+    static QCoro::Task<std::optional<QString>> showDateSelectDialog(QString date);
+    // Waits until the sheet closes; the chosen hour goes to `onSelect`.
+    static QCoro::Task<> showAlertPickerView(QString selectStr, std::function<void(QString)> onSelect);
+
+    // What the voucher scan entries pause while their dialog is open (the blind scan of the
+    // peripheral devices); the reason is "groupVerifyDialog".
+    using BlindScanHooks = DialogBlindScanHooks;
+    static void setBlindScanHooks(BlindScanHooks hooks);
+
+    // ---- Rows of the feature subsystems: the dialog's values go in `args.values` ----
+#define CASHIER_DIALOG_DECLARE(name, cls, mech, tap, wait, res)                                               \
+    static DialogEntryReturn<wait, DialogResultKind::res>::type name(DialogArgs args = {});
+    CASHIER_FEATURE_DIALOG_ENTRIES(CASHIER_DIALOG_DECLARE)
+#undef CASHIER_DIALOG_DECLARE
+
+    // Converts a dialog's value to the entry's result type; none when it does not fit (logged).
+    static std::optional<QString> toText(const std::optional<QVariant> &value, const QString &entry);
+    static std::optional<qint64> toInteger(const std::optional<QVariant> &value, const QString &entry);
+    static std::optional<bool> toBoolean(const std::optional<QVariant> &value, const QString &entry);
+};

@@ -1,0 +1,55 @@
+#include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
+
+#include "pub/log/log_work.h"
+
+#include <QPointer>
+
+namespace {
+SubmitOrderAbnormalTipLogic::Hooks &hooks()
+{
+    static SubmitOrderAbnormalTipLogic::Hooks h;
+    return h;
+}
+} // namespace
+
+void SubmitOrderAbnormalTipLogic::setHooks(Hooks h) { hooks() = std::move(h); }
+
+SubmitOrderAbnormalTipLogic::SubmitOrderAbnormalTipLogic(QString message, bool refresh,
+                                                         std::optional<bool> isFromQuickMeal, QObject *parent)
+    : QObject(parent)
+    , _message(std::move(message))
+    , _refresh(refresh)
+    , _fromQuickMeal(isFromQuickMeal.value_or(false))
+{
+}
+
+void SubmitOrderAbnormalTipLogic::acknowledge()
+{
+    if (_busy)
+        return;
+    _acknowledge();
+}
+
+QCoro::Task<> SubmitOrderAbnormalTipLogic::_acknowledge()
+{
+    const DialogHandle handle = _handle;
+    if (_refresh && _fromQuickMeal) {
+        _busy = true;
+        Q_EMIT busyChanged();
+        QPointer<SubmitOrderAbnormalTipLogic> self(this);
+        if (hooks().quickMealRecalculate)
+            co_await hooks().quickMealRecalculate();
+        else
+            LogWork::writeLog(QStringLiteral("order notice: no fast-food recalculation"), LogErrorType::exceptionError);
+        if (self) {
+            _busy = false;
+            Q_EMIT busyChanged();
+        }
+    } else if (_refresh) {
+        if (hooks().advanceRecalculate)
+            hooks().advanceRecalculate();
+        else
+            LogWork::writeLog(QStringLiteral("order notice: no pay-first recalculation"), LogErrorType::exceptionError);
+    }
+    handle.close();
+}

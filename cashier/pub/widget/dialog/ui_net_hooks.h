@@ -1,0 +1,33 @@
+#pragma once
+
+#include "net/net_ui_hooks.h"
+#include "pub/widget/dialog/dialog_handle.h"
+
+#include <QHash>
+
+#include <functional>
+
+// What the request pipeline gets of the screens: toasts through AppToast, the one loading spinner
+// (RequestLoading, closed by its handle), the navigator, and a one-button alert.
+class UiNetHooks : public NetUiHooks {
+public:
+    static UiNetHooks &instance();
+    // Installs this implementation into the pipeline (the root view does it when it is up).
+    static void install();
+    static void uninstall();
+    // The logged-in user's local clean-up, installed by the session code.
+    static void setLoginOutClear(std::function<void()> clear);
+
+    void showToastCenter(const QString &text) override;
+    int showLoading(bool barrierDismissible) override;
+    void hideLoading(int handle) override;
+    bool hasNavigationContext() const override;
+    QString currentRoute() const override;
+    void replaceAllWith(const QString &route) override;
+    QCoro::Task<> showAlertDialog(const QString &message, const QString &buttonText) override;
+    void loginOutClear() override;
+
+private:
+    UiNetHooks() = default;
+    std::function<void()> _loginOutClear;
+};

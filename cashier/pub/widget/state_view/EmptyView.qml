@@ -1,0 +1,33 @@
+import QtQuick
+import Cashier
+
+// The empty face of a server list.
+Item {
+    id: root
+    objectName: "emptyView"
+    signal refresh()
+    Column {
+        anchors.centerIn: parent
+        spacing: ScreenScale.w(10)
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "\uD83D\uDCC4"
+            color: "#1678F2"
+            font.pixelSize: ScreenScale.w(48)
+        }
+        Text {
+            objectName: "emptyText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("dish_menu_empty_tips")
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: "#333333"
+        }
+        DialogButton {
+            objectName: "emptyRefresh"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("refresh")
+            onClicked: root.refresh()
+        }
+    }
+}

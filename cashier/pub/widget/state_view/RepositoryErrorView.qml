@@ -1,0 +1,49 @@
+import QtQuick
+import Cashier
+
+// The error face of a failed server call, by its kind: network, server, data parser, or any other.
+Item {
+    id: root
+    objectName: "repositoryErrorView"
+    property int errorType: 1
+    signal refresh()
+
+    // netConnectError 0, serverError 1, dataParserError 2; anything else is unknown.
+    readonly property var face: errorType === 0 ? { icon: "\uD83D\uDCF6", heading: "theNetworkIsNotSmooth", hint: "pleaseCheckTheNetworkConnection", name: "netError" }
+        : errorType === 1 ? { icon: "\u26A0", heading: "theServerHasAnError", hint: "pleaseContactMaintenancePersonnel", name: "serverError" }
+        : errorType === 2 ? { icon: "\u2699", heading: "dataParsingException", hint: "pleaseContactTheDeveloper", name: "dataParserError" }
+        : { icon: "\u2699", heading: "getLost", hint: "pleaseContactTheDeveloper", name: "unKnowError" }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: ScreenScale.w(10)
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.face.icon
+            color: "#EF4F39"
+            font.pixelSize: ScreenScale.w(48)
+        }
+        Text {
+            objectName: "errorHeading"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId(root.face.heading)
+            property string face: root.face.name
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: "#333333"
+        }
+        Text {
+            objectName: "errorHint"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId(root.face.hint)
+            font.pixelSize: ScreenScale.w(13)
+            color: "#999999"
+        }
+        DialogButton {
+            objectName: "errorRefresh"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("refresh")
+            onClicked: root.refresh()
+        }
+    }
+}

@@ -1,0 +1,244 @@
+#include "dialog_test_support.h"
+
+#include "pub/widget/dialog/dialog_utils.h"
+
+#include <QSet>
+#include <functional>
+
+namespace {
+QStringList namesWhere(const std::function<bool(const DialogEntry &)> &test)
+{
+    QStringList out;
+    for (const DialogEntry &e : DialogEntries::all())
+        if (test(e))
+            out << e.name;
+    return out;
+}
+
+// A value of the entry's result type, and how it comes back from the typed entry.
+QVariant sampleValue(DialogResultKind kind)
+{
+    switch (kind) {
+    case DialogResultKind::text: return QStringLiteral("text");
+    case DialogResultKind::integer: return qint64(42);
+    case DialogResultKind::boolean: return true;
+    case DialogResultKind::record: return QVariantMap{{"refundGoods", QVariantList{}}, {"remark", "r"}};
+    case DialogResultKind::none: break;
+    }
+    return QStringLiteral("ignored");
+}
+
+// What a typed entry completed with, as a variant (or the handle for entries that do not wait).
+struct Outcome {
+    bool done = false;
+    std::optional<QVariant> value;
+    DialogHandle handle;
+};
+
+template <class T> QCoro::Task<> keep(QCoro::Task<std::optional<T>> task, Outcome *out)
+{
+    const std::optional<T> v = co_await std::move(task);
+    if (v)
+        out->value = QVariant::fromValue(*v);
+    out->done = true;
+}
+QCoro::Task<> keep(QCoro::Task<> task, Outcome *out)
+{
+    co_await std::move(task);
+    out->done = true;
+}
+void keep(DialogHandle handle, Outcome *out)
+{
+    out->handle = handle;
+    out->done = true;
+}
+
+using Invoker = std::function<void(DialogArgs, Outcome *)>;
+QHash<QString, Invoker> typedEntries()
+{
+    QHash<QString, Invoker> map;
+#define CASHIER_DIALOG_INVOKER(name, cls, mech, tap, wait, res)                                               \
+    map.insert(QStringLiteral(#name), [](DialogArgs args, Outcome *out) { keep(DialogUtils::name(std::move(args)), out); });
+    CASHIER_FEATURE_DIALOG_ENTRIES(CASHIER_DIALOG_INVOKER)
+#undef CASHIER_DIALOG_INVOKER
+    return map;
+}
+} // namespace
+
+TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
+{
+    const auto &rows = DialogEntries::all();
+    EXPECT_EQ(rows.size(), 117);
+    QSet<QString> names;
+    for (const DialogEntry &e : rows)
+        names.insert(e.name);
+    EXPECT_EQ(names.size(), 117);
+
+    using M = DialogMechanism;
+    EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::modalRoute && e.tapOutsideCloses; }).size(), 23);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::contextDialog && !e.tapOutsideCloses; }).size(), 19);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::contextDialog && e.tapOutsideCloses; }).size(), 14);
+    EXPECT_EQ(namesWhere([](auto &e) {
+                  return e.mechanism == M::overlay || e.mechanism == M::attachedOverlay || e.mechanism == M::bottomSheet;
+              }),
+              (QStringList{"showScanCodeFailDialog", "showSubmitOrderAbnormalTipDialog", "showAlertPickerView",
+                           "showReturnDishesDialog", "showCustomWholeRemarkDialog", "showCustomWholeRemarkNewDialog",
+                           "showChuCanSuccessDialog"}));
+    EXPECT_EQ(namesWhere([](auto &e) { return !e.waits; }).size(), 40);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::text; }).size(), 11);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::integer; }).size(), 7);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::boolean; }).size(), 7);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::record; }).size(), 10);
+    // No entry that returns at once has a value to give.
+    EXPECT_TRUE(namesWhere([](auto &e) { return !e.waits && e.result != DialogResultKind::none; }).isEmpty());
+
+    EXPECT_EQ(DialogEntries::find("showSelectAccessDayDialog")->defaults.value("dayType").toString(), "deposit");
+    EXPECT_EQ(DialogEntries::find("showCustomWholeRemarkDialog")->alignment, Qt::AlignTop | Qt::AlignHCenter);
+    EXPECT_EQ(DialogEntries::find("showScanDialog")->defaults.value("editPrice").toBool(), true);
+    EXPECT_EQ(DialogEntries::find("showPayOrderJFDialog")->routeName, "showPayOrderJFDialog");
+}
+
+// Every row opens with its mechanism and settings and gives back its result type.
+TEST_F(DialogFixture, everyEntryOpensWithItsMechanismAndReturnsItsResultType)
+{
+    const QHash<QString, Invoker> typed = typedEntries();
+    EXPECT_EQ(typed.size(), 108);
+    for (const DialogEntry &row : DialogEntries::all()) {
+        SCOPED_TRACE(row.name.toStdString());
+        const int depthBefore = nav().depth();
+        const int overlaysBefore = overlays().count();
+        Outcome out;
+        Captured<std::optional<QVariant>> generic;
+        if (typed.contains(row.name))
+            typed[row.name](DialogArgs{}, &out);
+        else
+            capture(DialogUtils::openEntry(row.name, DialogArgs{}), &generic);
+
+        const bool route = row.mechanism == DialogMechanism::modalRoute || row.mechanism == DialogMechanism::contextDialog
+            || row.mechanism == DialogMechanism::bottomSheet;
+        DialogHandle handle;
+        if (route) {
+            ASSERT_EQ(nav().depth(), depthBefore + 1);
+            ASSERT_EQ(overlays().count(), overlaysBefore);
+            const NavEntry &e = top();
+            EXPECT_TRUE(e.dialog);
+            EXPECT_EQ(e.presentation.value("barrierDismissible").toBool(), row.tapOutsideCloses);
+            EXPECT_EQ(e.presentation.value("kind").toString(),
+                      row.mechanism == DialogMechanism::bottomSheet ? "sheet" : "dialog");
+            EXPECT_EQ(e.name, row.routeName);
+            // A dialog whose view has not landed shows its class as its title.
+            if (e.source == DialogUtils::pendingDialogUrl()) {
+                EXPECT_EQ(e.arguments.value("dialogTitle").toString(), row.dialogClass);
+            }
+            handle = DialogHandle::route(e.id);
+        } else {
+            ASSERT_EQ(overlays().count(), overlaysBefore + 1);
+            const QModelIndex last = overlays().index(overlays().rowCount() - 1);
+            EXPECT_EQ(overlays().data(last, OverlayManager::AttachedRole).toBool(),
+                      row.mechanism == DialogMechanism::attachedOverlay);
+            EXPECT_EQ(overlays().data(last, OverlayManager::MaskDismissibleRole).toBool(), row.tapOutsideCloses);
+            EXPECT_EQ(overlays().data(last, OverlayManager::TagRole).toString(), row.tag);
+            EXPECT_EQ(overlays().data(last, OverlayManager::PassThroughRole).toBool(), row.passThrough);
+            EXPECT_EQ(overlays().data(last, OverlayManager::AlignmentRole).toInt(), int(row.alignment));
+            handle = DialogHandle::overlay(latestOverlayId());
+        }
+
+        flush();
+        const bool doneAtOnce = typed.contains(row.name) ? out.done : generic.done;
+        EXPECT_EQ(doneAtOnce, !row.waits);
+        if (!row.waits && typed.contains(row.name)) {
+            EXPECT_EQ(out.handle, handle);
+        }
+
+        const QVariant value = sampleValue(row.result);
+        EXPECT_TRUE(handle.close(value));
+        flush();
+        if (typed.contains(row.name)) {
+            ASSERT_TRUE(out.done);
+            if (row.waits && row.result != DialogResultKind::none) {
+                ASSERT_TRUE(out.value.has_value());
+                switch (row.result) {
+                case DialogResultKind::text: EXPECT_EQ(out.value->metaType(), QMetaType::fromType<QString>()); break;
+                case DialogResultKind::integer: EXPECT_EQ(out.value->metaType(), QMetaType::fromType<qint64>()); break;
+                case DialogResultKind::boolean: EXPECT_EQ(out.value->metaType(), QMetaType::fromType<bool>()); break;
+                default: break;
+                }
+                EXPECT_EQ(out.value->toString(), value.toString());
+            } else {
+                EXPECT_FALSE(out.value.has_value());
+            }
+        } else {
+            ASSERT_TRUE(generic.done);
+            EXPECT_EQ(generic.value->has_value(), row.waits);
+        }
+        EXPECT_EQ(nav().depth(), depthBefore);
+        EXPECT_EQ(overlays().count(), overlaysBefore);
+    }
+}
+
+TEST_F(DialogFixture, closedWithoutAValueAnEntryGivesNone)
+{
+    Captured<std::optional<QString>> text;
+    capture(DialogUtils::showAccessNumDialog(), &text);
+    ASSERT_TRUE(top().presentation.value("barrierDismissible").toBool());
+    nav().closeDialog(top().id);
+    flush();
+    ASSERT_TRUE(text.done);
+    EXPECT_EQ(*text.value, std::nullopt);
+
+    Captured<std::optional<QVariant>> remark;
+    capture(DialogUtils::showReturnDishesDialog(), &remark);
+    EXPECT_EQ(overlays().closeAll(), 1);
+    flush();
+    ASSERT_TRUE(remark.done);
+    EXPECT_EQ(*remark.value, std::nullopt);
+}
+
+TEST_F(DialogFixture, theVoucherScanEntriesPauseBlindScanningOncePerCall)
+{
+    QStringList events;
+    DialogUtils::setBlindScanHooks({[&](const QString &r) { events << "pause:" + r; },
+                                    [&](const QString &r) { events << "resume:" + r; }});
+    Captured<std::optional<QString>> code;
+    capture(DialogUtils::showVoucherVerificationScanCodeDialog(), &code);
+    EXPECT_EQ(events, QStringList{"pause:groupVerifyDialog"});
+    nav().pop();
+    flush();
+    ASSERT_TRUE(code.done);
+    EXPECT_EQ(*code.value, std::nullopt);
+    EXPECT_EQ(events, (QStringList{"pause:groupVerifyDialog", "resume:groupVerifyDialog"}));
+
+    Captured<std::optional<QString>> coupon;
+    capture(DialogUtils::showCouponVerificationScanCodeDialog(), &coupon);
+    nav().pop(QStringLiteral("1234"));
+    flush();
+    EXPECT_EQ(*coupon.value, std::optional<QString>("1234"));
+    EXPECT_EQ(events.size(), 4);
+    DialogUtils::setBlindScanHooks({});
+}
+
+TEST_F(DialogFixture, namedDefaultsReachTheDialogUnlessTheCallerGivesThem)
+{
+    DialogUtils::showSelectAccessDayDialog();
+    EXPECT_EQ(DialogEntries::find("showSelectAccessDayDialog")->defaults.value("dayType"), "deposit");
+    // A dialog that has landed gets the values; one that has not shows its title only.
+    if (top().source != DialogUtils::pendingDialogUrl()) {
+        EXPECT_EQ(top().arguments.value("dayType").toString(), "deposit");
+    }
+    DialogArgs args;
+    args.values.insert("editPrice", false);
+    DialogUtils::showScanDialog(args);
+    if (top().source != DialogUtils::pendingDialogUrl()) {
+        EXPECT_EQ(top().arguments.value("editPrice").toBool(), false);
+    }
+}
+
+TEST(DialogEntryContext, aContextDialogWithoutAnyViewContextOpensNothing)
+{
+    ASSERT_EQ(AppNavigator::instance().depth(), 0);
+    Captured<std::optional<QVariant>> scan;
+    capture(DialogUtils::showScanDialog(), &scan);
+    EXPECT_TRUE(scan.done);
+    EXPECT_EQ(*scan.value, std::nullopt);
+    EXPECT_EQ(AppNavigator::instance().depth(), 0);
+}

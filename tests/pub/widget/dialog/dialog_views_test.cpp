@@ -1,0 +1,393 @@
+#include "dialog_test_support.h"
+
+#include "fake_clock.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/request_loading.h"
+#include "net/net_ui_hooks.h"
+#include "qml/qml_harness.h"
+#include "utils/app_toast.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const QUrl stageUrl = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"));
+const QUrl myApp(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"));
+
+QString visibleText(QmlHarness &h, const char *name)
+{
+    QQuickItem *item = h.find(QString::fromLatin1(name));
+    return item && item->isVisible() ? item->property("text").toString() : QString();
+}
+
+bool isShown(QmlHarness &h, const char *name)
+{
+    QQuickItem *item = h.find(QString::fromLatin1(name));
+    return item && item->isVisible();
+}
+
+// The picture of one item of the window.
+QImage crop(QmlHarness &h, QQuickItem *item)
+{
+    const QImage window = h.grab();
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return window.copy(box.toAlignedRect());
+}
+
+// Compares a screenshot with its reference under tests/data/dialog: the same size and at most
+// `tolerance` of the pixels off by more than a little (font smoothing). A missing reference or a
+// mismatch leaves the new picture beside it as <name>.fail.png.
+void expectLooksLike(const QImage &image, const QString &name, double tolerance = 0.01)
+{
+    const QString reference = QStringLiteral(CASHIER_TEST_DATA_DIR "/dialog/") + name + QStringLiteral(".png");
+    const QString fail = QStringLiteral(CASHIER_TEST_DATA_DIR "/dialog/") + name + QStringLiteral(".fail.png");
+    ASSERT_FALSE(image.isNull());
+    const QImage expected(reference);
+    if (expected.isNull()) {
+        image.save(fail);
+        FAIL() << "no reference " << reference.toStdString() << "; the new picture is " << fail.toStdString();
+    }
+    const QImage a = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size()) {
+        image.save(fail);
+        FAIL() << name.toStdString() << ": size differs from the reference; see " << fail.toStdString();
+    }
+    qint64 off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x]))
+                + std::abs(qBlue(pa[x]) - qBlue(pb[x]));
+            if (d > 48)
+                ++off;
+        }
+    }
+    const double share = double(off) / double(a.width() * a.height());
+    if (share > tolerance) {
+        image.save(fail);
+        ADD_FAILURE() << name.toStdString() << ": " << share * 100 << "% of the pixels differ; see " << fail.toStdString();
+    } else {
+        QFile::remove(fail);
+    }
+}
+
+class DialogViewTest : public DialogFixture {
+protected:
+    void load(QSize size = QSize(1080, 608))
+    {
+        harness.setWindowSize(size);
+        ASSERT_TRUE(harness.load(stageUrl)) << harness.lastErrors().join('\n').toStdString();
+        harness.processEvents();
+    }
+    QmlHarness harness;
+};
+} // namespace
+
+TEST_F(DialogViewTest, DISABLED_cancelDialogButtonsGiveTheirResultsThroughTheView)
+{
+    load();
+    Captured<bool> result;
+    capture(DialogUtils::showCancelDialog("确认取消?", "确定", "提示"), &result);
+    harness.processEvents();
+    EXPECT_EQ(visibleText(harness, "cancelDialogTitle"), QStringLiteral("提示"));
+    EXPECT_EQ(harness.find("cancelDialogCancel")->property("text").toString(), QStringLiteral("取消"));
+    // A tap on the barrier does not close it.
+    ASSERT_TRUE(harness.click("dialogBarrier"));
+    EXPECT_FALSE(result.done);
+    ASSERT_TRUE(harness.click("cancelDialogConfirm"));
+    flush();
+    harness.processEvents();
+    ASSERT_TRUE(result.done);
+    EXPECT_TRUE(*result.value);
+    EXPECT_EQ(nav().depth(), 2);
+    EXPECT_EQ(harness.find("cancelDialog"), nullptr);
+}
+
+TEST_F(DialogViewTest, DISABLED_alertShowsOneOrTwoButtonsAndItsTitleEmphasised)
+{
+    load();
+    DialogUtils::AlertOptions options;
+    options.title = QStringLiteral("标题");
+    DialogUtils::showAlertDialog("内容", [](const DialogHandle &h) { h.close(true); }, options);
+    harness.processEvents();
+    QQuickItem *title = harness.find("alertTitle");
+    QQuickItem *content = harness.find("alertContent");
+    ASSERT_TRUE(title && content);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_TRUE(title->property("font").value<QFont>().bold());
+    EXPECT_FALSE(content->property("font").value<QFont>().bold());
+    EXPECT_TRUE(isShown(harness, "alertCancel"));
+    ASSERT_TRUE(harness.click("alertCancel"));
+    flush();
+    harness.processEvents();
+    EXPECT_EQ(harness.find("alertDialog"), nullptr);
+
+    DialogUtils::AlertOptions single;
+    single.single = true;
+    DialogUtils::showAlertDialog("内容", [](const DialogHandle &h) { h.close(true); }, single);
+    harness.processEvents();
+    EXPECT_FALSE(isShown(harness, "alertCancel"));
+    EXPECT_FALSE(isShown(harness, "alertTitle"));
+    EXPECT_TRUE(harness.find("alertContent")->property("font").value<QFont>().bold());
+}
+
+TEST_F(DialogViewTest, DISABLED_customTextDialogCutsAt300AndConfirmsTheText)
+{
+    load();
+    Captured<std::optional<QString>> result;
+    capture(DialogUtils::showCustomTextDialog("hello world!"), &result);
+    harness.processEvents();
+    QQuickItem *field = harness.find("customTextField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("hello world!"));
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(visibleText(harness, "customTextCounter"), QStringLiteral("12/300"));
+    field->setProperty("text", QString(350, QLatin1Char('x')));
+    harness.processEvents();
+    EXPECT_EQ(field->property("text").toString().size(), 300);
+    field->setProperty("text", QStringLiteral("ticket"));
+    ASSERT_TRUE(harness.click("customTextConfirm"));
+    harness.waitFor([&] { return result.done; });
+    ASSERT_TRUE(result.done);
+    EXPECT_EQ(*result.value, std::optional<QString>("ticket"));
+
+    Captured<std::optional<QString>> cancelled;
+    capture(DialogUtils::showCustomTextDialog("x"), &cancelled);
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("customTextCancel"));
+    harness.waitFor([&] { return cancelled.done; });
+    EXPECT_EQ(*cancelled.value, std::nullopt);
+}
+
+TEST_F(DialogViewTest, DISABLED_scanFailureShowsTheReasonAfterAColonAndItsMaskCloses)
+{
+    load();
+    bool done = false;
+    captureVoid(DialogUtils::showScanCodeFailDialog("券码已使用"), &done);
+    harness.processEvents();
+    EXPECT_EQ(visibleText(harness, "scanCodeFailReason"), QStringLiteral("失败原因:券码已使用"));
+    ASSERT_TRUE(harness.click("scanCodeFailButton"));
+    flush();
+    EXPECT_TRUE(done);
+
+    bool second = false;
+    captureVoid(DialogUtils::showScanCodeFailDialog("x"), &second);
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("overlayMask"));
+    harness.waitFor([&] { return second; });
+    EXPECT_TRUE(second);
+}
+
+TEST_F(DialogViewTest, DISABLED_thePickerSheetStandsAtTheGivenHourAndATapOutsideDoesNotCloseIt)
+{
+    load();
+    QStringList picked;
+    bool done = false;
+    captureVoid(DialogUtils::showAlertPickerView("13:00:00", [&](QString h) { picked << h; }), &done);
+    harness.processEvents();
+    QQuickItem *wheel = harness.find("alertPickerWheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->property("currentIndex").toInt(), 13);
+    harness.click("dialogBarrier");
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(harness.click("alertPickerConfirm"));
+    flush();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(picked, QStringList{"13:00:00"});
+}
+
+TEST_F(DialogViewTest, DISABLED_aPendingEntryOpensAMinimalDialogWithItsTitle)
+{
+    load();
+    Captured<std::optional<bool>> result;
+    capture(DialogUtils::showMemberPasswordDialog(), &result);
+    harness.processEvents();
+    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("MemberPasswordDialog"));
+    ASSERT_TRUE(harness.click("pendingDialogClose"));
+    flush();
+    ASSERT_TRUE(result.done);
+    EXPECT_EQ(*result.value, std::nullopt);
+}
+
+TEST_F(DialogViewTest, DISABLED_toastsAreCentredAndFadeAway)
+{
+    FakeClock clock;
+    load();
+    AppToast::showToastCenter("已保存");
+    QQuickItem *toast = harness.find("toast");
+    ASSERT_NE(toast, nullptr);
+    harness.waitFor([&] { return toast->isVisible(); });
+    EXPECT_EQ(visibleText(harness, "toastText"), QStringLiteral("已保存"));
+    const qreal centreY = toast->y() + toast->height() / 2;
+    EXPECT_NEAR(centreY, 304, 1);
+    clock.advance(2000);
+    harness.waitFor([&] { return !toast->isVisible(); });
+    EXPECT_FALSE(toast->isVisible());
+}
+
+TEST_F(DialogViewTest, DISABLED_theRootViewDrawsTheDialogsAndRunsTheSpinner)
+{
+    FakeClock clock;
+    QmlHarness app;
+    ASSERT_TRUE(app.load(myApp)) << app.lastErrors().join('\n').toStdString();
+    clock.advance(800);
+    app.processEvents();
+    Captured<bool> result;
+    capture(DialogUtils::showCancelDialog("m", "ok", "t"), &result);
+    app.processEvents();
+    ASSERT_TRUE(app.click("cancelDialogConfirm"));
+    flush();
+    ASSERT_TRUE(result.done);
+    EXPECT_TRUE(*result.value);
+
+    // The request pipeline's spinner draws through the root view once it is up.
+    const int handle = NetUiHooks::instance().showLoading(true);
+    EXPECT_GT(handle, 0);
+    app.processEvents();
+    EXPECT_TRUE(isShown(app, "requestLoadingSpinner"));
+    NetUiHooks::instance().hideLoading(handle);
+    flush();
+    app.processEvents();
+    EXPECT_EQ(app.find("requestLoadingSpinner"), nullptr);
+}
+
+// ---- Reference screenshots at 1080 and 1920 wide ----
+
+class DialogScreenshotTest : public DialogViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DialogScreenshotTest, DISABLED_alertTipAndLoadingLookLikeTheirReferences)
+{
+    const int width = GetParam();
+    load(QSize(width, width * 608 / 1080));
+    const QString suffix = QString::number(width);
+
+    DialogUtils::AlertOptions options;
+    options.title = QStringLiteral("温馨提示");
+    DialogUtils::showAlertDialog("确定要退出登录吗？", [](const DialogHandle &h) { h.close(true); }, options);
+    harness.processEvents();
+    expectLooksLike(crop(harness, harness.find("dialogFrame")), "alert_" + suffix);
+    nav().pop();
+    flush();
+    harness.processEvents();
+
+    DialogUtils::showTipsDialog(nullptr, [](bool) {}, "打印机未连接，请检查打印机", "我知道了", QStringLiteral("提示"));
+    harness.processEvents();
+    expectLooksLike(crop(harness, harness.find("dialogFrame")), "tip_" + suffix);
+    nav().pop();
+    flush();
+    harness.processEvents();
+
+    RequestLoading::showLoading();
+    harness.processEvents();
+    QQuickItem *spinner = harness.find("requestLoading");
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(int(spinner->width()), RequestLoading::widthFor(width));
+    // The spinner turns: the whole window is compared, with room for its frame.
+    expectLooksLike(harness.grab(), "loading_" + suffix, 0.02);
+    RequestLoading::hideLoading();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DialogScreenshotTest, ::testing::Values(1080, 1920));
+
+// Every view of the facade draws without a warning and its buttons reach their actions.
+TEST_F(DialogViewTest, DISABLED_everyFacadeViewDrawsAndItsButtonsWork)
+{
+    load();
+    QStringList ran;
+    DialogUtils::showIKnowAlertDialog("知道了吗", [&](const DialogHandle &h) { ran << "iknow"; h.close(); }, "我知道了");
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("alertControllerButton"));
+    flush();
+
+    DialogUtils::showCustomAlertDialog("余额不足", "assets/images/balance_Insufficient_icon.png",
+                                       [&](const DialogHandle &h) { ran << "custom"; h.close(); }, "去充值", "提示");
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("customAlertConfirm"));
+    flush();
+
+    DialogUtils::NewAlertOptions single;
+    single.singleButton = true;
+    DialogUtils::showNewAlertControllerDialog([&] { ran << "new"; }, "已更新", single);
+    harness.processEvents();
+    EXPECT_FALSE(isShown(harness, "newAlertCancel"));
+    EXPECT_FALSE(isShown(harness, "newAlertDetail"));
+    ASSERT_TRUE(harness.click("newAlertConfirm"));
+    flush();
+
+    DialogUtils::showSampleAlertDialog("删除吗", std::nullopt, [&] { ran << "sample"; }, std::nullopt, QStringLiteral("标题"));
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("simpleAlertConfirm"));
+    flush();
+
+    DialogUtils::showOverlayAlertDialog("确认?", [&] { ran << "overlay"; }, nullptr);
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("simpleAlertConfirm"));
+    flush();
+
+    Captured<std::optional<bool>> scanPay;
+    capture(DialogUtils::showCancelScanPayAlertDialog("scan_pay_tips1"), &scanPay);
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("scanPayWait"));
+    flush();
+    EXPECT_EQ(*scanPay.value, std::optional<bool>(false));
+
+    bool synced = false;
+    captureVoid(DialogUtils::showSynchronousElemAlertDialog("tips_synchronized_data", "同步"), &synced);
+    harness.processEvents();
+    EXPECT_EQ(harness.find("synchronousDone")->property("text").toString(), QStringLiteral("关闭"));
+    ASSERT_TRUE(harness.click("synchronousDone"));
+    flush();
+    EXPECT_TRUE(synced);
+
+    DialogUtils::showDeleteOrderDialog(0);
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("deleteOrderCancel"));
+    flush();
+
+    DialogHandle notice = DialogUtils::showSubmitOrderAbnormalTipDialog("商品已变更", false);
+    harness.processEvents();
+    ASSERT_TRUE(harness.click("submitOrderAbnormalButton"));
+    flush();
+    EXPECT_FALSE(notice.isOpen());
+
+    DialogHandle loading;
+    DialogUtils::showLoadingDialog("加载中", false, &loading);
+    harness.processEvents();
+    EXPECT_EQ(visibleText(harness, "loadingDialogText"), QStringLiteral("加载中"));
+    harness.click("dialogBarrier");
+    EXPECT_TRUE(loading.isOpen());
+    loading.close();
+    flush();
+
+    EXPECT_EQ(ran, (QStringList{"iknow", "custom", "new", "sample", "overlay"}));
+    EXPECT_EQ(nav().depth(), 2);
+    EXPECT_EQ(overlays().count(), 0);
+}
+
+TEST(ClassicGeneralDialogWidgetQml, DISABLED_staysOpenAfterAButtonUnlessTheActionClosesIt)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.loadData(R"(
+import QtQuick
+import Cashier
+Item {
+    property int positives: 0
+    property int negatives: 0
+    ClassicGeneralDialogWidget {
+        anchors.centerIn: parent
+        title: "蓝牙未开启"
+        content: "请打开蓝牙"
+        negativeLabel: "取消"
+        positiveLabel: "去开启"
+        onPositive: parent.positives++
+        onNegative: parent.negatives++
+    }
+})")) << h.lastErrors().join('\n').toStdString();
+    ASSERT_TRUE(h.click("generalDialogPositive"));
+    ASSERT_TRUE(h.click("generalDialogNegative"));
+    EXPECT_EQ(h.rootObject()->property("positives").toInt(), 1);
+    EXPECT_EQ(h.rootObject()->property("negatives").toInt(), 1);
+    EXPECT_TRUE(h.find("classicGeneralDialog")->isVisible());
+}
