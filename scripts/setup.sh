@@ -5,6 +5,8 @@ set -euo pipefail
 
 # opencc is a development tool: scripts/make_zh_hk.py regenerates the committed Traditional
 # Chinese table with it. The build does not use it.
+# unicode-data: the build generates the on-screen keyboard's pinyin dictionary from its Unihan
+# readings (scripts/make_pinyin_dict.py); python3 runs that generator.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -26,6 +28,7 @@ packages=(
   libboost-dev
   fonts-noto-cjk
   opencc
+  unicode-data python3
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
 )

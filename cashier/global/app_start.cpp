@@ -16,6 +16,7 @@
 #include "net/local/local_repository.h"
 #include "utils/deployment_config.h"
 #include "pub/log/log_work.h"
+#include "pub/widget/virtual_keyboard/pinyin_service.h"
 #include "sub_screen/sub_window_channel.h"
 #include "utils/device_info_util.h"
 #include "utils/package_info_utils.h"
@@ -236,6 +237,8 @@ void AppStart::installServices()
     steps.deviceInfo = []() -> QCoro::Task<> {
         co_await DeviceInfoUtil::instance().init(LocalRepository::instance().readShopId());
     };
+    // The on-screen keyboard's pinyin dictionary; a broken asset leaves it empty.
+    steps.pinyin = [] { return PinyinService::instance().init(); };
     Global::instance().setInitSteps(std::move(steps));
 }
 

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier
+
+// A compact drop-down field inside settings dialogs: the platform's popup menu of the option
+// texts, the current one checked. The field shows the text its parent passes.
+Item {
+    id: field
+    objectName: "alertDropViewDialog"
+    property string currentText: ""
+    property var options: []
+    // function(index)
+    property var selectionAction: null
+
+    property var titleList: []
+    Component.onCompleted: titleList = options.slice()
+
+    implicitWidth: ScreenScale.w(160)
+    implicitHeight: ScreenScale.w(30)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: ScreenScale.w(3)
+        color: "#FFFFFF"
+        border.width: 1
+        border.color: "#E5E6EB"
+        Text {
+            objectName: "dropText"
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(8)
+            anchors.right: arrow.left
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            text: field.currentText
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#333333"
+        }
+        Text {
+            id: arrow
+            anchors.right: parent.right
+            anchors.rightMargin: ScreenScale.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            text: "▾"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#999999"
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: menu.popup(field, 0, field.height)
+    }
+    Menu {
+        id: menu
+        Repeater {
+            model: field.titleList
+            delegate: MenuItem {
+                required property string modelData
+                required property int index
+                objectName: "dropRow_" + index
+                text: modelData
+                checkable: true
+                checked: modelData === field.currentText
+                onTriggered: {
+                    if (typeof field.selectionAction === "function")
+                        field.selectionAction(index)
+                }
+            }
+        }
+    }
+}

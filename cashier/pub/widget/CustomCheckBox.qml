@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier
+
+// A check box with a label that keeps its own state, taken once from the initial value.
+Item {
+    id: root
+    property bool initialValue: false
+    property string label: ""
+    property real boxSize: ScreenScale.w(18)
+    property real gap: ScreenScale.w(6)
+    property color labelColor: "#333333"
+    property bool labelBold: true
+    signal changed(bool value)
+
+    property bool checked: false
+    Component.onCompleted: checked = initialValue
+
+    implicitWidth: box.width + gap + text.implicitWidth
+    implicitHeight: Math.max(box.height, text.implicitHeight)
+
+    // A tap on the row outside the box flips the state and reports it.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            root.checked = !root.checked
+            root.changed(root.checked)
+        }
+    }
+    CheckBox {
+        id: box
+        objectName: "checkBoxBox"
+        anchors.verticalCenter: parent.verticalCenter
+        padding: 0
+        indicator.width: root.boxSize
+        indicator.height: root.boxSize
+        width: root.boxSize
+        height: root.boxSize
+        checked: root.checked
+        // A tap on the box reports the box's new value first, then takes it as the state.
+        onToggled: {
+            var next = checked
+            root.changed(next)
+            root.checked = next
+        }
+    }
+    Text {
+        id: text
+        x: box.width + root.gap
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.label
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(13)
+        font.bold: root.labelBold
+        color: root.labelColor
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier
+
+// The language chooser of the login page. items: the language entries, each with name, value
+// and displayText. The current value is taken once, when the box is created.
+Item {
+    id: box
+    objectName: "customLanguageDropdownBox"
+    property var items: []
+    property var currentValue
+    property string tooltip: ""
+    // function(value)
+    property var changeAction: null
+
+    property string title: "请选择"
+    property bool isOpen: false
+    property var _value
+    Component.onCompleted: _value = currentValue
+    readonly property string _title: MenuButtonState.languageTitle(box.items, box._value, box.title)
+    on_TitleChanged: title = _title
+
+    implicitWidth: ScreenScale.w(120)
+    implicitHeight: ScreenScale.w(34)
+
+    Row {
+        anchors.centerIn: parent
+        spacing: ScreenScale.w(4)
+        Text {
+            objectName: "languageTitle"
+            text: box._title
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            color: "#333333"
+        }
+        Text {
+            objectName: "languageArrow"
+            text: box.isOpen ? "▴" : "▾"
+            font.pixelSize: ScreenScale.w(13)
+            color: "#333333"
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onPressed: box.isOpen = !box.isOpen
+        onClicked: menu.popup(box, ScreenScale.w(8), ScreenScale.w(8))
+    }
+    Menu {
+        id: menu
+        objectName: "languageMenu"
+        height: Math.min(implicitHeight, ScreenScale.w(320))
+        ToolTip.text: box.tooltip.length > 0 ? box.tooltip : "点击选择"
+        onClosed: box.isOpen = false
+        Repeater {
+            model: box.items
+            delegate: MenuItem {
+                required property var modelData
+                text: modelData.displayText !== undefined ? modelData.displayText : modelData.name
+                palette.windowText: modelData.value === box._value ? "#1990FF" : "#333333"
+                onTriggered: {
+                    if (typeof box.changeAction === "function")
+                        box.changeAction(modelData.value)
+                    box._value = modelData.value
+                    box.isOpen = false
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Cashier
+
+// A small digit pad that keeps no text: every tap goes to its owner (the pay-password dialog).
+Item {
+    id: pad
+    objectName: "customNumKeyboardDialog"
+
+    signal digit(string value)
+    signal deletePressed()
+
+    implicitWidth: ScreenScale.w(240)
+    implicitHeight: ScreenScale.w(200)
+
+    Grid {
+        anchors.fill: parent
+        columns: 3
+        Repeater {
+            model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", "delete"]
+            delegate: Rectangle {
+                required property string modelData
+                objectName: "digitPadKey_" + (modelData === "" ? "blank" : modelData)
+                width: pad.width / 3
+                height: pad.height / 4
+                color: tap.pressed && modelData !== "" ? "#F2F3F5" : "#FFFFFF"
+                border.width: 1
+                border.color: "#E5E6EB"
+                Text {
+                    anchors.centerIn: parent
+                    visible: parent.modelData !== "delete"
+                    text: parent.modelData
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: parent.height * 0.4
+                    color: "#333333"
+                }
+                BackspaceIcon {
+                    anchors.centerIn: parent
+                    visible: parent.modelData === "delete"
+                    width: parent.height * 0.45
+                    height: parent.height * 0.33
+                }
+                MouseArea {
+                    id: tap
+                    anchors.fill: parent
+                    onClicked: {
+                        if (parent.modelData === "delete")
+                            pad.deletePressed()
+                        else if (parent.modelData !== "")
+                            pad.digit(parent.modelData)
+                    }
+                }
+            }
+        }
+    }
+}

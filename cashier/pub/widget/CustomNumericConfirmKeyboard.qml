@@ -1,0 +1,106 @@
+import QtQuick
+import Cashier
+
+// The digit keypad with a double-zero key and a side column of delete, clear and confirm.
+Item {
+    id: pad
+    objectName: "customNumericConfirmKeyboard"
+
+    property real buttonWidth: 80
+    property real buttonHeight: 56
+    property real bottomLeftRadius: 0
+    property real bottomRightRadius: 0
+    property TextEditingController textController: null
+    property var maxValue: undefined
+    property string emptyHint: ""
+    property bool confirmEnabled: true
+    signal overLimit()
+    signal confirm()
+
+    readonly property real _keyW: ScreenScale.w(buttonWidth)
+    readonly property real _keyH: ScreenScale.w(buttonHeight)
+    implicitWidth: _keyW * 4
+    implicitHeight: _keyH * 4
+    focus: true
+
+    CustomNumericConfirmKeyboardState {
+        id: keypad
+        textController: pad.textController
+        maxValue: pad.maxValue
+        emptyHint: pad.emptyHint
+        confirmEnabled: pad.confirmEnabled
+        onOverLimit: pad.overLimit()
+        onConfirmed: pad.confirm()
+    }
+
+    Keys.onPressed: (event) => {
+        event.accepted = keypad.onHardwareKey(event.key, event.text, event.isAutoRepeat)
+    }
+    Component.onCompleted: forceActiveFocus()
+
+    component PadKey: Rectangle {
+        id: k
+        property string label
+        property string shown: label
+        property color face: "#FFFFFF"
+        property color textColor: "#333333"
+        objectName: "confirmPadKey_" + (label === "" ? "blank" : label)
+        color: tapArea.pressed && label !== "" ? Qt.darker(face, 1.05) : face
+        border.width: 1
+        border.color: "#E5E6EB"
+        Text {
+            anchors.centerIn: parent
+            visible: k.label !== "delete"
+            text: k.shown
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: Math.min(k.height, pad._keyH) * 0.38
+            color: k.textColor
+        }
+        BackspaceIcon {
+            anchors.centerIn: parent
+            visible: k.label === "delete"
+            width: k.height * 0.45
+            height: k.height * 0.33
+        }
+        MouseArea {
+            id: tapArea
+            anchors.fill: parent
+            onClicked: keypad.onKeyTap(k.label)
+        }
+    }
+
+    Grid {
+        id: grid
+        width: pad.width * 0.75
+        height: pad.height
+        columns: 3
+        Repeater {
+            model: keypad.labels
+            delegate: PadKey {
+                required property string modelData
+                required property int index
+                label: modelData
+                width: grid.width / 3
+                height: grid.height / 4
+                // The pad's bottom-left corner is drawn on the blank key.
+                radius: index === 9 ? pad.bottomLeftRadius : 0
+            }
+        }
+    }
+    Column {
+        x: grid.width
+        width: pad.width - grid.width
+        height: pad.height
+        PadKey { label: "delete"; width: parent.width; height: pad.height / 4 }
+        PadKey { label: "clear"; shown: qsTrId("clear"); width: parent.width; height: pad.height / 4 }
+        PadKey {
+            label: "queRen"
+            shown: qsTrId("queRen")
+            width: parent.width
+            height: pad.height / 2
+            radius: pad.bottomRightRadius
+            face: pad.confirmEnabled ? "#1990FF" : "#D8D8D8"
+            textColor: pad.confirmEnabled ? "#FFFFFF" : "#999999"
+        }
+    }
+}

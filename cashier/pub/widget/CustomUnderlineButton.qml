@@ -1,0 +1,33 @@
+import QtQuick
+import Cashier
+
+// A tab: the text centred and large; selected it is blue with a thin blue bar along the bottom.
+Item {
+    id: tab
+    property string text: ""
+    property bool selected: false
+    signal tapped()
+
+    implicitWidth: ScreenScale.w(100)
+    implicitHeight: ScreenScale.w(44)
+
+    Text {
+        anchors.centerIn: parent
+        text: tab.text
+        font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(16)
+        color: tab.selected ? "#1990FF" : "#999999"
+    }
+    Rectangle {
+        objectName: "underline"
+        visible: tab.selected
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Math.max(1, ScreenScale.w(2))
+        color: "#1990FF"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: tab.tapped()
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Cashier
+
+// A reason chip of the discount, refund and cancel dialogs: blue outline and text when selected.
+Rectangle {
+    id: chip
+    property string text: ""
+    property bool selected: false
+    signal tapped()
+
+    implicitWidth: label.implicitWidth + ScreenScale.w(20)
+    implicitHeight: ScreenScale.w(30)
+    radius: ScreenScale.w(4)
+    color: "#FFFFFF"
+    border.width: 1
+    border.color: selected ? "#1990FF" : "#E5E6EB"
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: chip.text
+        font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+        color: chip.selected ? "#1990FF" : "#999999"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: chip.tapped()
+    }
+}

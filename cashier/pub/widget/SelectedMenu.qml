@@ -1,0 +1,121 @@
+import QtQuick
+import Cashier
+
+// The filter drop-down of the list pages: shows the current choice in a small bordered field and
+// opens the list below it; reports the chosen index. A SelectedMenuController can set or reset
+// the shown text from the page's controller.
+MenuButton {
+    id: selector
+    objectName: "selectedMenu"
+
+    property string initialText: ""
+    property var menuItems: []
+    // function(index)
+    property var indexAction: null
+    property SelectedMenuController controller: null
+    property real fieldBorderWidth: 0.5
+    property color fieldBorderColor: "#E5E6EB"
+    property color textColor: "#999999"
+    property color selectedTextColor: "#1990FF"
+    property real fontSize: ScreenScale.w(12)
+    property real fieldRadius: ScreenScale.w(4)
+    property real fieldHeight: 0
+    property real fieldWidth: 0
+
+    property string shownText: ""
+    function resetText() { shownText = initialText }
+
+    Component.onCompleted: {
+        shownText = initialText
+        if (controller)
+            controller.attach(selector)
+    }
+
+    items: menuItems
+    separatorOnTop: true
+    decorationColor: "#FFFFFF"
+    borderColor: fieldBorderColor
+    borderWidth: fieldBorderWidth
+    cornerRadius: fieldRadius
+    buttonColor: "transparent"
+    implicitWidth: fieldWidth > 0 ? fieldWidth : Math.max(ScreenScale.w(100), fieldText.implicitWidth + ScreenScale.w(36))
+    implicitHeight: fieldHeight > 0 ? fieldHeight : ScreenScale.w(30)
+    // Opening or closing takes the keyboard focus from any text field being edited.
+    toggleAction: function(open) {
+        if (selector.Window.window && selector.Window.window.contentItem)
+            selector.Window.window.contentItem.forceActiveFocus()
+    }
+    selectionAction: function(text) {
+        var index = MenuButtonState.selectedMenuChoice(selector.menuItems, text)
+        if (typeof selector.indexAction === "function")
+            selector.indexAction(index)
+        selector.shownText = text
+    }
+
+    Text { id: fieldText; visible: false; text: selector.shownText; font.pixelSize: selector.fontSize }
+
+    face: fieldView
+    openFace: fieldView
+    Component {
+        id: fieldView
+        Rectangle {
+            color: "#FFFFFF"
+            radius: selector.fieldRadius
+            border.width: selector.fieldBorderWidth
+            border.color: selector.fieldBorderColor
+            Text {
+                objectName: "selectedMenuText"
+                anchors.left: parent.left
+                anchors.leftMargin: ScreenScale.w(8)
+                anchors.right: arrow.left
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                text: selector.shownText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: selector.fontSize
+                color: selector.textColor
+            }
+            Text {
+                id: arrow
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenScale.w(8)
+                anchors.verticalCenter: parent.verticalCenter
+                text: "▾"
+                font.pixelSize: selector.fontSize
+                color: selector.textColor
+            }
+        }
+    }
+    separator: Component {
+        Rectangle { height: 1; color: "#EEEEEE" }
+    }
+    itemDelegate: Component {
+        Item {
+            property var modelData
+            readonly property bool chosen: modelData === selector.shownText
+            height: selector.fieldHeight > 0 ? selector.fieldHeight : ScreenScale.w(36)
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: ScreenScale.w(8)
+                anchors.right: check.left
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                text: parent.modelData === undefined ? "" : parent.modelData
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: selector.fontSize
+                color: parent.chosen ? selector.selectedTextColor : selector.textColor
+            }
+            Text {
+                id: check
+                objectName: "selectedMenuCheck"
+                visible: parent.chosen
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenScale.w(8)
+                anchors.verticalCenter: parent.verticalCenter
+                text: "✓"
+                font.pixelSize: selector.fontSize
+                color: selector.selectedTextColor
+            }
+        }
+    }
+}

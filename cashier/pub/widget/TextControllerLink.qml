@@ -1,0 +1,54 @@
+import QtQuick
+
+// Binds a text field (TextInput, TextField, TextEdit) to a TextEditingController both ways: the
+// controller's changes show in the field at once; the user's typing and cursor moves in the field
+// are written back. The field's cursor is only taken over once it has had the focus, so a field
+// that was never focused keeps "no valid selection".
+QtObject {
+    id: link
+
+    required property Item field
+    required property TextEditingController controller
+
+    property bool _syncing: false
+    property bool _touched: false
+
+    function _toField() {
+        if (!field || !controller)
+            return
+        _syncing = true
+        if (field.text !== controller.text)
+            field.text = controller.text
+        if (controller.selectionStart >= 0 && controller.selectionEnd >= 0) {
+            var n = field.text.length
+            field.select(Math.min(controller.selectionStart, n), Math.min(controller.selectionEnd, n))
+        }
+        _syncing = false
+    }
+
+    function _fromField() {
+        if (_syncing || !field || !controller)
+            return
+        if (field.activeFocus)
+            _touched = true
+        if (_touched)
+            controller.setValue(field.text, field.selectionStart, field.selectionEnd)
+        else
+            controller.setValue(field.text, controller.selectionStart, controller.selectionEnd)
+    }
+
+    property Connections _controllerConnections: Connections {
+        target: link.controller
+        function onValueChanged() { link._toField() }
+    }
+    property Connections _fieldConnections: Connections {
+        target: link.field
+        function onTextChanged() { link._fromField() }
+        function onCursorPositionChanged() { link._fromField() }
+        function onSelectionStartChanged() { link._fromField() }
+        function onSelectionEndChanged() { link._fromField() }
+        function onActiveFocusChanged() { link._fromField() }
+    }
+
+    Component.onCompleted: _toField()
+}

@@ -1,0 +1,172 @@
+import QtQuick
+import Cashier
+
+// The date-range picker of the list and report screens: four quick ranges, or a custom start and
+// end on the wheels. Closes with a SelectDateResult (as {starTimeStr, endTimeStr, dayIndex}) or,
+// from the close icon, without one. A confirm with the end before the start shows a toast and
+// keeps the dialog open.
+Rectangle {
+    id: dialog
+    objectName: "customDatePicker"
+
+    property var starTimeStr: undefined
+    property var endTimeStr: undefined
+    property int dayIndex: -1
+    // DateType.yymmdd or DateType.yymmddhhmmss; -1 = absent (date and time).
+    property int dateType: -1
+    property int dialogId: -1
+    signal finished(bool hasResult, var result)
+
+    width: ScreenScale.w(520)
+    height: column.height + ScreenScale.w(24)
+    anchors.centerIn: parent
+    radius: ScreenScale.w(8)
+    color: "#FFFFFF"
+
+    CustomDatePickerState { id: picker }
+    Component.onCompleted: picker.open(starTimeStr, endTimeStr, dayIndex, dateType)
+
+    function close(hasResult) {
+        var value = hasResult ? { starTimeStr: picker.starTimeStr, endTimeStr: picker.endTimeStr,
+                                  dayIndex: picker.dayIndex } : undefined
+        if (dialogId >= 0)
+            Navigator.closeDialog(dialogId, value)
+        finished(hasResult, value)
+    }
+
+    Column {
+        id: column
+        width: parent.width - ScreenScale.w(40)
+        x: ScreenScale.w(20)
+        spacing: ScreenScale.w(12)
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(48)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("dateSelect")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#333333"
+            }
+            Text {
+                objectName: "datePickerClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "✕"
+                font.pixelSize: ScreenScale.w(16)
+                color: "#999999"
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: dialog.close(false) }
+            }
+        }
+
+        Text {
+            text: qsTrId("quickSelect")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            color: "#666666"
+        }
+        Row {
+            spacing: ScreenScale.w(10)
+            Repeater {
+                model: [{ value: 0, key: "form_today" }, { value: 1, key: "form_yesterday" },
+                        { value: 7, key: "form_7day" }, { value: 30, key: "form_30day" }]
+                delegate: Rectangle {
+                    required property var modelData
+                    readonly property bool chosen: picker.dayIndex === modelData.value
+                    objectName: "quickRange_" + modelData.value
+                    width: (column.width - ScreenScale.w(30)) / 4
+                    height: ScreenScale.w(34)
+                    radius: ScreenScale.w(4)
+                    color: chosen ? "#E8F3FF" : "#F7F8FA"
+                    border.width: 1
+                    border.color: chosen ? "#1990FF" : "#E5E6EB"
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTrId(parent.modelData.key)
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(13)
+                        color: parent.chosen ? "#1990FF" : "#333333"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: picker.changeData(parent.modelData.value) }
+                }
+            }
+        }
+
+        Text {
+            text: qsTrId("custom")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            color: "#666666"
+        }
+        Row {
+            spacing: ScreenScale.w(8)
+            component RangeBox: Rectangle {
+                property string shown
+                property bool editing
+                width: (column.width - ScreenScale.w(40)) / 2
+                height: ScreenScale.w(34)
+                radius: ScreenScale.w(4)
+                color: editing ? "#E8F3FF" : "#F7F8FA"
+                border.width: 1
+                border.color: editing ? "#1990FF" : "#E5E6EB"
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.shown
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(13)
+                    color: parent.editing ? "#1990FF" : "#333333"
+                }
+            }
+            RangeBox {
+                objectName: "rangeStart"
+                shown: picker.dateTrasformDate(picker.starTimeStr)
+                editing: picker.showLeftDate
+                MouseArea { anchors.fill: parent; onClicked: picker.tapStartBox() }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "—"
+                color: "#999999"
+            }
+            RangeBox {
+                objectName: "rangeEnd"
+                shown: picker.dateTrasformDate(picker.endTimeStr)
+                editing: picker.showRightDate
+                MouseArea { anchors.fill: parent; onClicked: picker.tapEndBox() }
+            }
+        }
+
+        // Made anew each time the wheel opens, from the edited end of the range.
+        Loader {
+            anchors.horizontalCenter: parent.horizontalCenter
+            active: picker.showDate
+            sourceComponent: DatePickerView {
+                dateTime: picker.editedTimeStr
+                dateType: picker.dateType
+                onPicked: (moment) => picker.onWheelChanged(moment)
+            }
+        }
+
+        Rectangle {
+            objectName: "datePickerConfirm"
+            width: parent.width
+            height: ScreenScale.w(44)
+            radius: ScreenScale.w(6)
+            color: "#1990FF"
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("queRen")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
+                color: "#FFFFFF"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (picker.tryConfirm()) dialog.close(true)
+            }
+        }
+    }
+}

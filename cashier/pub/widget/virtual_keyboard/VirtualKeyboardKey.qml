@@ -1,0 +1,117 @@
+import QtQuick
+import Cashier
+
+// One key of the on-screen keyboard. The colours tell the kinds apart: digits light grey, other
+// characters white, delete red, mode switch and confirm blue, system keyboard orange.
+Item {
+    id: key
+
+    required property var keyDef
+    property bool isShiftOn: false
+    // "english" or "chinese": which half of the mode-switch label is marked.
+    property string displayMode: "english"
+    signal tapped()
+
+    objectName: "vkKey_" + (keyDef.type === "character" ? keyDef.value : keyDef.type)
+
+    readonly property bool _function: keyDef.functionKey === true
+    readonly property bool _digit: keyDef.type === "character" && /^[0-9]$/.test(keyDef.value || "")
+    readonly property color _face: {
+        switch (keyDef.type) {
+        case "delete": return "#F52F3E"
+        case "modeSwitch":
+        case "confirm": return "#1990FF"
+        case "systemKeyboard": return "#FF8E3D"
+        case "character": return _digit ? "#EDEEF0" : "#FFFFFF"
+        default: return "#FFFFFF"
+        }
+    }
+    readonly property bool _outlined: !_function
+    readonly property color _labelColor: _function ? "#FFFFFF" : "#333333"
+    readonly property real _fontSize: Math.max(8, height * 0.36)
+
+    // The raised look: a slightly darker copy under the face.
+    Rectangle {
+        anchors.fill: face
+        anchors.topMargin: 1.5
+        anchors.bottomMargin: -1.5
+        radius: face.radius
+        color: "#26000000"
+    }
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: Math.min(6, height * 0.14)
+        color: key._face
+        border.width: key._outlined ? 1 : 0
+        border.color: "#DDDFE3"
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            visible: tapArea.pressed
+            color: key._function ? "#33FFFFFF" : "#14000000"
+        }
+    }
+
+    Loader {
+        anchors.centerIn: parent
+        sourceComponent: key.keyDef.type === "delete" ? backspace
+                       : key.keyDef.type === "modeSwitch" ? modeSwitch : label
+    }
+    Component {
+        id: backspace
+        BackspaceIcon { color: "#FFFFFF"; width: key.height * 0.5; height: key.height * 0.36 }
+    }
+    Component {
+        id: label
+        Text {
+            text: {
+                if (key.keyDef.type === "character")
+                    return key.isShiftOn ? String(key.keyDef.label).toUpperCase() : key.keyDef.label
+                if (key.keyDef.type === "shift")
+                    return key.isShiftOn ? "大写" : "小写"
+                return key.keyDef.label
+            }
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: key.keyDef.type === "character" ? key._fontSize : key._fontSize * 0.8
+            font.bold: true
+            color: key._labelColor
+        }
+    }
+    Component {
+        id: modeSwitch
+        Row {
+            readonly property bool english: key.displayMode === "english"
+            Text {
+                anchors.baseline: slash.baseline
+                text: "英"
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: parent.english ? key._fontSize : key._fontSize * 0.7
+                font.bold: parent.english
+                color: "#FFFFFF"
+            }
+            Text {
+                id: slash
+                text: "/"
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: key._fontSize * 0.7
+                color: "#FFFFFF"
+            }
+            Text {
+                anchors.baseline: slash.baseline
+                text: "中"
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: parent.english ? key._fontSize * 0.7 : key._fontSize
+                font.bold: !parent.english
+                color: "#FFFFFF"
+            }
+        }
+    }
+
+    MouseArea {
+        id: tapArea
+        anchors.fill: parent
+        onClicked: key.tapped()
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The pinyin dictionary of the on-screen keyboard: a whole composition ("ni", "zhongguo") maps to
+// its candidates in the order they are offered. Loaded once per process at start-up; until then,
+// and when the asset cannot be read, every look-up is empty.
+class PinyinService {
+public:
+    using Dictionary = QHash<QString, QStringList>;
+
+    static PinyinService &instance();
+
+    // Reads the asset (":/Cashier/assets/pinyin_dict.json" unless another path was set) into the
+    // dictionary. All or nothing: any fault gives an empty dictionary, silently.
+    QCoro::Task<> init();
+    // The candidates of exactly this composition; empty for an unknown or empty one.
+    QStringList getCandidates(const QString &pinyin) const;
+
+    bool isLoaded() const { return _dictionary.has_value(); }
+    int size() const { return _dictionary ? int(_dictionary->size()) : 0; }
+
+    // One JSON object of key -> array of strings; none when the text is not exactly that.
+    static std::optional<Dictionary> parse(const QByteArray &json);
+
+    static QString defaultAssetPath();
+    // Tests read another file; takes effect at the next init().
+    void setAssetPath(const QString &path) { _assetPath = path; }
+    // Forgets the dictionary (tests).
+    void reset() { _dictionary.reset(); }
+
+private:
+    QString _assetPath = defaultAssetPath();
+    std::optional<Dictionary> _dictionary;
+};
