@@ -2,6 +2,7 @@
 
 #include "global/app_channel_manager.h"
 #include "global/app_navigator.h"
+#include "global/global.h"
 #include "global/clean_shop_data.h"
 #include "global/controller_registry.h"
 #include "global/currency_symbol.h"
@@ -21,7 +22,7 @@
 #include <QUrl>
 
 namespace {
-QString tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString msg(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 QString text(const std::optional<QString> &value) { return value ? *value : QString(); }
 
 // The login page's language menu: value, own name, Chinese name, language, country.
@@ -159,7 +160,7 @@ QCoro::Task<> LoginLogic::loginNow()
     QPointer<LoginLogic> self(this);
     LoginState &s = _state;
     if (s.firstLogin && s.shopIdText().isEmpty()) {
-        AppToast::showToast(tr("shopId_not_empty"));
+        AppToast::showToast(msg("shopId_not_empty"));
         Q_EMIT attemptFinished();
         co_return;
     }
@@ -172,7 +173,7 @@ QCoro::Task<> LoginLogic::loginNow()
         else if (!s.isAccountLogin && s.codeText().isEmpty())
             missing = "smscode_not_empty";
         if (missing) {
-            AppToast::showToast(tr(missing));
+            AppToast::showToast(msg(missing));
             Q_EMIT attemptFinished();
             co_return;
         }
@@ -185,7 +186,7 @@ QCoro::Task<> LoginLogic::loginNow()
     }
 
     _closeLoading();
-    _loadingHandle = _services->showLoadingDialog(tr("loggingIn"));
+    _loadingHandle = _services->showLoadingDialog(msg("loggingIn"));
     LoginRequestEntity request(s.isAccountLogin ? QStringLiteral("1") : QStringLiteral("2"));
     const QString dialCode = s.selectedDialCode();
 
@@ -254,6 +255,10 @@ QCoro::Task<> LoginLogic::postLoginInfo(LoginRequestEntity request)
 QCoro::Task<> LoginLogic::_applyLoginAnswer(LoginResponseEntity answer, bool newLogin)
 {
     QPointer<LoginLogic> self(this);
+    // A successful login keeps the country it was made with for the next start.
+    co_await SpManager::putObject(QString::fromLatin1(SpKeys::selectCountry), _state.selectCountry.toJson());
+    if (!self)
+        co_return;
     _services->clearStaffPermissionMenu();
     if (answer.powerList && answer.powerList->resourceList && !answer.powerList->resourceList->isEmpty())
         _services->updateStaffPermissionMenu(*answer.powerList->resourceList);
@@ -264,10 +269,10 @@ QCoro::Task<> LoginLogic::_applyLoginAnswer(LoginResponseEntity answer, bool new
         const bool prohibited = status == QLatin1String("2");
         if (newLogin) {
             co_await _services->showIKnowAlertDialog(
-                tr(prohibited ? "prohibit_dialog_toast" : "first_logout_dialog_toast"), tr("dialog_iKnow"));
+                msg(prohibited ? "prohibit_dialog_toast" : "first_logout_dialog_toast"), msg("dialog_iKnow"));
         } else {
-            co_await _services->showIKnowAlertDialog(tr(prohibited ? "prohibit_dialog_toast" : "logout_dialog_toast"),
-                                                     tr(prohibited ? "dialog_iKnow" : "unbindStore"));
+            co_await _services->showIKnowAlertDialog(msg(prohibited ? "prohibit_dialog_toast" : "logout_dialog_toast"),
+                                                     msg(prohibited ? "dialog_iKnow" : "unbindStore"));
             if (!prohibited && self)
                 co_await unbindStoreTask(true);
         }
@@ -297,7 +302,7 @@ QCoro::Task<> LoginLogic::_queryConfigInfo()
         co_return;
     if (!reply || !reply->detail) {
         _closeLoading();
-        AppToast::showToastCenter(tr("tips_get_shop_detail_fail"));
+        AppToast::showToastCenter(msg("tips_get_shop_detail_fail"));
         Q_EMIT attemptFinished();
         co_return;
     }
@@ -308,7 +313,7 @@ QCoro::Task<> LoginLogic::_queryConfigInfo()
         co_return;
     if (!knownType) {
         _closeLoading();
-        AppToast::showToastCenter(tr("update_version_tips"));
+        AppToast::showToastCenter(msg("update_version_tips"));
         Q_EMIT attemptFinished();
         co_return;
     }
@@ -406,10 +411,10 @@ QCoro::Task<> LoginLogic::unbindStoreTask(bool fromStatusAlert)
 {
     QPointer<LoginLogic> self(this);
     LoginServices *services = _services;
-    const bool confirmed = co_await services->showAlertDialog(tr("unbindStorePrompt"));
+    const bool confirmed = co_await services->showAlertDialog(msg("unbindStorePrompt"));
     if (!confirmed)
         co_return;
-    const int loading = services->showLoadingDialog(tr("unbindingInProgress"));
+    const int loading = services->showLoadingDialog(msg("unbindingInProgress"));
     co_await cleanShopData();
     CurrencySymbol::instance().setCodeEntity(std::nullopt);
     LogWork::writeLog(fromStatusAlert ? QStringLiteral("unbindStorePrompt, CurrencySymbol:null")
@@ -422,7 +427,7 @@ QCoro::Task<> LoginLogic::unbindStoreTask(bool fromStatusAlert)
     services->userListClear();
     if (fromStatusAlert)
         services->clearMemberConfig();
-    AppToast::showToastCenter(tr("unbindSuccessfully"));
+    AppToast::showToastCenter(msg("unbindSuccessfully"));
     services->closeLoadingDialog(loading);
     if (self) {
         Q_EMIT userListChanged();
@@ -564,6 +569,17 @@ QCoro::Task<> LoginLogic::sendSmsCodeTask()
     }
 }
 
+QString LoginLogic::confirmTarget(const QString &field) const
+{
+    if (field == QLatin1String("shopId"))
+        return QStringLiteral("userName");
+    if (field == QLatin1String("userName"))
+        return _state.isAccountLogin ? QStringLiteral("password") : QStringLiteral("code");
+    if (field == QLatin1String("password") || field == QLatin1String("code") || field == QLatin1String("rememberPassword"))
+        return QStringLiteral("submit");
+    return QString();
+}
+
 // --- remembered users ----------------------------------------------------------------------------
 
 void LoginLogic::showUserListInfo()
@@ -629,6 +645,8 @@ bool LoginLogic::isUserLogoUrlErr() const
     return logo.isEmpty() || logo.contains(QLatin1String("null")) || QUrl(logo).path().contains(QLatin1String("null"));
 }
 
+void LoginLogic::exitApp() { Global::instance().exitApp(); }
+
 // --- language menu -------------------------------------------------------------------------------
 
 QVariantList LoginLogic::languageMenu()
@@ -677,3 +695,8 @@ void LoginUtils::switchToHomePage(const QString &route, bool isFetchNet)
     AppClock::singleShot(1500, &AppNavigator::instance(), [services] { services->isOpenShift(); });
     services->fetchUnReadNoticeList();
 }
+
+namespace {
+// The route binding of "/login" finds the controller's factory under its type.
+const bool kLoginLogicRegistered = (LoginLogic::registerType(), true);
+} // namespace

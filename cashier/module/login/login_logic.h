@@ -81,6 +81,10 @@ public:
     // Whether a typed text is allowed in the phone field (digits only) and the store number field.
     Q_INVOKABLE static bool isDigits(const QString &text);
 
+    // The keyboard's confirm key on a field ("shopId", "userName", "password", "code",
+    // "rememberPassword"): the field to focus next, "submit" for a login, "" for nothing.
+    Q_INVOKABLE QString confirmTarget(const QString &focusedField) const;
+
     // --- remembered users ---
     Q_INVOKABLE void showUserListInfo();
     Q_INVOKABLE void leaveUserListInfo();
@@ -89,6 +93,9 @@ public:
     Q_INVOKABLE void isShowLoginForm();
     Q_INVOKABLE void showRememberPsw();
     Q_INVOKABLE bool isUserLogoUrlErr() const;
+
+    // The page's close button: ends the program (the customer screen first).
+    Q_INVOKABLE void exitApp();
 
     // --- the language menu of the page ---
     // {value, name, detail, displayText, languageCode, countryCode} in menu order.
