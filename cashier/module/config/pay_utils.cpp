@@ -1,0 +1,137 @@
+#include "module/config/pay_utils.h"
+
+#include "intl/messages.h"
+
+namespace {
+struct KindRow {
+    const char *paymentType;
+    const char *icon;
+    const char *couponSource; // "" when not a voucher
+    const char *nameKey;      // "" when not a voucher
+};
+
+constexpr KindRow kKinds[] = {
+    {"1", "assets/images/pay_type_cash_icon.png", "", ""},
+    {"2", "assets/images/pay_type_scan_icon.png", "", ""},
+    {"3", "assets/images/pay_type_vip_icon.png", "", ""},
+    {"5", "assets/images/pay_type_meituan_icon.png", "1", "meiTuan"},
+    {"6", "assets/images/pay_type_tiktok_icon.png", "2", "douyin"},
+    {"7", "assets/images/pay_type_kuaishou_icon.png", "3", "kuaishou"},
+    {"8", "assets/images/pay_type_guazhang_icon.png", "", ""},
+    {"10", "assets/images/EMS_Payment.png", "", ""},
+    {"12", "assets/images/more_earnest_money_icon.png", "", ""},
+    {"13", "assets/images/pay_type_taobao_icon.png", "6", "taobao"},
+    {"14", "assets/images/pay_type_zfb_icon.png", "7", "zfb"},
+};
+
+const KindRow *kindOf(const QString &paymentType)
+{
+    for (const KindRow &row : kKinds)
+        if (paymentType == QLatin1String(row.paymentType))
+            return &row;
+    return nullptr;
+}
+
+QString tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+} // namespace
+
+PayUtils &PayUtils::instance()
+{
+    static PayUtils *_instance = new PayUtils();
+    return *_instance;
+}
+
+PayUtils &payUtils() { return PayUtils::instance(); }
+
+bool PayUtils::isCouponPay(const QString &paymentType) const
+{
+    const KindRow *row = kindOf(paymentType);
+    return row && *row->couponSource;
+}
+
+QString PayUtils::getCouponSource(const QString &paymentType) const
+{
+    const KindRow *row = kindOf(paymentType);
+    return row ? QString::fromLatin1(row->couponSource) : QString();
+}
+
+QString PayUtils::getCouponPayType(const QString &couponSource) const
+{
+    static const std::pair<const char *, const char *> map[] = {{"1", "9"}, {"2", "a"}, {"3", "c"}, {"6", "r"}, {"7", "t"}};
+    for (const auto &[source, letter] : map)
+        if (couponSource == QLatin1String(source))
+            return QString::fromLatin1(letter);
+    return QString();
+}
+
+QString PayUtils::getPaymentTypeImgPath(const QString &paymentType) const
+{
+    const KindRow *row = kindOf(paymentType);
+    return row ? QString::fromLatin1(row->icon) : QString();
+}
+
+QString PayUtils::getNameByPaymentType(const QString &paymentType) const
+{
+    const KindRow *row = kindOf(paymentType);
+    return row && *row->nameKey ? tr(row->nameKey) : QString();
+}
+
+PayType PayUtils::getPayTypeByPaymentType(const QString &paymentType) const
+{
+    if (paymentType == QLatin1String("5"))
+        return PayType::voucher;
+    if (paymentType == QLatin1String("6"))
+        return PayType::tiktok;
+    if (paymentType == QLatin1String("7"))
+        return PayType::kWai;
+    if (paymentType == QLatin1String("14"))
+        return PayType::zfb;
+    return PayType::taoBao;
+}
+
+PayType PayUtils::getPayTypeByCouponSource(const QString &couponSource) const
+{
+    if (couponSource == QLatin1String("1"))
+        return PayType::voucher;
+    if (couponSource == QLatin1String("2"))
+        return PayType::tiktok;
+    if (couponSource == QLatin1String("3"))
+        return PayType::kWai;
+    if (couponSource == QLatin1String("7"))
+        return PayType::zfb;
+    return PayType::taoBao;
+}
+
+QString PayUtils::getCouponSourceDes(const QString &paymentType, const QString &voucherCode) const
+{
+    if (paymentType == QLatin1String("5"))
+        return tr("voucherCode") + QStringLiteral(": ") + voucherCode;
+    if (paymentType == QLatin1String("6"))
+        return tr("douyinVoucher");
+    if (paymentType == QLatin1String("7"))
+        return tr("kuaishouVoucher");
+    if (paymentType == QLatin1String("13"))
+        return tr("taobaoVoucher");
+    if (paymentType == QLatin1String("14"))
+        return tr("zfbVoucher");
+    return QString();
+}
+
+QString PayUtils::getStatisticsCouponSourceDes(const QString &couponSource) const
+{
+    static const std::pair<const char *, const char *> map[] = {
+        {"1", "meiTuan"}, {"2", "douyin"}, {"3", "kuaishou"}, {"6", "taobao"}, {"7", "zfb"}};
+    for (const auto &[source, key] : map)
+        if (couponSource == QLatin1String(source))
+            return tr(key);
+    return tr("tessary_voucher");
+}
+
+bool PayUtils::isScanPay(const QString &payType) const
+{
+    return payType == QLatin1String("3") || payType == QLatin1String("4") || payType == QLatin1String("5");
+}
+
+bool PayUtils::isCashierShow(const QString &cashierShow) const { return cashierShow == QLatin1String("1"); }
+
+bool PayUtils::isIntegralDiscountable(const QString &flag) const { return flag == QLatin1String("1"); }

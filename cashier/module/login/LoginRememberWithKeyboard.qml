@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+
+// The remembered-user view: the offered user with a login button, or the list of remembered users
+// with the add tile and delete mode.
+Item {
+    id: view
+
+    required property var logic
+    required property real u
+    readonly property var st: logic ? logic.state : null
+    signal login()
+    signal fieldFocused(string name)
+    signal confirmed(string name)
+
+    function focusField(name) {
+        if (name === "rememberPassword" && passwordRow.visible)
+            passwordRow.input.forceActiveFocus()
+    }
+
+    implicitWidth: 300 * u
+    implicitHeight: (st && st.showUserList) ? list.implicitHeight : card.implicitHeight
+
+    Column {
+        id: card
+        objectName: "rememberCard"
+        visible: !(view.st && view.st.showUserList)
+        width: parent.width
+        spacing: 12 * view.u
+
+        Rectangle {
+            objectName: "avatar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56 * view.u
+            height: width
+            radius: width / 2
+            color: "#DDE6FF"
+            Text { anchors.centerIn: parent; text: "👤"; font.pixelSize: 24 * view.u; color: "#2F6BFF" }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8 * view.u
+            Text {
+                objectName: "rememberedName"
+                text: view.st ? view.st.userInfoName : ""
+                font.pixelSize: 12 * view.u
+                color: "#222222"
+            }
+            Rectangle { width: 1; height: 12 * view.u; color: "#DDDDDD" }
+            Text {
+                objectName: "switchLogin"
+                text: "⇄ " + qsTrId("switchLogin")
+                font.pixelSize: 10 * view.u
+                color: "#2F6BFF"
+                MouseArea { anchors.fill: parent; onClicked: view.logic.showUserListInfo() }
+            }
+        }
+        UserLoginTextField {
+            id: passwordRow
+            objectName: "rememberPasswordField"
+            u: view.u
+            width: parent.width
+            visible: view.st ? view.st.showRememberTxPsw : false
+            hintText: qsTrId("passwordHint")
+            obscureText: view.st ? !view.st.isShowRememberPwd : true
+            text: view.st ? view.st.rememberPasswordText : ""
+            onEdited: t => { view.st.rememberPasswordText = t; view.logic.onPasswordChange(t) }
+            onConfirmed: view.confirmed("rememberPassword")
+            onFocused: view.fieldFocused("rememberPassword")
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: view.st && view.st.isShowRememberPwd ? "◉" : "◎"
+                color: "#999999"
+                font.pixelSize: 12 * view.u
+                MouseArea { anchors.fill: parent; onClicked: view.logic.showRememberPsw() }
+            }
+        }
+        Button {
+            objectName: "rememberLoginButton"
+            width: parent.width
+            height: 36 * view.u
+            text: qsTrId("logIn")
+            font.pixelSize: 11 * view.u
+            onClicked: view.login()
+        }
+    }
+
+    Column {
+        id: list
+        objectName: "rememberList"
+        visible: view.st ? view.st.showUserList : false
+        width: parent.width
+        spacing: 8 * view.u
+        Item {
+            width: parent.width
+            height: 20 * view.u
+            Text {
+                objectName: "userListBack"
+                anchors.left: parent.left
+                text: "‹"
+                font.pixelSize: 16 * view.u
+                MouseArea { anchors.fill: parent; onClicked: view.logic.leaveUserListInfo() }
+            }
+            Text {
+                objectName: "userListEdit"
+                anchors.right: parent.right
+                text: view.st && view.st.editUserList ? qsTrId("normalDisplay") : qsTrId("deleteRecord")
+                color: "#2F6BFF"
+                font.pixelSize: 10 * view.u
+                MouseArea { anchors.fill: parent; onClicked: view.logic.changeEditUserList() }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Text {
+            objectName: "userCount"
+            text: MessagesController.fill(qsTrId("employeeAccountStatistics"), [String(view.logic ? view.logic.userCount : 0)])
+            font.pixelSize: 9 * view.u
+            color: "#666666"
+        }
+        Grid {
+            columns: 4
+            spacing: 8 * view.u
+            Rectangle {
+                objectName: "addUserTile"
+                width: (list.width - 24 * view.u) / 4
+                height: width
+                border.color: "#CCCCCC"
+                radius: 4 * view.u
+                Text { anchors.centerIn: parent; text: "+"; font.pixelSize: 20 * view.u; color: "#999999" }
+                MouseArea { anchors.fill: parent; onClicked: view.logic.isShowLoginForm() }
+            }
+            Repeater {
+                model: view.logic ? view.logic.userList : []
+                delegate: Rectangle {
+                    required property var modelData
+                    objectName: "userTile"
+                    width: (list.width - 24 * view.u) / 4
+                    height: width
+                    radius: 4 * view.u
+                    color: "#DDE6FF"
+                    Column {
+                        anchors.centerIn: parent
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "👤"; font.pixelSize: 16 * view.u }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.loginName
+                            font.pixelSize: 7 * view.u
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: view.logic.selectedUserListInfo(modelData.index) }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+
+// The login form: title, mode tabs, store number (first login), phone with its country selector,
+// then the password or the SMS code.
+Column {
+    id: form
+
+    required property var logic
+    required property real u
+    readonly property var st: logic ? logic.state : null
+    property string focusedField: ""
+    signal fieldFocused(string name)
+    signal confirmed(string name)
+
+    function focusField(name) {
+        const f = { shopId: shopIdRow, userName: userNameRow, password: passwordRow, code: codeRow }[name]
+        if (f && f.visible)
+            f.input.forceActiveFocus()
+    }
+
+    spacing: 10 * u
+    width: 300 * u
+
+    Text {
+        objectName: "loginTitle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: form.logic ? form.logic.appName : ""
+        font.pixelSize: 16 * form.u
+        font.bold: true
+        color: "#222222"
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        LoginCustomButton {
+            objectName: "accountTab"
+            u: form.u
+            width: 150 * form.u
+            left: true
+            isSelected: form.st ? form.st.isAccountLogin : true
+            text: qsTrId("accountLogin")
+            onTap: form.logic.tapAccountTab()
+        }
+        LoginCustomButton {
+            objectName: "smsTab"
+            u: form.u
+            width: 150 * form.u
+            left: false
+            isSelected: form.st ? !form.st.isAccountLogin : false
+            text: qsTrId("quickLogin")
+            onTap: form.logic.tapSmsTab()
+        }
+    }
+    UserLoginTextField {
+        id: shopIdRow
+        objectName: "shopIdField"
+        u: form.u
+        width: form.width
+        visible: form.st ? form.st.firstLogin : false
+        hintText: qsTrId("storeNumberHint")
+        digitsOnly: true
+        text: form.st ? form.st.shopIdText : ""
+        onEdited: t => { form.st.shopIdText = t; form.logic.onShopIdChange(t) }
+        onConfirmed: form.confirmed("shopId")
+        onFocused: form.fieldFocused("shopId")
+        ClearButton {
+            u: form.u
+            visible: form.st ? form.st.isShopIdShowClear : false
+            onTap: form.logic.clearShopId()
+        }
+    }
+    AreaSelectView {
+        id: areaSelect
+        objectName: "areaSelect"
+        u: form.u
+        width: form.width
+        onSelected: country => form.logic.areaCodeChangeMap(country)
+        UserLoginTextField {
+            id: userNameRow
+            objectName: "userNameField"
+            u: form.u
+            width: form.width
+            hintText: form.st && !form.st.isAccountLogin ? qsTrId("phoneNumberHint") : qsTrId("accountAndNumberHint")
+            digitsOnly: true
+            maximumLength: 30
+            showAreaCode: true
+            areaCode: "+" + (form.st ? form.st.selectedDialCode : "86")
+            text: form.st ? form.st.userNameText : ""
+            onEdited: t => { form.st.userNameText = t; form.logic.onUserNameChange(t) }
+            onConfirmed: form.confirmed("userName")
+            onAreaCodeTapped: areaSelect.open()
+            onFocused: form.fieldFocused("userName")
+            ClearButton {
+                u: form.u
+                visible: form.st ? form.st.isUserNameShowClear : false
+                onTap: form.logic.clearUserName()
+            }
+        }
+    }
+    UserLoginTextField {
+        id: passwordRow
+        objectName: "passwordField"
+        u: form.u
+        width: form.width
+        visible: form.st ? form.st.isAccountLogin : true
+        hintText: qsTrId("passwordHint")
+        obscureText: form.st ? !form.st.isShowPwd : true
+        text: form.st ? form.st.passwordText : ""
+        onEdited: t => { form.st.passwordText = t; form.logic.onPasswordChange(t) }
+        onConfirmed: form.confirmed("password")
+        onFocused: form.fieldFocused("password")
+        Text {
+            objectName: "eyeButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: form.st && form.st.isShowPwd ? "◉" : "◎"
+            color: "#999999"
+            font.pixelSize: 12 * form.u
+            MouseArea { anchors.fill: parent; onClicked: form.logic.showPsw() }
+        }
+    }
+    UserLoginTextField {
+        id: codeRow
+        objectName: "codeField"
+        u: form.u
+        width: form.width
+        visible: form.st ? !form.st.isAccountLogin : false
+        hintText: qsTrId("SMSVerificationCodeHint")
+        digitsOnly: true
+        text: form.st ? form.st.codeText : ""
+        onEdited: t => { form.st.codeText = t; form.logic.onCodeChange(t) }
+        onConfirmed: form.confirmed("code")
+        onFocused: form.fieldFocused("code")
+        Text {
+            objectName: "smsCodeButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: form.st && form.st.isEnable ? qsTrId("getCode") : (form.st ? form.st.autoCodeText : "")
+            color: form.st && form.st.isEnable ? "#2F6BFF" : "#666666"
+            font.pixelSize: 9 * form.u
+            MouseArea {
+                anchors.fill: parent
+                enabled: form.st ? form.st.isEnable : false
+                onClicked: form.logic.sendSmsCode()
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+
+// One framed input row of the login card: icon, optional dial-code prefix, divider, input, suffix.
+Rectangle {
+    id: row
+
+    required property real u
+    property string iconPath: ""
+    property string hintText: ""
+    property string text: ""
+    property bool obscureText: false
+    property bool digitsOnly: false
+    property int maximumLength: 32767
+    property bool showAreaCode: false
+    property string areaCode: "+86"
+    property bool useSystemKeyboard: false
+    property bool acceptsTaps: true
+    // The trailing control (clear button, eye button, SMS code button).
+    default property alias suffix: suffixHolder.data
+    readonly property alias input: field
+
+    signal edited(string text)
+    signal tapped()
+    signal confirmed()
+    signal areaCodeTapped()
+    signal focused()
+
+    implicitHeight: 40 * u
+    // The input follows the state's text (the on-screen keyboard and the clear button write there).
+    onTextChanged: if (field.text !== text) field.text = text
+    Component.onCompleted: field.text = text
+    radius: 4 * u
+    border.color: field.activeFocus ? "#2F6BFF" : "#DDE1E6"
+    border.width: 1
+    color: "white"
+
+    Row {
+        id: lead
+        anchors.left: parent.left
+        anchors.leftMargin: 10 * row.u
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6 * row.u
+        // The field's icon, drawn as a small mark (the pictures are not shipped).
+        Rectangle {
+            objectName: "fieldIcon"
+            width: 12 * row.u
+            height: 12 * row.u
+            radius: 3 * row.u
+            color: "#8FB3FF"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            objectName: "areaCodePrefix"
+            visible: row.showAreaCode
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.areaCode + " ▾"
+            color: "#333333"
+            font.pixelSize: 9 * row.u
+            MouseArea { anchors.fill: parent; enabled: row.acceptsTaps; onClicked: row.areaCodeTapped() }
+        }
+        Rectangle { width: 1; height: 14 * row.u; color: "#DDE1E6"; anchors.verticalCenter: parent.verticalCenter }
+    }
+    TextField {
+        id: field
+        objectName: "input"
+        anchors.left: lead.right
+        anchors.leftMargin: 6 * row.u
+        anchors.right: suffixHolder.left
+        anchors.rightMargin: 4 * row.u
+        anchors.verticalCenter: parent.verticalCenter
+        enabled: row.acceptsTaps
+        background: null
+        placeholderText: row.hintText
+        font.pixelSize: 10 * row.u
+        echoMode: row.obscureText ? TextInput.Password : TextInput.Normal
+        maximumLength: row.maximumLength
+        validator: row.digitsOnly ? digits : null
+        inputMethodHints: row.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
+        onTextEdited: row.edited(text)
+        onPressed: row.tapped()
+        onActiveFocusChanged: if (activeFocus) row.focused()
+        Keys.onReturnPressed: row.confirmed()
+        Keys.onEnterPressed: row.confirmed()
+        RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
+    }
+    Item {
+        id: suffixHolder
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * row.u
+        anchors.verticalCenter: parent.verticalCenter
+        width: childrenRect.width
+        height: parent.height
+    }
+}

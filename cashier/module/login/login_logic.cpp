@@ -1,0 +1,702 @@
+#include "module/login/login_logic.h"
+
+#include "global/app_channel_manager.h"
+#include "global/app_navigator.h"
+#include "global/global.h"
+#include "global/clean_shop_data.h"
+#include "global/controller_registry.h"
+#include "global/currency_symbol.h"
+#include "intl/messages.h"
+#include "net/local/local_repository.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/abcp_touch_manager.h"
+#include "pub/manager/shop_manager.h"
+#include "utils/app_clock.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+#include "utils/package_info_utils.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+QString msg(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString text(const std::optional<QString> &value) { return value ? *value : QString(); }
+
+// The login page's language menu: value, own name, Chinese name, language, country.
+struct MenuLanguage {
+    const char *value;
+    const char *name;
+    const char *detail;
+    const char *language;
+    const char *country;
+};
+const MenuLanguage kMenu[] = {
+    {"1", "简体中文", "", "zh", "CN"},
+    {"2", "繁體中文", "", "zh", "HK"},
+    {"3", "English", "英语", "en", "US"},
+    {"4", "Español", "西语", "en", "ES"},
+    {"5", "日本語", "日语", "ja", "JP"},
+    {"6", "한국어", "韩语", "ko", "KR"},
+    {"7", "ไทย", "泰语", "th", "TH"},
+    {"8", "Tiếng Việt", "越南语", "vi", "VN"},
+    {"9", "Bahasa Melayu", "马来语", "ms", "MY"},
+    {"10", "Bahasa Indonesia", "印尼语", "id", "ID"},
+    {"11", "العربية", "阿拉伯语", "ar", "SA"},
+    {"12", "Deutsch", "德语", "de", "DE"},
+    {"13", "Français", "法语", "fr", "FR"},
+    {"14", "Português", "葡萄牙语", "pt", "PT"},
+    {"15", "Italiano", "意大利语", "it", "IT"},
+    {"16", "Türkçe", "土耳其语", "tr", "TR"},
+    {"17", "ئۇيغۇرچە", "维吾尔语", "ug", "CN"},
+};
+
+bool lengthRuleApplies(const QString &dialCode)
+{
+    return dialCode == QLatin1String("86") || dialCode == QLatin1String("852") || dialCode == QLatin1String("853");
+}
+} // namespace
+
+// --- LoginServices default -----------------------------------------------------------------------
+
+namespace {
+LoginServices *g_defaultServices = nullptr;
+} // namespace
+
+LoginServices *appLoginServices(); // login_app_services.cpp
+
+void LoginServices::setDefault(LoginServices *services) { g_defaultServices = services; }
+LoginServices &LoginServices::current() { return g_defaultServices ? *g_defaultServices : *appLoginServices(); }
+
+// --- construction and look-up ----------------------------------------------------------------
+
+LoginLogic::LoginLogic(LoginServices *services, QObject *parent)
+    : QObject(parent), _services(services ? services : &LoginServices::current())
+{
+    const QList<LoginRequestEntity> users = _services->userList();
+    _state.initData(users.isEmpty() ? std::nullopt : std::optional(users.last()));
+    connect(&_state, &LoginState::changed, this, [this] { Q_EMIT storedShopChanged(); });
+}
+
+LoginLogic::~LoginLogic() { onClose(); }
+
+void LoginLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new LoginLogic(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+LoginLogic *LoginLogic::to()
+{
+    registerType();
+    auto &registry = ControllerRegistry::instance();
+    const QString type = QString::fromLatin1(typeName);
+    if (auto *found = qobject_cast<LoginLogic *>(registry.find(type)))
+        return found;
+    const QStringList names = AppNavigator::instance().names();
+    const QString current = names.isEmpty() ? QString() : names.last();
+    const QString previous = names.size() > 1 ? names.at(names.size() - 2) : QString();
+    LogWork::writeLog(QStringLiteral("LoginLogic: not found; current route: ") + current +
+                          QStringLiteral("; previous route: ") + previous,
+                      LogErrorType::logic);
+    registry.put(type, QString(), ControllerRegistry::appOwner);
+    return qobject_cast<LoginLogic *>(registry.find(type));
+}
+
+void LoginLogic::onReady() { _services->refreshUsbPrinters(); }
+
+void LoginLogic::onClose() { _state.onClose(); }
+
+QVariantList LoginLogic::userListModel() const
+{
+    QVariantList out;
+    const QList<LoginRequestEntity> users = _services->userList();
+    for (int i = 0; i < users.size(); ++i)
+        out.append(QVariantMap{{QStringLiteral("loginName"), text(users.at(i).loginName)}, {QStringLiteral("index"), i}});
+    return out;
+}
+
+int LoginLogic::userCount() const { return int(_services->userList().size()); }
+QString LoginLogic::storedShopName() const { return localRepository().readShopName(); }
+QString LoginLogic::storedShopId() const { return localRepository().readShopId(); }
+QString LoginLogic::versionText() const
+{
+    return QStringLiteral("v") + PackageInfoUtils::version + QStringLiteral(".") + PackageInfoUtils::buildNumber;
+}
+QString LoginLogic::appName() const { return AppChannelManager::getAppName(); }
+
+// --- the login -----------------------------------------------------------------------------------
+
+void LoginLogic::login()
+{
+    QPointer<LoginLogic> self(this);
+    CommonUtils::debounce([self] {
+        if (self)
+            self->loginNow();
+    });
+}
+
+bool LoginLogic::_phoneLengthWrong() const
+{
+    const qint64 length = _state.selectCountry.phoneNumLength.value_or(0);
+    return _state.userNameText().size() != length && lengthRuleApplies(_state.selectedDialCode());
+}
+
+void LoginLogic::_closeLoading()
+{
+    if (_loadingHandle >= 0) {
+        _services->closeLoadingDialog(_loadingHandle);
+        _loadingHandle = -1;
+    }
+}
+
+QCoro::Task<> LoginLogic::loginNow()
+{
+    QPointer<LoginLogic> self(this);
+    LoginState &s = _state;
+    if (s.firstLogin && s.shopIdText().isEmpty()) {
+        AppToast::showToast(msg("shopId_not_empty"));
+        Q_EMIT attemptFinished();
+        co_return;
+    }
+    if (s.showLoginForm) {
+        const char *missing = nullptr;
+        if (s.userNameText().isEmpty())
+            missing = "account_not_empty";
+        else if (s.isAccountLogin && s.passwordText().isEmpty())
+            missing = "password_not_empty";
+        else if (!s.isAccountLogin && s.codeText().isEmpty())
+            missing = "smscode_not_empty";
+        if (missing) {
+            AppToast::showToast(msg(missing));
+            Q_EMIT attemptFinished();
+            co_return;
+        }
+        if (_phoneLengthWrong()) {
+            AppToast::showToast(Messages::text(QStringLiteral("inputMaxPhoneNumToast"),
+                                               {QString::number(s.selectCountry.phoneNumLength.value_or(0))}));
+            Q_EMIT attemptFinished();
+            co_return;
+        }
+    }
+
+    _closeLoading();
+    _loadingHandle = _services->showLoadingDialog(msg("loggingIn"));
+    LoginRequestEntity request(s.isAccountLogin ? QStringLiteral("1") : QStringLiteral("2"));
+    const QString dialCode = s.selectedDialCode();
+
+    if (s.showLoginForm || s.firstLogin) {
+        // A new login from the form.
+        request.shopId = s.firstLogin ? s.shopIdText().trimmed() : s.shopId;
+        request.loginName = s.userNameText().trimmed();
+        if (s.isAccountLogin) {
+            request.loginPwd = s.passwordText().trimmed();
+        } else {
+            request.encryptedCode = s.codeText().trimmed();
+            request.loginPwd = s.codeText().trimmed();
+        }
+        request.countryDialCode = dialCode;
+        co_await postLoginInfo(std::move(request));
+        co_return;
+    }
+
+    if (s.userInfo && !s.showRememberTxPsw) {
+        // The remembered request sent again as it was.
+        const auto answer = co_await _services->login(*s.userInfo, false);
+        if (!self)
+            co_return;
+        if (!answer) {
+            _state.showRememberTxPsw = true;
+            _closeLoading();
+            _state.notify();
+            Q_EMIT attemptFinished();
+            co_return;
+        }
+        co_await _applyLoginAnswer(*answer, false);
+        co_return;
+    }
+
+    // A remembered user with a newly typed password.
+    const bool formOnScreen = !s.showsLoginForm() && !s.showUserList && s.showRememberTxPsw;
+    if (!formOnScreen) {
+        _closeLoading();
+        Q_EMIT attemptFinished();
+        co_return;
+    }
+    if (s.userInfo) {
+        request.shopId = text(s.userInfo->shopId);
+        request.loginName = text(s.userInfo->loginName);
+    }
+    request.encryptedCode = s.codeText().trimmed();
+    request.loginPwd = s.rememberPasswordText().trimmed();
+    request.countryDialCode = dialCode;
+    co_await postLoginInfo(std::move(request));
+}
+
+QCoro::Task<> LoginLogic::postLoginInfo(LoginRequestEntity request)
+{
+    QPointer<LoginLogic> self(this);
+    const auto answer = co_await _services->login(std::move(request), true);
+    if (!self)
+        co_return;
+    if (!answer) {
+        _closeLoading();
+        Q_EMIT attemptFinished();
+        co_return;
+    }
+    co_await _applyLoginAnswer(*answer, true);
+}
+
+QCoro::Task<> LoginLogic::_applyLoginAnswer(LoginResponseEntity answer, bool newLogin)
+{
+    QPointer<LoginLogic> self(this);
+    // A successful login keeps the country it was made with for the next start.
+    co_await SpManager::putObject(QString::fromLatin1(SpKeys::selectCountry), _state.selectCountry.toJson());
+    if (!self)
+        co_return;
+    _services->clearStaffPermissionMenu();
+    if (answer.powerList && answer.powerList->resourceList && !answer.powerList->resourceList->isEmpty())
+        _services->updateStaffPermissionMenu(*answer.powerList->resourceList);
+
+    const QString status = text(answer.shopStatus);
+    if (status == QLatin1String("2") || status == QLatin1String("9")) {
+        _closeLoading();
+        const bool prohibited = status == QLatin1String("2");
+        if (newLogin) {
+            co_await _services->showIKnowAlertDialog(
+                msg(prohibited ? "prohibit_dialog_toast" : "first_logout_dialog_toast"), msg("dialog_iKnow"));
+        } else {
+            co_await _services->showIKnowAlertDialog(msg(prohibited ? "prohibit_dialog_toast" : "logout_dialog_toast"),
+                                                     msg(prohibited ? "dialog_iKnow" : "unbindStore"));
+            if (!prohibited && self)
+                co_await unbindStoreTask(true);
+        }
+        if (self)
+            Q_EMIT attemptFinished();
+        co_return;
+    }
+
+    if (newLogin) {
+        if (_state.firstLogin) {
+            _state.firstLogin = false;
+            co_await localRepository().saveFirstLogin(false);
+        }
+        co_await localRepository().saveShopId(answer.shopId ? *answer.shopId : QStringLiteral("-1"));
+    }
+    if (!self)
+        co_return;
+    co_await _queryConfigInfo();
+}
+
+QCoro::Task<> LoginLogic::_queryConfigInfo()
+{
+    QPointer<LoginLogic> self(this);
+    _services->deleteOldLogs();
+    const auto reply = co_await _services->shopOrderDetail();
+    if (!self)
+        co_return;
+    if (!reply || !reply->detail) {
+        _closeLoading();
+        AppToast::showToastCenter(msg("tips_get_shop_detail_fail"));
+        Q_EMIT attemptFinished();
+        co_return;
+    }
+    const ShopOrderDetailInfo detail = *reply->detail;
+    ShopManager &shop = shopManager();
+    const bool knownType = co_await shop.fillShopTypeAfterLogin(detail);
+    if (!self)
+        co_return;
+    if (!knownType) {
+        _closeLoading();
+        AppToast::showToastCenter(msg("update_version_tips"));
+        Q_EMIT attemptFinished();
+        co_return;
+    }
+    co_await shop.fillRestAfterLogin(detail);
+    if (!self)
+        co_return;
+    CurrencySymbol::instance().setCodeEntity(detail.shopDetail ? detail.shopDetail->currencySymbol : std::nullopt);
+    const QString countryCode = detail.shopDetail ? text(detail.shopDetail->countryCode) : QString();
+    LogWork::writeLog(QStringLiteral("login _queryConfigInfo:currencySymbol:") + CurrencySymbol::instance().symbol() +
+                          QStringLiteral(", countryCode:") + countryCode,
+                      LogErrorType::storeInfo);
+    _services->setServiceAndMust(detail.mustEatVoList.value_or(QList<MustEatVoList>{}));
+    _services->keepShopOrderDetail(detail);
+    try {
+        co_await _services->fetchMemberConfig();
+    } catch (const std::exception &e) {
+        LogWork::writeLog(QStringLiteral("login fetchMemberConfig failed: ") + QString::fromUtf8(e.what()),
+                          LogErrorType::logic);
+    }
+    if (!self)
+        co_return;
+    const auto &config = detail.shopBusiConfigDto;
+    const QString orderWay = config ? text(config->cashierOrderWay) : QString();
+    _services->setCashierOrderWay(orderWay);
+    _services->changeOrderWayHint(orderWay);
+    _services->setAddTemporarySpu(config ? text(config->isAddTemporarySpu) : QString());
+    sysCashierOrderWay();
+
+    const QString shopName = detail.shopDetail ? text(detail.shopDetail->shopName) : QString();
+    co_await localRepository().saveShopName(shopName);
+    if (!self)
+        co_return;
+    Q_EMIT storedShopChanged();
+    const QString shopId = localRepository().readShopId();
+    LogWork::writeLog(QStringLiteral("登录成功!门店名称:") + shopName + QStringLiteral(" shopId:") + shopId +
+                          QStringLiteral(" 经营模式(shopType):") + shop._shopType,
+                      LogErrorType::storeInfo);
+    co_await AbcpTouchManager::instance().init(shopId, shopName);
+    if (!self)
+        co_return;
+    _closeLoading();
+    _services->checkUpdate([self] {
+        if (self)
+            self->_continueAfterVersionCheck();
+    });
+}
+
+QCoro::Task<> LoginLogic::_continueAfterVersionCheck()
+{
+    QPointer<LoginLogic> self(this);
+    LoginServices *services = _services;
+    co_await services->showSynDataDialog();
+    services->startDeviceRegistration();
+    services->setUsageReportUser(localRepository().readShopId());
+    if (!(AppChannelManager::isPelkan || AppChannelManager::isZelmarShopPOS)) {
+        services->queryCallNumberConfig();
+        services->fetchMakingNumber();
+    }
+    if (!self)
+        co_return;
+    jumpToHome();
+}
+
+void LoginLogic::jumpToHome()
+{
+    const QString route = shopManager()._shopBusinessModeType == ShopBusinessModeType::fastFood ? QStringLiteral("/home")
+                                                                                               : QStringLiteral("/table");
+    _services->startConnectionMonitor();
+    Q_EMIT attemptFinished();
+    LoginUtils::switchToHomePage(route);
+}
+
+void LoginLogic::sysCashierOrderWay()
+{
+    const std::optional<bool> plateNo = localRepository().readPlateNo();
+    if (_services->cashierOrderWay() == QLatin1String("4") || !plateNo || *plateNo)
+        return;
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["cashierOrderWay"] = "4";
+    _services->shopOrderConfig(std::move(body));
+    _services->setCashierOrderWay(QStringLiteral("4"));
+    localRepository().savePlateNo();
+}
+
+void LoginLogic::clearLogin()
+{
+    _state.firstLogin = true;
+    _state.userInfo.reset();
+    _state.notify();
+}
+
+void LoginLogic::unbindStore() { unbindStoreTask(false); }
+
+QCoro::Task<> LoginLogic::unbindStoreTask(bool fromStatusAlert)
+{
+    QPointer<LoginLogic> self(this);
+    LoginServices *services = _services;
+    const bool confirmed = co_await services->showAlertDialog(msg("unbindStorePrompt"));
+    if (!confirmed)
+        co_return;
+    const int loading = services->showLoadingDialog(msg("unbindingInProgress"));
+    co_await cleanShopData();
+    CurrencySymbol::instance().setCodeEntity(std::nullopt);
+    LogWork::writeLog(fromStatusAlert ? QStringLiteral("unbindStorePrompt, CurrencySymbol:null")
+                                      : QStringLiteral("unbindStorePrompt:currencySymbol:null"),
+                      LogErrorType::storeInfo);
+    if (self)
+        clearLogin();
+    else if (LoginLogic *logic = LoginLogic::to())
+        logic->clearLogin();
+    services->userListClear();
+    if (fromStatusAlert)
+        services->clearMemberConfig();
+    AppToast::showToastCenter(msg("unbindSuccessfully"));
+    services->closeLoadingDialog(loading);
+    if (self) {
+        Q_EMIT userListChanged();
+        Q_EMIT storedShopChanged();
+    }
+}
+
+// --- the form ------------------------------------------------------------------------------------
+
+void LoginLogic::switchLogin()
+{
+    _state.isAccountLogin = !_state.isAccountLogin;
+    _state.notify();
+}
+
+void LoginLogic::tapAccountTab()
+{
+    if (_state.isAccountLogin)
+        return;
+    switchLogin();
+    _state.setCodeText(QString());
+    onCodeChange(QString());
+}
+
+void LoginLogic::tapSmsTab()
+{
+    if (!_state.isAccountLogin)
+        return;
+    switchLogin();
+    _state.setPasswordText(QString());
+    onPasswordChange(QString());
+}
+
+void LoginLogic::onShopIdChange(const QString &value)
+{
+    const bool show = !value.isEmpty();
+    if (show != _state.isShopIdShowClear) {
+        _state.isShopIdShowClear = show;
+        _state.notify();
+    }
+}
+
+void LoginLogic::onUserNameChange(const QString &value)
+{
+    const bool show = !value.isEmpty();
+    if (show != _state.isUserNameShowClear) {
+        _state.isUserNameShowClear = show;
+        _state.notify();
+    }
+    const auto length = _state.selectCountry.phoneNumLength;
+    if (length && *length > 0 && value.size() > *length && lengthRuleApplies(_state.selectedDialCode()))
+        _state.setUserNameText(value.left(int(*length)));
+}
+
+void LoginLogic::onPasswordChange(const QString &value)
+{
+    if (_state.hasPassword != !value.isEmpty()) {
+        _state.hasPassword = !value.isEmpty();
+        _state.notify();
+    }
+}
+
+void LoginLogic::onCodeChange(const QString &value)
+{
+    if (_state.hasCode != !value.isEmpty()) {
+        _state.hasCode = !value.isEmpty();
+        _state.notify();
+    }
+}
+
+void LoginLogic::clearShopId()
+{
+    _state.setShopIdText(QString());
+    onShopIdChange(QString());
+}
+
+void LoginLogic::clearUserName()
+{
+    _state.setUserNameText(QString());
+    onUserNameChange(QString());
+}
+
+void LoginLogic::showPsw()
+{
+    _state.isShowPwd = !_state.isShowPwd;
+    _state.notify();
+}
+
+void LoginLogic::areaCodeChange(const CountryVoList &country)
+{
+    if (country.countryDialCode != _state.selectCountry.countryDialCode)
+        _state.isUserNameShowClear = false;
+    _state.selectCountry = country;
+    _state.notify();
+}
+
+void LoginLogic::areaCodeChangeMap(const QVariantMap &country)
+{
+    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(country)).toJson(QJsonDocument::Compact);
+    const auto parsed = nlohmann::ordered_json::parse(json.constData(), nullptr, false);
+    if (parsed.is_discarded())
+        return;
+    if (auto c = CountryVoList::fromJson(parsed))
+        areaCodeChange(*c);
+}
+
+bool LoginLogic::isDigits(const QString &value)
+{
+    for (const QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+void LoginLogic::sendSmsCode() { sendSmsCodeTask(); }
+
+QCoro::Task<> LoginLogic::sendSmsCodeTask()
+{
+    QPointer<LoginLogic> self(this);
+    if (_phoneLengthWrong()) {
+        AppToast::showToastCenter(Messages::text(QStringLiteral("inputMaxPhoneNumToast"),
+                                                 {QString::number(_state.selectCountry.phoneNumLength.value_or(0))}));
+        co_return;
+    }
+    if (!_state.isEnable)
+        co_return;
+    _state.isEnable = false;
+    const bool sent = co_await _services->sendSmsCode(_state.selectedDialCode(), _state.userNameText().trimmed());
+    if (!self)
+        co_return;
+    if (sent) {
+        _state.startTimer([self] {
+            if (self)
+                self->_state.notify();
+        });
+    } else {
+        _state.isEnable = true;
+        _state.notify();
+    }
+}
+
+QString LoginLogic::confirmTarget(const QString &field) const
+{
+    if (field == QLatin1String("shopId"))
+        return QStringLiteral("userName");
+    if (field == QLatin1String("userName"))
+        return _state.isAccountLogin ? QStringLiteral("password") : QStringLiteral("code");
+    if (field == QLatin1String("password") || field == QLatin1String("code") || field == QLatin1String("rememberPassword"))
+        return QStringLiteral("submit");
+    return QString();
+}
+
+// --- remembered users ----------------------------------------------------------------------------
+
+void LoginLogic::showUserListInfo()
+{
+    _state.showUserList = true;
+    _state.notify();
+}
+
+void LoginLogic::leaveUserListInfo()
+{
+    _state.showUserList = false;
+    _state.editUserList = false;
+    _state.notify();
+}
+
+void LoginLogic::changeEditUserList()
+{
+    _state.editUserList = !_state.editUserList;
+    _state.notify();
+}
+
+void LoginLogic::selectedUserListInfo(int index)
+{
+    const QList<LoginRequestEntity> users = _services->userList();
+    if (index < 0 || index >= users.size()) {
+        LogWork::writeLog(QStringLiteral("LoginLogic: no remembered user at ") + QString::number(index),
+                          LogErrorType::logic);
+        return;
+    }
+    if (_state.editUserList) {
+        _services->removeUserInfoByIndex(index);
+        _services->saveUserInfo();
+        const QList<LoginRequestEntity> left = _services->userList();
+        _state.userInfo = left.isEmpty() ? std::nullopt : std::optional(left.last());
+        if (left.isEmpty())
+            _state.showLoginForm = true;
+        Q_EMIT userListChanged();
+    } else {
+        _state.showUserList = false;
+        _state.userInfo = users.at(index);
+        _state.setRememberPasswordText(QString());
+    }
+    _state.notify();
+}
+
+void LoginLogic::isShowLoginForm()
+{
+    _state.showLoginForm = true;
+    _state.notify();
+}
+
+void LoginLogic::showRememberPsw()
+{
+    _state.isShowRememberPwd = !_state.isShowRememberPwd;
+    _state.notify();
+}
+
+bool LoginLogic::isUserLogoUrlErr() const
+{
+    if (!_state.userInfo || !_state.userInfo->userLogo)
+        return true;
+    const QString logo = *_state.userInfo->userLogo;
+    return logo.isEmpty() || logo.contains(QLatin1String("null")) || QUrl(logo).path().contains(QLatin1String("null"));
+}
+
+void LoginLogic::exitApp() { Global::instance().exitApp(); }
+
+// --- language menu -------------------------------------------------------------------------------
+
+QVariantList LoginLogic::languageMenu()
+{
+    QVariantList out;
+    for (const MenuLanguage &l : kMenu) {
+        const QString name = QString::fromUtf8(l.name);
+        const QString detail = QString::fromUtf8(l.detail);
+        out.append(QVariantMap{
+            {QStringLiteral("value"), QString::fromLatin1(l.value)},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("detail"), detail},
+            {QStringLiteral("displayText"), detail.isEmpty() ? name : name + QStringLiteral("（") + detail + QStringLiteral("）")},
+            {QStringLiteral("languageCode"), QString::fromLatin1(l.language)},
+            {QStringLiteral("countryCode"), QString::fromLatin1(l.country)},
+        });
+    }
+    return out;
+}
+
+QString LoginLogic::getLanguageValue(const QString &languageCode, const QString &countryCode)
+{
+    const QString pair = languageCode + QStringLiteral("_") + countryCode;
+    for (const MenuLanguage &l : kMenu)
+        if (pair == QString::fromLatin1(l.language) + QStringLiteral("_") + QString::fromLatin1(l.country))
+            return QString::fromLatin1(l.value);
+    return QStringLiteral("1");
+}
+
+QString LoginLogic::storedLanguageValue()
+{
+    const QString language = localRepository().readLanguageCode();
+    if (language.isEmpty())
+        return QStringLiteral("1");
+    return getLanguageValue(language, localRepository().readCountryCode());
+}
+
+// --- LoginUtils ----------------------------------------------------------------------------------
+
+void LoginUtils::switchToHomePage(const QString &route, bool isFetchNet)
+{
+    AppNavigator::instance().replaceAll(route);
+    if (!isFetchNet)
+        return;
+    LoginServices *services = &LoginServices::current();
+    AppClock::singleShot(1500, &AppNavigator::instance(), [services] { services->isOpenShift(); });
+    services->fetchUnReadNoticeList();
+}
+
+namespace {
+// The route binding of "/login" finds the controller's factory under its type.
+const bool kLoginLogicRegistered = (LoginLogic::registerType(), true);
+} // namespace

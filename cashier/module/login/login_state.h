@@ -1,0 +1,105 @@
+#pragma once
+
+#include "pub/entity/login/login_request_entity.h"
+#include "pub/entity/store/list_available_countries_entity.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AppTimer;
+
+// The state of the login page: field texts, which view shows, the selected country and the SMS
+// count-down. Every change is announced through changed(), after which the login views rebuild.
+class LoginState : public QObject {
+    Q_OBJECT
+    // The five text fields (the views and the on-screen keyboard write them directly).
+    Q_PROPERTY(QString shopIdText READ shopIdText WRITE setShopIdText NOTIFY changed)
+    Q_PROPERTY(QString userNameText READ userNameText WRITE setUserNameText NOTIFY changed)
+    Q_PROPERTY(QString passwordText READ passwordText WRITE setPasswordText NOTIFY changed)
+    Q_PROPERTY(QString codeText READ codeText WRITE setCodeText NOTIFY changed)
+    Q_PROPERTY(QString rememberPasswordText READ rememberPasswordText WRITE setRememberPasswordText NOTIFY changed)
+
+    Q_PROPERTY(bool firstLogin MEMBER firstLogin NOTIFY changed)
+    Q_PROPERTY(QString shopId MEMBER shopId NOTIFY changed)
+    Q_PROPERTY(bool isAccountLogin MEMBER isAccountLogin NOTIFY changed)
+    Q_PROPERTY(bool showLoginForm MEMBER showLoginForm NOTIFY changed)
+    Q_PROPERTY(bool showRememberTxPsw MEMBER showRememberTxPsw NOTIFY changed)
+    Q_PROPERTY(bool showUserList MEMBER showUserList NOTIFY changed)
+    Q_PROPERTY(bool editUserList MEMBER editUserList NOTIFY changed)
+    Q_PROPERTY(bool isShowPwd MEMBER isShowPwd NOTIFY changed)
+    Q_PROPERTY(bool isShowRememberPwd MEMBER isShowRememberPwd NOTIFY changed)
+    Q_PROPERTY(bool isUserNameShowClear MEMBER isUserNameShowClear NOTIFY changed)
+    Q_PROPERTY(bool isShopIdShowClear MEMBER isShopIdShowClear NOTIFY changed)
+    Q_PROPERTY(int timeCount MEMBER timeCount NOTIFY changed)
+    Q_PROPERTY(QString autoCodeText MEMBER autoCodeText NOTIFY changed)
+    Q_PROPERTY(bool isEnable MEMBER isEnable NOTIFY changed)
+
+    // Derived for the views.
+    Q_PROPERTY(bool showsLoginForm READ showsLoginForm NOTIFY changed)
+    Q_PROPERTY(QString userInfoName READ userInfoName NOTIFY changed)
+    Q_PROPERTY(QString selectedDialCode READ selectedDialCode NOTIFY changed)
+public:
+    explicit LoginState(QObject *parent = nullptr);
+    ~LoginState() override;
+
+    // Start values: empty fields, the stored binding, the stored country and the last remembered
+    // user.
+    void initData(std::optional<LoginRequestEntity> lastUser);
+    // Stops the count-down; the page is going away.
+    void onClose();
+    // The SMS count-down: the toast, then a tick every second calling `onTick`.
+    void startTimer(std::function<void()> onTick);
+
+    QString shopIdText() const { return _shopIdText; }
+    QString userNameText() const { return _userNameText; }
+    QString passwordText() const { return _passwordText; }
+    QString codeText() const { return _codeText; }
+    QString rememberPasswordText() const { return _rememberPasswordText; }
+    void setShopIdText(const QString &text);
+    void setUserNameText(const QString &text);
+    void setPasswordText(const QString &text);
+    void setCodeText(const QString &text);
+    void setRememberPasswordText(const QString &text);
+
+    bool showsLoginForm() const { return firstLogin || showLoginForm; }
+    QString userInfoName() const;
+    // The selected dial code, "86" when the country has none.
+    QString selectedDialCode() const;
+    bool countdownRunning() const { return !_countdownTimer.isNull(); }
+
+    void notify() { Q_EMIT changed(); }
+
+    bool firstLogin = true;
+    QString shopId;
+    bool isAccountLogin = true;
+    bool showLoginForm = true;
+    bool showRememberTxPsw = true;
+    bool showUserList = false;
+    bool editUserList = false;
+    std::optional<LoginRequestEntity> userInfo;
+    CountryVoList selectCountry;
+    bool isShowPwd = false;
+    bool isShowRememberPwd = false;
+    bool isUserNameShowClear = false;
+    bool isShopIdShowClear = false;
+    bool hasPassword = false;
+    bool hasCode = false;
+    int timeCount = 60;
+    QString autoCodeText;
+    bool isEnable = true;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString _shopIdText;
+    QString _userNameText;
+    QString _passwordText;
+    QString _codeText;
+    QString _rememberPasswordText;
+    QPointer<AppTimer> _countdownTimer;
+};

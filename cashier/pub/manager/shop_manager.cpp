@@ -1,0 +1,268 @@
+#include "pub/manager/shop_manager.h"
+
+#include "net/local/local_repository.h"
+#include "utils/deployment_config.h"
+
+namespace {
+ShopManager::ConfigSource &configSource()
+{
+    static ShopManager::ConfigSource source;
+    return source;
+}
+ShopManager::PaymentsSource &paymentsSource()
+{
+    static ShopManager::PaymentsSource source;
+    return source;
+}
+ShopManager::LocaleSource &localeSource()
+{
+    static ShopManager::LocaleSource source;
+    return source;
+}
+bool &pelkanEdition()
+{
+    static bool pelkan = false;
+    return pelkan;
+}
+
+bool equalsOne(const std::optional<QString> &text) { return text && *text == QLatin1String("1"); }
+
+QString latin(const char *text) { return QString::fromLatin1(text); }
+} // namespace
+
+QString toString(ShopBusinessModeType mode)
+{
+    return mode == ShopBusinessModeType::dinner ? QStringLiteral("ShopBusinessModeType.dinner")
+                                                : QStringLiteral("ShopBusinessModeType.fastFood");
+}
+
+ShopManager::ShopManager()
+    : _shopType(localRepository().readShopType()),
+      _clearTableType(localRepository().readClearTableType()),
+      _frontOpen(localRepository().readFrontCamera())
+{
+}
+
+ShopManager &ShopManager::instance()
+{
+    static ShopManager *_instance = new ShopManager();
+    return *_instance;
+}
+
+ShopManager &shopManager() { return ShopManager::instance(); }
+
+void ShopManager::setConfigSource(ConfigSource source) { configSource() = std::move(source); }
+void ShopManager::setPaymentsSource(PaymentsSource source) { paymentsSource() = std::move(source); }
+void ShopManager::setLocaleSource(LocaleSource source) { localeSource() = std::move(source); }
+void ShopManager::setPelkanEdition(bool pelkan) { pelkanEdition() = pelkan; }
+
+std::optional<ShopBusiConfigDto> ShopManager::_config() const
+{
+    return configSource() ? configSource()() : std::nullopt;
+}
+
+bool ShopManager::isAdvancePayShop() const { return _shopType == QLatin1String("1"); }
+bool ShopManager::isAfterPayShop() const { return _shopType == QLatin1String("2"); }
+bool ShopManager::isMixedPayShop() const { return _shopType == QLatin1String("3"); }
+bool ShopManager::isMixedPayShopFast() const
+{
+    return isMixedPayShop() && _shopBusinessModeType == ShopBusinessModeType::fastFood;
+}
+bool ShopManager::isMixedPayShopDinner() const
+{
+    return isMixedPayShop() && _shopBusinessModeType == ShopBusinessModeType::dinner;
+}
+bool ShopManager::isAutoMoneyUnit() const { return decimalPoint == QLatin1String("1"); }
+bool ShopManager::isCredit() const { return _creditStatus == QLatin1String("1"); }
+bool ShopManager::useFrontCamera() const { return _frontOpen == QLatin1String("1"); }
+
+bool ShopManager::isEnableAreaCustomView() const
+{
+    const auto c = _config();
+    return c && equalsOne(c->isEnableAreaCustomView);
+}
+bool ShopManager::isAutoOpenTable() const
+{
+    const auto c = _config();
+    return c && equalsOne(c->autoOpenTable);
+}
+bool ShopManager::isOpenAABill() const
+{
+    const auto c = _config();
+    return c && equalsOne(c->isOpenAABill);
+}
+bool ShopManager::isOpenInvoice() const
+{
+    const auto c = _config();
+    return c && equalsOne(c->electronicInvoice);
+}
+bool ShopManager::isEnableReverseOrder() const
+{
+    const auto c = _config();
+    return c && equalsOne(c->reverseFlag);
+}
+bool ShopManager::isGoodsTaxFlag() const
+{
+    const auto c = _config();
+    return c && equalsOne(c->goodsTaxFlag);
+}
+bool ShopManager::isBeiJinZoneTimeByCountryCode(const QString &code) const
+{
+    return beiJinZoneCountryCodes.contains(code, Qt::CaseSensitive);
+}
+
+std::optional<PayTypeInfo> ShopManager::getMemberInfo() const
+{
+    if (!paymentsSource())
+        return std::nullopt;
+    for (const PayTypeInfo &p : paymentsSource()())
+        if (p.paymentType == QLatin1String("3"))
+            return p;
+    return std::nullopt;
+}
+
+namespace {
+std::optional<LocaleCode> currentLocale()
+{
+    if (localeSource())
+        return localeSource()();
+    const QString language = localRepository().readLanguageCode();
+    if (language.isEmpty())
+        return std::nullopt;
+    return LocaleCode{language, localRepository().readCountryCode()};
+}
+} // namespace
+
+QString ShopManager::getLanguage() const { return LocaleUtils::getLanguage(currentLocale()); }
+
+QString ShopManager::_localeCountry() const
+{
+    const auto locale = currentLocale();
+    if (!locale)
+        return QString();
+    QString country = locale->countryCode.toUpper();
+    if (country == QLatin1String("BU"))
+        country = QStringLiteral("MM");
+    return country;
+}
+
+QCoro::Task<> ShopManager::saveShopType(QString code)
+{
+    _shopType = code;
+    co_await localRepository().saveShopType(std::move(code));
+}
+
+QCoro::Task<> ShopManager::saveClearTableType(QString code)
+{
+    _clearTableType = code;
+    co_await localRepository().saveClearTableType(std::move(code));
+}
+
+QCoro::Task<bool> ShopManager::fillShopTypeAfterLogin(ShopOrderDetailInfo detail)
+{
+    const auto &config = detail.shopBusiConfigDto;
+    const QString shopType = config && config->businessModel ? *config->businessModel : QStringLiteral("1");
+    co_await saveShopType(shopType);
+    decimalPoint = config && config->decimalPoint ? *config->decimalPoint : QStringLiteral("1");
+    _shopBusinessModeType = (isAfterPayShop() || isMixedPayShop()) ? ShopBusinessModeType::dinner
+                                                                   : ShopBusinessModeType::fastFood;
+    co_return isAdvancePayShop() || isAfterPayShop() || isMixedPayShop();
+}
+
+QCoro::Task<> ShopManager::fillRestAfterLogin(ShopOrderDetailInfo detail)
+{
+    const auto &config = detail.shopBusiConfigDto;
+    co_await saveClearTableType(config && config->clearTableType ? *config->clearTableType : QStringLiteral("2"));
+    const QString country =
+        detail.shopDetail && detail.shopDetail->countryCode ? *detail.shopDetail->countryCode : QString();
+    isNotBeiJinZoneTime = !isBeiJinZoneTimeByCountryCode(country);
+    _creditStatus = config && config->creditStatus ? *config->creditStatus : QStringLiteral("0");
+}
+
+// --- agreement pages ---------------------------------------------------------------------------
+
+QString ShopManager::agreementHost()
+{
+    QString host = DeploymentConfig::instance().value(QStringLiteral("agreement/host"),
+                                                      QStringLiteral("https://h5.tessary.example"));
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    return host;
+}
+
+namespace {
+// Paths of one page for "CN", "US", "HK", "ES" and any other country.
+struct PagePaths {
+    const char *cn;
+    const char *us;
+    const char *hk;
+    const char *es;
+    const char *other;
+};
+
+QString pick(const QString &country, const PagePaths &p)
+{
+    const char *path = p.other;
+    if (country == QLatin1String("CN"))
+        path = p.cn;
+    else if (country == QLatin1String("US"))
+        path = p.us;
+    else if (country == QLatin1String("HK"))
+        path = p.hk;
+    else if (country == QLatin1String("ES"))
+        path = p.es;
+    return ShopManager::agreementHost() + latin(path);
+}
+
+QString policyPage(const QString &country, const char *page)
+{
+    const bool oem = pelkanEdition();
+    const QString folder = oem ? QStringLiteral("/agreements/qk_oem/") : QStringLiteral("/agreements/qk_sass_new/");
+    QString suffix;
+    if (country == QLatin1String("US"))
+        suffix = QStringLiteral("_enus");
+    else if (country == QLatin1String("HK"))
+        suffix = QStringLiteral("_zhhanttw");
+    else if (country == QLatin1String("ES"))
+        suffix = QStringLiteral("_spanish");
+    else if (country != QLatin1String("CN"))
+        return ShopManager::agreementHost() + QStringLiteral("/agreements/qk_sass_new/") + latin(page) +
+               QStringLiteral(".html");
+    return ShopManager::agreementHost() + folder + latin(page) + suffix + QStringLiteral(".html");
+}
+} // namespace
+
+QString ShopManager::getSdkUrl() const
+{
+    static const PagePaths p{"/agreements/qk_sass_new/cashierSDK.html", "/agreements/qk_sass_new/cashierSDK_enus.html",
+                             "/agreements/qk_sass_new/cashierSDK_zhhanttw.html",
+                             "/agreements/qk_sass_new/cashierSDK_spanish.html", "/agreements/qk_sass_new/cashierSDK.html"};
+    return pick(_localeCountry(), p);
+}
+
+QString ShopManager::getInformationListUrl() const
+{
+    static const PagePaths p{"/agreements/qk_sass_new/cashierInfoCollectList.html",
+                             "/agreements/qk_sass_new/cashierInfoCollectList_enus.html",
+                             "/agreements/qk_sass_new/cashierInfoCollectList_zhhanttw.html",
+                             "/agreements/qk_sass_new/cashierInfoCollectList_spanish.html",
+                             "/agreements/qk_sass_new/cashierInfoCollectList.html"};
+    return pick(_localeCountry(), p);
+}
+
+QString ShopManager::getPolicyZhaiyaoUrl() const { return policyPage(_localeCountry(), "cashierUserProjectPolicySm"); }
+
+QString ShopManager::getPolicyUrl() const { return policyPage(_localeCountry(), "cashierUserProjectPolicy"); }
+
+QString ShopManager::getAgreeUrl() const
+{
+    const QString country = _localeCountry();
+    if (country == QLatin1String("US") && pelkanEdition())
+        return agreementHost() + QStringLiteral("/agreements/qk_sass_new/userServiceAgreeCashierDorrel_enus.html");
+    static const PagePaths p{"/agreements/qk_saas/userServiceAgreeCashier.html",
+                             "/agreements/qk_saas/userServiceAgreeCashier_enus.html",
+                             "/agreements/qk_saas/userServiceAgreeCashier_zhhanttw.html",
+                             "/agreements/qk_sass_new/userServiceAgreeCashierDorrel_spanish.html",
+                             "/agreements/qk_saas/userServiceAgreeCashier.html"};
+    return pick(country, p);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QCoro/QCoroTask>
+
+// The controller of a paged pull-to-refresh list and the one keeper of its paging position: the
+// page and row offset to request next, the page size and the total the server reported. The list's
+// busy indicators stay on until the helper finishes them.
+class JRefresherControlHelp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isRefresh READ isRefresh NOTIFY positionChanged)
+    Q_PROPERTY(int total READ total NOTIFY positionChanged)
+    Q_PROPERTY(int offset READ offset NOTIFY positionChanged)
+    Q_PROPERTY(int pageNum READ pageNum NOTIFY positionChanged)
+    Q_PROPERTY(int pageSize READ pageSize CONSTANT)
+    Q_PROPERTY(IndicatorState headerState READ headerState NOTIFY indicatorChanged)
+    Q_PROPERTY(IndicatorState footerState READ footerState NOTIFY indicatorChanged)
+    // Translation key of the footer's text for its state.
+    Q_PROPERTY(QString footerTextKey READ footerTextKey NOTIFY indicatorChanged)
+public:
+    enum class IndicatorState { idle, loading, finished, failed, noMore };
+    Q_ENUM(IndicatorState)
+    enum class LoadResult { success, failed, noMore };
+
+    static constexpr int defaultPageSize = 20;
+
+    explicit JRefresherControlHelp(QObject *parent = nullptr);
+
+    bool isRefresh() const { return _isRefresh; }
+    int total() const { return _total; }
+    int offset() const { return _offset; }
+    int pageNum() const { return _pageNum; }
+    int pageSize() const { return _pageSize; }
+    IndicatorState headerState() const { return _headerState; }
+    IndicatorState footerState() const { return _footerState; }
+    QString footerTextKey() const;
+
+    // Moves the position for the coming request, one event-loop step later; read offset, pageNum
+    // and pageSize once it completes.
+    QCoro::Task<> requestData(bool isRefresh);
+    void requestDataSuccess(bool isRefresh, int total);
+    void requestDataFail();
+    void finishRefreshData(int total);
+    void finishLoadData();
+
+    // The list's own gestures: it marks its indicators busy when a pull starts a load.
+    Q_INVOKABLE void beginRefresh();
+    Q_INVOKABLE void beginLoad();
+
+Q_SIGNALS:
+    void positionChanged();
+    void indicatorChanged();
+
+private:
+    void _finishRefresh();
+    void _resetFooter();
+    void _finishLoad(LoadResult result);
+
+    bool _isRefresh = true;
+    int _total = 0;
+    int _offset = 0;
+    int _pageNum = 1;
+    int _pageSize = defaultPageSize;
+    IndicatorState _headerState = IndicatorState::idle;
+    IndicatorState _footerState = IndicatorState::idle;
+};
