@@ -3,6 +3,7 @@
 #include "module/login/login_logic.h"
 
 #include "global/app_navigator.h"
+#include "global/controller_registry.h"
 #include "net/net_test_fixture.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/shop_manager.h"
