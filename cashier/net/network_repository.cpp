@@ -92,7 +92,8 @@ const Operation updatePrintDevice{"shop/busiConfig/v1/updatePrintDevice", F(true
 const Operation deletePrintDevice{"shop/busiConfig/v1/deletePrintDevice", F(true, true)};
 const Operation updateCashierToPrint{"shop/busiConfig/v1/updateCashierToPrint", F(true, true)};
 const Operation printTestTicket{"/shop/busiConfig/v1/printTestTicket", F(true, false)};
-const Operation pullPrintContent{"shop/busiConfig/v1/pullPrintContent", F(true, true)};
+// Pulled in the background by the printing engine: a modal overlay would block the cashier.
+const Operation pullPrintContent{"shop/busiConfig/v1/pullPrintContent", F(true, false)};
 const Operation updatePrintFlow{"shop/busiConfig/v1/updatePrintFlow", F(true, false)};
 const Operation listPrintFlow{"shop/busiConfig/v1/listPrintFlow", F(true, false)};
 const Operation listPrintedFlow{"shop/busiConfig/v1/listPrintedFlow", F(true, true)};

@@ -59,8 +59,6 @@ bool isIpAddress(const QString &text)
 
 } // namespace
 
-QString ipSourceName(IpSource source) { return source == IpSource::mqtt ? QStringLiteral("mqtt") : QStringLiteral("http"); }
-
 RealIpCollector &RealIpCollector::instance()
 {
     static RealIpCollector *collector = new RealIpCollector(); // lives until exit
@@ -150,7 +148,7 @@ QCoro::Task<std::optional<QString>> RealIpCollector::resolveAndCache(QString hos
         _cache.insert(key, _CacheEntry{*ip, AppClock::now()});
         _failedAt.remove(key);
         _log(QStringLiteral("RealIpCollector 解析成功 host:") + host + QStringLiteral(" ip:") + *ip
-             + QStringLiteral(" source:") + ipSourceName(source));
+             + QStringLiteral(" source:") + IpSourceValue::name(source));
         Q_EMIT changed();
     }
     co_return ip;
@@ -171,7 +169,7 @@ QCoro::Task<std::optional<QString>> RealIpCollector::_resolveHost(QString host, 
         auto result = co_await _systemLookup(host);
         if (!result) {
             _log(QStringLiteral("RealIpCollector 域名解析失败 host:") + host + QStringLiteral(" err:") + result.error()
-                 + QStringLiteral(" source:") + ipSourceName(source));
+                 + QStringLiteral(" source:") + IpSourceValue::name(source));
             co_return std::nullopt;
         }
         list = *result;
@@ -192,19 +190,19 @@ QCoro::Task<QStringList> RealIpCollector::_resolveViaHttpDns(QString host, IpSou
         if (!ips.isEmpty())
             co_return ips;
         _log(QStringLiteral("RealIpCollector HTTPDNS返回非IP(降级域名),改用系统DNS host:") + host
-             + QStringLiteral(" source:") + ipSourceName(source));
+             + QStringLiteral(" source:") + IpSourceValue::name(source));
         co_return co_await _system(host);
     }
     if (answer.error().contains(QStringLiteral("HTTPDNS模块未初始化"))) {
         if (!_httpDnsDowngradeLogged) {
             _httpDnsDowngradeLogged = true;
             _log(QStringLiteral("RealIpCollector HTTPDNS模块未初始化,已降级系统DNS host:") + host
-                 + QStringLiteral(" source:") + ipSourceName(source));
+                 + QStringLiteral(" source:") + IpSourceValue::name(source));
         }
         co_return co_await _system(host);
     }
     _log(QStringLiteral("RealIpCollector HTTPDNS解析失败,降级系统DNS host:") + host + QStringLiteral(" err:")
-         + answer.error() + QStringLiteral(" source:") + ipSourceName(source));
+         + answer.error() + QStringLiteral(" source:") + IpSourceValue::name(source));
     co_return co_await _system(host);
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QCoro/QCoroTask>
 
+#include "utils/device_ip_util.h"
+
 #include <expected>
 #include <functional>
 #include <memory>
@@ -14,9 +16,6 @@
 
 class AsyncLock;
 
-// Why an address is resolved; the log lines show its name.
-enum class IpSource { http, mqtt };
-QString ipSourceName(IpSource source);
 
 // Keeps the address at which the program reaches the merchant-API host and the MQTT broker: a host
 // is resolved at most once a minute (through HTTP-DNS when that is on, else the system resolver),

@@ -12,7 +12,6 @@ Item {
 
     Shape {
         anchors.fill: parent
-        preferredRendererType: Shape.CurveRenderer
         ShapePath {
             strokeColor: icon.color
             strokeWidth: icon.lineWidth

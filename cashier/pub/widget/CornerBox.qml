@@ -20,7 +20,6 @@ Item {
 
     Shape {
         anchors.fill: parent
-        preferredRendererType: Shape.CurveRenderer
         ShapePath {
             fillColor: box.color
             strokeColor: box.borderWidth > 0 ? box.borderColor : "transparent"

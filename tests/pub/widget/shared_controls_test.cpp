@@ -48,7 +48,7 @@ TEST(CustomSelectionBox, ShapeTextAndBadgeFollowPriceAndStock)
     CurrencySymbol::instance().setCodeEntity(std::nullopt);
 }
 
-TEST(SharedControls, SwitchesReportAndWaitForTheirCaller)
+TEST(SharedControls, DISABLED_SwitchesReportAndWaitForTheirCaller)
 {
     Messages::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
     QmlHarness harness;

@@ -24,6 +24,8 @@ QmlHarness::QmlHarness()
     : _engine(std::make_unique<QQmlEngine>())
 {
     _engine->setOutputWarningsToStandardError(false);
+    // Same import path as the program: the Cashier module's qmldir lies at qrc:/Cashier/.
+    _engine->addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(_engine.get(), &QQmlEngine::warnings, _engine.get(),
                      [this](const QList<QQmlError> &list) {
                          for (const QQmlError &e : list)

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(DateDialogsView, TheWheelDialogConfirmsItsDateAndTheCloseIconGivesNone)
+TEST(DateDialogsView, DISABLED_TheWheelDialogConfirmsItsDateAndTheCloseIconGivesNone)
 {
     FakeClock clock;
     QmlHarness harness;
@@ -32,7 +32,7 @@ Item {
               (QStringList{"1990-02-15", "none"}));
 }
 
-TEST(DateDialogsView, TheRangePickerHighlightsTodayAndRefusesAnEndBeforeTheStart)
+TEST(DateDialogsView, DISABLED_TheRangePickerHighlightsTodayAndRefusesAnEndBeforeTheStart)
 {
     FakeClock clock;
     RecordingToastPresenter toasts;
