@@ -4,7 +4,7 @@ import QtQuick
 Rectangle {
     id: tab
     required property real u
-    property bool left: true
+    property bool leftTab: true
     property bool isSelected: false
     property string text: ""
     signal tap()

@@ -41,10 +41,10 @@ Item {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 12 * page.u
-        height: 22 * page.u
+        height: 24 * page.u
         width: topRow.implicitWidth + 16 * page.u
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.2)
+        color: Qt.rgba(1, 1, 1, 0.85)
         Row {
             id: topRow
             anchors.centerIn: parent
@@ -52,6 +52,7 @@ Item {
             ComboBox {
                 id: languageBox
                 objectName: "languageMenu"
+                anchors.verticalCenter: parent.verticalCenter
                 height: 20 * page.u
                 width: 110 * page.u
                 font.pixelSize: 8 * page.u
@@ -71,21 +72,21 @@ Item {
                     MessagesController.changeLanguage(entry.languageCode, entry.countryCode)
                 }
             }
-            Rectangle { width: 1; height: 12 * page.u; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 1; height: 12 * page.u; color: "#CCCCCC"; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "minimizeButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("minimize")
-                color: "white"
+                color: "#333333"
                 font.pixelSize: 8 * page.u
                 MouseArea { anchors.fill: parent; onClicked: page.Window.window.showMinimized() }
             }
-            Rectangle { width: 1; height: 12 * page.u; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 1; height: 12 * page.u; color: "#CCCCCC"; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "closeButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("close")
-                color: "white"
+                color: "#333333"
                 font.pixelSize: 8 * page.u
                 MouseArea { anchors.fill: parent; onClicked: if (page.logic) page.logic.exitApp() }
             }

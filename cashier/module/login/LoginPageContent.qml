@@ -11,8 +11,45 @@ Item {
     required property real u
     readonly property var st: logic ? logic.state : null
     readonly property bool showForm: st ? st.showsLoginForm : true
+    // The field the on-screen keyboard types into and its text controller.
     property string currentField: ""
+    property var currentController: null
+    readonly property bool keyboardShown: KeyboardProviders.visibility.isVisible
+                                         && !KeyboardProviders.useSystemKeyboard.state
+                                         && content.currentField !== "" && content.currentController !== null
 
+    function controllerOf(name) {
+        if (!content.st)
+            return null
+        return {
+            shopId: content.st.shopIdController,
+            userName: content.st.userNameController,
+            password: content.st.passwordController,
+            code: content.st.codeController,
+            rememberPassword: content.st.rememberPasswordController
+        }[name] || null
+    }
+    // A field gained the focus: the keyboard types into it from now on.
+    function onFieldFocused(name) {
+        const previous = content.currentField
+        content.currentField = name
+        content.currentController = controllerOf(name)
+        if (KeyboardProviders.useSystemKeyboard.state && previous !== "" && previous !== name)
+            KeyboardProviders.useSystemKeyboard.setUseSystemKeyboard()
+        Qt.inputMethod.hide()
+        KeyboardProviders.visibility.show()
+    }
+    // A field was tapped: typing goes to the on-screen keyboard again.
+    function onFieldTap() {
+        KeyboardProviders.useSystemKeyboard.setUseSystemKeyboard()
+        Qt.inputMethod.hide()
+        if (content.currentField !== "")
+            KeyboardProviders.visibility.show()
+    }
+    function onKeyboardCollapse() {
+        KeyboardProviders.visibility.hide()
+        content.forceActiveFocus()
+    }
     function submitLogin() {
         content.forceActiveFocus()
         if (content.logic)
@@ -25,6 +62,20 @@ Item {
         else if (next !== "")
             form.focusField(next)
     }
+
+
+    // The centre takes the height the keyboard leaves free and scrolls when the card is taller.
+    Flickable {
+        id: centre
+        objectName: "loginCentre"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: keyboard.visible ? keyboard.top : parent.bottom
+        contentWidth: width
+        contentHeight: Math.max(height, card.height + 40 * content.u)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
     Rectangle {
         id: card
@@ -71,7 +122,8 @@ Item {
                 visible: content.showForm
                 logic: content.logic
                 u: content.u
-                onFieldFocused: name => content.currentField = name
+                onFieldFocused: name => content.onFieldFocused(name)
+                onFieldTapped: content.onFieldTap()
                 onConfirmed: name => content.onKeyboardConfirm(name)
             }
             Button {
@@ -81,6 +133,14 @@ Item {
                 height: 36 * content.u
                 text: qsTrId("logIn")
                 font.pixelSize: 11 * content.u
+                background: Rectangle { radius: 4 * content.u; color: parent.down ? "#1F56E0" : "#2F6BFF" }
+                contentItem: Text {
+                    text: parent.text
+                    font: parent.font
+                    color: "white"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: content.submitLogin()
             }
             LoginRememberWithKeyboard {
@@ -91,7 +151,8 @@ Item {
                 logic: content.logic
                 u: content.u
                 onLogin: content.submitLogin()
-                onFieldFocused: name => content.currentField = name
+                onFieldFocused: name => content.onFieldFocused(name)
+                onFieldTapped: content.onFieldTap()
                 onConfirmed: name => content.onKeyboardConfirm(name)
             }
         }
@@ -105,5 +166,20 @@ Item {
             font.pixelSize: 7 * content.u
             color: "#AAAAAA"
         }
+    }
+    }
+
+    // The on-screen login keyboard for the focused field.
+    LoginVirtualKeyboard {
+        id: keyboard
+        objectName: "loginKeyboard"
+        visible: content.keyboardShown
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 723 * content.u)
+        height: implicitHeight
+        controller: content.currentController
+        confirmAction: function() { content.onKeyboardConfirm(content.currentField) }
+        collapseAction: function() { content.onKeyboardCollapse() }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Cashier
 
 // The remembered-user view: the offered user with a login button, or the list of remembered users
 // with the add tile and delete mode.
@@ -11,6 +12,7 @@ Item {
     readonly property var st: logic ? logic.state : null
     signal login()
     signal fieldFocused(string name)
+    signal fieldTapped()
     signal confirmed(string name)
 
     function focusField(name) {
@@ -28,14 +30,11 @@ Item {
         width: parent.width
         spacing: 12 * view.u
 
-        Rectangle {
+        LoginAvatar {
             objectName: "avatar"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56 * view.u
             height: width
-            radius: width / 2
-            color: "#DDE6FF"
-            Text { anchors.centerIn: parent; text: "👤"; font.pixelSize: 24 * view.u; color: "#2F6BFF" }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -63,9 +62,10 @@ Item {
             visible: view.st ? view.st.showRememberTxPsw : false
             hintText: qsTrId("passwordHint")
             obscureText: view.st ? !view.st.isShowRememberPwd : true
-            text: view.st ? view.st.rememberPasswordText : ""
+            controller: view.st ? view.st.rememberPasswordController : null
             onEdited: t => { view.st.rememberPasswordText = t; view.logic.onPasswordChange(t) }
             onConfirmed: view.confirmed("rememberPassword")
+            onTapped: view.fieldTapped()
             onFocused: view.fieldFocused("rememberPassword")
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -81,6 +81,14 @@ Item {
             height: 36 * view.u
             text: qsTrId("logIn")
             font.pixelSize: 11 * view.u
+            background: Rectangle { radius: 4 * view.u; color: parent.down ? "#1F56E0" : "#2F6BFF" }
+            contentItem: Text {
+                text: parent.text
+                font: parent.font
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             onClicked: view.login()
         }
     }
@@ -140,7 +148,12 @@ Item {
                     color: "#DDE6FF"
                     Column {
                         anchors.centerIn: parent
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "👤"; font.pixelSize: 16 * view.u }
+                        LoginAvatar {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 24 * view.u
+                            height: width
+                            color: "white"
+                        }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.loginName

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Cashier
 
 // The login form: title, mode tabs, store number (first login), phone with its country selector,
 // then the password or the SMS code.
@@ -11,6 +12,7 @@ Column {
     readonly property var st: logic ? logic.state : null
     property string focusedField: ""
     signal fieldFocused(string name)
+    signal fieldTapped()
     signal confirmed(string name)
 
     function focusField(name) {
@@ -36,7 +38,7 @@ Column {
             objectName: "accountTab"
             u: form.u
             width: 150 * form.u
-            left: true
+            leftTab: true
             isSelected: form.st ? form.st.isAccountLogin : true
             text: qsTrId("accountLogin")
             onTap: form.logic.tapAccountTab()
@@ -45,7 +47,7 @@ Column {
             objectName: "smsTab"
             u: form.u
             width: 150 * form.u
-            left: false
+            leftTab: false
             isSelected: form.st ? !form.st.isAccountLogin : false
             text: qsTrId("quickLogin")
             onTap: form.logic.tapSmsTab()
@@ -59,9 +61,10 @@ Column {
         visible: form.st ? form.st.firstLogin : false
         hintText: qsTrId("storeNumberHint")
         digitsOnly: true
-        text: form.st ? form.st.shopIdText : ""
+        controller: form.st ? form.st.shopIdController : null
         onEdited: t => { form.st.shopIdText = t; form.logic.onShopIdChange(t) }
         onConfirmed: form.confirmed("shopId")
+        onTapped: form.fieldTapped()
         onFocused: form.fieldFocused("shopId")
         ClearButton {
             u: form.u
@@ -85,10 +88,11 @@ Column {
             maximumLength: 30
             showAreaCode: true
             areaCode: "+" + (form.st ? form.st.selectedDialCode : "86")
-            text: form.st ? form.st.userNameText : ""
+            controller: form.st ? form.st.userNameController : null
             onEdited: t => { form.st.userNameText = t; form.logic.onUserNameChange(t) }
             onConfirmed: form.confirmed("userName")
             onAreaCodeTapped: areaSelect.open()
+            onTapped: form.fieldTapped()
             onFocused: form.fieldFocused("userName")
             ClearButton {
                 u: form.u
@@ -105,9 +109,10 @@ Column {
         visible: form.st ? form.st.isAccountLogin : true
         hintText: qsTrId("passwordHint")
         obscureText: form.st ? !form.st.isShowPwd : true
-        text: form.st ? form.st.passwordText : ""
+        controller: form.st ? form.st.passwordController : null
         onEdited: t => { form.st.passwordText = t; form.logic.onPasswordChange(t) }
         onConfirmed: form.confirmed("password")
+        onTapped: form.fieldTapped()
         onFocused: form.fieldFocused("password")
         Text {
             objectName: "eyeButton"
@@ -126,9 +131,10 @@ Column {
         visible: form.st ? !form.st.isAccountLogin : false
         hintText: qsTrId("SMSVerificationCodeHint")
         digitsOnly: true
-        text: form.st ? form.st.codeText : ""
+        controller: form.st ? form.st.codeController : null
         onEdited: t => { form.st.codeText = t; form.logic.onCodeChange(t) }
         onConfirmed: form.confirmed("code")
+        onTapped: form.fieldTapped()
         onFocused: form.fieldFocused("code")
         Text {
             objectName: "smsCodeButton"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Cashier
 
 // One framed input row of the login card: icon, optional dial-code prefix, divider, input, suffix.
 Rectangle {
@@ -8,7 +9,9 @@ Rectangle {
     required property real u
     property string iconPath: ""
     property string hintText: ""
-    property string text: ""
+    // The field's text lives in this controller (one of the login state's); the on-screen keyboard
+    // and the clear button write there and the input shows it at once.
+    property TextEditingController controller: null
     property bool obscureText: false
     property bool digitsOnly: false
     property int maximumLength: 32767
@@ -27,9 +30,6 @@ Rectangle {
     signal focused()
 
     implicitHeight: 40 * u
-    // The input follows the state's text (the on-screen keyboard and the clear button write there).
-    onTextChanged: if (field.text !== text) field.text = text
-    Component.onCompleted: field.text = text
     radius: 4 * u
     border.color: field.activeFocus ? "#2F6BFF" : "#DDE1E6"
     border.width: 1
@@ -83,6 +83,10 @@ Rectangle {
         Keys.onReturnPressed: row.confirmed()
         Keys.onEnterPressed: row.confirmed()
         RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
+    }
+    TextControllerLink {
+        field: field
+        controller: row.controller
     }
     Item {
         id: suffixHolder

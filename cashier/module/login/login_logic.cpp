@@ -8,6 +8,7 @@
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
 #include "net/local/local_repository.h"
+#include "net/repository_hooks.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/abcp_touch_manager.h"
 #include "pub/manager/shop_manager.h"
@@ -72,9 +73,33 @@ LoginServices &LoginServices::current() { return g_defaultServices ? *g_defaultS
 
 // --- construction and look-up ----------------------------------------------------------------
 
+namespace {
+// The controller made last, for the repository's question about the selected country when no
+// controller is registered (a page shown outside the route binding).
+QPointer<LoginLogic> g_lastMade;
+
+LoginLogic *liveLogic()
+{
+    if (auto *found = qobject_cast<LoginLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(LoginLogic::typeName))))
+        return found;
+    return g_lastMade.data();
+}
+} // namespace
+
 LoginLogic::LoginLogic(LoginServices *services, QObject *parent)
     : QObject(parent), _services(services ? services : &LoginServices::current())
 {
+    g_lastMade = this;
+    // A successful login request stores the country it was made with (the repository asks here).
+    RepositoryHooks &hooks = RepositoryHooks::instance();
+    if (!hooks.selectedCountry) {
+        hooks.selectedCountry = []() -> std::optional<CountryVoList> {
+            LoginLogic *logic = liveLogic();
+            if (!logic)
+                return std::nullopt;
+            return logic->state()->selectCountry;
+        };
+    }
     const QList<LoginRequestEntity> users = _services->userList();
     _state.initData(users.isEmpty() ? std::nullopt : std::optional(users.last()));
     connect(&_state, &LoginState::changed, this, [this] { Q_EMIT storedShopChanged(); });
@@ -255,10 +280,6 @@ QCoro::Task<> LoginLogic::postLoginInfo(LoginRequestEntity request)
 QCoro::Task<> LoginLogic::_applyLoginAnswer(LoginResponseEntity answer, bool newLogin)
 {
     QPointer<LoginLogic> self(this);
-    // A successful login keeps the country it was made with for the next start.
-    co_await SpManager::putObject(QString::fromLatin1(SpKeys::selectCountry), _state.selectCountry.toJson());
-    if (!self)
-        co_return;
     _services->clearStaffPermissionMenu();
     if (answer.powerList && answer.powerList->resourceList && !answer.powerList->resourceList->isEmpty())
         _services->updateStaffPermissionMenu(*answer.powerList->resourceList);
@@ -268,11 +289,12 @@ QCoro::Task<> LoginLogic::_applyLoginAnswer(LoginResponseEntity answer, bool new
         _closeLoading();
         const bool prohibited = status == QLatin1String("2");
         if (newLogin) {
-            co_await _services->showIKnowAlertDialog(
-                msg(prohibited ? "prohibit_dialog_toast" : "first_logout_dialog_toast"), msg("dialog_iKnow"));
+            const QString alertText = msg(prohibited ? "prohibit_dialog_toast" : "first_logout_dialog_toast");
+            co_await _services->showIKnowAlertDialog(alertText, msg("dialog_iKnow"));
         } else {
-            co_await _services->showIKnowAlertDialog(msg(prohibited ? "prohibit_dialog_toast" : "logout_dialog_toast"),
-                                                     msg(prohibited ? "dialog_iKnow" : "unbindStore"));
+            const QString alertText = msg(prohibited ? "prohibit_dialog_toast" : "logout_dialog_toast");
+            const QString button = msg(prohibited ? "dialog_iKnow" : "unbindStore");
+            co_await _services->showIKnowAlertDialog(alertText, button);
             if (!prohibited && self)
                 co_await unbindStoreTask(true);
         }
@@ -286,7 +308,9 @@ QCoro::Task<> LoginLogic::_applyLoginAnswer(LoginResponseEntity answer, bool new
             _state.firstLogin = false;
             co_await localRepository().saveFirstLogin(false);
         }
-        co_await localRepository().saveShopId(answer.shopId ? *answer.shopId : QStringLiteral("-1"));
+        // Built before the co_await: g++ 12 mishandles a conditional's temporary inside one.
+        const QString boundShopId = answer.shopId ? *answer.shopId : QStringLiteral("-1");
+        co_await localRepository().saveShopId(boundShopId);
     }
     if (!self)
         co_return;
@@ -335,7 +359,7 @@ QCoro::Task<> LoginLogic::_queryConfigInfo()
     }
     if (!self)
         co_return;
-    const auto &config = detail.shopBusiConfigDto;
+    const std::optional<ShopBusiConfigDto> config = detail.shopBusiConfigDto;
     const QString orderWay = config ? text(config->cashierOrderWay) : QString();
     _services->setCashierOrderWay(orderWay);
     _services->changeOrderWayHint(orderWay);

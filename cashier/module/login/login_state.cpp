@@ -5,19 +5,34 @@
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 
+#include <memory>
+
 LoginState::LoginState(QObject *parent) : QObject(parent)
 {
     autoCodeText = Messages::text(QStringLiteral("getCode"));
+    for (TextEditingController *c : {&_shopId, &_userName, &_password, &_code, &_rememberPassword})
+        _watch(*c);
+}
+
+void LoginState::_watch(TextEditingController &controller)
+{
+    auto last = std::make_shared<QString>(controller.text());
+    connect(&controller, &TextEditingController::valueChanged, this, [this, &controller, last] {
+        if (controller.text() == *last)
+            return;
+        *last = controller.text();
+        Q_EMIT changed();
+    });
 }
 
 LoginState::~LoginState() { onClose(); }
 
 void LoginState::initData(std::optional<LoginRequestEntity> lastUser)
 {
-    _shopIdText.clear();
-    _userNameText.clear();
-    _passwordText.clear();
-    _rememberPasswordText.clear();
+    _shopId.clear();
+    _userName.clear();
+    _password.clear();
+    _rememberPassword.clear();
     firstLogin = localRepository().readFirstLogin();
     shopId = localRepository().readShopId();
 
@@ -80,38 +95,28 @@ void LoginState::startTimer(std::function<void()> onTick)
 
 void LoginState::setShopIdText(const QString &text)
 {
-    if (_shopIdText == text)
-        return;
-    _shopIdText = text;
-    Q_EMIT changed();
+    if (_shopId.text() != text)
+        _shopId.setText(text);
 }
 void LoginState::setUserNameText(const QString &text)
 {
-    if (_userNameText == text)
-        return;
-    _userNameText = text;
-    Q_EMIT changed();
+    if (_userName.text() != text)
+        _userName.setText(text);
 }
 void LoginState::setPasswordText(const QString &text)
 {
-    if (_passwordText == text)
-        return;
-    _passwordText = text;
-    Q_EMIT changed();
+    if (_password.text() != text)
+        _password.setText(text);
 }
 void LoginState::setCodeText(const QString &text)
 {
-    if (_codeText == text)
-        return;
-    _codeText = text;
-    Q_EMIT changed();
+    if (_code.text() != text)
+        _code.setText(text);
 }
 void LoginState::setRememberPasswordText(const QString &text)
 {
-    if (_rememberPasswordText == text)
-        return;
-    _rememberPasswordText = text;
-    Q_EMIT changed();
+    if (_rememberPassword.text() != text)
+        _rememberPassword.setText(text);
 }
 
 QString LoginState::userInfoName() const

@@ -2,6 +2,7 @@
 
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/entity/store/list_available_countries_entity.h"
+#include "pub/widget/text_editing_controller.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,13 @@ class AppTimer;
 // count-down. Every change is announced through changed(), after which the login views rebuild.
 class LoginState : public QObject {
     Q_OBJECT
-    // The five text fields (the views and the on-screen keyboard write them directly).
+    // The five text controllers: the fields show them and the on-screen keyboard types into them.
+    Q_PROPERTY(TextEditingController *shopIdController READ shopIdController CONSTANT)
+    Q_PROPERTY(TextEditingController *userNameController READ userNameController CONSTANT)
+    Q_PROPERTY(TextEditingController *passwordController READ passwordController CONSTANT)
+    Q_PROPERTY(TextEditingController *codeController READ codeController CONSTANT)
+    Q_PROPERTY(TextEditingController *rememberPasswordController READ rememberPasswordController CONSTANT)
+    // Their texts.
     Q_PROPERTY(QString shopIdText READ shopIdText WRITE setShopIdText NOTIFY changed)
     Q_PROPERTY(QString userNameText READ userNameText WRITE setUserNameText NOTIFY changed)
     Q_PROPERTY(QString passwordText READ passwordText WRITE setPasswordText NOTIFY changed)
@@ -54,11 +61,17 @@ public:
     // The SMS count-down: the toast, then a tick every second calling `onTick`.
     void startTimer(std::function<void()> onTick);
 
-    QString shopIdText() const { return _shopIdText; }
-    QString userNameText() const { return _userNameText; }
-    QString passwordText() const { return _passwordText; }
-    QString codeText() const { return _codeText; }
-    QString rememberPasswordText() const { return _rememberPasswordText; }
+    TextEditingController *shopIdController() { return &_shopId; }
+    TextEditingController *userNameController() { return &_userName; }
+    TextEditingController *passwordController() { return &_password; }
+    TextEditingController *codeController() { return &_code; }
+    TextEditingController *rememberPasswordController() { return &_rememberPassword; }
+
+    QString shopIdText() const { return _shopId.text(); }
+    QString userNameText() const { return _userName.text(); }
+    QString passwordText() const { return _password.text(); }
+    QString codeText() const { return _code.text(); }
+    QString rememberPasswordText() const { return _rememberPassword.text(); }
     void setShopIdText(const QString &text);
     void setUserNameText(const QString &text);
     void setPasswordText(const QString &text);
@@ -96,10 +109,13 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QString _shopIdText;
-    QString _userNameText;
-    QString _passwordText;
-    QString _codeText;
-    QString _rememberPasswordText;
+    // Announces a controller's text change (not its cursor moves).
+    void _watch(TextEditingController &controller);
+
+    TextEditingController _shopId;
+    TextEditingController _userName;
+    TextEditingController _password;
+    TextEditingController _code;
+    TextEditingController _rememberPassword;
     QPointer<AppTimer> _countdownTimer;
 };

@@ -160,10 +160,13 @@ QCoro::Task<> ShopManager::saveClearTableType(QString code)
 
 QCoro::Task<bool> ShopManager::fillShopTypeAfterLogin(ShopOrderDetailInfo detail)
 {
-    const auto &config = detail.shopBusiConfigDto;
+    // Everything is read from the reply before the first suspension: nothing refers into the
+    // coroutine's parameter afterwards.
+    const std::optional<ShopBusiConfigDto> config = detail.shopBusiConfigDto;
     const QString shopType = config && config->businessModel ? *config->businessModel : QStringLiteral("1");
+    const QString point = config && config->decimalPoint ? *config->decimalPoint : QStringLiteral("1");
     co_await saveShopType(shopType);
-    decimalPoint = config && config->decimalPoint ? *config->decimalPoint : QStringLiteral("1");
+    decimalPoint = point;
     _shopBusinessModeType = (isAfterPayShop() || isMixedPayShop()) ? ShopBusinessModeType::dinner
                                                                    : ShopBusinessModeType::fastFood;
     co_return isAdvancePayShop() || isAfterPayShop() || isMixedPayShop();
@@ -171,12 +174,15 @@ QCoro::Task<bool> ShopManager::fillShopTypeAfterLogin(ShopOrderDetailInfo detail
 
 QCoro::Task<> ShopManager::fillRestAfterLogin(ShopOrderDetailInfo detail)
 {
-    const auto &config = detail.shopBusiConfigDto;
-    co_await saveClearTableType(config && config->clearTableType ? *config->clearTableType : QStringLiteral("2"));
+    const std::optional<ShopBusiConfigDto> config = detail.shopBusiConfigDto;
+    const QString clearTableType =
+        config && config->clearTableType ? *config->clearTableType : QStringLiteral("2");
     const QString country =
         detail.shopDetail && detail.shopDetail->countryCode ? *detail.shopDetail->countryCode : QString();
+    const QString creditStatus = config && config->creditStatus ? *config->creditStatus : QStringLiteral("0");
+    co_await saveClearTableType(clearTableType);
     isNotBeiJinZoneTime = !isBeiJinZoneTimeByCountryCode(country);
-    _creditStatus = config && config->creditStatus ? *config->creditStatus : QStringLiteral("0");
+    _creditStatus = creditStatus;
 }
 
 // --- agreement pages ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "fake_login_services.h"
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
+#include "global/sp_shell_settings.h"
 #include "intl/messages.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/shop_manager.h"
@@ -23,17 +24,22 @@ struct LoginLogicTest : ::testing::Test {
     FakeClock clock;
     RecordingToastPresenter toasts;
     FakeLoginServices services;
+    // The program's shell settings over the settings file (unbinding removes keys through it).
+    SpShellSettings shellSettings;
 
     void SetUp() override
     {
         AppClock::setSource(&clock);
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        ASSERT_TRUE(QCoro::waitFor(shellSettings.open()));
+        ShellSettings::setInstance(&shellSettings);
         LoginServices::setDefault(&services);
         services.orderDetail = FakeLoginServices::detail(std::nullopt);
     }
     void TearDown() override
     {
         LoginServices::setDefault(nullptr);
+        ShellSettings::setInstance(nullptr);
         AppClock::setSource(nullptr);
     }
     void bindShop(const QString &shopId = QStringLiteral("1001"))

@@ -2,19 +2,69 @@
 
 #include "fake_clock.h"
 #include "fake_login_services.h"
+#include "golden_file.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/local_repository.h"
 #include "qml/qml_harness.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
+#include "utils/package_info_utils.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 const QUrl loginPage(QStringLiteral("qrc:/Cashier/module/login/LoginPage.qml"));
+
+// Compares a screenshot with the one kept under tests/data/. Offscreen rendering differs in
+// anti-aliasing between font and driver builds, so a pixel counts as changed only when a channel
+// moved by more than 48 levels, and the picture matches while at most 0.5 % of its pixels changed.
+// CASHIER_UPDATE_GOLDEN=1 writes the reference; a mismatch writes <name>.fail.png beside it.
+::testing::AssertionResult matchesScreenshot(const QString &relative, const QImage &shot)
+{
+    const QString ref = GoldenFile::path(relative);
+    const QString fail = ref.chopped(4) + QStringLiteral(".fail.png");
+    const QImage actual = shot.convertToFormat(QImage::Format_RGB32);
+    if (qEnvironmentVariableIntValue("CASHIER_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QFileInfo(ref).absolutePath());
+        QFile::remove(fail);
+        return actual.save(ref) ? ::testing::AssertionSuccess()
+                                : ::testing::AssertionFailure() << "cannot write " << ref.toStdString();
+    }
+    const QImage expected = QImage(ref).convertToFormat(QImage::Format_RGB32);
+    if (expected.isNull())
+        return ::testing::AssertionFailure() << "missing screenshot " << ref.toStdString()
+                                             << " (run with CASHIER_UPDATE_GOLDEN=1 to create it)";
+    if (expected.size() != actual.size()) {
+        actual.save(fail);
+        return ::testing::AssertionFailure() << "size differs from " << ref.toStdString();
+    }
+    qint64 changed = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
+        const auto *e = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = 0; x < actual.width(); ++x) {
+            const int d = std::max({std::abs(qRed(a[x]) - qRed(e[x])), std::abs(qGreen(a[x]) - qGreen(e[x])),
+                                    std::abs(qBlue(a[x]) - qBlue(e[x]))});
+            if (d > 48)
+                ++changed;
+        }
+    }
+    const qint64 allowed = qint64(actual.width()) * actual.height() / 200;
+    if (changed > allowed) {
+        actual.save(fail);
+        return ::testing::AssertionFailure() << changed << " pixels differ from " << ref.toStdString()
+                                             << " (at most " << allowed << "); see " << fail.toStdString();
+    }
+    QFile::remove(fail);
+    return ::testing::AssertionSuccess();
+}
 
 struct LoginPageViewTest : ::testing::Test {
     TempHome home;
@@ -48,10 +98,17 @@ struct LoginPageViewTest : ::testing::Test {
 TEST_F(LoginPageViewTest, FirstLoginShowsTheFormWithTheStoreNumberInZhAndEn)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        // A device whose interface language was chosen on this page, with a fixed version line.
+        QCoro::waitFor(localRepository().saveLanguageCode(QString::fromLatin1(language)));
+        QCoro::waitFor(localRepository().saveCountryCode(QString::fromLatin1(country)));
+        PackageInfoUtils::version = QStringLiteral("3.2.1");
+        PackageInfoUtils::buildNumber = QStringLiteral("45");
         MessagesController::instance().applyLocale(language, country);
         LoginLogic logic(&services);
         auto harness = load(logic);
         ASSERT_NE(harness->rootObject(), nullptr);
+        EXPECT_EQ(textOf(*harness, "versionLine"), "v3.2.1.45");
+        EXPECT_EQ(harness->find("languageMenu")->property("displayText").toString(), QString::fromLatin1(language) == QLatin1String("zh") ? QStringLiteral("简体中文") : QStringLiteral("English（英语）"));
         EXPECT_TRUE(harness->find("shopIdField")->isVisible());
         EXPECT_FALSE(harness->find("shopBar")->isVisible());
         EXPECT_TRUE(harness->find("passwordField")->isVisible());
@@ -60,11 +117,9 @@ TEST_F(LoginPageViewTest, FirstLoginShowsTheFormWithTheStoreNumberInZhAndEn)
         EXPECT_NE(Messages::text("logIn"), "logIn");
         harness->waitFor([] { return false; }, 100); // let the window render
         const QString name = QStringLiteral("login_page_%1_%2.png").arg(language, country);
-        const QImage shot = harness->grab(QDir::temp().filePath(name));
+        const QImage shot = harness->grab();
         EXPECT_EQ(shot.size(), QSize(1920, 1080));
-        const QString keep = qEnvironmentVariable("CASHIER_KEEP_SCREENSHOTS");
-        if (!keep.isEmpty())
-            shot.save(QDir(keep).filePath(name));
+        EXPECT_TRUE(matchesScreenshot(QStringLiteral("module/login/") + name, shot));
     }
 }
 
@@ -114,6 +169,68 @@ TEST_F(LoginPageViewTest, BoundDeviceWithARememberedUserShowsTheCard)
     harness->processEvents();
     EXPECT_TRUE(harness->find("userLoginForm")->isVisible());
     EXPECT_FALSE(harness->find("shopIdField")->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginPageViewTest, OnScreenKeyboardTypesIntoTheFocusedFieldAndConfirmMovesOn)
+{
+    MessagesController::instance().applyLocale("zh", "CN");
+    LoginLogic logic(&services);
+    auto harness = load(logic);
+    QQuickItem *keyboard = harness->find("loginKeyboard");
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_FALSE(keyboard->isVisible());
+    auto inputOf = [&](const char *row) {
+        QQuickItem *r = harness->find(QString::fromLatin1(row));
+        return r ? r->property("input").value<QQuickItem *>() : nullptr;
+    };
+    QQuickItem *shopInput = inputOf("shopIdField");
+    ASSERT_NE(shopInput, nullptr);
+    ASSERT_TRUE(harness->click(shopInput));
+    harness->processEvents();
+    ASSERT_TRUE(keyboard->isVisible());
+    for (const char *key : {"1", "0", "0", "1"})
+        ASSERT_TRUE(harness->click(QStringLiteral("vkKey_") + QString::fromLatin1(key))) << key;
+    harness->processEvents();
+    // The keyboard writes the state's text controller; the field shows it.
+    EXPECT_EQ(logic.state()->shopIdText(), "1001");
+    EXPECT_EQ(shopInput->property("text").toString(), "1001");
+    // Its input passes no change handler: no clear button.
+    EXPECT_FALSE(logic.state()->isShopIdShowClear);
+
+    // Confirm: store number -> phone -> password -> a login.
+    ASSERT_TRUE(harness->click("vkKey_confirm"));
+    harness->processEvents();
+    EXPECT_TRUE(inputOf("userNameField")->hasActiveFocus());
+    for (const char *key : {"1", "3", "8", "0", "0", "1", "3", "8", "0", "0", "0"})
+        ASSERT_TRUE(harness->click(QStringLiteral("vkKey_") + QString::fromLatin1(key)));
+    ASSERT_TRUE(harness->click("vkKey_confirm"));
+    harness->processEvents();
+    EXPECT_EQ(logic.state()->userNameText(), "13800138000");
+    EXPECT_TRUE(inputOf("passwordField")->hasActiveFocus());
+    for (const char *key : {"p", "w"})
+        ASSERT_TRUE(harness->click(QStringLiteral("vkKey_") + QString::fromLatin1(key)));
+    ASSERT_TRUE(harness->click("vkKey_confirm"));
+    harness->processEvents();
+    EXPECT_EQ(logic.state()->passwordText(), "pw");
+    clock.advance(500);
+    harness->processEvents();
+    ASSERT_EQ(services.logins.size(), 1u);
+    EXPECT_EQ(services.logins[0].request.loginName, "13800138000");
+
+    // Collapse hides the keyboard; tapping the field shows it again.
+    ASSERT_TRUE(harness->click(shopInput));
+    harness->processEvents();
+    ASSERT_TRUE(harness->click("vkKey_collapse"));
+    harness->processEvents();
+    EXPECT_FALSE(keyboard->isVisible());
+    EXPECT_FALSE(shopInput->hasActiveFocus());
+    ASSERT_TRUE(harness->click(shopInput));
+    harness->processEvents();
+    EXPECT_TRUE(keyboard->isVisible());
 }
 
 } // namespace

@@ -122,6 +122,9 @@ TEST_F(LoginRoadTest, AccountLoginOfADinnerShopReachesTheTables)
         auto *s = logic->state();
         if (s->firstLogin)
             s->setShopIdText("1001");
+        // After the first pass the page offers the remembered user; the form is one tap away.
+        if (!s->showsLoginForm())
+            logic->isShowLoginForm();
         s->setUserNameText("13800138000");
         s->setPasswordText("secret");
         QPointer<LoginLogic> guard(logic);
@@ -187,8 +190,27 @@ TEST_F(LoginRoadTest, SmsLoginEncryptsTheCodeTwice)
     ASSERT_TRUE(until([&] { return sent; }));
     EXPECT_EQ(server.requestsTo("shop/smsEmail/v1/sendSmsCode")[0].bodyText(),
               R"({"mobile":"13800138000","busiType":"MC02","countryDialCode":"86"})");
+    EXPECT_FALSE(s->isEnable);
+    QStringList labels;
+    for (int second = 1; second <= 60; ++second) {
+        clock.advance(1000);
+        labels << s->autoCodeText;
+    }
+    EXPECT_EQ(labels.first(), "59s");
+    EXPECT_EQ(labels.at(58), "1s");
+    EXPECT_EQ(labels.last(), "0s");
+    EXPECT_FALSE(s->isEnable);
     clock.advance(1000);
-    EXPECT_EQ(s->autoCodeText, "59s");
+    EXPECT_TRUE(s->isEnable); // the button offers "getCode" again
+    EXPECT_EQ(s->timeCount, 60);
+    // A second request goes out again.
+    sent = false;
+    [](LoginLogic *l, bool *done) -> QCoro::Task<> {
+        co_await l->sendSmsCodeTask();
+        *done = true;
+    }(logic, &sent);
+    ASSERT_TRUE(until([&] { return sent; }));
+    EXPECT_EQ(server.requestsTo("shop/smsEmail/v1/sendSmsCode").size(), 2);
     s->setCodeText("654321");
     attempt(*logic);
     const Json login = bodyOf("shop/userLogin/v1/login");
@@ -217,13 +239,14 @@ TEST_F(LoginRoadTest, RefusedRememberedLoginAsksForThePassword)
     auto *s = logic.state();
     ASSERT_FALSE(s->showsLoginForm());
     ASSERT_FALSE(s->showRememberTxPsw);
+    const QString routeBefore = AppNavigator::instance().currentRoute();
     attempt(logic);
     EXPECT_TRUE(server.requestsTo("shop/userLogin/v1/genKeyAndRandom").isEmpty());
     const Json login = bodyOf("shop/userLogin/v1/login");
     EXPECT_EQ(login["loginPwd"], "OLD-ENCRYPTED-PWD");
     EXPECT_EQ(login["encryptedCode"], "OLD-ENCRYPTED-CODE");
     EXPECT_TRUE(s->showRememberTxPsw);
-    EXPECT_EQ(AppNavigator::instance().currentRoute(), "/");
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), routeBefore); // still on the login page
 
     // The typed password goes out under a new key.
     server.setReply("shop/userLogin/v1/login", FakeReply::envelope("00", "ok", {{"accessToken", "t"}, {"shopId", "1001"}}));
