@@ -14,6 +14,8 @@ Item {
     readonly property string dialogLayer: "route"
     readonly property bool sheet: presentation.kind === "sheet"
     readonly property bool card: presentation.card === true
+    // The dialog's view failed to build (the root view then shows its error view).
+    readonly property bool contentFailed: content.status === Loader.Error
 
     Rectangle {
         id: barrier
