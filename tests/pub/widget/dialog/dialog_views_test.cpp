@@ -203,6 +203,11 @@ TEST_F(DialogViewTest, thePickerSheetStandsAtTheGivenHourAndATapOutsideDoesNotCl
     harness.processEvents();
     QQuickItem *wheel = harness.find("alertPickerWheel");
     ASSERT_NE(wheel, nullptr);
+    // The sheet slides up until it stands on the bottom edge.
+    QQuickItem *sheet = harness.find("dialogFrame");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(harness.waitFor([&] { return std::abs(sheet->y() + sheet->height() - 608) < 0.5; }));
+    EXPECT_GT(sheet->height(), wheel->height());
     EXPECT_EQ(wheel->property("currentIndex").toInt(), 13);
     ASSERT_TRUE(tapOutside(harness, "dialogBarrier"));
     EXPECT_FALSE(done);
@@ -314,6 +319,13 @@ TEST_F(DialogViewTest, everyFacadeViewDrawsAndItsButtonsWork)
     QStringList ran;
     DialogUtils::showIKnowAlertDialog("知道了吗", [&](const DialogHandle &h) { ran << "iknow"; h.close(); }, "我知道了");
     harness.processEvents();
+    // Everything stands inside its card.
+    const auto insideOf = [](QQuickItem *item, QQuickItem *card) {
+        const QRectF box = item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height()));
+        return box.top() >= 0 && box.bottom() <= card->height() + 0.5;
+    };
+    EXPECT_TRUE(harness.waitFor(
+        [&] { return insideOf(harness.find("alertControllerButton"), harness.find("alertControllerDialog")); }));
     ASSERT_TRUE(harness.click("alertControllerButton"));
     flush();
 
@@ -329,6 +341,12 @@ TEST_F(DialogViewTest, everyFacadeViewDrawsAndItsButtonsWork)
     harness.processEvents();
     EXPECT_FALSE(isShown(harness, "newAlertCancel"));
     EXPECT_FALSE(isShown(harness, "newAlertDetail"));
+    // Once laid out, the message fits its text area (it scrolls only when it is too long for the
+    // screen).
+    QQuickItem *textArea = harness.find("newAlertTextArea");
+    QQuickItem *message = harness.find("newAlertMessage");
+    EXPECT_TRUE(harness.waitFor([&] { return textArea->height() + 0.5 >= message->height(); }))
+        << textArea->height() << " < " << message->height();
     ASSERT_TRUE(harness.click("newAlertConfirm"));
     flush();
 
