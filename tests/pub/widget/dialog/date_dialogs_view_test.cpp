@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(DateDialogsView, DISABLED_TheWheelDialogConfirmsItsDateAndTheCloseIconGivesNone)
+TEST(DateDialogsView, TheWheelDialogConfirmsItsDateAndTheCloseIconGivesNone)
 {
     FakeClock clock;
     QmlHarness harness;
@@ -32,7 +32,7 @@ Item {
               (QStringList{"1990-02-15", "none"}));
 }
 
-TEST(DateDialogsView, DISABLED_TheRangePickerHighlightsTodayAndRefusesAnEndBeforeTheStart)
+TEST(DateDialogsView, TheRangePickerHighlightsTodayAndRefusesAnEndBeforeTheStart)
 {
     FakeClock clock;
     RecordingToastPresenter toasts;
