@@ -38,8 +38,10 @@ Row {
     function _turned(apply) {
         if (!_ready || _syncing)
             return
+        var before = wheels.picked()
         apply()
-        Qt.callLater(function() { view.picked(wheels.picked()) })
+        if (wheels.picked() !== before)
+            Qt.callLater(function() { view.picked(wheels.picked()) })
     }
 
     spacing: ScreenScale.w(8)
@@ -62,6 +64,9 @@ Row {
             }
             if (currentIndex !== index)
                 currentIndex = index
+            // A wheel whose item list has just been made stands at its first item until it is
+            // put at the selected one once laid out.
+            Qt.callLater(function() { wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center) })
         }
         model: 0
         visibleItemCount: 5
@@ -85,6 +90,7 @@ Row {
     Wheel {
         id: yearWheel
         objectName: "pickerYear"
+        wrap: false
         onCurrentIndexChanged: view._turned(function() { wheels.yearIndex = yearWheel.currentIndex })
     }
     Wheel {

@@ -92,6 +92,9 @@ Rectangle {
             }
             if (currentIndex !== index)
                 currentIndex = index
+            // A wheel whose item list has just been made stands at its first item until it is
+            // put at the selected one once laid out.
+            Qt.callLater(function() { wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center) })
         }
         model: 0
         visibleItemCount: 5
@@ -126,6 +129,7 @@ Rectangle {
         Wheel {
             id: yearWheel
             objectName: "yearWheel"
+            wrap: false
             unitKey: "year"
             scrollRule: function(i) { return wheels.manageYearScroll(i) }
         }
