@@ -18,8 +18,15 @@ Item {
     property string title: "请选择"
     property bool isOpen: false
     property var _value
-    Component.onCompleted: _value = currentValue
-    readonly property string _title: MenuButtonState.languageTitle(box.items, box._value, box.title)
+    Component.onCompleted: {
+        _value = currentValue
+        _refreshTitle()
+    }
+    // The title follows the items and the current value; with no items it stays as it was.
+    function _refreshTitle() { title = MenuButtonState.languageTitle(box.items, box._value, box.title) }
+    onItemsChanged: _refreshTitle()
+    on_ValueChanged: _refreshTitle()
+    readonly property string _title: title
 
     implicitWidth: ScreenScale.w(120)
     implicitHeight: ScreenScale.w(34)
