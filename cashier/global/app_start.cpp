@@ -2,6 +2,7 @@
 
 #include "global/app_channel_manager.h"
 #include "global/app_navigator.h"
+#include "global/app_service_hooks.h"
 #include "global/get_controller_util.h"
 #include "global/global.h"
 #include "global/mobile_monitor.h"
@@ -218,6 +219,8 @@ void AppStart::installServices()
 {
     static SpShellSettings settings;
     ShellSettings::setInstance(&settings);
+    // The lower layers' seams get the program's own services (printing, MQTT, session clean-up).
+    AppServiceHooks::install();
 
     Hooks h = hooks();
     h.packageInfo = [] { return PackageInfoUtils::initialize(); };

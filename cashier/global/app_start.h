@@ -67,7 +67,8 @@ public:
     QQuickWindow *showCustomerWindow(QQmlEngine &engine, const QString &linkName);
 
     // Installs the program's own services in the start: the settings file as the shell's
-    // settings, the package information hook and the device identity step of the main window.
+    // settings, the lower layers' seams (AppServiceHooks), the package information hook and the
+    // device identity step of the main window.
     static void installServices();
 
     // The whole process: error filter, plugins, start-up, window, event loop. Returns the exit code.

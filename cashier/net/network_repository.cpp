@@ -85,6 +85,8 @@ const Operation finishOrder{"shop/tessaryBusi/v1/finishOrder", F(true, true)};
 const Operation listPayList{"/shop/tessaryBusi/v1/listPayList", F(true, true)};
 const Operation orderDetail{"shop/tessaryBusi/v1/orderDetail", F(true, false)};
 const Operation vipRecharge{"shop/tessaryBusi/v1/vipRecharge", F(true, true)};
+// voucher verification
+const Operation verificationCouponFirstList{"/shop/tessaryBusi/v1/verificationCouponFirstList", F(true, true)};
 // printers, print jobs and print flows
 const Operation listPrintDevice{"shop/busiConfig/v1/listPrintDevice", F(true, false)};
 const Operation addPrinter{"shop/busiConfig/v1/addPrintDevice", F(true, true)};
@@ -407,7 +409,7 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::combineOrderTable(Tex
                                                                         .text("deviceId", deviceId));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::placeOrder(Text busiOrderId, std::optional<std::vector<Json>> goodsList,
+QCoro::Task<NetResult<PlaceOrderResult>> NetworkRepository::placeOrder(Text busiOrderId, std::optional<std::vector<Json>> goodsList,
                                                            Text isPrintGuestOrder, Text isPrintProductionOrder,
                                                            Text remark, Text tableId)
 {
@@ -425,7 +427,7 @@ QCoro::Task<NetResult<Json>> NetworkRepository::placeOrder(Text busiOrderId, std
     body.text("isPrintGuestOrder", isPrintGuestOrder).text("isPrintProductionOrder", isPrintProductionOrder);
     // Sent as the request record's JSON text.
     const QString text = QString::fromStdString(body.take().dump());
-    return post<Json>(op::placeOrder, text);
+    return post<PlaceOrderResult>(op::placeOrder, text);
 }
 
 QCoro::Task<NetResult<Json>> NetworkRepository::modifyGuestNum(Text busiOrderId, Text guestNum)
@@ -560,7 +562,7 @@ QCoro::Task<NetResult<Json>> NetworkRepository::revokePostOrderScanPay(Text orde
                                                                   .text("refundReason", refundReason));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::finishPostOrder(Text busiOrderId, Text isPrintAccountTicket,
+QCoro::Task<NetResult<PaymentEntity>> NetworkRepository::finishPostOrder(Text busiOrderId, Text isPrintAccountTicket,
                                                                 Text electronicInvoice, FinishOptions options)
 {
     Body body;
@@ -570,7 +572,7 @@ QCoro::Task<NetResult<Json>> NetworkRepository::finishPostOrder(Text busiOrderId
         .fixed("source", "2");
     appendFinishDeposits(body, options);
     body.text("electronicInvoice", electronicInvoice);
-    return post<Json>(op::finishPostOrder, body);
+    return post<PaymentEntity>(op::finishPostOrder, body);
 }
 
 QCoro::Task<bool> NetworkRepository::printPostOrderPreviewTicket(Text busiOrderId, Text memberName, Text type)
@@ -625,23 +627,23 @@ QCoro::Task<NetResult<UniversalStringReturnEntity>> NetworkRepository::submitOrd
                                                          withLoading(op::submitOrder, showLoading));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::firstPayPay(QString requestJson, bool showLoading)
+QCoro::Task<NetResult<PaymentEntity>> NetworkRepository::firstPayPay(QString requestJson, bool showLoading)
 {
-    return post<Json>(op::firstPayPay, requestJson, withLoading(op::firstPayPay, showLoading));
+    return post<PaymentEntity>(op::firstPayPay, requestJson, withLoading(op::firstPayPay, showLoading));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryPayStatus(Text busiOrderId, Text payId, Text requestPayId)
+QCoro::Task<NetResult<QueryPayStatusEntity>> NetworkRepository::queryPayStatus(Text busiOrderId, Text payId, Text requestPayId)
 {
-    return post<Json>(op::queryPayStatus, Body()
+    return post<QueryPayStatusEntity>(op::queryPayStatus, Body()
                                                           .text("busiOrderId", busiOrderId)
                                                           .text("payId", payId)
                                                           .text("requestPayId", requestPayId));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::cancelPayment(qint64 amount, Text busiOrderId, Text payId,
+QCoro::Task<NetResult<PaymentEntity>> NetworkRepository::cancelPayment(qint64 amount, Text busiOrderId, Text payId,
                                                               Text refundReason)
 {
-    return post<Json>(op::cancelPayment, Body()
+    return post<PaymentEntity>(op::cancelPayment, Body()
                                                          .text("busiOrderId", busiOrderId)
                                                          .text("payId", payId)
                                                          .number("amount", amount)
@@ -658,7 +660,7 @@ QCoro::Task<NetResult<Json>> NetworkRepository::closePay(Text busiOrderId, Text 
     return post<Json>(op::closePay, Body().text("busiOrderId", busiOrderId).text("payId", payId));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::finishOrder(Text busiOrderId, Text isPrintAccountTicket,
+QCoro::Task<NetResult<PaymentEntity>> NetworkRepository::finishOrder(Text busiOrderId, Text isPrintAccountTicket,
                                                             Text electronicInvoice, FinishOrderOptions options)
 {
     Body body;
@@ -666,17 +668,17 @@ QCoro::Task<NetResult<Json>> NetworkRepository::finishOrder(Text busiOrderId, Te
     appendFinishDeposits(body, options);
     body.text("electronicInvoice", electronicInvoice)
         .texts("verificationList", options.verificationList.value_or(QStringList()));
-    return post<Json>(op::finishOrder, body, withLoading(op::finishOrder, options.showLoading));
+    return post<PaymentEntity>(op::finishOrder, body, withLoading(op::finishOrder, options.showLoading));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::listPayList(Text busiOrderId)
+QCoro::Task<NetResult<QueryPayListEntity>> NetworkRepository::listPayList(Text busiOrderId)
 {
-    return post<Json>(op::listPayList, Body().text("busiOrderId", busiOrderId));
+    return post<QueryPayListEntity>(op::listPayList, Body().text("busiOrderId", busiOrderId));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::orderDetail(Text busiOrderId)
+QCoro::Task<NetResult<OrderDetailEntity>> NetworkRepository::orderDetail(Text busiOrderId)
 {
-    return post<Json>(op::orderDetail, Body().text("busiOrderId", busiOrderId).null("payId").null("tel"));
+    return post<OrderDetailEntity>(op::orderDetail, Body().text("busiOrderId", busiOrderId).null("payId").null("tel"));
 }
 
 QCoro::Task<std::optional<Json>> NetworkRepository::vipRecharge(qint64 cashierType, qint64 chargeAmt,
@@ -702,6 +704,14 @@ QCoro::Task<std::optional<Json>> NetworkRepository::vipRecharge(qint64 cashierTy
                                                                .text("countryDialCode", countryDialCode)
                                                                .cashierId()
                                                                .maps("couponList", couponList));
+}
+
+// ---- voucher verification ------------------------------------------------------------------------
+
+QCoro::Task<std::optional<VerificationCouponFirstList>> NetworkRepository::verificationCouponFirstList(Text tableId)
+{
+    return recordOrNull<VerificationCouponFirstList>(op::verificationCouponFirstList,
+                                                     Body().text("tableId", tableId).cashierId());
 }
 
 // ---- printers, print jobs and print flows --------------------------------------------------------
@@ -822,11 +832,11 @@ QCoro::Task<bool> NetworkRepository::updatePrintFlow(Text flowId, Text status)
                                      .null("ticketType"));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::listPrintFlow(qint64 offset, qint64 limit, Text orderId,
+QCoro::Task<NetResult<ListPrintFlow>> NetworkRepository::listPrintFlow(qint64 offset, qint64 limit, Text orderId,
                                                               Text shortCode, Text tableNo, Text ticketName,
                                                               Text ticketType)
 {
-    return post<Json>(op::listPrintFlow, Body()
+    return post<ListPrintFlow>(op::listPrintFlow, Body()
                                                          .number("offset", offset)
                                                          .number("limit", limit)
                                                          .null("deviceName")
@@ -842,9 +852,9 @@ QCoro::Task<NetResult<Json>> NetworkRepository::listPrintFlow(qint64 offset, qin
                                                          .text("ticketType", ticketType));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listPrintedFlow(Text busiOrderId)
+QCoro::Task<std::optional<ListPrintedFlow>> NetworkRepository::listPrintedFlow(Text busiOrderId)
 {
-    return recordOrNull<Json>(op::listPrintedFlow, Body().text("busiOrderId", busiOrderId));
+    return recordOrNull<ListPrintedFlow>(op::listPrintedFlow, Body().text("busiOrderId", busiOrderId));
 }
 
 // ---- goods catalogue queries and search ----------------------------------------------------------

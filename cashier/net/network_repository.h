@@ -2,6 +2,7 @@
 
 #include "net/api_client_manager.h"
 #include "net/error_entity.h"
+#include "pub/entity/coupon/verification_coupon_first_list.h"
 #include "pub/entity/device/add_device_entity.h"
 #include "pub/entity/device/devices_info.h"
 #include "pub/entity/device/new_create_ali_sts_token_entity.h"
@@ -14,6 +15,12 @@
 #include "pub/entity/login/key_and_random.h"
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/entity/login/login_response_entity.h"
+#include "pub/entity/order/order_detail_entity.h"
+#include "pub/entity/order/payment_entity.h"
+#include "pub/entity/order/place_order_result.h"
+#include "pub/entity/order/query_pay_list_entity.h"
+#include "pub/entity/order/query_pay_status_entity.h"
+#include "pub/entity/print/list_print_flow.h"
 #include "pub/entity/print/print_content.h"
 #include "pub/entity/print/print_info.h"
 #include "pub/entity/shop_config/remark_list_entity.h"
@@ -146,8 +153,7 @@ public:
     virtual QCoro::Task<NetResult<PlainBaseResult>> combineOrderTable(Text deviceId, QStringList originTableIdList,
                                                                       Text targetTableId);
     // goodsList: the JSON form of each cart line (GoodsInfo); none leaves "goodsList" out.
-    // Reply: PlaceOrderResult.
-    virtual QCoro::Task<NetResult<Json>> placeOrder(Text busiOrderId, std::optional<std::vector<Json>> goodsList,
+    virtual QCoro::Task<NetResult<PlaceOrderResult>> placeOrder(Text busiOrderId, std::optional<std::vector<Json>> goodsList,
                                                     Text isPrintGuestOrder, Text isPrintProductionOrder, Text remark,
                                                     Text tableId);
     virtual QCoro::Task<NetResult<Json>> modifyGuestNum(Text busiOrderId, Text guestNum);
@@ -189,8 +195,7 @@ public:
     virtual QCoro::Task<NetResult<Json>> revokePostOrderScanPay(Text orderPayId, qint64 refundAmount,
                                                                 Text refundReason);
     using FinishOptions = RepositoryFinishOptions;
-    // Reply: PaymentEntity.
-    virtual QCoro::Task<NetResult<Json>> finishPostOrder(Text busiOrderId, Text isPrintAccountTicket,
+    virtual QCoro::Task<NetResult<PaymentEntity>> finishPostOrder(Text busiOrderId, Text isPrintAccountTicket,
                                                          Text electronicInvoice, FinishOptions options = {});
     virtual QCoro::Task<bool> printPostOrderPreviewTicket(Text busiOrderId, Text memberName, Text type);
     // Reply: ReturnPreviewPostOrderBillEntity.
@@ -205,29 +210,29 @@ public:
     // requestJson: the JSON text of a RequestGoodsCalculate. Reply: ReturnGoodsCalculateEntity.
     virtual QCoro::Task<NetResult<Json>> orderView(QString requestJson, bool showLoading = true);
     virtual QCoro::Task<NetResult<UniversalStringReturnEntity>> submitOrder(QString requestJson, bool showLoading);
-    // requestJson: the JSON text of a RequestFirstPay. Reply: PaymentEntity.
-    virtual QCoro::Task<NetResult<Json>> firstPayPay(QString requestJson, bool showLoading = true);
-    // Reply: QueryPayStatusEntity.
-    virtual QCoro::Task<NetResult<Json>> queryPayStatus(Text busiOrderId, Text payId, Text requestPayId);
-    // Reply: PaymentEntity.
-    virtual QCoro::Task<NetResult<Json>> cancelPayment(qint64 amount, Text busiOrderId, Text payId,
+    // requestJson: the JSON text of a RequestFirstPay.
+    virtual QCoro::Task<NetResult<PaymentEntity>> firstPayPay(QString requestJson, bool showLoading = true);
+    virtual QCoro::Task<NetResult<QueryPayStatusEntity>> queryPayStatus(Text busiOrderId, Text payId, Text requestPayId);
+    virtual QCoro::Task<NetResult<PaymentEntity>> cancelPayment(qint64 amount, Text busiOrderId, Text payId,
                                                        Text refundReason = std::nullopt);
     virtual QCoro::Task<bool> closeOrder(Text busiOrderId, Text remark = std::nullopt);
     virtual QCoro::Task<NetResult<Json>> closePay(Text busiOrderId, Text payId);
     using FinishOrderOptions = RepositoryFinishOrderOptions;
-    // Reply: PaymentEntity.
-    virtual QCoro::Task<NetResult<Json>> finishOrder(Text busiOrderId, Text isPrintAccountTicket,
+    virtual QCoro::Task<NetResult<PaymentEntity>> finishOrder(Text busiOrderId, Text isPrintAccountTicket,
                                                      Text electronicInvoice, FinishOrderOptions options = {});
-    // Reply: QueryPayListEntity.
-    virtual QCoro::Task<NetResult<Json>> listPayList(Text busiOrderId);
-    // Reply: OrderDetailEntity.
-    virtual QCoro::Task<NetResult<Json>> orderDetail(Text busiOrderId);
+    virtual QCoro::Task<NetResult<QueryPayListEntity>> listPayList(Text busiOrderId);
+    virtual QCoro::Task<NetResult<OrderDetailEntity>> orderDetail(Text busiOrderId);
     // couponList: the JSON forms of the chosen coupons. Reply: MemberRechargeEntity.
     virtual QCoro::Task<std::optional<Json>> vipRecharge(qint64 cashierType, qint64 chargeAmt, Text countryDialCode,
                                                          std::vector<Json> couponList, Text growth, Text payType,
                                                          Text paymentName, Text paymentNameId, Text presentAmount,
                                                          Text rechargeType, Text ruleId, Text score, Text tel,
                                                          Text authCode = std::nullopt);
+
+    // ---- voucher verification -----------------------------------------------------------------
+    // The vouchers verified before ordering for a table; no table asks for every verification of
+    // this cash register ("tableId" null).
+    virtual QCoro::Task<std::optional<VerificationCouponFirstList>> verificationCouponFirstList(Text tableId);
 
     // ---- printers, print jobs and print flows --------------------------------------------------
     virtual QCoro::Task<NetResult<ListPrintDevice>> listPrintDevice(qint64 offset, qint64 limit, Text deviceId);
@@ -247,11 +252,9 @@ public:
     virtual QCoro::Task<std::optional<PullPrintContentModel>> pullPrintContent(Text flowId);
     // status: "2" printed, "3" failed.
     virtual QCoro::Task<bool> updatePrintFlow(Text flowId, Text status);
-    // Reply: ListPrintFlow.
-    virtual QCoro::Task<NetResult<Json>> listPrintFlow(qint64 offset, qint64 limit, Text orderId, Text shortCode,
+    virtual QCoro::Task<NetResult<ListPrintFlow>> listPrintFlow(qint64 offset, qint64 limit, Text orderId, Text shortCode,
                                                        Text tableNo, Text ticketName, Text ticketType);
-    // Reply: ListPrintedFlow.
-    virtual QCoro::Task<std::optional<Json>> listPrintedFlow(Text busiOrderId);
+    virtual QCoro::Task<std::optional<ListPrintedFlow>> listPrintedFlow(Text busiOrderId);
 
     // ---- goods catalogue queries and search ----------------------------------------------------
     virtual QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpu(Text spuId);

@@ -2,8 +2,9 @@ import QtQuick
 import Cashier
 
 // The root view of the main window: draws the navigator's stack (pages and dialogs, bottom first),
-// brings pages in with their transition, replaces views that fail to build by the lost-route page
-// and keeps arrow and page keys from scrolling.
+// brings pages in with their transition, replaces views that fail to build by the lost-route page,
+// draws the overlay layer (overlay dialogs and toasts) above every route and keeps arrow and page
+// keys from scrolling.
 Item {
     id: app
     objectName: "myApp"
@@ -30,6 +31,7 @@ Item {
             required property string transition
             required property bool isTop
             required property bool isTopPage
+            required property var presentation
 
             objectName: dialog ? "dialog:" + entryId : "route:" + name
             width: app.width
@@ -39,12 +41,6 @@ Item {
             visible: dialog || isTopPage || slideIn.running
             enabled: isTop || (isTopPage && !dialog)
 
-            Rectangle {
-                anchors.fill: parent
-                visible: host.dialog
-                color: Qt.rgba(0, 0, 0, 0.4)
-                MouseArea { anchors.fill: parent }
-            }
             Loader {
                 id: loader
                 objectName: "pageLoader"
@@ -53,17 +49,21 @@ Item {
                     if (host.pending)
                         setSource(host.source, { routeTitle: host.name })
                     else if (host.dialog)
-                        setSource(host.source, host.arguments)
+                        // A dialog is drawn by its host: barrier, card or sheet, closing rules.
+                        setSource("qrc:/Cashier/pub/widget/dialog/DialogRouteHost.qml",
+                                  { entryId: host.entryId, contentSource: host.source,
+                                    contentProperties: host.arguments, presentation: host.presentation })
                     else
                         setSource(host.source)
                 }
-                onStatusChanged: if (status === Loader.Error) failed.active = true
             }
             Loader {
                 id: failed
                 anchors.fill: parent
-                active: false
-                source: "../web/GlobalErrorWidget.qml"
+                // A page that failed to build, or a dialog whose view failed inside its host.
+                active: loader.status === Loader.Error
+                        || (host.dialog && loader.item !== null && loader.item.contentFailed === true)
+                source: "qrc:/Cashier/web/GlobalErrorWidget.qml"
             }
             NumberAnimation on x {
                 id: slideIn
@@ -76,28 +76,10 @@ Item {
         }
     }
 
-    // Toasts: bottom centre, 20 px above the edge, 16-point text, faded in and out.
-    Rectangle {
-        id: toast
-        objectName: "toast"
-        property alias text: toastText.text
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
-        z: 100000
-        radius: 6
-        color: "#CC000000"
-        width: toastText.implicitWidth + 32
-        height: toastText.implicitHeight + 16
-        opacity: 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
-        Text {
-            id: toastText
-            anchors.centerIn: parent
-            color: "white"
-            font.pointSize: 16
-        }
+    // Overlay dialogs and toasts, above every route.
+    OverlayLayer {
+        anchors.fill: parent
+        z: 50000
     }
 
     Component.onCompleted: Navigator.start("/")

@@ -276,6 +276,8 @@ const std::map<std::string, Call> &operations()
                                     a.maps("couponList").value_or(std::vector<json>()), a.t("growth"), a.t("payType"),
                                     a.t("paymentName"), a.t("paymentNameId"), a.t("presentAmount"),
                                     a.t("rechargeType"), a.t("ruleId"), a.t("score"), a.t("tel"), a.t("authCode"))),
+        // voucher verification
+        OP(verificationCouponFirstList, verificationCouponFirstList(a.t("tableId"))),
         // printers, print jobs and print flows
         OP(listPrintDevice, listPrintDevice(a.n("offset"), a.n("limit"), a.t("deviceId"))),
         OP(addPrinter, addPrinter(a.q("deviceName"), a.q("connectType"), a.q("printType"), a.q("brandType"),
@@ -689,6 +691,131 @@ TEST_F(NetworkRepositoryTest, UnusableKeyStopsTheLoginBeforeAnythingIsSent)
         EXPECT_EQ(request.loginPwd, QStringLiteral("secret")) << "the record keeps no error text";
         EXPECT_EQ(request.encryptedCode, QStringLiteral("1234"));
         EXPECT_EQ(ownToasts.messages(), QStringList(2, QStringLiteral("login_encrypt_failed")));
+    }
+}
+
+// ---- typed replies -------------------------------------------------------------------------------
+
+// The operations whose replies have their own records hand the caller that record, read from the
+// server's reply; a reply that does not fit it fails with the server's code when that is a failure.
+TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
+{
+    using R = NetworkRepository;
+    struct Case {
+        const char *name;
+        const char *path;
+        json payload;
+        std::function<QCoro::Task<QString>()> call; // what the caller reads from the record
+    };
+    const auto text = [](const std::optional<QString> &value) { return value.value_or(QStringLiteral("<none>")); };
+    const auto failed = [](const auto &result) {
+        return result ? QStringLiteral("no record") : QStringLiteral("error ") + result.error().retCode;
+    };
+    const std::vector<Case> cases = {
+        {"placeOrder", "shop/tessaryBusi/v1/placeOrder",
+         json{{"busiOrderId", "B1"}, {"errSkuList", json::array({json{{"skuId", "K1"}}, json{{"skuId", "K2"}}})}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().placeOrder(QStringLiteral("B1"), std::nullopt, QStringLiteral("1"),
+                                                 QStringLiteral("1"), std::nullopt, QStringLiteral("T1"));
+             co_return r && r->has_value() ? text((*r)->busiOrderId) + QLatin1Char(' ')
+                                                 + (*r)->changedSkuIds().join(QLatin1Char(','))
+                                           : failed(r);
+         }},
+        {"finishPostOrder", "shop/tessaryBusi/v1/finishPostOrder", json{{"detail", {{"payStatus", "2"}}}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().finishPostOrder(QStringLiteral("B1"), QStringLiteral("1"), QStringLiteral("0"));
+             co_return r && r->has_value() && (*r)->detail ? text((*r)->detail->payStatus) : failed(r);
+         }},
+        {"firstPayPay", "shop/tessaryBusi/v1/firstPayPay",
+         json{{"detail", {{"payId", "P2"}, {"payAmount", 1800}, {"payStatus", "1"}}}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().firstPayPay(QStringLiteral(R"({"busiOrderId":"B2"})"));
+             co_return r && r->has_value() && (*r)->detail
+                 ? text((*r)->detail->payId) + QLatin1Char(' ') + QString::number((*r)->detail->payAmount.value_or(-1))
+                 : failed(r);
+         }},
+        {"queryPayStatus", "shop/tessaryBusi/v1/queryPayStatus", json{{"detail", {{"payStatus", "2"}, {"amount", 1800}}}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().queryPayStatus(QStringLiteral("B2"), QStringLiteral("P2"), QStringLiteral("RQ2"));
+             co_return r && r->has_value() && (*r)->detail ? text((*r)->detail->payStatus) : failed(r);
+         }},
+        {"cancelPayment", "shop/tessaryBusi/v1/refundV2", json{{"detail", {{"payStatus", "5"}}}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().cancelPayment(1800, QStringLiteral("B2"), QStringLiteral("P2"));
+             co_return r && r->has_value() && (*r)->detail ? text((*r)->detail->payStatus) : failed(r);
+         }},
+        {"finishOrder", "shop/tessaryBusi/v1/finishOrder", json{{"detail", {{"orderStatus", "3"}}}},
+         [&]() -> QCoro::Task<QString> {
+             R::FinishOrderOptions options;
+             auto r = co_await repo().finishOrder(QStringLiteral("B2"), QStringLiteral("1"), QStringLiteral("0"),
+                                                  options);
+             co_return r && r->has_value() && (*r)->detail ? text((*r)->detail->orderStatus) : failed(r);
+         }},
+        {"listPayList", "shop/tessaryBusi/v1/listPayList",
+         json{{"rows", json::array({json{{"orderPayId", "OP1"}, {"payAmount", 500}},
+                                    json{{"orderPayId", "OP2"}, {"payAmount", -200}}})}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().listPayList(QStringLiteral("B2"));
+             QStringList ids;
+             if (r && r->has_value() && (*r)->rows)
+                 for (const PayRowsInfo &row : *(*r)->rows)
+                     ids << text(row.orderPayId);
+             co_return r && r->has_value() ? ids.join(QLatin1Char(',')) : failed(r);
+         }},
+        {"orderDetail", "shop/tessaryBusi/v1/orderDetail",
+         json{{"detail", {{"orderNo", "N7"}, {"totalAmt", 2500}, {"payStatus", "2"}}}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().orderDetail(QStringLiteral("B2"));
+             co_return r && r->has_value() && (*r)->detail
+                 ? text((*r)->detail->orderNo) + QLatin1Char(' ') + QString::number((*r)->detail->totalAmt.value_or(-1))
+                 : failed(r);
+         }},
+        {"listPrintFlow", "shop/busiConfig/v1/listPrintFlow",
+         json{{"total", 1}, {"rows", json::array({json{{"flowId", "F1"}, {"status", "3"}, {"printNum", 2}}})}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().listPrintFlow(0, 20, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                                    std::nullopt);
+             co_return r && r->has_value() && (*r)->rows && !(*r)->rows->isEmpty()
+                 ? text((*r)->rows->first().flowId) + QLatin1Char(' ') + text((*r)->rows->first().status)
+                 : failed(r);
+         }},
+        {"listPrintedFlow", "shop/busiConfig/v1/listPrintedFlow",
+         json{{"rows", json::array({json{{"ticketName", "Kitchen"}, {"ticketType", "2"}}})}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().listPrintedFlow(QStringLiteral("B1"));
+             co_return r && r->rows && !r->rows->isEmpty() ? text(r->rows->first().ticketType) : QStringLiteral("null");
+         }},
+        {"verificationCouponFirstList", "shop/tessaryBusi/v1/verificationCouponFirstList",
+         json{{"rows", json::array({json{{"verificationRecordId", "VR1"}, {"tableId", "T1"}, {"num", 2}}})}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().verificationCouponFirstList(QStringLiteral("T1"));
+             co_return r && r->rows && !r->rows->isEmpty()
+                 ? text(r->rows->first().verificationRecordId) + QLatin1Char(' ')
+                       + QString::number(r->rows->first().num.value_or(-1))
+                 : QStringLiteral("null");
+         }},
+    };
+    const std::map<std::string, QString> expected = {
+        {"placeOrder", QStringLiteral("B1 K1,K2")},  {"finishPostOrder", QStringLiteral("2")},
+        {"firstPayPay", QStringLiteral("P2 1800")},  {"queryPayStatus", QStringLiteral("2")},
+        {"cancelPayment", QStringLiteral("5")},      {"finishOrder", QStringLiteral("3")},
+        {"listPayList", QStringLiteral("OP1,OP2")},  {"orderDetail", QStringLiteral("N7 2500")},
+        {"listPrintFlow", QStringLiteral("F1 3")},   {"listPrintedFlow", QStringLiteral("2")},
+        {"verificationCouponFirstList", QStringLiteral("VR1 2")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QString::fromLatin1(c.path);
+        server.setReply(path, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), c.payload));
+        EXPECT_EQ(start(c.call()).wait(), expected.at(c.name));
+
+        // A failure reply whose payload does not fit the record still reports the server's code.
+        json misfit = c.payload;
+        misfit[misfit.contains("detail") ? "detail" : "rows"] = "not a record";
+        server.setReply(path, FakeReply::envelope(QStringLiteral("E42"), QStringLiteral("no"), misfit));
+        const bool optionalForm = c.name == std::string("listPrintedFlow")
+                                  || c.name == std::string("verificationCouponFirstList");
+        EXPECT_EQ(start(c.call()).wait(), optionalForm ? QStringLiteral("null") : QStringLiteral("error E42"));
     }
 }
 

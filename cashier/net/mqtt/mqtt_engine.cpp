@@ -31,6 +31,14 @@ T readOrThrow(const std::expected<T, QString> &r)
     return *r;
 }
 
+template <typename T>
+T readOrThrow(const std::expected<T, entity::ReadError> &r)
+{
+    if (!r)
+        throw MqttRecordError(r.error().toString().toStdString());
+    return *r;
+}
+
 QString dumpMasked(const Json &j) { return MqttEngine::maskPersonalData(QString::fromStdString(j.dump())); }
 
 bool isClosedStreamError(const QString &error)
@@ -151,7 +159,7 @@ void MqttEngine::postMqttInfo(const QString &realTopic, const Json &map, const Q
                 LogWork::writeLog(QStringLiteral("收到kds推送报文:\nrealTopic:") + realTopic + QStringLiteral(", data:")
                                       + dumpMasked(map),
                                   LogErrorType::kdsData);
-                hooks.fire(MqttEntity{realTopic, MqttKdsMessage{map}});
+                hooks.fire(MqttEntity{realTopic, readOrThrow(MqttKdsContent::fromJson(map))});
             }
             return;
         }

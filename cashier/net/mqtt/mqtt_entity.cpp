@@ -1,13 +1,5 @@
 #include "net/mqtt/mqtt_entity.h"
 
-QString MqttKdsMessage::kdsDeviceId() const
-{
-    const auto it = map.find("kdsDeviceId");
-    if (it == map.end() || !it->is_string())
-        return {};
-    return QString::fromStdString(it->get<std::string>());
-}
-
 QString MqttEntity::debugText() const
 {
     const QString contentText = std::visit(

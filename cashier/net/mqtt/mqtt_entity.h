@@ -3,25 +3,19 @@
 #include "net/mqtt/mqtt_call_number_content.h"
 #include "net/mqtt/mqtt_goods_content.h"
 #include "net/mqtt/mqtt_order_content.h"
+#include "pub/entity/kds/mqtt_kds_content.h"
 #include "pub/event/event_bus_util.h"
 
 #include <QString>
 #include <variant>
 
-// A kitchen-display push of the print topic, kept as its decoded map until the kitchen-display
-// record reader is in place; the relay forwards it to the display named in "kdsDeviceId".
-struct MqttKdsMessage {
-    MqttJson::Json map;
-
-    QString kdsDeviceId() const;
-    MqttJson::Json toJson() const { return map; }
-};
-
 // One MQTT message on the event bus: the topic it arrived under (without the broker's extra last
-// character) and its record. Listeners test `realTopic` first, then the content's type. The
-// call-number logic fires its own events with a plain map as content.
+// character) and its record. Listeners test `realTopic` first, then the content's type. A
+// kitchen-display push of the print topic is an MqttKdsContent, which the kitchen-display relay
+// forwards to the display named in its "kdsDeviceId". The call-number logic fires its own events
+// with a plain map as content.
 struct MqttEntity : public Event {
-    using Content = std::variant<MqttKdsMessage, MqttOrderContent, MqttGoodsContent, MqttCallNumberContent,
+    using Content = std::variant<MqttKdsContent, MqttOrderContent, MqttGoodsContent, MqttCallNumberContent,
                                  MqttCallNumberSystemPickedContent, MqttJson::Json>;
 
     MqttEntity(QString realTopic, Content content)

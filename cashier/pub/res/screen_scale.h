@@ -31,5 +31,8 @@ Q_SIGNALS:
     void factorChanged();
 
 private:
+    // Made only through instance(): a default-constructible singleton would make QML build its own
+    // copy instead of calling create(), and that copy never hears the window's width.
+    ScreenScale() = default;
     qreal _windowWidth = designWidth;
 };

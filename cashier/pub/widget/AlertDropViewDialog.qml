@@ -7,6 +7,8 @@ import Cashier
 Item {
     id: field
     objectName: "alertDropViewDialog"
+    // The platform menu, open while a choice is made.
+    readonly property alias menu: menu
     property string currentText: ""
     property var options: []
     // function(index)
@@ -52,7 +54,9 @@ Item {
     }
     Menu {
         id: menu
-        Repeater {
+        // Rows made by an Instantiator and put into the menu one by one: a Repeater inside a
+        // Menu leaves the menu sized for no rows.
+        Instantiator {
             model: field.titleList
             delegate: MenuItem {
                 required property string modelData
@@ -66,6 +70,8 @@ Item {
                         field.selectionAction(index)
                 }
             }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
         }
     }
 }

@@ -7,6 +7,8 @@ import Cashier
 Item {
     id: box
     objectName: "customLanguageDropdownBox"
+    // The platform menu, open while a choice is made.
+    readonly property alias menu: menu
     property var items: []
     property var currentValue
     property string tooltip: ""
@@ -16,9 +18,15 @@ Item {
     property string title: "请选择"
     property bool isOpen: false
     property var _value
-    Component.onCompleted: _value = currentValue
-    readonly property string _title: MenuButtonState.languageTitle(box.items, box._value, box.title)
-    on_TitleChanged: title = _title
+    Component.onCompleted: {
+        _value = currentValue
+        _refreshTitle()
+    }
+    // The title follows the items and the current value; with no items it stays as it was.
+    function _refreshTitle() { title = MenuButtonState.languageTitle(box.items, box._value, box.title) }
+    onItemsChanged: _refreshTitle()
+    on_ValueChanged: _refreshTitle()
+    readonly property string _title: title
 
     implicitWidth: ScreenScale.w(120)
     implicitHeight: ScreenScale.w(34)
@@ -41,7 +49,11 @@ Item {
         }
     }
     MouseArea {
+        id: boxArea
         anchors.fill: parent
+        hoverEnabled: true
+        ToolTip.visible: containsMouse && !box.isOpen
+        ToolTip.text: box.tooltip.length > 0 ? box.tooltip : "点击选择"
         onPressed: box.isOpen = !box.isOpen
         onClicked: menu.popup(box, ScreenScale.w(8), ScreenScale.w(8))
     }
@@ -49,9 +61,10 @@ Item {
         id: menu
         objectName: "languageMenu"
         height: Math.min(implicitHeight, ScreenScale.w(320))
-        ToolTip.text: box.tooltip.length > 0 ? box.tooltip : "点击选择"
         onClosed: box.isOpen = false
-        Repeater {
+        // Rows made by an Instantiator and put into the menu one by one: a Repeater inside a
+        // Menu leaves the menu sized for no rows.
+        Instantiator {
             model: box.items
             delegate: MenuItem {
                 required property var modelData
@@ -64,6 +77,8 @@ Item {
                     box.isOpen = false
                 }
             }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
         }
     }
 }

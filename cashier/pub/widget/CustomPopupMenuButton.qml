@@ -7,6 +7,8 @@ import Cashier
 Item {
     id: chooser
     objectName: "customPopupMenuButton"
+    // The platform menu, open while a choice is made.
+    readonly property alias menu: menu
     property string currentText: ""
     // function(copies)
     property var copiesAction: null
@@ -45,7 +47,9 @@ Item {
     Menu {
         id: menu
         objectName: "copiesMenu"
-        Repeater {
+        // Rows made by an Instantiator and put into the menu one by one: a Repeater inside a
+        // Menu leaves the menu sized for no rows.
+        Instantiator {
             model: chooser._rows
             delegate: MenuItem {
                 required property var modelData
@@ -57,6 +61,8 @@ Item {
                         chooser.copiesAction(modelData.copies)
                 }
             }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
         }
     }
 }

@@ -41,9 +41,12 @@ MenuButton {
     implicitWidth: fieldWidth > 0 ? fieldWidth : Math.max(ScreenScale.w(100), fieldText.implicitWidth + ScreenScale.w(36))
     implicitHeight: fieldHeight > 0 ? fieldHeight : ScreenScale.w(30)
     // Opening or closing takes the keyboard focus from any text field being edited.
+    // (Giving the window's root the focus would hand it straight back to the field, its focused
+    // child: the field itself lets go of it.)
     toggleAction: function(open) {
-        if (selector.Window.window && selector.Window.window.contentItem)
-            selector.Window.window.contentItem.forceActiveFocus()
+        var window = selector.Window.window
+        if (window && window.activeFocusItem)
+            window.activeFocusItem.focus = false
     }
     selectionAction: function(text) {
         var index = MenuButtonState.selectedMenuChoice(selector.menuItems, text)

@@ -10,6 +10,7 @@ Item {
     Repeater {
         model: Navigator
         delegate: Loader {
+            id: entry
             required property int index
             required property int entryId
             required property url source
@@ -21,10 +22,11 @@ Item {
             height: stage.height
             z: index
             Component.onCompleted: {
-                if (dialog)
+                // Qualified by id: inside a function "arguments" is the function's own.
+                if (entry.dialog)
                     setSource("qrc:/Cashier/pub/widget/dialog/DialogRouteHost.qml",
-                              { entryId: entryId, contentSource: source, contentProperties: arguments,
-                                presentation: presentation })
+                              { entryId: entry.entryId, contentSource: entry.source,
+                                contentProperties: entry.arguments, presentation: entry.presentation })
             }
         }
     }

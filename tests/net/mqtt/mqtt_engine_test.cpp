@@ -6,7 +6,7 @@ enum class Kind { none, kds, order, goods, callNumber, systemPicked };
 
 Kind kindOf(const MqttEntity &e)
 {
-    if (e.contentAs<MqttKdsMessage>())
+    if (e.contentAs<MqttKdsContent>())
         return Kind::kds;
     if (e.contentAs<MqttOrderContent>())
         return Kind::order;
@@ -62,6 +62,8 @@ TEST_F(MqttEngineTest, RoutesEveryRowOfTheTable)
         {"print job", print + X, R"({"msgType":"1","printId":"p1"})", {"print"}},
         {"msgType as a number is not the text 1", print + X, R"({"msgType":1})", {}},
         {"kitchen display push", print + X, R"({"msgType":"2","kdsDeviceId":"K1","spuName":"面"})", fire, Kind::kds},
+        {"kitchen display push the record cannot read", print + X, R"({"msgType":"2","totalNum":"two"})", {}},
+        {"kitchen display push with a bad item", print + X, R"({"msgType":"2","pushDTOList":[{"goodsNum":"x"}]})", {}},
         {"other print message", print + X, R"({"msgType":"3"})", {}},
         {"log upload request", order + X, R"({"code":"uploadLogFile"})", {"upload", "fire"}, Kind::order},
         {"table change", order + X, R"({"code":"openTable","tableId":"T1","peopleNowNum":3})", fire, Kind::order},
@@ -127,12 +129,18 @@ TEST_F(MqttEngineTest, EventsCarryTheirRecords)
     EXPECT_EQ(hooks.logUploads, 1);
 
     reset();
-    feed(print + X, R"({"msgType":"2","kdsDeviceId":"KDS-7","totalNum":2})");
+    feed(print + X, R"({"msgType":"2","kdsDeviceId":"KDS-7","totalNum":2,"pushDTOList":[{"itemId":"I1","goodsNum":1}]})");
     ASSERT_EQ(hooks.events.size(), 1u);
-    const auto *k = hooks.events.front().contentAs<MqttKdsMessage>();
+    const auto *k = hooks.events.front().contentAs<MqttKdsContent>();
     ASSERT_TRUE(k);
-    EXPECT_EQ(k->kdsDeviceId(), QStringLiteral("KDS-7"));
-    EXPECT_EQ(k->toJson()["totalNum"], 2);
+    EXPECT_EQ(k->kdsDeviceId, QStringLiteral("KDS-7"));
+    EXPECT_EQ(k->totalNum, 2.0);
+    ASSERT_TRUE(k->pushDTOList && k->pushDTOList->size() == 1);
+    EXPECT_EQ(k->pushDTOList->front().itemId, QStringLiteral("I1"));
+    // Relayed as the record writes it: every key, counts as reals.
+    const std::string relayed = k->toJson().dump();
+    EXPECT_NE(relayed.find(R"("totalNum":2.0)"), std::string::npos) << relayed;
+    EXPECT_NE(relayed.find(R"("optKdsDeviceId":null)"), std::string::npos) << relayed;
 
     reset();
     feed(callNumber + X, R"({"code":"systemPicked","data":"A88"})");

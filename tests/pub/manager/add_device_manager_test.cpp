@@ -9,16 +9,30 @@
 #include "net/local/sp_manager.h"
 #include "pub/service/cache_service.h"
 #include "utils/device_info_util.h"
+#include "utils/device_ip_util.h"
 
 #include <QCoreApplication>
-
-// lan_address_test.cpp
-void useFakeLanAddress(bool connected);
-void useSystemLanAddress();
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The shop-network address the registration sees: one connected Ethernet port, or none.
+void useFakeLanAddress(bool connected)
+{
+    DeviceIpUtil::setInterfaceSource([connected] {
+        if (!connected)
+            return std::vector<DeviceIpUtil::InterfaceInfo>{};
+        DeviceIpUtil::InterfaceInfo lan;
+        lan.name = QStringLiteral("eth0");
+        lan.type = QNetworkInterface::Ethernet;
+        lan.connected = true;
+        lan.addresses = {QStringLiteral("192.168.1.20")};
+        return std::vector<DeviceIpUtil::InterfaceInfo>{lan};
+    });
+}
+
+void useSystemLanAddress() { DeviceIpUtil::setInterfaceSource(nullptr); }
 
 const char *addDevicePath = "shop/busiConfig/v1/addDevice";
 const char *deviceInfoPath = "shop/busiConfig/v1/deviceInfo";
@@ -103,6 +117,15 @@ protected:
 };
 
 } // namespace
+
+TEST(LanAddressFixtureTest, TheFakeAddressIsTheConnectedOne)
+{
+    useFakeLanAddress(true);
+    EXPECT_EQ(DeviceIpUtil::getConnectedIp(), QStringLiteral("192.168.1.20"));
+    useFakeLanAddress(false);
+    EXPECT_EQ(DeviceIpUtil::getConnectedIp(), std::nullopt);
+    useSystemLanAddress();
+}
 
 TEST_F(AddDeviceManagerTest, RetriesEvery20SecondsUntilTheServerAnswersThenStartsTheLoginServices)
 {

@@ -163,7 +163,7 @@ TEST(MenuButton, TheDecorationOfTheFirstBuildStays)
     EXPECT_EQ(button->property("_keptRadius").toReal(), 4.0);
 }
 
-TEST(SelectedMenu, DISABLED_ControllerSetsAndResetsTheShownTextAndChoicesReportTheFirstIndex)
+TEST(SelectedMenu, ControllerSetsAndResetsTheShownTextAndChoicesReportTheFirstIndex)
 {
     QmlHarness harness;
     harness.setWindowSize({600, 500});
@@ -254,8 +254,9 @@ Item {
 
 namespace {
 
-TEST(PlatformMenus, DISABLED_CopiesLanguageAndDropFieldReportTheirRows)
+TEST(PlatformMenus, CopiesLanguageAndDropFieldReportTheirRows)
 {
+    Messages::install();
     Messages::instance().setLocale(QStringLiteral("zh"), QStringLiteral("CN"));
     QmlHarness harness;
     harness.setWindowSize({800, 600});
@@ -295,8 +296,19 @@ Item {
     // A current text that is none of the four rows shows until a row is chosen.
     QQuickItem *copiesText = harness.find(QStringLiteral("copiesText"));
     EXPECT_EQ(copiesText->property("text").toString(), QStringLiteral("2 copies?"));
+    // A menu takes a row's tap only once it has opened and laid its rows out (until its first
+    // frame every row stands at the top of an empty menu).
+    const auto opened = [&](const char *name, const QString &firstRow, const QString &lastRow) {
+        QObject *menu = harness.find(QString::fromLatin1(name))->property("menu").value<QObject *>();
+        return menu && harness.waitFor([&] {
+            QQuickItem *first = harness.find(firstRow);
+            QQuickItem *last = harness.find(lastRow);
+            return menu->property("opened").toBool() && first && last
+                && last->mapToScene(QPointF()).y() > first->mapToScene(QPointF()).y();
+        });
+    };
     ASSERT_TRUE(harness.click(QStringLiteral("copies")));
-    ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("copiesRow_3")) && harness.find(QStringLiteral("copiesRow_3"))->isVisible(); }));
+    ASSERT_TRUE(opened("copies", QStringLiteral("copiesRow_0"), QStringLiteral("copiesRow_3")));
     ASSERT_TRUE(harness.click(QStringLiteral("copiesRow_3")));
     EXPECT_EQ(reports(), QStringList{"copies:3"});
     EXPECT_EQ(copiesText->property("text").toString(), QStringLiteral("打印3份"));
@@ -308,11 +320,11 @@ Item {
     // The drop field checks the current text; a choice reports its index but the field keeps
     // the parent's text.
     ASSERT_TRUE(harness.click(QStringLiteral("drop")));
-    ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("dropRow_2")) && harness.find(QStringLiteral("dropRow_2"))->isVisible(); }));
+    ASSERT_TRUE(opened("drop", QStringLiteral("dropRow_0"), QStringLiteral("dropRow_2")));
     EXPECT_TRUE(harness.find(QStringLiteral("dropRow_1"))->property("checked").toBool());
     EXPECT_FALSE(harness.find(QStringLiteral("dropRow_0"))->property("checked").toBool());
     ASSERT_TRUE(harness.click(QStringLiteral("dropRow_2")));
-    EXPECT_EQ(reports().last(), QStringLiteral("drop:2"));
+    EXPECT_EQ(reports(), (QStringList{"copies:3", "drop:2"}));
     EXPECT_EQ(harness.find(QStringLiteral("dropText"))->property("text").toString(), QStringLiteral("B"));
 }
 

@@ -48,8 +48,9 @@ TEST(CustomSelectionBox, ShapeTextAndBadgeFollowPriceAndStock)
     CurrencySymbol::instance().setCodeEntity(std::nullopt);
 }
 
-TEST(SharedControls, DISABLED_SwitchesReportAndWaitForTheirCaller)
+TEST(SharedControls, SwitchesReportAndWaitForTheirCaller)
 {
+    Messages::install();
     Messages::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
     QmlHarness harness;
     ASSERT_TRUE(harness.loadData(R"qml(

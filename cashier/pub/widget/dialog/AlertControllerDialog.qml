@@ -9,7 +9,8 @@ Item {
     property QtObject actions: null
     readonly property var texts: actions ? actions.texts : ({})
     implicitWidth: ScreenScale.w(400)
-    implicitHeight: column.implicitHeight + ScreenScale.w(24)
+    // The column's top and bottom margins around it.
+    implicitHeight: column.implicitHeight + ScreenScale.w(44) + ScreenScale.w(24)
 
     Text {
         objectName: "alertControllerClose"

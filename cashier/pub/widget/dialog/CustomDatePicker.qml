@@ -14,24 +14,31 @@ Rectangle {
     property int dayIndex: -1
     // DateType.yymmdd or DateType.yymmddhhmmss; -1 = absent (date and time).
     property int dateType: -1
-    property int dialogId: -1
+    // Also told when the dialog closes, for a host that embeds the view itself.
     signal finished(bool hasResult, var result)
 
     width: ScreenScale.w(520)
     height: column.height + ScreenScale.w(24)
-    anchors.centerIn: parent
     radius: ScreenScale.w(8)
     color: "#FFFFFF"
 
     CustomDatePickerState { id: picker }
     Component.onCompleted: picker.open(starTimeStr, endTimeStr, dayIndex, dateType)
 
+    // Opened through the dialog entry, the view stands in a dialog route and closes it with the
+    // SelectDateResult (or with no value); standing on its own it only reports.
+    function _standsInDialog() {
+        for (var p = dialog.parent; p; p = p.parent)
+            if (p.dialogHandle !== undefined && p.dialogHandle > 0)
+                return true
+        return false
+    }
     function close(hasResult) {
         var value = hasResult ? { starTimeStr: picker.starTimeStr, endTimeStr: picker.endTimeStr,
                                   dayIndex: picker.dayIndex } : undefined
-        if (dialogId >= 0)
-            Navigator.closeDialog(dialogId, value)
         finished(hasResult, value)
+        if (_standsInDialog())
+            Dialogs.closeSelf(dialog, hasResult ? picker.resultVariant() : undefined)
     }
 
     Column {

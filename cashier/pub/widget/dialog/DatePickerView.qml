@@ -16,92 +16,105 @@ Row {
         wheels.start(dateTime, dateType)
         _ready = true
     }
+
+    // The wheels follow the state by assignment, not by binding: a turned wheel writes the state,
+    // and the state's answer (a shorter month clamping the day) is put back without counting as a
+    // turn.
     property bool _ready: false
-    function _report() { if (_ready) Qt.callLater(function() { view.picked(wheels.picked()) }) }
+    property bool _syncing: false
+    function _sync() {
+        _syncing = true
+        yearWheel.show(wheels.years, wheels.yearIndex)
+        monthWheel.show(12, wheels.monthIndex)
+        dayWheel.show(wheels.dayCount, wheels.dayIndex)
+        hourWheel.show(24, wheels.hour)
+        minuteWheel.show(60, wheels.minute)
+        _syncing = false
+    }
+    Connections {
+        target: wheels
+        function onChanged() { view._sync() }
+    }
+    function _turned(apply) {
+        if (!_ready || _syncing)
+            return
+        var before = wheels.picked()
+        apply()
+        if (wheels.picked() !== before)
+            Qt.callLater(function() { view.picked(wheels.picked()) })
+    }
 
     spacing: ScreenScale.w(8)
     height: ScreenScale.w(150)
 
     component Wheel: Tumbler {
         id: wheel
-        property string suffix: ""
+        // The item texts: a list of labels, or numbers from `first` written with two digits.
+        property var labels: null
+        property int first: 1
+        function show(items, index) {
+            if (typeof items === "number") {
+                if (labels !== null || model !== items) {
+                    labels = null
+                    model = items
+                }
+            } else if (labels === null || labels.length !== items.length) {
+                labels = items
+                model = items.length
+            }
+            if (currentIndex !== index)
+                currentIndex = index
+            // A wheel whose item list has just been made stands at its first item until it is
+            // put at the selected one once laid out.
+            Qt.callLater(function() { wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center) })
+        }
+        model: 0
         visibleItemCount: 5
         width: ScreenScale.w(70)
         height: view.height
-        delegate: Text {
-            required property var modelData
-            required property int index
-            text: (typeof modelData === "number" ? (modelData < 10 ? "0" : "") + modelData : modelData) + wheel.suffix
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(14)
-            color: index === wheel.currentIndex ? "#1990FF" : "#666666"
+        delegate: Component {
+            Text {
+                required property int index
+                text: wheel.labels !== null ? (wheel.labels[index] !== undefined ? wheel.labels[index] : "")
+                                            : ((index + wheel.first < 10 ? "0" : "") + (index + wheel.first))
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(14)
+                color: index === wheel.currentIndex ? "#1990FF" : "#666666"
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
+            }
         }
     }
 
     Wheel {
+        id: yearWheel
         objectName: "pickerYear"
-        model: wheels.years
-        currentIndex: wheels.yearIndex
-        onCurrentIndexChanged: { wheels.yearIndex = currentIndex; view._report() }
+        wrap: false
+        onCurrentIndexChanged: view._turned(function() { wheels.yearIndex = yearWheel.currentIndex })
     }
     Wheel {
+        id: monthWheel
         objectName: "pickerMonth"
-        model: 12
-        delegate: Text {
-            required property int index
-            text: (index + 1 < 10 ? "0" : "") + (index + 1)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: ScreenScale.w(14)
-            color: "#333333"
-        }
-        currentIndex: wheels.monthIndex
-        onCurrentIndexChanged: { wheels.monthIndex = currentIndex; view._report() }
+        onCurrentIndexChanged: view._turned(function() { wheels.monthIndex = monthWheel.currentIndex })
     }
     Wheel {
+        id: dayWheel
         objectName: "pickerDay"
-        model: wheels.dayCount
-        delegate: Text {
-            required property int index
-            text: (index + 1 < 10 ? "0" : "") + (index + 1)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: ScreenScale.w(14)
-            color: "#333333"
-        }
-        currentIndex: wheels.dayIndex
-        onCurrentIndexChanged: { wheels.dayIndex = currentIndex; view._report() }
+        onCurrentIndexChanged: view._turned(function() { wheels.dayIndex = dayWheel.currentIndex })
     }
     Wheel {
+        id: hourWheel
         objectName: "pickerHour"
         visible: wheels.withTime
-        model: 24
-        delegate: Text {
-            required property int index
-            text: (index < 10 ? "0" : "") + index
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: ScreenScale.w(14)
-            color: "#333333"
-        }
-        currentIndex: wheels.hour
-        onCurrentIndexChanged: { wheels.hour = currentIndex; view._report() }
+        first: 0
+        onCurrentIndexChanged: view._turned(function() { wheels.hour = hourWheel.currentIndex })
     }
     Wheel {
+        id: minuteWheel
         objectName: "pickerMinute"
         visible: wheels.withTime
-        model: 60
-        delegate: Text {
-            required property int index
-            text: (index < 10 ? "0" : "") + index
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: ScreenScale.w(14)
-            color: "#333333"
-        }
-        currentIndex: wheels.minute
-        onCurrentIndexChanged: { wheels.minute = currentIndex; view._report() }
+        first: 0
+        onCurrentIndexChanged: view._turned(function() { wheels.minute = minuteWheel.currentIndex })
     }
 }

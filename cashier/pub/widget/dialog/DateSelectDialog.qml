@@ -9,28 +9,50 @@ Rectangle {
     objectName: "dateSelectDialog"
 
     property string dateStr: ""
-    // The navigator entry this dialog closes (-1: the host listens to finished instead).
-    property int dialogId: -1
+    // Also told when the dialog closes, for a host that embeds the view itself.
     signal finished(bool hasResult, string result)
 
     width: ScreenScale.w(420)
     height: ScreenScale.w(330)
-    anchors.centerIn: parent
     radius: ScreenScale.w(8)
     color: "#FFFFFF"
 
     DateSelectDialogState { id: wheels }
     Component.onCompleted: {
         wheels.setDateInfo(dateStr)
-        yearWheel.currentIndex = wheels.yearIndex
-        monthWheel.currentIndex = wheels.monthIndex
-        dayWheel.currentIndex = wheels.dayIndex
+        _live = true
     }
 
+    // The wheels follow the state: their item lists and selected items are set from it, never
+    // bound, so that the state's changes (a month change shortening the day list) reach the
+    // wheels without looping back into it as if the user had turned them.
+    property bool _live: false
+    property bool _syncing: false
+    function _sync() {
+        _syncing = true
+        yearWheel.show(wheels.yearList, wheels.yearIndex)
+        monthWheel.show(wheels.monthList, wheels.monthIndex)
+        dayWheel.show(wheels.dayList, wheels.dayIndex)
+        _syncing = false
+    }
+    Connections {
+        target: wheels
+        function onListsChanged() { dialog._sync() }
+        function onIndexesChanged() { dialog._sync() }
+    }
+
+    // Opened through the dialog entry, the view stands in a dialog route and closes it with the
+    // date (or with no value); standing on its own it only reports.
+    function _standsInDialog() {
+        for (var p = dialog.parent; p; p = p.parent)
+            if (p.dialogHandle !== undefined && p.dialogHandle > 0)
+                return true
+        return false
+    }
     function close(hasResult, value) {
-        if (dialogId >= 0)
-            Navigator.closeDialog(dialogId, hasResult ? value : undefined)
         finished(hasResult, hasResult ? value : "")
+        if (_standsInDialog())
+            Dialogs.closeSelf(dialog, hasResult ? value : undefined)
     }
 
     // Title bar.
@@ -62,23 +84,37 @@ Rectangle {
         id: wheel
         property string unitKey
         property var scrollRule
+        property var labels: []
+        function show(list, index) {
+            if (labels.length !== list.length || labels[0] !== list[0]) {
+                labels = list
+                model = list.length
+            }
+            if (currentIndex !== index)
+                currentIndex = index
+            // A wheel whose item list has just been made stands at its first item until it is
+            // put at the selected one once laid out.
+            Qt.callLater(function() { wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center) })
+        }
+        model: 0
         visibleItemCount: 5
         width: dialog.width / 3 - ScreenScale.w(12)
         height: ScreenScale.w(200)
-        delegate: Text {
-            required property var modelData
-            required property int index
-            text: modelData + qsTrId(wheel.unitKey)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(15)
-            color: index === wheel.currentIndex ? "#1990FF" : "#666666"
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
+        delegate: Component {
+            Text {
+                required property int index
+                text: (wheel.labels[index] !== undefined ? wheel.labels[index] : "") + qsTrId(wheel.unitKey)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(15)
+                color: index === wheel.currentIndex ? "#1990FF" : "#666666"
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
+            }
         }
-        // The one-step rule: the wheel moves one item from where it stood.
+        // The one-step rule, for turns of the wheel only: it moves one item from where it stood.
         onCurrentIndexChanged: {
-            if (typeof scrollRule !== "function")
+            if (!dialog._live || dialog._syncing || typeof scrollRule !== "function")
                 return
             var target = scrollRule(currentIndex)
             if (target >= 0 && target !== currentIndex)
@@ -93,30 +129,21 @@ Rectangle {
         Wheel {
             id: yearWheel
             objectName: "yearWheel"
-            model: wheels.yearList
+            wrap: false
             unitKey: "year"
             scrollRule: function(i) { return wheels.manageYearScroll(i) }
         }
         Wheel {
             id: monthWheel
             objectName: "monthWheel"
-            model: wheels.monthList
             unitKey: "month"
             scrollRule: function(i) { return wheels.manageMounthScroll(i) }
         }
         Wheel {
             id: dayWheel
             objectName: "dayWheel"
-            model: wheels.dayList
             unitKey: "day"
             scrollRule: function(i) { return wheels.manageDayScroll(i) }
-        }
-    }
-    Connections {
-        target: wheels
-        function onIndexesChanged() {
-            if (dayWheel.currentIndex !== wheels.dayIndex)
-                dayWheel.currentIndex = wheels.dayIndex
         }
     }
 

@@ -14,6 +14,8 @@ Item {
     readonly property string dialogLayer: "route"
     readonly property bool sheet: presentation.kind === "sheet"
     readonly property bool card: presentation.card === true
+    // The dialog's view failed to build (the root view then shows its error view).
+    readonly property bool contentFailed: content.status === Loader.Error
 
     Rectangle {
         id: barrier
@@ -35,7 +37,9 @@ Item {
         width: root.sheet ? root.width : content.width
         height: content.height
         x: root.sheet ? 0 : Math.round((root.width - width) / 2)
-        y: root.sheet ? root.height - height : Math.round((root.height - height) / 2)
+        // A sheet slides in from the bottom edge: the shown share of its height goes from 0 to 1.
+        property real slide: root.sheet ? 0 : 1
+        y: root.sheet ? root.height - height * slide : Math.round((root.height - height) / 2)
         radius: root.card ? ScreenScale.w(8) : 0
         color: root.card || root.sheet ? "white" : "transparent"
         border.color: root.card ? "#1A000000" : "transparent"
@@ -47,10 +51,10 @@ Item {
             width: root.sheet ? root.width : undefined
             Component.onCompleted: setSource(root.contentSource, root.contentProperties)
         }
-        NumberAnimation on y {
+        NumberAnimation on slide {
             running: root.sheet
-            from: root.height
-            to: root.height - frame.height
+            from: 0
+            to: 1
             duration: 200
             easing.type: Easing.OutCubic
         }

@@ -11,8 +11,10 @@ Item {
     readonly property var texts: actions ? actions.texts : ({})
     readonly property real bannerHeight: ScreenScale.w(60)
     implicitWidth: ScreenScale.w(400)
+    // The card starts half a banner down and its text area another half banner plus 12 lower; 20
+    // between the text and the buttons and 20 below them.
     implicitHeight: Math.min(Dialogs.screenHeight * 0.8,
-                             bannerHeight / 2 + textArea.contentHeight + buttons.height + ScreenScale.w(72))
+                             bannerHeight + textColumn.implicitHeight + buttons.height + ScreenScale.w(52))
 
     Rectangle {
         id: card
@@ -23,11 +25,11 @@ Item {
             id: textArea
             objectName: "newAlertTextArea"
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: ScreenScale.w(20); topMargin: root.bannerHeight / 2 + ScreenScale.w(12) }
-            contentHeight: texts.implicitHeight
+            contentHeight: textColumn.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Column {
-                id: texts
+                id: textColumn
                 width: textArea.width
                 spacing: ScreenScale.w(8)
                 Text {

@@ -5,7 +5,7 @@ import Cashier
 // their target) and the toast. When it is up, toasts, the request spinner and the request
 // pipeline's dialogs draw through it.
 Item {
-    id: layer
+    id: overlayLayer
     objectName: "overlayLayer"
 
     onWidthChanged: Dialogs.setRootSize(width, height)
@@ -36,8 +36,8 @@ Item {
             readonly property string dialogLayer: "overlay"
 
             objectName: "overlay:" + overlayId
-            width: layer.width
-            height: layer.height
+            width: overlayLayer.width
+            height: overlayLayer.height
             z: index
 
             Rectangle {
@@ -66,8 +66,8 @@ Item {
                 width: content.width
                 height: content.height
                 readonly property point at: host.attached
-                    ? Overlays.attachedPosition(host.target, Qt.size(width, height), host.alignment, Qt.size(layer.width, layer.height))
-                    : Overlays.screenPosition(Qt.size(width, height), host.alignment, Qt.size(layer.width, layer.height))
+                    ? Overlays.attachedPosition(host.target, Qt.size(width, height), host.alignment, Qt.size(overlayLayer.width, overlayLayer.height))
+                    : Overlays.screenPosition(Qt.size(width, height), host.alignment, Qt.size(overlayLayer.width, overlayLayer.height))
                 x: at.x
                 y: at.y
                 radius: host.card ? ScreenScale.w(8) : 0
@@ -82,18 +82,19 @@ Item {
         }
     }
 
-    // The toast: one short text, centred unless placed at the top or bottom, faded in and out.
+    // The toast: one short text, centred unless placed at the top or bottom (20 logical pixels from
+    // the edge), faded in and out.
     Rectangle {
         id: toast
         objectName: "toast"
         z: 100000
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Toasts.align === 1 ? ScreenScale.w(40) + Toasts.offset
-           : Toasts.align === 2 ? layer.height - height - ScreenScale.w(40) + Toasts.offset
-           : (layer.height - height) / 2 + Toasts.offset
+        y: Toasts.align === 1 ? 20 + Toasts.offset
+           : Toasts.align === 2 ? overlayLayer.height - height - 20 + Toasts.offset
+           : (overlayLayer.height - height) / 2 + Toasts.offset
         radius: ScreenScale.w(6)
         color: "#CC000000"
-        width: Math.min(toastText.implicitWidth + ScreenScale.w(32), layer.width * 0.8)
+        width: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
         height: toastText.implicitHeight + ScreenScale.w(16)
         opacity: Toasts.visible ? 1 : 0
         visible: opacity > 0
@@ -102,11 +103,11 @@ Item {
             id: toastText
             objectName: "toastText"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, layer.width * 0.8 - ScreenScale.w(32))
+            width: Math.min(implicitWidth, overlayLayer.width * 0.8 - ScreenScale.w(32))
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: "white"
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(16)
             text: Toasts.text
         }
     }

@@ -46,7 +46,14 @@ Rectangle {
         objectName: "scanCodeFailButton"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: ScreenScale.w(50)
+        // Rounded like the card's bottom corners; the top edge stays square.
+        radius: root.radius
         color: "#1678F2"
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: parent.radius
+            color: parent.color
+        }
         Text {
             anchors.centerIn: parent
             text: qsTrId("dialog_iKnow")

@@ -635,16 +635,19 @@ DialogHandle DialogUtils::showSubmitOrderAbnormalTipDialog(QString message, bool
 QCoro::Task<std::optional<QVariant>> DialogUtils::showCustomDatePicker(int selectIndex, QString endTime,
                                                                        QString startTime, DialogArgs named)
 {
-    named.values.insert(QStringLiteral("selectIndex"), selectIndex);
-    named.values.insert(QStringLiteral("endTime"), endTime);
-    named.values.insert(QStringLiteral("startTime"), startTime);
+    // The picker's own field names; a null text is an absent one (the picker then takes today).
+    named.values.insert(QStringLiteral("dayIndex"), selectIndex);
+    if (!endTime.isNull())
+        named.values.insert(QStringLiteral("endTimeStr"), endTime);
+    if (!startTime.isNull())
+        named.values.insert(QStringLiteral("starTimeStr"), startTime);
     co_return co_await openEntry(QStringLiteral("showCustomDatePicker"), std::move(named));
 }
 
 QCoro::Task<std::optional<QString>> DialogUtils::showDateSelectDialog(QString date)
 {
     DialogArgs args;
-    args.values.insert(QStringLiteral("date"), date);
+    args.values.insert(QStringLiteral("dateStr"), date);
     co_return toText(co_await openEntry(QStringLiteral("showDateSelectDialog"), std::move(args)),
                      QStringLiteral("showDateSelectDialog"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "global/app_navigator.h"
+#include "intl/messages.h"
 #include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/dialog/overlay_manager.h"
 
@@ -15,6 +16,8 @@ class DialogFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // As at program start: QML's qsTrId reads the program's tables.
+        Messages::install();
         nav().start(QStringLiteral("/"));
         pageId = nav().push(QStringLiteral("/debugPage"));
     }

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace {
 const QUrl stageUrl = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"));
@@ -24,6 +25,19 @@ bool isShown(QmlHarness &h, const char *name)
 {
     QQuickItem *item = h.find(QString::fromLatin1(name));
     return item && item->isVisible();
+}
+
+// A tap on the barrier (or mask) named `name`, near the window's top-left corner: its centre lies
+// under the centred card, which keeps taps from the barrier. False when the barrier is not shown.
+bool tapOutside(QmlHarness &h, const char *name)
+{
+    QQuickItem *barrier = h.find(QString::fromLatin1(name));
+    if (!barrier || !barrier->isVisible() || barrier->width() < 16 || barrier->height() < 16)
+        return false;
+    const QPointF corner = barrier->mapToScene(QPointF(8, 8));
+    QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, corner.toPoint());
+    h.processEvents();
+    return true;
 }
 
 // The picture of one item of the window.
@@ -85,7 +99,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DialogViewTest, DISABLED_cancelDialogButtonsGiveTheirResultsThroughTheView)
+TEST_F(DialogViewTest, cancelDialogButtonsGiveTheirResultsThroughTheView)
 {
     load();
     Captured<bool> result;
@@ -94,7 +108,7 @@ TEST_F(DialogViewTest, DISABLED_cancelDialogButtonsGiveTheirResultsThroughTheVie
     EXPECT_EQ(visibleText(harness, "cancelDialogTitle"), QStringLiteral("提示"));
     EXPECT_EQ(harness.find("cancelDialogCancel")->property("text").toString(), QStringLiteral("取消"));
     // A tap on the barrier does not close it.
-    ASSERT_TRUE(harness.click("dialogBarrier"));
+    ASSERT_TRUE(tapOutside(harness, "dialogBarrier"));
     EXPECT_FALSE(result.done);
     ASSERT_TRUE(harness.click("cancelDialogConfirm"));
     flush();
@@ -105,7 +119,7 @@ TEST_F(DialogViewTest, DISABLED_cancelDialogButtonsGiveTheirResultsThroughTheVie
     EXPECT_EQ(harness.find("cancelDialog"), nullptr);
 }
 
-TEST_F(DialogViewTest, DISABLED_alertShowsOneOrTwoButtonsAndItsTitleEmphasised)
+TEST_F(DialogViewTest, alertShowsOneOrTwoButtonsAndItsTitleEmphasised)
 {
     load();
     DialogUtils::AlertOptions options;
@@ -133,7 +147,7 @@ TEST_F(DialogViewTest, DISABLED_alertShowsOneOrTwoButtonsAndItsTitleEmphasised)
     EXPECT_TRUE(harness.find("alertContent")->property("font").value<QFont>().bold());
 }
 
-TEST_F(DialogViewTest, DISABLED_customTextDialogCutsAt300AndConfirmsTheText)
+TEST_F(DialogViewTest, customTextDialogCutsAt300AndConfirmsTheText)
 {
     load();
     Captured<std::optional<QString>> result;
@@ -161,7 +175,7 @@ TEST_F(DialogViewTest, DISABLED_customTextDialogCutsAt300AndConfirmsTheText)
     EXPECT_EQ(*cancelled.value, std::nullopt);
 }
 
-TEST_F(DialogViewTest, DISABLED_scanFailureShowsTheReasonAfterAColonAndItsMaskCloses)
+TEST_F(DialogViewTest, scanFailureShowsTheReasonAfterAColonAndItsMaskCloses)
 {
     load();
     bool done = false;
@@ -175,12 +189,12 @@ TEST_F(DialogViewTest, DISABLED_scanFailureShowsTheReasonAfterAColonAndItsMaskCl
     bool second = false;
     captureVoid(DialogUtils::showScanCodeFailDialog("x"), &second);
     harness.processEvents();
-    ASSERT_TRUE(harness.click("overlayMask"));
+    ASSERT_TRUE(tapOutside(harness, "overlayMask"));
     harness.waitFor([&] { return second; });
     EXPECT_TRUE(second);
 }
 
-TEST_F(DialogViewTest, DISABLED_thePickerSheetStandsAtTheGivenHourAndATapOutsideDoesNotCloseIt)
+TEST_F(DialogViewTest, thePickerSheetStandsAtTheGivenHourAndATapOutsideDoesNotCloseIt)
 {
     load();
     QStringList picked;
@@ -189,8 +203,13 @@ TEST_F(DialogViewTest, DISABLED_thePickerSheetStandsAtTheGivenHourAndATapOutside
     harness.processEvents();
     QQuickItem *wheel = harness.find("alertPickerWheel");
     ASSERT_NE(wheel, nullptr);
+    // The sheet slides up until it stands on the bottom edge.
+    QQuickItem *sheet = harness.find("dialogFrame");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(harness.waitFor([&] { return std::abs(sheet->y() + sheet->height() - 608) < 0.5; }));
+    EXPECT_GT(sheet->height(), wheel->height());
     EXPECT_EQ(wheel->property("currentIndex").toInt(), 13);
-    harness.click("dialogBarrier");
+    ASSERT_TRUE(tapOutside(harness, "dialogBarrier"));
     EXPECT_FALSE(done);
     ASSERT_TRUE(harness.click("alertPickerConfirm"));
     flush();
@@ -198,7 +217,7 @@ TEST_F(DialogViewTest, DISABLED_thePickerSheetStandsAtTheGivenHourAndATapOutside
     EXPECT_EQ(picked, QStringList{"13:00:00"});
 }
 
-TEST_F(DialogViewTest, DISABLED_aPendingEntryOpensAMinimalDialogWithItsTitle)
+TEST_F(DialogViewTest, aPendingEntryOpensAMinimalDialogWithItsTitle)
 {
     load();
     Captured<std::optional<bool>> result;
@@ -211,7 +230,7 @@ TEST_F(DialogViewTest, DISABLED_aPendingEntryOpensAMinimalDialogWithItsTitle)
     EXPECT_EQ(*result.value, std::nullopt);
 }
 
-TEST_F(DialogViewTest, DISABLED_toastsAreCentredAndFadeAway)
+TEST_F(DialogViewTest, toastsAreCentredAndFadeAway)
 {
     FakeClock clock;
     load();
@@ -227,7 +246,7 @@ TEST_F(DialogViewTest, DISABLED_toastsAreCentredAndFadeAway)
     EXPECT_FALSE(toast->isVisible());
 }
 
-TEST_F(DialogViewTest, DISABLED_theRootViewDrawsTheDialogsAndRunsTheSpinner)
+TEST_F(DialogViewTest, theRootViewDrawsTheDialogsAndRunsTheSpinner)
 {
     FakeClock clock;
     QmlHarness app;
@@ -257,7 +276,7 @@ TEST_F(DialogViewTest, DISABLED_theRootViewDrawsTheDialogsAndRunsTheSpinner)
 
 class DialogScreenshotTest : public DialogViewTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(DialogScreenshotTest, DISABLED_alertTipAndLoadingLookLikeTheirReferences)
+TEST_P(DialogScreenshotTest, alertTipAndLoadingLookLikeTheirReferences)
 {
     const int width = GetParam();
     load(QSize(width, width * 608 / 1080));
@@ -267,6 +286,8 @@ TEST_P(DialogScreenshotTest, DISABLED_alertTipAndLoadingLookLikeTheirReferences)
     options.title = QStringLiteral("温馨提示");
     DialogUtils::showAlertDialog("确定要退出登录吗？", [](const DialogHandle &h) { h.close(true); }, options);
     harness.processEvents();
+    // Design units scale with the window: the alert is 420 units wide.
+    EXPECT_NEAR(harness.find("dialogFrame")->width(), 420.0 * width / 1080, 1);
     expectLooksLike(crop(harness, harness.find("dialogFrame")), "alert_" + suffix);
     nav().pop();
     flush();
@@ -292,12 +313,19 @@ TEST_P(DialogScreenshotTest, DISABLED_alertTipAndLoadingLookLikeTheirReferences)
 INSTANTIATE_TEST_SUITE_P(Widths, DialogScreenshotTest, ::testing::Values(1080, 1920));
 
 // Every view of the facade draws without a warning and its buttons reach their actions.
-TEST_F(DialogViewTest, DISABLED_everyFacadeViewDrawsAndItsButtonsWork)
+TEST_F(DialogViewTest, everyFacadeViewDrawsAndItsButtonsWork)
 {
     load();
     QStringList ran;
     DialogUtils::showIKnowAlertDialog("知道了吗", [&](const DialogHandle &h) { ran << "iknow"; h.close(); }, "我知道了");
     harness.processEvents();
+    // Everything stands inside its card.
+    const auto insideOf = [](QQuickItem *item, QQuickItem *card) {
+        const QRectF box = item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height()));
+        return box.top() >= 0 && box.bottom() <= card->height() + 0.5;
+    };
+    EXPECT_TRUE(harness.waitFor(
+        [&] { return insideOf(harness.find("alertControllerButton"), harness.find("alertControllerDialog")); }));
     ASSERT_TRUE(harness.click("alertControllerButton"));
     flush();
 
@@ -313,6 +341,12 @@ TEST_F(DialogViewTest, DISABLED_everyFacadeViewDrawsAndItsButtonsWork)
     harness.processEvents();
     EXPECT_FALSE(isShown(harness, "newAlertCancel"));
     EXPECT_FALSE(isShown(harness, "newAlertDetail"));
+    // Once laid out, the message fits its text area (it scrolls only when it is too long for the
+    // screen).
+    QQuickItem *textArea = harness.find("newAlertTextArea");
+    QQuickItem *message = harness.find("newAlertMessage");
+    EXPECT_TRUE(harness.waitFor([&] { return textArea->height() + 0.5 >= message->height(); }))
+        << textArea->height() << " < " << message->height();
     ASSERT_TRUE(harness.click("newAlertConfirm"));
     flush();
 
@@ -340,6 +374,13 @@ TEST_F(DialogViewTest, DISABLED_everyFacadeViewDrawsAndItsButtonsWork)
     ASSERT_TRUE(harness.click("synchronousDone"));
     flush();
     EXPECT_TRUE(synced);
+    // The notice is the one facade dialog that a tap outside closes.
+    bool tappedAway = false;
+    captureVoid(DialogUtils::showSynchronousElemAlertDialog("tips_last_data_synchronization", "同步"), &tappedAway);
+    harness.processEvents();
+    ASSERT_TRUE(tapOutside(harness, "dialogBarrier"));
+    flush();
+    EXPECT_TRUE(tappedAway);
 
     DialogUtils::showDeleteOrderDialog(0);
     harness.processEvents();
@@ -356,7 +397,7 @@ TEST_F(DialogViewTest, DISABLED_everyFacadeViewDrawsAndItsButtonsWork)
     DialogUtils::showLoadingDialog("加载中", false, &loading);
     harness.processEvents();
     EXPECT_EQ(visibleText(harness, "loadingDialogText"), QStringLiteral("加载中"));
-    harness.click("dialogBarrier");
+    ASSERT_TRUE(tapOutside(harness, "dialogBarrier"));
     EXPECT_TRUE(loading.isOpen());
     loading.close();
     flush();
@@ -366,7 +407,7 @@ TEST_F(DialogViewTest, DISABLED_everyFacadeViewDrawsAndItsButtonsWork)
     EXPECT_EQ(overlays().count(), 0);
 }
 
-TEST(ClassicGeneralDialogWidgetQml, DISABLED_staysOpenAfterAButtonUnlessTheActionClosesIt)
+TEST(ClassicGeneralDialogWidgetQml, staysOpenAfterAButtonUnlessTheActionClosesIt)
 {
     QmlHarness h;
     ASSERT_TRUE(h.loadData(R"(
@@ -391,3 +432,4 @@ Item {
     EXPECT_EQ(h.rootObject()->property("negatives").toInt(), 1);
     EXPECT_TRUE(h.find("classicGeneralDialog")->isVisible());
 }
+

@@ -1,5 +1,6 @@
 #include "fake_clock.h"
 #include "global/controller_registry.h"
+#include "intl/messages.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "qml/qml_harness.h"
 
@@ -65,9 +66,10 @@ TEST(NetStateViewNotifierTest, noStateUntilTheFirstPostAndADisposedNotifierDrops
     EXPECT_FALSE(fresh->state().has_value());
 }
 
-TEST(NetStateViewQml, DISABLED_showsTheSkeletonThenTheContentAfterItsDelay)
+TEST(NetStateViewQml, showsTheSkeletonThenTheContentAfterItsDelay)
 {
     FakeClock clock;
+    Messages::install(); // as at program start: qsTrId reads the program's tables
     ControllerRegistry::instance().put("NetStateViewLogic", "SellClearLogic", 77);
     auto *logic = qobject_cast<NetStateViewLogic *>(ControllerRegistry::instance().find("NetStateViewLogic", "SellClearLogic"));
     ASSERT_NE(logic, nullptr);
@@ -117,7 +119,7 @@ Item {
     ControllerRegistry::instance().releaseOwner(77);
 }
 
-TEST(NetStateViewQml, DISABLED_theNotifierFlavourShowsNothingFirstAndRetryBringsTheContentBack)
+TEST(NetStateViewQml, theNotifierFlavourShowsNothingFirstAndRetryBringsTheContentBack)
 {
     FakeClock clock;
     QmlHarness h;
@@ -149,7 +151,7 @@ Item {
     EXPECT_TRUE(shown(h, "goods"));
 }
 
-TEST(LoadingListPageQml, DISABLED_drawsItsRowsOfPlaceholders)
+TEST(LoadingListPageQml, drawsItsRowsOfPlaceholders)
 {
     QmlHarness h;
     ASSERT_TRUE(h.loadData(R"(

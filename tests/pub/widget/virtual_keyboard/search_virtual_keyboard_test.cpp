@@ -6,14 +6,17 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A text field bound to a controller, with a keyboard under it, 723 x 300 (the keyboard spans
-// from 357 design units to the right edge of the 1080-unit design screen).
+// A text field bound to a controller, with a keyboard under it, 723 x 340 (the keyboard spans
+// from 357 design units to the right edge of the 1080-unit design screen; the height leaves the
+// field clear of the candidate strip).
 QByteArray host(const char *keyboard)
 {
     return QByteArray(R"qml(
@@ -21,7 +24,7 @@ import QtQuick
 import QtQuick.Controls
 import Cashier
 Rectangle {
-    width: 723; height: 300
+    width: 723; height: 340
     color: "#E9ECF1"
     property alias controller: textController
     property int confirms: 0
@@ -52,7 +55,7 @@ class KeyboardOnAField : public ::testing::Test {
 protected:
     void load(const char *keyboard)
     {
-        harness.setWindowSize({723, 300});
+        harness.setWindowSize({723, 340});
         ASSERT_TRUE(harness.loadData(host(keyboard))) << harness.lastErrors().join('\n').toStdString();
         field = harness.find(QStringLiteral("field"));
         controller = harness.rootObject()->property("controller").value<TextEditingController *>();
@@ -135,6 +138,58 @@ QString screenshotDir(QTemporaryDir &fallback)
     return dir.isEmpty() ? fallback.path() : dir;
 }
 
+// Compares a screenshot with its reference tests/data/keyboard/<name>.png. Offscreen text
+// rendering differs a little between runs and machines (hinting, smoothing), so a pixel counts as
+// different only when its colour moved by more than a small step, and up to `tolerance` of the
+// pixels may differ. A missing reference or a mismatch leaves the new picture beside the
+// reference as <name>.fail.png; CASHIER_UPDATE_GOLDEN=1 rewrites the reference.
+::testing::AssertionResult looksLike(const QImage &image, const QString &name, double tolerance = 0.005)
+{
+    const QString base = QStringLiteral(CASHIER_TEST_DATA_DIR "/keyboard/") + name;
+    const QString reference = base + QStringLiteral(".png");
+    const QString fail = base + QStringLiteral(".fail.png");
+    if (image.isNull())
+        return ::testing::AssertionFailure() << "no picture was taken";
+    if (qEnvironmentVariable("CASHIER_UPDATE_GOLDEN") == QLatin1String("1")) {
+        QDir().mkpath(QFileInfo(reference).absolutePath());
+        image.save(reference, "PNG");
+        return ::testing::AssertionSuccess();
+    }
+    const QImage expected(reference);
+    if (expected.isNull()) {
+        image.save(fail, "PNG");
+        return ::testing::AssertionFailure() << "no reference " << reference.toStdString() << "; the new picture is "
+                                             << fail.toStdString();
+    }
+    const QImage a = image.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size()) {
+        image.save(fail, "PNG");
+        return ::testing::AssertionFailure() << name.toStdString() << ": " << a.width() << "x" << a.height()
+                                             << " against a reference of " << b.width() << "x" << b.height()
+                                             << "; see " << fail.toStdString();
+    }
+    qint64 off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x]))
+                + std::abs(qBlue(pa[x]) - qBlue(pb[x]));
+            if (d > 48)
+                ++off;
+        }
+    }
+    const double share = double(off) / double(a.width() * a.height());
+    if (share > tolerance) {
+        image.save(fail, "PNG");
+        return ::testing::AssertionFailure() << name.toStdString() << ": " << share * 100
+                                             << "% of the pixels differ; see " << fail.toStdString();
+    }
+    QFile::remove(fail);
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(KeyboardOnAField, SearchKeyboardInEnglishAndChineseMode)
 {
     QCoro::waitFor(PinyinService::instance().init());
@@ -145,10 +200,10 @@ TEST_F(KeyboardOnAField, SearchKeyboardInEnglishAndChineseMode)
     QQuickItem *bar = harness.find(QStringLiteral("candidateBar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->isVisible());
-    tap({"shift", "g", "o", "o", "d", "s", "shift"});
+    tap({"shift", "g", "o", "o", "d", "s"});
     EXPECT_EQ(fieldText(), QStringLiteral("Goods"));
     const QImage english = harness.grab(QDir(dir).filePath(QStringLiteral("search_keyboard_english.png")));
-    ASSERT_FALSE(english.isNull());
+    EXPECT_TRUE(looksLike(english, QStringLiteral("search_keyboard_english")));
 
     tap({"modeSwitch"});
     ASSERT_TRUE(harness.waitFor([&] { return bar->isVisible(); }));
@@ -158,7 +213,7 @@ TEST_F(KeyboardOnAField, SearchKeyboardInEnglishAndChineseMode)
     ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("candidate_0")) != nullptr; }));
     EXPECT_TRUE(harness.find(QStringLiteral("candidateComposition"))->isVisible());
     const QImage chinese = harness.grab(QDir(dir).filePath(QStringLiteral("search_keyboard_chinese.png")));
-    ASSERT_FALSE(chinese.isNull());
+    EXPECT_TRUE(looksLike(chinese, QStringLiteral("search_keyboard_chinese")));
 
     // Choosing a tile types that candidate and ends the composition.
     const QStringList candidates = KeyboardProviders::instance().pinyinInput()->candidates();

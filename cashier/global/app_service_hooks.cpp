@@ -1,0 +1,59 @@
+#include "global/app_service_hooks.h"
+
+#include "net/mqtt/mqtt_config.h"
+#include "net/mqtt/mqtt_engine.h"
+#include "net/mqtt/mqtt_link_hooks.h"
+#include "net/repository_hooks.h"
+#include "pub/manager/session_hooks.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/printer/printer_manager.h"
+#include "pub/widget/dialog/ui_net_hooks.h"
+#include "utils/app_toast.h"
+
+namespace {
+
+// The session services reach the MQTT engine and the printing engine.
+class ProgramSessionHooks final : public SessionHooks {
+public:
+    QCoro::Task<> mqttLogOutAndClear() override { co_await MqttEngine::logOutAndClear(); }
+    QCoro::Task<> reloadPrinterList() override { co_await PrinterManager::instance().getPrinterList(); }
+    QCoro::Task<> mqttInitAndConnect() override
+    {
+        MqttEngine engine;
+        co_await engine.initAndConnect();
+    }
+    void autoGetPrinterListByTimer() override { PrinterManager::instance().autoGetPrinterListByTimer(); }
+};
+
+// The MQTT link hands print pushes to the printing engine and shows its toasts; events still go to
+// the event bus (the built-in behaviour).
+class ProgramMqttLinkHooks final : public MqttLinkHooks {
+public:
+    void showToastCenter(const QString &text) override { AppToast::showToastCenter(text); }
+    void checkMQTTPrinterContent(const QString &payload) override
+    {
+        PrinterManager::instance().checkMQTTPrinterContent(payload);
+    }
+};
+
+} // namespace
+
+void AppServiceHooks::install()
+{
+    static ProgramSessionHooks sessionHooks;
+    static ProgramMqttLinkHooks mqttLinkHooks;
+    SessionHooks::install(&sessionHooks);
+    MqttLinkHooks::install(&mqttLinkHooks);
+
+    // A login-expiry reply ends the local login. The pipeline reaches the screens through
+    // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.
+    UiNetHooks::setLoginOutClear([] { UserInfoManager::instance().loginOutClear(); });
+
+    // The logged-in user's record, the remembered users and the USB report after a login, and the
+    // clean-up steps of CommonUtils::clear. Both only set lambdas: the manager is created on first use.
+    UserInfoManager::installRepositoryHooks();
+    UserInfoManager::installCommonClearSteps();
+    RepositoryHooks &repository = RepositoryHooks::instance();
+    if (!repository.isNewMqttInstance)
+        repository.isNewMqttInstance = [] { return MqttConfig::isNewInstance(); };
+}

@@ -1,0 +1,132 @@
+#include "global/app_service_hooks.h"
+#include "global/app_start.h"
+
+#include "fake_print_flow_api.h"
+#include "print_job_builder.h"
+#include "recording_toast_presenter.h"
+#include "temp_home.h"
+
+#include "global/app_navigator.h"
+#include "net/local/sp_manager.h"
+#include "net/mqtt/mqtt_engine.h"
+#include "net/mqtt/mqtt_link_hooks.h"
+#include "net/mqtt/topic_apis.h"
+#include "net/net_ui_hooks.h"
+#include "net/repository_hooks.h"
+#include "net/token_invalid_manager.h"
+#include "pub/manager/session_hooks.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/printer/printer_manager.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/ui_net_hooks.h"
+#include "utils/app_clock.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A print push as the broker delivers it on the print topic: the job's JSON with "msgType" "1",
+// for a printer this cashier does not know, so the engine reports it failed at once.
+QByteArray printPush(const QString &id)
+{
+    PrintContent job = PrintJobBuilder::job({{PrintJobBuilder::text(QStringLiteral("Kung Pao chicken"))}});
+    job.printId = QStringLiteral("p-") + id;
+    job.flowId = QStringLiteral("f-") + id;
+    job.deviceId = QStringLiteral("printer-not-configured");
+    job.printTime = AppClock::currentMSecsSinceEpoch();
+    nlohmann::ordered_json wire = job.toJson();
+    wire["msgType"] = "1";
+    return QByteArray::fromStdString(wire.dump());
+}
+
+void pushOnPrintTopic(const QByteArray &payload)
+{
+    // The broker's topic carries one extra last character.
+    MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), payload);
+}
+
+class AppServiceHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr); }
+    void TearDown() override
+    {
+        UiNetHooks::uninstall();
+        OverlayManager::instance().closeAll();
+    }
+
+    TempHome home;
+    FakePrintFlowApi printServer;
+};
+
+// Before the start's installation a push only reaches the log; after it, the printing engine takes
+// the job (and, with no such printer configured, reports it failed).
+TEST_F(AppServiceHooksTest, startingTheAppHandsPrintPushesToThePrintingEngine)
+{
+    pushOnPrintTopic(printPush(QStringLiteral("before")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(printServer.reports.isEmpty());
+
+    AppStart::installServices();
+    pushOnPrintTopic(printPush(QStringLiteral("after")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printServer.reports.isEmpty(); }, 5000));
+    EXPECT_EQ(printServer.statusesOf(QStringLiteral("f-after")), QStringList{QStringLiteral("3")});
+    EXPECT_TRUE(printServer.statusesOf(QStringLiteral("f-before")).isEmpty());
+}
+
+// The session services reach the printing engine and the MQTT link shows its toasts.
+TEST_F(AppServiceHooksTest, theSessionAndMqttSeamsReachTheRealServices)
+{
+    AppStart::installServices();
+    // The device registration's printer reload asks the server for this device's printers.
+    PrintInfo usbPrinter;
+    usbPrinter.deviceId = QStringLiteral("usb-1");
+    usbPrinter.connectType = QStringLiteral("2");
+    ListPrintDevice list;
+    list.rows = QList<PrintInfo>{usbPrinter};
+    printServer.listReplies.push_back(list);
+    QCoro::waitFor(SessionHooks::instance().reloadPrinterList());
+    EXPECT_EQ(printServer.listCalls, 1);
+    ASSERT_EQ(PrinterManager::instance().printInfoList().size(), 1);
+    EXPECT_EQ(PrinterManager::instance().printInfoList().front().deviceId, QStringLiteral("usb-1"));
+
+    RecordingToastPresenter toasts;
+    MqttLinkHooks::instance().showToastCenter(QStringLiteral("disconnected"));
+    EXPECT_EQ(toasts.messages(), QStringList{QStringLiteral("disconnected")});
+
+    // The repository's questions about the login are answered by the logged-in user manager.
+    RepositoryHooks &repository = RepositoryHooks::instance();
+    ASSERT_TRUE(repository.loginResponse && repository.saveLoginInfo && repository.addUserInfo);
+    LoginResponseEntity record;
+    record.shopId = QStringLiteral("S7");
+    repository.saveLoginInfo(record);
+    ASSERT_TRUE(repository.loginResponse().has_value());
+    EXPECT_EQ(repository.loginResponse()->shopId, QStringLiteral("S7"));
+    ASSERT_TRUE(repository.isNewMqttInstance);
+}
+
+// A login-expiry answer, once the root view has put the screens' hooks in place, runs the logged-in
+// user's clean-up: the goods cache forgets the table vouchers.
+TEST_F(AppServiceHooksTest, aTokenExpiryClearsTheSession)
+{
+    AppStart::installServices();
+    AppNavigator::instance().start(QStringLiteral("/"));
+    AppNavigator::instance().push(QStringLiteral("/table"));
+    UiNetHooks::install(); // what the root view does when it comes up
+
+    CouponInfoWithTable voucher;
+    voucher.tableId = QStringLiteral("T1");
+    voucher.verificationRecordId = QStringLiteral("VR1");
+    CacheService::instance().setCouponListWithTable({voucher});
+    ASSERT_EQ(CacheService::instance().couponListWithTable().size(), 1);
+
+    TokenInvalidManager::instance().tokenInvalid(QStringLiteral("JWT_TO"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(CacheService::instance().couponListWithTable().isEmpty());
+    EXPECT_TRUE(TokenInvalidManager::instance().isShowing()) << "the expiry dialog is up";
+}
+
+} // namespace
