@@ -5,6 +5,7 @@
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/repository_hooks.h"
 #include "pub/manager/session_hooks.h"
+#include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
@@ -56,4 +57,11 @@ void AppServiceHooks::install()
     RepositoryHooks &repository = RepositoryHooks::instance();
     if (!repository.isNewMqttInstance)
         repository.isNewMqttInstance = [] { return MqttConfig::isNewInstance(); };
+    // The shop's business mode and interface language come from the shop configuration.
+    if (!repository.isDinnerMode)
+        repository.isDinnerMode = [] {
+            return ShopManager::instance()._shopBusinessModeType == ShopBusinessModeType::dinner;
+        };
+    if (!repository.language)
+        repository.language = [] { return ShopManager::instance().getLanguage(); };
 }

@@ -15,6 +15,7 @@
 #include "net/repository_hooks.h"
 #include "net/token_invalid_manager.h"
 #include "pub/manager/session_hooks.h"
+#include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/service/cache_service.h"
@@ -106,6 +107,15 @@ TEST_F(AppServiceHooksTest, theSessionAndMqttSeamsReachTheRealServices)
     ASSERT_TRUE(repository.loginResponse().has_value());
     EXPECT_EQ(repository.loginResponse()->shopId, QStringLiteral("S7"));
     ASSERT_TRUE(repository.isNewMqttInstance);
+
+    // The business mode and the language come from the shop configuration, read at call time.
+    ASSERT_TRUE(repository.isDinnerMode && repository.language);
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
+    EXPECT_TRUE(repository.isDinnerMode());
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
+    EXPECT_FALSE(repository.isDinnerMode());
+    EXPECT_EQ(repository.language(), ShopManager::instance().getLanguage());
+    EXPECT_FALSE(repository.language().isEmpty());
 }
 
 // A login-expiry answer, once the root view has put the screens' hooks in place, runs the logged-in
