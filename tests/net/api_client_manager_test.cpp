@@ -458,14 +458,20 @@ TEST_F(PipelineTest, ThreeExpiredTokenRepliesAtOnceGiveOneDialog)
     auto c = start(api().requestNet(QStringLiteral("shop/e/v1/x")));
     ASSERT_TRUE(until([&] { return server.heldCount() == 3; }));
     server.releaseHeld();
+    // The three replies come back over three connections, so which one the client reads first is
+    // not fixed: that one ends the login, the others either carry the code too or were cancelled by it.
+    int expired = 0;
     for (auto *call : {&a, &b, &c}) {
         ASSERT_FALSE(call->wait().has_value());
-        const QString code = call->wait().error().retCode;
-        // The first reply ends the login; the others either carry the code or were cancelled by it.
-        EXPECT_TRUE(code == QLatin1String("JWT_TO") || code == QLatin1String("cancel:null")) << code.toStdString();
+        const ErrorEntity &e = call->wait().error();
+        if (e.retCode == QLatin1String("JWT_TO")) {
+            ++expired;
+            EXPECT_EQ(e.retMsg, QStringLiteral("登录过期:expired"));
+        } else {
+            EXPECT_EQ(e.retCode, QStringLiteral("cancel:null"));
+        }
     }
-    EXPECT_EQ(a.wait().error().retCode, QStringLiteral("JWT_TO"));
-    EXPECT_EQ(a.wait().error().retMsg, QStringLiteral("登录过期:expired"));
+    EXPECT_GE(expired, 1);
     EXPECT_EQ(ui.dialogs, QStringList{QStringLiteral("token_expired")});
     EXPECT_EQ(ui.dialogButtons, QStringList{QStringLiteral("dialog_iKnow")});
     EXPECT_EQ(ui.loginClears, 1);

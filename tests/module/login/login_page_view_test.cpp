@@ -2,69 +2,20 @@
 
 #include "fake_clock.h"
 #include "fake_login_services.h"
-#include "golden_file.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/local_repository.h"
 #include "qml/qml_harness.h"
 #include "recording_toast_presenter.h"
+#include "screenshot.h"
 #include "temp_home.h"
 #include "utils/package_info_utils.h"
 
 #include <QCoro/QCoroTask>
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 const QUrl loginPage(QStringLiteral("qrc:/Cashier/module/login/LoginPage.qml"));
-
-// Compares a screenshot with the one kept under tests/data/. Offscreen rendering differs in
-// anti-aliasing between font and driver builds, so a pixel counts as changed only when a channel
-// moved by more than 48 levels, and the picture matches while at most 0.5 % of its pixels changed.
-// CASHIER_UPDATE_GOLDEN=1 writes the reference; a mismatch writes <name>.fail.png beside it.
-::testing::AssertionResult matchesScreenshot(const QString &relative, const QImage &shot)
-{
-    const QString ref = GoldenFile::path(relative);
-    const QString fail = ref.chopped(4) + QStringLiteral(".fail.png");
-    const QImage actual = shot.convertToFormat(QImage::Format_RGB32);
-    if (qEnvironmentVariableIntValue("CASHIER_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QFileInfo(ref).absolutePath());
-        QFile::remove(fail);
-        return actual.save(ref) ? ::testing::AssertionSuccess()
-                                : ::testing::AssertionFailure() << "cannot write " << ref.toStdString();
-    }
-    const QImage expected = QImage(ref).convertToFormat(QImage::Format_RGB32);
-    if (expected.isNull())
-        return ::testing::AssertionFailure() << "missing screenshot " << ref.toStdString()
-                                             << " (run with CASHIER_UPDATE_GOLDEN=1 to create it)";
-    if (expected.size() != actual.size()) {
-        actual.save(fail);
-        return ::testing::AssertionFailure() << "size differs from " << ref.toStdString();
-    }
-    qint64 changed = 0;
-    for (int y = 0; y < actual.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
-        const auto *e = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
-        for (int x = 0; x < actual.width(); ++x) {
-            const int d = std::max({std::abs(qRed(a[x]) - qRed(e[x])), std::abs(qGreen(a[x]) - qGreen(e[x])),
-                                    std::abs(qBlue(a[x]) - qBlue(e[x]))});
-            if (d > 48)
-                ++changed;
-        }
-    }
-    const qint64 allowed = qint64(actual.width()) * actual.height() / 200;
-    if (changed > allowed) {
-        actual.save(fail);
-        return ::testing::AssertionFailure() << changed << " pixels differ from " << ref.toStdString()
-                                             << " (at most " << allowed << "); see " << fail.toStdString();
-    }
-    QFile::remove(fail);
-    return ::testing::AssertionSuccess();
-}
 
 struct LoginPageViewTest : ::testing::Test {
     TempHome home;
@@ -119,7 +70,7 @@ TEST_F(LoginPageViewTest, FirstLoginShowsTheFormWithTheStoreNumberInZhAndEn)
         const QString name = QStringLiteral("login_page_%1_%2.png").arg(language, country);
         const QImage shot = harness->grab();
         EXPECT_EQ(shot.size(), QSize(1920, 1080));
-        EXPECT_TRUE(matchesScreenshot(QStringLiteral("module/login/") + name, shot));
+        EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/login/") + name, 0.005));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "pub/widget/dialog/request_loading.h"
 #include "net/net_ui_hooks.h"
 #include "qml/qml_harness.h"
+#include "screenshot.h"
 #include "utils/app_toast.h"
 
 #include <QDir>
@@ -48,43 +49,11 @@ QImage crop(QmlHarness &h, QQuickItem *item)
     return window.copy(box.toAlignedRect());
 }
 
-// Compares a screenshot with its reference under tests/data/dialog: the same size and at most
-// `tolerance` of the pixels off by more than a little (font smoothing). A missing reference or a
-// mismatch leaves the new picture beside it as <name>.fail.png.
+// Each dialog picture is compared with its reference under tests/data/dialog; 1 % of the pixels
+// may differ by default.
 void expectLooksLike(const QImage &image, const QString &name, double tolerance = 0.01)
 {
-    const QString reference = QStringLiteral(CASHIER_TEST_DATA_DIR "/dialog/") + name + QStringLiteral(".png");
-    const QString fail = QStringLiteral(CASHIER_TEST_DATA_DIR "/dialog/") + name + QStringLiteral(".fail.png");
-    ASSERT_FALSE(image.isNull());
-    const QImage expected(reference);
-    if (expected.isNull()) {
-        image.save(fail);
-        FAIL() << "no reference " << reference.toStdString() << "; the new picture is " << fail.toStdString();
-    }
-    const QImage a = image.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
-    if (a.size() != b.size()) {
-        image.save(fail);
-        FAIL() << name.toStdString() << ": size differs from the reference; see " << fail.toStdString();
-    }
-    qint64 off = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int d = std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x]))
-                + std::abs(qBlue(pa[x]) - qBlue(pb[x]));
-            if (d > 48)
-                ++off;
-        }
-    }
-    const double share = double(off) / double(a.width() * a.height());
-    if (share > tolerance) {
-        image.save(fail);
-        ADD_FAILURE() << name.toStdString() << ": " << share * 100 << "% of the pixels differ; see " << fail.toStdString();
-    } else {
-        QFile::remove(fail);
-    }
+    EXPECT_TRUE(Screenshot::compare(image, QStringLiteral("dialog/") + name + QStringLiteral(".png"), tolerance));
 }
 
 class DialogViewTest : public DialogFixture {

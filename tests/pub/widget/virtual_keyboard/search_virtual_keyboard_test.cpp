@@ -3,6 +3,7 @@
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
 
 #include "qml/qml_harness.h"
+#include "screenshot.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -138,56 +139,11 @@ QString screenshotDir(QTemporaryDir &fallback)
     return dir.isEmpty() ? fallback.path() : dir;
 }
 
-// Compares a screenshot with its reference tests/data/keyboard/<name>.png. Offscreen text
-// rendering differs a little between runs and machines (hinting, smoothing), so a pixel counts as
-// different only when its colour moved by more than a small step, and up to `tolerance` of the
-// pixels may differ. A missing reference or a mismatch leaves the new picture beside the
-// reference as <name>.fail.png; CASHIER_UPDATE_GOLDEN=1 rewrites the reference.
-::testing::AssertionResult looksLike(const QImage &image, const QString &name, double tolerance = 0.005)
+// The keyboard pictures are compared with tests/data/keyboard/<name>.png; 0.5 % of the pixels may
+// differ.
+::testing::AssertionResult looksLike(const QImage &image, const QString &name)
 {
-    const QString base = QStringLiteral(CASHIER_TEST_DATA_DIR "/keyboard/") + name;
-    const QString reference = base + QStringLiteral(".png");
-    const QString fail = base + QStringLiteral(".fail.png");
-    if (image.isNull())
-        return ::testing::AssertionFailure() << "no picture was taken";
-    if (qEnvironmentVariable("CASHIER_UPDATE_GOLDEN") == QLatin1String("1")) {
-        QDir().mkpath(QFileInfo(reference).absolutePath());
-        image.save(reference, "PNG");
-        return ::testing::AssertionSuccess();
-    }
-    const QImage expected(reference);
-    if (expected.isNull()) {
-        image.save(fail, "PNG");
-        return ::testing::AssertionFailure() << "no reference " << reference.toStdString() << "; the new picture is "
-                                             << fail.toStdString();
-    }
-    const QImage a = image.convertToFormat(QImage::Format_RGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size()) {
-        image.save(fail, "PNG");
-        return ::testing::AssertionFailure() << name.toStdString() << ": " << a.width() << "x" << a.height()
-                                             << " against a reference of " << b.width() << "x" << b.height()
-                                             << "; see " << fail.toStdString();
-    }
-    qint64 off = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int d = std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x]))
-                + std::abs(qBlue(pa[x]) - qBlue(pb[x]));
-            if (d > 48)
-                ++off;
-        }
-    }
-    const double share = double(off) / double(a.width() * a.height());
-    if (share > tolerance) {
-        image.save(fail, "PNG");
-        return ::testing::AssertionFailure() << name.toStdString() << ": " << share * 100
-                                             << "% of the pixels differ; see " << fail.toStdString();
-    }
-    QFile::remove(fail);
-    return ::testing::AssertionSuccess();
+    return Screenshot::compare(image, QStringLiteral("keyboard/") + name + QStringLiteral(".png"), 0.005);
 }
 
 TEST_F(KeyboardOnAField, SearchKeyboardInEnglishAndChineseMode)
