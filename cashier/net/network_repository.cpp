@@ -136,6 +136,8 @@ const Operation messageList{"/shop/userManage/v1/messageList", F(true, true)};
 const Operation unReadMessageToastList{"/shop/userManage/v1/messageToastList", F(true, false)};
 const Operation messageRead{"/shop/userManage/v1/messageRead", F(true, true)};
 const Operation messageDetail{"/shop/userManage/v1/messageDetail", F(true, true)};
+// members
+const Operation getMemberConfig{"vip/memberMgt/v1/getMemberConfig", F(false, false)};
 // shop configuration
 const Operation shopOrderDetailNet{"shop/shopManage/v1/shopOrderDetail", F(false, false)};
 const Operation shopDetailByTableIdNet{"shop/shopManage/v1/shopDetailByTableId", F(false, true)};
@@ -1190,6 +1192,15 @@ QCoro::Task<bool> NetworkRepository::messageRead(Text messageId)
 QCoro::Task<std::optional<Json>> NetworkRepository::messageDetail(Text messageId)
 {
     return recordOrNull<Json>(op::messageDetail, Body().text("messageId", messageId));
+}
+
+// ---- members -------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<MemberConfigEntity>> NetworkRepository::getMemberConfig()
+{
+    // The member service files member configurations under the one organisation "1001", whatever
+    // the login record's own org number.
+    return recordOrNull<MemberConfigEntity>(op::getMemberConfig, Body().fixed("orgNo", "1001").merchId().shopId());
 }
 
 // ---- shop configuration --------------------------------------------------------------------------

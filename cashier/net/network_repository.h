@@ -15,6 +15,7 @@
 #include "pub/entity/login/key_and_random.h"
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/entity/login/login_response_entity.h"
+#include "pub/entity/member/member_config_entity.h"
 #include "pub/entity/order/order_detail_entity.h"
 #include "pub/entity/order/payment_entity.h"
 #include "pub/entity/order/place_order_result.h"
@@ -312,6 +313,11 @@ public:
     virtual QCoro::Task<std::optional<Json>> unReadMessageToastList();
     virtual QCoro::Task<bool> messageRead(Text messageId);
     virtual QCoro::Task<std::optional<Json>> messageDetail(Text messageId);
+
+    // ---- members --------------------------------------------------------------------------------
+    // The merchant's member configuration. Silent: no failure toast, no loading overlay; none after
+    // any failure.
+    virtual QCoro::Task<std::optional<MemberConfigEntity>> getMemberConfig();
 
     // ---- shop configuration --------------------------------------------------------------------
     virtual QCoro::Task<std::optional<ShopOrderDetail>> shopOrderDetailNet();

@@ -368,6 +368,8 @@ const std::map<std::string, Call> &operations()
         OP(unReadMessageToastList, unReadMessageToastList()),
         OP(messageRead, messageRead(a.t("messageId"))),
         OP(messageDetail, messageDetail(a.t("messageId"))),
+        // members
+        OP(getMemberConfig, getMemberConfig()),
         // shop configuration
         OP(shopOrderDetailNet, shopOrderDetailNet()),
         OP(shopDetailByTableIdNet, shopDetailByTableIdNet(a.t("tableId"))),
@@ -395,9 +397,10 @@ const std::map<std::string, Call> &operations()
 
 const QString kDeviceId = QStringLiteral("Windows_S1_00112233445566778899aabbccddeeff");
 
-LoginResponseEntity loggedIn()
+LoginResponseEntity loggedIn(std::optional<QString> orgNo = std::nullopt)
 {
     LoginResponseEntity record;
+    record.orgNo = std::move(orgNo);
     record.merchId = QStringLiteral("M1");
     record.shopId = QStringLiteral("S1");
     record.userId = QStringLiteral("U1");
@@ -416,7 +419,7 @@ protected:
         RepositoryHooks::instance().loginResponse = [this]() -> std::optional<LoginResponseEntity> {
             if (!hasLogin)
                 return std::nullopt;
-            return loggedIn();
+            return loggedIn(orgNo);
         };
         RepositoryHooks::instance().language = [] { return QStringLiteral("zh_CN"); };
         api().client().addInterceptor(std::make_unique<PathRecorder>(&paths));
@@ -445,6 +448,7 @@ protected:
     RecordingToastPresenter ownToasts;
     QStringList paths;
     bool hasLogin = true;
+    std::optional<QString> orgNo; // the login record's org number
 };
 
 // A body with its encrypted credentials shown as what they decrypt to, and a multipart
@@ -501,6 +505,8 @@ TEST_F(NetworkRepositoryTest, GoldenOperationTable)
         args.filePath = uploadFile;
         args.downloadPath = files.filePath(QStringLiteral("download.bin"));
         hasLogin = !c.value("noLogin", false);
+        orgNo = c.contains("orgNo") ? std::optional<QString>(QString::fromStdString(c["orgNo"].get<std::string>()))
+                                    : std::nullopt;
         const bool newMqtt = c.value("newMqtt", false);
         RepositoryHooks::instance().isNewMqttInstance = [newMqtt] { return newMqtt; };
         QCoro::waitFor(LocalRepository::instance().saveCashierId(
