@@ -8,12 +8,13 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
 #include "utils/app_toast.h"
 
 namespace {
 
-// The session services reach the MQTT engine and the printing engine.
+// The session services reach the MQTT engine, the printing engine and the member configuration.
 class ProgramSessionHooks final : public SessionHooks {
 public:
     QCoro::Task<> mqttLogOutAndClear() override { co_await MqttEngine::logOutAndClear(); }
@@ -24,6 +25,7 @@ public:
         co_await engine.initAndConnect();
     }
     void autoGetPrinterListByTimer() override { PrinterManager::instance().autoGetPrinterListByTimer(); }
+    void resetMemberConfig() override { MemberConfigNotifier::memberConfigProvider().reset(); }
 };
 
 // The MQTT link hands print pushes to the printing engine and shows its toasts; events still go to

@@ -12,12 +12,14 @@
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/net_ui_hooks.h"
+#include "net/network_repository.h"
 #include "net/repository_hooks.h"
 #include "net/token_invalid_manager.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/provider/member_config_notifier.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
@@ -49,6 +51,18 @@ void pushOnPrintTopic(const QByteArray &payload)
     // The broker's topic carries one extra last character.
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), payload);
 }
+
+// A repository whose member configuration has the full-payment rule.
+class RuleTwoRepository : public NetworkRepository {
+public:
+    QCoro::Task<std::optional<MemberConfigEntity>> getMemberConfig() override
+    {
+        MemberConfigEntity config;
+        config.data = MemberConfigData();
+        config.data->memberDiscountRule = QStringLiteral("2");
+        co_return config;
+    }
+};
 
 class AppServiceHooksTest : public ::testing::Test {
 protected:
@@ -119,7 +133,7 @@ TEST_F(AppServiceHooksTest, theSessionAndMqttSeamsReachTheRealServices)
 }
 
 // A login-expiry answer, once the root view has put the screens' hooks in place, runs the logged-in
-// user's clean-up: the goods cache forgets the table vouchers.
+// user's clean-up: the goods cache forgets the table vouchers and the member configuration is reset.
 TEST_F(AppServiceHooksTest, aTokenExpiryClearsTheSession)
 {
     AppStart::installServices();
@@ -132,10 +146,18 @@ TEST_F(AppServiceHooksTest, aTokenExpiryClearsTheSession)
     voucher.verificationRecordId = QStringLiteral("VR1");
     CacheService::instance().setCouponListWithTable({voucher});
     ASSERT_EQ(CacheService::instance().couponListWithTable().size(), 1);
+    MemberConfigNotifier &memberConfig = MemberConfigNotifier::memberConfigProvider();
+    RuleTwoRepository repository;
+    NetworkRepository::install(&repository);
+    QCoro::waitFor(memberConfig.fetchMemberConfig());
+    NetworkRepository::install(nullptr);
+    ASSERT_EQ(memberConfig.memberDiscountRule(), "2");
 
     TokenInvalidManager::instance().tokenInvalid(QStringLiteral("JWT_TO"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(CacheService::instance().couponListWithTable().isEmpty());
+    EXPECT_FALSE(memberConfig.state().has_value());
+    EXPECT_EQ(memberConfig.memberDiscountRule(), "1");
     EXPECT_TRUE(TokenInvalidManager::instance().isShowing()) << "the expiry dialog is up";
 }
 

@@ -10,6 +10,7 @@
 #include "pub/manager/app_version_update_manager.h"
 #include "pub/manager/usage_report_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/provider/member_config_notifier.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/file_utils.h"
@@ -92,12 +93,12 @@ public:
     void clearStaffPermissionMenu() override { notInstalled("clearStaffPermissionMenu"); }
     void updateStaffPermissionMenu(const QList<ResourceList> &) override { notInstalled("updateStaffPermissionMenu"); }
     void setServiceAndMust(const QList<MustEatVoList> &) override { notInstalled("setServiceAndMust"); }
+    // Silent: a configuration that does not come keeps the one held and is only logged.
     QCoro::Task<> fetchMemberConfig() override
     {
-        notInstalled("fetchMemberConfig");
-        co_return;
+        co_await MemberConfigNotifier::memberConfigProvider().fetchMemberConfig();
     }
-    void clearMemberConfig() override { notInstalled("clearMemberConfig"); }
+    void clearMemberConfig() override { MemberConfigNotifier::memberConfigProvider().reset(); }
     void changeOrderWayHint(QString) override { notInstalled("changeOrderWayHint"); }
     void deleteOldLogs() override { FileUtils::deleteLog(); }
     void checkUpdate(std::function<void()> continuation) override

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pub/entity/member/member_config_entity.h"
+
 #include <QObject>
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -8,9 +10,9 @@
 #include <optional>
 
 // The shop's member configuration, kept for the whole process: loaded once after each login and
-// kept until the next successful load (a logout does not clear it). Its member discount rule is
-// read by the member-discount checks: "1" being a member is enough, "2" member benefits need full
-// payment.
+// kept until the next successful load. A failed load keeps what was held; the login clean-up and
+// the unbinding of the store reset it to none. Its member discount rule is read by the
+// member-discount checks: "1" being a member is enough, "2" member benefits need full payment.
 class MemberConfigNotifierBase : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString memberDiscountRule READ memberDiscountRule NOTIFY stateChanged)
@@ -52,13 +54,23 @@ public:
     QCoro::Task<void> fetchMemberConfig()
     {
         std::optional<Entity> reply;
-        if (_fetch)
-            reply = co_await _fetch();
+        // A copy: the fetch may be replaced while its call is under way.
+        if (Fetch fetch = _fetch)
+            reply = co_await fetch();
         if (!reply) {
             logNoConfig();
             co_return;
         }
         _state = std::move(*reply);
+        Q_EMIT stateChanged();
+    }
+
+    // Back to no configuration (the rule reads "1" again).
+    void reset()
+    {
+        if (!_state)
+            return;
+        _state.reset();
         Q_EMIT stateChanged();
     }
 
@@ -73,4 +85,14 @@ public:
 private:
     Fetch _fetch;
     std::optional<Entity> _state;
+};
+
+// The program's notifier over the member configuration record, loaded through the repository's
+// getMemberConfig ("vip/memberMgt/v1/getMemberConfig", silent).
+class MemberConfigNotifier final : public MemberConfigNotifierT<MemberConfigEntity> {
+public:
+    explicit MemberConfigNotifier(QObject *parent = nullptr);
+
+    // The app-wide notifier (memberConfigProvider: lives as long as the process).
+    static MemberConfigNotifier &memberConfigProvider();
 };
