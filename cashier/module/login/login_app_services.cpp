@@ -90,6 +90,15 @@ public:
     }
 
     void clearStaffPermissionMenu() override { notInstalled("clearStaffPermissionMenu"); }
+    void updateStaffPermissionMenu(const QList<ResourceList> &) override { notInstalled("updateStaffPermissionMenu"); }
+    void setServiceAndMust(const QList<MustEatVoList> &) override { notInstalled("setServiceAndMust"); }
+    QCoro::Task<> fetchMemberConfig() override
+    {
+        notInstalled("fetchMemberConfig");
+        co_return;
+    }
+    void clearMemberConfig() override { notInstalled("clearMemberConfig"); }
+    void changeOrderWayHint(QString) override { notInstalled("changeOrderWayHint"); }
     void deleteOldLogs() override { FileUtils::deleteLog(); }
     void checkUpdate(std::function<void()> continuation) override
     {
@@ -108,8 +117,11 @@ public:
         UsageReportManager::instance().client().setUser(shopId, PackageInfoUtils::version);
     }
     void queryCallNumberConfig() override { notInstalled("queryCallNumberConfig"); }
+    void fetchMakingNumber() override { notInstalled("fetchMakingNumber"); }
     void startConnectionMonitor() override { notInstalled("startConnectionMonitor"); }
     void refreshUsbPrinters() override { CacheService::instance().getUsbPrinter(); }
+    void isOpenShift() override { notInstalled("isOpenShift"); }
+    void fetchUnReadNoticeList() override { notInstalled("fetchUnReadNoticeList"); }
 
 private:
     QHash<int, DialogHandle> _loading;

@@ -81,6 +81,10 @@ Item {
             width: parent.width / 2
             height: parent.height
             outlined: false
+            // The two halves meet the card's rounded bottom corners.
+            radius: ScreenScale.w(8)
+            squareTop: true
+            squareRight: true
             text: qsTrId("cancel")
             onClicked: Dialogs.closeAfterInputReset(root)
         }
@@ -89,6 +93,9 @@ Item {
             width: parent.width / 2
             height: parent.height
             filled: true
+            radius: ScreenScale.w(8)
+            squareTop: true
+            squareLeft: true
             text: qsTrId("determine")
             onClicked: Dialogs.closeAfterInputReset(root, field.text)
         }

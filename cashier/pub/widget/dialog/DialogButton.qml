@@ -1,13 +1,18 @@
 import QtQuick
 import Cashier
 
-// A dialog button: filled (the confirming one), outlined, or plain text.
+// A dialog button: filled (the confirming one), outlined, or plain text. A borderless button that
+// fills a card's bottom edge takes the card's radius and squares off the corners that do not meet
+// the card's own rounded corner (Qt Quick rounds all four corners of a rectangle or none).
 Rectangle {
     id: root
     property string text: ""
     property bool filled: false
     property bool outlined: !filled
     property color accent: "#1678F2"
+    property bool squareTop: false
+    property bool squareLeft: false
+    property bool squareRight: false
     signal clicked()
 
     implicitWidth: Math.max(ScreenScale.w(100), label.implicitWidth + ScreenScale.w(24))
@@ -18,6 +23,24 @@ Rectangle {
     border.color: outlined ? "#D7D9DB" : "transparent"
     opacity: enabled ? 1 : 0.5
 
+    Rectangle {
+        visible: root.squareTop
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: root.radius
+        color: root.color
+    }
+    Rectangle {
+        visible: root.squareLeft
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: root.radius
+        color: root.color
+    }
+    Rectangle {
+        visible: root.squareRight
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        width: root.radius
+        color: root.color
+    }
     Text {
         id: label
         anchors.centerIn: parent

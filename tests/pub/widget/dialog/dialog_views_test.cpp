@@ -131,6 +131,9 @@ TEST_F(DialogViewTest, customTextDialogCutsAt300AndConfirmsTheText)
     harness.processEvents();
     EXPECT_EQ(field->property("text").toString().size(), 300);
     field->setProperty("text", QStringLiteral("ticket"));
+    harness.processEvents();
+    // The two bottom halves follow the card's rounded corners.
+    expectLooksLike(crop(harness, harness.find("dialogFrame")), "custom_text_1080");
     ASSERT_TRUE(harness.click("customTextConfirm"));
     harness.waitFor([&] { return result.done; });
     ASSERT_TRUE(result.done);
