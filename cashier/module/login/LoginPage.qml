@@ -14,6 +14,16 @@ Item {
     property string selectedLanguage: logic ? logic.storedLanguageValue() : "1"
     readonly property var languages: logic ? logic.languageMenu() : []
 
+    // A language chosen in the menu: the menu shows it, then the whole interface switches to it
+    // (stored, and sent to the customer screen).
+    function chooseLanguage(value) {
+        const entry = page.languages.find(l => l.value === value)
+        if (!entry)
+            return
+        page.selectedLanguage = value
+        MessagesController.changeLanguage(entry.languageCode, entry.countryCode)
+    }
+
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -41,7 +51,7 @@ Item {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 12 * page.u
-        height: 24 * page.u
+        height: 28 * page.u
         width: topRow.implicitWidth + 16 * page.u
         radius: height / 2
         color: Qt.rgba(1, 1, 1, 0.85)
@@ -49,45 +59,33 @@ Item {
             id: topRow
             anchors.centerIn: parent
             spacing: 6 * page.u
-            ComboBox {
+            CustomLanguageDropdownBox {
                 id: languageBox
-                objectName: "languageMenu"
+                objectName: "languageBox"
                 anchors.verticalCenter: parent.verticalCenter
-                height: 20 * page.u
+                height: 24 * page.u
                 width: 110 * page.u
-                font.pixelSize: 8 * page.u
-                model: page.languages
-                textRole: "displayText"
-                valueRole: "value"
-                displayText: currentIndex >= 0 ? page.languages[currentIndex].displayText : "点击选择"
-                currentIndex: {
-                    for (let i = 0; i < page.languages.length; ++i)
-                        if (page.languages[i].value === page.selectedLanguage)
-                            return i
-                    return -1
-                }
-                onActivated: index => {
-                    const entry = page.languages[index]
-                    page.selectedLanguage = entry.value
-                    MessagesController.changeLanguage(entry.languageCode, entry.countryCode)
-                }
+                items: page.languages
+                currentValue: page.selectedLanguage
+                tooltip: "点击选择"
+                changeAction: function(value) { page.chooseLanguage(value) }
             }
-            Rectangle { width: 1; height: 12 * page.u; color: "#CCCCCC"; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 1; height: 14 * page.u; color: "#CCCCCC"; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "minimizeButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("minimize")
                 color: "#333333"
-                font.pixelSize: 8 * page.u
+                font.pixelSize: 11 * page.u
                 MouseArea { anchors.fill: parent; onClicked: page.Window.window.showMinimized() }
             }
-            Rectangle { width: 1; height: 12 * page.u; color: "#CCCCCC"; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 1; height: 14 * page.u; color: "#CCCCCC"; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "closeButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("close")
                 color: "#333333"
-                font.pixelSize: 8 * page.u
+                font.pixelSize: 11 * page.u
                 MouseArea { anchors.fill: parent; onClicked: if (page.logic) page.logic.exitApp() }
             }
         }
@@ -99,8 +97,8 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.margins: 12 * page.u
-        height: 22 * page.u
-        width: helperText.implicitWidth + 16 * page.u
+        height: 28 * page.u
+        width: helperText.implicitWidth + 20 * page.u
         radius: height / 2
         color: Qt.rgba(1, 1, 1, 0.2)
         Text {
@@ -109,7 +107,7 @@ Item {
             anchors.centerIn: parent
             text: qsTrId("hc_deng_recor_en_ti")
             color: "white"
-            font.pixelSize: 8 * page.u
+            font.pixelSize: 11 * page.u
             MouseArea { anchors.fill: parent; onClicked: Navigator.push("/helper") }
         }
     }

@@ -18,6 +18,10 @@ Item {
                                          && !KeyboardProviders.useSystemKeyboard.state
                                          && content.currentField !== "" && content.currentController !== null
 
+    // A field taking the focus and the keyboard coming or going rebuild the page, the form with it.
+    onCurrentFieldChanged: form.rebuilt()
+    onKeyboardShownChanged: form.rebuilt()
+
     function controllerOf(name) {
         if (!content.st)
             return null

@@ -15,6 +15,27 @@ Column {
     signal fieldTapped()
     signal confirmed(string name)
 
+    // The form is built when it comes on screen and rebuilt with the page around it; the login
+    // state keeps the texts of each build (a mode switch goes back to them) and takes them again
+    // at each of its own rebuilds.
+    function rebuilt() {
+        if (form.st && form.visible)
+            form.st.formBuilt()
+    }
+    function _onScreenChanged() {
+        if (!form.st)
+            return
+        if (form.visible)
+            form.st.formBuilt()
+        else
+            form.st.formLeft()
+    }
+    onVisibleChanged: _onScreenChanged()
+    onStChanged: _onScreenChanged()
+    Component.onCompleted: _onScreenChanged()
+    // (The state may already be gone when the page is torn down after its controller.)
+    Component.onDestruction: if (form.st && typeof form.st.formLeft === "function") form.st.formLeft()
+
     function focusField(name) {
         const f = { shopId: shopIdRow, userName: userNameRow, password: passwordRow, code: codeRow }[name]
         if (f && f.visible)
@@ -72,12 +93,30 @@ Column {
             onTap: form.logic.clearShopId()
         }
     }
+    // The phone row inside the country selector; the open menu shows a second phone row at its
+    // top, one that takes no taps and holds no focus.
     AreaSelectView {
         id: areaSelect
         objectName: "areaSelect"
         u: form.u
         width: form.width
         onSelected: country => form.logic.areaCodeChangeMap(country)
+        menuChild: Component {
+            UserLoginTextField {
+                objectName: "userNameFieldCopy"
+                u: form.u
+                width: form.width
+                acceptsTaps: false
+                hintText: userNameRow.hintText
+                showAreaCode: true
+                areaCode: userNameRow.areaCode
+                controller: form.st ? form.st.userNameController : null
+                ClearButton {
+                    u: form.u
+                    visible: form.st ? form.st.isUserNameShowClear : false
+                }
+            }
+        }
         UserLoginTextField {
             id: userNameRow
             objectName: "userNameField"
@@ -91,7 +130,6 @@ Column {
             controller: form.st ? form.st.userNameController : null
             onEdited: t => { form.st.userNameText = t; form.logic.onUserNameChange(t) }
             onConfirmed: form.confirmed("userName")
-            onAreaCodeTapped: areaSelect.open()
             onTapped: form.fieldTapped()
             onFocused: form.fieldFocused("userName")
             ClearButton {

@@ -26,7 +26,6 @@ Rectangle {
     signal edited(string text)
     signal tapped()
     signal confirmed()
-    signal areaCodeTapped()
     signal focused()
 
     implicitHeight: 40 * u
@@ -57,7 +56,6 @@ Rectangle {
             text: row.areaCode + " ▾"
             color: "#333333"
             font.pixelSize: 9 * row.u
-            MouseArea { anchors.fill: parent; enabled: row.acceptsTaps; onClicked: row.areaCodeTapped() }
         }
         Rectangle { width: 1; height: 14 * row.u; color: "#DDE1E6"; anchors.verticalCenter: parent.verticalCenter }
     }

@@ -36,9 +36,12 @@ QList<CountryVoList> AreaSelectLogic::_list() const
 QVariantList AreaSelectLogic::countries() const
 {
     QVariantList rows;
-    for (const CountryVoList &c : _list()) {
+    const QList<CountryVoList> list = _list();
+    for (int i = 0; i < list.size(); ++i) {
+        const CountryVoList &c = list.at(i);
         const QString dial = c.countryDialCode ? *c.countryDialCode : QStringLiteral("86");
         rows.append(QVariantMap{
+            {QStringLiteral("index"), i},
             {QStringLiteral("countryName"), c.countryName.value_or(QString())},
             {QStringLiteral("dialText"), QStringLiteral("+") + dial},
             {QStringLiteral("highlighted"), !_selectedDialCode.isEmpty() && c.countryDialCode == _selectedDialCode},

@@ -19,7 +19,7 @@ class AreaSelectLogic : public QObject {
     Q_PROPERTY(QVariant isEnabled READ isEnabled WRITE setIsEnabled NOTIFY countriesChanged)
     // The dial code shown highlighted; empty: none.
     Q_PROPERTY(QString selectedDialCode READ selectedDialCode WRITE setSelectedDialCode NOTIFY countriesChanged)
-    // Rows of the menu: {countryName, dialText, highlighted}.
+    // Rows of the menu: {index, countryName, dialText, highlighted}.
     Q_PROPERTY(QVariantList countries READ countries NOTIFY countriesChanged)
     Q_PROPERTY(bool canOpen READ canOpen NOTIFY countriesChanged)
 public:

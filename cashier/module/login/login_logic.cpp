@@ -463,7 +463,27 @@ QCoro::Task<> LoginLogic::unbindStoreTask(bool fromStatusAlert)
 
 void LoginLogic::switchLogin()
 {
+    // The form on screen is reset to the texts of its last build: what was typed since then
+    // (say, on the on-screen keyboard, which rebuilds nothing) is dropped with the old mode. The
+    // views rebuild once the reset is done, so that build holds the restored texts.
+    const std::optional<LoginState::FormTexts> built = _state.builtFormTexts();
     _state.isAccountLogin = !_state.isAccountLogin;
+    if (built) {
+        if (built->shopId) {
+            _state.setShopIdText(*built->shopId);
+            onShopIdChange(*built->shopId);
+        }
+        _state.setUserNameText(built->userName);
+        onUserNameChange(built->userName);
+        if (built->password) {
+            _state.setPasswordText(*built->password);
+            onPasswordChange(*built->password);
+        }
+        if (built->code) {
+            _state.setCodeText(*built->code);
+            onCodeChange(*built->code);
+        }
+    }
     _state.notify();
 }
 
@@ -497,13 +517,14 @@ void LoginLogic::onShopIdChange(const QString &value)
 void LoginLogic::onUserNameChange(const QString &value)
 {
     const bool show = !value.isEmpty();
+    const auto length = _state.selectCountry.phoneNumLength;
+    if (length && *length > 0 && value.size() > *length && lengthRuleApplies(_state.selectedDialCode()))
+        _state.setUserNameText(value.left(int(*length)));
+    // After the cut, so that the rebuilt form holds the cut number.
     if (show != _state.isUserNameShowClear) {
         _state.isUserNameShowClear = show;
         _state.notify();
     }
-    const auto length = _state.selectCountry.phoneNumLength;
-    if (length && *length > 0 && value.size() > *length && lengthRuleApplies(_state.selectedDialCode()))
-        _state.setUserNameText(value.left(int(*length)));
 }
 
 void LoginLogic::onPasswordChange(const QString &value)

@@ -62,6 +62,7 @@ public:
     QCoro::Task<> unbindStoreTask(bool fromStatusAlert);
 
     // --- the form ---
+    // Flips the mode; a form on screen gets back the texts it held when it was last built.
     Q_INVOKABLE void switchLogin();
     // The mode tabs: the left (account) tab in SMS mode, the right (SMS) tab in account mode.
     Q_INVOKABLE void tapAccountTab();

@@ -27,6 +27,28 @@ void LoginState::_watch(TextEditingController &controller)
 
 LoginState::~LoginState() { onClose(); }
 
+void LoginState::notify()
+{
+    if (_builtForm)
+        formBuilt();
+    Q_EMIT changed();
+}
+
+void LoginState::formBuilt()
+{
+    FormTexts texts;
+    if (firstLogin)
+        texts.shopId = _shopId.text();
+    texts.userName = _userName.text();
+    if (isAccountLogin)
+        texts.password = _password.text();
+    else
+        texts.code = _code.text();
+    _builtForm = std::move(texts);
+}
+
+void LoginState::formLeft() { _builtForm.reset(); }
+
 void LoginState::initData(std::optional<LoginRequestEntity> lastUser)
 {
     _shopId.clear();

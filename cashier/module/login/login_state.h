@@ -84,7 +84,24 @@ public:
     QString selectedDialCode() const;
     bool countdownRunning() const { return !_countdownTimer.isNull(); }
 
-    void notify() { Q_EMIT changed(); }
+    // The views rebuild: announces the change; a login form on screen is rebuilt with the texts
+    // its fields hold now.
+    void notify();
+
+    // The texts of the login form's fields when it was last built, one per field it holds (the
+    // store number only during the first login, the password or the code by the mode).
+    struct FormTexts {
+        std::optional<QString> shopId;
+        QString userName;
+        std::optional<QString> password;
+        std::optional<QString> code;
+    };
+    // The login form was built or rebuilt (it came on screen, or the page around it was rebuilt).
+    Q_INVOKABLE void formBuilt();
+    // The login form left the screen.
+    Q_INVOKABLE void formLeft();
+    // None while no login form is on screen.
+    const std::optional<FormTexts> &builtFormTexts() const { return _builtForm; }
 
     bool firstLogin = true;
     QString shopId;
@@ -118,4 +135,5 @@ private:
     TextEditingController _code;
     TextEditingController _rememberPassword;
     QPointer<AppTimer> _countdownTimer;
+    std::optional<FormTexts> _builtForm;
 };

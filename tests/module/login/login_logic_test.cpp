@@ -424,6 +424,83 @@ TEST_F(LoginLogicTest, FormFiltersAndSwitches)
     EXPECT_FALSE(LoginLogic::isDigits("12a"));
 }
 
+TEST_F(LoginLogicTest, ModeSwitchGoesBackToTheTextsOfTheLastBuild)
+{
+    LoginLogic logic(&services);
+    auto *s = logic.state();
+    ASSERT_TRUE(s->firstLogin);
+    // No form on screen: the switch keeps the texts (the tab empties only its own field).
+    s->setShopIdText("1001");
+    s->setUserNameText("138");
+    logic.tapSmsTab();
+    logic.tapAccountTab();
+    EXPECT_EQ(s->shopIdText(), "1001");
+    EXPECT_EQ(s->userNameText(), "138");
+
+    // The form is built; more is typed without a rebuild (as the on-screen keyboard does).
+    s->setPasswordText("pw");
+    s->formBuilt();
+    s->setShopIdText("1001999");
+    s->setUserNameText("13800");
+    s->setPasswordText("pwxyz");
+    EXPECT_FALSE(s->isShopIdShowClear);
+    logic.tapSmsTab();
+    EXPECT_FALSE(s->isAccountLogin);
+    EXPECT_EQ(s->shopIdText(), "1001");
+    EXPECT_EQ(s->userNameText(), "138");
+    EXPECT_EQ(s->passwordText(), "");
+    // The change handlers ran with the restored texts.
+    EXPECT_TRUE(s->isShopIdShowClear);
+    EXPECT_TRUE(s->isUserNameShowClear);
+    EXPECT_FALSE(s->hasPassword);
+    // The switch rebuilt the form in the new mode with the restored texts.
+    ASSERT_TRUE(s->builtFormTexts().has_value());
+    EXPECT_EQ(s->builtFormTexts()->userName, "138");
+    EXPECT_FALSE(s->builtFormTexts()->password.has_value());
+    EXPECT_EQ(s->builtFormTexts()->code, std::optional<QString>(QString()));
+
+    // A rebuild in between (a flag of the controller flips) keeps what was typed up to it.
+    s->setCodeText("12");
+    s->setUserNameText("139");
+    logic.showPsw();
+    s->setUserNameText("13900");
+    s->setCodeText("1234");
+    logic.tapAccountTab();
+    EXPECT_TRUE(s->isAccountLogin);
+    EXPECT_EQ(s->userNameText(), "139");
+    EXPECT_EQ(s->codeText(), "");
+    EXPECT_EQ(s->shopIdText(), "1001");
+
+    // A restored phone number too long for dial code 86 is cut by its change handler.
+    s->setUserNameText("138001380001");
+    s->formBuilt();
+    s->setUserNameText("1");
+    logic.tapSmsTab();
+    EXPECT_EQ(s->userNameText(), "13800138000");
+
+    // Once the form has left the screen nothing is reset.
+    s->formLeft();
+    s->setUserNameText("555");
+    logic.tapAccountTab();
+    EXPECT_EQ(s->userNameText(), "555");
+    EXPECT_FALSE(s->builtFormTexts().has_value());
+}
+
+TEST_F(LoginLogicTest, ModeSwitchOfABoundDeviceLeavesTheStoreNumberAlone)
+{
+    bindShop();
+    LoginLogic logic(&services);
+    auto *s = logic.state();
+    ASSERT_FALSE(s->firstLogin);
+    s->formBuilt();
+    EXPECT_FALSE(s->builtFormTexts()->shopId.has_value());
+    s->setShopIdText("77");
+    s->setUserNameText("138");
+    logic.tapSmsTab();
+    EXPECT_EQ(s->shopIdText(), "77");
+    EXPECT_EQ(s->userNameText(), "");
+}
+
 TEST_F(LoginLogicTest, StoredCountryIsTheStartSelection)
 {
     CountryVoList mo;

@@ -5,6 +5,8 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/local_repository.h"
+#include "pub/provider/country_code_notifier.h"
+#include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 #include "recording_toast_presenter.h"
 #include "screenshot.h"
@@ -12,6 +14,7 @@
 #include "utils/package_info_utils.h"
 
 #include <QCoro/QCoroTask>
+#include <QColor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +38,8 @@ struct LoginPageViewTest : ::testing::Test {
         auto harness = std::make_unique<QmlHarness>();
         MessagesController::instance().addEngine(&harness->engine());
         harness->setWindowSize(size);
+        // The program's root view reports its width for the shared controls' design units.
+        ScreenScale::instance().setWindowWidth(size.width());
         harness->setInitialProperties({{QStringLiteral("logic"), QVariant::fromValue(static_cast<QObject *>(&logic))}});
         EXPECT_TRUE(harness->load(loginPage)) << harness->lastErrors().join('\n').toStdString();
         return harness;
@@ -59,7 +64,7 @@ TEST_F(LoginPageViewTest, FirstLoginShowsTheFormWithTheStoreNumberInZhAndEn)
         auto harness = load(logic);
         ASSERT_NE(harness->rootObject(), nullptr);
         EXPECT_EQ(textOf(*harness, "versionLine"), "v3.2.1.45");
-        EXPECT_EQ(harness->find("languageMenu")->property("displayText").toString(), QString::fromLatin1(language) == QLatin1String("zh") ? QStringLiteral("简体中文") : QStringLiteral("English（英语）"));
+        EXPECT_EQ(harness->find("languageBox")->property("_title").toString(), QString::fromLatin1(language) == QLatin1String("zh") ? QStringLiteral("简体中文") : QStringLiteral("English"));
         EXPECT_TRUE(harness->find("shopIdField")->isVisible());
         EXPECT_FALSE(harness->find("shopBar")->isVisible());
         EXPECT_TRUE(harness->find("passwordField")->isVisible());
@@ -182,6 +187,265 @@ TEST_F(LoginPageViewTest, OnScreenKeyboardTypesIntoTheFocusedFieldAndConfirmMove
     ASSERT_TRUE(harness->click(shopInput));
     harness->processEvents();
     EXPECT_TRUE(keyboard->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class ScriptedCountries final : public CountryListSource {
+public:
+    std::optional<ListAvailableCountriesEntity> reply;
+    QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries() override { co_return reply; }
+};
+
+CountryVoList country(const char *name, std::optional<QString> dialCode, int phoneLength)
+{
+    CountryVoList c;
+    c.countryName = QString::fromUtf8(name);
+    c.countryDialCode = std::move(dialCode);
+    c.phoneNumLength = phoneLength;
+    return c;
+}
+
+// The menu of a MenuButton once it has opened and unrolled its rows.
+bool menuOpened(QmlHarness &h, QQuickItem *button)
+{
+    QObject *popup = button->property("menu").value<QObject *>();
+    return popup && h.waitFor([&] { return popup->property("opened").toBool() && popup->property("unroll").toReal() >= 1.0; });
+}
+bool menuClosed(QmlHarness &h, QQuickItem *button)
+{
+    QObject *popup = button->property("menu").value<QObject *>();
+    return popup && h.waitFor([&] { return !popup->property("visible").toBool(); });
+}
+
+struct LoginCountryViewTest : LoginPageViewTest {
+    std::shared_ptr<ScriptedCountries> source = std::make_shared<ScriptedCountries>();
+    void SetUp() override
+    {
+        LoginPageViewTest::SetUp();
+        source->reply = ListAvailableCountriesEntity{};
+        source->reply->countryVoList = QList<CountryVoList>{country("中国", "86", 11), country("中国香港", "852", 8),
+                                                            country("Nowhere", std::nullopt, 0)};
+        CountryCodeNotifier::setDefaultSource(source);
+    }
+    void TearDown() override
+    {
+        CountryCodeNotifier::setDefaultSource(nullptr);
+        LoginPageViewTest::TearDown();
+    }
+};
+
+TEST_F(LoginPageViewTest, ModeSwitchDropsWhatTheKeyboardTypedSinceTheFormWasLastBuilt)
+{
+    MessagesController::instance().applyLocale("zh", "CN");
+    LoginLogic logic(&services);
+    auto harness = load(logic);
+    auto inputOf = [&](const char *row) {
+        QQuickItem *r = harness->find(QString::fromLatin1(row));
+        return r ? r->property("input").value<QQuickItem *>() : nullptr;
+    };
+    auto type = [&](std::initializer_list<const char *> keys) {
+        for (const char *key : keys)
+            ASSERT_TRUE(harness->click(QStringLiteral("vkKey_") + QString::fromLatin1(key))) << key;
+        harness->processEvents();
+    };
+    ASSERT_TRUE(harness->click(inputOf("shopIdField")));
+    harness->processEvents();
+    type({"1", "0", "0", "1"});
+    // Moving on to the phone field rebuilds the page: the store number is part of that build.
+    type({"confirm"});
+    ASSERT_TRUE(inputOf("userNameField")->hasActiveFocus());
+    type({"1", "3", "8"});
+    EXPECT_EQ(logic.state()->userNameText(), "138");
+
+    ASSERT_TRUE(harness->click("smsTab"));
+    harness->processEvents();
+    EXPECT_FALSE(logic.state()->isAccountLogin);
+    EXPECT_TRUE(harness->find("codeField")->isVisible());
+    EXPECT_EQ(logic.state()->shopIdText(), "1001");
+    EXPECT_EQ(inputOf("shopIdField")->property("text").toString(), "1001");
+    // The phone number typed after that build is gone; its change handler ran with the restored
+    // (empty) text, the store number's with "1001".
+    EXPECT_EQ(logic.state()->userNameText(), "");
+    EXPECT_EQ(inputOf("userNameField")->property("text").toString(), "");
+    EXPECT_TRUE(logic.state()->isShopIdShowClear);
+
+    // A number typed, then the code field focused (a rebuild), then a code: back in account mode
+    // the number stays and the code is emptied.
+    type({"1", "3", "9", "confirm"});
+    ASSERT_TRUE(inputOf("codeField")->hasActiveFocus());
+    type({"1", "2"});
+    EXPECT_EQ(logic.state()->codeText(), "12");
+    ASSERT_TRUE(harness->click("accountTab"));
+    harness->processEvents();
+    EXPECT_TRUE(logic.state()->isAccountLogin);
+    EXPECT_EQ(logic.state()->userNameText(), "139");
+    EXPECT_EQ(logic.state()->codeText(), "");
+    EXPECT_TRUE(harness->find("passwordField")->isVisible());
+}
+
+TEST_F(LoginCountryViewTest, ThePhoneRowOpensTheCountriesOverItselfAndAChoiceSetsThePrefix)
+{
+    MessagesController::instance().applyLocale("zh", "CN");
+    LoginLogic logic(&services);
+    auto harness = load(logic);
+    QQuickItem *button = harness->find("countryMenuButton");
+    QQuickItem *phoneRow = harness->find("userNameField");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(phoneRow, nullptr);
+    QObject *popup = button->property("menu").value<QObject *>();
+
+    // The input takes its own taps: it gets the focus, no menu opens.
+    QQuickItem *input = phoneRow->property("input").value<QQuickItem *>();
+    ASSERT_TRUE(harness->click(input));
+    harness->processEvents();
+    EXPECT_TRUE(input->hasActiveFocus());
+    EXPECT_FALSE(popup->property("visible").toBool());
+
+    // The dial-code prefix opens the menu: it covers the row, with the copy of the row on top.
+    QQuickItem *prefix = phoneRow->findChild<QQuickItem *>("areaCodePrefix");
+    ASSERT_NE(prefix, nullptr);
+    ASSERT_TRUE(harness->click(prefix));
+    ASSERT_TRUE(menuOpened(*harness, button));
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    EXPECT_NEAR(content->mapToScene(QPointF()).x(), phoneRow->mapToScene(QPointF()).x(), 0.5);
+    EXPECT_NEAR(content->mapToScene(QPointF()).y(), phoneRow->mapToScene(QPointF()).y(), 0.5);
+    EXPECT_NEAR(content->width(), phoneRow->width(), 0.5);
+    QQuickItem *copy = harness->find("userNameFieldCopy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(copy->mapToScene(QPointF()).y(), phoneRow->mapToScene(QPointF()).y(), 1.0);
+    EXPECT_EQ(copy->findChild<QQuickItem *>("areaCodePrefix")->property("text").toString(), "+86 ▾");
+    QStringList dials;
+    QList<QQuickItem *> rows = harness->findAll("countryDialCode");
+    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    for (QQuickItem *r : rows)
+        dials << r->property("text").toString();
+    EXPECT_EQ(dials, (QStringList{"+86", "+852", "+86"})); // a country without dial code shows +86
+
+    // The copy closes the menu without a choice.
+    ASSERT_TRUE(harness->click(copy));
+    ASSERT_TRUE(menuClosed(*harness, button));
+    EXPECT_EQ(logic.state()->selectedDialCode(), "86");
+
+    // Choosing Hong Kong: the prefix shows +852 and the login goes with it.
+    ASSERT_TRUE(harness->click(prefix));
+    ASSERT_TRUE(menuOpened(*harness, button));
+    ASSERT_TRUE(harness->click("menuItem_1"));
+    ASSERT_TRUE(menuClosed(*harness, button));
+    EXPECT_EQ(logic.state()->selectedDialCode(), "852");
+    EXPECT_EQ(logic.state()->selectCountry.phoneNumLength, 8);
+    EXPECT_EQ(prefix->property("text").toString(), "+852 ▾");
+}
+
+TEST_F(LoginCountryViewTest, NoCountriesOrTheSelectorSwitchedOffOpensNothingAndTheDialCodeIsHighlighted)
+{
+    // The server is unreachable when the selectors first show.
+    const auto countries = source->reply;
+    source->reply.reset();
+    QmlHarness harness;
+    harness.setWindowSize({600, 500});
+    ASSERT_TRUE(harness.loadData(R"qml(
+import QtQuick
+import Cashier
+Item {
+    width: 600; height: 500
+    property var chosen: []
+    AreaSelectView {
+        objectName: "highlighted"
+        x: 20; y: 20; width: 250
+        u: 1
+        selectedDialCode: "60"
+        onSelected: country => chosen = chosen.concat([country.countryDialCode])
+        Rectangle { objectName: "phone"; width: 250; height: 40; color: "#DDEEFF" }
+    }
+    AreaSelectView {
+        objectName: "off"
+        x: 320; y: 20; width: 250
+        u: 1
+        isEnabled: false
+        Rectangle { objectName: "offPhone"; width: 250; height: 40 }
+    }
+}
+)qml")) << harness.lastErrors().join('\n').toStdString();
+    QQuickItem *on = harness.find("highlighted")->property("menuButton").value<QQuickItem *>();
+    QQuickItem *off = harness.find("off")->property("menuButton").value<QQuickItem *>();
+    ASSERT_TRUE(harness.click("phone"));
+    harness.processEvents();
+    EXPECT_FALSE(on->property("menu").value<QObject *>()->property("visible").toBool());
+
+    // Loaded later (another reader asked again): the switched-off selector still opens nothing.
+    source->reply = countries;
+    source->reply->countryVoList->append(country("Malaysia", "60", 10));
+    QCoro::waitFor(CountryCodeNotifier::countryCodeNotifierProvider()->getCountries());
+    ASSERT_TRUE(harness.click("offPhone"));
+    harness.processEvents();
+    EXPECT_FALSE(off->property("menu").value<QObject *>()->property("visible").toBool());
+
+    // Without a copy of its own the menu shows a picture of the control at its top.
+    ASSERT_TRUE(harness.click("phone"));
+    ASSERT_TRUE(menuOpened(harness, on));
+    EXPECT_NE(harness.find("countryMenuRowPicture"), nullptr);
+    QList<QQuickItem *> names = harness.findAll("countryName");
+    ASSERT_EQ(names.size(), 4);
+    for (QQuickItem *name : names) {
+        const bool malaysia = name->property("text").toString() == QLatin1String("Malaysia");
+        EXPECT_EQ(name->property("color").value<QColor>(), QColor(malaysia ? "#2F6BFF" : "#555555"))
+            << name->property("text").toString().toStdString();
+    }
+    ASSERT_TRUE(harness.click("menuItem_3"));
+    ASSERT_TRUE(menuClosed(harness, on));
+    EXPECT_EQ(harness.rootObject()->property("chosen").toStringList(), QStringList{"60"});
+}
+
+TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitchesTheInterface)
+{
+    QCoro::waitFor(localRepository().saveLanguageCode("fr"));
+    QCoro::waitFor(localRepository().saveCountryCode("FR"));
+    MessagesController::instance().applyLocale("zh", "CN");
+    LoginLogic logic(&services);
+    auto harness = load(logic);
+    QQuickItem *box = harness->find("languageBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->property("_title").toString(), "Français");
+    EXPECT_EQ(box->property("tooltip").toString(), "点击选择");
+
+    ASSERT_TRUE(harness->click(box));
+    auto *menu = box->property("menu").value<QObject *>();
+    ASSERT_NE(menu, nullptr);
+    auto rowAt = [&](int i) {
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
+        return row;
+    };
+    ASSERT_TRUE(harness->waitFor([&] {
+        QQuickItem *first = rowAt(0);
+        QQuickItem *last = rowAt(16);
+        return menu->property("opened").toBool() && first && last
+            && last->mapToScene(QPointF()).y() > first->mapToScene(QPointF()).y();
+    }));
+    QStringList texts;
+    for (int i = 0; i < 17; ++i)
+        texts << rowAt(i)->property("text").toString();
+    EXPECT_EQ(texts.first(), "简体中文");
+    EXPECT_EQ(texts.at(2), "English（英语）");
+    EXPECT_EQ(texts.at(12), "Français（法语）");
+    EXPECT_EQ(texts.last(), "ئۇيغۇرچە（维吾尔语）");
+    EXPECT_TRUE(box->property("isOpen").toBool());
+
+    // Español: stored as "en" with "ES" and applied.
+    ASSERT_TRUE(harness->click(rowAt(3)));
+    harness->processEvents();
+    EXPECT_FALSE(box->property("isOpen").toBool());
+    EXPECT_EQ(box->property("_title").toString(), "Español");
+    EXPECT_EQ(harness->rootObject()->property("selectedLanguage").toString(), "4");
+    EXPECT_EQ(localRepository().readLanguageCode(), "en");
+    EXPECT_EQ(localRepository().readCountryCode(), "ES");
+    EXPECT_EQ(MessagesController::instance().languageCode(), "en");
+    EXPECT_EQ(MessagesController::instance().countryCode(), "ES");
 }
 
 } // namespace
