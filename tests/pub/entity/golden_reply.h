@@ -7,6 +7,7 @@
 #include "support/golden_file.h"
 
 #include <QFile>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace golden_reply {
@@ -29,6 +30,15 @@ inline entity::Json readJsonFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return entity::Json();
     return entity::Json::parse(f.readAll().toStdString());
+}
+
+// The keys of a JSON object in the order they were written.
+inline QStringList keysOf(const entity::Json &object)
+{
+    QStringList keys;
+    for (const auto &[key, value] : object.items())
+        keys << QString::fromStdString(key);
+    return keys;
 }
 
 // The recorded reply "<family>/<name>.json".

@@ -20,13 +20,7 @@ Json fixture(const char *name)
     return golden_reply::fixture(QStringLiteral("kds"), QString::fromLatin1(name) + QStringLiteral(".json"));
 }
 
-QStringList keysOf(const Json &object)
-{
-    QStringList keys;
-    for (const auto &[key, value] : object.items())
-        keys << QString::fromStdString(key);
-    return keys;
-}
+using golden_reply::keysOf;
 
 const QStringList kSharedHead = {
     "itemId", "merchId", "shopId", "busiOrderId", "goodsId", "goodsNum", "spuId", "spuName", "skuId", "skuName",

@@ -11,17 +11,7 @@
 using entity::BaseResult;
 using entity::Json;
 
-namespace {
-
-QStringList keysOf(const Json &object)
-{
-    QStringList keys;
-    for (const auto &[key, value] : object.items())
-        keys << QString::fromStdString(key);
-    return keys;
-}
-
-} // namespace
+using golden_reply::keysOf;
 
 // The recorded reply lists its keys out of order and carries a key the record does not know; the
 // record is written back in its own order, every configuration key present.

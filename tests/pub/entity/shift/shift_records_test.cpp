@@ -37,13 +37,7 @@ struct FixtureCase {
     void (*roundTrip)(const char *, const char *);
 };
 
-QStringList keysOf(const Json &object)
-{
-    QStringList keys;
-    for (const auto &[key, value] : object.items())
-        keys << QString::fromStdString(key);
-    return keys;
-}
+using golden_reply::keysOf;
 
 } // namespace
 
