@@ -107,6 +107,9 @@ TestCertificates::Identity makeChain(const QString &dir, const QString &prefix, 
 struct Made {
     Made()
     {
+        // The made files are read into memory at once, so the folder goes before any test can end
+        // its process early and leave it behind.
+        QTemporaryDir folder;
         if (!folder.isValid()) {
             g_lastError = QStringLiteral("no temporary folder");
             return;
@@ -114,7 +117,6 @@ struct Made {
         trusted = makeChain(folder.path(), QStringLiteral("trusted"), QStringLiteral("Cashier Test CA"));
         untrusted = makeChain(folder.path(), QStringLiteral("untrusted"), QStringLiteral("Cashier Untrusted CA"));
     }
-    QTemporaryDir folder;
     TestCertificates::Identity trusted;
     TestCertificates::Identity untrusted;
 };
