@@ -1,5 +1,7 @@
 #include "printer_sink.h"
 
+#include <QDir>
+#include <QLockFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -45,9 +47,20 @@ bool PrinterSink::listen(const QHostAddress &address, quint16 port)
 
 bool PrinterSink::listenOnFreeLoopback(quint16 port, int first)
 {
+    // Test programs run side by side. A sink told to refuse stops listening, which frees its
+    // address for a sink of another process; the claim file keeps the address this sink's own
+    // while it lives, so no other process's sink moves in and takes its connections.
     for (int host = std::max(1, first); host <= 254; ++host) {
-        if (listen(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)), port))
+        const QString address = QStringLiteral("127.0.0.%1").arg(host);
+        auto claim = std::make_unique<QLockFile>(
+            QDir::temp().filePath(QStringLiteral("cashier-printer-sink-%1-%2.lock").arg(address).arg(port)));
+        claim->setStaleLockTime(0); // only a dead owner frees a claim, however long a test runs
+        if (!claim->tryLock(0))
+            continue;
+        if (listen(QHostAddress(address), port)) {
+            _claim = std::move(claim);
             return true;
+        }
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+class QLockFile;
 class QTcpSocket;
 
 // A fake network printer: a TCP listener on a loopback address (port 9100 unless told otherwise)
@@ -71,6 +72,7 @@ private:
     void setBehaviour(Behaviour b);
 
     std::unique_ptr<Server> _server;
+    std::unique_ptr<QLockFile> _claim; // the address's claim among test processes, see listenOnFreeLoopback
     QHostAddress _address;
     quint16 _port = kDefaultPort;
     Behaviour _behaviour = Behaviour::capture;
