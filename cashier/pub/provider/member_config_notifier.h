@@ -41,13 +41,6 @@ public:
     {
     }
 
-    // The app-wide notifier (lives as long as the process).
-    static MemberConfigNotifierT &memberConfigProvider()
-    {
-        static auto *notifier = new MemberConfigNotifierT;
-        return *notifier;
-    }
-
     void setFetch(Fetch fetch) { _fetch = std::move(fetch); }
     const std::optional<Entity> &state() const { return _state; }
 
