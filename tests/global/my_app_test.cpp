@@ -94,7 +94,7 @@ TEST(MyApp, theSplashWaitsForTheHttpDnsStartBeforeItsDelay)
     FakeClock clock;
     MemoryShellSettings settings;
     ShellSettings::setInstance(&settings);
-    [&]() -> QCoro::Task<> { co_await settings.putBool(QString::fromLatin1(ShellKeys::useHttpDns), true); }();
+    QCoro::waitFor(settings.putBool(QString::fromLatin1(ShellKeys::useHttpDns), true));
     SlowHttpDns *dns = nullptr;
     int made = 0;
     Global::instance().setHttpDnsBootstrap({QStringLiteral("127.0.0.1")});
