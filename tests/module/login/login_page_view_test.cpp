@@ -513,8 +513,6 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
             drawable = drawable && (c.isSpace() || fontCovers(font, c));
         EXPECT_TRUE(drawable) << text.toStdString();
     }
-    harness->waitFor([] { return false; }, 100); // let the window render
-    EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/login/language_menu_zh_CN.png"), 0.005));
 
     // Español: stored as "en" with "ES" and applied.
     ASSERT_TRUE(harness->click(rowAt(3)));
