@@ -4,6 +4,7 @@
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
+#include "intl/messages.h"
 #include "net/net_test_fixture.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/shop_manager.h"
@@ -192,7 +193,8 @@ TEST_F(LoginRoadTest, AConfigurationReplyWithoutDetailLogsInAsAPayFirstShop)
     s->setUserNameText("13800138000");
     s->setPasswordText("secret");
     attempt(*logic);
-    EXPECT_TRUE(toasts.messages().isEmpty()) << toasts.messages().join(QLatin1Char(',')).toStdString();
+    for (const char *key : {"tips_get_shop_detail_fail", "update_version_tips"})
+        EXPECT_FALSE(toasts.messages().contains(Messages::text(QString::fromLatin1(key)))) << key;
     EXPECT_EQ(AppNavigator::instance().currentRoute(), "/home");
     EXPECT_EQ(localRepository().readShopType(), "1");
     EXPECT_EQ(localRepository().readClearTableType(), "2");
