@@ -7,6 +7,7 @@ set -euo pipefail
 # Chinese table with it. The build does not use it.
 # unicode-data: the build generates the on-screen keyboard's pinyin dictionary from its Unihan
 # readings (scripts/make_pinyin_dict.py); python3 runs that generator.
+# fonts-material-design-icons-iconfont: the icon font the build bundles for the program's pictures.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -26,7 +27,7 @@ packages=(
   libqrencode-dev
   libzxing-dev
   libboost-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-material-design-icons-iconfont
   opencc
   unicode-data python3
   libgtest-dev libgmock-dev googletest
