@@ -96,6 +96,9 @@ QString ImageAssets::iconFontFamily()
 
 QVariantMap ImageAssets::describe(const QString &name)
 {
+    // No name yet (a binding not settled, a caller without a picture): nothing to draw.
+    if (name.trimmed().isEmpty())
+        return {{QStringLiteral("kind"), QStringLiteral("none")}, {QStringLiteral("size"), 0.0}};
     const Entry *entry = find(name);
     if (!entry) {
         if (!_missingLogged.contains(name)) {

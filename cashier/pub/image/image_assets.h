@@ -55,7 +55,8 @@ public:
     // The family of the bundled icon font, loaded on first use ("" when it cannot be loaded).
     static QString iconFontFamily();
 
-    // What AppIcon draws for `name`: "kind" ("glyph", "drawing", "tile", "fill" or "missing"),
+    // What AppIcon draws for `name`: "kind" ("glyph", "drawing", "tile", "fill", "missing", or
+    // "none" for an empty name),
     // "text" (the glyph as text), "color", "color2", "border", "radius", "size", "source" (a
     // drawing's URL), "label" (a tile's translation key) and "labelColor". A name the table lacks
     // gives "missing" and is logged the first time.
