@@ -162,7 +162,6 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 24 * view.u
                             height: width
-                            color: "white"
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
