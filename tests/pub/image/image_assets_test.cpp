@@ -233,7 +233,12 @@ Rectangle {
                 required property string modelData
                 width: 160
                 height: 112
-                Rectangle { anchors.fill: parent; anchors.margins: 2; color: "white" }
+                // White pictures (keyboard keys, stamps on a dark veil) stand on grey.
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    color: ImageAssets.describe(parent.modelData).color === "#ffffffff" && ImageAssets.describe(parent.modelData).kind === "glyph" ? "#8A919B" : "white"
+                }
                 AppIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 8
