@@ -46,18 +46,23 @@ Item {
                 color: "#222222"
             }
             Rectangle { width: 1; height: 12 * view.u; color: "#DDDDDD" }
-            Row {
+            Item {
                 objectName: "switchLogin"
-                spacing: 3 * view.u
-                AppIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    u: view.u
-                    name: "assets/images/login_switch_users_icon.png"
-                }
-                Text {
-                    text: qsTrId("switchLogin")
-                    font.pixelSize: 10 * view.u
-                    color: "#2F6BFF"
+                width: switchRow.implicitWidth
+                height: switchRow.implicitHeight
+                Row {
+                    id: switchRow
+                    spacing: 3 * view.u
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        u: view.u
+                        name: "assets/images/login_switch_users_icon.png"
+                    }
+                    Text {
+                        text: qsTrId("switchLogin")
+                        font.pixelSize: 10 * view.u
+                        color: "#2F6BFF"
+                    }
                 }
                 MouseArea { anchors.fill: parent; onClicked: view.logic.showUserListInfo() }
             }
