@@ -11,6 +11,7 @@ set -euo pipefail
 # Uyghur; the default sans-serif font), Noto Sans CJK (Chinese, Japanese, Korean) and the Noto UI
 # fonts (Thai, with Arabic as a second choice). The Noto UI package carries no Latin font, so it
 # does not change the default font of other texts.
+# fonts-material-design-icons-iconfont: the icon font the build bundles for the program's pictures.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -30,7 +31,7 @@ packages=(
   libqrencode-dev
   libzxing-dev
   libboost-dev
-  fonts-dejavu-core fonts-noto-cjk fonts-noto-ui-core
+  fonts-dejavu-core fonts-noto-cjk fonts-noto-ui-core fonts-material-design-icons-iconfont
   opencc
   unicode-data python3
   libgtest-dev libgmock-dev googletest

@@ -28,11 +28,12 @@ Item {
         Item {
             objectName: "lostRouteBack"
             width: 56; height: 56
-            Text {
+            AppIcon {
                 anchors.centerIn: parent
-                text: "\u2190"
-                color: "white"
-                font.pointSize: 20
+                name: "assets/images/return_icon.png"
+                tint: "white"
+                u: 1
+                size: 24
             }
             MouseArea {
                 anchors.fill: parent
@@ -45,12 +46,12 @@ Item {
         anchors.verticalCenterOffset: bar.height / 2
         spacing: 12
         // Stands in for the "assets/lottiefiles/net_lost.json" animation: no animation player here.
-        Text {
+        AppIcon {
             objectName: "lostRouteAnimation"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "\u26A0"
-            font.pointSize: 48
-            color: "#9E9E9E"
+            name: "assets/images/state_view_net_error.png"
+            u: 1
+            size: 96
         }
         Text {
             objectName: "lostRouteText"

@@ -1,14 +1,12 @@
 import QtQuick
+import Cashier
 
 // The clear button of a login field.
-Text {
+AppIcon {
     id: button
-    required property real u
     signal tap()
     objectName: "clearButton"
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    text: "✕"
-    color: "#BBBBBB"
-    font.pixelSize: 10 * u
+    name: "assets/images/login_empty_icon.png"
     MouseArea { anchors.fill: parent; onClicked: button.tap() }
 }

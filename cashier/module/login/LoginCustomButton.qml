@@ -1,17 +1,19 @@
 import QtQuick
+import Cashier
 
-// One mode tab of the login form: white text on blue when selected, blue text otherwise.
-Rectangle {
+// One mode tab of the login form, drawn on its tab picture: white text on blue when selected, blue
+// text otherwise.
+AppIcon {
     id: tab
-    required property real u
     property bool leftTab: true
     property bool isSelected: false
     property string text: ""
     signal tap()
 
     height: 30 * u
-    color: isSelected ? "#2F6BFF" : "#EEF3FF"
-    radius: 4 * u
+    name: isSelected
+        ? (leftTab ? "assets/images/login_check_left_tab_button.png" : "assets/images/login_check_right_tab_button.png")
+        : (leftTab ? "assets/images/login_uncheck_left_tab_button.png" : "assets/images/login_uncheck_right_tab_button.png")
     Text {
         anchors.centerIn: parent
         text: tab.text

@@ -24,12 +24,10 @@ Item {
         MessagesController.changeLanguage(entry.languageCode, entry.countryCode)
     }
 
-    Rectangle {
+    AppIcon {
+        objectName: "loginBackground"
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#2F6BFF" }
-            GradientStop { position: 1.0; color: "#8FB3FF" }
-        }
+        name: "assets/images/icon_bg_login.png"
     }
     // A tap that no control takes removes the focus from the field.
     MouseArea {

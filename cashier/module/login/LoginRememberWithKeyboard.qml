@@ -46,11 +46,24 @@ Item {
                 color: "#222222"
             }
             Rectangle { width: 1; height: 12 * view.u; color: "#DDDDDD" }
-            Text {
+            Item {
                 objectName: "switchLogin"
-                text: "⇄ " + qsTrId("switchLogin")
-                font.pixelSize: 10 * view.u
-                color: "#2F6BFF"
+                width: switchRow.implicitWidth
+                height: switchRow.implicitHeight
+                Row {
+                    id: switchRow
+                    spacing: 3 * view.u
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        u: view.u
+                        name: "assets/images/login_switch_users_icon.png"
+                    }
+                    Text {
+                        text: qsTrId("switchLogin")
+                        font.pixelSize: 10 * view.u
+                        color: "#2F6BFF"
+                    }
+                }
                 MouseArea { anchors.fill: parent; onClicked: view.logic.showUserListInfo() }
             }
         }
@@ -60,6 +73,7 @@ Item {
             u: view.u
             width: parent.width
             visible: view.st ? view.st.showRememberTxPsw : false
+            iconPath: view.st && !view.st.isAccountLogin ? "assets/images/denglu_duanxin_icon.png" : "assets/images/denglu_mima_icon.png"
             hintText: qsTrId("passwordHint")
             obscureText: view.st ? !view.st.isShowRememberPwd : true
             controller: view.st ? view.st.rememberPasswordController : null
@@ -67,11 +81,10 @@ Item {
             onConfirmed: view.confirmed("rememberPassword")
             onTapped: view.fieldTapped()
             onFocused: view.fieldFocused("rememberPassword")
-            Text {
+            AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                text: view.st && view.st.isShowRememberPwd ? "◉" : "◎"
-                color: "#999999"
-                font.pixelSize: 12 * view.u
+                u: view.u
+                name: view.st && view.st.isShowRememberPwd ? "assets/images/login_display_icon.png" : "assets/images/login_hide_icon.png"
                 MouseArea { anchors.fill: parent; onClicked: view.logic.showRememberPsw() }
             }
         }
@@ -102,11 +115,13 @@ Item {
         Item {
             width: parent.width
             height: 20 * view.u
-            Text {
+            AppIcon {
                 objectName: "userListBack"
                 anchors.left: parent.left
-                text: "‹"
-                font.pixelSize: 16 * view.u
+                anchors.verticalCenter: parent.verticalCenter
+                u: view.u
+                size: 14
+                name: "assets/images/return_icon.png"
                 MouseArea { anchors.fill: parent; onClicked: view.logic.leaveUserListInfo() }
             }
             Text {
@@ -152,7 +167,6 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 24 * view.u
                             height: width
-                            color: "white"
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter

@@ -80,6 +80,7 @@ Column {
         u: form.u
         width: form.width
         visible: form.st ? form.st.firstLogin : false
+        iconPath: "assets/images/denglu_mendian_icon.png"
         hintText: qsTrId("storeNumberHint")
         digitsOnly: true
         controller: form.st ? form.st.shopIdController : null
@@ -107,6 +108,7 @@ Column {
                 u: form.u
                 width: form.width
                 acceptsTaps: false
+                iconPath: userNameRow.iconPath
                 hintText: userNameRow.hintText
                 showAreaCode: true
                 areaCode: userNameRow.areaCode
@@ -122,6 +124,7 @@ Column {
             objectName: "userNameField"
             u: form.u
             width: form.width
+            iconPath: form.st && !form.st.isAccountLogin ? "assets/images/denglu_shouji_icon.png" : "assets/images/denglu_zhanghao_icon.png"
             hintText: form.st && !form.st.isAccountLogin ? qsTrId("phoneNumberHint") : qsTrId("accountAndNumberHint")
             digitsOnly: true
             maximumLength: 30
@@ -145,6 +148,7 @@ Column {
         u: form.u
         width: form.width
         visible: form.st ? form.st.isAccountLogin : true
+        iconPath: "assets/images/denglu_mima_icon.png"
         hintText: qsTrId("passwordHint")
         obscureText: form.st ? !form.st.isShowPwd : true
         controller: form.st ? form.st.passwordController : null
@@ -152,12 +156,11 @@ Column {
         onConfirmed: form.confirmed("password")
         onTapped: form.fieldTapped()
         onFocused: form.fieldFocused("password")
-        Text {
+        AppIcon {
             objectName: "eyeButton"
             anchors.verticalCenter: parent.verticalCenter
-            text: form.st && form.st.isShowPwd ? "◉" : "◎"
-            color: "#999999"
-            font.pixelSize: 12 * form.u
+            u: form.u
+            name: form.st && form.st.isShowPwd ? "assets/images/login_display_icon.png" : "assets/images/login_hide_icon.png"
             MouseArea { anchors.fill: parent; onClicked: form.logic.showPsw() }
         }
     }
@@ -167,6 +170,7 @@ Column {
         u: form.u
         width: form.width
         visible: form.st ? !form.st.isAccountLogin : false
+        iconPath: "assets/images/denglu_duanxin_icon.png"
         hintText: qsTrId("SMSVerificationCodeHint")
         digitsOnly: true
         controller: form.st ? form.st.codeController : null

@@ -40,13 +40,10 @@ Rectangle {
         anchors.leftMargin: 10 * row.u
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6 * row.u
-        // The field's icon, drawn as a small mark (the pictures are not shipped).
-        Rectangle {
+        AppIcon {
             objectName: "fieldIcon"
-            width: 12 * row.u
-            height: 12 * row.u
-            radius: 3 * row.u
-            color: "#8FB3FF"
+            name: row.iconPath
+            u: row.u
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {

@@ -33,11 +33,12 @@ Item {
                     font.pixelSize: parent.height * 0.4
                     color: "#333333"
                 }
-                BackspaceIcon {
+                AppIcon {
                     anchors.centerIn: parent
                     visible: parent.modelData === "delete"
+                    name: "assets/images/keyboard_backspace_outlined.png"
                     width: parent.height * 0.45
-                    height: parent.height * 0.33
+                    height: width
                 }
                 MouseArea {
                     id: tap

@@ -56,11 +56,12 @@ Item {
             font.pixelSize: Math.min(k.height, pad._keyH) * 0.38
             color: k.textColor
         }
-        BackspaceIcon {
+        AppIcon {
             anchors.centerIn: parent
             visible: k.label === "delete"
+            name: "assets/images/keyboard_backspace_outlined.png"
             width: k.height * 0.45
-            height: k.height * 0.33
+            height: width
         }
         MouseArea {
             id: tapArea

@@ -3,7 +3,7 @@ import Cashier
 
 // The picture switch: on and off faces with an optional small white text, at the left with two
 // spaces in front when on, at the right with two spaces behind when off. The caller decides the
-// new value. The faces are drawn (the program ships no switch pictures).
+// new value.
 Item {
     id: sw
     property bool value: false
@@ -13,10 +13,9 @@ Item {
     implicitWidth: ScreenScale.w(40)
     implicitHeight: ScreenScale.w(20)
 
-    Rectangle {
+    AppIcon {
         anchors.fill: parent
-        radius: height / 2
-        color: sw.value ? "#1990FF" : "#C9CDD4"
+        name: sw.value ? "assets/images/switch_check_button.png" : "assets/images/switch_uncheck_button.png"
         Rectangle {
             width: parent.height - 4
             height: width

@@ -16,19 +16,11 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Rectangle {
+    AppIcon {
+        objectName: "roundCheckFace"
         anchors.fill: parent
-        radius: width * 0.2
-        color: root.face === "check" ? "#1990FF" : (root.face === "disabled" ? "#E5E6EB" : "#FFFFFF")
-        border.width: root.face === "uncheck" ? 1 : 0
-        border.color: "#C9CDD4"
-        Text {
-            anchors.centerIn: parent
-            visible: root.face === "check"
-            text: "✓"
-            font.pixelSize: parent.height * 0.75
-            color: "#FFFFFF"
-        }
+        name: root.face === "check" ? "assets/images/check_icon.png"
+            : root.face === "disabled" ? "assets/images/selected_all_enable.png" : "assets/images/uncheck_icon.png"
     }
     MouseArea {
         anchors.fill: parent

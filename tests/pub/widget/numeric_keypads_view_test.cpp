@@ -1,7 +1,10 @@
 #include "pub/widget/text_editing_controller.h"
 
+#include "intl/messages_controller.h"
+#include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 #include "recording_toast_presenter.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,39 @@ Item {
     for (const char *k : {"digitPadKey_4", "digitPadKey_2", "digitPadKey_blank", "digitPadKey_delete", "digitPadKey_9"})
         ASSERT_TRUE(harness.click(QString::fromLatin1(k))) << k;
     EXPECT_EQ(harness.find(QStringLiteral("digitPad"))->property("typed").toString(), QStringLiteral("49"));
+}
+
+// The three keypads side by side on a 1920 x 1080 screen, in each complete language (the confirm
+// pad's side keys are translated; every pad's delete key is the backspace picture):
+// keyboard/numeric_keypads_<language>.png.
+TEST(NumericKeypadsView, KeypadsLookLikeTheirReferencesInZhAndEn)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        QmlHarness harness;
+        MessagesController::instance().addEngine(&harness.engine());
+        harness.setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        ASSERT_TRUE(harness.loadData(R"qml(
+import QtQuick
+import Cashier
+Rectangle {
+    color: "#F4F5F7"
+    TextEditingController { id: amount }
+    TextEditingController { id: search }
+    Row {
+        anchors.centerIn: parent
+        spacing: 60
+        CustomNumericKeyboard { width: 420; height: 420; textController: amount; isDecimal: true }
+        CustomNumericConfirmKeyboard { width: 560; height: 420; textController: search; emptyHint: "hint" }
+        CustomNumKeyboardDialog { width: 420; height: 300 }
+    }
+}
+)qml")) << harness.lastErrors().join('\n').toStdString();
+        harness.waitFor([] { return false; }, 100);
+        const QString name = QStringLiteral("keyboard/numeric_keypads_%1_%2.png").arg(QString::fromLatin1(language), QString::fromLatin1(country));
+        EXPECT_TRUE(Screenshot::compare(harness.grab(), name, 0.005));
+    }
 }
 
 } // namespace

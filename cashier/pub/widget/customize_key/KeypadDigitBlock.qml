@@ -44,7 +44,7 @@ Grid {
                         block.keypadStat.onDigit(k)
                 }
                 KeypadLabel { visible: cell.modelData !== "del" && cell.modelData !== "blank"; text: cell.modelData }
-                BackspaceIcon { visible: cell.modelData === "del"; width: ScreenScale.w(24); height: ScreenScale.w(18) }
+                AppIcon { visible: cell.modelData === "del"; name: "assets/images/keyboard_backspace_outlined.png"; size: 26 }
             }
         }
     }

@@ -22,6 +22,6 @@ Column {
         btnHeight: side.height / 2
         bottomRightRadius: side.cornerRadius
         onTap: side.keypadStat.onDeleteChange()
-        BackspaceIcon { width: ScreenScale.w(24); height: ScreenScale.w(18) }
+        AppIcon { name: "assets/images/keyboard_backspace_outlined.png"; size: 26 }
     }
 }

@@ -12,12 +12,11 @@ Item {
     // The column's top and bottom margins around it.
     implicitHeight: column.implicitHeight + ScreenScale.w(44) + ScreenScale.w(24)
 
-    Text {
+    AppIcon {
         objectName: "alertControllerClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(14) }
-        text: "\u2715"
-        font.pixelSize: ScreenScale.w(16)
-        color: "#999999"
+        name: "assets/images/closed_icon.png"
+        size: 16
         MouseArea {
             anchors.fill: parent
             anchors.margins: -ScreenScale.w(8)

@@ -31,12 +31,11 @@ Item {
                 font.bold: true
                 color: "#292C38"
             }
-            Text {
+            AppIcon {
                 objectName: "cancelDialogClose"
                 anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                text: "\u2715"
-                font.pixelSize: ScreenScale.w(16)
-                color: "#999999"
+                name: "assets/images/closed_icon.png"
+                size: 16
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -ScreenScale.w(8)

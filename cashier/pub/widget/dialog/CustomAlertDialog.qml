@@ -35,12 +35,11 @@ Item {
                     font.bold: true
                     color: "#292C38"
                 }
-                Text {
+                AppIcon {
                     objectName: "customAlertClose"
                     anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                    text: "\u2715"
-                    font.pixelSize: ScreenScale.w(16)
-                    color: "#999999"
+                    name: "assets/images/closed_icon.png"
+                    size: 16
                     MouseArea {
                         anchors.fill: parent
                         anchors.margins: -ScreenScale.w(8)
@@ -48,14 +47,13 @@ Item {
                     }
                 }
             }
-            Image {
+            AppIcon {
                 objectName: "customAlertImage"
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: Dialogs.assetUrl(root.texts.image || "")
-                visible: source != ""
-                width: ScreenScale.w(120)
-                height: visible ? ScreenScale.w(120) : 0
-                fillMode: Image.PreserveAspectFit
+                name: root.texts.image || ""
+                visible: name !== ""
+                size: 120
+                height: visible ? implicitHeight : 0
             }
             Text {
                 objectName: "customAlertMessage"

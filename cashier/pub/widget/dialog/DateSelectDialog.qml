@@ -68,14 +68,13 @@ Rectangle {
             font.bold: true
             color: "#333333"
         }
-        Text {
+        AppIcon {
             objectName: "dateSelectClose"
             anchors.right: parent.right
             anchors.rightMargin: ScreenScale.w(14)
             anchors.verticalCenter: parent.verticalCenter
-            text: "✕"
-            font.pixelSize: ScreenScale.w(16)
-            color: "#999999"
+            name: "assets/images/closed_icon.png"
+            size: 16
             MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: dialog.close(false, "") }
         }
     }

@@ -75,18 +75,12 @@ Item {
             }
         }
     }
-    // The banner: the picture when it is delivered, else a band in the accent colour.
-    Rectangle {
+    // The banner picture over the card's top edge.
+    AppIcon {
         objectName: "newAlertBanner"
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width * 0.6
         height: root.bannerHeight
-        radius: ScreenScale.w(8)
-        color: "#1678F2"
-        Image {
-            anchors.fill: parent
-            source: Dialogs.assetUrl("assets/images/alert_top_bag_icon.png")
-            fillMode: Image.PreserveAspectFit
-        }
+        name: "assets/images/alert_top_bag_icon.png"
     }
 }

@@ -21,12 +21,11 @@ Item {
         font.bold: true
         color: "#333333"
     }
-    Text {
+    AppIcon {
         objectName: "pendingDialogClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
-        text: "\u2715"
-        font.pixelSize: ScreenScale.w(16)
-        color: "#999999"
+        name: "assets/images/closed_icon.png"
+        size: 16
         MouseArea {
             anchors.fill: parent
             anchors.margins: -ScreenScale.w(8)

@@ -16,10 +16,9 @@ Rectangle {
         anchors { centerIn: parent; verticalCenterOffset: -bar.height / 2 }
         width: parent.width - ScreenScale.w(40)
         spacing: ScreenScale.w(12)
-        Image {
+        AppIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: Dialogs.imageAsset("scan_code_fail.png")
-            visible: source != ""
+            name: "assets/images/scan_code_fail.png"
         }
         Text {
             objectName: "scanCodeFailTitle"

@@ -25,12 +25,11 @@ Item {
                 font.bold: true
                 color: "#292C38"
             }
-            Text {
+            AppIcon {
                 objectName: "synchronousClose"
                 anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                text: "\u2715"
-                font.pixelSize: ScreenScale.w(16)
-                color: "#999999"
+                name: "assets/images/closed_icon.png"
+                size: 16
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -ScreenScale.w(8)
@@ -39,10 +38,9 @@ Item {
             }
         }
         Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
-        Image {
+        AppIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: Dialogs.assetUrl("assets/images/synchronous_icon.png")
-            visible: source != ""
+            name: "assets/images/synchronous_icon.png"
         }
         Text {
             objectName: "synchronousMessage"

@@ -9,11 +9,11 @@ Item {
     Column {
         anchors.centerIn: parent
         spacing: ScreenScale.w(10)
-        Text {
+        AppIcon {
+            objectName: "emptyIcon"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "\uD83D\uDCC4"
-            color: "#1678F2"
-            font.pixelSize: ScreenScale.w(48)
+            name: "assets/images/state_view_empty.png"
+            size: 72
         }
         Text {
             objectName: "emptyText"

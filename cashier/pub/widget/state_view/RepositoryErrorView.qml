@@ -9,19 +9,19 @@ Item {
     signal refresh()
 
     // netConnectError 0, serverError 1, dataParserError 2; anything else is unknown.
-    readonly property var face: errorType === 0 ? { icon: "\uD83D\uDCF6", heading: "theNetworkIsNotSmooth", hint: "pleaseCheckTheNetworkConnection", name: "netError" }
-        : errorType === 1 ? { icon: "\u26A0", heading: "theServerHasAnError", hint: "pleaseContactMaintenancePersonnel", name: "serverError" }
-        : errorType === 2 ? { icon: "\u2699", heading: "dataParsingException", hint: "pleaseContactTheDeveloper", name: "dataParserError" }
-        : { icon: "\u2699", heading: "getLost", hint: "pleaseContactTheDeveloper", name: "unKnowError" }
+    readonly property var face: errorType === 0 ? { icon: "assets/images/state_view_net_error.png", heading: "theNetworkIsNotSmooth", hint: "pleaseCheckTheNetworkConnection", name: "netError" }
+        : errorType === 1 ? { icon: "assets/images/state_view_server_error.png", heading: "theServerHasAnError", hint: "pleaseContactMaintenancePersonnel", name: "serverError" }
+        : errorType === 2 ? { icon: "assets/images/state_view_data_error.png", heading: "dataParsingException", hint: "pleaseContactTheDeveloper", name: "dataParserError" }
+        : { icon: "assets/images/state_view_unknown_error.png", heading: "getLost", hint: "pleaseContactTheDeveloper", name: "unKnowError" }
 
     Column {
         anchors.centerIn: parent
         spacing: ScreenScale.w(10)
-        Text {
+        AppIcon {
+            objectName: "errorIcon"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.face.icon
-            color: "#EF4F39"
-            font.pixelSize: ScreenScale.w(48)
+            name: root.face.icon
+            size: 72
         }
         Text {
             objectName: "errorHeading"

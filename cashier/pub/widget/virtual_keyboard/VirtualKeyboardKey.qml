@@ -61,7 +61,7 @@ Item {
     }
     Component {
         id: backspace
-        BackspaceIcon { color: "#FFFFFF"; width: key.height * 0.5; height: key.height * 0.36 }
+        AppIcon { name: "assets/images/keyboard_backspace.png"; width: key.height * 0.5; height: width }
     }
     Component {
         id: label

@@ -1,6 +1,7 @@
 #include "dialog_test_support.h"
 
 #include "fake_clock.h"
+#include "intl/messages_controller.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "net/net_ui_hooks.h"
@@ -283,6 +284,52 @@ TEST_P(DialogScreenshotTest, alertTipAndLoadingLookLikeTheirReferences)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DialogScreenshotTest, ::testing::Values(1080, 1920));
+
+// The dialogs that carry pictures (status picture, banner, notice picture, close marks), on a
+// 1920 x 1080 screen in each complete language: dialog/<dialog>_<language>.png.
+class DialogPictureScreenshotTest : public DialogViewTest,
+                                    public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+
+TEST_P(DialogPictureScreenshotTest, pictureDialogsLookLikeTheirReferences)
+{
+    const auto [language, country] = GetParam();
+    MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+    MessagesController::instance().addEngine(&harness.engine());
+    load(QSize(1920, 1080));
+    const QString suffix = QStringLiteral("_%1_%2").arg(QString::fromLatin1(language), QString::fromLatin1(country));
+
+    DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),
+                                       "assets/images/balance_Insufficient_icon.png",
+                                       [](const DialogHandle &h) { h.close(); }, Messages::text("determine"),
+                                       Messages::text("synchronizeData"));
+    harness.processEvents();
+    EXPECT_TRUE(isShown(harness, "customAlertImage"));
+    expectLooksLike(harness.grab(), "custom_alert" + suffix);
+    nav().pop();
+    flush();
+
+    DialogUtils::NewAlertOptions single;
+    single.singleButton = true;
+    DialogUtils::showNewAlertControllerDialog([] {}, Messages::text("synchronizingServerData"), single);
+    harness.processEvents();
+    harness.waitFor([] { return false; }, 100);
+    expectLooksLike(harness.grab(), "new_alert" + suffix);
+    nav().pop();
+    flush();
+
+    bool closed = false;
+    captureVoid(DialogUtils::showSynchronousElemAlertDialog(Messages::text("synchronizingServerData"),
+                                                            Messages::text("synchronizeData")),
+                &closed);
+    harness.processEvents();
+    expectLooksLike(harness.grab(), "synchronous" + suffix);
+    ASSERT_TRUE(harness.click("synchronousClose"));
+    flush();
+    EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogPictureScreenshotTest,
+                         ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}));
 
 // Every view of the facade draws without a warning and its buttons reach their actions.
 TEST_F(DialogViewTest, everyFacadeViewDrawsAndItsButtonsWork)

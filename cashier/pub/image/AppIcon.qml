@@ -1,0 +1,115 @@
+import QtQuick
+import Cashier
+
+// One picture of the program, by its name as a file of "assets/images/" (for example
+// "assets/images/return_icon.png"), drawn as the ImageAssets table says: a glyph of the icon
+// font, a drawing of the program's own, a named tile or a fill. Its size is the table's (design
+// units) unless `size` gives another, scaled by `u`; `tint` replaces the colour of a glyph. A
+// name the table lacks shows a neutral placeholder (and is logged once).
+Item {
+    id: icon
+
+    property string name: ""
+    // Design units; 0 keeps the table's size.
+    property real size: 0
+    property real u: ScreenScale.factor
+    property var tint: undefined
+
+    readonly property var entry: ImageAssets.describe(icon.name)
+    readonly property string kind: entry.kind
+    readonly property real side: (icon.size > 0 ? icon.size : entry.size) * icon.u
+
+    implicitWidth: side
+    implicitHeight: side
+
+    Text {
+        objectName: "appIconGlyph"
+        visible: icon.kind === "glyph"
+        anchors.centerIn: parent
+        text: visible ? icon.entry.text : ""
+        font.family: ImageAssets.iconFontFamily
+        font.pixelSize: Math.max(1, Math.min(icon.width, icon.height))
+        color: icon.tint !== undefined ? icon.tint : (icon.entry.color || "black")
+    }
+
+    Image {
+        objectName: "appIconDrawing"
+        visible: icon.kind === "drawing"
+        anchors.fill: parent
+        source: visible ? icon.entry.source : ""
+        sourceSize: Qt.size(Math.max(1, Math.ceil(icon.width)), Math.max(1, Math.ceil(icon.height)))
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+    }
+
+    Rectangle {
+        objectName: "appIconTile"
+        visible: icon.kind === "tile"
+        anchors.fill: parent
+        radius: Math.min(width, height) * 0.2
+        color: icon.entry.color || "transparent"
+        border.width: icon.entry.border ? 1 : 0
+        border.color: icon.entry.border || "transparent"
+        Column {
+            anchors.centerIn: parent
+            width: parent.width * 0.86
+            spacing: 0
+            Text {
+                visible: icon.kind === "tile" && icon.entry.text !== ""
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: visible ? icon.entry.text : ""
+                font.family: ImageAssets.iconFontFamily
+                font.pixelSize: Math.max(1, Math.min(icon.width, icon.height) * (tileLabel.visible ? 0.46 : 0.62))
+                color: icon.entry.labelColor || "white"
+            }
+            Text {
+                id: tileLabel
+                objectName: "appIconTileLabel"
+                visible: icon.kind === "tile" && !!icon.entry.label
+                width: parent.width
+                height: Math.min(icon.width, icon.height) * (icon.entry.text ? 0.3 : 0.5)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: visible ? qsTrId(icon.entry.label) : ""
+                color: icon.entry.labelColor || "white"
+                font.bold: true
+                font.pixelSize: Math.max(1, height)
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 6
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "appIconFill"
+        visible: icon.kind === "fill"
+        anchors.fill: parent
+        radius: icon.entry.radius < 0 ? Math.min(width, height) / 2 : (icon.entry.radius || 0) * icon.u
+        border.width: icon.entry.border ? 1 : 0
+        border.color: icon.entry.border || "transparent"
+        gradient: Gradient {
+            GradientStop { position: 0; color: icon.entry.color || "transparent" }
+            GradientStop { position: 1; color: icon.entry.color2 || "transparent" }
+        }
+    }
+
+    // A name the table lacks: a grey frame with a question mark, plain enough to be seen as a
+    // gap and not taken for a real picture.
+    Rectangle {
+        objectName: "appIconPlaceholder"
+        visible: icon.kind === "missing"
+        anchors.fill: parent
+        radius: Math.min(width, height) * 0.15
+        color: "#ECEEF1"
+        border.width: 1
+        border.color: "#B8BEC6"
+        Text {
+            anchors.centerIn: parent
+            text: "?"
+            color: "#8A919B"
+            font.bold: true
+            font.pixelSize: Math.max(1, Math.min(parent.width, parent.height) * 0.6)
+        }
+    }
+}
