@@ -1,0 +1,49 @@
+#pragma once
+
+#include "module/staff_permission/model/staff_permission_type.h"
+#include "pub/entity/store/list_available_countries_entity.h"
+
+#include <QString>
+
+#include <optional>
+
+// The authorisation dialog's state. Every change makes a new one by copyWith, which keeps every
+// field it is not given. The three text inputs and the count-down timer belong to the view model.
+struct StaffPermissionState {
+    StaffPermissionVerifyType verifyType = StaffPermissionVerifyType::accountPwd;
+    bool isShowClear = false;
+    bool isShowPwd = false;
+    bool sendMsgIsEnable = true;
+    int timeCount = 60;
+    // The get-code control's label ("getCode" translated, then the count, then "reacquire").
+    QString autoCodeText;
+    CountryVoList countryVoList;
+
+    struct Changes {
+        std::optional<QString> autoCodeText;
+        std::optional<CountryVoList> countryVoList;
+        std::optional<bool> isShowClear;
+        std::optional<bool> isShowPwd;
+        std::optional<bool> sendMsgIsEnable;
+        std::optional<int> timeCount;
+        std::optional<StaffPermissionVerifyType> verifyType;
+    };
+
+    // Account mode, clear icon and password hidden, the get-code control enabled, count 60.
+    static StaffPermissionState initial(CountryVoList country);
+    StaffPermissionState copyWith(const Changes &changes) const;
+
+    bool isSmsMode() const { return verifyType == StaffPermissionVerifyType::smsCode; }
+    // The selected dial code, "86" when the country has none.
+    QString dialCode() const;
+};
+
+// The phone-number rules of the dial codes that fix a number's length (86, 852, 853).
+namespace PhoneNumberRule {
+bool lengthRuleApplies(const QString &dialCode);
+// The typed number cut to the country's length where its dial code fixes one; else unchanged.
+QString cutToLength(const CountryVoList &country, const QString &number);
+// Whether the number's length differs from the one its dial code fixes (0 when the country gives
+// none); false for every other dial code.
+bool lengthWrong(const CountryVoList &country, const QString &number);
+} // namespace PhoneNumberRule
