@@ -54,10 +54,11 @@ Item {
         background: Rectangle { color: "white"; border.color: "#DDE1E6"; radius: ScreenScale.w(4) }
         contentItem: Flickable {
             clip: true
+            contentWidth: width
             contentHeight: column.implicitHeight
             Column {
                 id: column
-                width: parent.width
+                width: list.availableWidth
                 Repeater {
                     model: logic.countries
                     delegate: Item {

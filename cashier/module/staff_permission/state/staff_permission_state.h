@@ -20,13 +20,13 @@ struct StaffPermissionState {
     CountryVoList countryVoList;
 
     struct Changes {
-        std::optional<QString> autoCodeText;
-        std::optional<CountryVoList> countryVoList;
-        std::optional<bool> isShowClear;
-        std::optional<bool> isShowPwd;
-        std::optional<bool> sendMsgIsEnable;
-        std::optional<int> timeCount;
-        std::optional<StaffPermissionVerifyType> verifyType;
+        std::optional<QString> autoCodeText = std::nullopt;
+        std::optional<CountryVoList> countryVoList = std::nullopt;
+        std::optional<bool> isShowClear = std::nullopt;
+        std::optional<bool> isShowPwd = std::nullopt;
+        std::optional<bool> sendMsgIsEnable = std::nullopt;
+        std::optional<int> timeCount = std::nullopt;
+        std::optional<StaffPermissionVerifyType> verifyType = std::nullopt;
     };
 
     // Account mode, clear icon and password hidden, the get-code control enabled, count 60.
