@@ -35,23 +35,3 @@ QString StaffPermissionState::dialCode() const
     const auto &code = countryVoList.countryDialCode;
     return code && !code->isEmpty() ? *code : QStringLiteral("86");
 }
-
-bool PhoneNumberRule::lengthRuleApplies(const QString &dialCode)
-{
-    return dialCode == QLatin1String("86") || dialCode == QLatin1String("852") || dialCode == QLatin1String("853");
-}
-
-QString PhoneNumberRule::cutToLength(const CountryVoList &country, const QString &number)
-{
-    const auto &length = country.phoneNumLength;
-    const QString dial = country.countryDialCode.value_or(QString());
-    if (length && *length > 0 && !dial.isEmpty() && number.size() > *length && lengthRuleApplies(dial))
-        return number.left(int(*length));
-    return number;
-}
-
-bool PhoneNumberRule::lengthWrong(const CountryVoList &country, const QString &number)
-{
-    return number.size() != country.phoneNumLength.value_or(0)
-        && lengthRuleApplies(country.countryDialCode.value_or(QString()));
-}

@@ -37,13 +37,3 @@ struct StaffPermissionState {
     // The selected dial code, "86" when the country has none.
     QString dialCode() const;
 };
-
-// The phone-number rules of the dial codes that fix a number's length (86, 852, 853).
-namespace PhoneNumberRule {
-bool lengthRuleApplies(const QString &dialCode);
-// The typed number cut to the country's length where its dial code fixes one; else unchanged.
-QString cutToLength(const CountryVoList &country, const QString &number);
-// Whether the number's length differs from the one its dial code fixes (0 when the country gives
-// none); false for every other dial code.
-bool lengthWrong(const CountryVoList &country, const QString &number);
-} // namespace PhoneNumberRule

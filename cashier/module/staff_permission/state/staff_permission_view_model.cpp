@@ -4,12 +4,10 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/provider/phone_number_rule.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/key_board_utils.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 QString msg(const char *key) { return Messages::text(QString::fromLatin1(key)); }
@@ -58,7 +56,7 @@ void StaffPermissionViewModel::_set(const StaffPermissionState::Changes &changes
 
 bool StaffPermissionViewModel::_phoneLengthWrong() const
 {
-    if (!PhoneNumberRule::lengthWrong(_state.countryVoList, _userName.text()))
+    if (!PhoneNumberRule::lengthWrong(_state.dialCode(), _state.countryVoList.phoneNumLength, _userName.text()))
         return false;
     AppToast::showToastCenter(Messages::text(QStringLiteral("inputMaxPhoneNumToast"),
                                              {QString::number(_state.countryVoList.phoneNumLength.value_or(0))}));
@@ -67,7 +65,7 @@ bool StaffPermissionViewModel::_phoneLengthWrong() const
 
 void StaffPermissionViewModel::onUserNameChange(const QString &text)
 {
-    const QString cut = PhoneNumberRule::cutToLength(_state.countryVoList, text);
+    const QString cut = PhoneNumberRule::cutToLength(_state.dialCode(), _state.countryVoList.phoneNumLength, text);
     if (_userName.text() != cut)
         _userName.setText(cut);
     _set({.isShowClear = !text.isEmpty()});
@@ -107,11 +105,7 @@ void StaffPermissionViewModel::areaCodeChange(const CountryVoList &country)
 
 void StaffPermissionViewModel::areaCodeChangeMap(const QVariantMap &country)
 {
-    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(country)).toJson(QJsonDocument::Compact);
-    const auto parsed = nlohmann::ordered_json::parse(json.constData(), nullptr, false);
-    if (parsed.is_discarded())
-        return;
-    if (auto c = CountryVoList::fromJson(parsed))
+    if (const auto c = PhoneNumberRule::countryFromMap(country))
         areaCodeChange(*c);
 }
 
