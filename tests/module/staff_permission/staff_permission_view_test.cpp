@@ -216,8 +216,10 @@ TEST_F(StaffPermissionViewTest, aRefusedAuthorisationKeepsTheDialogAndAnAccepted
     ASSERT_TRUE(until([&] { return answered; }));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(toasts.messages(), QStringList{Messages::text("account_authorization_permission_success_tips")});
-    harness->processEvents();
-    EXPECT_EQ(harness->find(QStringLiteral("staffPermissionView")), nullptr);
+    EXPECT_TRUE(harness->waitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return harness->find(QStringLiteral("staffPermissionView")) == nullptr;
+    }));
 
     // Not remembered: the next attempt asks again.
     answered = false;
