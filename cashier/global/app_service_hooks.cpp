@@ -7,6 +7,7 @@
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/get_logic/get_logic_factories.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
@@ -47,6 +48,8 @@ void AppServiceHooks::install()
     static ProgramMqttLinkHooks mqttLinkHooks;
     SessionHooks::install(&sessionHooks);
     MqttLinkHooks::install(&mqttLinkHooks);
+    // The app-wide shared controllers that the initial binding makes.
+    GetLogicFactories::registerAll();
 
     // A login-expiry reply ends the local login. The pipeline reaches the screens through
     // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.

@@ -1135,13 +1135,14 @@ QCoro::Task<std::optional<LoginResponseEntity>> NetworkRepository::login(LoginRe
     co_return record;
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::loginAuth(LoginRequestEntity &loginRequest)
+QCoro::Task<std::optional<StaffPermissionAuthResultModel>> NetworkRepository::loginAuth(LoginRequestEntity &loginRequest)
 {
     if (!co_await _encryptCredentials(loginRequest))
         co_return std::nullopt;
     const QString deviceSn = DeviceInfoUtil::instance().getDeviceId(loginRequest.shopId.value_or(QString()));
     RequestBody body = loginBody(loginRequest, true, deviceSn);
-    std::optional<Json> answer = co_await recordOrNull<Json>(op::loginAuth, std::move(body));
+    std::optional<StaffPermissionAuthResultModel> answer =
+        co_await recordOrNull<StaffPermissionAuthResultModel>(op::loginAuth, std::move(body));
     co_return answer;
 }
 

@@ -15,6 +15,7 @@
 #include "pub/entity/login/key_and_random.h"
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/entity/login/login_response_entity.h"
+#include "pub/entity/login/staff_permission_auth_result_model.h"
 #include "pub/entity/member/member_config_entity.h"
 #include "pub/entity/order/order_detail_entity.h"
 #include "pub/entity/order/payment_entity.h"
@@ -301,8 +302,8 @@ public:
     virtual QCoro::Task<std::optional<LoginResponseEntity>> login(LoginRequestEntity &loginRequest,
                                                                   bool newLogin = true);
     // Authorises one guarded operation by another staff member's credentials; stores nothing.
-    // Reply: StaffPermissionAuthResultModel. `loginRequest` must outlive the call.
-    virtual QCoro::Task<std::optional<Json>> loginAuth(LoginRequestEntity &loginRequest);
+    // None after any failure (already shown). `loginRequest` must outlive the call.
+    virtual QCoro::Task<std::optional<StaffPermissionAuthResultModel>> loginAuth(LoginRequestEntity &loginRequest);
     virtual QCoro::Task<bool> loginOut();
     virtual QCoro::Task<std::optional<StaffListEntity>> getallStaffList();
     virtual QCoro::Task<std::optional<StaffListEntity>> getStaffList();

@@ -4,6 +4,7 @@
 #include "golden_file.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
+#include "test_rsa_key_pair.h"
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
@@ -17,61 +18,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
-#include <openssl/x509.h>
-
 #include <map>
 
 using json = nlohmann::ordered_json;
 
 namespace {
 
-// An RSA key pair made for the test: the public half as the server sends it, the private half to
-// read back what the client encrypted.
-class RsaKeyPair {
-public:
-    RsaKeyPair() : _key(EVP_RSA_gen(1024)) {}
-    ~RsaKeyPair() { EVP_PKEY_free(_key); }
-    RsaKeyPair(const RsaKeyPair &) = delete;
-    RsaKeyPair &operator=(const RsaKeyPair &) = delete;
-
-    QString publicKeyBase64() const
-    {
-        unsigned char *der = nullptr;
-        const int length = i2d_PUBKEY(_key, &der);
-        QByteArray bytes(reinterpret_cast<const char *>(der), length);
-        OPENSSL_free(der);
-        return QString::fromLatin1(bytes.toBase64());
-    }
-
-    QString decrypt(const QString &base64) const
-    {
-        const QByteArray cipher = QByteArray::fromBase64(base64.toLatin1());
-        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new(_key, nullptr);
-        EVP_PKEY_decrypt_init(ctx);
-        EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING);
-        size_t length = 0;
-        const auto *in = reinterpret_cast<const unsigned char *>(cipher.constData());
-        EVP_PKEY_decrypt(ctx, nullptr, &length, in, cipher.size());
-        QByteArray out(static_cast<qsizetype>(length), '\0');
-        const int ok = EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char *>(out.data()), &length, in, cipher.size());
-        EVP_PKEY_CTX_free(ctx);
-        if (ok <= 0)
-            return QStringLiteral("<not decryptable>");
-        out.truncate(static_cast<qsizetype>(length));
-        return QString::fromUtf8(out);
-    }
-
-private:
-    EVP_PKEY *_key;
-};
-
-const RsaKeyPair &keyPair()
-{
-    static RsaKeyPair pair;
-    return pair;
-}
+const TestRsaKeyPair &keyPair() { return TestRsaKeyPair::shared(); }
 
 class FixedIdentity : public RequestIdentity {
 public:

@@ -1,57 +1,15 @@
 #include "qt_gtest_printers.h"
+#include "test_rsa_key_pair.h"
 #include "utils/crypt_utils.h"
 
 #include <QCoro/QCoroTask>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
-#include <openssl/x509.h>
 
 namespace {
 
-// An RSA key pair made for the test: the public half as the server sends it (Base64 DER
-// SubjectPublicKeyInfo), the private half to decrypt what the client produced.
-class RsaKeyPair {
-public:
-    explicit RsaKeyPair(unsigned bits = 2048) : _key(EVP_RSA_gen(bits)) {}
-    ~RsaKeyPair() { EVP_PKEY_free(_key); }
-    RsaKeyPair(const RsaKeyPair &) = delete;
-    RsaKeyPair &operator=(const RsaKeyPair &) = delete;
-
-    QString publicKeyBase64() const
-    {
-        unsigned char *der = nullptr;
-        const int length = i2d_PUBKEY(_key, &der);
-        QByteArray bytes(reinterpret_cast<const char *>(der), length);
-        OPENSSL_free(der);
-        return QString::fromLatin1(bytes.toBase64());
-    }
-
-    QByteArray decrypt(const QString &base64) const
-    {
-        const QByteArray cipher = QByteArray::fromBase64(base64.toLatin1());
-        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new(_key, nullptr);
-        EVP_PKEY_decrypt_init(ctx);
-        EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING);
-        size_t length = 0;
-        const auto *in = reinterpret_cast<const unsigned char *>(cipher.constData());
-        EVP_PKEY_decrypt(ctx, nullptr, &length, in, cipher.size());
-        QByteArray out(static_cast<qsizetype>(length), '\0');
-        const int ok = EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char *>(out.data()), &length, in, cipher.size());
-        EVP_PKEY_CTX_free(ctx);
-        if (ok <= 0)
-            return QByteArray("<decrypt failed>");
-        out.truncate(static_cast<qsizetype>(length));
-        return out;
-    }
-
-    int cipherBytes() const { return EVP_PKEY_get_size(_key); }
-
-private:
-    EVP_PKEY *_key;
-};
+using RsaKeyPair = TestRsaKeyPair;
 
 const RsaKeyPair &keyPair()
 {
@@ -75,8 +33,8 @@ TEST(CryptUtils, PasswordDecryptsToUpperHexDigestFollowedByRandom)
     ASSERT_TRUE(second.has_value());
     EXPECT_NE(*first, *second) << "random padding makes every block different";
     EXPECT_EQ(QByteArray::fromBase64(first->toLatin1()).size(), pair.cipherBytes());
-    EXPECT_EQ(pair.decrypt(*first), expected.toUtf8());
-    EXPECT_EQ(pair.decrypt(*second), expected.toUtf8());
+    EXPECT_EQ(pair.decryptBytes(*first), expected.toUtf8());
+    EXPECT_EQ(pair.decryptBytes(*second), expected.toUtf8());
 }
 
 TEST(CryptUtils, PasswordPartIsAlways64UpperHexDigits)
@@ -97,7 +55,7 @@ TEST(CryptUtils, CodeFormTakesTheKeySecondAndEncryptsCodePlusRandom)
     const auto &pair = keyPair();
     const auto result = QCoro::waitFor(CryptUtils::instance().getEncryptCode2("6021", pair.publicKeyBase64(), "随机9"));
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(pair.decrypt(*result), QStringLiteral("6021随机9").toUtf8());
+    EXPECT_EQ(pair.decryptBytes(*result), QStringLiteral("6021随机9").toUtf8());
 }
 
 TEST(CryptUtils, BadKeysAndOverlongTextsFailWithAnError)
@@ -127,7 +85,7 @@ TEST(CryptUtils, BadKeysAndOverlongTextsFailWithAnError)
     const QByteArray longest(pair.cipherBytes() - 11, 'b');
     const auto ok = CryptUtils::rsaEncryptBase64(pair.publicKeyBase64(), longest);
     ASSERT_TRUE(ok.has_value());
-    EXPECT_EQ(pair.decrypt(*ok), longest);
+    EXPECT_EQ(pair.decryptBytes(*ok), longest);
 }
 
 TEST(CryptUtils, DigestsAndHmacMatchKnownVectors)

@@ -4,6 +4,9 @@
 // one log line and go on.
 #include "module/login/login_services.h"
 
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/get_logic/service_and_must_list_logic.h"
+
 #include "net/network_repository.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
@@ -90,9 +93,15 @@ public:
         co_return answer && answer->toBool();
     }
 
-    void clearStaffPermissionMenu() override { notInstalled("clearStaffPermissionMenu"); }
-    void updateStaffPermissionMenu(const QList<ResourceList> &) override { notInstalled("updateStaffPermissionMenu"); }
-    void setServiceAndMust(const QList<MustEatVoList> &) override { notInstalled("setServiceAndMust"); }
+    void clearStaffPermissionMenu() override { StaffPermissionMenuManager::instance().clearCacheMemoryMenuData(); }
+    void updateStaffPermissionMenu(const QList<ResourceList> &resources) override
+    {
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(resources);
+    }
+    void setServiceAndMust(const QList<MustEatVoList> &mustEat) override
+    {
+        ServiceAndMustListLogic::to()->setServiceAndMust(ServiceAndMustListEntity{mustEat});
+    }
     // Silent: a configuration that does not come keeps the one held and is only logged.
     QCoro::Task<> fetchMemberConfig() override
     {

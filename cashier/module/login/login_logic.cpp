@@ -13,6 +13,7 @@
 #include "pub/log/log_work.h"
 #include "pub/manager/abcp_touch_manager.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/provider/phone_number_rule.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -55,10 +56,6 @@ const MenuLanguage kMenu[] = {
     {"17", "ئۇيغۇرچە", "维吾尔语", "ug", "CN"},
 };
 
-bool lengthRuleApplies(const QString &dialCode)
-{
-    return dialCode == QLatin1String("86") || dialCode == QLatin1String("852") || dialCode == QLatin1String("853");
-}
 } // namespace
 
 // --- LoginServices default -----------------------------------------------------------------------
@@ -171,8 +168,8 @@ void LoginLogic::login()
 
 bool LoginLogic::_phoneLengthWrong() const
 {
-    const qint64 length = _state.selectCountry.phoneNumLength.value_or(0);
-    return _state.userNameText().size() != length && lengthRuleApplies(_state.selectedDialCode());
+    return PhoneNumberRule::lengthWrong(_state.selectedDialCode(), _state.selectCountry.phoneNumLength,
+                                        _state.userNameText());
 }
 
 void LoginLogic::_closeLoading()
@@ -522,9 +519,9 @@ void LoginLogic::onShopIdChange(const QString &value)
 void LoginLogic::onUserNameChange(const QString &value)
 {
     const bool show = !value.isEmpty();
-    const auto length = _state.selectCountry.phoneNumLength;
-    if (length && *length > 0 && value.size() > *length && lengthRuleApplies(_state.selectedDialCode()))
-        _state.setUserNameText(value.left(int(*length)));
+    const QString cut = PhoneNumberRule::cutToLength(_state.selectedDialCode(), _state.selectCountry.phoneNumLength, value);
+    if (cut != value)
+        _state.setUserNameText(cut);
     // After the cut, so that the rebuilt form holds the cut number.
     if (show != _state.isUserNameShowClear) {
         _state.isUserNameShowClear = show;
@@ -576,11 +573,7 @@ void LoginLogic::areaCodeChange(const CountryVoList &country)
 
 void LoginLogic::areaCodeChangeMap(const QVariantMap &country)
 {
-    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(country)).toJson(QJsonDocument::Compact);
-    const auto parsed = nlohmann::ordered_json::parse(json.constData(), nullptr, false);
-    if (parsed.is_discarded())
-        return;
-    if (auto c = CountryVoList::fromJson(parsed))
+    if (const auto c = PhoneNumberRule::countryFromMap(country))
         areaCodeChange(*c);
 }
 

@@ -1,5 +1,9 @@
 #include "pub/manager/common_data_manager.h"
 
+#include <QCoreApplication>
+
+CommonState::CommonState() : cashPayType(PayTypeInfo::exactCash(qtTrId("cashPayment"))) {}
+
 CommonDataManager &CommonDataManager::instance()
 {
     static CommonDataManager *instance = new CommonDataManager();

@@ -18,6 +18,9 @@ struct CommonMqttConnectState {
 struct CommonState {
     using PayTypeList = QList<std::shared_ptr<PayTypeInfo>>;
 
+    // Made with the built-in cash type, named in the language current at that moment.
+    CommonState();
+
     std::shared_ptr<PayTypeList> shopPaymentList = std::make_shared<PayTypeList>();
     std::shared_ptr<PayTypeList> aaShopPaymentList = std::make_shared<PayTypeList>();
     std::shared_ptr<PayTypeList> quickPaymentList = std::make_shared<PayTypeList>();
@@ -27,6 +30,8 @@ struct CommonState {
     std::shared_ptr<PayTypeList> rePaymentList = std::make_shared<PayTypeList>();
     CommonMqttConnectState mqttConnectState;
     bool isLogin = false;
+    // The built-in exact-cash type (payment type "1", id "898989") that pays the amount left.
+    PayTypeInfo cashPayType;
 };
 
 // The process-wide holder of the shop's payment-method lists, the latest MQTT connection state and
@@ -68,6 +73,7 @@ public:
     const CommonMqttConnectState &mqttConnectState() const { return _state.mqttConnectState; }
 
     void saveIsLogin(bool isLogin) { _state.isLogin = isLogin; }
+    const PayTypeInfo &cashPayType() const { return _state.cashPayType; }
     bool isLogin() const { return _state.isLogin; }
 
     // Records wrapped for the lists, from plain values.

@@ -11,62 +11,21 @@
 #include "pub/manager/user_info_manager.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
+#include "test_rsa_key_pair.h"
 #include "utils/crypt_utils.h"
 #include "utils/device_info_util.h"
 
 #include <QCryptographicHash>
 
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
-#include <openssl/x509.h>
 
 namespace {
-
-// The server's key pair: the public half as the server sends it, the private half to read what
-// the client encrypted.
-class RsaKeyPair {
-public:
-    RsaKeyPair() : _key(EVP_RSA_gen(2048)) {}
-    ~RsaKeyPair() { EVP_PKEY_free(_key); }
-    RsaKeyPair(const RsaKeyPair &) = delete;
-    RsaKeyPair &operator=(const RsaKeyPair &) = delete;
-
-    QString publicKeyBase64() const
-    {
-        unsigned char *der = nullptr;
-        const int length = i2d_PUBKEY(_key, &der);
-        QByteArray bytes(reinterpret_cast<const char *>(der), length);
-        OPENSSL_free(der);
-        return QString::fromLatin1(bytes.toBase64());
-    }
-    QByteArray decrypt(const std::string &base64) const
-    {
-        const QByteArray cipher = QByteArray::fromBase64(QByteArray::fromStdString(base64));
-        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new(_key, nullptr);
-        EVP_PKEY_decrypt_init(ctx);
-        EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING);
-        size_t length = 0;
-        const auto *in = reinterpret_cast<const unsigned char *>(cipher.constData());
-        EVP_PKEY_decrypt(ctx, nullptr, &length, in, cipher.size());
-        QByteArray out(static_cast<qsizetype>(length), '\0');
-        const int ok = EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char *>(out.data()), &length, in, cipher.size());
-        EVP_PKEY_CTX_free(ctx);
-        if (ok <= 0)
-            return QByteArray("<decrypt failed>");
-        out.truncate(static_cast<qsizetype>(length));
-        return out;
-    }
-
-private:
-    EVP_PKEY *_key;
-};
 
 using Json = nlohmann::ordered_json;
 
 struct LoginRoadTest : PipelineTest {
     TempHome home;
     RecordingToastPresenter toasts;
-    RsaKeyPair key;
+    const TestRsaKeyPair &key = TestRsaKeyPair::shared();
     const QString randomNum = QStringLiteral("R4nd0m");
 
     void SetUp() override
@@ -148,8 +107,8 @@ TEST_F(LoginRoadTest, AccountLoginOfADinnerShopReachesTheTables)
         EXPECT_EQ(login["countryDialCode"], "86");
         EXPECT_EQ(login["deviceSn"], DeviceInfoUtil::instance().getDeviceId(QStringLiteral("1001")).toStdString());
         const QByteArray hash = QCryptographicHash::hash("secret", QCryptographicHash::Sha256).toHex().toUpper();
-        EXPECT_EQ(key.decrypt(login["loginPwd"].get<std::string>()), hash + randomNum.toUtf8());
-        EXPECT_EQ(key.decrypt(login["encryptedCode"].get<std::string>()), randomNum.toUtf8());
+        EXPECT_EQ(key.decryptBytes(QString::fromStdString(login["loginPwd"].get<std::string>())), hash + randomNum.toUtf8());
+        EXPECT_EQ(key.decryptBytes(QString::fromStdString(login["encryptedCode"].get<std::string>())), randomNum.toUtf8());
         // Exactly this body, field by field.
         const Json expected = {{"encryptedCode", login["encryptedCode"]}, {"platCode", "CASHIER"},
                                {"loginPwd", login["loginPwd"]},           {"loginName", "13800138000"},
@@ -250,8 +209,8 @@ TEST_F(LoginRoadTest, SmsLoginEncryptsTheCodeTwice)
     const Json login = bodyOf("shop/userLogin/v1/login");
     EXPECT_EQ(login["loginType"], "2");
     const QByteArray hash = QCryptographicHash::hash("654321", QCryptographicHash::Sha256).toHex().toUpper();
-    EXPECT_EQ(key.decrypt(login["loginPwd"].get<std::string>()), hash + randomNum.toUtf8());
-    EXPECT_EQ(key.decrypt(login["encryptedCode"].get<std::string>()), "654321" + randomNum.toUtf8());
+    EXPECT_EQ(key.decryptBytes(QString::fromStdString(login["loginPwd"].get<std::string>())), hash + randomNum.toUtf8());
+    EXPECT_EQ(key.decryptBytes(QString::fromStdString(login["encryptedCode"].get<std::string>())), "654321" + randomNum.toUtf8());
     EXPECT_EQ(AppNavigator::instance().currentRoute(), "/home");
 }
 
@@ -290,7 +249,7 @@ TEST_F(LoginRoadTest, RefusedRememberedLoginAsksForThePassword)
     EXPECT_EQ(server.requestsTo("shop/userLogin/v1/genKeyAndRandom").size(), 1);
     const Json second = bodyOf("shop/userLogin/v1/login", 1);
     const QByteArray hash = QCryptographicHash::hash("fresh", QCryptographicHash::Sha256).toHex().toUpper();
-    EXPECT_EQ(key.decrypt(second["loginPwd"].get<std::string>()), hash + randomNum.toUtf8());
+    EXPECT_EQ(key.decryptBytes(QString::fromStdString(second["loginPwd"].get<std::string>())), hash + randomNum.toUtf8());
     // Nothing of the remembered login reaches a log.
     for (const char *secret : {"OLD-ENCRYPTED-PWD", "OLD-ENCRYPTED-CODE", "fresh"})
         EXPECT_TRUE(logs.matching(QString::fromLatin1(secret)).isEmpty()) << secret;

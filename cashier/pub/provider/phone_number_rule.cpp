@@ -1,0 +1,33 @@
+#include "pub/provider/phone_number_rule.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+bool PhoneNumberRule::lengthRuleApplies(const QString &dialCode)
+{
+    return dialCode == QLatin1String("86") || dialCode == QLatin1String("852") || dialCode == QLatin1String("853");
+}
+
+QString PhoneNumberRule::cutToLength(const QString &dialCode, std::optional<qint64> length, const QString &number)
+{
+    if (length && *length > 0 && number.size() > *length && lengthRuleApplies(dialCode))
+        return number.left(int(*length));
+    return number;
+}
+
+bool PhoneNumberRule::lengthWrong(const QString &dialCode, std::optional<qint64> length, const QString &number)
+{
+    return number.size() != length.value_or(0) && lengthRuleApplies(dialCode);
+}
+
+std::optional<CountryVoList> PhoneNumberRule::countryFromMap(const QVariantMap &map)
+{
+    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+    const auto parsed = nlohmann::ordered_json::parse(json.constData(), nullptr, false);
+    if (parsed.is_discarded())
+        return std::nullopt;
+    auto country = CountryVoList::fromJson(parsed);
+    if (!country)
+        return std::nullopt;
+    return std::move(*country);
+}
