@@ -1,5 +1,7 @@
 #include "global/app_service_hooks.h"
 
+#include "global/app_seam_sources.h"
+
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"
@@ -47,6 +49,8 @@ void AppServiceHooks::install()
     static ProgramMqttLinkHooks mqttLinkHooks;
     SessionHooks::install(&sessionHooks);
     MqttLinkHooks::install(&mqttLinkHooks);
+    // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
+    AppSeamSources::install();
 
     // A login-expiry reply ends the local login. The pipeline reaches the screens through
     // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.

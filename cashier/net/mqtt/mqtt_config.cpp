@@ -1,4 +1,5 @@
 #include "net/mqtt/mqtt_config.h"
+#include "pub/log/unset_seam_log.h"
 #include "net/local/local_repository.h"
 #include "utils/crypt_utils.h"
 
@@ -23,6 +24,8 @@ void MqttConfig::setSource(const MqttConfigSource *source) { g_source = source; 
 const MqttConfigSource &MqttConfig::source()
 {
     static StoreConfigSource store;
+    if (!g_source)
+        UnsetSeamLog::once(QStringLiteral("MqttConfig.source"));
     return g_source ? *g_source : store;
 }
 

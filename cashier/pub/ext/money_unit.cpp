@@ -1,4 +1,5 @@
 #include "pub/ext/money_unit.h"
+#include "pub/log/unset_seam_log.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ std::function<bool()> &autoMoneyUnitProvider()
 bool MoneyUnit::isAutoMoneyUnit()
 {
     const auto &provider = autoMoneyUnitProvider();
+    if (!provider)
+        UnsetSeamLog::once(QStringLiteral("MoneyUnit.autoMoneyUnitProvider"));
     return provider ? provider() : true;
 }
 

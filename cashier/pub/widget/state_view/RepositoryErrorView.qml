@@ -9,10 +9,10 @@ Item {
     signal refresh()
 
     // netConnectError 0, serverError 1, dataParserError 2; anything else is unknown.
-    readonly property var face: errorType === 0 ? { icon: "\uD83D\uDCF6", heading: "theNetworkIsNotSmooth", hint: "pleaseCheckTheNetworkConnection", name: "netError" }
-        : errorType === 1 ? { icon: "\u26A0", heading: "theServerHasAnError", hint: "pleaseContactMaintenancePersonnel", name: "serverError" }
-        : errorType === 2 ? { icon: "\u2699", heading: "dataParsingException", hint: "pleaseContactTheDeveloper", name: "dataParserError" }
-        : { icon: "\u2699", heading: "getLost", hint: "pleaseContactTheDeveloper", name: "unKnowError" }
+    readonly property var face: errorType === 0 ? { icon: "\uD83D\uDCF6", heading: QT_TRID_NOOP("theNetworkIsNotSmooth"), hint: QT_TRID_NOOP("pleaseCheckTheNetworkConnection"), name: "netError" }
+        : errorType === 1 ? { icon: "\u26A0", heading: QT_TRID_NOOP("theServerHasAnError"), hint: QT_TRID_NOOP("pleaseContactMaintenancePersonnel"), name: "serverError" }
+        : errorType === 2 ? { icon: "\u2699", heading: QT_TRID_NOOP("dataParsingException"), hint: QT_TRID_NOOP("pleaseContactTheDeveloper"), name: "dataParserError" }
+        : { icon: "\u2699", heading: QT_TRID_NOOP("getLost"), hint: QT_TRID_NOOP("pleaseContactTheDeveloper"), name: "unKnowError" }
 
     Column {
         anchors.centerIn: parent
