@@ -5,8 +5,6 @@
 #include "global/sub_window_manager.h"
 #include "intl/messages_controller.h"
 #include "net/bad_certification_http_overrides.h"
-#include "net/base_url_manager.h"
-#include "net/local/local_repository.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_connect_state.h"
 #include "net/network_repository.h"
@@ -56,14 +54,6 @@ public:
     {
         co_return co_await NetworkRepository::instance().listAvailableCountries();
     }
-};
-
-// The merchant-API base URL of this run decides the broker environment.
-class BaseUrlMqttSource final : public MqttConfigSource {
-public:
-    QString baseUrl() const override { return BaseUrlManager::instance().getBaseUrl(); }
-    bool isPro() const override { return BaseUrlManager::instance().isPRO(); }
-    QString cashierId() const override { return localRepository().getCashierId(); }
 };
 
 // Pictures and other loads of the QML engine keep every certificate check and log the failures
@@ -129,8 +119,6 @@ void AppSeamSources::install()
 
     CountryCodeNotifier::setDefaultSource(std::make_shared<RepositoryCountryList>());
 
-    static BaseUrlMqttSource mqttSource;
-    MqttConfig::setSource(&mqttSource);
     RealIpCollector::instance()._mqttHost = [] { return MqttConfig::server(); };
 
     // The shared state follows the published MQTT connection state.
