@@ -12,6 +12,9 @@
 #include "net/request_identity.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/money_unit.h"
+#include "packages/device_identity/device_identity_environment.h"
+#include "packages/device_identity/device_info_method_channel.h"
+#include "pub/log/log_config.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/app_global_timer_manager.h"
 #include "pub/manager/common_data_manager.h"
@@ -90,6 +93,34 @@ void showSubBannerPage()
     LogWork::writeLog(QStringLiteral("副屏显示轮播页，货币符号: ") + symbol, LogErrorType::subScreen);
 }
 
+// The log header names the platform from the first file of a start on: until the identity has
+// been collected it reads the system information itself.
+class StartLogDeviceInfo final : public LogDeviceInfoProvider {
+public:
+    QString osVersion() const override
+    {
+        const QString known = DeviceInfoUtil::instance().osVersion;
+        return known == unknown() && early() ? early()->productName : known;
+    }
+    QString platform() const override
+    {
+        const QString known = DeviceInfoUtil::instance().appOs;
+        return known == unknown() && early() ? DeviceInfoMethodChannel::appOsOf(*early()) : known;
+    }
+    QString deviceInfo() const override { return DeviceInfoUtil::instance().deviceDetail; }
+
+private:
+    static QString unknown() { return QStringLiteral("unKnow"); }
+    static const std::optional<SystemInfo> &early()
+    {
+        static const std::optional<SystemInfo> info = []() -> std::optional<SystemInfo> {
+            auto read = DeviceIdentityEnvironment::current().hardware().systemInfo();
+            return read ? std::optional<SystemInfo>(*read) : std::nullopt;
+        }();
+        return info;
+    }
+};
+
 } // namespace
 
 void AppSeamSources::install()
@@ -101,6 +132,10 @@ void AppSeamSources::install()
 
     static ProgramRequestIdentity identity;
     RequestIdentity::install(&identity);
+    // After the identity's own provider, which it installs when first made.
+    static StartLogDeviceInfo logDeviceInfo;
+    DeviceInfoUtil::instance();
+    LogConfig::setDeviceInfoProvider(&logDeviceInfo);
 
     // One money rule for every helper: the shop configuration's decimal display.
     MoneyUnit::setAutoMoneyUnitProvider([] { return ShopManager::instance().isAutoMoneyUnit(); });

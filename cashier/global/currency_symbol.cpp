@@ -1,7 +1,7 @@
 #include "global/currency_symbol.h"
-#include "pub/log/unset_seam_log.h"
 
 #include "global/sub_window_manager.h"
+#include "pub/log/unset_seam_log.h"
 
 namespace {
 CurrencySymbol::Formatter &formatter()

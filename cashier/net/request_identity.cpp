@@ -1,6 +1,6 @@
 #include "net/request_identity.h"
-#include "pub/log/unset_seam_log.h"
 
+#include "pub/log/unset_seam_log.h"
 #include "utils/build_info.h"
 #include "utils/package_info_utils.h"
 

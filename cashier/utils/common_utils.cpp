@@ -1,8 +1,8 @@
 #include "utils/common_utils.h"
-#include "pub/log/unset_seam_log.h"
 
 #include "net/local/local_repository.h"
 #include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
 
 #include <QGuiApplication>

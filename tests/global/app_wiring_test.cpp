@@ -87,7 +87,7 @@ protected:
                                          [this](const QString &text, bool) { startLog << text; }});
         ASSERT_EQ(QCoro::waitFor(start.start()), AppStart::Outcome::mainWindow);
         // The main window's route stack, as the root view starts it.
-        AppNavigator::instance().push(QStringLiteral("/login"));
+        AppNavigator::instance().start(QStringLiteral("/login"));
     }
 
     void TearDown() override
@@ -139,9 +139,18 @@ TEST_F(ProgramWiringTest, requestHeadersComeFromTheBuildTheDeviceAndTheInterface
         EXPECT_EQ(r.header("appVersion"), QByteArray("1.0.0.1"));
         EXPECT_EQ(r.header("appOsVersion"), ("windows_" + osVersion).toUtf8());
     }
-    // The same version and build number on the login page and in the log header.
+    // The same version and build number on the login page and in the log header, whose platform
+    // is named from the first file of the start on.
     EXPECT_EQ(RequestIdentity::instance().appVersion(), QStringLiteral("1.0.0.1"));
-    EXPECT_EQ(PackageInfoUtils::buildNumber, QStringLiteral("1"));
+    const QStringList versions = log.matching(QStringLiteral("║ buildNumber:"));
+    ASSERT_FALSE(versions.isEmpty());
+    for (const QString &line : versions)
+        EXPECT_TRUE(line.contains(QStringLiteral("║ buildNumber:1║ version:1.0.0"))) << line.toStdString();
+    const QStringList platforms = log.matching(QStringLiteral("║ platform:"));
+    ASSERT_FALSE(platforms.isEmpty());
+    for (const QString &line : platforms)
+        EXPECT_TRUE(line.endsWith(QStringLiteral("platform:Linux_Debian GNU/Linux 12 (bookworm)_6_6.1.0-18-amd64")))
+            << line.toStdString();
     TokenManager::instance().accessToken.clear();
 }
 

@@ -1,4 +1,5 @@
 #include "pub/ext/money_unit.h"
+
 #include "pub/log/unset_seam_log.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "pub/manager/session_hooks.h"
+
 #include "pub/log/unset_seam_log.h"
 
 namespace {

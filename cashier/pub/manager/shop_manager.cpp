@@ -1,7 +1,7 @@
 #include "pub/manager/shop_manager.h"
-#include "pub/log/unset_seam_log.h"
 
 #include "net/local/local_repository.h"
+#include "pub/log/unset_seam_log.h"
 #include "utils/deployment_config.h"
 
 namespace {
