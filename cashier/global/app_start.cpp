@@ -20,6 +20,7 @@
 #include "utils/deployment_config.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/app_global_timer_manager.h"
+#include "pub/manager/usage_report_manager.h"
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
 #include "sub_screen/sub_window_channel.h"
 #include "utils/device_info_util.h"
@@ -250,6 +251,11 @@ void AppStart::installServices()
     };
     // The on-screen keyboard's pinyin dictionary; a broken asset leaves it empty.
     steps.pinyin = [] { return PinyinService::instance().init(); };
+    // The usage-report client (it keeps its configuration; no report service is linked).
+    steps.mobileMonitor = []() -> QCoro::Task<> {
+        UsageReportManager::instance();
+        co_return;
+    };
     // The clock text of the title bars and the printer-list retry.
     steps.startGlobalTimer = [] { AppGlobalTimerManager::instance().startTimer(); };
     Global::instance().setInitSteps(std::move(steps));

@@ -10,13 +10,16 @@
 #include "test_certificates.h"
 
 #include "global/app_navigator.h"
+#include "global/app_seam_sources.h"
 #include "global/app_start.h"
 #include "global/currency_symbol.h"
 #include "global/global.h"
 #include "intl/messages_controller.h"
 #include "module/login/area_select_logic.h"
 #include "net/apis.h"
+#include "net/bad_certification_http_overrides.h"
 #include "net/base_url_manager.h"
+#include "net/net_settings.h"
 #include "net/local/local_repository.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_connect_state.h"
@@ -40,6 +43,9 @@
 #include "utils/package_info_utils.h"
 
 #include <QCoro/QCoroTask>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -359,9 +365,31 @@ TEST_F(ProgramWiringTest, theStartLeavesNoSeamUnset)
     IntFormating::currencyFormatWithDef(100);
     QCoro::waitFor(CommonUtils::clear());
     const QStringList unset = log.matching(QStringLiteral("未安装: "));
-    // The scan dispatcher and the usage report are steps whose owners have not been built.
+    // The barcode-scan dispatcher is the one start step whose owner has not been built.
     for (const QString &line : unset)
-        EXPECT_TRUE(line.contains(QStringLiteral("Global.InitSteps.mobileMonitor"))
-                    || line.contains(QStringLiteral("Global.InitSteps.globalScan")))
-            << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("Global.InitSteps.globalScan"))) << line.toStdString();
+}
+
+// What the QML engine loads (pictures) keeps the certificate checks and logs a rejected one like
+// the request pipeline does.
+TEST_F(ProgramWiringTest, theQmlEnginesLoadsKeepTheCertificatePolicy)
+{
+    // The device's certificate switch is off (as the start reads it).
+    NetSettings::instance().write(QStringLiteral("sp_bad_certification"), false);
+    BadCertificationHttpOverrides::installFromSettings();
+    ASSERT_TRUE(BadCertificationHttpOverrides::isInstalled());
+    FakeMerchantServer pictures;
+    ASSERT_TRUE(pictures.listen(FakeMerchantServer::Scheme::Https, FakeMerchantServer::Trust::Untrusted));
+    pictures.setDefaultReply(FakeReply::withStatus(200, "picture"));
+
+    QQmlEngine engine;
+    AppSeamSources::prepareEngine(engine);
+    QNetworkAccessManager *nam = engine.networkAccessManager();
+    ASSERT_NE(nam, nullptr);
+    QNetworkReply *reply = nam->get(QNetworkRequest(QUrl(pictures.url(QStringLiteral("img/a.png")))));
+    ASSERT_TRUE(until([&] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->error(), QNetworkReply::SslHandshakeFailedError);
+    EXPECT_EQ(pictures.requestCount(), 0);
+    EXPECT_EQ(log.matching(QStringLiteral("图片加载 - 证书验证失败，但不在允许列表中: 127.0.0.1:%1").arg(pictures.port())).size(), 1);
+    reply->deleteLater();
 }
