@@ -4,6 +4,7 @@
 
 #include "fake_clock.h"
 #include "fake_device_identity_environment.h"
+#include "fake_lan_address.h"
 #include "fake_merchant_server.h"
 #include "log_capture.h"
 #include "temp_home.h"
@@ -39,7 +40,6 @@
 #include "pub/widget/dialog/overlay_manager.h"
 #include "utils/common_utils.h"
 #include "utils/device_info_util.h"
-#include "utils/device_ip_util.h"
 #include "utils/package_info_utils.h"
 
 #include <QCoro/QCoroTask>
@@ -315,14 +315,7 @@ TEST_F(ProgramWiringTest, shopConfigurationQuestionsReadTheLoadedConfiguration)
 // bindings, no kitchen-display server, no vouchers of the old shop.
 TEST_F(ProgramWiringTest, aLogoutDuringThePrinterReloadEndsTheRegistration)
 {
-    DeviceIpUtil::setInterfaceSource([] {
-        DeviceIpUtil::InterfaceInfo lan;
-        lan.name = QStringLiteral("eth0");
-        lan.type = QNetworkInterface::Ethernet;
-        lan.connected = true;
-        lan.addresses = {QStringLiteral("192.168.1.20")};
-        return std::vector<DeviceIpUtil::InterfaceInfo>{lan};
-    });
+    useFakeLanAddress(true);
     server.setReply(QString::fromLatin1(addDevicePath),
                     FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), Json{{"detail", {{"deviceId", "C-7"}}}}));
     server.setReply(QString::fromLatin1(printersPath),
@@ -354,7 +347,7 @@ TEST_F(ProgramWiringTest, aLogoutDuringThePrinterReloadEndsTheRegistration)
     EXPECT_TRUE(devices.bindPrintType.isEmpty());
     EXPECT_TRUE(CacheService::instance().couponListWithTable().isEmpty());
     EXPECT_EQ(requestsTo(addDevicePath).size(), 1);
-    DeviceIpUtil::setInterfaceSource(nullptr);
+    useSystemLanAddress();
 }
 
 // Every seam the program uses is installed by its start.
