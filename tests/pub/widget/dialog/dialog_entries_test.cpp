@@ -252,7 +252,7 @@ TEST_F(DialogFixture, aDialogsOwnControllerIsRegisteredBeforeItsViewOpens)
     ControllerRegistry::registerFactory(QStringLiteral("AccessNumDialogLogic"), [] { return new QObject(); });
     ControllerRegistry &registry = ControllerRegistry::instance();
     std::optional<bool> registeredWhenShown;
-    QObject::connect(&nav(), &AppNavigator::stackChanged, &registry, [&] {
+    const QMetaObject::Connection watch = QObject::connect(&nav(), &AppNavigator::stackChanged, &registry, [&] {
         if (!registeredWhenShown && !nav().stack().isEmpty() && nav().stack().last().dialog)
             registeredWhenShown = registry.find(QStringLiteral("AccessNumDialogLogic")) != nullptr;
     });
@@ -261,6 +261,7 @@ TEST_F(DialogFixture, aDialogsOwnControllerIsRegisteredBeforeItsViewOpens)
     args.handle = &handle;
     args.values.insert(QStringLiteral("name"), QStringLiteral("Cola"));
     DialogUtils::presentEntry(*DialogEntries::find("showAccessNumDialog"), args);
+    QObject::disconnect(watch);
     ASSERT_TRUE(handle.isValid());
     EXPECT_EQ(registeredWhenShown, std::optional<bool>(true));
 
