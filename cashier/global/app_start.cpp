@@ -221,9 +221,10 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
 
 void AppStart::installServices()
 {
-    // The build's one version and build number; read at once so that the header of the first log
-    // file of this start carries them.
-    QCoreApplication::setApplicationVersion(BuildInfo::applicationVersion());
+    // The build's one version and build number (unless the process set its own); read at once so
+    // that the header of the first log file of this start carries them.
+    if (QCoreApplication::applicationVersion().isEmpty())
+        QCoreApplication::setApplicationVersion(BuildInfo::applicationVersion());
     PackageInfoUtils::initialize();
     static SpShellSettings settings;
     ShellSettings::setInstance(&settings);
@@ -265,6 +266,7 @@ int AppStart::runProcess(QGuiApplication &app)
 {
     MobileMonitor::installErrorFilter();
     QCoreApplication::setApplicationName(QStringLiteral("cashier"));
+    QCoreApplication::setApplicationVersion(BuildInfo::applicationVersion());
 
     QStringList entries = app.arguments().mid(1);
     const bool selfTest = entries.removeAll(QStringLiteral("--self-test")) > 0;
