@@ -1,5 +1,7 @@
 #include "global/app_service_hooks.h"
 
+#include "global/app_seam_sources.h"
+
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"
@@ -10,10 +12,20 @@
 #include "pub/get_logic/get_logic_factories.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/member_config_notifier.h"
+#include "pub/widget/dialog/dialog_entries.h"
+#include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
 #include "utils/app_toast.h"
 
 namespace {
+
+// Runs the version check's next step once the update dialog has closed.
+QCoro::Task<> afterDialog(DialogHandle handle, std::function<void()> onDone)
+{
+    co_await handle.result();
+    if (onDone)
+        onDone();
+}
 
 // The session services reach the MQTT engine, the printing engine and the member configuration.
 class ProgramSessionHooks final : public SessionHooks {
@@ -27,6 +39,25 @@ public:
     }
     void autoGetPrinterListByTimer() override { PrinterManager::instance().autoGetPrinterListByTimer(); }
     void resetMemberConfig() override { MemberConfigNotifier::memberConfigProvider().reset(); }
+    // The update dialog on the root navigator. A forced update offers only the download, so the
+    // caller's next step never runs; otherwise it runs once the dialog has closed.
+    bool showUpdateVersionDialog(const QString &updateDesc, const QString &newUrl, bool forceUpdate,
+                                 std::function<void()> onDone) override
+    {
+        const DialogEntry *entry = DialogEntries::find(QStringLiteral("showUpdateVersionDialog"));
+        if (!entry || !DialogUtils::hasNavigationContext())
+            return false;
+        DialogArgs args;
+        args.values = {{QStringLiteral("updateDesc"), updateDesc},
+                       {QStringLiteral("newUrl"), newUrl},
+                       {QStringLiteral("forceUpdate"), forceUpdate}};
+        const DialogHandle handle = DialogUtils::presentEntry(*entry, args);
+        if (!handle.isValid())
+            return false;
+        if (!forceUpdate)
+            afterDialog(handle, std::move(onDone));
+        return true;
+    }
 };
 
 // The MQTT link hands print pushes to the printing engine and shows its toasts; events still go to
@@ -50,6 +81,8 @@ void AppServiceHooks::install()
     MqttLinkHooks::install(&mqttLinkHooks);
     // The app-wide shared controllers that the initial binding makes.
     GetLogicFactories::registerAll();
+    // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
+    AppSeamSources::install();
 
     // A login-expiry reply ends the local login. The pipeline reaches the screens through
     // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.

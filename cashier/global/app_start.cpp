@@ -2,6 +2,7 @@
 
 #include "global/app_channel_manager.h"
 #include "global/app_navigator.h"
+#include "global/app_seam_sources.h"
 #include "global/app_service_hooks.h"
 #include "global/get_controller_util.h"
 #include "global/global.h"
@@ -16,9 +17,12 @@
 #include "net/base_url_manager.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
+#include "utils/build_info.h"
 #include "utils/deployment_config.h"
 #include "pub/log/log_helper.h"
 #include "pub/log/log_work.h"
+#include "pub/manager/app_global_timer_manager.h"
+#include "pub/manager/usage_report_manager.h"
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
 #include "sub_screen/sub_window_channel.h"
 #include "utils/device_info_util.h"
@@ -230,6 +234,11 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
 
 void AppStart::installServices()
 {
+    // The build's one version and build number (unless the process set its own); read at once so
+    // that the header of the first log file of this start carries them.
+    if (QCoreApplication::applicationVersion().isEmpty())
+        QCoreApplication::setApplicationVersion(BuildInfo::applicationVersion());
+    PackageInfoUtils::initialize();
     static SpShellSettings settings;
     ShellSettings::setInstance(&settings);
     // The lower layers' seams get the program's own services (printing, MQTT, session clean-up).
@@ -250,11 +259,19 @@ void AppStart::installServices()
     // is collected for the shop this device is bound to.
     // DeviceInfoUtil logs its own failure; the start goes on without an identity.
     Global::InitSteps steps = Global::instance().initSteps();
+    steps.packageInfo = [] { return PackageInfoUtils::initialize(); };
     steps.deviceInfo = []() -> QCoro::Task<> {
         co_await DeviceInfoUtil::instance().init(LocalRepository::instance().readShopId());
     };
     // The on-screen keyboard's pinyin dictionary; a broken asset leaves it empty.
     steps.pinyin = [] { return PinyinService::instance().init(); };
+    // The usage-report client (it keeps its configuration; no report service is linked).
+    steps.mobileMonitor = []() -> QCoro::Task<> {
+        UsageReportManager::instance();
+        co_return;
+    };
+    // The clock text of the title bars and the printer-list retry.
+    steps.startGlobalTimer = [] { AppGlobalTimerManager::instance().startTimer(); };
     Global::instance().setInitSteps(std::move(steps));
 }
 
@@ -262,7 +279,7 @@ int AppStart::runProcess(QGuiApplication &app)
 {
     MobileMonitor::installErrorFilter();
     QCoreApplication::setApplicationName(QStringLiteral("cashier"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CASHIER_VERSION));
+    QCoreApplication::setApplicationVersion(BuildInfo::applicationVersion());
 
     QStringList entries = app.arguments().mid(1);
     const bool selfTest = entries.removeAll(QStringLiteral("--self-test")) > 0;
@@ -275,6 +292,7 @@ int AppStart::runProcess(QGuiApplication &app)
     installServices();
 
     QQmlEngine engine;
+    AppSeamSources::prepareEngine(engine);
     // The Cashier module's qmldir lies at qrc:/Cashier/, which Qt 6.4 does not search by itself:
     // without it only the module's C++ types resolve, not its QML files in other folders.
     engine.addImportPath(QStringLiteral("qrc:/"));

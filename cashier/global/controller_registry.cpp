@@ -84,6 +84,13 @@ bool ControllerRegistry::isCreated(const QString &type, const QString &tag) cons
     return e && e->object;
 }
 
+void ControllerRegistry::transferOwner(int from, int to)
+{
+    for (Entry &e : _entries)
+        if (e.owner == from)
+            e.owner = to;
+}
+
 void ControllerRegistry::releaseOwner(int owner)
 {
     std::vector<Entry> gone;

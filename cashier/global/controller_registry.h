@@ -37,6 +37,9 @@ public:
     bool isCreated(const QString &type, const QString &tag = QString()) const;
     // Releases every non-permanent controller that `owner` put.
     void releaseOwner(int owner);
+    // Hands every controller of `from` to `to` (a dialog's controller is put before its view
+    // exists and then belongs to the opened dialog).
+    void transferOwner(int from, int to);
     int size() const { return int(_entries.size()); }
 
 Q_SIGNALS:

@@ -1,6 +1,7 @@
 #include "global/currency_symbol.h"
 
 #include "global/sub_window_manager.h"
+#include "pub/log/unset_seam_log.h"
 
 namespace {
 CurrencySymbol::Formatter &formatter()
@@ -47,6 +48,8 @@ QString CurrencySymbol::getMoneyStr(std::optional<qint64> amount) const
 {
     if (!amount)
         return symbol() + QStringLiteral("0");
+    if (!formatter())
+        UnsetSeamLog::once(QStringLiteral("CurrencySymbol.formatter"));
     return symbol() + (formatter() ? formatter()(*amount) : formatTwoDecimals(*amount));
 }
 

@@ -4,6 +4,7 @@
 #include "global/shell_settings.h"
 #include "global/sub_window_manager.h"
 #include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,13 @@ Global &Global::instance()
 
 QCoro::Task<> Global::init()
 {
+    const std::pair<bool, const char *> installed[] = {
+        {bool(_steps.packageInfo), "packageInfo"}, {bool(_steps.deviceInfo), "deviceInfo"},
+        {bool(_steps.pinyin), "pinyin"}, {bool(_steps.mobileMonitor), "mobileMonitor"},
+        {bool(_steps.startGlobalTimer), "startGlobalTimer"}, {bool(_steps.globalScan), "globalScan"}};
+    for (const auto &[set, name] : installed)
+        if (!set)
+            UnsetSeamLog::once(QStringLiteral("Global.InitSteps.") + QLatin1String(name));
     if (_steps.packageInfo)
         co_await _steps.packageInfo();
     if (_steps.deviceInfo)

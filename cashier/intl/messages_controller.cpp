@@ -86,6 +86,10 @@ void MessagesController::changeLanguage(const QString &languageCode, const QStri
 void MessagesController::applyLocale(const QString &languageCode, const QString &countryCode)
 {
     _messages.setLocale(languageCode, countryCode);
+    // Dates, the title-bar clock and number texts follow the interface language.
+    const QString country = _messages.countryCode();
+    QLocale::setDefault(QLocale(country.isEmpty() ? _messages.languageCode()
+                                                  : _messages.languageCode() + u'_' + country));
     LogWork::writeLog(QStringLiteral("切换语言: ") + _messages.languageCode() + u'_' +
                           _messages.countryCode(),
                       LogErrorType::routeInfo);

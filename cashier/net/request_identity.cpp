@@ -1,5 +1,7 @@
 #include "net/request_identity.h"
 
+#include "pub/log/unset_seam_log.h"
+#include "utils/build_info.h"
 #include "utils/package_info_utils.h"
 
 #include <QCoreApplication>
@@ -11,18 +13,14 @@ const RequestIdentity *g_identity = nullptr;
 // The package information once PackageInfoUtils::initialize has run, the build's values before.
 QString RequestIdentity::version() const
 {
-    return PackageInfoUtils::version.isEmpty() ? QStringLiteral(CASHIER_VERSION) : PackageInfoUtils::version;
+    return PackageInfoUtils::version.isEmpty() ? BuildInfo::version() : PackageInfoUtils::version;
 }
 
 QString RequestIdentity::buildNumber() const
 {
     if (!PackageInfoUtils::buildNumber.isEmpty())
         return PackageInfoUtils::buildNumber;
-#ifdef CASHIER_BUILD_NUMBER
-    return QStringLiteral(CASHIER_BUILD_NUMBER);
-#else
-    return QStringLiteral("1");
-#endif
+    return BuildInfo::buildNumber();
 }
 
 QString RequestIdentity::packageName() const
@@ -37,6 +35,8 @@ QString RequestIdentity::acceptLanguage() const { return QStringLiteral("zh-CN")
 const RequestIdentity &RequestIdentity::instance()
 {
     static const RequestIdentity defaults;
+    if (!g_identity)
+        UnsetSeamLog::once(QStringLiteral("RequestIdentity"));
     return g_identity ? *g_identity : defaults;
 }
 

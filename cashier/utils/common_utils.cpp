@@ -2,6 +2,7 @@
 
 #include "net/local/local_repository.h"
 #include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
 
 #include <QGuiApplication>
@@ -35,6 +36,14 @@ QCoro::Task<> CommonUtils::clear()
 {
     // Copy the steps: a step may reinstall them.
     const ClearSteps steps = clearSteps();
+    const std::pair<bool, const char *> installed[] = {
+        {bool(steps.showSubBannerPage), "showSubBannerPage"}, {bool(steps.saveIsLogin), "saveIsLogin"},
+        {bool(steps.dismissAllDialogs), "dismissAllDialogs"},
+        {bool(steps.disposeDeviceRegistration), "disposeDeviceRegistration"},
+        {bool(steps.clearGoodsCache), "clearGoodsCache"}};
+    for (const auto &[set, name] : installed)
+        if (!set)
+            UnsetSeamLog::once(QStringLiteral("CommonUtils.clearSteps.") + QLatin1String(name));
     if (steps.showSubBannerPage)
         steps.showSubBannerPage();
     if (steps.saveIsLogin)

@@ -168,7 +168,9 @@ TEST(MessagesTables, ProgramTablesLoadAndPairUp)
 }
 
 // Every key the program's code looks up by name (qsTrId("...") in QML and C++, Messages::text
-// and MessagesController.text in C++ and QML) is in both complete tables.
+// and MessagesController.text in C++ and QML, the local tr("...") helpers) and every key of the
+// tables that choose one at run time (code maps, ticket kinds, platform names, marked
+// QT_TRID_NOOP("...")) is in both complete tables.
 TEST(MessagesTables, EveryKeyUsedInCodeIsTranslated)
 {
     const QString root = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
@@ -180,7 +182,7 @@ TEST(MessagesTables, EveryKeyUsedInCodeIsTranslated)
     ASSERT_TRUE(zh && en);
 
     static const QRegularExpression use(
-        QStringLiteral(R"re((?:qsTrId|qtTrId|Messages::text|MessagesController\.text)\(\s*)re"
+        QStringLiteral(R"re((?:qsTrId|qtTrId|QT_TRID_NOOP|\btr|Messages::text|MessagesController\.text)\(\s*)re"
                        R"re((?:QStringLiteral\(\s*|u)?"((?:[^"\\]|\\.)+)")re"));
     QSet<QString> used;
     QDirIterator it(root, {"*.qml", "*.cpp", "*.h", "*.js"}, QDir::Files, QDirIterator::Subdirectories);

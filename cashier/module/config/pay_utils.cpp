@@ -120,7 +120,8 @@ QString PayUtils::getCouponSourceDes(const QString &paymentType, const QString &
 QString PayUtils::getStatisticsCouponSourceDes(const QString &couponSource) const
 {
     static const std::pair<const char *, const char *> map[] = {
-        {"1", "meiTuan"}, {"2", "douyin"}, {"3", "kuaishou"}, {"6", "taobao"}, {"7", "zfb"}};
+        {"1", QT_TRID_NOOP("meiTuan")}, {"2", QT_TRID_NOOP("douyin")}, {"3", QT_TRID_NOOP("kuaishou")},
+        {"6", QT_TRID_NOOP("taobao")}, {"7", QT_TRID_NOOP("zfb")}};
     for (const auto &[source, key] : map)
         if (couponSource == QLatin1String(source))
             return tr(key);

@@ -1,5 +1,7 @@
 #include "module/login/login_logic.h"
 
+#include "net/request_identity.h"
+
 #include "global/app_channel_manager.h"
 #include "global/app_navigator.h"
 #include "global/global.h"
@@ -151,7 +153,7 @@ QString LoginLogic::storedShopName() const { return localRepository().readShopNa
 QString LoginLogic::storedShopId() const { return localRepository().readShopId(); }
 QString LoginLogic::versionText() const
 {
-    return QStringLiteral("v") + PackageInfoUtils::version + QStringLiteral(".") + PackageInfoUtils::buildNumber;
+    return QStringLiteral("v") + RequestIdentity::instance().appVersion();
 }
 QString LoginLogic::appName() const { return AppChannelManager::getAppName(); }
 

@@ -1,16 +1,17 @@
 #include "net/mqtt/mqtt_config.h"
+#include "net/apis.h"
+#include "net/base_url_manager.h"
 #include "net/local/local_repository.h"
 #include "utils/crypt_utils.h"
 
 
 namespace {
 
-// The cashier id comes from the settings store. Until the base URL manager is wired in, the
-// environment is the test one.
+// The base URL of this run and the cashier id of the settings store.
 class StoreConfigSource final : public MqttConfigSource {
 public:
-    QString baseUrl() const override { return {}; }
-    bool isPro() const override { return false; }
+    QString baseUrl() const override { return BaseUrlManager::instance().getBaseUrl(); }
+    bool isPro() const override { return BaseUrlManager::instance().isPRO(); }
     QString cashierId() const override { return localRepository().getCashierId(); }
 };
 
@@ -28,7 +29,8 @@ const MqttConfigSource &MqttConfig::source()
 
 bool MqttConfig::isHongKong()
 {
-    return source().baseUrl() == MqttDeploymentSettings::current().hongKongBaseUrl;
+    // The second region is the merchant API's own "HK" environment.
+    return source().baseUrl() == Apis::environmentBaseUrl(QStringLiteral("HK"));
 }
 
 const MqttBrokerEnvironment &MqttConfig::environment()

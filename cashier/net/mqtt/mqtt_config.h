@@ -18,7 +18,8 @@ public:
 // Broker environment and credentials, recomputed from the current settings on every call.
 class MqttConfig {
 public:
-    // Installs the settings source (nullptr restores the built-in one). The caller keeps ownership.
+    // Installs a settings source (nullptr restores the built-in one: BaseUrlManager's base URL
+    // and environment, the stored cashier id). The caller keeps ownership.
     static void setSource(const MqttConfigSource *source);
     static const MqttConfigSource &source();
 

@@ -12,12 +12,6 @@ MqttConnectState &latestState()
 
 } // namespace
 
-QString MqttConnectState::debugText() const
-{
-    return QStringLiteral("MqttConnectChangeEvent{isConnect: ") + (isConnect ? QStringLiteral("true") : QStringLiteral("false"))
-        + QStringLiteral(", mqttConnectState: ") + mqttConnectState + QStringLiteral("}");
-}
-
 MqttConnectStateNotifier::MqttConnectStateNotifier(MqttConnectState initial, QObject *parent)
     : QObject(parent)
     , _state(std::move(initial))

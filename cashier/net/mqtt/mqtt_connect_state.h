@@ -1,16 +1,10 @@
 #pragma once
 
+#include "pub/event/mqtt_connect_state.h"
+
 #include <QObject>
 #include <QString>
 
-// The published MQTT connection state: connected or not, and the text shown to the user.
-struct MqttConnectState {
-    bool isConnect = false;
-    QString mqttConnectState = QStringLiteral("未连接");
-
-    QString debugText() const;
-    bool operator==(const MqttConnectState &) const = default;
-};
 
 // Holder of the current state; every new record notifies the watchers, equal or not.
 class MqttConnectStateNotifier : public QObject {

@@ -40,7 +40,6 @@ MqttDeploymentSettings MqttDeploymentSettings::defaults()
     // Placeholders of the right shape (24- and 30-character key pairs): a shop's deployment
     // configuration supplies its real broker account.
     MqttDeploymentSettings s;
-    s.hongKongBaseUrl = QStringLiteral("https://hk-api.cashier-cloud.com/");
     s.hongKong = {QStringLiteral("mqtt-hk-cashier01"), QString(), 1883, QStringLiteral("HKACCESSKEYID00000000001"),
                   QStringLiteral("HKACCESSKEYSECRET0000000000001")};
     s.production = {QStringLiteral("mqtt-cn-cashier02"), QString(), 1883, QStringLiteral("PRACCESSKEYID00000000002"),
@@ -57,7 +56,6 @@ MqttDeploymentSettings MqttDeploymentSettings::load(const QString &path)
         return s;
     QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("mqtt"));
-    s.hongKongBaseUrl = ini.value(QStringLiteral("hongKongBaseUrl"), s.hongKongBaseUrl).toString();
     apply(ini, QStringLiteral("hongKong"), s.hongKong);
     apply(ini, QStringLiteral("production"), s.production);
     apply(ini, QStringLiteral("test"), s.test);

@@ -19,11 +19,9 @@ struct MqttBrokerEnvironment {
 // URL that selects the first one. Built-in defaults can be overridden by the deployment
 // configuration file "cashier.conf" (INI), looked for beside the executable and then in the
 // user's configuration folder, group [mqtt]:
-//   hongKongBaseUrl=https://...
 //   hongKong/instanceId=..., hongKong/host=..., hongKong/port=1883, hongKong/accessKey=...,
 //   hongKong/accessKeySecret=...   (likewise production/... and test/...)
 struct MqttDeploymentSettings {
-    QString hongKongBaseUrl;
     MqttBrokerEnvironment hongKong;
     MqttBrokerEnvironment production;
     MqttBrokerEnvironment test;

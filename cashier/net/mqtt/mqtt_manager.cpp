@@ -208,24 +208,24 @@ QCoro::Task<> MqttManager::_updateMqttConnectState()
         MqttConnectStateUtils::changeMqttState(MqttConnectState{false, qtTrId("disconnected")});
         co_return;
     }
-    const char *key = "unknown";
+    const char *key = QT_TRID_NOOP("unknown");
     bool connected = false;
     switch (_client->state()) {
     case MqttConnectionState::connecting:
-        key = "linking...";
+        key = QT_TRID_NOOP("linking...");
         break;
     case MqttConnectionState::connected:
-        key = "print_connected";
+        key = QT_TRID_NOOP("print_connected");
         connected = true;
         break;
     case MqttConnectionState::disconnecting:
-        key = "disconnecting";
+        key = QT_TRID_NOOP("disconnecting");
         break;
     case MqttConnectionState::disconnected:
-        key = "disconnected";
+        key = QT_TRID_NOOP("disconnected");
         break;
     case MqttConnectionState::faulted:
-        key = "lineFault";
+        key = QT_TRID_NOOP("lineFault");
         break;
     }
     _mqttConnectState.isConnect = connected;

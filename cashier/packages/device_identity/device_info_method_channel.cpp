@@ -169,7 +169,7 @@ std::expected<void, QString> DeviceInfoMethodChannel::_fetchWindowsInfo()
         return std::unexpected(info.error());
     osVersion = info->productName;
     deviceType = info->productId;
-    appOs = info->platformName + u'_' + info->productName + u'_' + info->majorVersion + u'_' + info->buildNumber;
+    appOs = appOsOf(*info);
 
     const QString installDate =
         info->installDate ? info->installDate->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) : QString();
@@ -195,6 +195,11 @@ std::expected<void, QString> DeviceInfoMethodChannel::_fetchWindowsInfo()
         branSn = _generateSn(sixLines + u'\n' + QStringLiteral("branSn:"));
     deviceDetail = sixLines + u'\n' + QStringLiteral("branSn:") + branSn;
     return {};
+}
+
+QString DeviceInfoMethodChannel::appOsOf(const SystemInfo &info)
+{
+    return info.platformName + u'_' + info.productName + u'_' + info.majorVersion + u'_' + info.buildNumber;
 }
 
 QString DeviceInfoMethodChannel::_getAllPlatformSn() { return env().hardware().platformUniqueId(); }

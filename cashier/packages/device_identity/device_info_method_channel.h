@@ -37,6 +37,9 @@ public:
     static QString _generateSn(const QString &text);
     // Jenkins one-at-a-time over the UTF-16 units, low 30 bits, 0 becomes 1.
     static quint32 _hash30(const QString &text);
+    // The platform text of the system information: platform, product, major version and build,
+    // joined by "_".
+    static QString appOsOf(const SystemInfo &info);
 
 private:
     std::optional<DevicesModel> _localExistDeviceInfo();

@@ -14,17 +14,17 @@ constexpr std::array<const char *, 11> orderTypeNames{"all",  "cashier", "cashie
                                                       "douyinWM", "jdWM", "zzOrder"};
 constexpr std::array<const char *, 11> orderTypeCodes{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "a"};
 constexpr std::array<const char *, 11> orderTypeKeys{
-    "quanBu",
-    "call_food_pick_up_setup_order_source_cashier",
-    "call_food_pick_up_setup_order_source_order_box",
-    "call_food_pick_up_setup_order_source_diner_in",
-    "call_food_pick_up_setup_order_source_self_takeaway",
-    "call_food_pick_up_setup_order_source_help_oneself",
-    "call_food_pick_up_setup_order_source_mei_tuan",
-    "call_food_pick_up_setup_order_source_e_le_me",
-    "call_food_pick_up_setup_order_source_dou_yin",
-    "jd_wm",
-    "tessary_zizhi",
+    QT_TRID_NOOP("quanBu"),
+    QT_TRID_NOOP("call_food_pick_up_setup_order_source_cashier"),
+    QT_TRID_NOOP("call_food_pick_up_setup_order_source_order_box"),
+    QT_TRID_NOOP("call_food_pick_up_setup_order_source_diner_in"),
+    QT_TRID_NOOP("call_food_pick_up_setup_order_source_self_takeaway"),
+    QT_TRID_NOOP("call_food_pick_up_setup_order_source_help_oneself"),
+    QT_TRID_NOOP("call_food_pick_up_setup_order_source_mei_tuan"),
+    QT_TRID_NOOP("call_food_pick_up_setup_order_source_e_le_me"),
+    QT_TRID_NOOP("call_food_pick_up_setup_order_source_dou_yin"),
+    QT_TRID_NOOP("jd_wm"),
+    QT_TRID_NOOP("tessary_zizhi"),
 };
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "pub/ext/money_unit.h"
 
+#include "pub/log/unset_seam_log.h"
+
 namespace {
 
 std::function<bool()> &autoMoneyUnitProvider()
@@ -13,6 +15,8 @@ std::function<bool()> &autoMoneyUnitProvider()
 bool MoneyUnit::isAutoMoneyUnit()
 {
     const auto &provider = autoMoneyUnitProvider();
+    if (!provider)
+        UnsetSeamLog::once(QStringLiteral("MoneyUnit.autoMoneyUnitProvider"));
     return provider ? provider() : true;
 }
 

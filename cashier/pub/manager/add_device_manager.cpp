@@ -60,16 +60,24 @@ QCoro::Task<> AddDeviceManager::_register(quint64 round)
     _registeredRound = round;
 
     co_await localRepository().saveCashierId(*deviceId);
+    if (round != _round)
+        co_return;
     co_await SessionHooks::instance().reloadPrinterList();
+    // A logout during the reload ends the round: nothing of the old session may start again.
+    if (round != _round) {
+        LogWork::writeLog(QStringLiteral("设备注册后已退出登录，不再继续"), LogErrorType::storeInfo);
+        co_return;
+    }
     LogWork::writeLog(QStringLiteral("addDevices添加设备成功：deviceId(cashierId):") + *deviceId
                           + QStringLiteral(" \n deviceSn:") + DeviceInfoUtil::instance().getDeviceId(),
                       LogErrorType::storeInfo);
-    if (round == _round)
-        _dropTimer();
+    _dropTimer();
 
-    queryDeviceInfo();
+    _queryDeviceInfo(round);
 
     const auto vouchers = co_await SessionServer::instance().verificationCouponFirstList(std::nullopt);
+    if (round != _round)
+        co_return;
     if (vouchers && vouchers->rows && !vouchers->rows->isEmpty())
         CacheService::instance().setCouponListWithTable(*vouchers->rows);
 
@@ -81,10 +89,13 @@ QCoro::Task<> AddDeviceManager::_register(quint64 round)
     co_await SessionHooks::instance().mqttInitAndConnect();
 }
 
-QCoro::Task<> AddDeviceManager::queryDeviceInfo()
+QCoro::Task<> AddDeviceManager::queryDeviceInfo() { return _queryDeviceInfo(_round); }
+
+QCoro::Task<> AddDeviceManager::_queryDeviceInfo(quint64 round)
 {
     auto result = co_await SessionServer::instance().queryDeviceInfo();
-    if (!result)
+    // An answer for a session that has ended since changes neither the bindings nor the server.
+    if (!result || round != _round)
         co_return;
     std::optional<QString> takeout;
     std::optional<QString> bindPrint;

@@ -39,6 +39,7 @@ public:
 private:
     AddDeviceManager() = default;
     QCoro::Task<> _register(quint64 round);
+    QCoro::Task<> _queryDeviceInfo(quint64 round);
     void _dropTimer();
 
     std::shared_ptr<PeriodicTimerUtil> registerTimer;

@@ -60,13 +60,15 @@ QCoro::Task<> AppVersionUpdateManager::checkUpdate(std::function<void()> onDone,
     }
     mark.setState(true);
     const UpdateVersionData::Detail &detail = *reply->detail;
-    if (detail.toastUpdate != QLatin1String("1") && !options.needShowUpdate) {
+    // A forced update is always offered: the check never ends silently with the dialog owed.
+    const bool forced = detail.forceUpdate == QLatin1String("1");
+    if (detail.toastUpdate != QLatin1String("1") && !options.needShowUpdate && !forced) {
         done();
         co_return;
     }
     const bool shown = SessionHooks::instance().showUpdateVersionDialog(
         detail.updateDesc.value_or(QString()), detail.newUrl.value_or(QString()),
-        detail.forceUpdate == QLatin1String("1"), onDone);
+        forced, onDone);
     if (!shown) {
         LogWork::writeLog(QStringLiteral("没有可显示更新弹窗的页面，跳过更新提示：") + published,
                           LogErrorType::updateVersion);

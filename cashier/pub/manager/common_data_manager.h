@@ -1,17 +1,12 @@
 #pragma once
 
 #include "pub/entity/shop_config/shop_payment_list.h"
+#include "pub/event/mqtt_connect_state.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
 
-// The MQTT connection state as the shared state keeps it: connected or not and the text shown.
-struct CommonMqttConnectState {
-    bool isConnect = false;
-    QString mqttConnectState = QStringLiteral("未连接");
-    bool operator==(const CommonMqttConnectState &) const = default;
-};
 
 // State that many screens share and none owns. The lists hold the shared payment-method records
 // themselves (shared pointers), not copies.
@@ -28,7 +23,7 @@ struct CommonState {
     std::shared_ptr<PayTypeList> shopOrderPayList = std::make_shared<PayTypeList>();
     std::shared_ptr<PayTypeList> couponList = std::make_shared<PayTypeList>();
     std::shared_ptr<PayTypeList> rePaymentList = std::make_shared<PayTypeList>();
-    CommonMqttConnectState mqttConnectState;
+    MqttConnectState mqttConnectState;
     bool isLogin = false;
     // The built-in exact-cash type (payment type "1", id "898989") that pays the amount left.
     PayTypeInfo cashPayType;
@@ -69,8 +64,8 @@ public:
     template <class Activities>
     void updateCashierActList(const Activities &) {}
 
-    void updateMqttConnectChangeEvent(const CommonMqttConnectState &state) { _state.mqttConnectState = state; }
-    const CommonMqttConnectState &mqttConnectState() const { return _state.mqttConnectState; }
+    void updateMqttConnectChangeEvent(const MqttConnectState &state) { _state.mqttConnectState = state; }
+    const MqttConnectState &mqttConnectState() const { return _state.mqttConnectState; }
 
     void saveIsLogin(bool isLogin) { _state.isLogin = isLogin; }
     const PayTypeInfo &cashPayType() const { return _state.cashPayType; }

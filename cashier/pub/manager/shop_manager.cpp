@@ -1,6 +1,7 @@
 #include "pub/manager/shop_manager.h"
 
 #include "net/local/local_repository.h"
+#include "pub/log/unset_seam_log.h"
 #include "utils/deployment_config.h"
 
 namespace {
@@ -58,6 +59,8 @@ void ShopManager::setPelkanEdition(bool pelkan) { pelkanEdition() = pelkan; }
 
 std::optional<ShopBusiConfigDto> ShopManager::_config() const
 {
+    if (!configSource())
+        UnsetSeamLog::once(QStringLiteral("ShopManager.configSource"));
     return configSource() ? configSource()() : std::nullopt;
 }
 
@@ -113,8 +116,10 @@ bool ShopManager::isBeiJinZoneTimeByCountryCode(const QString &code) const
 
 std::optional<PayTypeInfo> ShopManager::getMemberInfo() const
 {
-    if (!paymentsSource())
+    if (!paymentsSource()) {
+        UnsetSeamLog::once(QStringLiteral("ShopManager.paymentsSource"));
         return std::nullopt;
+    }
     for (const PayTypeInfo &p : paymentsSource()())
         if (p.paymentType == QLatin1String("3"))
             return p;

@@ -1,6 +1,8 @@
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/topic_apis.h"
+#include "net/apis.h"
 #include "net/local/local_repository.h"
+#include "utils/deployment_config.h"
 #include "temp_home.h"
 
 #include <QCoro/QCoroTask>
@@ -28,7 +30,8 @@ protected:
 
     void SetUp() override
     {
-        settings.hongKongBaseUrl = QStringLiteral("https://hk.example.test/");
+        // The second region's merchant API (the "HK" environment) selects its broker.
+        DeploymentConfig::instance().set(QStringLiteral("server/base_url_hk"), QStringLiteral("https://hk.example.test/"));
         settings.hongKong = {QStringLiteral("hk-inst"), {}, 1883, QStringLiteral("HKKEY"), QStringLiteral("hk-secret")};
         settings.production = {QStringLiteral("pro-inst"), {}, 1883, QStringLiteral("PROKEY"), QStringLiteral("pro-secret")};
         settings.test = {QStringLiteral("fat-inst"), {}, 1883, QStringLiteral("FATKEY"), QStringLiteral("fat-secret")};
@@ -39,6 +42,7 @@ protected:
     {
         MqttConfig::setSource(nullptr);
         MqttDeploymentSettings::resetCurrent();
+        DeploymentConfig::instance().clear();
     }
 };
 
@@ -88,7 +92,7 @@ TEST_F(MqttConfigTest, CredentialsAndTopicsFollowTheCashierId)
 
     // Nothing is cached: a changed setting shows at once.
     source.cashier.clear();
-    source.url = settings.hongKongBaseUrl;
+    source.url = Apis::environmentBaseUrl(QStringLiteral("HK"));
     EXPECT_EQ(MqttConfig::clientId(), QStringLiteral("GID_iot_print@@@"));
     EXPECT_EQ(TopicApis::orderTopic(), QStringLiteral("iot/order/"));
     source.url.clear();
@@ -122,12 +126,11 @@ TEST(MqttDeploymentSettingsTest, FileOverridesTheDefaults)
     const QString path = dir.filePath(QStringLiteral("cashier.conf"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[mqtt]\nhongKongBaseUrl=https://hk.shop.test/\nproduction/instanceId=prod-1\nproduction/accessKey=K1\n"
+    f.write("[mqtt]\nproduction/instanceId=prod-1\nproduction/accessKey=K1\n"
             "production/accessKeySecret=S1\ntest/host=127.0.0.1\ntest/port=18830\nhongKong/port=99999\n");
     f.close();
     const MqttDeploymentSettings d = MqttDeploymentSettings::defaults();
     const MqttDeploymentSettings s = MqttDeploymentSettings::load(path);
-    EXPECT_EQ(s.hongKongBaseUrl, QStringLiteral("https://hk.shop.test/"));
     EXPECT_EQ(s.production.instanceId, QStringLiteral("prod-1"));
     EXPECT_EQ(s.production.accessKey, QStringLiteral("K1"));
     EXPECT_EQ(s.production.accessKeySecret, QStringLiteral("S1"));

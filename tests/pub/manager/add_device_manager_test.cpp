@@ -1,5 +1,6 @@
 #include "pub/manager/add_device_manager.h"
 
+#include "fake_lan_address.h"
 #include "session_test_fakes.h"
 
 #include "net/net_test_fixture.h"
@@ -16,23 +17,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The shop-network address the registration sees: one connected Ethernet port, or none.
-void useFakeLanAddress(bool connected)
-{
-    DeviceIpUtil::setInterfaceSource([connected] {
-        if (!connected)
-            return std::vector<DeviceIpUtil::InterfaceInfo>{};
-        DeviceIpUtil::InterfaceInfo lan;
-        lan.name = QStringLiteral("eth0");
-        lan.type = QNetworkInterface::Ethernet;
-        lan.connected = true;
-        lan.addresses = {QStringLiteral("192.168.1.20")};
-        return std::vector<DeviceIpUtil::InterfaceInfo>{lan};
-    });
-}
-
-void useSystemLanAddress() { DeviceIpUtil::setInterfaceSource(nullptr); }
 
 const char *addDevicePath = "shop/busiConfig/v1/addDevice";
 const char *deviceInfoPath = "shop/busiConfig/v1/deviceInfo";

@@ -11,7 +11,7 @@
 
 namespace {
 
-UpdateVersionData published(const QString &version, const char *toastUpdate = "0")
+UpdateVersionData published(const QString &version, const char *toastUpdate = "0", const char *forceUpdate = "0")
 {
     UpdateVersionData data;
     data.detail = UpdateVersionData::Detail{};
@@ -19,7 +19,7 @@ UpdateVersionData published(const QString &version, const char *toastUpdate = "0
     data.detail->toastUpdate = QString::fromLatin1(toastUpdate);
     data.detail->updateDesc = QStringLiteral("fixes");
     data.detail->newUrl = QStringLiteral("https://dl.example/setup.exe");
-    data.detail->forceUpdate = QStringLiteral("1");
+    data.detail->forceUpdate = QString::fromLatin1(forceUpdate);
     return data;
 }
 
@@ -66,9 +66,17 @@ TEST_F(AppVersionUpdateManagerTest, ANewerVersionAfterLoginSetsTheMarkAndContinu
     EXPECT_TRUE(hooks.steps.isEmpty());
 }
 
+// A forced update is always offered, even when the server does not ask for the prompt.
+TEST_F(AppVersionUpdateManagerTest, AForcedUpdateAlwaysOpensTheDialog)
+{
+    server.version = published(QStringLiteral("2.0.0"), "0", "1");
+    EXPECT_EQ(check({.showLoading = false}), 0);
+    EXPECT_EQ(hooks.steps, (QStringList{"updateDialog fixes https://dl.example/setup.exe force"}));
+}
+
 TEST_F(AppVersionUpdateManagerTest, TheDialogGetsTheCompletionWhenTheServerOrTheUserAsks)
 {
-    server.version = published(QStringLiteral("2.0.0"), "1");
+    server.version = published(QStringLiteral("2.0.0"), "1", "1");
     EXPECT_EQ(check(), 0);
     EXPECT_EQ(hooks.steps, (QStringList{"updateDialog fixes https://dl.example/setup.exe force"}));
     ASSERT_TRUE(hooks.dialogDone);

@@ -32,9 +32,9 @@ struct TicketMapDetail {
     std::optional<QList<TicketEntity>> kitchenTicket;
 
     // Translation keys of the three group names, in reading order.
-    static constexpr const char *tagTicketNameKey = "daYinJiLu_biaoQianXiaoPiao";
-    static constexpr const char *cashierTicketNameKey = "dangKou_shouYinXiaoPiao";
-    static constexpr const char *kitchenTicketNameKey = "daYinJiLu_houChuXiaoPiao";
+    static constexpr const char *tagTicketNameKey = QT_TRID_NOOP("daYinJiLu_biaoQianXiaoPiao");
+    static constexpr const char *cashierTicketNameKey = QT_TRID_NOOP("dangKou_shouYinXiaoPiao");
+    static constexpr const char *kitchenTicketNameKey = QT_TRID_NOOP("daYinJiLu_houChuXiaoPiao");
 
     CASHIER_RECORD(TicketMapDetail)
 };

@@ -77,8 +77,8 @@ Rectangle {
         Row {
             spacing: ScreenScale.w(10)
             Repeater {
-                model: [{ value: 0, key: "form_today" }, { value: 1, key: "form_yesterday" },
-                        { value: 7, key: "form_7day" }, { value: 30, key: "form_30day" }]
+                model: [{ value: 0, key: QT_TRID_NOOP("form_today") }, { value: 1, key: QT_TRID_NOOP("form_yesterday") },
+                        { value: 7, key: QT_TRID_NOOP("form_7day") }, { value: 30, key: QT_TRID_NOOP("form_30day") }]
                 delegate: Rectangle {
                     required property var modelData
                     readonly property bool chosen: picker.dayIndex === modelData.value

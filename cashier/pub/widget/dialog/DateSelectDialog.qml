@@ -129,19 +129,19 @@ Rectangle {
             id: yearWheel
             objectName: "yearWheel"
             wrap: false
-            unitKey: "year"
+            unitKey: QT_TRID_NOOP("year")
             scrollRule: function(i) { return wheels.manageYearScroll(i) }
         }
         Wheel {
             id: monthWheel
             objectName: "monthWheel"
-            unitKey: "month"
+            unitKey: QT_TRID_NOOP("month")
             scrollRule: function(i) { return wheels.manageMounthScroll(i) }
         }
         Wheel {
             id: dayWheel
             objectName: "dayWheel"
-            unitKey: "day"
+            unitKey: QT_TRID_NOOP("day")
             scrollRule: function(i) { return wheels.manageDayScroll(i) }
         }
     }

@@ -159,6 +159,16 @@ DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArg
     if (missing)
         properties = {{QStringLiteral("dialogTitle"), entry.dialogClass}};
 
+    // The controller the dialog expects is registered before its view is built, so a view that
+    // looks it up while it opens finds it. It is held by a provisional owner until the dialog has
+    // its handle.
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    static int lastPendingOwner = 0;
+    const int pendingOwner = --lastPendingOwner;
+    const bool ownsController = !entry.createsController.isEmpty()
+        && ControllerRegistry::hasFactory(entry.createsController)
+        && registry.put(entry.createsController, QString(), pendingOwner);
+
     DialogHandle handle;
     switch (entry.mechanism) {
     case DialogMechanism::contextDialog:
@@ -202,12 +212,14 @@ DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArg
         break;
     }
     }
-    if (handle.isValid() && !entry.createsController.isEmpty()) {
-        // The dialog's own controller lives as long as the dialog.
-        if (ControllerRegistry::hasFactory(entry.createsController))
-            ControllerRegistry::instance().put(entry.createsController, QString(),
-                                               handle.layer() == DialogHandle::Layer::route ? handle.id()
-                                                                                            : ControllerRegistry::appOwner);
+    if (ownsController) {
+        // The dialog's own controller lives as long as the dialog; no dialog, no controller.
+        if (handle.isValid())
+            registry.transferOwner(pendingOwner, handle.layer() == DialogHandle::Layer::route
+                                                     ? handle.id()
+                                                     : ControllerRegistry::appOwner);
+        else
+            registry.releaseOwner(pendingOwner);
     }
     if (args.handle)
         *args.handle = handle;

@@ -9,10 +9,10 @@ Item {
     signal refresh()
 
     // netConnectError 0, serverError 1, dataParserError 2; anything else is unknown.
-    readonly property var face: errorType === 0 ? { icon: "assets/images/state_view_net_error.png", heading: "theNetworkIsNotSmooth", hint: "pleaseCheckTheNetworkConnection", name: "netError" }
-        : errorType === 1 ? { icon: "assets/images/state_view_server_error.png", heading: "theServerHasAnError", hint: "pleaseContactMaintenancePersonnel", name: "serverError" }
-        : errorType === 2 ? { icon: "assets/images/state_view_data_error.png", heading: "dataParsingException", hint: "pleaseContactTheDeveloper", name: "dataParserError" }
-        : { icon: "assets/images/state_view_unknown_error.png", heading: "getLost", hint: "pleaseContactTheDeveloper", name: "unKnowError" }
+    readonly property var face: errorType === 0 ? { icon: "assets/images/state_view_net_error.png", heading: QT_TRID_NOOP("theNetworkIsNotSmooth"), hint: QT_TRID_NOOP("pleaseCheckTheNetworkConnection"), name: "netError" }
+        : errorType === 1 ? { icon: "assets/images/state_view_server_error.png", heading: QT_TRID_NOOP("theServerHasAnError"), hint: QT_TRID_NOOP("pleaseContactMaintenancePersonnel"), name: "serverError" }
+        : errorType === 2 ? { icon: "assets/images/state_view_data_error.png", heading: QT_TRID_NOOP("dataParsingException"), hint: QT_TRID_NOOP("pleaseContactTheDeveloper"), name: "dataParserError" }
+        : { icon: "assets/images/state_view_unknown_error.png", heading: QT_TRID_NOOP("getLost"), hint: QT_TRID_NOOP("pleaseContactTheDeveloper"), name: "unKnowError" }
 
     Column {
         anchors.centerIn: parent

@@ -1,5 +1,6 @@
 #include "dialog_test_support.h"
 
+#include "global/controller_registry.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QSet>
@@ -241,4 +242,30 @@ TEST(DialogEntryContext, aContextDialogWithoutAnyViewContextOpensNothing)
     EXPECT_TRUE(scan.done);
     EXPECT_EQ(*scan.value, std::nullopt);
     EXPECT_EQ(AppNavigator::instance().depth(), 0);
+}
+
+// An entry that creates its dialog's controller registers it before the dialog's view is on the
+// stack, so a view that looks it up while it opens finds it; the controller then lives as long as
+// that dialog.
+TEST_F(DialogFixture, aDialogsOwnControllerIsRegisteredBeforeItsViewOpens)
+{
+    ControllerRegistry::registerFactory(QStringLiteral("AccessNumDialogLogic"), [] { return new QObject(); });
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    std::optional<bool> registeredWhenShown;
+    const QMetaObject::Connection watch = QObject::connect(&nav(), &AppNavigator::stackChanged, &registry, [&] {
+        if (!registeredWhenShown && !nav().stack().isEmpty() && nav().stack().last().dialog)
+            registeredWhenShown = registry.find(QStringLiteral("AccessNumDialogLogic")) != nullptr;
+    });
+    DialogArgs args;
+    DialogHandle handle;
+    args.handle = &handle;
+    args.values.insert(QStringLiteral("name"), QStringLiteral("Cola"));
+    DialogUtils::presentEntry(*DialogEntries::find("showAccessNumDialog"), args);
+    QObject::disconnect(watch);
+    ASSERT_TRUE(handle.isValid());
+    EXPECT_EQ(registeredWhenShown, std::optional<bool>(true));
+
+    handle.close();
+    flush();
+    EXPECT_FALSE(registry.contains(QStringLiteral("AccessNumDialogLogic")));
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// A seam (hook, provider, start step) still on its do-nothing default when the program first uses
+// it: one log line per seam and process, so that a missing installation shows in the log instead
+// of passing silently.
+class UnsetSeamLog {
+public:
+    // Logs "未安装: " and the seam's name the first time it is called for that name.
+    static void once(const QString &seam);
+    // Whether the seam was reported (tests).
+    static bool reported(const QString &seam);
+};

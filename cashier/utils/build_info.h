@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The version and build number this program was built with, both set in one place of the build.
+class BuildInfo {
+public:
+    // Dotted numbers, for example "1.0.0".
+    static QString version();
+    // For example "1".
+    static QString buildNumber();
+    // What QCoreApplication reports: version, ".", build number.
+    static QString applicationVersion() { return version() + QLatin1Char('.') + buildNumber(); }
+};
