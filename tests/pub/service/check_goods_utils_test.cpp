@@ -88,7 +88,7 @@ GoodsInfo voucherSetMeal(qint64 optionalCount)
 {
     GoodsInfo g = line("SET", "Combo", "3");
     g.verificationRecordId = QStringLiteral("VR1");
-    g.isPackageCoupon = true;
+    g.isPackageCouponDeduction = QStringLiteral("1");
     g.fixedSkuList = QList{item("plain", "F1", "Fries")};
     g.optionalSkuList = QList{item("plain", "O1", "Cola", QStringLiteral("G1"), optionalCount)};
     return g;
@@ -135,7 +135,7 @@ TEST_F(CheckGoodsUtilsTest, TheFirstLineMissingARequiredChoiceStopsTheCheck)
     }
     // Choosing the add-on passes the line.
     GoodsInfo chosen = line("attach", "Noodles");
-    chosen.attachList = QList{AttachInfo{QStringLiteral("egg"), {}, {}, 1, 0}};
+    chosen.attachList = QList{AttachInfo(std::nullopt, 0, QStringLiteral("egg"), std::nullopt)};
     cart.lines = {chosen};
     EXPECT_TRUE(CheckGoodsUtils().checkGoodsList());
     cart.lines.clear();
@@ -173,7 +173,7 @@ TEST_F(CheckGoodsUtilsTest, AVoucherSetMealOutsideTheCacheIsCheckedOnlyForItsIte
 {
     GoodsInfo unknown = line("UNCACHED", "Combo", "3");
     unknown.verificationRecordId = QStringLiteral("VR2");
-    unknown.isPackageCoupon = true;
+    unknown.isPackageCouponDeduction = QStringLiteral("1");
     cart.lines = {unknown};
     EXPECT_TRUE(CheckGoodsUtils().checkGoodsList());
 }
