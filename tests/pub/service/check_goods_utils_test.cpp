@@ -169,6 +169,24 @@ TEST_F(CheckGoodsUtilsTest, VoucherSetMealMustHoldWhatTheVoucherPrescribes)
     EXPECT_TRUE(toasts.toasts.empty());
 }
 
+// The voucher rule holds for a line deducted from a set-meal voucher ("1") only.
+TEST_F(CheckGoodsUtilsTest, OnlyASetMealVoucherDeductionIsCheckedAsAVoucher)
+{
+    const std::optional<QString> flags[] = {QStringLiteral("0"), QString(), std::nullopt, QStringLiteral("1")};
+    for (const std::optional<QString> &flag : flags) {
+        SCOPED_TRACE(flag.value_or(QStringLiteral("<absent>")).toStdString());
+        GoodsInfo g = voucherSetMeal(1);
+        g.isPackageCouponDeduction = flag;
+        const bool voucher = flag == QLatin1String("1");
+        EXPECT_EQ(CheckGoodsUtils::isCouponGood(g), voucher);
+        cart.lines = {g};
+        EXPECT_EQ(CheckGoodsUtils().checkGoodsList(), !voucher);
+    }
+    GoodsInfo withoutRecord = voucherSetMeal(1);
+    withoutRecord.verificationRecordId = QString();
+    EXPECT_FALSE(CheckGoodsUtils::isCouponGood(withoutRecord));
+}
+
 TEST_F(CheckGoodsUtilsTest, AVoucherSetMealOutsideTheCacheIsCheckedOnlyForItsItemsOptions)
 {
     GoodsInfo unknown = line("UNCACHED", "Combo", "3");

@@ -68,18 +68,12 @@ TEST(GoodsInfoRecords, TheCalculatedCartRoundTripsThroughTheEnvelope)
     EXPECT_EQ(lines[2].num, 3) << "a whole real reads as its integer";
     EXPECT_EQ(lines[2].selected, true);
 
-    // The wire order of a line that has every list and sub-record; the two keys that are only read
-    // are not among them and the pass-through record comes last.
-    const QStringList wire = {
-        "skuId", "uniqueId", "itemId", "skuName", "spuId", "groupId", "num", "attachAndMethodStr", "spuType", "price",
-        "realPrice", "vipPrice", "fixedSkuList", "optionalSkuList", "isPackage", "boxId", "boxName", "boxPrice",
-        "boxSpuNum", "goodsWeight", "unitName", "saleMinWeight", "attachList", "methodList", "discountList",
-        "cashierGoodsDiscount", "statisticGoods", "saleMinNum", "saleMaxNum", "latestStockNum", "rowsIndex",
-        "spuImage", "remark", "tagAndGroupIdList", "isVariablePrice", "waitStatus", "selected", "taxRate",
-        "taxAmount", "isPackageCouponDeduction", "goodsId", "languageSkuName", "multiSkuLanguageList",
-        "languageSpuName", "multiSpuLanguageList", "isFixedPrice", "passThroughFiled"};
+    // The two keys that are only read are not written; the pass-through record comes last (the
+    // whole key order is in the golden file).
     const Json written = meal.toJson();
-    EXPECT_EQ(keysOf(written), wire);
+    EXPECT_FALSE(written.contains("isNDiscount"));
+    EXPECT_FALSE(written.contains("verificationRecordId"));
+    EXPECT_EQ(keysOf(written).last(), QStringLiteral("passThroughFiled"));
     EXPECT_EQ(written["passThroughFiled"],
               Json::parse(R"({"isMust":true,"verificationRecordId":"VR-77","isPackageCouponDeduction":"1",)"
                           R"("attachGroupIdList":["AG-1"],"methodGroupIdList":["MG-1","MG-2"]})"));
