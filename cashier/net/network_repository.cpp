@@ -617,9 +617,9 @@ QCoro::Task<bool> NetworkRepository::printPostOrderBillPreviewTicket(Json billLi
 
 // ---- pay-first orders, payments and member recharge ----------------------------------------------
 
-QCoro::Task<NetResult<Json>> NetworkRepository::orderView(QString requestJson, bool showLoading)
+QCoro::Task<NetResult<ReturnGoodsCalculateEntity>> NetworkRepository::orderView(QString requestJson, bool showLoading)
 {
-    return post<Json>(op::orderView, requestJson, withLoading(op::orderView, showLoading));
+    return post<ReturnGoodsCalculateEntity>(op::orderView, requestJson, withLoading(op::orderView, showLoading));
 }
 
 QCoro::Task<NetResult<UniversalStringReturnEntity>> NetworkRepository::submitOrder(QString requestJson,

@@ -2,6 +2,7 @@
 
 #include "net/api_client_manager.h"
 #include "net/error_entity.h"
+#include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/entity/coupon/verification_coupon_first_list.h"
 #include "pub/entity/device/add_device_entity.h"
 #include "pub/entity/device/devices_info.h"
@@ -209,8 +210,8 @@ public:
     virtual QCoro::Task<bool> printPostOrderBillPreviewTicket(Json billList, Text busiOrderId, bool isPrintMainBill);
 
     // ---- pay-first orders, payments and member recharge ----------------------------------------
-    // requestJson: the JSON text of a RequestGoodsCalculate. Reply: ReturnGoodsCalculateEntity.
-    virtual QCoro::Task<NetResult<Json>> orderView(QString requestJson, bool showLoading = true);
+    // requestJson: the JSON text of a RequestGoodsCalculate (requestGoodsCalculateToJson).
+    virtual QCoro::Task<NetResult<ReturnGoodsCalculateEntity>> orderView(QString requestJson, bool showLoading = true);
     virtual QCoro::Task<NetResult<UniversalStringReturnEntity>> submitOrder(QString requestJson, bool showLoading);
     // requestJson: the JSON text of a RequestFirstPay.
     virtual QCoro::Task<NetResult<PaymentEntity>> firstPayPay(QString requestJson, bool showLoading = true);

@@ -15,6 +15,9 @@
 #include "net/network_repository.h"
 #include "net/repository_hooks.h"
 #include "net/token_invalid_manager.h"
+#include "pub/entity/cart/request_goods_calculate.h"
+#include "pub/entity/request/request_coupon_prepare_entity.h"
+#include "pub/entity/request/request_first_pay.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -159,6 +162,41 @@ TEST_F(AppServiceHooksTest, aTokenExpiryClearsTheSession)
     EXPECT_FALSE(memberConfig.state().has_value());
     EXPECT_EQ(memberConfig.memberDiscountRule(), "1");
     EXPECT_TRUE(TokenInvalidManager::instance().isShowing()) << "the expiry dialog is up";
+}
+
+// The cart records take the shop of the logged-in user and ask the goods cache about missing
+// choices; before the start's installation they act as if nobody were logged in and nothing cached.
+TEST_F(AppServiceHooksTest, cartRecordsReachTheLoggedInUserAndTheGoodsCache)
+{
+    GoodsSpuEntityDetail detail;
+    goods_spu::MethodList spicy;
+    spicy.methodId = QStringLiteral("M1");
+    SpuMethod group;
+    group.isRequired = QStringLiteral("1");
+    group.methodLists = QList{spicy};
+    detail.spuMethodList = QList{group};
+    CacheService::instance().addGoodsDetailByMap(QStringLiteral("P1"), detail);
+    GoodsInfo line;
+    line.skuId = QStringLiteral("K1");
+    line.spuId = QStringLiteral("P1");
+    const RequestCouponPrepareEntity prepare(QStringLiteral("CODE"), QStringList{"K1"}, QStringLiteral("1"));
+    EXPECT_FALSE(line.isShowMethodTag());
+    EXPECT_TRUE(prepare.toJson().at("shopId").is_null());
+
+    AppStart::installServices();
+    LoginResponseEntity record;
+    record.shopId = QStringLiteral("S7");
+    record.merchId = QStringLiteral("M7");
+    UserInfoManager::instance().saveLoginInfo(record);
+    EXPECT_TRUE(line.isShowMethodTag());
+    line.methodList = QList{MethodInfo(QStringLiteral("M1"), QStringLiteral("辣"), 0)};
+    EXPECT_FALSE(line.isShowMethodTag());
+    const RequestGoodsCalculate calculation({.goodsInfo = QList{line}});
+    EXPECT_EQ(calculation.shopId, QStringLiteral("S7"));
+    EXPECT_EQ(calculation.merchId, QStringLiteral("M7"));
+    const RequestFirstPay payment({.amount = 100, .busiOrderId = QStringLiteral("BO1")});
+    EXPECT_EQ(payment.shopId, QStringLiteral("S7"));
+    EXPECT_EQ(prepare.toJson().at("merchId"), "M7");
 }
 
 } // namespace

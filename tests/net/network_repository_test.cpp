@@ -2,6 +2,7 @@
 
 #include "fake_device_identity_environment.h"
 #include "golden_file.h"
+#include "log_capture.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
 #include "test_rsa_key_pair.h"
@@ -11,6 +12,7 @@
 #include "net/network_repository.h"
 #include "net/repository_hooks.h"
 #include "net/request_identity.h"
+#include "pub/entity/request/request_first_pay.h"
 #include "utils/device_info_util.h"
 
 #include <QCoro/QCoroTask>
@@ -693,6 +695,26 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
                  ? text((*r)->detail->payId) + QLatin1Char(' ') + QString::number((*r)->detail->payAmount.value_or(-1))
                  : failed(r);
          }},
+        {"orderView", "shop/tessaryBusi/v1/orderView",
+         json{{"detail",
+               {{"seqId", 17},
+                {"orderRealAmt", 1200},
+                {"goodsList", json::array({json{{"skuId", "K1"},
+                                                {"num", 2},
+                                                {"passThroughFiled", R"({"verificationRecordId":"VR1"})"},
+                                                {"statisticGoods", {{"allOriginalPriceSum", 1300},
+                                                                    {"allDiscountPriceTotalSum", 100},
+                                                                    {"allShowPriceSum", 1200}}}}})}}}},
+         [&]() -> QCoro::Task<QString> {
+             auto r = co_await repo().orderView(QStringLiteral(R"({"goodsInfo":[]})"), false);
+             if (!r || !r->has_value() || !(*r)->detail)
+                 co_return failed(r);
+             const ReturnGoodsCalculateDetail &detail = *(*r)->detail;
+             const GoodsInfo &line = detail.goodsList->first();
+             co_return QString::number(detail.seqId.value_or(-1)) + QLatin1Char(' ')
+                 + QString::number(detail.orderRealAmt.value_or(-1)) + QLatin1Char(' ') + text(line.verificationRecordId)
+                 + QLatin1Char(' ') + QString::number(line.getShowPrice());
+         }},
         {"queryPayStatus", "shop/tessaryBusi/v1/queryPayStatus", json{{"detail", {{"payStatus", "2"}, {"amount", 1800}}}},
          [&]() -> QCoro::Task<QString> {
              auto r = co_await repo().queryPayStatus(QStringLiteral("B2"), QStringLiteral("P2"), QStringLiteral("RQ2"));
@@ -756,6 +778,7 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
     };
     const std::map<std::string, QString> expected = {
         {"placeOrder", QStringLiteral("B1 K1,K2")},  {"finishPostOrder", QStringLiteral("2")},
+        {"orderView", QStringLiteral("17 1200 VR1 1200")},
         {"firstPayPay", QStringLiteral("P2 1800")},  {"queryPayStatus", QStringLiteral("2")},
         {"cancelPayment", QStringLiteral("5")},      {"finishOrder", QStringLiteral("3")},
         {"listPayList", QStringLiteral("OP1,OP2")},  {"orderDetail", QStringLiteral("N7 2500")},
@@ -775,6 +798,39 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
         const bool optionalForm = c.name == std::string("listPrintedFlow")
                                   || c.name == std::string("verificationCouponFirstList");
         EXPECT_EQ(start(c.call()).wait(), optionalForm ? QStringLiteral("null") : QStringLiteral("error E42"));
+    }
+}
+
+// A payment body holds the customer's payment code: it is sent, but no log line carries it, whether
+// the server takes the payment or refuses it.
+TEST_F(NetworkRepositoryTest, NoLogLineCarriesAFirstPayBody)
+{
+    const RequestFirstPay request({.amount = 1800,
+                                   .busiOrderId = QStringLiteral("BO-LOG"),
+                                   .cashierType = QStringLiteral("2"),
+                                   .countryDialCode = QStringLiteral("86"),
+                                   .payType = std::nullopt,
+                                   .paymentName = QStringLiteral("scan"),
+                                   .paymentNameId = QStringLiteral("PM-2"),
+                                   .requestPayId = QStringLiteral("RQ-LOG"),
+                                   .tel = QString(),
+                                   .authCode = QStringLiteral("134567890123456789")});
+    const QString body = requestFirstPayToJson(request);
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "paid" : "refused");
+        LogCapture capture;
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/firstPayPay"),
+                        accepted ? FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                       json{{"detail", {{"payStatus", "2"}}}})
+                                 : FakeReply::envelope(QStringLiteral("E77"), QStringLiteral("refused")));
+        auto result = start(repo().firstPayPay(body)).wait();
+        EXPECT_EQ(result.has_value(), accepted);
+        EXPECT_EQ(server.lastRequest().bodyText(), body);
+        for (const QString &line : capture.lines()) {
+            EXPECT_FALSE(line.contains(QStringLiteral("134567890123456789"))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("BO-LOG"))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("RQ-LOG"))) << line.toStdString();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "module/config/goods_util.h"
 
 #include "intl/messages.h"
+#include "pub/entity/cart/goods_info.h"
 
 namespace {
 bool filledAndEquals(const std::optional<QString> &text, const char *code)
@@ -82,10 +83,7 @@ bool GoodsUtil::hasMustSpuAttach(const std::optional<QList<SpuAttachList>> &grou
 
 bool GoodsUtil::isSimpleSpuProperty(const std::optional<QList<SpuPropertyList>> &properties)
 {
-    if (!properties || properties->isEmpty())
-        return true;
-    const auto &values = properties->first().spuPropertyValueList;
-    return values && values->size() == 1;
+    return cart_tags::isSimpleSpuProperty(properties);
 }
 
 bool GoodsUtil::hasSpuProperty(const std::optional<QList<SpuPropertyList>> &properties)

@@ -4,6 +4,7 @@
 #include "net/local/sp_manager.h"
 #include "net/net_ui_hooks.h"
 #include "net/repository_hooks.h"
+#include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/common_data_manager.h"
@@ -215,4 +216,13 @@ void UserInfoManager::installRepositoryHooks()
     if (!hooks.reportUSBPrinterInfo)
         hooks.reportUSBPrinterInfo = [] { CacheService::instance().reportUSBPrinterInfo(); };
     DeviceInfoUtil::setLoggedInShopIdProvider([] { return UserInfoManager::instance().shopId().value_or(QString()); });
+    // The cart and payment records take their shop and merchant ids from the login and ask the goods
+    // cache about missing choices.
+    CartRecordHooks &cartRecords = CartRecordHooks::instance();
+    if (!cartRecords.loginResponse)
+        cartRecords.loginResponse = [] { return UserInfoManager::instance().loginResponse(); };
+    if (!cartRecords.goodsDetail)
+        cartRecords.goodsDetail = [](const std::optional<QString> &spuId) {
+            return CacheService::instance().queryGoodsDetailByMap(spuId);
+        };
 }

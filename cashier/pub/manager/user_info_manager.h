@@ -74,7 +74,8 @@ public:
     // registration, goods cache) where nobody installed them yet.
     static void installCommonClearSteps();
     // Answers the repository's questions about the login (record, remembered users, USB report)
-    // where nobody answered them yet, and gives the device identity the logged-in shop id.
+    // where nobody answered them yet, gives the device identity the logged-in shop id and the cart
+    // records the login record and the goods cache (CartRecordHooks).
     static void installRepositoryHooks();
 
 private:

@@ -78,7 +78,7 @@ bool CheckGoodsUtils::isPackageGood(const std::optional<QString> &spuType)
 
 bool CheckGoodsUtils::isCouponGood(const GoodsInfo &line)
 {
-    return line.verificationRecordId && !line.verificationRecordId->isEmpty() && line.isPackageCoupon.value_or(false);
+    return line.verificationRecordId && !line.verificationRecordId->isEmpty() && line.isPackageCouponDeduction == QLatin1String("1");
 }
 
 bool CheckGoodsUtils::checkAdvanceGoodsList()

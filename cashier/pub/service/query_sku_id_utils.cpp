@@ -41,7 +41,7 @@ QList<AttachInfo> QuerySkuIdUtils::queryDefaultsAttach(const std::optional<QList
         for (const AttachVos &attach : *group.attachVos) {
             if (!isOn(attach.isDefault))
                 continue;
-            out.push_back(AttachInfo{attach.skuId, attach.spuId, attach.skuName, qint64(1), attach.salePrice.value_or(0)});
+            out.push_back(AttachInfo(attach.skuName, attach.salePrice.value_or(0), attach.skuId, attach.spuId));
         }
     }
     return out;
@@ -58,7 +58,7 @@ QList<MethodInfo> QuerySkuIdUtils::queryDefaultsMethod(const std::optional<QList
         for (const goods_spu::MethodList &method : *group.methodLists) {
             if (!isOn(method.isDefault))
                 continue;
-            out.push_back(MethodInfo{textOrNull(method.methodId), textOrNull(method.methodName), method.methodPriceFen()});
+            out.push_back(MethodInfo(textOrNull(method.methodId), textOrNull(method.methodName), method.methodPriceFen()));
         }
     }
     return out;

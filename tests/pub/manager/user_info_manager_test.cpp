@@ -10,6 +10,9 @@
 #include "net/net_ui_hooks.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/entity/cart/cart_record_hooks.h"
+#include "pub/entity/cart/request_goods_calculate.h"
+#include "pub/entity/request/request_first_pay.h"
 #include "pub/service/cache_service.h"
 
 #include <QCoreApplication>
@@ -236,4 +239,39 @@ TEST_F(UserInfoManagerTest, LogoutOutsideTheViewTreeLeavesTheFastFoodCart)
     EXPECT_EQ(hooks.steps.first(), "connectionMonitor.stop");
     EXPECT_EQ(routes.replaced, (QStringList{"/login"}));
     AppClock::setSource(nullptr);
+}
+
+// The cart records take their shop and merchant ids from the logged-in user, at the moment a request
+// is built, and ask the goods cache about missing choices.
+TEST_F(UserInfoManagerTest, CartRecordsReadTheLoginAndTheGoodsCache)
+{
+    UserInfoManager::installRepositoryHooks();
+    const RequestFirstPay beforeLogin({.amount = 100});
+    EXPECT_FALSE(beforeLogin.shopId);
+
+    LoginResponseEntity login;
+    login.shopId = QStringLiteral("S3");
+    login.merchId = QStringLiteral("M3");
+    UserInfoManager::instance().saveLoginInfo(login);
+    const RequestGoodsCalculate calculation({.tableId = QStringLiteral("T1")});
+    EXPECT_EQ(calculation.shopId, QStringLiteral("S3"));
+    EXPECT_EQ(calculation.merchId, QStringLiteral("M3"));
+    EXPECT_FALSE(beforeLogin.shopId) << "a request keeps the ids it was built with";
+
+    AttachVos egg;
+    egg.skuId = QStringLiteral("egg");
+    SpuAttachList group;
+    group.isRequired = QStringLiteral("1");
+    group.attachVos = QList{egg};
+    GoodsSpuEntityDetail detail;
+    detail.spuAttachList = QList{group};
+    GoodsInfo line;
+    line.skuId = QStringLiteral("K1");
+    line.spuId = QStringLiteral("P1");
+    EXPECT_FALSE(line.isShowAttachTag()) << "not cached yet";
+    CacheService::instance().addGoodsDetailByMap(QStringLiteral("P1"), detail);
+    EXPECT_TRUE(line.isShowAttachTag());
+    line.attachList = QList{AttachInfo(QStringLiteral("蛋"), 100, QStringLiteral("egg"), std::nullopt)};
+    EXPECT_FALSE(line.isShowAttachTag());
+    CartRecordHooks::reset();
 }

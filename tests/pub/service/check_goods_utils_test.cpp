@@ -88,7 +88,7 @@ GoodsInfo voucherSetMeal(qint64 optionalCount)
 {
     GoodsInfo g = line("SET", "Combo", "3");
     g.verificationRecordId = QStringLiteral("VR1");
-    g.isPackageCoupon = true;
+    g.isPackageCouponDeduction = QStringLiteral("1");
     g.fixedSkuList = QList{item("plain", "F1", "Fries")};
     g.optionalSkuList = QList{item("plain", "O1", "Cola", QStringLiteral("G1"), optionalCount)};
     return g;
@@ -135,7 +135,7 @@ TEST_F(CheckGoodsUtilsTest, TheFirstLineMissingARequiredChoiceStopsTheCheck)
     }
     // Choosing the add-on passes the line.
     GoodsInfo chosen = line("attach", "Noodles");
-    chosen.attachList = QList{AttachInfo{QStringLiteral("egg"), {}, {}, 1, 0}};
+    chosen.attachList = QList{AttachInfo(std::nullopt, 0, QStringLiteral("egg"), std::nullopt)};
     cart.lines = {chosen};
     EXPECT_TRUE(CheckGoodsUtils().checkGoodsList());
     cart.lines.clear();
@@ -169,11 +169,29 @@ TEST_F(CheckGoodsUtilsTest, VoucherSetMealMustHoldWhatTheVoucherPrescribes)
     EXPECT_TRUE(toasts.toasts.empty());
 }
 
+// The voucher rule holds for a line deducted from a set-meal voucher ("1") only.
+TEST_F(CheckGoodsUtilsTest, OnlyASetMealVoucherDeductionIsCheckedAsAVoucher)
+{
+    const std::optional<QString> flags[] = {QStringLiteral("0"), QString(), std::nullopt, QStringLiteral("1")};
+    for (const std::optional<QString> &flag : flags) {
+        SCOPED_TRACE(flag.value_or(QStringLiteral("<absent>")).toStdString());
+        GoodsInfo g = voucherSetMeal(1);
+        g.isPackageCouponDeduction = flag;
+        const bool voucher = flag == QLatin1String("1");
+        EXPECT_EQ(CheckGoodsUtils::isCouponGood(g), voucher);
+        cart.lines = {g};
+        EXPECT_EQ(CheckGoodsUtils().checkGoodsList(), !voucher);
+    }
+    GoodsInfo withoutRecord = voucherSetMeal(1);
+    withoutRecord.verificationRecordId = QString();
+    EXPECT_FALSE(CheckGoodsUtils::isCouponGood(withoutRecord));
+}
+
 TEST_F(CheckGoodsUtilsTest, AVoucherSetMealOutsideTheCacheIsCheckedOnlyForItsItemsOptions)
 {
     GoodsInfo unknown = line("UNCACHED", "Combo", "3");
     unknown.verificationRecordId = QStringLiteral("VR2");
-    unknown.isPackageCoupon = true;
+    unknown.isPackageCouponDeduction = QStringLiteral("1");
     cart.lines = {unknown};
     EXPECT_TRUE(CheckGoodsUtils().checkGoodsList());
 }
