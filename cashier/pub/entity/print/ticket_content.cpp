@@ -1,5 +1,7 @@
 #include "pub/entity/print/ticket_content.h"
 
+#include <QCoreApplication>
+
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
 
@@ -153,6 +155,14 @@ constexpr KindRow kKinds[] = {
 QString TicketPrintH5Value::templateId(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].templateId); }
 QString TicketPrintH5Value::printCode(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].printCode); }
 QString TicketPrintH5Value::displayKey(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].displayKey); }
+QString TicketPrintH5Value::printCodeForName(const QString &displayName)
+{
+    for (const KindRow &row : kKinds)
+        if (qtTrId(row.displayKey) == displayName)
+            return QString::fromLatin1(row.printCode);
+    return QString();
+}
+
 QString TicketPrintH5Value::toString(TicketPrintH5 kind)
 {
     return QStringLiteral("TicketPrintH5.") + QString::fromLatin1(kKinds[int(kind)].name);

@@ -133,4 +133,7 @@ QString templateId(TicketPrintH5 kind);
 QString printCode(TicketPrintH5 kind);
 QString displayKey(TicketPrintH5 kind);
 QString toString(TicketPrintH5 kind);
+// The print code of the kind whose translated display name is `displayName` (the first of the ten
+// in order), or an empty text when none matches.
+QString printCodeForName(const QString &displayName);
 }
