@@ -228,3 +228,34 @@ TEST(TicketPrintH5Kinds, DisplayNameGivesThePrintCode)
         EXPECT_EQ(TicketPrintH5Value::printCodeForName(c.name), c.code) << c.name.toStdString();
     QCoreApplication::removeTranslator(&names);
 }
+
+TEST(TicketContentRecord, TemplateSwitchesElementsOnByGroupAndColumn)
+{
+    const auto t = TicketContent::fromJson(entity::Json::parse(R"({"detail":[
+        {"configGroupId":1,"configList":[{"columnName":"ticketName","status":"1"}]},
+        {"configGroupId":2,"configList":[{"columnName":"skuName","status":"1"},{"columnName":"skuNum","status":"2"},
+                                          {"columnName":"setMealHead","contentType":"4","status":"1"},
+                                          {"columnName":"packageName","contentType":"4","status":"2"}]},
+        {"configGroupId":5,"configList":null}]})"));
+    ASSERT_TRUE(t.has_value());
+    const auto el = [](const char *group, const char *column, const char *contentType = "") {
+        ContentList e;
+        e.elementType = QString::fromLatin1(group);
+        e.columnName = QString::fromLatin1(column);
+        e.contentType = QString::fromLatin1(contentType);
+        return e;
+    };
+    struct Case { ContentList element; bool active; const char *why; } cases[] = {
+        {el("2", "skuName"), true, "entry on"},
+        {el("2", "skuNum"), false, "entry off"},
+        {el("1", "skuName"), false, "no such entry in that group"},
+        {el("9", "skuName"), false, "no such group"},
+        {el("2", "packageName", "4"), true, "a set-meal line asks the group's first set-meal entry"},
+        {el("2", "packageName"), false, "not a set-meal line: its own column's entry"},
+        {el("5", "customText"), false, "group without entries"},
+        {el("1", "ticketName"), true, "another group"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(t->isElementActive(c.element), c.active) << c.why;
+    EXPECT_FALSE(TicketContent().isElementActive(el("2", "skuName"))) << "before a template is loaded";
+}
