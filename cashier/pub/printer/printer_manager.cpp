@@ -35,9 +35,9 @@ QString dateTimeText(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
-// The flow id of a job that the record reader refused, when the job's text still holds one, so
-// that the server hears of the job's failure.
-std::optional<QString> readableFlowId(const QString &jobText)
+// A stand-in for a job that the record reader refused, carrying only its flow id, when the job's
+// text still names one: the server hears of the job's failure.
+std::optional<PrintContent> unreadableJob(const QString &jobText)
 {
     try {
         auto json = nlohmann::ordered_json::parse(jobText.toStdString());
@@ -45,8 +45,11 @@ std::optional<QString> readableFlowId(const QString &jobText)
             json = nlohmann::ordered_json::parse(json.get<std::string>());
         if (json.is_object()) {
             const auto it = json.find("flowId");
-            if (it != json.end() && it->is_string() && !it->get<std::string>().empty())
-                return QString::fromStdString(it->get<std::string>());
+            if (it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
+                PrintContent job;
+                job.flowId = QString::fromStdString(it->get<std::string>());
+                return job;
+            }
         }
     } catch (const std::exception &) {
     }
@@ -125,11 +128,8 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
         }
         if (!error.isEmpty()) {
             printLog(QStringLiteral("解析异常:") + error + QStringLiteral(",\n推送报文:") + message);
-            if (const auto flowId = readableFlowId(message)) {
-                PrintContent unreadable;
-                unreadable.flowId = *flowId;
-                _reportPrinterResult(unreadable, QStringLiteral("3"));
-            }
+            if (const auto job = unreadableJob(message))
+                _reportPrinterResult(*job, QStringLiteral("3"));
             return;
         }
     }
@@ -195,7 +195,8 @@ QCoro::Task<> PrinterManager::_checkPrintContentPackageIsBig(PrintContent conten
         printLog(QStringLiteral("打印报文校验失败:报文太大，使用http第") + ordinal + QStringLiteral("次重新拉取失败"));
     }
     // The job stays unprinted: the server hears of it.
-    _reportPrinterResult(content, QStringLiteral("3"));
+    if (!flowId.isEmpty())
+        _reportPrinterResult(content, QStringLiteral("3"));
 }
 
 void PrinterManager::_findPrinter(const PrintContent &content)
@@ -342,11 +343,8 @@ void PrinterManager::checkRePrinterContent(const std::optional<QString> &printCo
     auto read = printContentFromJson(*printContent);
     if (!read) {
         printLog(QStringLiteral("补打印：解析异常:") + read.error().message + QStringLiteral(",\n推送报文:") + *printContent);
-        if (const auto flowId = readableFlowId(*printContent)) {
-            PrintContent unreadable;
-            unreadable.flowId = *flowId;
-            _reportPrinterResult(unreadable, QStringLiteral("3"));
-        }
+        if (const auto job = unreadableJob(*printContent))
+            _reportPrinterResult(*job, QStringLiteral("3"));
         return;
     }
     PrintContent content = std::move(*read);
