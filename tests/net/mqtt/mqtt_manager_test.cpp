@@ -349,10 +349,12 @@ struct SilentListener {
 
 TEST_F(MqttManagerTest, LogoutWhileTheBrokerCannotBeReachedFinishesAtOnce)
 {
-    SilentListener silent;
+    // Kept open until the process ends: the stuck connect then never returns while the test
+    // program shuts down around it.
+    static SilentListener *silent = new SilentListener;
     MqttDeploymentSettings s = MqttDeploymentSettings::current();
     for (MqttBrokerEnvironment *env : {&s.hongKong, &s.production, &s.test})
-        env->port = silent.port;
+        env->port = silent->port;
     MqttDeploymentSettings::setCurrent(s);
     MqttEngine().initAndConnect();
     ASSERT_TRUE(waitUntil([] { return manager() && manager()->client()
