@@ -192,8 +192,9 @@ TEST(ShiftRecords, FullConstructorSetsExactlyTheGivenFields)
 
     // The handover button's shift: three fields, the rest empty.
     const ShiftList running({.handoverStartTime = 10, .shiftListId = QStringLiteral("sl"), .handoverEndTime = 20});
+    const Json runningJson = running.toJson();
     int set = 0;
-    for (const auto &[key, value] : running.toJson().items())
+    for (const auto &[key, value] : runningJson.items())
         set += value.is_null() ? 0 : 1;
     EXPECT_EQ(set, 3);
 }
