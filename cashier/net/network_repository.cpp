@@ -6,6 +6,8 @@
 #include "net/repository_hooks.h"
 #include "net/request_identity.h"
 #include "net/token_manager.h"
+#include "pub/entity/request/good_refund_request_entity.h"
+#include "pub/entity/request/place_order_request_entity.h"
 #include "pub/log/log_work.h"
 #include "utils/app_toast.h"
 #include "utils/crypt_utils.h"
@@ -301,15 +303,15 @@ RequestNetOptions withLoading(const Operation &operation, bool showLoading)
     return flags;
 }
 
-// "busiOrderId" of a JSON text, or empty text.
-QString orderIdOf(const QString &jsonTextBody)
+// "busiOrderId" of a goods-return body, read through its request record; empty text when the
+// body is not such a request.
+QString refundOrderIdOf(const QString &jsonTextBody)
 {
-    try {
-        const Json decoded = Json::parse(jsonTextBody.toStdString());
-        return ApiClientManager::_jsonText(decoded, "busiOrderId");
-    } catch (const std::exception &) {
+    const Json decoded = Json::parse(jsonTextBody.toStdString(), nullptr, false);
+    if (decoded.is_discarded() || !decoded.is_object())
         return QString();
-    }
+    const auto request = GoodRefundRequestEntity::fromJson(decoded);
+    return request ? request->busiOrderId.value_or(QString()) : QString();
 }
 
 void appendFinishDeposits(Body &body, const RepositoryFinishOptions &options)
@@ -415,20 +417,20 @@ QCoro::Task<NetResult<PlaceOrderResult>> NetworkRepository::placeOrder(Text busi
                                                            Text isPrintGuestOrder, Text isPrintProductionOrder,
                                                            Text remark, Text tableId)
 {
-    Body body;
-    body.text("remark", remark)
-        .cashierId()
-        .shopId()
-        .merchId()
-        .text("tableId", tableId)
-        .fixed("source", "2")
-        .fixed("serviceType", "1")
-        .text("busiOrderId", busiOrderId);
+    std::optional<Json> lines;
     if (goodsList)
-        body.maps("goodsList", goodsList);
-    body.text("isPrintGuestOrder", isPrintGuestOrder).text("isPrintProductionOrder", isPrintProductionOrder);
-    // Sent as the request record's JSON text.
-    const QString text = QString::fromStdString(body.take().dump());
+        lines = Json(*goodsList);
+    const auto record = loginRecord();
+    const PlaceOrderRequestEntity request({.busiOrderId = busiOrderId,
+                                           .deviceId = LocalRepository::instance().getCashierId(),
+                                           .goodsList = std::move(lines),
+                                           .isPrintGuestOrder = isPrintGuestOrder,
+                                           .isPrintProductionOrder = isPrintProductionOrder,
+                                           .merchId = record ? record->merchId : Text(),
+                                           .remark = remark,
+                                           .shopId = record ? record->shopId : Text(),
+                                           .tableId = tableId});
+    const QString text = placeOrderRequestEntityToJson(request);
     return post<PlaceOrderResult>(op::placeOrder, text);
 }
 
@@ -481,7 +483,7 @@ QCoro::Task<bool> NetworkRepository::goodsRefund(QString requestJson)
 {
     const bool ok = co_await succeeded(op::goodsRefund, requestJson);
     if (ok)
-        _refreshSettleAmount(orderIdOf(requestJson));
+        _refreshSettleAmount(refundOrderIdOf(requestJson));
     co_return ok;
 }
 

@@ -858,6 +858,8 @@ TEST_F(NetworkRepositoryTest, SettleAmountRefreshOfTheTableScreen)
         {"goodsRefund", false, true, true, {}},
         {"goodsRefund", true, true, false, {}},
         {"goodsRefundWithoutOrder", true, true, true, {}},
+        // The order id is read through the request record: a body it refuses names no order.
+        {"goodsRefundUnreadable", true, true, true, {}},
         {"placeOrder", true, true, true, {}},
     };
     for (const Case &c : cases) {
@@ -877,6 +879,8 @@ TEST_F(NetworkRepositoryTest, SettleAmountRefreshOfTheTableScreen)
             start(repo().operateCashierDiscount(json{{"source", "2"}, {"busiOrderId", "B1"}})).wait();
         else if (op == "goodsRefund")
             start(repo().goodsRefund(QStringLiteral(R"({"busiOrderId":"B1","goodsList":[]})"))).wait();
+        else if (op == "goodsRefundUnreadable")
+            start(repo().goodsRefund(QStringLiteral(R"({"busiOrderId":"B1","goodsList":{"itemId":"I1"}})"))).wait();
         else if (op == "goodsRefundWithoutOrder")
             start(repo().goodsRefund(QStringLiteral(R"({"busiOrderId":"","goodsList":[]})"))).wait();
         else

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -211,4 +212,20 @@ bool PrinterSink::waitForBytes(qsizetype totalBytes, int timeoutMs)
 bool PrinterSink::waitForClosed(int count, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return _closed >= count; }, timeoutMs);
+}
+
+int PrinterSink::hungClosedCount() const
+{
+    int closed = 0;
+    for (qintptr fd : _hung) {
+        pollfd p{int(fd), short(POLLRDHUP), 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+            ++closed;
+    }
+    return closed;
+}
+
+bool PrinterSink::waitForHungClosed(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return hungClosedCount() >= count; }, timeoutMs);
 }

@@ -58,6 +58,10 @@ public:
     bool waitForConnections(int count, int timeoutMs = 5000);
     bool waitForBytes(qsizetype totalBytes, int timeoutMs = 5000);
     bool waitForClosed(int count, int timeoutMs = 5000);
+    // Hung connections (see hang()) whose peer has closed or reset its end; the sink itself still
+    // reads nothing from them.
+    int hungClosedCount() const;
+    bool waitForHungClosed(int count, int timeoutMs = 5000);
 
 Q_SIGNALS:
     void connectionAccepted(int index);

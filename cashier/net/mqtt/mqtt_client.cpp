@@ -67,15 +67,18 @@ MqttClient::MqttClient(MqttClientSettings settings, QObject *parent)
 
 MqttClient::~MqttClient()
 {
+    // Never waits for the worker: it may be stuck for minutes in a connect to a broker that does
+    // not answer, and this runs on the UI thread. The thread ends once the worker is free again and
+    // then cleans up after itself.
     _worker->disconnect(this);
     QMetaObject::invokeMethod(_worker, &MqttClientWorker::shutdown, Qt::QueuedConnection);
-    _thread->quit();
-    if (_thread->wait(5000)) {
-        delete _thread;
-    } else {
-        // Still blocked in a connect: let the thread end by itself and clean up after it.
-        QObject::connect(_thread, &QThread::finished, _thread, &QObject::deleteLater);
+    QThread *thread = _thread;
+    if (thread->isFinished()) {
+        delete thread;
+        return;
     }
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->quit();
 }
 
 QCoro::Task<MqttConnectOutcome> MqttClient::connect()
@@ -171,15 +174,36 @@ void MqttClient::onConnectionLost(int attempt, const QString &reason)
 void MqttClient::disconnect()
 {
     const int request = ++_disconnectRequest;
+    // Without an established connection there is nothing to close, and the worker may be stuck in a
+    // connect that takes minutes: such a disconnect is answered here, just after the caller returns.
+    const bool answerHere = _status.state != MqttConnectionState::connected
+                            && _status.state != MqttConnectionState::disconnecting;
     if (_status.state != MqttConnectionState::disconnected)
         _status.state = MqttConnectionState::disconnecting;
     QMetaObject::invokeMethod(_worker, "disconnectFromBroker", Qt::QueuedConnection, Q_ARG(int, _attempt),
                               Q_ARG(int, request));
     if (_attemptOpen)
         endAttempt(QStringLiteral("disconnected while connecting"));
+    if (answerHere) {
+        _answeredHere.insert(request);
+        QPointer<MqttClient> self(this);
+        QMetaObject::invokeMethod(
+            this, [self, request] {
+                if (self)
+                    self->finishDisconnect(request);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void MqttClient::onDisconnectDone(int request)
+{
+    if (_answeredHere.remove(request))
+        return;
+    finishDisconnect(request);
+}
+
+void MqttClient::finishDisconnect(int request)
 {
     // A newer connect may have started meanwhile; its state is not this disconnect's.
     if (request == _disconnectRequest && !_attemptOpen && _status.state == MqttConnectionState::disconnecting)

@@ -3,6 +3,7 @@
 #include "net/mqtt/mqtt_client_settings.h"
 
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -82,6 +83,7 @@ private:
     void onConnectFailed(int attempt, const QString &error);
     void onConnectionLost(int attempt, const QString &reason);
     void onDisconnectDone(int request);
+    void finishDisconnect(int request);
     void onTimeout();
 
     MqttClientSettings _settings;
@@ -93,4 +95,6 @@ private:
     int _disconnectRequest = 0;
     bool _attemptOpen = false;
     MqttConnectOutcome _lastOutcome;
+    // Disconnect requests answered by the client itself; the worker's late answer is dropped.
+    QSet<int> _answeredHere;
 };

@@ -1,6 +1,7 @@
 #include "pub/manager/shop_manager.h"
 
 #include "net/local/local_repository.h"
+#include "pub/entity/shop_config/shop_order_rules.h"
 #include "pub/log/unset_seam_log.h"
 #include "utils/deployment_config.h"
 
@@ -25,8 +26,6 @@ bool &pelkanEdition()
     static bool pelkan = false;
     return pelkan;
 }
-
-bool equalsOne(const std::optional<QString> &text) { return text && *text == QLatin1String("1"); }
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 } // namespace
@@ -79,39 +78,15 @@ bool ShopManager::isAutoMoneyUnit() const { return decimalPoint == QLatin1String
 bool ShopManager::isCredit() const { return _creditStatus == QLatin1String("1"); }
 bool ShopManager::useFrontCamera() const { return _frontOpen == QLatin1String("1"); }
 
-bool ShopManager::isEnableAreaCustomView() const
-{
-    const auto c = _config();
-    return c && equalsOne(c->isEnableAreaCustomView);
-}
-bool ShopManager::isAutoOpenTable() const
-{
-    const auto c = _config();
-    return c && equalsOne(c->autoOpenTable);
-}
-bool ShopManager::isOpenAABill() const
-{
-    const auto c = _config();
-    return c && equalsOne(c->isOpenAABill);
-}
-bool ShopManager::isOpenInvoice() const
-{
-    const auto c = _config();
-    return c && equalsOne(c->electronicInvoice);
-}
-bool ShopManager::isEnableReverseOrder() const
-{
-    const auto c = _config();
-    return c && equalsOne(c->reverseFlag);
-}
-bool ShopManager::isGoodsTaxFlag() const
-{
-    const auto c = _config();
-    return c && equalsOne(c->goodsTaxFlag);
-}
+bool ShopManager::isEnableAreaCustomView() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::isEnableAreaCustomView); }
+bool ShopManager::isAutoOpenTable() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::autoOpenTable); }
+bool ShopManager::isOpenAABill() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::isOpenAABill); }
+bool ShopManager::isOpenInvoice() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::electronicInvoice); }
+bool ShopManager::isEnableReverseOrder() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::reverseFlag); }
+bool ShopManager::isGoodsTaxFlag() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::goodsTaxFlag); }
 bool ShopManager::isBeiJinZoneTimeByCountryCode(const QString &code) const
 {
-    return beiJinZoneCountryCodes.contains(code, Qt::CaseSensitive);
+    return ShopOrderRules::isUtc8Zone(code);
 }
 
 std::optional<PayTypeInfo> ShopManager::getMemberInfo() const
@@ -168,25 +143,24 @@ QCoro::Task<bool> ShopManager::fillShopTypeAfterLogin(ShopOrderDetailInfo detail
     // Everything is read from the reply before the first suspension: nothing refers into the
     // coroutine's parameter afterwards.
     const std::optional<ShopBusiConfigDto> config = detail.shopBusiConfigDto;
-    const QString shopType = config && config->businessModel ? *config->businessModel : QStringLiteral("1");
-    const QString point = config && config->decimalPoint ? *config->decimalPoint : QStringLiteral("1");
+    const QString shopType = ShopOrderRules::shopType(config);
+    const QString point = ShopOrderRules::moneyUnit(config);
     co_await saveShopType(shopType);
     decimalPoint = point;
-    _shopBusinessModeType = (isAfterPayShop() || isMixedPayShop()) ? ShopBusinessModeType::dinner
-                                                                   : ShopBusinessModeType::fastFood;
-    co_return isAdvancePayShop() || isAfterPayShop() || isMixedPayShop();
+    _shopBusinessModeType = ShopOrderRules::businessMode(shopType) == BusinessMode::dinner
+                                ? ShopBusinessModeType::dinner
+                                : ShopBusinessModeType::fastFood;
+    co_return ShopOrderRules::isKnownShopType(shopType);
 }
 
 QCoro::Task<> ShopManager::fillRestAfterLogin(ShopOrderDetailInfo detail)
 {
     const std::optional<ShopBusiConfigDto> config = detail.shopBusiConfigDto;
-    const QString clearTableType =
-        config && config->clearTableType ? *config->clearTableType : QStringLiteral("2");
-    const QString country =
-        detail.shopDetail && detail.shopDetail->countryCode ? *detail.shopDetail->countryCode : QString();
-    const QString creditStatus = config && config->creditStatus ? *config->creditStatus : QStringLiteral("0");
+    const QString clearTableType = ShopOrderRules::clearTableType(config);
+    const bool utc8 = ShopOrderRules::isUtc8Zone(detail.shopDetail ? detail.shopDetail->countryCode : std::nullopt);
+    const QString creditStatus = ShopOrderRules::creditStatus(config);
     co_await saveClearTableType(clearTableType);
-    isNotBeiJinZoneTime = !isBeiJinZoneTimeByCountryCode(country);
+    isNotBeiJinZoneTime = !utc8;
     _creditStatus = creditStatus;
 }
 

@@ -4,8 +4,9 @@
 #include <QDebug>
 #include <QTimer>
 
-NetworkPrinter::NetworkPrinter(PaperSize paperSize, std::shared_ptr<ClockAnchor> anchor, int spaceBetweenRows)
-    : _anchor(std::move(anchor)), _paperSize(paperSize), _generator(paperSize, spaceBetweenRows)
+NetworkPrinter::NetworkPrinter(PaperSize paperSize, std::shared_ptr<ClockAnchor> anchor, int spaceBetweenRows,
+                               QObject *owner)
+    : _anchor(std::move(anchor)), _paperSize(paperSize), _generator(paperSize, spaceBetweenRows), _owner(owner)
 {
 }
 
@@ -29,7 +30,7 @@ bool NetworkPrinter::isConnected() const
 QCoro::Task<PosPrintResult> NetworkPrinter::connect(QString host, quint16 port, int timeoutMs)
 {
     dropSocket();
-    _socket = new QTcpSocket;
+    _socket = new QTcpSocket(_owner.data());
     QTcpSocket *socket = _socket;
     auto outcome = std::make_shared<FirstOf<PosPrintResult>>(_anchor);
     QObject::connect(socket, &QTcpSocket::connected, socket, [outcome] { outcome->complete({}); });

@@ -5,13 +5,14 @@
 #include "pub/printer/printer_clock.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QCoro/QCoroTask>
 
 #include <expected>
 #include <memory>
 
-class QTcpSocket;
+#include <QTcpSocket>
 
 // Outcome of opening a printer connection: 1 success, 2 failure with the error's text.
 struct PosPrintResult {
@@ -33,7 +34,10 @@ public:
     static constexpr int stallTimeoutMs = 20000;
     static constexpr int sendBufferBytes = 64 * 1024;
 
-    NetworkPrinter(PaperSize paperSize, std::shared_ptr<ClockAnchor> anchor, int spaceBetweenRows = 5);
+    // `owner`, when given, owns the connection's socket: when the owner goes (a worker stopped in the
+    // middle of a job) the connection is closed with it, although the job's steps never resume.
+    NetworkPrinter(PaperSize paperSize, std::shared_ptr<ClockAnchor> anchor, int spaceBetweenRows = 5,
+                   QObject *owner = nullptr);
     ~NetworkPrinter();
     NetworkPrinter(const NetworkPrinter &) = delete;
     NetworkPrinter &operator=(const NetworkPrinter &) = delete;
@@ -68,5 +72,6 @@ private:
     std::shared_ptr<ClockAnchor> _anchor;
     PaperSize _paperSize;
     Generator _generator;
-    QTcpSocket *_socket = nullptr;
+    QPointer<QObject> _owner;
+    QPointer<QTcpSocket> _socket;
 };

@@ -97,7 +97,7 @@ QCoro::Task<PosPrintResult> NetworkPrinterWorker::connectWithRetry(NetworkPrinte
 
 QCoro::Task<> NetworkPrinterWorker::escPosStep(QList<QByteArray> packages, PrinterDevice device)
 {
-    NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0);
+    NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0, this);
     // Kept out of the co_await expression: g++ 12 cannot carry array temporaries across it.
     const QList<int> delays{500, 1000, 1500};
     const QString kind = QStringLiteral("ESC/POS");
@@ -110,12 +110,10 @@ QCoro::Task<> NetworkPrinterWorker::escPosStep(QList<QByteArray> packages, Print
     for (qsizetype i = 0; written && i < packages.size(); ++i)
         written = co_await printer.rawBytes(packages.at(i));
     if (!written) {
+        // Part of the ticket may have been printed: a write that broke or stalled (out of paper,
+        // cover open) is final and never sent again, or the kitchen would get the ticket twice.
         co_await printer.abandon();
-        if (written.error().stalled)
-            // A printer that stopped taking data (out of paper, cover open) is tried again later.
-            sendResult(false, QStringLiteral("打印失败!打印机停止接收数据:") + written.error().text);
-        else
-            sendResult(false, QStringLiteral("打印失败!socket写入异常:") + written.error().text, true);
+        sendResult(false, QStringLiteral("打印失败!socket写入异常:") + written.error().text, true);
         co_return;
     }
     co_await printer.disconnect();
@@ -124,7 +122,7 @@ QCoro::Task<> NetworkPrinterWorker::escPosStep(QList<QByteArray> packages, Print
 
 QCoro::Task<> NetworkPrinterWorker::tsplStep(QList<QByteArray> packages, PrinterDevice device)
 {
-    NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0);
+    NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0, this);
     const QList<int> delays{500, 700, 900};
     const QString kind = QStringLiteral("TSPL");
     const PosPrintResult connected = co_await connectWithRetry(printer, device.deviceIp, delays, kind);
@@ -142,8 +140,6 @@ QCoro::Task<> NetworkPrinterWorker::tsplStep(QList<QByteArray> packages, Printer
         co_await printer.abandon();
     if (written)
         sendResult(true, QStringLiteral("打印成功!"));
-    else if (written.error().stalled)
-        sendResult(false, QStringLiteral("打印失败!打印机停止接收数据:") + written.error().text);
     else
         sendResult(false, QStringLiteral("打印失败!socket写入异常:") + written.error().text, true);
 }

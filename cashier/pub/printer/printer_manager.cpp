@@ -35,6 +35,27 @@ QString dateTimeText(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
+// A stand-in for a job that the record reader refused, carrying only its flow id, when the job's
+// text still names one: the server hears of the job's failure.
+std::optional<PrintContent> unreadableJob(const QString &jobText)
+{
+    try {
+        auto json = nlohmann::ordered_json::parse(jobText.toStdString());
+        if (json.is_string())
+            json = nlohmann::ordered_json::parse(json.get<std::string>());
+        if (json.is_object()) {
+            const auto it = json.find("flowId");
+            if (it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
+                PrintContent job;
+                job.flowId = QString::fromStdString(it->get<std::string>());
+                return job;
+            }
+        }
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
 bool isNetEntry(const PrintInfo &p) { return text(p.connectType) == QLatin1String("1"); }
 
 } // namespace
@@ -107,6 +128,8 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
         }
         if (!error.isEmpty()) {
             printLog(QStringLiteral("解析异常:") + error + QStringLiteral(",\n推送报文:") + message);
+            if (const auto job = unreadableJob(message))
+                _reportPrinterResult(*job, QStringLiteral("3"));
             return;
         }
     }
@@ -171,6 +194,9 @@ QCoro::Task<> PrinterManager::_checkPrintContentPackageIsBig(PrintContent conten
         }
         printLog(QStringLiteral("打印报文校验失败:报文太大，使用http第") + ordinal + QStringLiteral("次重新拉取失败"));
     }
+    // The job stays unprinted: the server hears of it.
+    if (!flowId.isEmpty())
+        _reportPrinterResult(content, QStringLiteral("3"));
 }
 
 void PrinterManager::_findPrinter(const PrintContent &content)
@@ -188,6 +214,12 @@ void PrinterManager::_findPrinter(const PrintContent &content)
     const qint64 printNum = content.printNum.value_or(-1);
     if (printNum <= 0) {
         printLog(QStringLiteral("推送报文打印次数异常，printNum:") + QString::number(printNum));
+        _reportPrinterResult(content, QStringLiteral("3"));
+        return;
+    }
+    if (printNum > maxCopies) {
+        printLog(QStringLiteral("推送报文打印次数过多，printNum:") + QString::number(printNum) + QStringLiteral(" 最多:")
+                 + QString::number(maxCopies));
         _reportPrinterResult(content, QStringLiteral("3"));
         return;
     }
@@ -311,6 +343,8 @@ void PrinterManager::checkRePrinterContent(const std::optional<QString> &printCo
     auto read = printContentFromJson(*printContent);
     if (!read) {
         printLog(QStringLiteral("补打印：解析异常:") + read.error().message + QStringLiteral(",\n推送报文:") + *printContent);
+        if (const auto job = unreadableJob(*printContent))
+            _reportPrinterResult(*job, QStringLiteral("3"));
         return;
     }
     PrintContent content = std::move(*read);

@@ -73,6 +73,8 @@ public:
     // Pull series a pushed job may set off (a pulled job that asks to be pulled again starts a
     // new series); past this the job is failed.
     static constexpr int maxPullSeries = 3;
+    // A job asking for more copies than this is failed rather than queued copy by copy.
+    static constexpr qint64 maxCopies = 99;
 
     // True for a dotted-quad IPv4 address (four decimal parts 0 to 255, nothing else).
     static bool isIpv4Literal(const QString &address);

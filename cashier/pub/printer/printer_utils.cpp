@@ -1,5 +1,6 @@
 #include "pub/printer/printer_utils.h"
 
+#include "packages/escpos/barcode.h"
 #include "packages/escpos/escpos_error.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/printer_pos.h"
@@ -13,6 +14,19 @@
 #include <cmath>
 
 namespace {
+
+// A barcode whose value is not printable ASCII is left out of the ticket, with a log line; the
+// rest of the ticket prints.
+bool barcodeUsable(const QString &data)
+{
+    if (Barcode::isPrintableAscii(data))
+        return true;
+    QString shown;
+    for (QChar c : data)
+        shown.append(c.unicode() >= 0x20 && c.unicode() <= 0x7E ? c : QChar(u'?'));
+    LogWork::writeLog(QStringLiteral("条码内容不是可打印的ASCII字符，已跳过该条码: ") + shown, LogErrorType::printerError);
+    return false;
+}
 
 constexpr int kRowsPerPackage = 50;
 
@@ -207,6 +221,8 @@ QByteArray PrinterUtils::_commonGeneratorEscPos(const PrintRows &package, const 
         } else if (pos.addSpace) {
             out += feedOneLine();
         } else if (pos.columnName == u"barCode" && pos.barCodeData && !pos.barCodeData->isEmpty()) {
+            if (!barcodeUsable(*pos.barCodeData))
+                continue;
             out += feedOneLine();
             out += generator.barcode(Barcode::code128(QStringLiteral("{B") + *pos.barCodeData), is58 ? 2 : 3);
             out += feedOneLine();
@@ -314,7 +330,8 @@ std::expected<QList<QByteArray>, QString> PrinterUtils::generatorTSPLCommandNow(
             } else if (pos.addSpace) {
                 TSPLUtils::instance().offSetCurDotsY(1);
             } else if (pos.columnName == u"barCode" && pos.barCodeData && !pos.barCodeData->isEmpty()) {
-                generator.barcode(*pos.barCodeData, barcodeHeight);
+                if (barcodeUsable(*pos.barCodeData))
+                    generator.barcode(*pos.barCodeData, barcodeHeight);
             } else if (!pos.name.isEmpty()) {
                 generator.text(pos.name, style);
             }

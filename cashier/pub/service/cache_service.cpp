@@ -179,8 +179,10 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
     auto stored = std::make_shared<GoodsSpuEntityDetail>(std::move(detail));
     _goodsDetailMap.insert(spuId, stored);
     if (stored->skuList && !stored->skuList->isEmpty()) {
-        for (const goods_spu::SkuList &sku : *stored->skuList)
-            _skuMap.insert(textOf(sku.skuId), std::make_shared<goods_spu::SkuList>(sku));
+        // The list becomes this detail's own now, so that the index's references stay in it.
+        stored->skuList->detach();
+        for (qsizetype i = 0; i < stored->skuList->size(); ++i)
+            _skuMap.insert(textOf(stored->skuList->at(i).skuId), SkuRef{stored, i});
     }
     return stored;
 }
@@ -209,8 +211,28 @@ CacheService::SkuPtr CacheService::getSkuInfoBySkuId(const std::optional<QString
 {
     if (!skuId || skuId->isEmpty())
         return nullptr;
-    const SkuPtr *found = _skuMap.find(*skuId);
-    return found ? *found : nullptr;
+    const SkuRef *found = _skuMap.find(*skuId);
+    return found ? _resolve(*skuId, *found) : nullptr;
+}
+
+CacheService::SkuPtr CacheService::_resolve(const QString &skuId, const SkuRef &ref)
+{
+    if (!ref.detail || !ref.detail->skuList)
+        return nullptr;
+    QList<goods_spu::SkuList> &list = *ref.detail->skuList;
+    qsizetype at = ref.index;
+    // A caller may have changed the detail's list since it was indexed.
+    if (at >= list.size() || textOf(list.at(at).skuId) != skuId) {
+        at = -1;
+        for (qsizetype i = 0; i < list.size(); ++i)
+            if (textOf(list.at(i).skuId) == skuId) {
+                at = i;
+                break;
+            }
+        if (at < 0)
+            return nullptr;
+    }
+    return SkuPtr(ref.detail, &list[at]);
 }
 
 // --- barcodes ---
@@ -219,8 +241,8 @@ CacheService::SkuPtr CacheService::getSkuByBarcode(const QString &barcode) const
 {
     if (barcode.isEmpty())
         return nullptr;
-    for (const auto &[id, sku] : _skuMap)
-        if (sku->skuBarcode && *sku->skuBarcode == barcode)
+    for (const auto &[id, ref] : _skuMap)
+        if (SkuPtr sku = _resolve(id, ref); sku && sku->skuBarcode && *sku->skuBarcode == barcode)
             return sku;
     return nullptr;
 }
@@ -230,11 +252,12 @@ std::optional<QStringList> CacheService::getSpuIdBySkuBarcode(const QString &bar
     if (barcode.isEmpty() || _skuMap.isEmpty())
         return std::nullopt;
     QStringList ids;
-    for (const auto &[id, sku] : _skuMap) {
-        if (!sku->skuBarcode || *sku->skuBarcode != barcode)
+    for (const auto &[id, ref] : _skuMap) {
+        const SkuPtr sku = _resolve(id, ref);
+        if (!sku || !sku->skuBarcode || *sku->skuBarcode != barcode)
             continue;
         const QString spuId = textOf(sku->spuId);
-        if (!ids.contains(spuId))
+        if (spuId.isEmpty() || !ids.contains(spuId))
             ids.push_back(spuId);
     }
     return ids;
@@ -273,17 +296,15 @@ void CacheService::changeSkuStock(const std::optional<std::vector<SkuStockChange
         for (goods_spu::SkuList &sku : *detail->skuList) {
             if (sku.skuId != entry.skuId)
                 continue;
-            if (stock.usable) {
+            if (stock.usable)
                 sku.latestStockNum = stock.value;
-                if (SkuPtr *indexed = _skuMap.find(textOf(sku.skuId)))
-                    (*indexed)->latestStockNum = stock.value;
-            }
             break;
         }
-        SkuPtr *indexed = _skuMap.find(textOf(entry.skuId));
+        // The index entry may belong to another detail that holds the same SKU id.
+        const SkuPtr indexed = getSkuInfoBySkuId(entry.skuId);
         if (indexed && stock.usable)
-            (*indexed)->latestStockNum = stock.value;
-        EventBusUtil::fire(RefreshSkuGoodsStockNum(indexed ? (*indexed)->skuId : std::nullopt));
+            indexed->latestStockNum = stock.value;
+        EventBusUtil::fire(RefreshSkuGoodsStockNum(indexed ? indexed->skuId : std::nullopt));
     }
 }
 

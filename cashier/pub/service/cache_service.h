@@ -24,8 +24,10 @@
 // (RefreshSpuGoodsStockNum, RefreshSkuGoodsStockNum). Nothing is persisted.
 //
 // The cache hands out its records themselves (shared pointers): a caller that changes a returned
-// record changes the cached one. A SKU is kept twice, in its SPU detail and in the SKU index; the
-// stock changes update both. All calls come from the UI thread.
+// record changes the cached one. A SKU is kept once, in its SPU detail; the SKU index refers to the
+// detail's own SKU records, so an edit through either is seen through both (as long as nobody
+// copies a detail's SKU list and then changes one of the two copies). All calls come from the UI
+// thread.
 class CacheService {
 public:
     using SpuPtr = std::shared_ptr<SpuList>;
@@ -65,8 +67,9 @@ public:
     // --- barcodes ---
     // The first indexed SKU with exactly this barcode; null for an empty text or no match.
     SkuPtr getSkuByBarcode(const QString &barcode) const;
-    // The SPU ids of the indexed SKUs with this barcode, in index order, each once; null for an
-    // empty text or an empty index, empty when nothing matches.
+    // The SPU ids of the indexed SKUs with this barcode, in index order, each id once (a SKU without
+    // an SPU id adds the empty text, once per such SKU); null for an empty text or an empty index,
+    // empty when nothing matches.
     std::optional<QStringList> getSpuIdBySkuBarcode(const QString &barcode) const;
 
     // --- stock changes of MQTT goods messages ---
@@ -158,7 +161,16 @@ private:
     QList<CachedGroup> _tabInfoList;
     QList<SpuPtr> _groupSpuSet;
     InsertionOrderedMap<DetailPtr> _goodsDetailMap;
-    InsertionOrderedMap<SkuPtr> _skuMap;
+    // One SKU of the index: the detail that holds it and where it stands in the detail's list.
+    struct SkuRef {
+        DetailPtr detail;
+        qsizetype index = 0;
+    };
+    // The indexed SKU itself (sharing ownership of its detail); null when the detail no longer
+    // holds a SKU of that id.
+    static SkuPtr _resolve(const QString &skuId, const SkuRef &ref);
+
+    InsertionOrderedMap<SkuRef> _skuMap;
     InsertionOrderedMap<TableCartPtr> _tableOrderMap;
     QList<USBListEntity> _usbPrinterSet;
     bool _usbPrinterBuilt = false;

@@ -5,6 +5,15 @@
 
 #include <mosquitto.h>
 
+#include <QElapsedTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
+
 namespace {
 
 // Base64 of HMAC-SHA1 computed by the openssl command, independent of the program's code.
@@ -302,4 +311,62 @@ TEST_F(MqttManagerTest, ARefusedSubscriptionIsAskedForAgainAfterADelay)
     clock.advance(MqttManager::kResubscribeDelayMs);
     waitUntil([] { return false; }, 200);
     EXPECT_EQ(goodsSubscribes(), 2);
+}
+
+namespace {
+// A loopback port whose connects hang: the listener's queue is full and takes no more, so a
+// client's TCP connect waits as it would for a broker that cannot be reached.
+struct SilentListener {
+    int listener = -1;
+    std::vector<int> fillers;
+    quint16 port = 0;
+
+    SilentListener()
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener, reinterpret_cast<sockaddr *>(&sa), sizeof sa);
+        ::listen(listener, 0);
+        socklen_t len = sizeof sa;
+        ::getsockname(listener, reinterpret_cast<sockaddr *>(&sa), &len);
+        port = ntohs(sa.sin_port);
+        for (int i = 0; i < 3; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa);
+            fillers.push_back(fd);
+        }
+    }
+    ~SilentListener()
+    {
+        for (int fd : fillers)
+            ::close(fd);
+        ::close(listener);
+    }
+};
+} // namespace
+
+TEST_F(MqttManagerTest, LogoutWhileTheBrokerCannotBeReachedFinishesAtOnce)
+{
+    // Kept open until the process ends: the stuck connect then never returns while the test
+    // program shuts down around it.
+    static SilentListener *silent = new SilentListener;
+    MqttDeploymentSettings s = MqttDeploymentSettings::current();
+    for (MqttBrokerEnvironment *env : {&s.hongKong, &s.production, &s.test})
+        env->port = silent->port;
+    MqttDeploymentSettings::setCurrent(s);
+    MqttEngine().initAndConnect();
+    ASSERT_TRUE(waitUntil([] { return manager() && manager()->client()
+                                      && manager()->client()->state() == MqttConnectionState::connecting; }));
+    waitUntil([] { return false; }, 300); // the worker is now inside its connect
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    MqttEngine::logOutAndClear();
+    EXPECT_TRUE(waitUntil([] { return MqttManager::current() == nullptr; }, 2000))
+        << "the logout does not wait for the stuck connect";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_LT(elapsed.elapsed(), 2000) << "dropping the client does not wait for its worker thread";
+    EXPECT_FALSE(mqttStateNotifierProvider().isConnect());
 }

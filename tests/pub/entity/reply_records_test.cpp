@@ -1,6 +1,7 @@
 // The login, store, staff, country, device and setting replies: a round trip over recorded replies
 // through the envelope (golden files under tests/data/entity/), then each record's own rules.
 #include "pub/entity/base/base_result.h"
+#include "pub/entity/device/account_modify_weigh_confirm_result.h"
 #include "pub/entity/device/add_device_entity.h"
 #include "pub/entity/device/check_password_result.h"
 #include "pub/entity/device/devices_info.h"
@@ -381,4 +382,16 @@ TEST(DeviceRecords, AFailureReplyKeepsTheServerCodeWhenItsPayloadDoesNotFit)
     auto fits = BaseResult<UniversalStringReturnEntity>::retFromJson(Json::parse(R"({"retCode": "GCGM0009"})"));
     ASSERT_TRUE(fits && fits->data);
     EXPECT_EQ(fits->data->retCode, "GCGM0009");
+}
+
+TEST(ReplyRecords, ModifyWeighResultCarriesTheLineAndTicksTheProductionTicket)
+{
+    GoodsInfo line;
+    line.itemId = QStringLiteral("i1");
+    line.num = 1;
+    const AccountModifyWeighConfirmResult ticked{line};
+    EXPECT_TRUE(ticked.isPrintProductionTicket) << "the dialog's option starts ticked";
+    EXPECT_EQ(ticked.weighedGoods.itemId, QStringLiteral("i1"));
+    const AccountModifyWeighConfirmResult unticked{line, false};
+    EXPECT_FALSE(unticked.isPrintProductionTicket);
 }

@@ -1,3 +1,4 @@
+#include "packages/escpos/barcode.h"
 #include "print_job_builder.h"
 #include "printer_dump.h"
 #include "pub/printer/printer_pos.h"
@@ -241,4 +242,20 @@ TEST(EscPosLayout, PaperSizeOf58OnlyForCodeZero)
     EXPECT_EQ(PrinterUtils::getEscposPaperSize("0"), PaperSize::mm58());
     for (const char *code : {"1", "2", "3", "", "x"})
         EXPECT_EQ(PrinterUtils::getEscposPaperSize(code), PaperSize::mm80()) << code;
+}
+
+TEST(EscPosLayout, BarcodeOutsidePrintableAsciiIsLeftOutAndTheRestPrints)
+{
+    // 不, 上 and 丢 would be cut to CR, LF and a quote; a control byte could start a command.
+    for (const QString &value : {QStringLiteral("A1不2"), QStringLiteral("A1上2"), QStringLiteral("A1丢2"),
+                                 QStringLiteral("A1\x1b@\x1dV\x01"), QStringLiteral("A1\xe9")}) {
+        const auto out = render(job({{text("before")}, {element("barCode", "x", value)}, {text("after")}}), "2")[0];
+        const auto cmds = commands(out);
+        EXPECT_FALSE(cmds.contains("GS k")) << value.toStdString();
+        EXPECT_FALSE(cmds.contains("ESC @")) << value.toStdString();
+        EXPECT_FALSE(cmds.contains("GS V")) << value.toStdString();
+        EXPECT_EQ(texts(out), (QStringList{"before", "after"})) << value.toStdString();
+    }
+    EXPECT_THROW(Barcode::code128(QStringLiteral("{BA1上2")), EscPosError);
+    EXPECT_EQ(Barcode::code128(QStringLiteral("{B ~09az")).data(), QByteArray("{B ~09az"));
 }

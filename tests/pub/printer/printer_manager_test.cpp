@@ -216,16 +216,61 @@ PrintContent bigTicket(const QString &id, const QString &deviceId, qint64 printT
 }
 } // namespace
 
-TEST_F(PrintingFixture, HangingPrinterIsRetriedOnTheScheduleThenFailed)
+TEST_F(PrintingFixture, PrinterThatStopsReadingMidTicketFailsTheJobOnceWithoutResending)
+{
+    for (const QString printType : {QStringLiteral("0"), QStringLiteral("1")}) {
+        api.reports.clear();
+        auto printer = sink();
+        printer->hang();
+        manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*printer), printType)});
+        push(bigTicket(QStringLiteral("1") + printType, QStringLiteral("d1"), now()));
+        ASSERT_TRUE(waitReports(1, 20 * 60 * 1000, 250));
+        run(clock, 10 * 60 * 1000, {}, 1000);
+        EXPECT_EQ(api.statusesOf(QStringLiteral("f-1") + printType), QStringList({"3"})) << printType.toStdString();
+        EXPECT_EQ(printer->connectionCount(), 1) << "part of the ticket may be on paper: it is not sent again";
+        manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    }
+}
+
+TEST_F(PrintingFixture, WorkerStoppedMidWriteClosesItsConnection)
 {
     auto printer = sink();
     printer->hang();
-    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*printer))});
-    push(bigTicket(QStringLiteral("1"), QStringLiteral("d1"), now()));
-    ASSERT_TRUE(waitReports(2, 20 * 60 * 1000, 250));
-    run(clock, 5 * 60 * 1000, {}, 1000);
-    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "3"}));
-    EXPECT_EQ(printer->connectionCount(), 7) << "the first attempt and six retries";
+    const PrinterDevice device = PrinterDevice::fromPrintInfo(netPrinter(QStringLiteral("d1"), ip(*printer)));
+    auto task = std::make_unique<PrinterTask>(ip(*printer));
+    task->addTask(bigTicket(QStringLiteral("1"), QStringLiteral("d1"), now()), device);
+    ASSERT_TRUE(run(clock, 5000, [&] { return printer->connectionCount() >= 1; }));
+    run(clock, 2000); // writing into a printer that takes nothing
+    EXPECT_EQ(printer->hungClosedCount(), 0);
+    QCoro::waitFor(task->stop());
+    EXPECT_TRUE(printer->waitForHungClosed(1)) << "the stopped worker's socket is closed";
+
+    // Dropped without stopping first (the program ending) closes it too.
+    auto again = sink();
+    again->hang();
+    task = std::make_unique<PrinterTask>(ip(*again));
+    task->addTask(bigTicket(QStringLiteral("2"), QStringLiteral("d1"), now()),
+                  PrinterDevice::fromPrintInfo(netPrinter(QStringLiteral("d1"), ip(*again))));
+    ASSERT_TRUE(run(clock, 5000, [&] { return again->connectionCount() >= 1; }));
+    run(clock, 2000);
+    task.reset();
+    EXPECT_TRUE(again->waitForHungClosed(1));
+}
+
+TEST_F(PrintingFixture, JobAskingForTooManyCopiesIsFailed)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    for (const qint64 copies : {qint64(99), qint64(100), qint64(1) << 40}) {
+        usbJobs.clear();
+        api.reports.clear();
+        PrintContent c = ticket(QString::number(copies), QStringLiteral("u1"), now());
+        c.printNum = copies;
+        push(c);
+        EXPECT_EQ(usbJobs.size(), copies <= 99 ? 1 : 0) << copies;
+        EXPECT_EQ(api.statusesOf(QStringLiteral("f-") + QString::number(copies)),
+                  copies <= 99 ? QStringList() : QStringList({"3"}))
+            << copies;
+    }
 }
 
 TEST_F(PrintingFixture, DroppingPrinterFailsTheJobOnceWithoutRetry)
@@ -304,6 +349,23 @@ TEST_F(PrintingFixture, IntakeChecksFollowTheirOrder)
     manager->checkMQTTPrinterContent(QStringLiteral("{not json"));
     EXPECT_TRUE(usbJobs.isEmpty());
     EXPECT_TRUE(api.reports.isEmpty()) << "an unreadable job has no flow id to report";
+    manager->checkMQTTPrinterContent(QStringLiteral("{\"flowId\": 7, \"contentList\": 5}"));
+    EXPECT_TRUE(api.reports.isEmpty()) << "a flow id that is not a text is not taken";
+}
+
+TEST_F(PrintingFixture, UnreadableJobThatNamesItsFlowIsFailed)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    nlohmann::ordered_json bad = ticket(QStringLiteral("1"), QStringLiteral("u1"), now()).toJson();
+    bad["contentList"] = "not rows";
+    const QString text = QString::fromStdString(bad.dump());
+    ASSERT_FALSE(printContentFromJson(text).has_value());
+    manager->checkMQTTPrinterContent(text);
+    manager->checkMQTTPrinterContent(QString::fromStdString(nlohmann::ordered_json(bad.dump()).dump()));
+    manager->checkRePrinterContent(text, QStringLiteral("row"));
+    EXPECT_TRUE(usbJobs.isEmpty());
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "3", "3"}))
+        << "pushed, pushed encoded twice, and reprinted";
 }
 
 TEST_F(PrintingFixture, DuplicatesAreDroppedWithinTheLastHundredIds)
@@ -393,11 +455,12 @@ TEST_F(PrintingFixture, PullsAreBounded)
     PrintContent empty = ticket(QStringLiteral("1"), QStringLiteral("u1"), now());
     empty.contentList.clear();
 
-    // Three failed pulls: dropped, not reported.
+    // Three failed pulls: the job cannot be printed, and the server hears of it once.
     push(empty);
     run(clock, 5000);
     EXPECT_EQ(api.pulls.size(), 3);
-    EXPECT_TRUE(api.reports.isEmpty());
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}));
+    api.reports.clear();
 
     // A pulled job that asks to be pulled again starts a new series, a bounded number of times.
     api.pulls.clear();

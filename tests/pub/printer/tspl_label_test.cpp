@@ -191,3 +191,38 @@ TEST(TsplLabel, DrawerCommand)
     TsplPrinters p(TSPLProfile(TSPlPaperSize::mm40x30()));
     EXPECT_EQ(p.getDrawCmd(), QByteArray("CASHDRAWER 0,3,0 \r\nEOP  \r\n"));
 }
+
+TEST(TsplLabel, BarcodeOutsidePrintableAsciiIsLeftOutAndTheRestPrints)
+{
+    // 上 and 不 would become LF and CR, 丢 a quote: the value could add its own PRINT line.
+    const QString injections[] = {QStringLiteral("A1\"上PRINT 9上"), QStringLiteral("A1不上PRINT 9不上"),
+                                  QStringLiteral("A1丢,0\r\nPRINT 9\r\n"), QStringLiteral("A1\x01")};
+    for (const QString &value : injections) {
+        const QByteArray out = label(job({{element("barCode", "", value)}, {text("after")}}));
+        const auto c = content(out);
+        ASSERT_EQ(c.size(), 1) << value.toStdString();
+        EXPECT_EQ(c[0], QStringLiteral("TEXT 12,12,\"TSS24.BF2\",0,1,1,\"after\" "));
+        EXPECT_EQ(out.count("PRINT"), 1);
+        EXPECT_EQ(out.count("\r\n"), 7 + 1 + 2);
+    }
+    TSPLGenerator g(TSPLProfile(TSPlPaperSize::mm40x30(), "0"));
+    EXPECT_THROW(g.barcode(QStringLiteral("A上"), 80), EscPosError);
+}
+
+TEST(TsplLabel, SetupValuesThatAreNotNumbersFallBackToTheDefaults)
+{
+    // The direction comes from the server's printer configuration.
+    EXPECT_EQ(lines(label(job({}), labelPrinter("3", "0\r\nREM x"))).mid(0, 5),
+              (QStringList{"SIZE 40 mm,30 mm ", "GAP 2 mm,0 mm ", "REFERENCE 0,0 ", "DIRECTION 1 ", "SPEED 3 "}));
+    for (const QString &direction : {QString(), QStringLiteral("1,0"), QStringLiteral(" 0"), QStringLiteral("-1"),
+                                     QStringLiteral("0\"")})
+        EXPECT_EQ(lines(label(job({}), labelPrinter("3", direction))).at(3), QStringLiteral("DIRECTION 1 "))
+            << direction.toStdString();
+    TSPLProfile p(TSPlPaperSize::mm40x30(), "0");
+    p.referenceX = QStringLiteral("8\r\nPRINT 5");
+    p.referenceY = QStringLiteral("-16");
+    const QStringList setup = lines(TSPLGenerator(p).bytes);
+    EXPECT_EQ(setup.at(2), QStringLiteral("REFERENCE 0,-16 "));
+    EXPECT_EQ(setup.size(), 7);
+    EXPECT_EQ(lines(label(job({}), labelPrinter("3", "0", -2, 3))).at(2), QStringLiteral("REFERENCE -16,24 "));
+}

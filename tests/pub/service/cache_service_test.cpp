@@ -355,3 +355,32 @@ TEST(CacheServiceTest, UsbDeviceMapsBecomePrinterEntries)
     EXPECT_FALSE(CacheService::generateUSBListEntity(entity::Json{{"deviceSn", 12}}));
     EXPECT_FALSE(CacheService::generateUSBListEntity(entity::Json{{"name", "x"}}));
 }
+
+TEST(CacheServiceTest, SkuIndexAndDetailShareOneRecord)
+{
+    const auto stored = cache().addGoodsDetailByMap(QStringLiteral("p"), detail("p", {sku("s1", "p"), sku("s2", "p")}));
+    cache().getSkuInfoBySkuId(QStringLiteral("s2"))->skuName = QStringLiteral("through the index");
+    EXPECT_EQ(cache().queryGoodsDetailByMap(QStringLiteral("p"))->skuList->at(1).skuName,
+              QStringLiteral("through the index"));
+    (*stored->skuList)[0].skuBarcode = QStringLiteral("690");
+    EXPECT_EQ(cache().getSkuInfoBySkuId(QStringLiteral("s1"))->skuBarcode, QStringLiteral("690"));
+    EXPECT_EQ(cache().getSkuByBarcode(QStringLiteral("690"))->skuId, QStringLiteral("s1"));
+    EXPECT_EQ(cache().getSkuInfoBySkuId(QStringLiteral("s1")).get(), &stored->skuList->at(0));
+
+    // A SKU held by the index keeps its detail alive after the detail left the cache.
+    const auto kept = cache().getSkuInfoBySkuId(QStringLiteral("s2"));
+    cache().deleteGoodsDetail(QStringLiteral("p"));
+    EXPECT_EQ(kept->skuName, QStringLiteral("through the index"));
+    EXPECT_EQ(cache().getSkuInfoBySkuId(QStringLiteral("s2")), nullptr);
+}
+
+TEST(CacheServiceTest, SkusWithoutSpuIdAnswerOnceEach)
+{
+    SkuList first = sku("o1", QString(), QStringLiteral("777"));
+    first.spuId.reset();
+    SkuList second = sku("o2", QString(), QStringLiteral("777"));
+    second.spuId.reset();
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {first, sku("a", "p1", QStringLiteral("777"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {second, sku("b", "p1", QStringLiteral("777"))}));
+    EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("777")), (QStringList{"", "p1", ""}));
+}

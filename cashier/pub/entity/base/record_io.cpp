@@ -507,13 +507,21 @@ QString textOf(const void *record, const RecordMeta &meta, bool masked)
         first = false;
         out += label + QStringLiteral(": ") + valueText(f, memberOf(f, record), masked);
     };
+    auto insertAfter = [&](const FieldDesc &f) {
+        if (meta.textInsert && f.key == meta.textInsertAfter)
+            out += meta.textInsert(record);
+    };
     if (!meta.textForm.empty()) {
-        for (const auto &[label, i] : meta.textForm)
+        for (const auto &[label, i] : meta.textForm) {
             add(label, meta.fields[std::size_t(i)]);
+            insertAfter(meta.fields[std::size_t(i)]);
+        }
     } else {
         for (const auto &f : meta.fields) {
-            if (f.member)
+            if (f.member) {
                 add(keyText(f.key), f);
+                insertAfter(f);
+            }
         }
     }
     if (meta.textTail)

@@ -103,6 +103,14 @@ struct RecordMeta {
     RecordMeta &&withWriteHook(WriteHook hook) && { afterWrite = hook; return std::move(*this); }
     // Appends the hook's text to the text form, nested records included.
     RecordMeta &&withTextTail(TextTail tail) && { textTail = tail; return std::move(*this); }
+    // Puts the hook's text (", label: value") into the text form right after the field `afterKey`:
+    // a field that the table does not read itself but the text form shows in its place.
+    RecordMeta &&withTextInsert(std::string_view afterKey, TextTail insert) &&
+    {
+        textInsertAfter = afterKey;
+        textInsert = insert;
+        return std::move(*this);
+    }
 
     int indexOf(std::string_view key) const;
 
@@ -115,6 +123,8 @@ struct RecordMeta {
     ReadHook afterRead = nullptr;
     WriteHook afterWrite = nullptr;
     TextTail textTail = nullptr;
+    std::string_view textInsertAfter;
+    TextTail textInsert = nullptr;
 };
 
 namespace detail {

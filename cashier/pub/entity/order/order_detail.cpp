@@ -1,4 +1,5 @@
 #include "pub/entity/order/order_detail.h"
+#include "pub/entity/base/clamped_math.h"
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
@@ -243,7 +244,7 @@ bool OrderDetail::Detail::isCombinationPayForRefund() const
 
 qint64 OrderDetail::Detail::refundableAmount() const
 {
-    return totalAmount.value_or(0) - refundAmount.value_or(0);
+    return entity::remainingOf(totalAmount.value_or(0), refundAmount.value_or(0), "OrderDetail.refundableAmount");
 }
 
 CASHIER_RECORD_IMPL(OrderDetail::Detail)

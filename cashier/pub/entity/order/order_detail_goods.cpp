@@ -1,4 +1,5 @@
 #include "pub/entity/order/order_detail_goods.h"
+#include "pub/entity/base/clamped_math.h"
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
@@ -57,9 +58,15 @@ QString goodsLineTail(const void *record)
 
 } // namespace
 
-qint64 Supplies::refundableNum() const { return skuNum.value_or(0) - refundNum.value_or(0); }
+qint64 Supplies::refundableNum() const
+{
+    return entity::remainingOf(skuNum.value_or(0), refundNum.value_or(0), "Supplies.refundableNum");
+}
 
-qint64 GoodsDetailInfo::refundableNum() const { return skuNum.value_or(0) - refundNum.value_or(0); }
+qint64 GoodsDetailInfo::refundableNum() const
+{
+    return entity::remainingOf(skuNum.value_or(0), refundNum.value_or(0), "GoodsDetailInfo.refundableNum");
+}
 
 CASHIER_RECORD_IMPL(OrderDetailGoods::Supplies)
 {

@@ -1,4 +1,5 @@
 #include "pub/entity/order/order_fee_entity.h"
+#include "pub/entity/base/clamped_math.h"
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
@@ -21,7 +22,10 @@ qint64 wholePart(const std::optional<entity::Number> &number)
 
 } // namespace
 
-qint64 OrderFeeItemVoList::refundableNum() const { return wholePart(feeNum) - wholePart(refundNum); }
+qint64 OrderFeeItemVoList::refundableNum() const
+{
+    return entity::remainingOf(wholePart(feeNum), wholePart(refundNum), "OrderFeeItemVoList.refundableNum");
+}
 
 CASHIER_RECORD_IMPL(OrderFeeItemVoList)
 {

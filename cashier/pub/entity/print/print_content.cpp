@@ -66,6 +66,19 @@ void writeRows(const void *record, Json &out)
     out = std::move(ordered);
 }
 
+// ", contentList: [[ContentList{...}, ...], ...]", in its place after "commandId".
+QString rowsText(const void *record)
+{
+    QStringList rows;
+    for (const auto &row : static_cast<const PrintContent *>(record)->contentList) {
+        QStringList elements;
+        for (const auto &element : row)
+            elements.append(element.toString());
+        rows.append(u'[' + elements.join(QStringLiteral(", ")) + u']');
+    }
+    return QStringLiteral(", contentList: [") + rows.join(QStringLiteral(", ")) + u']';
+}
+
 } // namespace
 
 CASHIER_RECORD_IMPL(ContentList)
@@ -109,7 +122,7 @@ CASHIER_RECORD_IMPL(PrintContent)
         CASHIER_FIELD(printType).orDefault(""),
         CASHIER_FIELD(windowsPrintId).orDefault(""),
         CASHIER_FIELD(pullPrintContentFlag).orDefault(""),
-    }).withReadHook(&readRows).withWriteHook(&writeRows);
+    }).withReadHook(&readRows).withWriteHook(&writeRows).withTextInsert("commandId", &rowsText);
     return m;
 }
 CASHIER_FACTORY_ROW(PrintContent);

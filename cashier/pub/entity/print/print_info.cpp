@@ -62,6 +62,50 @@ CASHIER_RECORD_IMPL(PrintInfo)
     return m;
 }
 
+PrintInfo PrintInfo::make(PrintInfo fields)
+{
+    fields.isHold.reset();
+    if (!fields.contentType)
+        fields.contentType = QStringLiteral("1");
+    if (!fields.isMultiColumn)
+        fields.isMultiColumn = QStringLiteral("1");
+    return fields;
+}
+
+PrintInfo PrintInfo::copyWith(const PrintInfo &changes) const
+{
+    PrintInfo out;
+    out.brandType = changes.brandType ? changes.brandType : brandType;
+    out.paperDirection = changes.paperDirection ? changes.paperDirection : paperDirection;
+    out.vertical = changes.vertical ? changes.vertical : vertical;
+    out.horizontal = changes.horizontal ? changes.horizontal : horizontal;
+    out.connectStatus = changes.connectStatus ? changes.connectStatus : connectStatus;
+    out.connectType = changes.connectType ? changes.connectType : connectType;
+    out.deviceId = changes.deviceId ? changes.deviceId : deviceId;
+    out.deviceIp = changes.deviceIp ? changes.deviceIp : deviceIp;
+    out.deviceKey = changes.deviceKey ? changes.deviceKey : deviceKey;
+    out.deviceModel = changes.deviceModel ? changes.deviceModel : deviceModel;
+    out.deviceName = changes.deviceName ? changes.deviceName : deviceName;
+    out.deviceSn = changes.deviceSn ? changes.deviceSn : deviceSn;
+    out.deviceType = changes.deviceType ? changes.deviceType : deviceType;
+    out.printType = changes.printType ? changes.printType : printType;
+    out.merchId = changes.merchId ? changes.merchId : merchId;
+    out.paperWidth = changes.paperWidth ? changes.paperWidth : paperWidth;
+    out.shopId = changes.shopId ? changes.shopId : shopId;
+    out.vendorId = changes.vendorId ? changes.vendorId : vendorId;
+    out.productId = changes.productId ? changes.productId : productId;
+    out.windowsPrintId = changes.windowsPrintId ? changes.windowsPrintId : windowsPrintId;
+    out.stallList = changes.stallList ? changes.stallList : stallList;
+    out.cashierStallList = changes.cashierStallList ? changes.cashierStallList : cashierStallList;
+    out.kitchenStallList = changes.kitchenStallList ? changes.kitchenStallList : kitchenStallList;
+    out.labelStallList = changes.labelStallList ? changes.labelStallList : labelStallList;
+    out.status = changes.status ? changes.status : status;
+    out.bindCashierId = changes.bindCashierId ? changes.bindCashierId : bindCashierId;
+    out.contentType = changes.contentType ? changes.contentType : contentType;
+    out.isMultiColumn = changes.isMultiColumn ? changes.isMultiColumn : isMultiColumn;
+    return make(std::move(out));
+}
+
 CASHIER_RECORD_IMPL(ListPrintDevice)
 {
     static const entity::RecordMeta m =

@@ -52,6 +52,13 @@ struct PrintInfo {
     // Shown in the text form only; no JSON key fills it.
     std::optional<QString> isHold;
 
+    // The printer as the program makes one: the given fields, "contentType" and "isMultiColumn" "1"
+    // when not given, `isHold` empty. (A default-constructed record is the reader's empty start.)
+    static PrintInfo make(PrintInfo fields);
+    // A new record with the set fields of `changes` and this record's value elsewhere;
+    // "contentType" and "isMultiColumn" fall back further to "1", and `isHold` is empty.
+    PrintInfo copyWith(const PrintInfo &changes = {}) const;
+
     bool operator==(const PrintInfo &) const = default;
     CASHIER_RECORD(PrintInfo)
 };

@@ -1,5 +1,7 @@
 #include "pub/entity/print/ticket_content.h"
 
+#include <QCoreApplication>
+
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
 
@@ -153,6 +155,45 @@ constexpr KindRow kKinds[] = {
 QString TicketPrintH5Value::templateId(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].templateId); }
 QString TicketPrintH5Value::printCode(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].printCode); }
 QString TicketPrintH5Value::displayKey(TicketPrintH5 kind) { return QString::fromLatin1(kKinds[int(kind)].displayKey); }
+namespace {
+// The decimal text of a group id: 2 for an integer, 2.0 for a real number.
+QString groupIdText(const entity::Number &id)
+{
+    if (const auto *i = std::get_if<qint64>(&id))
+        return QString::number(*i);
+    return QString::fromStdString(entity::Json(std::get<double>(id)).dump());
+}
+} // namespace
+
+bool TicketContent::isElementActive(const ContentList &element) const
+{
+    if (!detail)
+        return false;
+    const QString group = element.elementType.value_or(QString());
+    const bool setMeal = element.contentType == QLatin1String("4") && element.columnName == QLatin1String("packageName");
+    for (const TicketContentDetail &g : *detail) {
+        if (!g.configGroupId || groupIdText(*g.configGroupId) != group)
+            continue;
+        if (!g.configList)
+            return false;
+        for (const ConfigList &entry : *g.configList) {
+            const bool match = setMeal ? entry.contentType == QLatin1String("4") : entry.columnName == element.columnName;
+            if (match)
+                return entry.status == QLatin1String("1");
+        }
+        return false;
+    }
+    return false;
+}
+
+QString TicketPrintH5Value::printCodeForName(const QString &displayName)
+{
+    for (const KindRow &row : kKinds)
+        if (qtTrId(row.displayKey) == displayName)
+            return QString::fromLatin1(row.printCode);
+    return QString();
+}
+
 QString TicketPrintH5Value::toString(TicketPrintH5 kind)
 {
     return QStringLiteral("TicketPrintH5.") + QString::fromLatin1(kKinds[int(kind)].name);

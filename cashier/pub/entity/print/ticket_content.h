@@ -63,6 +63,12 @@ struct TicketContent {
     std::optional<QString> retMsg;
     std::optional<entity::Number> total;
 
+    // Whether this template switches the preview or print element on: the entry of the element's
+    // column (for a set-meal line, content type "4" with column "packageName", the group's first
+    // set-meal entry) in the group whose id, as text, is the element's `elementType`, holds status
+    // "1". False when the template has no such group or entry.
+    bool isElementActive(const ContentList &element) const;
+
     CASHIER_RECORD(TicketContent)
 };
 
@@ -133,4 +139,7 @@ QString templateId(TicketPrintH5 kind);
 QString printCode(TicketPrintH5 kind);
 QString displayKey(TicketPrintH5 kind);
 QString toString(TicketPrintH5 kind);
+// The print code of the kind whose translated display name is `displayName` (the first of the ten
+// in order), or an empty text when none matches.
+QString printCodeForName(const QString &displayName);
 }

@@ -11,6 +11,31 @@ ShiftList::ShiftList(std::optional<qint64> handoverEndTime, std::optional<qint64
 {
 }
 
+ShiftList::ShiftList(Args args)
+    : createTime(std::move(args.createTime))
+    , createUser(std::move(args.createUser))
+    , createUserName(std::move(args.createUserName))
+    , endTime(std::move(args.endTime))
+    , handoverModel(std::move(args.handoverModel))
+    , handoverStartTime(std::move(args.handoverStartTime))
+    , handoverType(std::move(args.handoverType))
+    , merchId(std::move(args.merchId))
+    , pettyCash(std::move(args.pettyCash))
+    , shiftId(std::move(args.shiftId))
+    , shiftListId(std::move(args.shiftListId))
+    , shiftName(std::move(args.shiftName))
+    , shiftStatus(std::move(args.shiftStatus))
+    , shopId(std::move(args.shopId))
+    , startTime(std::move(args.startTime))
+    , updateTime(std::move(args.updateTime))
+    , updateUser(std::move(args.updateUser))
+    , handoverEndTime(std::move(args.handoverEndTime))
+    , totalAmount(std::move(args.totalAmount))
+    , handoverCashAmount(std::move(args.handoverCashAmount))
+    , cashAmount(std::move(args.cashAmount))
+{
+}
+
 CASHIER_RECORD_IMPL(ShiftList)
 {
     static const entity::RecordMeta m = entity::RecordMeta("ShiftList", entity::Style::handWritten, {

@@ -37,7 +37,34 @@ struct ShiftList {
     std::optional<qint64> handoverCashAmount;
     std::optional<qint64> cashAmount;
 
+    // Every field, each empty unless given, in the record's order; write
+    // `ShiftList({.shiftListId = ..., .handoverStartTime = ...})`.
+    struct Args {
+        std::optional<qint64> createTime = {};
+        std::optional<QString> createUser = {};
+        std::optional<QString> createUserName = {};
+        std::optional<QString> endTime = {};
+        std::optional<QString> handoverModel = {};
+        std::optional<qint64> handoverStartTime = {};
+        std::optional<QString> handoverType = {};
+        std::optional<QString> merchId = {};
+        std::optional<qint64> pettyCash = {};
+        std::optional<QString> shiftId = {};
+        std::optional<QString> shiftListId = {};
+        std::optional<QString> shiftName = {};
+        std::optional<QString> shiftStatus = {};
+        std::optional<QString> shopId = {};
+        std::optional<QString> startTime = {};
+        std::optional<qint64> updateTime = {};
+        std::optional<QString> updateUser = {};
+        std::optional<qint64> handoverEndTime = {};
+        std::optional<qint64> totalAmount = {};
+        std::optional<qint64> handoverCashAmount = {};
+        std::optional<qint64> cashAmount = {};
+    };
+
     ShiftList() = default;
+    explicit ShiftList(Args args);
     // The running shift, from the values of the open shift; every other field stays empty.
     ShiftList(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
               std::optional<QString> shiftListId);

@@ -1,4 +1,5 @@
 #include "pub/entity/shop_config/shop_order_detail.h"
+#include "pub/entity/base/clamped_math.h"
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
@@ -70,32 +71,16 @@ CASHIER_RECORD_IMPL(ShopDeliveryFees)
     return m;
 }
 
-namespace {
-
-// Saturates instead of wrapping on amounts no till can hold.
-qint64 clampToFen(__int128 value)
-{
-    constexpr auto most = std::numeric_limits<qint64>::max();
-    constexpr auto least = std::numeric_limits<qint64>::min();
-    if (value > most)
-        return most;
-    if (value < least)
-        return least;
-    return qint64(value);
-}
-
-} // namespace
-
 qint64 ServiceFeeVoList::amountFen(qint64 guestCount, qint64 goodsAmountFen) const
 {
     if (!fee)
         return 0;
     if (serviceFeeType == QLatin1String("1"))
-        return clampToFen(__int128(*fee) * guestCount);
+        return entity::clampToQint64(__int128(*fee) * guestCount);
     if (serviceFeeType == QLatin1String("2"))
         return *fee;
     if (serviceFeeType == QLatin1String("3")) // "fee" per cent, exact, cut toward zero
-        return clampToFen(__int128(*fee) * goodsAmountFen / 100);
+        return entity::clampToQint64(__int128(*fee) * goodsAmountFen / 100);
     return 0;
 }
 

@@ -1,7 +1,9 @@
 #include "pub/printer/tspl/tspl_generator.h"
 
+#include "packages/escpos/barcode.h"
 #include "packages/escpos/escpos_error.h"
 #include "packages/escpos/gbk_codec.h"
+#include "pub/log/log_work.h"
 #include "pub/printer/tspl/tspl_command.h"
 #include "pub/printer/tspl/tspl_utils.h"
 
@@ -16,10 +18,15 @@ QByteArray textLine(const QString &line)
 
 QByteArray asciiLine(const QString &line)
 {
+    // Command lines are ASCII; any other character is dropped rather than cut to a byte that could
+    // be a line break or a quote.
     QByteArray out;
     out.reserve(line.size());
-    for (QChar c : line)
-        out.append(char(c.unicode() & 0xFF));
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x20 && u <= 0x7E) || u == u'\r' || u == u'\n')
+            out.append(char(u));
+    }
     return out;
 }
 
@@ -27,10 +34,31 @@ QByteArray asciiLine(const QString &line)
 
 namespace {
 
+// A setup value that goes into a command line must be a whole number (a sign allowed where the
+// value may be negative); anything else, such as a server's "0\r\nREM x", gives way to the default.
+QString numberOr(const QString &value, const QString &fallback, const char *field, bool signedValue)
+{
+    qsizetype i = signedValue && value.startsWith(u'-') ? 1 : 0;
+    bool ok = value.size() > i && value.size() - i <= 6;
+    for (; ok && i < value.size(); ++i)
+        ok = value.at(i) >= u'0' && value.at(i) <= u'9';
+    if (ok)
+        return value;
+    LogWork::writeLog(QStringLiteral("TSPL 参数不是数字，使用默认值: ") + QString::fromLatin1(field) + QStringLiteral("=")
+                          + QString::number(value.size()) + QStringLiteral("个字符, 默认值=") + fallback,
+                      LogErrorType::printerError);
+    return fallback;
+}
+
 QString makeConfig(const TSPLProfile &p)
 {
-    return TSPLCommand::setSize(p.sizeWidth(), p.sizeHeight()) + TSPLCommand::setGap()
-        + TSPLCommand::setReference(p.referenceX, p.referenceY) + TSPLCommand::setDirection(p.direction);
+    const TSPLProfile d;
+    return TSPLCommand::setSize(numberOr(p.sizeWidth(), d.sizeWidth(), "width", false),
+                                numberOr(p.sizeHeight(), d.sizeHeight(), "height", false))
+        + TSPLCommand::setGap()
+        + TSPLCommand::setReference(numberOr(p.referenceX, d.referenceX, "referenceX", true),
+                                    numberOr(p.referenceY, d.referenceY, "referenceY", true))
+        + TSPLCommand::setDirection(numberOr(p.direction, d.direction, "direction", false));
 }
 
 // Rounds halves away from zero.
@@ -86,6 +114,8 @@ QByteArray TSPLGenerator::hr()
 
 QByteArray TSPLGenerator::barcode(const QString &code, int height)
 {
+    if (!Barcode::isPrintableAscii(code))
+        throw EscPosError(QStringLiteral("Barcode: data is not printable ASCII"));
     auto &cursor = TSPLUtils::instance();
     const int w = TSPLUtils::getPageWidth(profile);
     const int n = int(code.size());

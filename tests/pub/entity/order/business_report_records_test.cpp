@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using entity::BaseResult;
 using entity::Json;
 using golden_reply::readFailure;
@@ -67,6 +69,8 @@ TEST(BusinessReportRecords, FeeLinesReadTheirDefaultsAndCountWhatIsLeftToRefund)
         {R"({"feeNum": 2, "refundNum": null})", 2},
         {R"({"refundNum": 1})", -1},
         {R"({})", 0},
+        {R"({"feeNum": 2, "refundNum": -9223372036854775808})", 2},
+        {R"({"feeNum": -9223372036854775807, "refundNum": 9})", std::numeric_limits<qint64>::min()},
     };
     for (const auto &c : cases)
         EXPECT_EQ(feeLine(c.line).refundableNum(), c.refundable) << c.line;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using entity::BaseResult;
 using entity::Json;
 using golden_reply::readFailure;
@@ -193,6 +195,13 @@ TEST(OrderDetailRecords, AmountsTheDialogsDeriveFromTheDetail)
     const auto detail = detailFixture();
     EXPECT_EQ(detail.refundableAmount(), 16396 - 2600);
     EXPECT_EQ(OrderDetail::Detail().refundableAmount(), 0);
+    OrderDetail::Detail absurd;
+    absurd.totalAmount = 1000;
+    absurd.refundAmount = std::numeric_limits<qint64>::min();
+    EXPECT_EQ(absurd.refundableAmount(), 1000) << "never more than the order's total";
+    absurd.totalAmount = std::numeric_limits<qint64>::min() + 1;
+    absurd.refundAmount = 10;
+    EXPECT_EQ(absurd.refundableAmount(), std::numeric_limits<qint64>::min());
 
     struct Case {
         const char *payAmount; // nullptr: empty
@@ -256,6 +265,11 @@ TEST(OrderDetailGoodsRecords, RefundableQuantitiesOfLinesAndAddOns)
         {R"({"skuNum": 3, "refundNum": 1})", 2},
         {R"({"skuNum": 3, "refundNum": 5})", -2},
         {R"({"skuNum": 3, "refundNum": null})", 3},
+        // Absurd server numbers neither wrap nor make more refundable than was sold.
+        {R"({"skuNum": 3, "refundNum": -9223372036854775808})", 3},
+        {R"({"skuNum": 3, "refundNum": -2})", 3},
+        {R"({"skuNum": -9223372036854775807, "refundNum": 5})", std::numeric_limits<qint64>::min()},
+        {R"({"skuNum": 9223372036854775807, "refundNum": -1})", 9223372036854775807},
     };
     for (const auto &c : cases) {
         const auto read = readOk<OrderDetailGoods::GoodsDetailInfo>(c.line);

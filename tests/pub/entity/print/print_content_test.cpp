@@ -2,6 +2,8 @@
 #include "pub/entity/print/print_info.h"
 #include "pub/entity/print/ticket_content.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +43,22 @@ TEST(PrintContentRecord, ReadsDefaultsRowsAndRoundTrips)
     EXPECT_EQ(k[16], "pullPrintContentFlag");
     EXPECT_EQ(written["contentList"][0][0]["sortNum"], -1);
     EXPECT_EQ(PrintContent::fromJson(written), *job);
+}
+
+TEST(PrintContentRecord, TextFormShowsTheTicketAfterTheCommandId)
+{
+    const auto job = printContentFromJson(QStringLiteral(
+        R"({"printId":"p1","commandId":"c","contentList":[[{"columnName":"skuName","elementValue":"Tea"},{"addSpace":"1"}],[]]})"));
+    ASSERT_TRUE(job.has_value());
+    const QString t = job->toString();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("PrintContent{brandType: , commandId: c, contentList: [[ContentList{addSpace: , "
+                                            "arrayWay: , columnName: skuName, ")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("elementValue: Tea}, ContentList{addSpace: 1, ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("elementValue: }], []], deviceId: , "))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral(", pullPrintContentFlag: }")));
+    EXPECT_EQ(PrintContent().toString().count(QStringLiteral("contentList: [], deviceId")), 1);
+    EXPECT_EQ(job->toLogString(), t);
 }
 
 TEST(PrintContentRecord, WrongTypesFailWithThePath)
@@ -142,4 +160,102 @@ TEST(TicketTemplateRecords, KindListReprintReplyAndKinds)
     ASSERT_TRUE(query.has_value());
     EXPECT_EQ(query->rows->first().printId, QStringLiteral("a"));
     EXPECT_FALSE(QueryPrintContent::fromJson(entity::Json::parse(R"({"limit":"x"})")).has_value());
+}
+
+TEST(PrintInfoRecord, MadeRecordsDefaultTheirPrintModeAndCopiesChangeOnlyWhatIsGiven)
+{
+    const PrintInfo made = PrintInfo::make({.connectType = QStringLiteral("1"), .deviceId = QStringLiteral("d1")});
+    EXPECT_EQ(made.contentType, QStringLiteral("1"));
+    EXPECT_EQ(made.isMultiColumn, QStringLiteral("1"));
+    EXPECT_EQ(made.deviceId, QStringLiteral("d1"));
+    EXPECT_FALSE(made.deviceIp.has_value());
+    EXPECT_EQ(PrintInfo::make({.contentType = QStringLiteral("2")}).contentType, QStringLiteral("2"));
+
+    PrintInfo read = *PrintInfo::fromJson(entity::Json::parse(
+        R"({"deviceId":"d1","deviceIp":"10.0.0.9","status":"1","stallList":[{"stallId":"s1"}],"cashierStallList":["a"]})"));
+    read.isHold = QStringLiteral("x");
+    const PrintInfo same = read.copyWith();
+    EXPECT_FALSE(same.isHold.has_value());
+    EXPECT_EQ(same.contentType, QStringLiteral("1")) << "an empty print mode falls back to text";
+    PrintInfo expected = read;
+    expected.isHold.reset();
+    expected.contentType = expected.isMultiColumn = QStringLiteral("1");
+    EXPECT_EQ(same, expected);
+
+    PrintInfo changes;
+    changes.status = QStringLiteral("2");
+    changes.isMultiColumn = QStringLiteral("0");
+    changes.stallList = QList<StallList>{};
+    const PrintInfo edited = read.copyWith(changes);
+    EXPECT_EQ(edited.status, QStringLiteral("2"));
+    EXPECT_EQ(edited.isMultiColumn, QStringLiteral("0"));
+    EXPECT_EQ(edited.stallList, QList<StallList>{});
+    EXPECT_EQ(edited.deviceIp, QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(edited.cashierStallList, QStringList{"a"});
+    EXPECT_EQ(read.status, QStringLiteral("1")) << "the original is left as it was";
+}
+
+namespace {
+// Display names as a shop in Chinese sees them.
+class TicketNames final : public QTranslator {
+public:
+    QString translate(const char *, const char *key, const char *, int) const override
+    {
+        const QByteArray k(key);
+        if (k == "print_make")
+            return QStringLiteral("制作单");
+        if (k == "print_customer")
+            return QStringLiteral("客户联");
+        if (k == "print_tagRefund")
+            return QStringLiteral("标签退菜单");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+TEST(TicketPrintH5Kinds, DisplayNameGivesThePrintCode)
+{
+    TicketNames names;
+    QCoreApplication::installTranslator(&names);
+    struct Case { QString name; QString code; } cases[] = {
+        {QStringLiteral("客户联"), "1"}, {QStringLiteral("制作单"), "4"}, {QStringLiteral("标签退菜单"), "10"},
+        {QStringLiteral("print_make"), ""}, {QString(), ""}, {QStringLiteral("制作"), ""},
+        // Kinds without a translation show their key.
+        {QStringLiteral("print_chef"), "3"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TicketPrintH5Value::printCodeForName(c.name), c.code) << c.name.toStdString();
+    QCoreApplication::removeTranslator(&names);
+}
+
+TEST(TicketContentRecord, TemplateSwitchesElementsOnByGroupAndColumn)
+{
+    const auto t = TicketContent::fromJson(entity::Json::parse(R"({"detail":[
+        {"configGroupId":1,"configList":[{"columnName":"ticketName","status":"1"}]},
+        {"configGroupId":2,"configList":[{"columnName":"skuName","status":"1"},{"columnName":"skuNum","status":"2"},
+                                          {"columnName":"setMealHead","contentType":"4","status":"1"},
+                                          {"columnName":"packageName","contentType":"4","status":"2"}]},
+        {"configGroupId":5,"configList":null}]})"));
+    ASSERT_TRUE(t.has_value());
+    const auto el = [](const char *group, const char *column, const char *contentType = "") {
+        ContentList e;
+        e.elementType = QString::fromLatin1(group);
+        e.columnName = QString::fromLatin1(column);
+        e.contentType = QString::fromLatin1(contentType);
+        return e;
+    };
+    struct Case { ContentList element; bool active; const char *why; } cases[] = {
+        {el("2", "skuName"), true, "entry on"},
+        {el("2", "skuNum"), false, "entry off"},
+        {el("1", "skuName"), false, "no such entry in that group"},
+        {el("9", "skuName"), false, "no such group"},
+        {el("2", "packageName", "4"), true, "a set-meal line asks the group's first set-meal entry"},
+        {el("2", "packageName"), false, "not a set-meal line: its own column's entry"},
+        {el("5", "customText"), false, "group without entries"},
+        {el("1", "ticketName"), true, "another group"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(t->isElementActive(c.element), c.active) << c.why;
+    EXPECT_FALSE(TicketContent().isElementActive(el("2", "skuName"))) << "before a template is loaded";
 }

@@ -168,3 +168,33 @@ TEST(ShiftRecords, StatisticsKeysHaveTheirOwnKinds)
     ASSERT_TRUE(refunds);
     EXPECT_EQ(refunds->detail->at(0).toJson()["busiOrderIdList"].dump(), "[]");
 }
+
+TEST(ShiftRecords, FullConstructorSetsExactlyTheGivenFields)
+{
+    const ShiftList none{ShiftList::Args{}};
+    EXPECT_EQ(none.toJson(), ShiftList().toJson());
+    const ShiftList shift({.createTime = 1, .createUser = QStringLiteral("u1"), .createUserName = QStringLiteral("Ann"),
+                           .endTime = QStringLiteral("22:00"), .handoverModel = QStringLiteral("1"),
+                           .handoverStartTime = 2, .handoverType = QStringLiteral("0"), .merchId = QStringLiteral("m"),
+                           .pettyCash = 3, .shiftId = QStringLiteral("s"), .shiftListId = QStringLiteral("sl"),
+                           .shiftName = QStringLiteral("Early"), .shiftStatus = QStringLiteral("0"),
+                           .shopId = QStringLiteral("shop"), .startTime = QStringLiteral("08:00"), .updateTime = 4,
+                           .updateUser = QStringLiteral("u2"), .handoverEndTime = 5, .totalAmount = 6,
+                           .handoverCashAmount = 7, .cashAmount = 8});
+    const Json written = shift.toJson();
+    ASSERT_EQ(written.size(), 21u);
+    for (const auto &[key, value] : written.items())
+        EXPECT_FALSE(value.is_null()) << key;
+    EXPECT_EQ(written["pettyCash"], 3);
+    EXPECT_EQ(written["cashAmount"], 8);
+    EXPECT_EQ(written["shiftName"], "Early");
+    EXPECT_EQ(ShiftList::fromJson(written)->toJson(), written);
+
+    // The handover button's shift: three fields, the rest empty.
+    const ShiftList running({.handoverStartTime = 10, .shiftListId = QStringLiteral("sl"), .handoverEndTime = 20});
+    const Json runningJson = running.toJson();
+    int set = 0;
+    for (const auto &[key, value] : runningJson.items())
+        set += value.is_null() ? 0 : 1;
+    EXPECT_EQ(set, 3);
+}
