@@ -60,3 +60,31 @@ endfunction()
 
 # Precompiled headers shared by every target of the project (Qt core, QCoro and JSON).
 set(CASHIER_PCH "${CMAKE_SOURCE_DIR}/cmake/cashier_pch.h")
+
+# Every target compiles with the same flags, so one precompiled header serves them all: the first
+# target that asks builds it, the others reuse it (a header rebuilt per target cost more than most
+# of the sources). Test code shares a second one that adds Google Test.
+set(CASHIER_TEST_PCH "${CMAKE_SOURCE_DIR}/cmake/cashier_test_pch.h")
+function(cashier_use_pch target)
+  cmake_parse_arguments(P "TEST" "" "" ${ARGN})
+  if(P_TEST)
+    set(owner_var CASHIER_TEST_PCH_OWNER)
+    set(header ${CASHIER_TEST_PCH})
+  else()
+    set(owner_var CASHIER_PCH_OWNER)
+    set(header ${CASHIER_PCH})
+  endif()
+  get_property(owner GLOBAL PROPERTY ${owner_var})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY ${owner_var} ${target})
+  endif()
+endfunction()
+
+# In a unity build (CMAKE_UNITY_BUILD, the CI preset) a target's sources are compiled in batches of
+# this many files per compiler run.
+function(cashier_unity_batch target size)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+endfunction()

@@ -5,10 +5,11 @@ set -euo pipefail
 
 # opencc is a development tool: scripts/make_zh_hk.py regenerates the committed Traditional
 # Chinese table with it. The build does not use it.
+# mold links the test programs and the program much faster than the system's ld.
 # unicode-data: the build generates the on-screen keyboard's pinyin dictionary from its Unihan
 # readings (scripts/make_pinyin_dict.py); python3 runs that generator.
 packages=(
-  build-essential g++ cmake ninja-build ccache pkg-config git
+  build-essential g++ cmake ninja-build ccache pkg-config git mold
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-websockets-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
