@@ -8,6 +8,10 @@ set -euo pipefail
 # mold links the test programs and the program much faster than the system's ld.
 # unicode-data: the build generates the on-screen keyboard's pinyin dictionary from its Unihan
 # readings (scripts/make_pinyin_dict.py); python3 runs that generator.
+# Fonts, so that every interface language renders: DejaVu Sans (Latin, Cyrillic, Arabic and
+# Uyghur; the default sans-serif font), Noto Sans CJK (Chinese, Japanese, Korean) and the Noto UI
+# fonts (Thai, with Arabic as a second choice). The Noto UI package carries no Latin font, so it
+# does not change the default font of other texts.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git mold
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -27,7 +31,7 @@ packages=(
   libqrencode-dev
   libzxing-dev
   libboost-dev
-  fonts-noto-cjk
+  fonts-dejavu-core fonts-noto-cjk fonts-noto-ui-core
   opencc
   unicode-data python3
   libgtest-dev libgmock-dev googletest

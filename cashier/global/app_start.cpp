@@ -15,7 +15,9 @@
 #include "net/bad_certification_http_overrides.h"
 #include "net/base_url_manager.h"
 #include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
 #include "utils/deployment_config.h"
+#include "pub/log/log_helper.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
 #include "sub_screen/sub_window_channel.h"
@@ -106,6 +108,12 @@ void AppStart::log(const QString &text, bool exception)
         LogWork::writeLog(text, LogErrorType::netError);
 }
 
+void AppStart::allowSettingsWrites()
+{
+    ShellSettings::instance().setReadOnly(false);
+    SpManager::setReadOnly(false);
+}
+
 QCoro::Task<AppStart::Outcome> AppStart::start()
 {
     const bool customer = StartArguments::isCustomerWindow(_options.entries);
@@ -134,7 +142,8 @@ QCoro::Task<AppStart::Outcome> AppStart::start()
         }
         log(QStringLiteral("副屏启动失败: ") + parsed.error() + QStringLiteral("，回退到主屏"), true);
         // The main screen in this window, without the main window's start-up: the process was
-        // started as a customer screen.
+        // started as a customer screen. It is the one writer now, so a login made there is kept.
+        allowSettingsWrites();
         co_return Outcome::mainWindow;
     }
     co_return co_await mainWindowMode();
@@ -159,6 +168,8 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
         if (!co_await _guard->isFirstInstance()) {
             const QString answer = co_await _guard->requestFocus();
             log(QStringLiteral("窗口已经启动:") + (answer.isEmpty() ? QStringLiteral("null") : answer), false);
+            // The process ends next: the batched log writer would lose the line.
+            co_await LogHelper::instance().flushAll();
             co_return Outcome::secondInstance;
         }
         QPointer<AppStart> self(this);
@@ -207,6 +218,8 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
     if (!window) {
         for (const QQmlError &e : component.errors())
             LogWork::writeExceptionLog(QStringLiteral("副屏启动失败: ") + e.toString() + QStringLiteral("，回退到主屏"));
+        // The caller shows the main screen in this process instead.
+        allowSettingsWrites();
         return nullptr;
     }
     _root = std::move(root);

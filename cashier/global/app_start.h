@@ -76,6 +76,8 @@ public:
 
 private:
     void log(const QString &text, bool exception);
+    // A process started as a customer screen that shows the main screen after all.
+    static void allowSettingsWrites();
     QCoro::Task<Outcome> mainWindowMode();
 
     Options _options;

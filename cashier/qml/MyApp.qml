@@ -65,13 +65,23 @@ Item {
                         || (host.dialog && loader.item !== null && loader.item.contentFailed === true)
                 source: "qrc:/Cashier/web/GlobalErrorWidget.qml"
             }
-            NumberAnimation on x {
+            // A page pushed over another slides in once, from its creation to the end: taking
+            // the page below out of the stack (a replace-all) changes this page's index but never
+            // stops the slide half-way.
+            NumberAnimation {
                 id: slideIn
-                running: !host.dialog && host.transition !== "none" && host.index > 0
+                target: host
+                property: "x"
                 from: app.width
                 to: 0
                 duration: host.transition === "cupertino" ? 400 : 300
                 easing.type: host.transition === "cupertino" ? Easing.OutQuart : Easing.OutCubic
+                alwaysRunToEnd: true
+                onStopped: host.x = 0
+            }
+            Component.onCompleted: {
+                if (!host.dialog && host.transition !== "none" && host.index > 0)
+                    slideIn.start()
             }
         }
     }

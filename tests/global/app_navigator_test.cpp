@@ -53,9 +53,9 @@ TEST_F(AppNavigatorTest, pushAndPopLogTheRouteNamesAndHandBackTheResult)
     std::optional<std::optional<QVariant>> result;
     const QString debugPage = QStringLiteral("/debugPage");
     const QVariantMap args{{QStringLiteral("k"), 1}};
-    auto waiting = [&]() -> QCoro::Task<> {
-        result = co_await nav().pushForResult(debugPage, args);
-    }();
+    // The closure lives as long as its task: the coroutine reads its captures after resuming.
+    auto awaitPush = [&]() -> QCoro::Task<> { result = co_await nav().pushForResult(debugPage, args); };
+    auto waiting = awaitPush();
     EXPECT_EQ(nav().names(), (QStringList{QStringLiteral("/"), QStringLiteral("/debugPage")}));
     EXPECT_EQ(nav().currentRoute(), QStringLiteral("/debugPage"));
     EXPECT_EQ(nav().arguments().value(QStringLiteral("k")).toInt(), 1);
@@ -70,7 +70,8 @@ TEST_F(AppNavigatorTest, pushAndPopLogTheRouteNamesAndHandBackTheResult)
     // A pop without a result hands back none.
     result.reset();
     const QString helper = QStringLiteral("/helper");
-    auto second = [&]() -> QCoro::Task<> { result = co_await nav().pushForResult(helper); }();
+    auto awaitHelper = [&]() -> QCoro::Task<> { result = co_await nav().pushForResult(helper); };
+    auto second = awaitHelper();
     EXPECT_TRUE(nav().pop());
     flushDeletes();
     ASSERT_TRUE(result.has_value());
@@ -108,7 +109,8 @@ TEST_F(AppNavigatorTest, removeTakesAnEntryOutOfTheMiddleAndItsWaiterGetsNone)
     const int table = nav().push(QStringLiteral("/table"));
     nav().push(QStringLiteral("/moreView"));
     std::optional<std::optional<QVariant>> result;
-    auto waiting = [&]() -> QCoro::Task<> { result = co_await nav().waitForResult(table); }();
+    auto awaitTable = [&]() -> QCoro::Task<> { result = co_await nav().waitForResult(table); };
+    auto waiting = awaitTable();
     EXPECT_TRUE(nav().remove(table));
     flushDeletes();
     EXPECT_EQ(nav().names(), (QStringList{QStringLiteral("/"), QStringLiteral("/moreView")}));
@@ -127,7 +129,8 @@ TEST_F(AppNavigatorTest, dialogsCloseByTheirOwnHandleAndWriteNoRouteLines)
     EXPECT_EQ(nav().currentRoute(), QStringLiteral("/"));
 
     std::optional<std::optional<QVariant>> result;
-    auto waiting = [&]() -> QCoro::Task<> { result = co_await nav().waitForResult(first); }();
+    auto awaitFirst = [&]() -> QCoro::Task<> { result = co_await nav().waitForResult(first); };
+    auto waiting = awaitFirst();
     // Closing the lower dialog leaves the one on top open.
     EXPECT_TRUE(nav().closeDialog(first, true));
     flushDeletes();

@@ -7,11 +7,16 @@
 #include "global/shell_settings.h"
 #include "global/single_instance_guard.h"
 #include "global/sub_window_manager.h"
+#include "net/local/sp_manager.h"
+#include "pub/log/log_helper.h"
 #include "qml/qml_harness.h"
+#include "temp_home.h"
+#include "utils/app_clock.h"
 #include "sub_screen/sub_window_channel.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QQuickWindow>
 #include <QLocalSocket>
 #include <QProcess>
@@ -129,6 +134,10 @@ TEST_F(StartFixture, badCustomerArgumentsFallBackToTheMainScreenWithTheLogLine)
     EXPECT_TRUE(lines[0].exception);
     EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("副屏启动失败: ")));
     EXPECT_TRUE(lines[0].text.endsWith(QStringLiteral("，回退到主屏")));
+    // The main screen shown instead keeps what it writes (a login, for one).
+    EXPECT_FALSE(settings.isReadOnly());
+    EXPECT_FALSE(SpManager::isReadOnly());
+    EXPECT_TRUE(QCoro::waitFor(settings.putString(QStringLiteral("shopId"), QStringLiteral("1"))));
 
     AppStart array(options({QStringLiteral("multi_window"), QStringLiteral("3"), QStringLiteral("[]")}));
     EXPECT_EQ(run(array), AppStart::Outcome::mainWindow);
@@ -170,6 +179,22 @@ TEST_F(StartFixture, aSecondStartFocusesTheFirstAndEnds)
     EXPECT_EQ(lines.last(), (Logged{QStringLiteral("窗口已经启动:focused"), false}));
     // The second start ran the main window's start-up first.
     EXPECT_EQ(settings.getString(QString::fromLatin1(ShellKeys::languageCode)), QStringLiteral("zh"));
+}
+
+// The process ends right after a second start: its line is in today's log by then, not left in
+// the writer's batch (the quiet-time flush never comes on the fake clock).
+TEST_F(StartFixture, aSecondStartsLineReachesTodaysLogBeforeItEnds)
+{
+    TempHome home;
+    FakeClock clock;
+    SingleInstanceGuard first(key);
+    ASSERT_TRUE(QCoro::waitFor(first.isFirstInstance()));
+    AppStart second(AppStart::Options{{}, false, key, {}});
+    EXPECT_EQ(run(second), AppStart::Outcome::secondInstance);
+    QFile log(TempHome::supportDir() + QLatin1Char('/')
+              + LogHelper::logFileName(AppClock::now().date(), QString(), LogErrorType::netError));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("窗口已经启动:focused")));
 }
 
 TEST_F(StartFixture, theFirstStartListensAndTakesOverAStaleSocket)

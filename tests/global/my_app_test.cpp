@@ -2,6 +2,7 @@
 #include "global/app_navigator.h"
 #include "global/global.h"
 #include "global/shell_settings.h"
+#include "module/login/login_logic.h"
 #include "qml/qml_harness.h"
 
 #include <QCoro/QCoroSignal>
@@ -94,7 +95,7 @@ TEST(MyApp, theSplashWaitsForTheHttpDnsStartBeforeItsDelay)
     FakeClock clock;
     MemoryShellSettings settings;
     ShellSettings::setInstance(&settings);
-    [&]() -> QCoro::Task<> { co_await settings.putBool(QString::fromLatin1(ShellKeys::useHttpDns), true); }();
+    QCoro::waitFor(settings.putBool(QString::fromLatin1(ShellKeys::useHttpDns), true));
     SlowHttpDns *dns = nullptr;
     int made = 0;
     Global::instance().setHttpDnsBootstrap({QStringLiteral("127.0.0.1")});
@@ -160,6 +161,28 @@ TEST(MyApp, notFoundShowsTheLostRoutePageWhoseBackArrowLeavesIt)
     }));
     EXPECT_TRUE(harness.click(QStringLiteral("lostRouteBack")));
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+}
+
+// The way a fast-food login ends: every route goes and "/home" comes in. Its slide must finish
+// although the page it slides over ("/login") is taken out from under it at once.
+TEST(MyApp, aHomePageThatReplacesEveryRouteSlidesAllTheWayIn)
+{
+    FakeClock clock;
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(myApp));
+    clock.advance(800);
+    harness.processEvents();
+    ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    LoginUtils::switchToHomePage(QStringLiteral("/home"), false);
+    harness.processEvents();
+    ASSERT_EQ(AppNavigator::instance().names(), QStringList{QStringLiteral("/home")});
+    QQuickItem *home = harness.find(QStringLiteral("route:/home"));
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(harness.waitFor([&] { return home->x() == 0; })) << "stopped at x " << home->x();
+    harness.processEvents();
+    EXPECT_EQ(home->x(), 0);
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_EQ(harness.find(QStringLiteral("route:/login")), nullptr);
 }
 
 TEST(MyApp, aPageThatFailsToBuildShowsTheErrorView)

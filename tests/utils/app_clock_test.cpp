@@ -53,10 +53,11 @@ TEST(FakeClock, SleepAndSingleShotFollowTheFakeClock)
 {
     FakeClock clock;
     bool woke = false;
-    auto task = [&]() -> QCoro::Task<> {
+    auto sleeper = [&]() -> QCoro::Task<> {
         co_await AppClock::sleep(20000);
         woke = true;
-    }();
+    };
+    auto task = sleeper();
     int shots = 0;
     QObject context;
     AppClock::singleShot(60000, &context, [&] { ++shots; });

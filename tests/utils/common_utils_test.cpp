@@ -177,10 +177,11 @@ TEST(CommonUtils, ClearRunsTheInstalledStepsInOrderAndWaitsForTheDialogs)
     s.clearGoodsCache = [&] { steps << QStringLiteral("cache"); };
 
     bool done = false;
-    auto task = [&]() -> QCoro::Task<> {
+    auto clearing = [&]() -> QCoro::Task<> {
         co_await CommonUtils::clear();
         done = true;
-    }();
+    };
+    auto task = clearing();
     EXPECT_EQ(steps, (QStringList{"banner", "isLogin=0", "dismiss"}));
     clock.advance(200);
     EXPECT_TRUE(done);

@@ -75,6 +75,10 @@ Rectangle {
         maximumLength: row.maximumLength
         validator: row.digitsOnly ? digits : null
         inputMethodHints: row.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
+        // The tap that focuses the field only places the cursor: it also brings up the on-screen
+        // keyboard, which moves the card under the finger, and a drag from that tap would select.
+        // Once focused, dragging selects as usual.
+        selectByMouse: activeFocus
         onTextEdited: row.edited(text)
         onPressed: row.tapped()
         onActiveFocusChanged: if (activeFocus) row.focused()

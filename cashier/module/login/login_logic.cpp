@@ -7,6 +7,7 @@
 #include "global/controller_registry.h"
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "net/local/local_repository.h"
 #include "net/repository_hooks.h"
 #include "pub/log/log_work.h"
@@ -103,6 +104,8 @@ LoginLogic::LoginLogic(LoginServices *services, QObject *parent)
     const QList<LoginRequestEntity> users = _services->userList();
     _state.initData(users.isEmpty() ? std::nullopt : std::optional(users.last()));
     connect(&_state, &LoginState::changed, this, [this] { Q_EMIT storedShopChanged(); });
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this,
+            &LoginLogic::appNameChanged);
 }
 
 LoginLogic::~LoginLogic() { onClose(); }
@@ -324,13 +327,15 @@ QCoro::Task<> LoginLogic::_queryConfigInfo()
     const auto reply = co_await _services->shopOrderDetail();
     if (!self)
         co_return;
-    if (!reply || !reply->detail) {
+    // Only a failed call stops the login. A successful reply without "detail" is a shop without
+    // profile or configuration: it goes on as a pay-first shop with every default.
+    if (!reply) {
         _closeLoading();
         AppToast::showToastCenter(msg("tips_get_shop_detail_fail"));
         Q_EMIT attemptFinished();
         co_return;
     }
-    const ShopOrderDetailInfo detail = *reply->detail;
+    const ShopOrderDetailInfo detail = reply->detail.value_or(ShopOrderDetailInfo{});
     ShopManager &shop = shopManager();
     const bool knownType = co_await shop.fillShopTypeAfterLogin(detail);
     if (!self)

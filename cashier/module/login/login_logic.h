@@ -23,7 +23,8 @@ class LoginLogic : public QObject {
     Q_PROPERTY(QString storedShopName READ storedShopName NOTIFY storedShopChanged)
     Q_PROPERTY(QString storedShopId READ storedShopId NOTIFY storedShopChanged)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
-    Q_PROPERTY(QString appName READ appName CONSTANT)
+    // A translated text: it follows a language switch.
+    Q_PROPERTY(QString appName READ appName NOTIFY appNameChanged)
 public:
     // `services` none: the program's own.
     explicit LoginLogic(LoginServices *services = nullptr, QObject *parent = nullptr);
@@ -110,6 +111,7 @@ Q_SIGNALS:
     void storedShopChanged();
     // A login attempt ended (on the login page or at the home route).
     void attemptFinished();
+    void appNameChanged();
 
 private:
     QCoro::Task<> _applyLoginAnswer(LoginResponseEntity answer, bool newLogin);

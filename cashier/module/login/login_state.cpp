@@ -12,6 +12,26 @@ LoginState::LoginState(QObject *parent) : QObject(parent)
     autoCodeText = Messages::text(QStringLiteral("getCode"));
     for (TextEditingController *c : {&_shopId, &_userName, &_password, &_code, &_rememberPassword})
         _watch(*c);
+    _watchClearButton(_shopId, &LoginState::isShopIdShowClear);
+    _watchClearButton(_userName, &LoginState::isUserNameShowClear);
+}
+
+void LoginState::_watchClearButton(TextEditingController &controller, bool LoginState::*flag)
+{
+    // The on-screen keyboard writes the controller directly, past the fields' change handlers.
+    // Only the button follows here, after the event: typing on a physical keyboard has run its
+    // change handler (and the rebuild that goes with it) by then, so this finds nothing to do.
+    // The form is not rebuilt here: its texts stay those of its last build.
+    connect(
+        &controller, &TextEditingController::valueChanged, this,
+        [this, &controller, flag] {
+            const bool show = !controller.text().isEmpty();
+            if (this->*flag == show)
+                return;
+            this->*flag = show;
+            Q_EMIT changed();
+        },
+        Qt::QueuedConnection);
 }
 
 void LoginState::_watch(TextEditingController &controller)

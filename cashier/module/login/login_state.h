@@ -128,6 +128,8 @@ Q_SIGNALS:
 private:
     // Announces a controller's text change (not its cursor moves).
     void _watch(TextEditingController &controller);
+    // Keeps a clear-button flag in step with its field, whichever keyboard typed.
+    void _watchClearButton(TextEditingController &controller, bool LoginState::*flag);
 
     TextEditingController _shopId;
     TextEditingController _userName;

@@ -15,9 +15,27 @@
 
 #include <QCoro/QCoroTask>
 #include <QColor>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+// Whether some installed font can draw the character when `font` itself cannot (Qt falls back
+// per script the same way).
+bool fontCovers(const QFont &font, QChar c)
+{
+    if (QFontMetrics(font).inFontUcs4(c.unicode()))
+        return true;
+    for (const QString &family : QFontDatabase::families()) {
+        QFont other(family);
+        if (QFontMetrics(other).inFontUcs4(c.unicode()) && QFontInfo(other).family() == family)
+            return true;
+    }
+    return false;
+}
+
 const QUrl loginPage(QStringLiteral("qrc:/Cashier/module/login/LoginPage.qml"));
 
 struct LoginPageViewTest : ::testing::Test {
@@ -154,8 +172,18 @@ TEST_F(LoginPageViewTest, OnScreenKeyboardTypesIntoTheFocusedFieldAndConfirmMove
     // The keyboard writes the state's text controller; the field shows it.
     EXPECT_EQ(logic.state()->shopIdText(), "1001");
     EXPECT_EQ(shopInput->property("text").toString(), "1001");
-    // Its input passes no change handler: no clear button.
-    EXPECT_FALSE(logic.state()->isShopIdShowClear);
+    // The clear button shows for what the on-screen keyboard typed too.
+    EXPECT_TRUE(logic.state()->isShopIdShowClear);
+    auto clearOf = [&](const char *row) -> QQuickItem * {
+        QQuickItem *r = harness->find(QString::fromLatin1(row));
+        for (QQuickItem *b : harness->findAll(QStringLiteral("clearButton")))
+            if (r && r->isAncestorOf(b))
+                return b;
+        return nullptr;
+    };
+    ASSERT_NE(clearOf("shopIdField"), nullptr);
+    EXPECT_TRUE(clearOf("shopIdField")->isVisible());
+    EXPECT_FALSE(clearOf("userNameField")->isVisible());
 
     // Confirm: store number -> phone -> password -> a login.
     ASSERT_TRUE(harness->click("vkKey_confirm"));
@@ -166,6 +194,7 @@ TEST_F(LoginPageViewTest, OnScreenKeyboardTypesIntoTheFocusedFieldAndConfirmMove
     ASSERT_TRUE(harness->click("vkKey_confirm"));
     harness->processEvents();
     EXPECT_EQ(logic.state()->userNameText(), "13800138000");
+    EXPECT_TRUE(clearOf("userNameField")->isVisible());
     EXPECT_TRUE(inputOf("passwordField")->hasActiveFocus());
     for (const char *key : {"p", "w"})
         ASSERT_TRUE(harness->click(QStringLiteral("vkKey_") + QString::fromLatin1(key)));
@@ -187,6 +216,42 @@ TEST_F(LoginPageViewTest, OnScreenKeyboardTypesIntoTheFocusedFieldAndConfirmMove
     ASSERT_TRUE(harness->click(shopInput));
     harness->processEvents();
     EXPECT_TRUE(keyboard->isVisible());
+}
+
+// A tap into text that is already there puts the cursor where it landed; it selects nothing,
+// also when the tap brings up the on-screen keyboard (the card moves under the finger).
+TEST_F(LoginPageViewTest, TheFirstTapInAFieldsTextPlacesTheCursor)
+{
+    MessagesController::instance().applyLocale("zh", "CN");
+    LoginLogic logic(&services);
+    logic.state()->setShopIdText("123456");
+    auto harness = load(logic);
+    QQuickItem *row = harness->find("shopIdField");
+    ASSERT_NE(row, nullptr);
+    auto *input = row->property("input").value<QQuickItem *>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_EQ(input->property("text").toString(), "123456");
+    ASSERT_FALSE(input->hasActiveFocus());
+    auto pointAt = [&](int position) {
+        QRectF rect;
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, rect), Q_ARG(int, position));
+        return input->mapToScene(QPointF(rect.x() + 1, input->height() / 2)).toPoint();
+    };
+    // The finger lands after the second digit and leaves over the fifth (the card moved under it).
+    const QPoint down = pointAt(2);
+    const QPoint up = pointAt(5);
+    QTest::mousePress(harness->window(), Qt::LeftButton, Qt::NoModifier, down);
+    harness->processEvents();
+    QTest::mouseMove(harness->window(), up);
+    QTest::mouseRelease(harness->window(), Qt::LeftButton, Qt::NoModifier, up);
+    harness->processEvents();
+    EXPECT_TRUE(input->hasActiveFocus());
+    EXPECT_EQ(input->property("selectedText").toString(), "");
+    EXPECT_EQ(input->property("cursorPosition").toInt(), 2);
+    auto *controller = logic.state()->shopIdController();
+    EXPECT_EQ(controller->selectionStart(), 2);
+    EXPECT_EQ(controller->selectionEnd(), 2);
+    EXPECT_TRUE(harness->find("loginKeyboard")->isVisible());
 }
 
 } // namespace
@@ -412,6 +477,7 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->property("_title").toString(), "Français");
     EXPECT_EQ(box->property("tooltip").toString(), "点击选择");
+    EXPECT_EQ(textOf(*harness, "loginTitle"), "Tessary收银");
 
     ASSERT_TRUE(harness->click(box));
     auto *menu = box->property("menu").value<QObject *>();
@@ -435,6 +501,20 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
     EXPECT_EQ(texts.at(12), "Français（法语）");
     EXPECT_EQ(texts.last(), "ئۇيغۇرچە（维吾尔语）");
     EXPECT_TRUE(box->property("isOpen").toBool());
+    // Every language's own name is drawn in its script: the machine has a font for each.
+    for (const QFontDatabase::WritingSystem script :
+         {QFontDatabase::Thai, QFontDatabase::Arabic, QFontDatabase::Korean, QFontDatabase::Japanese,
+          QFontDatabase::SimplifiedChinese, QFontDatabase::Vietnamese})
+        EXPECT_FALSE(QFontDatabase::families(script).isEmpty()) << QFontDatabase::writingSystemName(script).toStdString();
+    const QFont font = rowAt(0)->property("font").value<QFont>();
+    for (const QString &text : texts) {
+        bool drawable = true;
+        for (const QChar c : text)
+            drawable = drawable && (c.isSpace() || fontCovers(font, c));
+        EXPECT_TRUE(drawable) << text.toStdString();
+    }
+    harness->waitFor([] { return false; }, 100); // let the window render
+    EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/login/language_menu_zh_CN.png"), 0.005));
 
     // Español: stored as "en" with "ES" and applied.
     ASSERT_TRUE(harness->click(rowAt(3)));
@@ -446,6 +526,8 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
     EXPECT_EQ(localRepository().readCountryCode(), "ES");
     EXPECT_EQ(MessagesController::instance().languageCode(), "en");
     EXPECT_EQ(MessagesController::instance().countryCode(), "ES");
+    // The card's title follows the switch like every other text.
+    EXPECT_EQ(textOf(*harness, "loginTitle"), "Cajero");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "net/net_test_fixture.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
 #include "utils/crypt_utils.h"
@@ -170,6 +171,37 @@ TEST_F(LoginRoadTest, AccountLoginOfADinnerShopReachesTheTables)
     EXPECT_NE((*stored)[0]["loginPwd"], "secret");
     QFile file(SpManager::preferencesFilePath());
     EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+}
+
+// A successful configuration reply that carries no "detail" is a shop with every default: a
+// pay-first shop on the fast-food home screen, with nothing kept about its profile.
+TEST_F(LoginRoadTest, AConfigurationReplyWithoutDetailLogsInAsAPayFirstShop)
+{
+    server.setReply("shop/shopManage/v1/shopOrderDetail", FakeReply::envelope("00", "ok"));
+    ShopManager &shop = shopManager();
+    shop.decimalPoint = QStringLiteral("0");
+    shop._creditStatus = QStringLiteral("1");
+    shop._shopBusinessModeType = ShopBusinessModeType::dinner;
+    AppNavigator::instance().replaceAll(QStringLiteral("/login"));
+    LoginLogic *logic = LoginLogic::to();
+    ASSERT_NE(logic, nullptr);
+    auto *s = logic->state();
+    s->setShopIdText("1001");
+    if (!s->showsLoginForm())
+        logic->isShowLoginForm();
+    s->setUserNameText("13800138000");
+    s->setPasswordText("secret");
+    attempt(*logic);
+    EXPECT_TRUE(toasts.messages().isEmpty()) << toasts.messages().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), "/home");
+    EXPECT_EQ(localRepository().readShopType(), "1");
+    EXPECT_EQ(localRepository().readClearTableType(), "2");
+    EXPECT_EQ(shop.decimalPoint, "1");
+    EXPECT_EQ(shop._creditStatus, "0");
+    EXPECT_EQ(shop._shopBusinessModeType, ShopBusinessModeType::fastFood);
+    EXPECT_FALSE(UserInfoManager::instance().shopDetail().has_value());
+    EXPECT_FALSE(UserInfoManager::instance().shopBusiConfigDto().has_value());
+    EXPECT_EQ(localRepository().readShopName(), "");
 }
 
 TEST_F(LoginRoadTest, SmsLoginEncryptsTheCodeTwice)
