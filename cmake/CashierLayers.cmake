@@ -85,6 +85,27 @@ endfunction()
 
 # In a unity build (CMAKE_UNITY_BUILD, the CI preset) a target's sources are compiled in batches of
 # this many files per compiler run.
+# A batch is one C++ file, so helpers in anonymous namespaces of different sources meet there; the
+# sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
+# that other sources of their target use too, and are compiled on their own.
+set(CASHIER_UNITY_ALONE
+  cashier/pub/res/text_styles_config.cpp
+  tests/global/my_app_test.cpp
+  tests/net/network_repository_test.cpp
+  tests/pub/printer/escpos_layout_test.cpp
+  tests/pub/provider/app_providers_test.cpp
+  tests/pub/widget/dialog/special_dialogs_test.cpp
+  tests/pub/service/query_sku_id_utils_test.cpp
+)
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(src IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${dir}" OUTPUT_VARIABLE abs)
+    cmake_path(RELATIVE_PATH abs BASE_DIRECTORY "${CMAKE_SOURCE_DIR}" OUTPUT_VARIABLE rel)
+    if(rel IN_LIST CASHIER_UNITY_ALONE)
+      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()
