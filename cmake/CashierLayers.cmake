@@ -60,3 +60,52 @@ endfunction()
 
 # Precompiled headers shared by every target of the project (Qt core, QCoro and JSON).
 set(CASHIER_PCH "${CMAKE_SOURCE_DIR}/cmake/cashier_pch.h")
+
+# Every target compiles with the same flags, so one precompiled header serves them all: the first
+# target that asks builds it, the others reuse it (a header rebuilt per target cost more than most
+# of the sources). Test code shares a second one that adds Google Test.
+set(CASHIER_TEST_PCH "${CMAKE_SOURCE_DIR}/cmake/cashier_test_pch.h")
+function(cashier_use_pch target)
+  cmake_parse_arguments(P "TEST" "" "" ${ARGN})
+  if(P_TEST)
+    set(owner_var CASHIER_TEST_PCH_OWNER)
+    set(header ${CASHIER_TEST_PCH})
+  else()
+    set(owner_var CASHIER_PCH_OWNER)
+    set(header ${CASHIER_PCH})
+  endif()
+  get_property(owner GLOBAL PROPERTY ${owner_var})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY ${owner_var} ${target})
+  endif()
+endfunction()
+
+# In a unity build (CMAKE_UNITY_BUILD, the CI preset) a target's sources are compiled in batches of
+# this many files per compiler run.
+# A batch is one C++ file, so helpers in anonymous namespaces of different sources meet there; the
+# sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
+# that other sources of their target use too, and are compiled on their own.
+set(CASHIER_UNITY_ALONE
+  cashier/pub/res/text_styles_config.cpp
+  tests/global/my_app_test.cpp
+  tests/net/network_repository_test.cpp
+  tests/pub/printer/escpos_layout_test.cpp
+  tests/pub/provider/app_providers_test.cpp
+  tests/pub/widget/dialog/special_dialogs_test.cpp
+  tests/pub/service/query_sku_id_utils_test.cpp
+)
+function(cashier_unity_batch target size)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(src IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${dir}" OUTPUT_VARIABLE abs)
+    cmake_path(RELATIVE_PATH abs BASE_DIRECTORY "${CMAKE_SOURCE_DIR}" OUTPUT_VARIABLE rel)
+    if(rel IN_LIST CASHIER_UNITY_ALONE)
+      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()

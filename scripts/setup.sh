@@ -5,6 +5,7 @@ set -euo pipefail
 
 # opencc is a development tool: scripts/make_zh_hk.py regenerates the committed Traditional
 # Chinese table with it. The build does not use it.
+# mold links the test programs and the program much faster than the system's ld.
 # unicode-data: the build generates the on-screen keyboard's pinyin dictionary from its Unihan
 # readings (scripts/make_pinyin_dict.py); python3 runs that generator.
 # Fonts, so that every interface language renders: DejaVu Sans (Latin, Cyrillic, Arabic and
@@ -13,7 +14,7 @@ set -euo pipefail
 # does not change the default font of other texts.
 # fonts-material-design-icons-iconfont: the icon font the build bundles for the program's pictures.
 packages=(
-  build-essential g++ cmake ninja-build ccache pkg-config git
+  build-essential g++ cmake ninja-build ccache pkg-config git mold
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-websockets-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts

@@ -2,7 +2,7 @@
 
 namespace {
 
-bool isOn(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
+bool flagIsOn(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
 
 QString textOrNull(const std::optional<QString> &text) { return text ? *text : QStringLiteral("null"); }
 
@@ -19,7 +19,7 @@ std::optional<goods_spu::SkuList> QuerySkuIdUtils::queryDefaultsSkuId(const std:
         return std::nullopt;
     const goods_spu::SkuList *candidate = &skus->first();
     for (const goods_spu::SkuList &sku : *skus) {
-        if (isOn(sku.isDefault))
+        if (flagIsOn(sku.isDefault))
             candidate = isOutOfStock(sku.latestStockNum) ? &skus->first() : &sku;
     }
     if (!isOutOfStock(candidate->latestStockNum))
@@ -39,7 +39,7 @@ QList<AttachInfo> QuerySkuIdUtils::queryDefaultsAttach(const std::optional<QList
         if (!group.attachVos)
             continue;
         for (const AttachVos &attach : *group.attachVos) {
-            if (!isOn(attach.isDefault))
+            if (!flagIsOn(attach.isDefault))
                 continue;
             out.push_back(AttachInfo(attach.skuName, attach.salePrice.value_or(0), attach.skuId, attach.spuId));
         }
@@ -56,7 +56,7 @@ QList<MethodInfo> QuerySkuIdUtils::queryDefaultsMethod(const std::optional<QList
         if (!group.methodLists)
             continue;
         for (const goods_spu::MethodList &method : *group.methodLists) {
-            if (!isOn(method.isDefault))
+            if (!flagIsOn(method.isDefault))
                 continue;
             out.push_back(MethodInfo(textOrNull(method.methodId), textOrNull(method.methodName), method.methodPriceFen()));
         }
@@ -95,7 +95,7 @@ std::optional<QList<SubGoodsInfo>> QuerySkuIdUtils::queryOptionalSkuList(const s
         if (!group.skuList)
             continue;
         for (const goods_spu::SkuList &sku : *group.skuList) {
-            if (!isOn(sku.isDefault) || isOutOfStock(sku.latestStockNum) || sku.isSupplyOnTime == QLatin1String("2")
+            if (!flagIsOn(sku.isDefault) || isOutOfStock(sku.latestStockNum) || sku.isSupplyOnTime == QLatin1String("2")
                 || sku.status == QLatin1String("2"))
                 continue;
             SubGoodsInfo sub;

@@ -58,7 +58,9 @@ struct LoginRoadTest : PipelineTest {
     void attempt(LoginLogic &logic)
     {
         bool ended = false;
-        QObject::connect(&logic, &LoginLogic::attemptFinished, [&] { ended = true; });
+        // The connection ends with this call: a later attempt must not write to `ended`.
+        QObject scope;
+        QObject::connect(&logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });
         logic.loginNow();
         ASSERT_TRUE(until([&] { return ended; }, 20000));
     }

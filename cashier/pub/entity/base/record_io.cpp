@@ -21,6 +21,23 @@ double numberToDouble(const Number &number)
     return std::visit([](auto v) { return static_cast<double>(v); }, number);
 }
 
+FieldDesc::FieldDesc() = default;
+FieldDesc::FieldDesc(const FieldDesc &) = default;
+FieldDesc::FieldDesc(FieldDesc &&) noexcept = default;
+FieldDesc &FieldDesc::operator=(const FieldDesc &) = default;
+FieldDesc &FieldDesc::operator=(FieldDesc &&) noexcept = default;
+FieldDesc::~FieldDesc() = default;
+
+FieldDesc makeField(std::string_view key, Kind kind, void *(*member)(void *record), const NestedOps *nested)
+{
+    FieldDesc f;
+    f.key = key;
+    f.kind = kind;
+    f.member = member;
+    f.nested = nested;
+    return f;
+}
+
 FieldDesc checkedListField(std::string_view key)
 {
     FieldDesc f;

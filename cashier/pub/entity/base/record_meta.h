@@ -63,6 +63,15 @@ struct FieldDesc {
     Json emptyValue;          // written for an empty field with EmptyWrite::value
     Json constant;            // Kind::constant
 
+    // Defined in record_io.cpp: a record's table builds and copies many of these, and the three
+    // JSON members would otherwise be constructed and destroyed inline in every record's source.
+    FieldDesc();
+    FieldDesc(const FieldDesc &);
+    FieldDesc(FieldDesc &&) noexcept;
+    FieldDesc &operator=(const FieldDesc &);
+    FieldDesc &operator=(FieldDesc &&) noexcept;
+    ~FieldDesc();
+
     // The key must be present and not null.
     FieldDesc &required() { isRequired = true; return *this; }
     // An empty value reads as `value` (for example "" or false).
@@ -185,16 +194,14 @@ template <IsRecord X> struct KindOf<std::optional<QList<X>>> { static constexpr 
 } // namespace detail
 
 // The field of member M of record R under `key`.
+// The building is out of line: every field of every record instantiates field<R, M>, so it only
+// passes on what the member's type decides.
+FieldDesc makeField(std::string_view key, Kind kind, void *(*member)(void *record), const NestedOps *nested);
 template <class R, auto M>
 FieldDesc field(std::string_view key)
 {
     using Member = std::remove_cvref_t<decltype(std::declval<R &>().*M)>;
-    FieldDesc f;
-    f.key = key;
-    f.kind = detail::KindOf<Member>::kind;
-    f.member = &detail::memberOf<R, M>;
-    f.nested = detail::KindOf<Member>::ops;
-    return f;
+    return makeField(key, detail::KindOf<Member>::kind, &detail::memberOf<R, M>, detail::KindOf<Member>::ops);
 }
 
 // A key whose value, when present and not null, must be a JSON list; nothing is kept or written.
