@@ -1,4 +1,5 @@
 #include "net/network_repository.h"
+#include "utils/json_guard.h"
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
@@ -305,7 +306,7 @@ RequestNetOptions withLoading(const Operation &operation, bool showLoading)
 QString orderIdOf(const QString &jsonTextBody)
 {
     try {
-        const Json decoded = Json::parse(jsonTextBody.toStdString());
+        const Json decoded = JsonGuard::parse(jsonTextBody);
         return ApiClientManager::_jsonText(decoded, "busiOrderId");
     } catch (const std::exception &) {
         return QString();
