@@ -621,3 +621,25 @@ TEST_F(LoginLogicTest, ToFindsTheRouteControllerOrMakesOne)
 }
 
 } // namespace
+
+TEST_F(LoginLogicTest, ARememberedUserWhosePasswordWasNotKeptTypesIt)
+{
+    bindShop();
+    // As a restart finds a remembered user: the settings file keeps no login ciphertext.
+    LoginRequestEntity stored = remembered("dora");
+    stored.loginPwd = QString();
+    stored.encryptedCode = QString();
+    services.users = {stored};
+    LoginLogic logic(&services);
+    auto *s = logic.state();
+    ASSERT_FALSE(s->showsLoginForm());
+    EXPECT_EQ(s->userInfoName(), "dora");
+    EXPECT_TRUE(s->showRememberTxPsw) << "the password field is offered at once";
+
+    s->setRememberPasswordText("pw");
+    QCoro::waitFor(logic.loginNow());
+    ASSERT_EQ(services.logins.size(), 1u);
+    EXPECT_TRUE(services.logins[0].newLogin);
+    EXPECT_EQ(services.logins[0].request.loginName, "dora");
+    EXPECT_EQ(services.logins[0].request.loginPwd, "pw");
+}
