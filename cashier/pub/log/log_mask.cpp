@@ -1,5 +1,6 @@
 #include "pub/log/log_mask.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>

@@ -252,7 +252,7 @@ TEST(MqttEngineBus, WithoutInstalledHooksEventsGoOnTheEventBus)
 
 namespace {
 
-class MqttHostileInputTest : public MqttBrokerTest {
+class MqttHostileInputTest : public MqttEngineTest {
 protected:
     // The day's MQTT log as the files hold it.
     QString logs()
