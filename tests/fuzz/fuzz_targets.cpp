@@ -63,8 +63,6 @@ void readReply(const Json &reply)
 void records(std::string_view input)
 {
     const Json reply = JsonGuard::parseOrDiscarded(std::string(input));
-    if (reply.is_discarded())
-        return;
     readReply<ListGoodsSpu>(reply);
     readReply<OrderViewByIdEntity>(reply);
     readReply<PageAllOrderEntity>(reply);
@@ -141,9 +139,8 @@ void printJob(std::string_view input) { FuzzHooks::printJobText(text(input)); }
 // A kitchen-display message: the push relayed to a display and the card list of a display.
 void kdsFrame(std::string_view input)
 {
+    // A text that is not JSON (or too deep) reaches the readers as the discarded value.
     const Json value = JsonGuard::parseOrDiscarded(std::string(input));
-    if (value.is_discarded())
-        return;
     readBack<MqttKdsContent>(value);
     readReply<KdsCardItemList>(value);
 }

@@ -13,6 +13,9 @@ bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isIdentChar(char16_t c) { return isLetter(c) || isDigit(c) || c == u'_'; }
 bool isSeparator(char16_t c) { return c == u':' || c == u'=' || c == u'\uFF1A'; }
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool isQuoteMark(char16_t c) { return c == u'\\' || c == u'"' || c == u'\''; }
+bool isListGap(char16_t c) { return c == u' ' || c == u',' || c == u'\n'; }
 bool isBareValueChar(char16_t c)
 {
     return isIdentChar(c) || c == u'+' || c == u'-' || c == u'.' || c == u'/' || c == u'*' || c == u'=';
@@ -177,9 +180,10 @@ private:
             _mask(_elementValue->start, _elementValue->end, kind);
     }
 
-    qsizetype _skipSpaces(qsizetype at) const
+    // The first place from `at` on whose character `skipped` does not take.
+    qsizetype _skip(qsizetype at, bool (*skipped)(char16_t)) const
     {
-        while (at < _view.size() && (_view[at] == u' ' || _view[at] == u'\t'))
+        while (at < _view.size() && skipped(_view[at].unicode()))
             ++at;
         return at;
     }
@@ -188,18 +192,13 @@ private:
     qsizetype _afterKey(qsizetype start)
     {
         const qsizetype n = _view.size();
-        qsizetype i = start;
-        while (i < n && isIdentChar(_view[i].unicode()))
-            ++i;
+        const qsizetype i = _skip(start, isIdentChar);
         const QStringView key = _view.mid(start, i - start);
-        qsizetype j = i;
-        while (j < n && (_view[j] == u'\\' || _view[j] == u'"' || _view[j] == u'\''))
-            ++j;
-        j = _skipSpaces(j);
+        qsizetype j = _skip(_skip(i, isQuoteMark), isBlank);
         if (j >= n || !isSeparator(_view[j].unicode()))
             return i;
         const Kind kind = classify(key);
-        j = _skipSpaces(j + 1);
+        j = _skip(j + 1, isBlank);
         if (kind == Kind::none)
             return j;
         if (j < n && _view[j] == u'[' && (kind == Kind::phone || kind == Kind::code || kind == Kind::secret))
@@ -230,17 +229,14 @@ private:
         const qsizetype n = _view.size();
         qsizetype k = at;
         while (k < n) {
-            while (k < n && (_view[k] == u' ' || _view[k] == u',' || _view[k] == u'\n'))
-                ++k;
+            k = _skip(k, isListGap);
             const std::optional<Span> value = readValue(_view, k);
             if (!value)
                 break;
             if (!value->literal)
                 _mask(value->start, value->end, kind);
-            k = std::max(value->end, k + 1);
-            // The closing quote, escaped or not.
-            while (k < n && (_view[k] == u'\\' || _view[k] == u'"' || _view[k] == u'\''))
-                ++k;
+            // On past the closing quote, escaped or not.
+            k = _skip(std::max(value->end, k + 1), isQuoteMark);
         }
         return k;
     }
@@ -249,9 +245,7 @@ private:
     qsizetype _afterNumber(qsizetype start)
     {
         const qsizetype n = _view.size();
-        qsizetype i = start;
-        while (i < n && isDigit(_view[i].unicode()))
-            ++i;
+        const qsizetype i = _skip(start, isDigit);
         const bool alone = (start == 0 || !isIdentChar(_view[start - 1].unicode()))
             && (i == n || !isIdentChar(_view[i].unicode()));
         if (alone && i - start == 11 && _view[start] == u'1' && _view[start + 1] >= u'3' && _view[start + 1] <= u'9')

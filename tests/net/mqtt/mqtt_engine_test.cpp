@@ -1,10 +1,6 @@
 #include "mqtt_test_env.h"
 
-#include "pub/log/log_helper.h"
-
-#include <QCoro/QCoroTask>
-#include <QDir>
-#include <QFile>
+#include "log_capture.h"
 
 namespace {
 
@@ -254,18 +250,9 @@ namespace {
 
 class MqttHostileInputTest : public MqttEngineTest {
 protected:
-    // The day's MQTT log as the files hold it.
-    QString logs()
-    {
-        QCoro::waitFor(LogHelper::instance().flushAll());
-        QString all;
-        for (const QFileInfo &f : QDir(TempHome::supportDir()).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
-            QFile file(f.absoluteFilePath());
-            if (file.open(QIODevice::ReadOnly))
-                all += QString::fromUtf8(file.readAll());
-        }
-        return all;
-    }
+    LogCapture logs;
+    // What the log files have received meanwhile, as one text.
+    QString logText() { return logs.lines().join(QLatin1Char('\n')); }
 };
 
 } // namespace
@@ -283,7 +270,7 @@ TEST_F(MqttHostileInputTest, DeeplyNestedPayloadsAreRefusedWithALogLine)
         MqttEngine::routeMessage(topic, payload);
         EXPECT_TRUE(hooks.calls.isEmpty()) << topic.toStdString();
     }
-    EXPECT_EQ(logs().count(QStringLiteral("MQTT消息处理异常: JSON nested deeper than 64 levels")), 3);
+    EXPECT_EQ(logs.matching(QStringLiteral("MQTT消息处理异常: JSON nested deeper than 64 levels")).size(), 3);
     // The router goes on with the next message.
     MqttEngine::routeMessage(order + X, R"({"code":"openTable","tableId":"T1"})");
     EXPECT_EQ(hooks.calls, fire);
@@ -295,7 +282,7 @@ TEST_F(MqttHostileInputTest, OrderMessagesReachTheLogMasked)
                                           R"("receiverPhone":"13812345678","payCode":"281234567890123456",)"
                                           R"("remark":"请打电话 13900001111"})");
     ASSERT_EQ(hooks.calls, fire);
-    const QString text = logs();
+    const QString text = logText();
     EXPECT_TRUE(text.contains(QStringLiteral("推送报文:realTopic:") + takeout)) << text.toStdString();
     for (const char *clear : {"13812345678", "281234567890123456", "13900001111"})
         EXPECT_FALSE(text.contains(QString::fromLatin1(clear))) << clear;

@@ -1,15 +1,12 @@
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
+#include "log_capture.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
 #include "temp_home.h"
 
-#include "pub/log/log_helper.h"
 #include "pub/printer/printer_manager.h"
 
-#include <QCoro/QCoroTask>
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace PrintJobBuilder;
@@ -30,17 +27,9 @@ struct PrintJobInputTest : ::testing::Test {
         PrinterClockPump::settle();
     }
 
-    QString logs()
-    {
-        QCoro::waitFor(LogHelper::instance().flushAll());
-        QString all;
-        for (const QFileInfo &f : QDir(TempHome::supportDir()).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
-            QFile file(f.absoluteFilePath());
-            if (file.open(QIODevice::ReadOnly))
-                all += QString::fromUtf8(file.readAll());
-        }
-        return all;
-    }
+    LogCapture logs;
+    // What the log files have received meanwhile, as one text.
+    QString logText() { return logs.lines().join(QLatin1Char('\n')); }
 };
 
 } // namespace
@@ -61,7 +50,7 @@ TEST_F(PrintJobInputTest, TheJobLoggedOnArrivalHoldsOnlyMaskedCustomerData)
     manager->checkMQTTPrinterContent(wire);
     manager->checkMQTTPrinterContent(QString::fromStdString(nlohmann::ordered_json(wire.toStdString()).dump()));
 
-    const QString text = logs();
+    const QString text = logText();
     EXPECT_TRUE(text.contains(QStringLiteral("打印任务流程1：收到 mqttPrint：推送打印报文:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("牛肉面")));
     for (const char *clear : {"13812345678", "281234567890123456", "13900001111"})
@@ -76,6 +65,6 @@ TEST_F(PrintJobInputTest, DeeplyNestedJobsAreRefusedWithALogLine)
         + QString(200000, u']') + QLatin1Char('}');
     manager->checkMQTTPrinterContent(deep);
     manager->checkMQTTPrinterContent(QString::fromStdString(nlohmann::ordered_json(deep.toStdString()).dump()));
-    EXPECT_EQ(logs().count(QStringLiteral("解析异常:JSON nested deeper than 64 levels")), 2);
+    EXPECT_EQ(logs.matching(QStringLiteral("解析异常:JSON nested deeper than 64 levels")).size(), 2);
     EXPECT_TRUE(api.reports.isEmpty());
 }
