@@ -15,6 +15,7 @@
 #include "net/token_invalid_manager.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
+#include "utils/json_guard.h"
 
 #include <QNetworkAccessManager>
 
@@ -165,7 +166,7 @@ ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions option
         co_return std::unexpected(ErrorEntity::createTransportErrorEntity(failure, options.showErrorToast, path));
     }
     try {
-        nlohmann::ordered_json json = nlohmann::ordered_json::parse(outcome->body.constBegin(), outcome->body.constEnd());
+        nlohmann::ordered_json json = JsonGuard::parse(outcome->body);
         co_return RawReply{std::move(json), std::move(*outcome)};
     } catch (const std::exception &e) {
         co_return std::unexpected(ErrorEntity::createErrorEntity(QString::fromUtf8(e.what()), QStringLiteral("10001"),
@@ -200,6 +201,8 @@ QCoro::Task<std::optional<NetReply>> ApiClientManager::download(QString urlPath,
     request.cancelToken = cancelToken ? cancelToken : makeCancelToken();
     request.savePath = savePath;
     request.onProgress = std::move(onProgress);
+    // A file may take longer than a reply, but not for ever.
+    request.totalTimeoutMs = 10 * 60 * 1000;
     if (options.connectTimeoutMs)
         request.connectTimeoutMs = *options.connectTimeoutMs;
     if (options.sendTimeoutMs)

@@ -127,7 +127,7 @@ ErrorEntity ErrorEntity::createTransportErrorEntity(const NetFailure &failure, b
         break;
     case NetFailureKind::badResponse:
         e.retCode = prefix + QStringLiteral("badResponse:") + status;
-        e.retMsg = badResponseMessage(failure);
+        e.retMsg = failure.replyTooLarge ? qtTrId("reply_too_large") : badResponseMessage(failure);
         break;
     case NetFailureKind::cancel:
         e.retCode = QStringLiteral("cancel:") + status;

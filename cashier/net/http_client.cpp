@@ -221,6 +221,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         QStringList sslErrors;
         QByteArray buffer;
         bool writeFailed = false;
+        bool pastDeadline = false;
+        bool tooLarge = false;
+        qint64 received = 0;
     } state;
 
     std::unique_ptr<QSaveFile> file;
@@ -265,17 +268,42 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         else if (state.stage == Stage::connect && sent > 0)
             enter(Stage::send);
     });
+    AppTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &AppTimer::timeout, reply, [&, reply] {
+        state.timedOut = true;
+        state.pastDeadline = true;
+        state.timeoutKind = NetFailureKind::receiveTimeout;
+        reply->abort();
+    });
+    const auto refuseTooLarge = [&state, reply] {
+        state.tooLarge = true;
+        reply->abort();
+    };
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [&] { enter(Stage::receive); });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] { enter(Stage::receive); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&, reply] {
+        enter(Stage::receive);
+        // A reply that announces more than the limit is refused before its body is read.
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (request.maxReplyBytes > 0 && length.isValid() && length.toLongLong() > request.maxReplyBytes)
+            refuseTooLarge();
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
         enter(Stage::receive);
         if (request.onProgress && received > 0)
             request.onProgress(received, total);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&, reply] {
+        if (state.tooLarge)
+            return;
         enter(Stage::receive);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray chunk = reply->readAll();
+        state.received += chunk.size();
+        if (request.maxReplyBytes > 0 && state.received > request.maxReplyBytes) {
+            refuseTooLarge();
+            return;
+        }
         if (file && status >= 200 && status <= 299) {
             if (file->write(chunk) != chunk.size())
                 state.writeFailed = true;
@@ -295,12 +323,21 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         });
 
     enter(Stage::connect);
+    if (request.totalTimeoutMs > 0)
+        deadline.start(request.totalTimeoutMs);
     if (!reply->isFinished())
         co_await qCoro(reply, &QNetworkReply::finished);
     timer.stop();
+    deadline.stop();
 
-    if (reply->isOpen())
-        state.buffer += reply->readAll();
+    if (reply->isOpen() && !state.tooLarge) {
+        const QByteArray rest = reply->readAll();
+        state.received += rest.size();
+        if (request.maxReplyBytes > 0 && state.received > request.maxReplyBytes)
+            state.tooLarge = true;
+        else
+            state.buffer += rest;
+    }
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
     NetReply answer;
@@ -321,6 +358,22 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             file->cancelWriting();
     };
 
+    if (state.tooLarge) {
+        cancelWrite();
+        NetFailure failure;
+        failure.kind = NetFailureKind::badResponse;
+        failure.message = QStringLiteral("The reply is larger than %1 bytes.").arg(request.maxReplyBytes);
+        failure.replyTooLarge = true;
+        answer.body.clear(); // what arrived is not kept
+        failure.reply = std::move(answer);
+        failure.request = request;
+        co_return NetOutcome(std::unexpected(std::move(failure)));
+    }
+    if (state.pastDeadline) {
+        cancelWrite();
+        co_return fail(NetFailureKind::receiveTimeout,
+                       QStringLiteral("The request took longer than %1 ms in all.").arg(request.totalTimeoutMs));
+    }
     if (state.timedOut) {
         cancelWrite();
         const int ms = state.timeoutKind == NetFailureKind::connectionTimeout ? request.connectTimeoutMs

@@ -36,6 +36,12 @@ struct NetRequest {
     int connectTimeoutMs = 15000;
     int sendTimeoutMs = 10000;
     int receiveTimeoutMs = 10000;
+    // The whole transfer, from the start to the last byte of the reply; a reply that trickles in
+    // never lets the receive time-out run out, but this one ends it (a receive time-out). 0: none.
+    int totalTimeoutMs = 60000;
+    // The largest reply body taken, in memory or into a download file; a longer one ends the
+    // transfer as a bad response with replyTooLarge set. 0: no limit.
+    qint64 maxReplyBytes = qint64(32) * 1024 * 1024;
 
     // Downloads: the body is written to savePath; progress is (received, total or -1).
     QString savePath;
@@ -77,6 +83,7 @@ struct NetFailure {
     QString message;  // what the client says about the failure
     QString error;    // the underlying error text
     bool formatError = false; // the underlying error is a parse error
+    bool replyTooLarge = false; // the reply passed the request's maxReplyBytes
     std::optional<NetReply> reply;
     NetRequest request;
 

@@ -1,4 +1,5 @@
 #include "net/network_repository.h"
+#include "utils/json_guard.h"
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
@@ -307,7 +308,7 @@ RequestNetOptions withLoading(const Operation &operation, bool showLoading)
 // body is not such a request.
 QString refundOrderIdOf(const QString &jsonTextBody)
 {
-    const Json decoded = Json::parse(jsonTextBody.toStdString(), nullptr, false);
+    const Json decoded = JsonGuard::parseOrDiscarded(jsonTextBody);
     if (decoded.is_discarded() || !decoded.is_object())
         return QString();
     const auto request = GoodRefundRequestEntity::fromJson(decoded);

@@ -11,6 +11,11 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 FileUtils *FileUtils::_ins = nullptr;
 
@@ -67,19 +72,34 @@ std::expected<void, QString> FileUtils::writeFileAtomically(const QString &path,
     if (!QDir().mkpath(info.absolutePath()))
         return std::unexpected(QStringLiteral("无法创建目录: ") + info.absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk refuses (a full disk) fails here and is not lost in a
+    // buffer flushed at commit, where Qt 6.4 does not notice the failure and renames a short file
+    // over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return std::unexpected(file.errorString());
     if (ownerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(data) != data.size()) {
-        const QString error = file.errorString();
+    const auto giveUp = [&file](const QString &error) {
         file.cancelWriting();
         return std::unexpected(error);
+    };
+    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError)
+        return giveUp(file.errorString());
+    // The content is on disk before the rename makes it the file.
+    if (::fsync(file.handle()) != 0) {
+        const int error = errno;
+        return giveUp(QStringLiteral("fsync: ") + QString::fromLocal8Bit(std::strerror(error)));
     }
     if (!file.commit())
         return std::unexpected(file.errorString());
     if (ownerOnly)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // And the rename itself reaches the disk.
+    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return {};
 }
 
@@ -203,6 +223,8 @@ QCoro::Task<std::expected<std::optional<QFileInfo>, QString>> FileUtils::zipFile
         zip_discard(archive);
         co_return std::unexpected(text);
     }
+    // The archive holds the log files; it is owner-only like them.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     co_return std::optional<QFileInfo>(QFileInfo(path));
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 
 using json = nlohmann::ordered_json;
@@ -659,3 +661,107 @@ TEST_F(PipelineTest, DownloadWritesTheFileWithProgressAndFailuresAreToasted)
 }
 
 } // namespace
+
+// ---- hostile replies ---------------------------------------------------------------------------
+
+namespace {
+
+// Counts the arrivals of body bytes at the client's replies, so a test knows when a trickled byte
+// arrived (readyRead, since Qt holds back downloadProgress signals that follow each other closely).
+class WatchingNam : public QNetworkAccessManager {
+public:
+    qint64 received = 0;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
+        received = 0;
+        connect(reply, &QNetworkReply::readyRead, this, [this] { ++received; });
+        return reply;
+    }
+};
+
+class HostileReplyTest : public PipelineTest {
+protected:
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        ApiClientManager::setNetworkAccessManagerFactory([this](const QString &name, bool) -> QNetworkAccessManager * {
+            auto *nam = new WatchingNam();
+            if (name == QLatin1String("_client"))
+                watching = nam;
+            return nam;
+        });
+    }
+    void TearDown() override
+    {
+        PipelineTest::TearDown();
+        ApiClientManager::setNetworkAccessManagerFactory({});
+    }
+    WatchingNam *watching = nullptr;
+};
+
+} // namespace
+
+TEST_F(HostileReplyTest, ATricklingReplyEndsAtTheDeadline)
+{
+    // One byte every 2 s never lets the 10 s receive time-out run out; the 60 s deadline ends it.
+    server.setReply(QStringLiteral("s/trickle"), FakeReply::trickle(QByteArray(200, ' ') + "{}"));
+    auto call = start(api().requestNet(QStringLiteral("s/trickle"), {}, {.showErrorToast = true}));
+    ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("s/trickle")).size() == 1; }));
+    ASSERT_NE(watching, nullptr);
+    for (int step = 1; step < 30; ++step) {
+        clock.advance(2000);
+        ASSERT_TRUE(until([&] { return watching->received >= step; })) << "byte " << step;
+        ASSERT_FALSE(call.done()) << "ended after " << step * 2 << " s";
+    }
+    clock.advance(2000);
+    ASSERT_FALSE(call.wait().has_value());
+    EXPECT_EQ(call.wait().error().retCode, QStringLiteral("path:s/trickle, receiveTimeout:null"));
+    EXPECT_EQ(call.wait().error().retMsg, QStringLiteral("request_timeout"));
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("request_timeout")});
+    EXPECT_EQ(ui.open.size(), 0u);
+}
+
+TEST_F(HostileReplyTest, AReplyAnnouncingMoreThanTheCapIsRefusedAtItsHeaders)
+{
+    LogCapture logs;
+    FakeReply announced = FakeReply::trickle("{}");
+    announced.headers.append({"Content-Length", QByteArray::number(qint64(4) * 1024 * 1024 * 1024)});
+    server.setReply(QStringLiteral("s/announced"), announced);
+    auto call = start(api().requestNet(QStringLiteral("s/announced"), {}, {.showErrorToast = true}));
+    ASSERT_FALSE(call.wait(20000).has_value());
+    EXPECT_EQ(call.wait().error().retCode, QStringLiteral("path:s/announced, badResponse:200"));
+    EXPECT_EQ(call.wait().error().retMsg, QStringLiteral("reply_too_large"));
+    EXPECT_EQ(watching->received, 0) << "refused before any of its body is read";
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("reply_too_large")});
+    EXPECT_FALSE(logs.matching(QStringLiteral("The reply is larger than 33554432 bytes.")).isEmpty());
+}
+
+// Does not end yet: the fake server's endless stream stalls over TLS before the client reaches the
+// cap (the client side is the same as above, counted per chunk). Left disabled until the stream is
+// mended.
+TEST_F(HostileReplyTest, DISABLED_AnEndlessReplyStopsAtTheCap)
+{
+    server.setReply(QStringLiteral("s/endless"), FakeReply::endless(QByteArray(64 * 1024, ' ')));
+    auto call = start(api().requestNet(QStringLiteral("s/endless"), {}, {.showErrorToast = true}));
+    ASSERT_FALSE(call.wait(60000).has_value());
+    EXPECT_EQ(call.wait().error().retCode, QStringLiteral("path:s/endless, badResponse:200"));
+    EXPECT_EQ(call.wait().error().retMsg, QStringLiteral("reply_too_large"));
+}
+
+TEST_F(PipelineTest, DeeplyNestedRepliesAreRefusedWithALogLine)
+{
+    LogCapture logs;
+    const QByteArray deep = "{\"retCode\":\"00\",\"detail\":" + QByteArray(200000, '[') + QByteArray(200000, ']') + "}";
+    server.setReply(QStringLiteral("s/deep"), FakeReply::json(deep));
+    auto call = start(api().requestNet(QStringLiteral("s/deep")));
+    ASSERT_FALSE(call.wait().has_value());
+    EXPECT_EQ(call.wait().error().retCode, QStringLiteral("10001"));
+    EXPECT_EQ(call.wait().error().retMsg, QStringLiteral("解析出错:JSON nested deeper than 64 levels"));
+    EXPECT_FALSE(logs.matching(QStringLiteral("JSON nested deeper than 64 levels")).isEmpty());
+    // The pipeline goes on.
+    server.setReply(QStringLiteral("s/ok"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
+    EXPECT_TRUE(start(api().requestNet(QStringLiteral("s/ok"))).wait().has_value());
+}

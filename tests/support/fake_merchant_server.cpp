@@ -2,11 +2,15 @@
 
 #include "test_certificates.h"
 
+#include "utils/app_clock.h"
+
 #include <QPointer>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 // ---- FakeReply -------------------------------------------------------------------------------
 
@@ -72,6 +76,21 @@ FakeReply FakeReply::hang()
 {
     FakeReply reply;
     reply.action = Action::Hang;
+    return reply;
+}
+
+FakeReply FakeReply::trickle(const QByteArray &body, int everyMs)
+{
+    FakeReply reply = json(body);
+    reply.action = Action::Trickle;
+    reply.trickleEveryMs = everyMs;
+    return reply;
+}
+
+FakeReply FakeReply::endless(const QByteArray &chunk)
+{
+    FakeReply reply = json(chunk);
+    reply.action = Action::Endless;
     return reply;
 }
 
@@ -363,6 +382,12 @@ void FakeMerchantServer::_handle(QTcpSocket *socket, CapturedRequest request)
     case FakeReply::Action::Hold:
         _held.append({socket, _key(request.path), reply});
         return;
+    case FakeReply::Action::Trickle:
+        _trickle(socket, reply);
+        return;
+    case FakeReply::Action::Endless:
+        _stream(socket, reply);
+        return;
     case FakeReply::Action::Answer:
         break;
     }
@@ -423,4 +448,51 @@ void FakeMerchantServer::_answer(QTcpSocket *socket, const FakeReply &reply)
                     _read(socket);
             });
     }
+}
+
+namespace {
+QByteArray headBlock(const FakeReply &reply, const QByteArray &framing)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
+        + reply.reason.value_or(usualReason(reply.status)) + "\r\n";
+    for (const auto &h : reply.headers)
+        out += h.first + ": " + h.second + "\r\n";
+    return out + framing + "Connection: keep-alive\r\n\r\n";
+}
+} // namespace
+
+void FakeMerchantServer::_trickle(QTcpSocket *socket, const FakeReply &reply)
+{
+    bool hasLength = false;
+    for (const auto &h : reply.headers)
+        hasLength = hasLength || h.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
+    socket->write(headBlock(reply, hasLength ? QByteArray()
+                                             : "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n"));
+    // The timer belongs to the socket, so it ends with the connection.
+    auto *timer = new AppTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    const QByteArray body = reply.body;
+    connect(timer, &AppTimer::timeout, socket, [socket, timer, sent, body] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(reply.trickleEveryMs);
+}
+
+void FakeMerchantServer::_stream(QTcpSocket *socket, const FakeReply &reply)
+{
+    socket->write(headBlock(reply, "Transfer-Encoding: chunked\r\n"));
+    const QByteArray frame = QByteArray::number(reply.body.size(), 16) + "\r\n" + reply.body + "\r\n";
+    // Keeps a few frames in flight and tops them up whenever the client has taken some.
+    auto topUp = [socket, frame] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * frame.size())
+            socket->write(frame);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    if (auto *tls = qobject_cast<QSslSocket *>(socket))
+        connect(tls, &QSslSocket::encryptedBytesWritten, socket, topUp);
+    topUp();
 }

@@ -23,6 +23,8 @@ struct FakeReply {
         Drop,   // read the request, then close the connection without a reply
         Hang,   // read the request and never answer (the connection stays open)
         Hold,   // keep the request until releaseHeld(), then answer it
+        Trickle, // send status and headers, then one byte of the body every trickleEveryMs
+        Endless, // send status and a chunked body that never ends, as fast as the client reads
     };
 
     int status = 200;
@@ -32,6 +34,8 @@ struct FakeReply {
     QByteArray body;
     int delayMs = 0;
     Action action = Action::Answer;
+    // Trickle: the pace, on the program's clock (AppTimer), so a fake clock drives it.
+    int trickleEveryMs = 2000;
 
     // A JSON reply with status 200 (or the given one).
     static FakeReply json(const nlohmann::ordered_json &value, int status = 200);
@@ -46,6 +50,11 @@ struct FakeReply {
     static FakeReply drop();
     static FakeReply hang();
     static FakeReply held(FakeReply answer);
+    // A JSON reply whose body comes one byte at a time (its Content-Length is the whole body,
+    // unless the headers carry one of their own).
+    static FakeReply trickle(const QByteArray &body, int everyMs = 2000);
+    // A JSON reply with no length whose chunked body repeats `chunk` for ever.
+    static FakeReply endless(const QByteArray &chunk);
 };
 
 // One request as the server received it.
@@ -132,6 +141,8 @@ private:
     void _read(QTcpSocket *socket);
     void _handle(QTcpSocket *socket, CapturedRequest request);
     void _answer(QTcpSocket *socket, const FakeReply &reply);
+    void _trickle(QTcpSocket *socket, const FakeReply &reply);
+    void _stream(QTcpSocket *socket, const FakeReply &reply);
     FakeReply _replyFor(const QString &path);
     static QString _key(const QString &path);
 

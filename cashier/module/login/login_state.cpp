@@ -93,7 +93,8 @@ void LoginState::initData(std::optional<LoginRequestEntity> lastUser)
         userInfo->countryDialCode = selectCountry.countryDialCode;
         const bool smsUser = userInfo->loginType == QLatin1String("2");
         showLoginForm = smsUser;
-        showRememberTxPsw = smsUser;
+        // A remembered user whose password was not kept (after a restart) types it again.
+        showRememberTxPsw = smsUser || userInfo->loginPwd.value_or(QString()).isEmpty();
     } else {
         showLoginForm = true;
         showRememberTxPsw = true;

@@ -3,6 +3,7 @@
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 #include "utils/file_utils.h"
+#include "utils/json_guard.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,12 +34,9 @@ const SpManager::Json *find(const std::optional<SpManager::Json> &store, const Q
 
 std::optional<SpManager::Json> parseObjectText(const std::string &text)
 {
-    try {
-        SpManager::Json value = SpManager::Json::parse(text);
-        if (value.is_object())
-            return value;
-    } catch (const std::exception &) {
-    }
+    SpManager::Json value = JsonGuard::parseOrDiscarded(text);
+    if (value.is_object())
+        return value;
     return std::nullopt;
 }
 
@@ -96,9 +94,13 @@ std::expected<SpManager::Json, QString> SpManager::loadFile(const QString &path)
         return Json::object();
     if (!file.open(QIODevice::ReadOnly))
         return std::unexpected(QStringLiteral("无法读取设置文件: ") + file.errorString());
-    const QByteArray bytes = file.readAll();
+    return parseStore(file.readAll());
+}
+
+std::expected<SpManager::Json, QString> SpManager::parseStore(const QByteArray &bytes)
+{
     try {
-        Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        Json value = JsonGuard::parse(bytes);
         if (!value.is_object())
             return std::unexpected(QStringLiteral("设置文件不是JSON对象"));
         return value;
@@ -119,11 +121,7 @@ bool SpManager::isValidBackup(const QByteArray &content)
         return false;
     // A backup that passes the quick test but cannot be opened would leave the store closed on
     // every start; such a backup is treated as invalid, so the device starts from defaults.
-    try {
-        return Json::parse(content.constData(), content.constData() + content.size()).is_object();
-    } catch (const std::exception &) {
-        return false;
-    }
+    return parseStore(content).has_value();
 }
 
 QCoro::Task<SpManager *> SpManager::getInstance()
@@ -201,10 +199,8 @@ void SpManager::_backupPreferences()
     }
     const QByteArray content = source.readAll();
     source.close();
-    if (QFileInfo::exists(backup) && !QFile::remove(backup)) {
-        LogWork::writeExceptionLog(QStringLiteral("设置文件备份失败: 无法删除旧备份 ") + backup);
-        return;
-    }
+    // The new backup replaces the old one by a rename once it is wholly on disk; a backup that
+    // cannot be written (a full disk) leaves the old one as it was.
     const auto written = FileUtils::writeFileAtomically(backup, content);
     if (!written) {
         LogWork::writeExceptionLog(QStringLiteral("设置文件备份失败: ") + written.error());
@@ -339,14 +335,24 @@ std::optional<bool> SpManager::_persist()
     return true;
 }
 
-std::optional<bool> SpManager::_put(const QString &key, Json value)
+std::optional<bool> SpManager::_change(const std::function<void(Json &)> &change)
 {
     if (!_store)
         return std::nullopt;
     if (_readOnly)
         return false;
-    (*_store)[keyOf(key)] = std::move(value);
-    return _persist();
+    // A write that does not reach the disk leaves the store as the file still has it.
+    Json before = *_store;
+    change(*_store);
+    const std::optional<bool> persisted = _persist();
+    if (persisted != true)
+        _store = std::move(before);
+    return persisted;
+}
+
+std::optional<bool> SpManager::_put(const QString &key, Json value)
+{
+    return _change([&](Json &store) { store[keyOf(key)] = std::move(value); });
 }
 
 QCoro::Task<std::optional<bool>> SpManager::putString(QString key, QString value)
@@ -388,19 +394,12 @@ QCoro::Task<std::optional<bool>> SpManager::remove(QString key)
         co_return std::nullopt;
     if (_readOnly)
         co_return false;
-    const auto it = _store->find(keyOf(key));
-    if (it == _store->end())
+    if (!contains(key))
         co_return true;
-    _store->erase(it);
-    co_return _persist();
+    co_return _change([&](Json &store) { store.erase(keyOf(key)); });
 }
 
 QCoro::Task<std::optional<bool>> SpManager::clear()
 {
-    if (!_store)
-        co_return std::nullopt;
-    if (_readOnly)
-        co_return false;
-    *_store = Json::object();
-    co_return _persist();
+    co_return _change([](Json &store) { store = Json::object(); });
 }

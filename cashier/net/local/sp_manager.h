@@ -18,7 +18,9 @@
 //
 // On disk the file is one JSON object, key -> value: a text is a JSON string, a bool a JSON bool,
 // an integer a JSON integer, a list of texts a JSON array of strings. Every write replaces the
-// file atomically (temporary file + rename) with owner-only permissions (0600).
+// file atomically (temporary file + rename) with owner-only permissions (0600). A write that
+// cannot be completed (a full disk) answers false and leaves the file, its backup and the values
+// in memory as they were.
 //
 // The store is opened once per process (getInstance). After a successful opening the file is
 // copied to the backup. When the file cannot be read or parsed it is moved aside
@@ -82,6 +84,8 @@ public:
     static QString backupFilePath(const QString &preferencesPath);
     // Reads and parses a settings file; a missing file is an empty store. Exposed for the benchmark.
     static std::expected<Json, QString> loadFile(const QString &path);
+    // The store held by a settings file's content: a JSON object, nested at most 64 levels.
+    static std::expected<Json, QString> parseStore(const QByteArray &bytes);
     // A backup is usable when it has a quote and a letter (so "{}" is not) and parses as a store.
     static bool isValidBackup(const QByteArray &content);
 
@@ -91,6 +95,8 @@ private:
     static QString _getPreferencesFilePath();
     static void _backupPreferences();
     static void _restorePreferencesFromBackup();
+    // Applies the change and writes the file; when the file cannot be written the change is undone.
+    static std::optional<bool> _change(const std::function<void(Json &)> &change);
     static std::optional<bool> _put(const QString &key, Json value);
     static std::optional<bool> _persist();
 

@@ -3,9 +3,10 @@
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/mqtt/mqtt_manager.h"
 #include "net/mqtt/topic_apis.h"
+#include "pub/log/log_mask.h"
 #include "pub/log/log_work.h"
+#include "utils/json_guard.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 using MqttJson::Json;
@@ -108,9 +109,10 @@ void MqttEngine::mqttUpdate(const QList<MqttReceivedMessage> &batch)
 
 Json MqttEngine::decodeMsgStr(const QString &text)
 {
-    Json decoded = Json::parse(text.toStdString());
+    // A payload nested deeper than any message is refused before it is parsed (both times).
+    Json decoded = JsonGuard::parse(text);
     if (decoded.is_string())
-        decoded = Json::parse(decoded.get<std::string>());
+        decoded = JsonGuard::parse(decoded.get<std::string>());
     return decoded;
 }
 
@@ -201,23 +203,5 @@ void MqttEngine::postMqttInfo(const QString &realTopic, const Json &map, const Q
 
 QString MqttEngine::maskPersonalData(const QString &text)
 {
-    // A key naming a mobile or phone number, in plain or in escaped (doubly encoded) JSON.
-    static const QRegularExpression pattern(
-        QStringLiteral(R"((\\*"[A-Za-z_]*(?:[Mm]obile|[Pp]hone)[A-Za-z_]*\\*"\s*:\s*\\*")([^"\\]*))"));
-    QString out;
-    qsizetype last = 0;
-    auto it = pattern.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const QString value = m.captured(2);
-        QString masked = value.size() >= 8 ? value.left(3) + QString(value.size() - 7, QLatin1Char('*')) + value.right(4)
-                                           : QString(value.size(), QLatin1Char('*'));
-        out += QStringView(text).mid(last, m.capturedStart(2) - last);
-        out += masked;
-        last = m.capturedEnd(2);
-    }
-    if (last == 0)
-        return text;
-    out += QStringView(text).mid(last);
-    return out;
+    return LogMask::mask(text);
 }

@@ -34,6 +34,7 @@ public:
     static MqttJson::Json decodeMsgStr(const QString &text);
     static void postMqttInfo(const QString &realTopic, const MqttJson::Json &map, const QString &payload);
 
-    // Mobile and phone numbers in a payload or map text, masked for the log.
+    // Phone numbers and payment or voucher codes in a payload or map text, masked for the log
+    // (LogMask; the log writer masks every entry as well).
     static QString maskPersonalData(const QString &text);
 };

@@ -1,6 +1,7 @@
 #include "pub/log/log_helper.h"
 
 #include "pub/log/log_config.h"
+#include "pub/log/log_mask.h"
 #include "utils/app_clock.h"
 #include "utils/file_utils.h"
 
@@ -67,7 +68,9 @@ QCoro::Task<> LogHelper::writeLog(QString header, std::optional<QString> name, Q
     if (text.isEmpty())
         co_return;
     const QString safeName = name ? safeFileNamePart(*name) : QString();
-    LogModel model{text, logType, safeName};
+    // Customer data and secrets are masked before an entry is kept anywhere, so neither the file
+    // nor the retry queue ever holds them.
+    LogModel model{LogMask::mask(text), logType, safeName};
     // The day is the one on which the entry is made, even when the flush runs after midnight.
     const QString fileName = logFileName(AppClock::now().date(), safeName, logType);
     _batch.append(_BatchLogItem{fileName, model, std::move(header)});
@@ -178,6 +181,11 @@ QCoro::Task<std::expected<void, QString>> LogHelper::_writeLogWithHeader(QString
     if (!file)
         co_return std::unexpected(QStringLiteral("无法获取日志文件: ") + fileName);
     const QString path = file->absoluteFilePath();
+    // Log files hold what the register did for whom: they are owner-only, like the settings.
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (file->permissions() & others)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray marker = LogConfig::headerMarker.toUtf8();
     const QByteArray data = text.toUtf8();
 
@@ -204,13 +212,14 @@ QCoro::Task<std::expected<void, QString>> LogHelper::_writeLogWithHeader(QString
         co_return append();
     // A file without the header (made by hand, or cut) is rewritten once: header, old content,
     // new entries.
-    co_return FileUtils::writeFileAtomically(path, header.toUtf8() + old + data, false);
+    co_return FileUtils::writeFileAtomically(path, header.toUtf8() + old + data);
 }
 
 QCoro::Task<> LogHelper::writeImmediateLog(QString fileName, QString text)
 {
     if (text.isEmpty())
         co_return;
+    text = LogMask::mask(text);
     const QString line = AppClock::now().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("：") + text
         + QLatin1Char('\n');
     const auto written

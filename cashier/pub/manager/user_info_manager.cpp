@@ -21,6 +21,14 @@ namespace {
 
 bool isOn(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
 
+bool held(const std::optional<QString> &v) { return v && !v->isEmpty(); }
+
+// Login ciphertext that the entry must not keep on disk.
+bool holdsCiphertext(const LoginRequestEntity &entry)
+{
+    return !entry.rememberPsw.value_or(false) && (held(entry.loginPwd) || held(entry.encryptedCode));
+}
+
 } // namespace
 
 UserInfoManager &UserInfoManager::instance()
@@ -32,18 +40,33 @@ UserInfoManager &UserInfoManager::instance()
 UserInfoManager::UserInfoManager()
 {
     const auto stored = SpManager::getObjectList(QString::fromLatin1(SpKeys::userList));
+    bool ciphertextStored = false;
     if (stored) {
         for (const SpManager::Json &map : *stored) {
             // An empty object or one the record cannot be read from is skipped without a message.
             if (!map.is_object() || map.empty())
                 continue;
             auto entry = LoginRequestEntity::fromJson(map);
-            if (entry)
-                _userList.push_back(std::move(*entry));
+            if (!entry)
+                continue;
+            ciphertextStored = ciphertextStored || holdsCiphertext(*entry);
+            _userList.push_back(std::move(*entry));
         }
     }
+    // A file written by an older version still holds login ciphertext: it goes at once.
+    if (ciphertextStored)
+        saveUserInfo();
     installCommonClearSteps();
     installRepositoryHooks();
+}
+
+LoginRequestEntity UserInfoManager::storedForm(LoginRequestEntity entry)
+{
+    if (holdsCiphertext(entry)) {
+        entry.loginPwd.reset();
+        entry.encryptedCode.reset();
+    }
+    return entry;
 }
 
 // --- login record and remembered users ---
@@ -68,7 +91,7 @@ QCoro::Task<> UserInfoManager::saveUserInfo()
     std::vector<SpManager::Json> maps;
     maps.reserve(_userList.size());
     for (const LoginRequestEntity &entry : _userList)
-        maps.push_back(entry.toJson());
+        maps.push_back(storedForm(entry).toJson());
     co_await SpManager::putObjectList(QString::fromLatin1(SpKeys::userList), std::move(maps));
 }
 

@@ -16,6 +16,10 @@
 // detail, business configuration and shifts of the shop logged into, the fast-food order way and
 // commission staff, and the two ways a login ends (the user's own logout and the login clean-up).
 // The remembered users live in the settings store under "userList" (owner-only file, never logged).
+// An entry that does not remember its password ("rememberPsw" false, the only value set today) is
+// stored without the encrypted password and code of its login: they stay in memory for the run,
+// so the user can log in again with one tap until the program ends, and after a restart the login
+// page asks for the password.
 // UI thread only.
 class UserInfoManager {
 public:
@@ -29,6 +33,8 @@ public:
     // avatar URL) at the end of the list, and saves the list.
     void addUserInfo(LoginRequestEntity entry);
     QCoro::Task<> saveUserInfo();
+    // The entry as it is stored: without its login ciphertext unless it remembers the password.
+    static LoginRequestEntity storedForm(LoginRequestEntity entry);
     std::optional<LoginRequestEntity> getLastUserInfo() const;
     const QList<LoginRequestEntity> &userList() const { return _userList; }
     // Not saved: the caller saves afterwards.

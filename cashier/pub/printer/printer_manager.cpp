@@ -1,4 +1,5 @@
 #include "pub/printer/printer_manager.h"
+#include "utils/json_guard.h"
 
 #include "pub/log/log_work.h"
 #include "pub/printer/network_printer.h"
@@ -111,7 +112,7 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
         QString jobText = message;
         QString error;
         try {
-            const auto json = nlohmann::ordered_json::parse(message.toStdString());
+            const auto json = JsonGuard::parse(message);
             // A job encoded twice arrives as a JSON string holding the job.
             if (json.is_string())
                 jobText = QString::fromStdString(json.get<std::string>());

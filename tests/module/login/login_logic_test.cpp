@@ -57,6 +57,20 @@ struct LoginLogicTest : ::testing::Test {
         return r;
     }
     void settle() { QCoreApplication::processEvents(); }
+    // The remembered user types a password and logs in: one more login, a new one, with the
+    // typed password and the user's name and shop.
+    void expectTypedLogin(LoginLogic &logic, const QString &typed, const QString &name, const QString &password)
+    {
+        const size_t before = services.logins.size();
+        logic.state()->setRememberPasswordText(typed);
+        QCoro::waitFor(logic.loginNow());
+        ASSERT_EQ(services.logins.size(), before + 1);
+        const auto &login = services.logins.back();
+        EXPECT_TRUE(login.newLogin);
+        EXPECT_EQ(login.request.loginName, name);
+        EXPECT_EQ(login.request.shopId, "1001");
+        EXPECT_EQ(login.request.loginPwd, password);
+    }
 };
 
 TEST_F(LoginLogicTest, ThreePressesWithinHalfASecondMakeOneAttempt)
@@ -265,13 +279,7 @@ TEST_F(LoginLogicTest, RefusedRememberedLoginAsksForThePassword)
     EXPECT_EQ(services.openLoading, 0);
 
     // The next login encrypts the typed password with a new key.
-    s->setRememberPasswordText(" newpw ");
-    QCoro::waitFor(logic.loginNow());
-    ASSERT_EQ(services.logins.size(), 2u);
-    EXPECT_TRUE(services.logins[1].newLogin);
-    EXPECT_EQ(services.logins[1].request.loginName, "alice");
-    EXPECT_EQ(services.logins[1].request.shopId, "1001");
-    EXPECT_EQ(services.logins[1].request.loginPwd, "newpw");
+    expectTypedLogin(logic, " newpw ", "alice", "newpw");
 }
 
 TEST_F(LoginLogicTest, DeregisteredShopOnARepeatedLoginOffersUnbinding)
@@ -621,3 +629,20 @@ TEST_F(LoginLogicTest, ToFindsTheRouteControllerOrMakesOne)
 }
 
 } // namespace
+
+TEST_F(LoginLogicTest, ARememberedUserWhosePasswordWasNotKeptTypesIt)
+{
+    bindShop();
+    // As a restart finds a remembered user: the settings file keeps no login ciphertext.
+    LoginRequestEntity stored = remembered("dora");
+    stored.loginPwd = QString();
+    stored.encryptedCode = QString();
+    services.users = {stored};
+    LoginLogic logic(&services);
+    auto *s = logic.state();
+    ASSERT_FALSE(s->showsLoginForm());
+    EXPECT_EQ(s->userInfoName(), "dora");
+    EXPECT_TRUE(s->showRememberTxPsw) << "the password field is offered at once";
+
+    expectTypedLogin(logic, "pw", "dora", "pw");
+}

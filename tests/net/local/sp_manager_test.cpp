@@ -6,13 +6,25 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <tuple>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -249,4 +261,152 @@ TEST_F(SettingsStoreTest, CleanShopDataRemovesTheShopKeysOnly)
     EXPECT_EQ(LocalRepository::shopDataKeys().size(), 20u);
     EXPECT_STREQ(LocalRepository::shopDataKeys().front(), "rememberPsw");
     EXPECT_STREQ(LocalRepository::shopDataKeys().back(), "blindScanProductBarcode");
+}
+
+// ---- a full disk ------------------------------------------------------------------------------
+
+namespace {
+
+// A tmpfs of a few pages mounted over a folder, seen by this process only (its own mount
+// namespace, so nothing is left mounted when the process ends). Needs the right to mount (root in
+// a container that allows it); `error` says why not otherwise.
+class SmallDisk {
+public:
+    SmallDisk(const QString &folder, int sizeKb) : _folder(QFile::encodeName(folder))
+    {
+        if (::unshare(CLONE_NEWNS) != 0) {
+            error = QStringLiteral("unshare(CLONE_NEWNS): ") + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            error = QStringLiteral("making the mounts private: ") + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        const QByteArray options = "size=" + QByteArray::number(sizeKb) + "k,mode=0700";
+        if (::mount("tmpfs", _folder.constData(), "tmpfs", 0, options.constData()) != 0) {
+            error = QStringLiteral("mounting a tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        _mounted = true;
+    }
+    ~SmallDisk()
+    {
+        if (_mounted)
+            ::umount2(_folder.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return _mounted; }
+
+    // Writes a filler file until the disk refuses more.
+    void fill()
+    {
+        const QByteArray path = _folder + "/filler";
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        // What is left of a page goes too.
+        while (::write(fd, "x", 1) > 0) {
+        }
+        ::close(fd);
+    }
+    void release() { ::unlink((_folder + "/filler").constData()); }
+
+    QString error;
+
+private:
+    QByteArray _folder;
+    bool _mounted = false;
+};
+
+const char *const reopenEnv = "CASHIER_TEST_SETTINGS_REOPEN";
+
+// Opens the store the way a start of the register does, in a process of its own, and gives what
+// it read ("shopId|cashierId|print order|print goods") and whether its checks passed.
+std::pair<int, QString> reopenInAnotherProcess(const QString &home)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QString::fromLatin1(reopenEnv), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SettingsOnAFullDisk.WriteFailsAndKeepsFileAndBackup")});
+    if (!child.waitForFinished(60000))
+        return {-1, QStringLiteral("the reopening did not end")};
+    const QString out = QString::fromUtf8(child.readAll());
+    static const QRegularExpression read(QStringLiteral("reopened: (\\S*)"));
+    const auto m = read.match(out);
+    return {child.exitCode(), m.hasMatch() ? m.captured(1) : out};
+}
+
+} // namespace
+
+TEST(SettingsOnAFullDisk, WriteFailsAndKeepsFileAndBackup)
+{
+    if (qEnvironmentVariableIsSet(reopenEnv)) {
+        // The restarted register: HOME is the one the test below prepared.
+        FakeClock clock;
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        ASSERT_TRUE(SpManager::isOpen());
+        LocalRepository &repo = localRepository();
+        std::printf("reopened: %s|%s|%d|%s\n", qPrintable(repo.readShopId()), qPrintable(repo.getCashierId()),
+                    int(repo.readRefundPrintOrderTicketFlag()), qPrintable(repo.readRefundPrintGoodsTicketFlag()));
+        std::fflush(stdout);
+        return;
+    }
+
+    TempHome home;
+    FakeClock clock;
+    SmallDisk disk(TempHome::supportDir(), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk cannot be mounted here (" << disk.error.toStdString()
+                     << "); the full-disk test needs the right to mount a tmpfs";
+
+    const QString prefs = SpManager::preferencesFilePath();
+    const QString backup = SpManager::backupFilePath(prefs);
+    ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+    LocalRepository &repo = localRepository();
+    QCoro::waitFor(repo.saveShopId(QStringLiteral("3001")));
+    QCoro::waitFor(repo.saveCashierId(QStringLiteral("C-77")));
+    QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::spRefundPrintOrder), true));
+    QCoro::waitFor(repo.saveRefundPrintGoodsTicketFlag(true));
+    // The backup of this start: a copy of the settings as they stand.
+    writeRaw(backup, readRaw(prefs));
+    const QByteArray fileBefore = readRaw(prefs);
+    const QByteArray backupBefore = readRaw(backup);
+    ASSERT_TRUE(SpManager::isValidBackup(backupBefore));
+
+    disk.fill();
+    // A write the disk cannot take (larger than any page left) reports failure and changes nothing.
+    EXPECT_EQ(QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::shopName), QString(9000, u'店'))),
+              std::optional<bool>(false));
+    EXPECT_EQ(QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::cashierId), QStringLiteral("C-78"))),
+              std::optional<bool>(false));
+    EXPECT_EQ(QCoro::waitFor(SpManager::remove(QString::fromLatin1(SpKeys::shopId))), std::optional<bool>(false));
+    EXPECT_EQ(readRaw(prefs), fileBefore);
+    EXPECT_EQ(readRaw(backup), backupBefore);
+    EXPECT_EQ(repo.getCashierId(), QStringLiteral("C-77")) << "the store keeps what the file has";
+    EXPECT_EQ(repo.readShopId(), QStringLiteral("3001"));
+    EXPECT_TRUE(QDir(TempHome::supportDir()).entryList({QStringLiteral("shared_preferences.json.*")}, QDir::Files).isEmpty())
+        << "no temporary file is left";
+
+    // A start while the disk is still full opens the store; the backup it cannot refresh stays.
+    auto [code, read] = reopenInAnotherProcess(home.path());
+    EXPECT_EQ(code, 0) << read.toStdString();
+    EXPECT_EQ(read, QStringLiteral("3001|C-77|1|1"));
+    EXPECT_EQ(readRaw(backup), backupBefore);
+    EXPECT_EQ(readRaw(prefs), fileBefore);
+
+    // Space comes back: the register opens with its shop, cashier id and printer settings, and the
+    // next write goes through.
+    disk.release();
+    std::tie(code, read) = reopenInAnotherProcess(home.path());
+    EXPECT_EQ(code, 0) << read.toStdString();
+    EXPECT_EQ(read, QStringLiteral("3001|C-77|1|1"));
+    EXPECT_TRUE(SpManager::isValidBackup(readRaw(backup)));
+    EXPECT_EQ(QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::cashierId), QStringLiteral("C-78"))),
+              std::optional<bool>(true));
+    EXPECT_EQ(SpManager::loadFile(prefs)->value("cashierId", ""), "C-78");
 }

@@ -1,5 +1,7 @@
 #include "mqtt_test_env.h"
 
+#include "log_capture.h"
+
 namespace {
 
 enum class Kind { none, kds, order, goods, callNumber, systemPicked };
@@ -242,4 +244,48 @@ TEST(MqttEngineBus, WithoutInstalledHooksEventsGoOnTheEventBus)
     EXPECT_EQ(seen, std::vector<QString>{goods});
     sub.cancel();
     MqttConfig::setSource(nullptr);
+}
+
+namespace {
+
+class MqttHostileInputTest : public MqttEngineTest {
+protected:
+    LogCapture logs;
+    // What the log files have received meanwhile, as one text.
+    QString logText() { return logs.lines().join(QLatin1Char('\n')); }
+};
+
+} // namespace
+
+TEST_F(MqttHostileInputTest, DeeplyNestedPayloadsAreRefusedWithALogLine)
+{
+    const QByteArray deep = QByteArray(200000, '[') + QByteArray(200000, ']');
+    const QByteArray deepObject = "{\"msgType\":\"2\",\"pushDTOList\":" + deep + "}";
+    // The same nesting inside a JSON text, refused at the second decoding.
+    const QByteArray deepInText = "\"" + QByteArray(200000, '[') + QByteArray(200000, ']') + "\"";
+    const std::vector<std::pair<QString, QByteArray>> cases = {
+        {order + X, deep}, {print + X, deepObject}, {goods + X, deepInText}};
+    for (const auto &[topic, payload] : cases) {
+        reset();
+        MqttEngine::routeMessage(topic, payload);
+        EXPECT_TRUE(hooks.calls.isEmpty()) << topic.toStdString();
+    }
+    EXPECT_EQ(logs.matching(QStringLiteral("MQTT消息处理异常: JSON nested deeper than 64 levels")).size(), 3);
+    // The router goes on with the next message.
+    MqttEngine::routeMessage(order + X, R"({"code":"openTable","tableId":"T1"})");
+    EXPECT_EQ(hooks.calls, fire);
+}
+
+TEST_F(MqttHostileInputTest, OrderMessagesReachTheLogMasked)
+{
+    MqttEngine::routeMessage(takeout + X, R"({"code":"meituanNewOrder","busiOrderId":"B1",)"
+                                          R"("receiverPhone":"13812345678","payCode":"281234567890123456",)"
+                                          R"("remark":"请打电话 13900001111"})");
+    ASSERT_EQ(hooks.calls, fire);
+    const QString text = logText();
+    EXPECT_TRUE(text.contains(QStringLiteral("推送报文:realTopic:") + takeout)) << text.toStdString();
+    for (const char *clear : {"13812345678", "281234567890123456", "13900001111"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(clear))) << clear;
+    for (const char *masked : {"138****5678", "2812**********3456", "139****1111"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(masked))) << masked;
 }

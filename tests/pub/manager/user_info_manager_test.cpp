@@ -16,6 +16,7 @@
 #include "pub/service/cache_service.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
@@ -274,4 +275,48 @@ TEST_F(UserInfoManagerTest, CartRecordsReadTheLoginAndTheGoodsCache)
     line.attachList = QList{AttachInfo(QStringLiteral("蛋"), 100, QStringLiteral("egg"), std::nullopt)};
     EXPECT_FALSE(line.isShowAttachTag());
     CartRecordHooks::reset();
+}
+
+TEST_F(UserInfoManagerTest, WithoutRememberPasswordNoLoginCiphertextStaysInTheSettingsFile)
+{
+    const auto fileText = [] {
+        QFile f(SpManager::preferencesFilePath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    // A file written by an older version: the ciphertext of two logins, one of which remembers
+    // its password.
+    LoginRequestEntity anna = request("anna", "S1");
+    anna.loginPwd = "ENC-PWD-A";
+    anna.encryptedCode = "ENC-CODE-A";
+    LoginRequestEntity carl = request("carl", "S1");
+    carl.loginPwd = "ENC-PWD-C";
+    carl.rememberPsw = true;
+    QCoro::waitFor(SpManager::putObjectList(QString::fromLatin1(SpKeys::userList), {anna.toJson(), carl.toJson()}));
+    ASSERT_TRUE(fileText().contains(QStringLiteral("ENC-PWD-A")));
+
+    UserInfoManager &users = UserInfoManager::instance();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fileText().contains(QStringLiteral("ENC-PWD-A")));
+    EXPECT_FALSE(fileText().contains(QStringLiteral("ENC-CODE-A")));
+    EXPECT_TRUE(fileText().contains(QStringLiteral("ENC-PWD-C"))) << "a remembered password stays";
+    // For this run the user can still log in again with one tap.
+    ASSERT_EQ(users.userList().size(), 2);
+    EXPECT_EQ(users.userList()[0].loginPwd, "ENC-PWD-A");
+
+    // A new login is remembered without its ciphertext.
+    LoginRequestEntity bob = request("bob", "S1");
+    bob.loginPwd = "ENC-PWD-B";
+    bob.encryptedCode = "ENC-CODE-B";
+    users.addUserInfo(bob);
+    QCoreApplication::processEvents();
+    const QString text = fileText();
+    EXPECT_TRUE(text.contains(QStringLiteral("bob")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ENC-PWD-B")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ENC-CODE-B")));
+    const auto stored = SpManager::getObjectList(QString::fromLatin1(SpKeys::userList));
+    ASSERT_TRUE(stored && stored->size() == 3u);
+    auto read = LoginRequestEntity::fromJson(stored->back());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->loginPwd, QString()) << "read back as no password";
+    EXPECT_EQ(users.getLastUserInfo()->loginPwd, "ENC-PWD-B");
 }

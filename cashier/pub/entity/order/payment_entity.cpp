@@ -1,4 +1,5 @@
 #include "pub/entity/order/payment_entity.h"
+#include "utils/json_guard.h"
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
@@ -45,10 +46,10 @@ EmsPayInfo EmsPayInfo::fromExtendedInfo(const QString &extendedInfo)
 {
     EmsPayInfo info;
     try {
-        Json decoded = Json::parse(extendedInfo.toStdString());
+        Json decoded = JsonGuard::parse(extendedInfo);
         // Some terminals deliver the object encoded as JSON twice.
         if (decoded.is_string())
-            decoded = Json::parse(decoded.get_ref<const std::string &>());
+            decoded = JsonGuard::parse(decoded.get_ref<const std::string &>());
         if (!decoded.is_object())
             throw std::runtime_error("the extended information is not an object");
         readText(decoded, "sysRefNo", info.sysRefNo);

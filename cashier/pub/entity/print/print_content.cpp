@@ -1,4 +1,5 @@
 #include "pub/entity/print/print_content.h"
+#include "utils/json_guard.h"
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
@@ -140,7 +141,9 @@ CASHIER_FACTORY_ROW(PullPrintContentModel);
 
 std::expected<PrintContent, entity::ReadError> printContentFromJson(const QString &text)
 {
-    const Json j = Json::parse(text.toStdString(), nullptr, false);
+    if (JsonGuard::tooDeep(text.toStdString()))
+        return std::unexpected(entity::ReadError{QString(), JsonGuard::tooDeepText()});
+    const Json j = JsonGuard::parseOrDiscarded(text);
     if (j.is_discarded())
         return std::unexpected(entity::ReadError{QString(), QStringLiteral("print content is not JSON")});
     if (!j.is_object())

@@ -1,4 +1,5 @@
 #include "pub/entity/shop_config/shop_payment_list.h"
+#include "utils/json_guard.h"
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
@@ -208,7 +209,7 @@ QuickPayment QuickPayment::resolve(const QStringList &stored, const PaymentMetho
 {
     QList<PayTypeInfo> entries;
     for (const QString &text : stored) {
-        const entity::Json decoded = entity::Json::parse(text.toStdString(), nullptr, false);
+        const entity::Json decoded = JsonGuard::parseOrDiscarded(text);
         auto method = PayTypeInfo::fromJson(decoded);
         if (!method) {
             LogWork::writeLog(QStringLiteral("stored quick payment list cannot be read, using the defaults"),

@@ -1,4 +1,5 @@
 #include "pub/printer/entity/printer_device.h"
+#include "utils/json_guard.h"
 
 #include <cmath>
 
@@ -228,7 +229,7 @@ QString printerDeviceToJson(const PrinterDevice &device)
 
 std::expected<PrinterDevice, QString> printerDeviceFromJson(const QString &text)
 {
-    const Json j = Json::parse(text.toStdString(), nullptr, false);
+    const Json j = JsonGuard::parseOrDiscarded(text);
     if (j.is_discarded())
         return std::unexpected(QStringLiteral("printer record is not JSON"));
     return PrinterDevice::fromJson(j);
