@@ -96,6 +96,8 @@ set(CASHIER_UNITY_ALONE
   tests/pub/provider/app_providers_test.cpp
   tests/pub/widget/dialog/special_dialogs_test.cpp
   tests/pub/service/query_sku_id_utils_test.cpp
+  tests/module/login/login_logic_test.cpp
+  tests/module/staff_permission/staff_permission_view_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

@@ -2,6 +2,8 @@
 
 #include <QLibrary>
 
+#include <unordered_set>
+
 struct CashierMethodResult {
     PluginRegistrar::ReplyCallback onReply;
     bool done = false;
@@ -19,10 +21,18 @@ nlohmann::ordered_json parseJsonOrNull(const char *text)
     return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
 }
 
+// Results handed to plugins and not yet completed. A plugin may answer a result twice; the second
+// answer must not touch the freed object, so a result is looked up here before it is read.
+std::unordered_set<CashierMethodResultRef> &liveResults()
+{
+    static std::unordered_set<CashierMethodResultRef> results;
+    return results;
+}
+
 // A result completes once; later completions are ignored. The object is freed on completion.
 void complete(CashierMethodResultRef result, const MethodReply &reply)
 {
-    if (!result || result->done)
+    if (!result || !liveResults().erase(result) || result->done)
         return;
     result->done = true;
     auto callback = std::move(result->onReply);
@@ -138,6 +148,7 @@ void PluginRegistrar::invokeMethod(const QString &channel, const QString &method
         return;
     }
     auto *result = new CashierMethodResult{std::move(onReply), false};
+    liveResults().insert(result);
     const QByteArray methodUtf8 = method.toUtf8();
     const std::string args = arguments.dump();
     it->second.handler(methodUtf8.constData(), args.c_str(), result, it->second.userData);

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 namespace {
-constexpr auto typeName = "LocalRemarkLogic";
+constexpr auto localRemarkTypeName = "LocalRemarkLogic";
 }
 
 const std::array<LocalRemarkLogic::ListInfo, LocalRemarkLogic::listCount> &LocalRemarkLogic::lists()
@@ -39,14 +39,14 @@ LocalRemarkLogic::LocalRemarkLogic(QObject *parent) : QObject(parent)
 
 void LocalRemarkLogic::registerType()
 {
-    ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new LocalRemarkLogic(); });
+    ControllerRegistry::registerFactory(QString::fromLatin1(localRemarkTypeName), [] { return new LocalRemarkLogic(); });
 }
 
 LocalRemarkLogic *LocalRemarkLogic::to()
 {
     registerType();
     ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
+    const QString type = QString::fromLatin1(localRemarkTypeName);
     if (!registry.contains(type))
         registry.put(type, QString(), ControllerRegistry::appOwner, false, true);
     return qobject_cast<LocalRemarkLogic *>(registry.find(type));

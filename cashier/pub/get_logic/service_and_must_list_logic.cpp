@@ -5,21 +5,21 @@
 #include "pub/log/log_work.h"
 
 namespace {
-constexpr auto typeName = "ServiceAndMustListLogic";
+constexpr auto serviceAndMustTypeName = "ServiceAndMustListLogic";
 }
 
 ServiceAndMustListLogic::ServiceAndMustListLogic(QObject *parent) : QObject(parent) {}
 
 void ServiceAndMustListLogic::registerType()
 {
-    ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ServiceAndMustListLogic(); });
+    ControllerRegistry::registerFactory(QString::fromLatin1(serviceAndMustTypeName), [] { return new ServiceAndMustListLogic(); });
 }
 
 ServiceAndMustListLogic *ServiceAndMustListLogic::to()
 {
     registerType();
     ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
+    const QString type = QString::fromLatin1(serviceAndMustTypeName);
     if (!registry.contains(type)) {
         QStringList routes = AppNavigator::instance().names();
         routes.removeAll(QString());

@@ -122,6 +122,9 @@ TEST_F(LoginPageViewTest, BoundDeviceWithARememberedUserShowsTheCard)
     QCoro::waitFor(localRepository().saveShopName("Test shop"));
     LoginRequestEntity user(QStringLiteral("1"));
     user.loginName = "alice";
+    // The password was remembered, so the card needs none typed.
+    user.loginPwd = "ENC";
+    user.rememberPsw = true;
     services.users = {user, user};
     services.users[1].loginName = "bob";
     MessagesController::instance().applyLocale("zh", "CN");
