@@ -212,8 +212,11 @@ private:
         case Kind::elementName: _markElement(classifyElementName(valueText)); break;
         case Kind::elementValue:
             _elementValue = *value;
-            if (_elementKind != Kind::none)
-                _mask(value->start, value->end, _elementKind);
+            // An element not (yet) known to hold a phone or a code is read on as free text, so a
+            // phone number typed into a remark is still masked.
+            if (_elementKind == Kind::none)
+                return j;
+            _mask(value->start, value->end, _elementKind);
             break;
         default:
             if (!value->literal)

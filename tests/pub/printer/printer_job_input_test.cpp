@@ -34,7 +34,7 @@ struct PrintJobInputTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(PrintJobInputTest, DISABLED_TheJobLoggedOnArrivalHoldsOnlyMaskedCustomerData)
+TEST_F(PrintJobInputTest, TheJobLoggedOnArrivalHoldsOnlyMaskedCustomerData)
 {
     PrintContent c = job({{element(QStringLiteral("customerPhone"), QStringLiteral("顾客电话"), QStringLiteral("13812345678"))},
                           {element(QStringLiteral("payCode"), QStringLiteral("付款码"), QStringLiteral("281234567890123456"))},
