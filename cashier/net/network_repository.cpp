@@ -1,4 +1,5 @@
 #include "net/network_repository.h"
+#include "net/repository/repository_support.h"
 #include "utils/json_guard.h"
 
 #include "net/local/local_repository.h"
@@ -20,30 +21,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+using namespace netrepo;
+
 namespace {
-
-using Json = entity::Json;
-using Text = NetworkRepository::Text;
-
-// Most operations are plain functions: they build the body at once (reading the login values and
-// the cashier id at the moment of the call) and hand back the task of the request. Only those with
-// a step after the reply are coroutines, and those build their bodies in a local before the first
-// co_await: g++ 12 mishandles class temporaries (aggregates above all) that live across a suspension.
-
-// ---- the operation table ---------------------------------------------------------------------
-// One row per posting operation: the path exactly as the request carries it (with or without a
-// leading "/") and the flags passed to the request pipeline: showErrorToast, showLoading,
-// barrierDismissible. Operations whose loading overlay is the caller's choice override showLoading.
-
-struct Operation {
-    const char *path;
-    RequestNetOptions flags;
-};
-
-constexpr RequestNetOptions F(bool toast, bool loading, bool dismissible = true)
-{
-    return RequestNetOptions{toast, loading, dismissible};
-}
 
 namespace op {
 // tables and dine-in orders
@@ -154,155 +134,6 @@ const Operation queryDefaultCallNumberConfig{"shop/shopManage/v1/queryDefaultCal
 const Operation updateCallNumberConfig{"shop/shopManage/v1/updateCallNumberConfig", F(true, true)};
 const Operation openCredit{"shop/shopManage/v1/openCredit", F(true, true)};
 } // namespace op
-
-// ---- bodies ----------------------------------------------------------------------------------
-
-Json jsonText(const QString &text) { return Json(text.toStdString()); }
-
-Json jsonText(const Text &text) { return text ? jsonText(*text) : Json(nullptr); }
-
-Json jsonTexts(const QStringList &list)
-{
-    Json out = Json::array();
-    for (const QString &item : list)
-        out.push_back(item.toStdString());
-    return out;
-}
-
-std::optional<LoginResponseEntity> loginRecord()
-{
-    const auto &provider = RepositoryHooks::instance().loginResponse;
-    return provider ? provider() : std::nullopt;
-}
-
-// Builds a request body key by key, in the order of the calls.
-class Body {
-public:
-    Body &text(const char *key, const Text &value)
-    {
-        _json[key] = jsonText(value);
-        return *this;
-    }
-    // Text or, when absent, the empty text (never null).
-    Body &textOrEmpty(const char *key, const Text &value) { return text(key, value.value_or(QString())); }
-    Body &fixed(const char *key, const char *value)
-    {
-        _json[key] = value;
-        return *this;
-    }
-    Body &null(const char *key)
-    {
-        _json[key] = nullptr;
-        return *this;
-    }
-    Body &number(const char *key, std::optional<qint64> value)
-    {
-        _json[key] = value ? Json(*value) : Json(nullptr);
-        return *this;
-    }
-    Body &real(const char *key, double value)
-    {
-        _json[key] = value;
-        return *this;
-    }
-    Body &flag(const char *key, bool value) { return fixed(key, value ? "1" : "0"); }
-    Body &texts(const char *key, const std::optional<QStringList> &value)
-    {
-        _json[key] = value ? jsonTexts(*value) : Json(nullptr);
-        return *this;
-    }
-    Body &json(const char *key, const std::optional<Json> &value)
-    {
-        _json[key] = value ? *value : Json(nullptr);
-        return *this;
-    }
-    Body &maps(const char *key, const std::optional<std::vector<Json>> &value)
-    {
-        if (!value) {
-            _json[key] = nullptr;
-            return *this;
-        }
-        Json list = Json::array();
-        for (const Json &item : *value)
-            list.push_back(item);
-        _json[key] = std::move(list);
-        return *this;
-    }
-    // The login record's ids, read now; null while no record is held.
-    Body &merchId()
-    {
-        const auto record = loginRecord();
-        return text("merchId", record ? record->merchId : Text());
-    }
-    Body &shopId()
-    {
-        const auto record = loginRecord();
-        return text("shopId", record ? record->shopId : Text());
-    }
-    // The stored cashier id, read now (empty text when none is stored).
-    Body &cashierId(const char *key = "deviceId") { return text(key, LocalRepository::instance().getCashierId()); }
-    // This machine's device id.
-    Body &deviceSn() { return text("deviceSn", DeviceInfoUtil::instance().getDeviceId()); }
-
-    Json take() { return std::move(_json); }
-    operator RequestBody() { return RequestBody(take()); }
-
-private:
-    Json _json = Json::object();
-};
-
-// ---- calls -----------------------------------------------------------------------------------
-
-template <class T>
-QCoro::Task<NetResult<T>> post(const Operation &operation, RequestBody body)
-{
-    co_return co_await ApiClientManager::instance().requestNet<T>(QString::fromLatin1(operation.path),
-                                                                  std::move(body), operation.flags);
-}
-
-template <class T>
-QCoro::Task<NetResult<T>> post(const Operation &operation, RequestBody body, RequestNetOptions flags)
-{
-    co_return co_await ApiClientManager::instance().requestNet<T>(QString::fromLatin1(operation.path),
-                                                                  std::move(body), flags);
-}
-
-template <class T>
-std::optional<T> valueOrNull(NetResult<T> result)
-{
-    if (!result)
-        return std::nullopt;
-    return result->take();
-}
-
-template <class T>
-QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBody body)
-{
-    NetResult<T> result = co_await post<T>(operation, std::move(body));
-    co_return valueOrNull(std::move(result));
-}
-
-template <class T>
-QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBody body, RequestNetOptions flags)
-{
-    NetResult<T> result = co_await post<T>(operation, std::move(body), flags);
-    co_return valueOrNull(std::move(result));
-}
-
-// The success flag; the reply is read as a map unless T says otherwise.
-template <class T = Json>
-QCoro::Task<bool> succeeded(const Operation &operation, RequestBody body)
-{
-    NetResult<T> result = co_await post<T>(operation, std::move(body));
-    co_return result.has_value();
-}
-
-RequestNetOptions withLoading(const Operation &operation, bool showLoading)
-{
-    RequestNetOptions flags = operation.flags;
-    flags.showLoading = showLoading;
-    return flags;
-}
 
 // "busiOrderId" of a goods-return body, read through its request record; empty text when the
 // body is not such a request.

@@ -1,0 +1,184 @@
+#pragma once
+
+// What every operation file of the repository shares: the operation row (path and pipeline
+// flags), the body builder and the small posting helpers. Each operation file keeps its own
+// `op::` table of rows next to the operations that post them.
+
+#include "net/api_client_manager.h"
+#include "net/local/local_repository.h"
+#include "net/network_repository.h"
+#include "net/repository_hooks.h"
+#include "utils/device_info_util.h"
+
+#include <QCoro/QCoroTask>
+
+namespace netrepo {
+
+using Json = entity::Json;
+using Text = NetworkRepository::Text;
+
+// ---- the operation table ---------------------------------------------------------------------
+// One row per posting operation: the path exactly as the request carries it (with or without a
+// leading "/") and the flags passed to the request pipeline: showErrorToast, showLoading,
+// barrierDismissible. Operations whose loading overlay is the caller's choice override showLoading.
+
+struct Operation {
+    const char *path;
+    RequestNetOptions flags;
+};
+
+constexpr RequestNetOptions F(bool toast, bool loading, bool dismissible = true)
+{
+    return RequestNetOptions{toast, loading, dismissible};
+}
+
+// ---- bodies ----------------------------------------------------------------------------------
+
+inline Json jsonText(const QString &text) { return Json(text.toStdString()); }
+
+inline Json jsonText(const Text &text) { return text ? jsonText(*text) : Json(nullptr); }
+
+inline Json jsonTexts(const QStringList &list)
+{
+    Json out = Json::array();
+    for (const QString &item : list)
+        out.push_back(item.toStdString());
+    return out;
+}
+
+inline std::optional<LoginResponseEntity> loginRecord()
+{
+    const auto &provider = RepositoryHooks::instance().loginResponse;
+    return provider ? provider() : std::nullopt;
+}
+
+// Builds a request body key by key, in the order of the calls.
+class Body {
+public:
+    Body &text(const char *key, const Text &value)
+    {
+        _json[key] = jsonText(value);
+        return *this;
+    }
+    // Text or, when absent, the empty text (never null).
+    Body &textOrEmpty(const char *key, const Text &value) { return text(key, value.value_or(QString())); }
+    Body &fixed(const char *key, const char *value)
+    {
+        _json[key] = value;
+        return *this;
+    }
+    Body &null(const char *key)
+    {
+        _json[key] = nullptr;
+        return *this;
+    }
+    Body &number(const char *key, std::optional<qint64> value)
+    {
+        _json[key] = value ? Json(*value) : Json(nullptr);
+        return *this;
+    }
+    Body &real(const char *key, double value)
+    {
+        _json[key] = value;
+        return *this;
+    }
+    Body &flag(const char *key, bool value) { return fixed(key, value ? "1" : "0"); }
+    Body &texts(const char *key, const std::optional<QStringList> &value)
+    {
+        _json[key] = value ? jsonTexts(*value) : Json(nullptr);
+        return *this;
+    }
+    Body &json(const char *key, const std::optional<Json> &value)
+    {
+        _json[key] = value ? *value : Json(nullptr);
+        return *this;
+    }
+    Body &maps(const char *key, const std::optional<std::vector<Json>> &value)
+    {
+        if (!value) {
+            _json[key] = nullptr;
+            return *this;
+        }
+        Json list = Json::array();
+        for (const Json &item : *value)
+            list.push_back(item);
+        _json[key] = std::move(list);
+        return *this;
+    }
+    // The login record's ids, read now; null while no record is held.
+    Body &merchId()
+    {
+        const auto record = loginRecord();
+        return text("merchId", record ? record->merchId : Text());
+    }
+    Body &shopId()
+    {
+        const auto record = loginRecord();
+        return text("shopId", record ? record->shopId : Text());
+    }
+    // The stored cashier id, read now (empty text when none is stored).
+    Body &cashierId(const char *key = "deviceId") { return text(key, LocalRepository::instance().getCashierId()); }
+    // This machine's device id.
+    Body &deviceSn() { return text("deviceSn", DeviceInfoUtil::instance().getDeviceId()); }
+
+    Json take() { return std::move(_json); }
+    operator RequestBody() { return RequestBody(take()); }
+
+private:
+    Json _json = Json::object();
+};
+
+// ---- calls -----------------------------------------------------------------------------------
+
+template <class T>
+QCoro::Task<NetResult<T>> post(const Operation &operation, RequestBody body)
+{
+    co_return co_await ApiClientManager::instance().requestNet<T>(QString::fromLatin1(operation.path),
+                                                                  std::move(body), operation.flags);
+}
+
+template <class T>
+QCoro::Task<NetResult<T>> post(const Operation &operation, RequestBody body, RequestNetOptions flags)
+{
+    co_return co_await ApiClientManager::instance().requestNet<T>(QString::fromLatin1(operation.path),
+                                                                  std::move(body), flags);
+}
+
+template <class T>
+std::optional<T> valueOrNull(NetResult<T> result)
+{
+    if (!result)
+        return std::nullopt;
+    return result->take();
+}
+
+template <class T>
+QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBody body)
+{
+    NetResult<T> result = co_await post<T>(operation, std::move(body));
+    co_return valueOrNull(std::move(result));
+}
+
+template <class T>
+QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBody body, RequestNetOptions flags)
+{
+    NetResult<T> result = co_await post<T>(operation, std::move(body), flags);
+    co_return valueOrNull(std::move(result));
+}
+
+// The success flag; the reply is read as a map unless T says otherwise.
+template <class T = Json>
+QCoro::Task<bool> succeeded(const Operation &operation, RequestBody body)
+{
+    NetResult<T> result = co_await post<T>(operation, std::move(body));
+    co_return result.has_value();
+}
+
+inline RequestNetOptions withLoading(const Operation &operation, bool showLoading)
+{
+    RequestNetOptions flags = operation.flags;
+    flags.showLoading = showLoading;
+    return flags;
+}
+
+} // namespace netrepo
