@@ -739,16 +739,17 @@ TEST_F(HostileReplyTest, AReplyAnnouncingMoreThanTheCapIsRefusedAtItsHeaders)
     EXPECT_FALSE(logs.matching(QStringLiteral("The reply is larger than 33554432 bytes.")).isEmpty());
 }
 
-// Does not end yet: the fake server's endless stream stalls over TLS before the client reaches the
-// cap (the client side is the same as above, counted per chunk). Left disabled until the stream is
-// mended.
-TEST_F(HostileReplyTest, DISABLED_AnEndlessReplyStopsAtTheCap)
+TEST_F(HostileReplyTest, AnEndlessReplyStopsAtTheCap)
 {
+    LogCapture logs;
     server.setReply(QStringLiteral("s/endless"), FakeReply::endless(QByteArray(64 * 1024, ' ')));
     auto call = start(api().requestNet(QStringLiteral("s/endless"), {}, {.showErrorToast = true}));
     ASSERT_FALSE(call.wait(60000).has_value());
     EXPECT_EQ(call.wait().error().retCode, QStringLiteral("path:s/endless, badResponse:200"));
     EXPECT_EQ(call.wait().error().retMsg, QStringLiteral("reply_too_large"));
+    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("reply_too_large")});
+    EXPECT_FALSE(logs.matching(QStringLiteral("The reply is larger than 33554432 bytes.")).isEmpty());
+    EXPECT_GT(watching->received, 1) << "the body was read chunk by chunk up to the cap";
 }
 
 TEST_F(PipelineTest, DeeplyNestedRepliesAreRefusedWithALogLine)

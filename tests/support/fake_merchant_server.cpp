@@ -486,13 +486,17 @@ void FakeMerchantServer::_stream(QTcpSocket *socket, const FakeReply &reply)
 {
     socket->write(headBlock(reply, "Transfer-Encoding: chunked\r\n"));
     const QByteArray frame = QByteArray::number(reply.body.size(), 16) + "\r\n" + reply.body + "\r\n";
-    // Keeps a few frames in flight and tops them up whenever the client has taken some.
-    auto topUp = [socket, frame] {
-        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * frame.size())
+    // Keeps a few frames in flight and tops them up whenever the client has taken some. Over TLS,
+    // bytesToWrite() counts only the plain bytes not yet encrypted: the encrypted ones waiting for
+    // the client count too, or the backlog grows without bound and starves the client.
+    auto *tls = qobject_cast<QSslSocket *>(socket);
+    auto topUp = [socket, tls, frame] {
+        const auto backlog = [&] { return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
+        while (socket->state() == QAbstractSocket::ConnectedState && backlog() < 4 * frame.size())
             socket->write(frame);
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
-    if (auto *tls = qobject_cast<QSslSocket *>(socket))
+    if (tls)
         connect(tls, &QSslSocket::encryptedBytesWritten, socket, topUp);
     topUp();
 }

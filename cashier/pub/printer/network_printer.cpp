@@ -4,6 +4,38 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <sys/socket.h>
+
+namespace {
+
+// Ends a printer connection that still holds bytes the printer has not taken with a reset. A plain
+// close queues the end of the connection behind those bytes, so a printer that stopped reading
+// never learns of it: it keeps the connection open, and one that serves a single client at a time
+// never accepts the next job's connection.
+void resetPrinterConnection(QAbstractSocket &socket)
+{
+    const qintptr fd = socket.socketDescriptor();
+    if (fd != -1) {
+        const linger hardClose{1, 0};
+        ::setsockopt(int(fd), SOL_SOCKET, SO_LINGER, &hardClose, sizeof hardClose);
+    }
+    socket.abort();
+}
+
+// The socket of a connection, reset when it is destroyed still open: its owner (a worker stopped in
+// the middle of a write) goes while the job's steps never resume to close it.
+class PrinterSocket : public QTcpSocket {
+public:
+    using QTcpSocket::QTcpSocket;
+    ~PrinterSocket() override
+    {
+        if (state() != UnconnectedState)
+            resetPrinterConnection(*this);
+    }
+};
+
+} // namespace
+
 NetworkPrinter::NetworkPrinter(PaperSize paperSize, std::shared_ptr<ClockAnchor> anchor, int spaceBetweenRows,
                                QObject *owner)
     : _anchor(std::move(anchor)), _paperSize(paperSize), _generator(paperSize, spaceBetweenRows), _owner(owner)
@@ -17,7 +49,7 @@ void NetworkPrinter::dropSocket()
     if (!_socket)
         return;
     _socket->disconnect();
-    _socket->abort();
+    resetPrinterConnection(*_socket);
     _socket->deleteLater();
     _socket = nullptr;
 }
@@ -30,7 +62,7 @@ bool NetworkPrinter::isConnected() const
 QCoro::Task<PosPrintResult> NetworkPrinter::connect(QString host, quint16 port, int timeoutMs)
 {
     dropSocket();
-    _socket = new QTcpSocket(_owner.data());
+    _socket = new PrinterSocket(_owner.data());
     QTcpSocket *socket = _socket;
     auto outcome = std::make_shared<FirstOf<PosPrintResult>>(_anchor);
     QObject::connect(socket, &QTcpSocket::connected, socket, [outcome] { outcome->complete({}); });

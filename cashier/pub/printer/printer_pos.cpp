@@ -118,7 +118,10 @@ PrinterPos PrinterPos::fromContentList(const ContentList &element, bool picPrint
     const QString value = safeText(str(element.elementValue));
     if (str(element.columnName) == u"barCode") {
         p.name = QStringLiteral("扫码出餐");
-        p.barCodeData = value;
+        // Kept as sent: a barcode is printed exactly or not at all, and the layout leaves out one
+        // whose value holds anything but printable ASCII. Cleaning the value would print a
+        // different code.
+        p.barCodeData = str(element.elementValue);
     } else if (str(element.columnName) == u"electronicInvoiceUrl") {
         p.name = QStringLiteral("扫码开发票");
         p.electronicInvoiceUrl = value;

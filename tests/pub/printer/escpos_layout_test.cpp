@@ -1,3 +1,4 @@
+#include "log_capture.h"
 #include "packages/escpos/barcode.h"
 #include "print_job_builder.h"
 #include "printer_dump.h"
@@ -244,12 +245,16 @@ TEST(EscPosLayout, PaperSizeOf58OnlyForCodeZero)
         EXPECT_EQ(PrinterUtils::getEscposPaperSize(code), PaperSize::mm80()) << code;
 }
 
-TEST(EscPosLayout, DISABLED_BarcodeOutsidePrintableAsciiIsLeftOutAndTheRestPrints)
+TEST(EscPosLayout, BarcodeOutsidePrintableAsciiIsLeftOutAndTheRestPrints)
 {
-    // 不, 上 and 丢 would be cut to CR, LF and a quote; a control byte could start a command.
+    // 不, 上 and 丢 would be cut to CR, LF and a quote; a control byte could start a command, and
+    // printing the value without it would print another code.
     for (const QString &value : {QStringLiteral("A1不2"), QStringLiteral("A1上2"), QStringLiteral("A1丢2"),
                                  QStringLiteral("A1\x1b@\x1dV\x01"), QStringLiteral("A1\xe9")}) {
+        LogCapture log;
         const auto out = render(job({{text("before")}, {element("barCode", "x", value)}, {text("after")}}), "2")[0];
+        EXPECT_EQ(log.matching(QStringLiteral("条码内容不是可打印的ASCII字符，已跳过该条码")).size(), 1)
+            << value.toStdString();
         const auto cmds = commands(out);
         EXPECT_FALSE(cmds.contains("GS k")) << value.toStdString();
         EXPECT_FALSE(cmds.contains("ESC @")) << value.toStdString();

@@ -232,7 +232,7 @@ TEST_F(PrintingFixture, PrinterThatStopsReadingMidTicketFailsTheJobOnceWithoutRe
     }
 }
 
-TEST_F(PrintingFixture, DISABLED_WorkerStoppedMidWriteClosesItsConnection)
+TEST_F(PrintingFixture, WorkerStoppedMidWriteClosesItsConnection)
 {
     auto printer = sink();
     printer->hang();

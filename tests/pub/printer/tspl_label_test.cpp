@@ -1,3 +1,4 @@
+#include "log_capture.h"
 #include "print_job_builder.h"
 #include "printer_dump.h"
 #include "pub/printer/printer_utils.h"
@@ -192,13 +193,16 @@ TEST(TsplLabel, DrawerCommand)
     EXPECT_EQ(p.getDrawCmd(), QByteArray("CASHDRAWER 0,3,0 \r\nEOP  \r\n"));
 }
 
-TEST(TsplLabel, DISABLED_BarcodeOutsidePrintableAsciiIsLeftOutAndTheRestPrints)
+TEST(TsplLabel, BarcodeOutsidePrintableAsciiIsLeftOutAndTheRestPrints)
 {
     // 上 and 不 would become LF and CR, 丢 a quote: the value could add its own PRINT line.
     const QString injections[] = {QStringLiteral("A1\"上PRINT 9上"), QStringLiteral("A1不上PRINT 9不上"),
                                   QStringLiteral("A1丢,0\r\nPRINT 9\r\n"), QStringLiteral("A1\x01")};
     for (const QString &value : injections) {
+        LogCapture log;
         const QByteArray out = label(job({{element("barCode", "", value)}, {text("after")}}));
+        EXPECT_EQ(log.matching(QStringLiteral("条码内容不是可打印的ASCII字符，已跳过该条码")).size(), 1)
+            << value.toStdString();
         const auto c = content(out);
         ASSERT_EQ(c.size(), 1) << value.toStdString();
         EXPECT_EQ(c[0], QStringLiteral("TEXT 12,12,\"TSS24.BF2\",0,1,1,\"after\" "));
