@@ -16,22 +16,16 @@ CASHIER_RECORD_IMPL(GoodsAttaChes)
 
 namespace query_goods_list {
 
+#define CASHIER_SET_MEAL_ITEM_FIELDS                                                               \
+    CASHIER_FIELD(goodPrice), CASHIER_FIELD(goodsAttaches), CASHIER_FIELD(goodsMethod),            \
+        CASHIER_FIELD(goodsWeight), CASHIER_FIELD(isPackage), CASHIER_FIELD(itemId), CASHIER_FIELD(num), \
+        CASHIER_FIELD(remark), CASHIER_FIELD(salePrice), CASHIER_FIELD(skuId), CASHIER_FIELD(skuName), \
+        CASHIER_FIELD(spuId), CASHIER_FIELD(spuType)
+
 CASHIER_RECORD_IMPL(FixedSkuList)
 {
     static const entity::RecordMeta m = entity::RecordMeta("FixedSkuList", entity::Style::handWritten, {
-        CASHIER_FIELD(goodPrice),
-        CASHIER_FIELD(goodsAttaches),
-        CASHIER_FIELD(goodsMethod),
-        CASHIER_FIELD(goodsWeight),
-        CASHIER_FIELD(isPackage),
-        CASHIER_FIELD(itemId),
-        CASHIER_FIELD(num),
-        CASHIER_FIELD(remark),
-        CASHIER_FIELD(salePrice),
-        CASHIER_FIELD(skuId),
-        CASHIER_FIELD(skuName),
-        CASHIER_FIELD(spuId),
-        CASHIER_FIELD(spuType),
+        CASHIER_SET_MEAL_ITEM_FIELDS,
     });
     return m;
 }
@@ -42,19 +36,7 @@ CASHIER_RECORD_IMPL(OptionalSkuList)
         CASHIER_FIELD(boxName),
         CASHIER_FIELD(boxPrice),
         CASHIER_FIELD(boxSpuNum),
-        CASHIER_FIELD(goodPrice),
-        CASHIER_FIELD(goodsAttaches),
-        CASHIER_FIELD(goodsMethod),
-        CASHIER_FIELD(goodsWeight),
-        CASHIER_FIELD(isPackage),
-        CASHIER_FIELD(itemId),
-        CASHIER_FIELD(num),
-        CASHIER_FIELD(remark),
-        CASHIER_FIELD(salePrice),
-        CASHIER_FIELD(skuId),
-        CASHIER_FIELD(skuName),
-        CASHIER_FIELD(spuId),
-        CASHIER_FIELD(spuType),
+        CASHIER_SET_MEAL_ITEM_FIELDS,
     });
     return m;
 }
