@@ -6,6 +6,7 @@
 #include "pub/entity/base/reply_shapes.h"
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/entity/goods/list_goods_spu.h"
+#include "pub/entity/goods/package_goods_selection_list.h"
 
 #include <sys/resource.h>
 
@@ -376,6 +377,47 @@ void BM_ReadGoodsDetails20000Sku(benchmark::State &state)
     state.counters["peakRssMB"] = peakRssMB();
 }
 BENCHMARK(BM_ReadGoodsDetails20000Sku)->Unit(benchmark::kMillisecond);
+
+// The SKU selection of the set-meal editor and the sold-out page: 999 SKUs (the page size it asks
+// for) in 30 goods groups.
+const std::string &skuSelectionText()
+{
+    static const std::string text = [] {
+        Json groups = Json::array();
+        for (int g = 0; g < 30; ++g)
+            groups.push_back({{"goodsLists", Json::array()}, {"groupId", "G" + std::to_string(g)},
+                              {"groupName", "分组" + std::to_string(g)}, {"selectAllStatus", "0"},
+                              {"stockIsNotNullNum", 0}});
+        for (int i = 0; i < 999; ++i) {
+            const std::string id = std::to_string(i);
+            groups[std::size_t(i % 30)]["goodsLists"].push_back(
+                {{"isMoreAttach", i % 4 == 0 ? "1" : "0"}, {"isMoreMethod", "0"}, {"priceRange", "18.00"},
+                 {"saleStatus", "1"}, {"skuId", "SKU" + id}, {"skuName", "大份"}, {"source", "1"}, {"spuId", "SPU" + id},
+                 {"spuImage", "https://img.example.com/" + id + ".png"},
+                 {"spuThumbnail", "https://img.example.com/s" + id + ".png"}, {"spuType", i % 9 == 0 ? "3" : "0"},
+                 {"unitName", "份"}, {"status", "0"}, {"skuNum", "1"}, {"selectStatus", "0"}, {"spuPinyinCode", "nrm"},
+                 {"latestStockNum", i % 3 == 0 ? Json(nullptr) : Json(i % 100)}, {"spuName", "招牌红烧牛肉面 " + id},
+                 {"propValue", "大份"}});
+        }
+        return Json{{"retCode", "00"}, {"retMsg", "success"}, {"limit", 999}, {"offset", 0}, {"total", 30},
+                    {"rows", groups}}.dump();
+    }();
+    return text;
+}
+
+void BM_ReadSkuSelection999Sku(benchmark::State &state)
+{
+    const std::string &text = skuSelectionText();
+    for (auto _ : state) {
+        auto result = entity::BaseResult<PackageGoodsSelectionList>::retFromJson(Json::parse(text));
+        if (!result || !result->data)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    state.counters["replyKB"] = double(text.size()) / 1024.0;
+}
+BENCHMARK(BM_ReadSkuSelection999Sku)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

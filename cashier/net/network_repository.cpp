@@ -721,9 +721,9 @@ NetworkRepository::getGoodsListSpuBySkuOrSpu(std::optional<QStringList> skuIdLis
         Body().merchId().shopId().texts("skuIdList", skuIdList).texts("spuIdList", spuIdList));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::listGoodsNew(ListGoodsNewOptions options)
+QCoro::Task<NetResult<ListGoodsInfo>> NetworkRepository::listGoodsNew(ListGoodsNewOptions options)
 {
-    return post<Json>(op::listGoodsNew, Body()
+    return post<ListGoodsInfo>(op::listGoodsNew, Body()
                                                         .merchId()
                                                         .shopId()
                                                         .text("notReturnPackage", options.notReturnPackage)
@@ -731,56 +731,56 @@ QCoro::Task<NetResult<Json>> NetworkRepository::listGoodsNew(ListGoodsNewOptions
                                                         .text("isQueryStallRel", options.isQueryStallRel));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listGoodsGroup()
+QCoro::Task<std::optional<ListGoodsGroupEntity>> NetworkRepository::listGoodsGroup()
 {
-    return recordOrNull<Json>(op::listGoodsGroup, Body().merchId().shopId());
+    return recordOrNull<ListGoodsGroupEntity>(op::listGoodsGroup, Body().merchId().shopId());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listGoodsUnit(std::optional<qint64> unitType)
+QCoro::Task<std::optional<ListGoodsUnitEntity>> NetworkRepository::listGoodsUnit(std::optional<qint64> unitType)
 {
-    return recordOrNull<Json>(op::listGoodsUnit, Body().merchId().shopId().number("unitType", unitType));
+    return recordOrNull<ListGoodsUnitEntity>(op::listGoodsUnit, Body().merchId().shopId().number("unitType", unitType));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listGoodsTag()
+QCoro::Task<std::optional<ListGoodsTagEntity>> NetworkRepository::listGoodsTag()
 {
-    return recordOrNull<Json>(op::listGoodsTag, Body().merchId().shopId());
+    return recordOrNull<ListGoodsTagEntity>(op::listGoodsTag, Body().merchId().shopId());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listGoodsBox()
+QCoro::Task<std::optional<ListGoodsBoxEntity>> NetworkRepository::listGoodsBox()
 {
-    return recordOrNull<Json>(op::listGoodsBox, Body().merchId().shopId());
+    return recordOrNull<ListGoodsBoxEntity>(op::listGoodsBox, Body().merchId().shopId());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listPackageSet()
+QCoro::Task<std::optional<ListPackageSetEntity>> NetworkRepository::listPackageSet()
 {
-    return recordOrNull<Json>(op::listPackageSet, Body().merchId().shopId());
+    return recordOrNull<ListPackageSetEntity>(op::listPackageSet, Body().merchId().shopId());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listAttachGroup()
+QCoro::Task<std::optional<ListAttachGroupEntity>> NetworkRepository::listAttachGroup()
 {
-    return recordOrNull<Json>(op::listAttachGroup, Body().merchId().shopId());
+    return recordOrNull<ListAttachGroupEntity>(op::listAttachGroup, Body().merchId().shopId());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listGoodsMethodGroup()
+QCoro::Task<std::optional<ListGoodsMethodGroupEntity>> NetworkRepository::listGoodsMethodGroup()
 {
-    return recordOrNull<Json>(op::listGoodsMethodGroup, Body().merchId().shopId());
+    return recordOrNull<ListGoodsMethodGroupEntity>(op::listGoodsMethodGroup, Body().merchId().shopId());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::packageGoodsSelectionList(std::optional<QStringList> spuTypeList)
+QCoro::Task<std::optional<PackageGoodsSelectionList>> NetworkRepository::packageGoodsSelectionList(std::optional<QStringList> spuTypeList)
 {
-    return recordOrNull<Json>(
+    return recordOrNull<PackageGoodsSelectionList>(
         op::packageGoodsSelectionList,
         Body().fixed("limit", "999").fixed("offset", "0").texts("spuType", spuTypeList));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryGoodsDetail(Text spuId)
+QCoro::Task<std::optional<QueryGoodsDetailEntity>> NetworkRepository::queryGoodsDetail(Text spuId)
 {
-    return recordOrNull<Json>(op::queryGoodsDetail, Body().text("spuId", spuId));
+    return recordOrNull<QueryGoodsDetailEntity>(op::queryGoodsDetail, Body().text("spuId", spuId));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryGoodsPackage(Text spuId)
+QCoro::Task<std::optional<QueryGoodsPackageEntity>> NetworkRepository::queryGoodsPackage(Text spuId)
 {
-    return recordOrNull<Json>(op::queryGoodsPackage, Body().text("spuId", spuId));
+    return recordOrNull<QueryGoodsPackageEntity>(op::queryGoodsPackage, Body().text("spuId", spuId));
 }
 
 // ---- device, version, base data, SMS codes and cloud files ---------------------------------------
@@ -841,7 +841,7 @@ QCoro::Task<std::optional<NewCreateAliStsTokenEntity>> NetworkRepository::newCre
                                                                 Body().number("fileType", 1));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::upload(QString filePath)
+QCoro::Task<std::optional<CreateGoodsEntity>> NetworkRepository::upload(QString filePath)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -870,7 +870,7 @@ QCoro::Task<std::optional<Json>> NetworkRepository::upload(QString filePath)
     form += content;
     form += "\r\n--" + boundary + "--\r\n";
     RequestBody body(form, "multipart/form-data; boundary=" + boundary);
-    std::optional<Json> answer = co_await recordOrNull<Json>(op::upload, std::move(body));
+    std::optional<CreateGoodsEntity> answer = co_await recordOrNull<CreateGoodsEntity>(op::upload, std::move(body));
     co_return answer;
 }
 

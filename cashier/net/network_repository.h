@@ -10,7 +10,19 @@
 #include "pub/entity/device/query_secondary_screen_config.h"
 #include "pub/entity/device/universal_string_return_entity.h"
 #include "pub/entity/device/update_version_data.h"
+#include "pub/entity/goods/booth_edit_menu_detail.h"
+#include "pub/entity/goods/create_goods_entity.h"
 #include "pub/entity/goods/goods_spu_entity.h"
+#include "pub/entity/goods/list_attach_group_entity.h"
+#include "pub/entity/goods/list_goods_box_entity.h"
+#include "pub/entity/goods/list_goods_group_entity.h"
+#include "pub/entity/goods/list_goods_method_group_entity.h"
+#include "pub/entity/goods/list_goods_tag_entity.h"
+#include "pub/entity/goods/list_package_set_entity.h"
+#include "pub/entity/goods/package_goods_selection_list.h"
+#include "pub/entity/goods/query_goods_detail_entity.h"
+#include "pub/entity/goods/query_goods_package_entity.h"
+#include "pub/entity/goods/query_goods_unit_entity.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
 #include "pub/entity/login/key_and_random.h"
@@ -266,22 +278,18 @@ public:
     virtual QCoro::Task<NetResult<ListGoodsSpuBySkuOrSpu>>
     getGoodsListSpuBySkuOrSpu(std::optional<QStringList> skuIdList, std::optional<QStringList> spuIdList);
     using ListGoodsNewOptions = RepositoryListGoodsNewOptions;
-    // Reply: ListGoodsInfo.
-    virtual QCoro::Task<NetResult<Json>> listGoodsNew(ListGoodsNewOptions options = {});
-    // Replies: ListGoodsGroupEntity, ListGoodsUnitEntity, ListGoodsTagEntity, ListGoodsBoxEntity,
-    // ListPackageSetEntity, ListAttachGroupEntity, ListGoodsMethodGroupEntity.
-    virtual QCoro::Task<std::optional<Json>> listGoodsGroup();
-    virtual QCoro::Task<std::optional<Json>> listGoodsUnit(std::optional<qint64> unitType);
-    virtual QCoro::Task<std::optional<Json>> listGoodsTag();
-    virtual QCoro::Task<std::optional<Json>> listGoodsBox();
-    virtual QCoro::Task<std::optional<Json>> listPackageSet();
-    virtual QCoro::Task<std::optional<Json>> listAttachGroup();
-    virtual QCoro::Task<std::optional<Json>> listGoodsMethodGroup();
-    // Reply: PackageGoodsSelectionList.
-    virtual QCoro::Task<std::optional<Json>> packageGoodsSelectionList(std::optional<QStringList> spuTypeList = std::nullopt);
-    // Replies: QueryGoodsDetailEntity, QueryGoodsPackageEntity.
-    virtual QCoro::Task<std::optional<Json>> queryGoodsDetail(Text spuId);
-    virtual QCoro::Task<std::optional<Json>> queryGoodsPackage(Text spuId);
+    virtual QCoro::Task<NetResult<ListGoodsInfo>> listGoodsNew(ListGoodsNewOptions options = {});
+    virtual QCoro::Task<std::optional<ListGoodsGroupEntity>> listGoodsGroup();
+    virtual QCoro::Task<std::optional<ListGoodsUnitEntity>> listGoodsUnit(std::optional<qint64> unitType);
+    virtual QCoro::Task<std::optional<ListGoodsTagEntity>> listGoodsTag();
+    virtual QCoro::Task<std::optional<ListGoodsBoxEntity>> listGoodsBox();
+    virtual QCoro::Task<std::optional<ListPackageSetEntity>> listPackageSet();
+    virtual QCoro::Task<std::optional<ListAttachGroupEntity>> listAttachGroup();
+    virtual QCoro::Task<std::optional<ListGoodsMethodGroupEntity>> listGoodsMethodGroup();
+    virtual QCoro::Task<std::optional<PackageGoodsSelectionList>>
+    packageGoodsSelectionList(std::optional<QStringList> spuTypeList = std::nullopt);
+    virtual QCoro::Task<std::optional<QueryGoodsDetailEntity>> queryGoodsDetail(Text spuId);
+    virtual QCoro::Task<std::optional<QueryGoodsPackageEntity>> queryGoodsPackage(Text spuId);
 
     // ---- device, version, base data, SMS codes and cloud files ---------------------------------
     virtual QCoro::Task<NetResult<AddDeviceEntity>> addDevice();
@@ -292,9 +300,9 @@ public:
     virtual QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries();
     virtual QCoro::Task<bool> sendSmsCode(Text mobile, Text countryDialCode);
     virtual QCoro::Task<std::optional<NewCreateAliStsTokenEntity>> newCreateAliStsToken();
-    // Posts the file as the multipart part "file". Reply: CreateGoodsEntity (its "detail" is the
-    // file's cloud address). None, before anything is posted, when the file cannot be read.
-    virtual QCoro::Task<std::optional<Json>> upload(QString filePath);
+    // Posts the file as the multipart part "file". The reply's "detail" is the file's cloud address.
+    // None, before anything is posted, when the file cannot be read.
+    virtual QCoro::Task<std::optional<CreateGoodsEntity>> upload(QString filePath);
 
     // ---- login, session, staff and notices -----------------------------------------------------
     virtual QCoro::Task<std::optional<KeyAndRandom>> genKeyAndRandom();

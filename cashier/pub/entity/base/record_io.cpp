@@ -47,6 +47,15 @@ FieldDesc checkedListField(std::string_view key)
     return f;
 }
 
+FieldDesc checkedIntegerField(std::string_view key)
+{
+    FieldDesc f;
+    f.key = key;
+    f.kind = Kind::checkedInteger;
+    f.isWritable = false;
+    return f;
+}
+
 FieldDesc constantField(std::string_view key, Json value)
 {
     FieldDesc f;
@@ -199,13 +208,17 @@ bool readInteger(const Json &v, Style style, qint64 &out, ReadError &error)
     }
 }
 
-bool readTextList(const Json &v, QStringList &out, ReadError &error)
+bool readTextList(const Json &v, bool dropNulls, QStringList &out, ReadError &error)
 {
     if (!v.is_array())
         return fail(error, "a list of texts", v);
     out.reserve(qsizetype(v.size()));
     qsizetype i = 0;
     for (const auto &element : v) {
+        if (dropNulls && element.is_null()) {
+            ++i;
+            continue;
+        }
         if (!element.is_string()) {
             fail(error, "a text", element);
             error.path = QStringLiteral("[%1]").arg(i);
@@ -261,7 +274,7 @@ bool readValue(const FieldDesc &f, Style style, const Json &v, void *record, Rea
         return true;
     case Kind::textList: {
         QStringList list;
-        if (!readTextList(v, list, error))
+        if (!readTextList(v, f.nullElementDropped, list, error))
             return false;
         static_cast<std::optional<QStringList> *>(m)->emplace(std::move(list));
         return true;
@@ -269,6 +282,8 @@ bool readValue(const FieldDesc &f, Style style, const Json &v, void *record, Rea
     case Kind::any:
         if (f.mapsOnly && !v.is_object())
             return fail(error, "an object", v);
+        if (f.listsOnly && !v.is_array())
+            return fail(error, "a list", v);
         static_cast<std::optional<Json> *>(m)->emplace(v);
         return true;
     case Kind::record: {
@@ -286,6 +301,11 @@ bool readValue(const FieldDesc &f, Style style, const Json &v, void *record, Rea
         qsizetype i = 0;
         for (const auto &element : v) {
             const QString segment = QStringLiteral("[%1]");
+            if (f.nullElementAsEmpty && element.is_null()) {
+                f.nested->append(list);
+                ++i;
+                continue;
+            }
             if (!element.is_object()) {
                 fail(error, "an object", element);
                 error.path = segment.arg(i);
@@ -303,6 +323,10 @@ bool readValue(const FieldDesc &f, Style style, const Json &v, void *record, Rea
         if (!v.is_array())
             return fail(error, "a list", v);
         return true;
+    case Kind::checkedInteger: {
+        qint64 n = 0;
+        return readInteger(v, style, n, error);
+    }
     case Kind::constant:
         return true;
     }
@@ -405,6 +429,7 @@ Json writeValue(const FieldDesc &f, const void *m)
         return out;
     }
     case Kind::checkedList:
+    case Kind::checkedInteger:
     case Kind::constant:
         break;
     }
@@ -424,6 +449,7 @@ bool isPresent(const FieldDesc &f, const void *m)
     case Kind::record:
     case Kind::recordList: return f.nested->get(m) != nullptr;
     case Kind::checkedList:
+    case Kind::checkedInteger:
     case Kind::constant: break;
     }
     return false;
@@ -508,6 +534,7 @@ QString valueText(const FieldDesc &f, const void *m, bool masked)
         return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
     case Kind::checkedList:
+    case Kind::checkedInteger:
     case Kind::constant:
         break;
     }

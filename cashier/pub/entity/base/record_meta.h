@@ -25,6 +25,7 @@ enum class Kind : std::uint8_t {
     record,      // std::optional<X>, X a record: a JSON object read by X's table
     recordList,  // std::optional<QList<X>>: a JSON list of objects
     checkedList, // no member: a present value must be a JSON list; nothing is kept or written
+    checkedInteger, // no member: a present value must be a whole JSON number; nothing is kept or written
     constant,    // no member: never read; always written as a fixed value
 };
 
@@ -56,6 +57,11 @@ struct FieldDesc {
     bool isWritable = true;
     bool isSecret = false;    // masked in log texts
     bool mapsOnly = false;    // Kind::any: the value must be a JSON object
+    bool listsOnly = false;   // Kind::any: the value must be a JSON list
+    // A null element of a list: fails the read unless the list takes it as an empty record
+    // (recordList) or drops it (textList).
+    bool nullElementAsEmpty = false;
+    bool nullElementDropped = false;
     std::int8_t listWhenEmpty = -1; // textList: -1 style default, 0 stays empty, 1 empty list
     EmptyWrite emptyWrite = EmptyWrite::styleDefault;
     bool hasDefault = false;
@@ -80,6 +86,11 @@ struct FieldDesc {
     FieldDesc &writeOnly() { isReadable = false; return *this; }
     FieldDesc &secret() { isSecret = true; return *this; }
     FieldDesc &onlyMaps() { mapsOnly = true; return *this; }
+    FieldDesc &onlyLists() { listsOnly = true; return *this; }
+    // recordList: a null element reads as a record with every field empty.
+    FieldDesc &nullElementsAsEmpty() { nullElementAsEmpty = true; return *this; }
+    // textList: null elements are left out of the list.
+    FieldDesc &dropNullElements() { nullElementDropped = true; return *this; }
     // textList: whether an empty value reads as an empty list (overrides the style).
     FieldDesc &emptyAsList(bool asList) { listWhenEmpty = asList ? 1 : 0; return *this; }
     FieldDesc &writeEmptyAs(Json value) { emptyWrite = EmptyWrite::value; emptyValue = std::move(value); return *this; }
@@ -206,6 +217,9 @@ FieldDesc field(std::string_view key)
 
 // A key whose value, when present and not null, must be a JSON list; nothing is kept or written.
 FieldDesc checkedListField(std::string_view key);
+// A key whose value, when present and not null, must be a whole number (as an integer field of the
+// record's style reads it); nothing is kept or written.
+FieldDesc checkedIntegerField(std::string_view key);
 // A key that is never read and always written as `value`.
 FieldDesc constantField(std::string_view key, Json value);
 

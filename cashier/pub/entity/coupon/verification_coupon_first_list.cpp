@@ -5,7 +5,7 @@
 
 CASHIER_RECORD_IMPL(CouponInfoWithTable)
 {
-    static const entity::RecordMeta m("CouponInfoWithTable", entity::Style::handWritten, {
+    static const entity::RecordMeta m("CouponInfoWithTable", entity::Style::generated, {
         CASHIER_FIELD(verificationRecordId), CASHIER_FIELD(tableId), CASHIER_FIELD(busiOrderId),
         CASHIER_FIELD(goodsId), CASHIER_FIELD(skuId), CASHIER_FIELD(num),
     });
@@ -14,7 +14,7 @@ CASHIER_RECORD_IMPL(CouponInfoWithTable)
 
 CASHIER_RECORD_IMPL(VerificationCouponFirstList)
 {
-    static const entity::RecordMeta m("VerificationCouponFirstList", entity::Style::handWritten, {
+    static const entity::RecordMeta m("VerificationCouponFirstList", entity::Style::generated, {
         CASHIER_FIELD(retCode).required(), CASHIER_FIELD(retMsg).required(), CASHIER_FIELD(rows),
     });
     return m;

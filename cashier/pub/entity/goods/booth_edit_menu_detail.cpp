@@ -36,8 +36,12 @@ CASHIER_RECORD_IMPL(BoothMenuGoodList)
 
 CASHIER_RECORD_IMPL(ListGoodsInfo)
 {
+    // The paging values must be whole numbers when sent, but the reply keeps only its rows.
     static const entity::RecordMeta m = entity::RecordMeta("ListGoodsInfo", entity::Style::handWritten, {
+        entity::checkedIntegerField("limit"),
+        entity::checkedIntegerField("offset"),
         CASHIER_FIELD(rows),
+        entity::checkedIntegerField("total"),
     });
     return m;
 }

@@ -16,9 +16,11 @@ CASHIER_RECORD_IMPL(GoodsAttaches)
 CASHIER_RECORD_IMPL(GoodsMethod)
 {
     static const entity::RecordMeta m = entity::RecordMeta("GoodsMethod", entity::Style::handWritten, {
-        CASHIER_FIELD_KEY(methodId, "method Id"),
+        // Read first, so that "methodId" read next wins when both are there.
+        CASHIER_FIELD_KEY(methodId, "method Id").readOnly(),
+        CASHIER_FIELD(methodId),
         CASHIER_FIELD(methodName),
         CASHIER_FIELD(methodPrice),
-    });
+    }).withTextForm({{"methodId", "methodId"}, {"methodName", "methodName"}, {"methodPrice", "methodPrice"}});
     return m;
 }

@@ -111,7 +111,7 @@ TEST(OrderDetailRecords, GoodsLinesSetMealItemsAndTheirTypes)
     EXPECT_EQ(fixed.goodsAttaches->at(0).attachPrice, 200);
     EXPECT_EQ(fixed.goodsWeight, 1.0);
     const Json fixedWritten = fixed.toJson();
-    EXPECT_EQ(fixedWritten.at("goodsMethod")[0].dump(), R"({"method Id":"M1","methodName":"微辣","methodPrice":0})");
+    EXPECT_EQ(fixedWritten.at("goodsMethod")[0].dump(), R"({"methodId":"M1","methodName":"微辣","methodPrice":0})");
     EXPECT_EQ(fixedWritten.at("goodsWeight").dump(), "1.0");
     // An optional item is read with the practice text first and written with the add-on text first.
     const auto optionalKeys = keysOf(setMeal.optionalSkuList->at(0).toJson());

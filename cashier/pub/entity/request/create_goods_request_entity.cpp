@@ -1,0 +1,128 @@
+#include "pub/entity/request/create_goods_request_entity.h"
+
+#include "pub/entity/base/record_meta.h"
+#include "pub/entity/cart/cart_record_hooks.h"
+
+CreateGoodsRequestEntity::CreateGoodsRequestEntity(std::optional<QString> spuName_, std::optional<QString> groupId_,
+                                                   std::optional<QString> goodsUnitId_,
+                                                   std::optional<QList<RequestSaleProperty>> salePropertyList_)
+    : spuName(std::move(spuName_)), groupId(std::move(groupId_)), goodsUnitId(std::move(goodsUnitId_)), status(1),
+      salePropertyList(std::move(salePropertyList_))
+{
+    const std::optional<LoginResponseEntity> login = CartRecordHooks::currentLogin();
+    merchId = login ? login->merchId.value_or(QString()) : QString();
+    shopId = login ? login->shopId.value_or(QString()) : QString();
+}
+
+QString createGoodsRequestEntityToJson(const CreateGoodsRequestEntity &request)
+{
+    return QString::fromStdString(request.toJson().dump());
+}
+
+CASHIER_RECORD_IMPL(RequestSaleProperty)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("RequestSaleProperty", entity::Style::handWritten, {
+        CASHIER_FIELD(propertyName),
+        CASHIER_FIELD(salePrice),
+        CASHIER_FIELD(vipPrice),
+        CASHIER_FIELD(basePrice),
+        CASHIER_FIELD(spuBarcode),
+        CASHIER_FIELD(propertyId),
+        CASHIER_FIELD(valueId),
+        CASHIER_FIELD(latestStockNum),
+        CASHIER_FIELD(isAutoLoad),
+        CASHIER_FIELD(isDefault),
+        CASHIER_FIELD(crossedPrice),
+        CASHIER_FIELD(latestAutoLoadNum),
+        CASHIER_FIELD(autoLoadTime),
+        CASHIER_FIELD(regularReleaseStockTime),
+        CASHIER_FIELD(packageStrList),
+        CASHIER_FIELD(isRegularReleaseStock),
+        entity::constantField("isVariablePrice", nullptr),
+        CASHIER_FIELD(skuBarcode),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(RequestMethodGroup::Method)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("Method", entity::Style::handWritten, {
+        CASHIER_FIELD(methodId),
+        CASHIER_FIELD(methodName),
+        CASHIER_FIELD(price),
+        CASHIER_FIELD(sortNum),
+        CASHIER_FIELD(isDefault),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(RequestMethodGroup)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("RequestMethodGroup", entity::Style::handWritten, {
+        CASHIER_FIELD(methodGroupId),
+        CASHIER_FIELD(methodGroupName),
+        CASHIER_FIELD(isRequired),
+        CASHIER_FIELD(isMultipleSelection),
+        CASHIER_FIELD(methodLists).writeEmptyAs(entity::Json::array()),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(RequestAttachSpu::Attach)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("Attach", entity::Style::handWritten, {
+        CASHIER_FIELD(attachName),
+        CASHIER_FIELD(attachPrice),
+        CASHIER_FIELD(attachSpuId),
+        CASHIER_FIELD(sortNum),
+        CASHIER_FIELD(isDefault),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(RequestAttachSpu)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("RequestAttachSpu", entity::Style::handWritten, {
+        CASHIER_FIELD(attachGroupId),
+        CASHIER_FIELD(attachGroupName),
+        CASHIER_FIELD(isRequired),
+        CASHIER_FIELD(isRepeatSelection),
+        CASHIER_FIELD(attachVos).writeEmptyAs(entity::Json::array()),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(CreateGoodsRequestEntity)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("CreateGoodsRequestEntity", entity::Style::handWritten, {
+        CASHIER_FIELD(spuName),
+        CASHIER_FIELD(merchId),
+        CASHIER_FIELD(shopId),
+        CASHIER_FIELD(groupId),
+        CASHIER_FIELD(goodsUnitId),
+        CASHIER_FIELD(spuTags),
+        CASHIER_FIELD(isPrint),
+        CASHIER_FIELD(printArea),
+        CASHIER_FIELD(spuPinyinCode),
+        CASHIER_FIELD(changeDiscount),
+        CASHIER_FIELD(isShowInPhone),
+        CASHIER_FIELD(saleMinNum),
+        CASHIER_FIELD(description),
+        CASHIER_FIELD(spuImage),
+        CASHIER_FIELD(status),
+        entity::constantField("sortNum", nullptr),
+        entity::constantField("createUser", nullptr),
+        CASHIER_FIELD(spuBoxNum),
+        CASHIER_FIELD(boxId),
+        CASHIER_FIELD(spuType),
+        CASHIER_FIELD(saleMinWeight),
+        CASHIER_FIELD(spuId),
+        CASHIER_FIELD(salePropertyList).writeEmptyAs(nullptr),
+        CASHIER_FIELD(saleMaxNum),
+        CASHIER_FIELD(methodGroupList).writeEmptyAs(entity::Json::array()),
+        CASHIER_FIELD(attachSpuList).writeEmptyAs(entity::Json::array()),
+        CASHIER_FIELD(isVariablePrice),
+        CASHIER_FIELD(isFixedPrice),
+    });
+    return m;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// The request of creating and of modifying a goods item, with its specifications, practice groups
+// and add-on groups. Prices are fen; the flags "isPrint", "changeDiscount" and "isShowInPhone" are
+// 1 or 0.
+
+#include "pub/entity/base/record_io.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One specification (SKU) of the goods; "isVariablePrice" is always written as null.
+struct RequestSaleProperty {
+    std::optional<QString> propertyName;
+    std::optional<qint64> salePrice;
+    std::optional<qint64> vipPrice;
+    std::optional<qint64> basePrice;
+    std::optional<QString> spuBarcode;
+    std::optional<QString> propertyId;
+    std::optional<QString> valueId;
+    std::optional<entity::Number> latestStockNum;
+    std::optional<QString> isAutoLoad;
+    std::optional<QString> isDefault;
+    std::optional<qint64> crossedPrice;
+    std::optional<entity::Number> latestAutoLoadNum;
+    std::optional<QString> autoLoadTime;
+    std::optional<QString> regularReleaseStockTime;
+    std::optional<QStringList> packageStrList;
+    std::optional<QString> isRegularReleaseStock;
+    std::optional<QString> skuBarcode;
+
+    CASHIER_RECORD(RequestSaleProperty)
+};
+
+// One practice group of the goods.
+struct RequestMethodGroup {
+    struct Method {
+        std::optional<QString> methodId;
+        std::optional<QString> methodName;
+        std::optional<qint64> price;
+        std::optional<qint64> sortNum;
+        std::optional<QString> isDefault;
+
+        CASHIER_RECORD(Method)
+    };
+
+    std::optional<QString> methodGroupId;
+    std::optional<QString> methodGroupName;
+    std::optional<QString> isRequired;
+    std::optional<QString> isMultipleSelection;
+    std::optional<QList<Method>> methodLists;
+
+    CASHIER_RECORD(RequestMethodGroup)
+};
+
+// One add-on group of the goods.
+struct RequestAttachSpu {
+    struct Attach {
+        std::optional<QString> attachName;
+        std::optional<QString> attachPrice; // as the add-on list gives it, a text
+        std::optional<QString> attachSpuId;
+        std::optional<qint64> sortNum;
+        std::optional<QString> isDefault;
+
+        CASHIER_RECORD(Attach)
+    };
+
+    std::optional<QString> attachGroupId;
+    std::optional<QString> attachGroupName;
+    std::optional<QString> isRequired;
+    std::optional<QString> isRepeatSelection;
+    std::optional<QList<Attach>> attachVos;
+
+    CASHIER_RECORD(RequestAttachSpu)
+};
+
+// Every key is written every time; "sortNum" and "createUser" always as null.
+struct CreateGoodsRequestEntity {
+    std::optional<QString> spuName;
+    std::optional<QString> merchId; // the logged-in user's, "" without a login record
+    std::optional<QString> shopId;  // the logged-in user's, "" without a login record
+    std::optional<QString> groupId;
+    std::optional<QString> goodsUnitId;
+    std::optional<QStringList> spuTags; // tag ids
+    std::optional<qint64> isPrint;
+    std::optional<QStringList> printArea; // stall ids
+    std::optional<QString> spuPinyinCode;
+    std::optional<qint64> changeDiscount;
+    std::optional<qint64> isShowInPhone;
+    std::optional<qint64> saleMinNum;
+    std::optional<QString> description;
+    std::optional<QStringList> spuImage; // image addresses
+    std::optional<qint64> status; // 1 listed for sale, 2 not listed
+    std::optional<QString> spuBoxNum;
+    std::optional<QString> boxId;
+    std::optional<qint64> spuType; // 2 weighed goods
+    std::optional<double> saleMinWeight;
+    std::optional<QString> spuId; // of the goods being modified; null when creating
+    std::optional<QList<RequestSaleProperty>> salePropertyList;
+    std::optional<qint64> saleMaxNum;
+    std::optional<QList<RequestMethodGroup>> methodGroupList;
+    std::optional<QList<RequestAttachSpu>> attachSpuList;
+    std::optional<QString> isVariablePrice;
+    std::optional<QString> isFixedPrice;
+
+    CreateGoodsRequestEntity() = default;
+    // Listed for sale ("status" 1), with the logged-in user's merchant and shop.
+    CreateGoodsRequestEntity(std::optional<QString> spuName, std::optional<QString> groupId,
+                             std::optional<QString> goodsUnitId,
+                             std::optional<QList<RequestSaleProperty>> salePropertyList);
+
+    CASHIER_RECORD(CreateGoodsRequestEntity)
+};
+
+// The request body: the JSON text of the request's map.
+QString createGoodsRequestEntityToJson(const CreateGoodsRequestEntity &request);

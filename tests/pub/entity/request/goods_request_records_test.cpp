@@ -1,0 +1,172 @@
+// The goods editor's requests: creating or modifying a goods item and putting things in a new order.
+#include "pub/entity/cart/cart_record_hooks.h"
+#include "pub/entity/golden_reply.h"
+#include "pub/entity/request/create_goods_request_entity.h"
+#include "pub/entity/request/goods_batch_sort_request_entity.h"
+
+#include <gtest/gtest.h>
+
+using entity::Json;
+using golden_reply::keysOf;
+
+namespace {
+
+class GoodsRequestRecords : public ::testing::Test {
+protected:
+    void TearDown() override { CartRecordHooks::reset(); }
+
+    static void logIn(bool loggedIn)
+    {
+        CartRecordHooks::instance().loginResponse = [loggedIn]() -> std::optional<LoginResponseEntity> {
+            if (!loggedIn)
+                return std::nullopt;
+            LoginResponseEntity login;
+            login.merchId = QStringLiteral("M1");
+            login.shopId = QStringLiteral("S1");
+            return login;
+        };
+    }
+
+    static bool matchesGolden(const char *name, const QString &body)
+    {
+        const Json pretty = Json::parse(body.toStdString());
+        return GoldenFile::compare(QStringLiteral("entity/request/") + QString::fromLatin1(name),
+                                   QString::fromStdString(pretty.dump(2) + "\n"));
+    }
+};
+
+RequestSaleProperty largePortion()
+{
+    RequestSaleProperty sku;
+    sku.propertyName = QStringLiteral("大份");
+    sku.salePrice = 2800;
+    sku.vipPrice = 2600;
+    sku.latestStockNum = entity::Number(qint64(12));
+    sku.isDefault = QStringLiteral("1");
+    sku.packageStrList = QStringList{QStringLiteral("双人套餐")};
+    sku.skuBarcode = QStringLiteral("690001");
+    return sku;
+}
+
+} // namespace
+
+TEST_F(GoodsRequestRecords, ANewGoodsWithoutPracticesOrAddOnsWritesTwentyEightKeys)
+{
+    logIn(true);
+    CreateGoodsRequestEntity request(QStringLiteral("牛肉面"), QStringLiteral("G1"), QStringLiteral("U1"),
+                                     QList<RequestSaleProperty>{largePortion()});
+    request.isPrint = 1;
+    request.printArea = QStringList{QStringLiteral("ST1")};
+    request.changeDiscount = 0;
+    request.isShowInPhone = 1;
+    request.saleMinNum = 1;
+    request.spuType = 0;
+    request.isVariablePrice = QStringLiteral("0");
+    request.isFixedPrice = QStringLiteral("0");
+    const QString body = createGoodsRequestEntityToJson(request);
+    EXPECT_TRUE(matchesGolden("CreateGoodsRequestEntity.new.expected.json", body));
+
+    const Json json = Json::parse(body.toStdString());
+    const QStringList keys = keysOf(json);
+    EXPECT_EQ(keys.size(), 28);
+    EXPECT_EQ(keys.first(), "spuName");
+    EXPECT_EQ(keys.last(), "isFixedPrice");
+    EXPECT_EQ(json["methodGroupList"], Json::array());
+    EXPECT_EQ(json["attachSpuList"], Json::array());
+    EXPECT_TRUE(json["sortNum"].is_null());
+    EXPECT_TRUE(json["createUser"].is_null());
+    EXPECT_TRUE(json["spuId"].is_null());
+    EXPECT_EQ(json["status"], 1);
+    EXPECT_EQ(json["merchId"], "M1");
+    EXPECT_TRUE(json["salePropertyList"][0]["isVariablePrice"].is_null());
+}
+
+TEST_F(GoodsRequestRecords, AModifiedGoodsCarriesItsGroupsAndItsId)
+{
+    logIn(true);
+    CreateGoodsRequestEntity request(QStringLiteral("牛肉面"), QStringLiteral("G1"), QStringLiteral("U1"),
+                                     QList<RequestSaleProperty>{largePortion()});
+    request.spuId = QStringLiteral("P1");
+    request.status = 2;
+    request.spuType = 2;
+    request.saleMinWeight = 0.5;
+    request.spuBoxNum = QStringLiteral("1");
+    request.boxId = QStringLiteral("B1");
+    RequestMethodGroup spicy;
+    spicy.methodGroupId = QStringLiteral("MG1");
+    spicy.methodGroupName = QStringLiteral("辣度");
+    spicy.isRequired = QStringLiteral("1");
+    spicy.isMultipleSelection = QStringLiteral("0");
+    RequestMethodGroup::Method mild;
+    mild.methodId = QStringLiteral("M1");
+    mild.methodName = QStringLiteral("微辣");
+    mild.price = 0;
+    mild.sortNum = 1;
+    mild.isDefault = QStringLiteral("1");
+    spicy.methodLists = QList<RequestMethodGroup::Method>{mild};
+    RequestAttachSpu extras;
+    extras.attachGroupId = QStringLiteral("AG1");
+    extras.attachGroupName = QStringLiteral("加料");
+    RequestAttachSpu::Attach egg;
+    egg.attachName = QStringLiteral("加蛋");
+    egg.attachPrice = QStringLiteral("200");
+    egg.attachSpuId = QStringLiteral("AP1");
+    egg.sortNum = 1;
+    extras.attachVos = QList<RequestAttachSpu::Attach>{egg};
+    request.methodGroupList = QList<RequestMethodGroup>{spicy};
+    request.attachSpuList = QList<RequestAttachSpu>{extras, RequestAttachSpu()};
+    EXPECT_TRUE(matchesGolden("CreateGoodsRequestEntity.modify.expected.json", createGoodsRequestEntityToJson(request)));
+
+    const Json json = request.toJson();
+    EXPECT_EQ(keysOf(json["methodGroupList"][0]).join(QLatin1Char(',')),
+              "methodGroupId,methodGroupName,isRequired,isMultipleSelection,methodLists");
+    EXPECT_EQ(keysOf(json["methodGroupList"][0]["methodLists"][0]).join(QLatin1Char(',')),
+              "methodId,methodName,price,sortNum,isDefault");
+    EXPECT_EQ(keysOf(json["attachSpuList"][0]["attachVos"][0]).join(QLatin1Char(',')),
+              "attachName,attachPrice,attachSpuId,sortNum,isDefault");
+    EXPECT_EQ(json["attachSpuList"][1]["attachVos"], Json::array());
+    EXPECT_EQ(keysOf(json["salePropertyList"][0]).join(QLatin1Char(',')),
+              "propertyName,salePrice,vipPrice,basePrice,spuBarcode,propertyId,valueId,latestStockNum,isAutoLoad,isDefault,"
+              "crossedPrice,latestAutoLoadNum,autoLoadTime,regularReleaseStockTime,packageStrList,isRegularReleaseStock,"
+              "isVariablePrice,skuBarcode");
+}
+
+TEST_F(GoodsRequestRecords, SortRequestsNameTheGroupOnlyForItsGoods)
+{
+    logIn(true);
+    const GoodsBatchSortRequestEntity groups(1, QStringList{QStringLiteral("G2"), QStringLiteral("G1")});
+    EXPECT_EQ(goodsBatchSortRequestEntityToJson(groups),
+              R"({"merchId":"M1","shopId":"S1","sortType":1,"groupId":null,"operateList":["G2","G1"]})");
+    const GoodsBatchSortRequestEntity goods(6, QStringList{QStringLiteral("P2"), QStringLiteral("P1")}, QStringLiteral("G1"));
+    EXPECT_TRUE(matchesGolden("GoodsBatchSortRequestEntity.goods.expected.json", goodsBatchSortRequestEntityToJson(goods)));
+    const Json json = goods.toJson();
+    EXPECT_EQ(json["sortType"], 6);
+    EXPECT_EQ(json["groupId"], "G1");
+}
+
+TEST_F(GoodsRequestRecords, WithoutALoginTheIdsAreEmptyTextsOrNull)
+{
+    struct Case {
+        bool hooked; // false: the login hook is not installed at all
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.hooked);
+        CartRecordHooks::reset();
+        if (c.hooked)
+            logIn(false);
+        const Json create = Json::parse(createGoodsRequestEntityToJson(
+            CreateGoodsRequestEntity(QStringLiteral("面"), std::nullopt, std::nullopt, std::nullopt)).toStdString());
+        EXPECT_EQ(create["merchId"], "");
+        EXPECT_EQ(create["shopId"], "");
+        EXPECT_TRUE(create["salePropertyList"].is_null());
+        EXPECT_EQ(create.size(), 28u);
+        const Json sort = GoodsBatchSortRequestEntity(6, QStringList{}, QStringLiteral("G1")).toJson();
+        EXPECT_TRUE(sort["merchId"].is_null());
+        EXPECT_TRUE(sort["shopId"].is_null());
+    }
+    // The ids are taken when the request is made.
+    logIn(false);
+    const CreateGoodsRequestEntity before(QStringLiteral("面"), std::nullopt, std::nullopt, std::nullopt);
+    logIn(true);
+    EXPECT_EQ(before.toJson()["merchId"], "");
+}
