@@ -473,6 +473,9 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
 {
     QCoro::waitFor(localRepository().saveLanguageCode("fr"));
     QCoro::waitFor(localRepository().saveCountryCode("FR"));
+    // A fixed version line for the picture.
+    PackageInfoUtils::version = QStringLiteral("3.2.1");
+    PackageInfoUtils::buildNumber = QStringLiteral("45");
     MessagesController::instance().applyLocale("zh", "CN");
     LoginLogic logic(&services);
     auto harness = load(logic);
