@@ -127,6 +127,9 @@ void SubWindowManager::close()
 {
     if (!_open)
         return;
+    // A customer process that has not connected yet would never hear the message: once the link
+    // is closed it would stay on screen with nobody to end it, so it is ended here.
+    const bool linked = _socket && _socket->state() == QLocalSocket::ConnectedState;
     send(QStringLiteral("close"));
     _open = false;
     if (_socket)
@@ -134,4 +137,8 @@ void SubWindowManager::close()
     if (_server)
         _server->close();
     _pending.clear();
+    if (!linked && _process && _process->state() != QProcess::NotRunning) {
+        LogWork::writeLog(QStringLiteral("副屏未连接,结束副屏进程"), LogErrorType::subScreen);
+        _process->terminate();
+    }
 }

@@ -2,8 +2,6 @@
 
 #include "intl/messages.h"
 #include "net/local/local_repository.h"
-#include "utils/app_clock.h"
-#include "utils/app_toast.h"
 
 #include <memory>
 
@@ -101,39 +99,19 @@ void LoginState::initData(std::optional<LoginRequestEntity> lastUser)
     }
 }
 
-void LoginState::onClose()
-{
-    if (_countdownTimer) {
-        _countdownTimer->stop();
-        _countdownTimer->deleteLater();
-        _countdownTimer = nullptr;
-    }
-}
+void LoginState::onClose() { _countdown.stop(); }
 
 void LoginState::startTimer(std::function<void()> onTick)
 {
-    AppToast::showToast(Messages::text(QStringLiteral("SMSVerificationCodeToast")));
-    onClose();
-    auto *timer = new AppTimer(this);
-    timer->setInterval(1000);
-    _countdownTimer = timer;
-    connect(timer, &AppTimer::timeout, this, [this, timer, onTick = std::move(onTick)] {
-        if (timeCount > 0) {
-            isEnable = false;
-            timeCount -= 1;
-            autoCodeText = QString::number(timeCount) + QStringLiteral("s");
-        } else {
-            autoCodeText = Messages::text(QStringLiteral("reacquire"));
-            timer->stop();
-            timer->deleteLater();
-            _countdownTimer = nullptr;
-            timeCount = 60;
-            isEnable = true;
-        }
-        if (onTick)
-            onTick();
-    });
-    timer->start();
+    _countdown.start(
+        this, [this] { return timeCount; },
+        [this, onTick = std::move(onTick)](const SmsCodeCountdown::Step &step) {
+            timeCount = step.timeCount;
+            autoCodeText = step.autoCodeText;
+            isEnable = step.enabled;
+            if (onTick)
+                onTick();
+        });
 }
 
 void LoginState::setShopIdText(const QString &text)

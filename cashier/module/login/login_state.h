@@ -2,6 +2,7 @@
 
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/entity/store/list_available_countries_entity.h"
+#include "pub/widget/sms_code_countdown.h"
 #include "pub/widget/text_editing_controller.h"
 
 #include <QObject>
@@ -10,8 +11,6 @@
 
 #include <functional>
 #include <optional>
-
-class AppTimer;
 
 // The state of the login page: field texts, which view shows, the selected country and the SMS
 // count-down. Every change is announced through changed(), after which the login views rebuild.
@@ -82,7 +81,7 @@ public:
     QString userInfoName() const;
     // The selected dial code, "86" when the country has none.
     QString selectedDialCode() const;
-    bool countdownRunning() const { return !_countdownTimer.isNull(); }
+    bool countdownRunning() const { return _countdown.running(); }
 
     // The views rebuild: announces the change; a login form on screen is rebuilt with the texts
     // its fields hold now.
@@ -136,6 +135,6 @@ private:
     TextEditingController _password;
     TextEditingController _code;
     TextEditingController _rememberPassword;
-    QPointer<AppTimer> _countdownTimer;
+    SmsCodeCountdown _countdown;
     std::optional<FormTexts> _builtForm;
 };

@@ -1,5 +1,6 @@
 #include "pub/get_logic/get_logic_factories.h"
 
+#include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
@@ -10,4 +11,6 @@ void GetLogicFactories::registerAll()
     ServiceAndMustListLogic::registerType();
     LocalRemarkLogic::registerType();
     ListCountryCodeLogic::registerType();
+    // Put by the print settings route; the printing engine's preview asks it too.
+    TicketManagerLogic::registerType();
 }

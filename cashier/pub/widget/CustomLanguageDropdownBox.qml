@@ -67,9 +67,19 @@ Item {
         Instantiator {
             model: box.items
             delegate: MenuItem {
+                id: languageRow
                 required property var modelData
                 text: modelData.displayText !== undefined ? modelData.displayText : modelData.name
                 palette.windowText: modelData.value === box._value ? "#1990FF" : "#333333"
+                // Every row reads left to right: a name in a right-to-left script (Arabic, Uyghur)
+                // stays first, before its Chinese note, as in the other rows.
+                contentItem: Text {
+                    text: "\u200E" + languageRow.text
+                    font: languageRow.font
+                    color: languageRow.palette.windowText
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
                 onTriggered: {
                     if (typeof box.changeAction === "function")
                         box.changeAction(modelData.value)

@@ -473,6 +473,9 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
 {
     QCoro::waitFor(localRepository().saveLanguageCode("fr"));
     QCoro::waitFor(localRepository().saveCountryCode("FR"));
+    // A fixed version line for the picture.
+    PackageInfoUtils::version = QStringLiteral("3.2.1");
+    PackageInfoUtils::buildNumber = QStringLiteral("45");
     MessagesController::instance().applyLocale("zh", "CN");
     LoginLogic logic(&services);
     auto harness = load(logic);
@@ -516,6 +519,11 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
             drawable = drawable && (c.isSpace() || fontCovers(font, c));
         EXPECT_TRUE(drawable) << text.toStdString();
     }
+    // What the cashier sees: the open menu with every language's own name in its script.
+    harness->waitFor([] { return false; }, 100);
+    const QImage shot = harness->grab();
+    EXPECT_EQ(shot.size(), QSize(1920, 1080));
+    EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/login/language_menu_zh_CN.png"), 0.005));
 
     // Español: stored as "en" with "ES" and applied.
     ASSERT_TRUE(harness->click(rowAt(3)));

@@ -86,7 +86,12 @@ protected:
     }
     void TearDown() override
     {
+        // A dialog still open answers its guarded operation now, while the counters it writes
+        // are alive.
         OverlayManager::instance().closeAll();
+        if (harness)
+            harness->processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         harness.reset();
         CountryCodeNotifier::setDefaultSource(nullptr);
         PipelineTest::TearDown();
@@ -99,6 +104,9 @@ protected:
         ScreenScale::instance().setWindowWidth(size.width());
         DialogUtils::setScreenSize(QSizeF(size));
         ASSERT_TRUE(harness->load(stageUrl)) << harness->lastErrors().join('\n').toStdString();
+        // The stage's overlay layer takes the toasts over when it comes up, as the root view
+        // does; this test reads them from the recorder.
+        AppToast::setPresenter(&toasts);
         harness->processEvents();
     }
     StaffPermissionViewModel *viewModel() const
@@ -159,7 +167,7 @@ protected:
     bool answered = false;
 };
 
-TEST_F(StaffPermissionViewTest, DISABLED_aRefusedAuthorisationKeepsTheDialogAndAnAcceptedOneRunsTheOperationOnce)
+TEST_F(StaffPermissionViewTest, aRefusedAuthorisationKeepsTheDialogAndAnAcceptedOneRunsTheOperationOnce)
 {
     MessagesController::instance().applyLocale("zh", "CN");
     load();
@@ -230,7 +238,7 @@ TEST_F(StaffPermissionViewTest, DISABLED_aRefusedAuthorisationKeepsTheDialogAndA
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(StaffPermissionViewTest, DISABLED_aHongKongNumberIsCutToEightDigitsAndTheCountdownRunsOnTheClock)
+TEST_F(StaffPermissionViewTest, aHongKongNumberIsCutToEightDigitsAndTheCountdownRunsOnTheClock)
 {
     QCoro::waitFor(SpManager::putObject(QStringLiteral("selectCountry"), country("中国香港", "852", 8).toJson()));
     MessagesController::instance().applyLocale("zh", "CN");
@@ -282,7 +290,7 @@ TEST_F(StaffPermissionViewTest, DISABLED_aHongKongNumberIsCutToEightDigitsAndThe
     EXPECT_EQ(server.requestsTo(QStringLiteral("shop/smsEmail/v1/sendSmsCode")).size(), 1);
 }
 
-TEST_F(StaffPermissionViewTest, DISABLED_dialCode65HasNoLengthRuleAndTheSmsAuthorisationSendsTheCode)
+TEST_F(StaffPermissionViewTest, dialCode65HasNoLengthRuleAndTheSmsAuthorisationSendsTheCode)
 {
     MessagesController::instance().applyLocale("zh", "CN");
     load({1080, 608});
@@ -330,7 +338,7 @@ TEST_F(StaffPermissionViewTest, DISABLED_dialCode65HasNoLengthRuleAndTheSmsAutho
     EXPECT_EQ(decrypted(body, "loginPwd"), digest("8866") + randomNum.toStdString());
 }
 
-TEST_F(StaffPermissionViewTest, DISABLED_switchingModesAndReopeningStartAfresh)
+TEST_F(StaffPermissionViewTest, switchingModesAndReopeningStartAfresh)
 {
     MessagesController::instance().applyLocale("zh", "CN");
     load({1080, 608});
@@ -344,14 +352,19 @@ TEST_F(StaffPermissionViewTest, DISABLED_switchingModesAndReopeningStartAfresh)
     ASSERT_TRUE(harness->click("accountPasswordTab"));
     EXPECT_TRUE(vm->smsCodeController()->text().isEmpty());
     EXPECT_EQ(vm->userNameController()->text(), QStringLiteral("13800138000"));
-    // A countdown in progress stops with the dialog; the next opening is fresh.
+    // A countdown in progress stops with the dialog; the next opening is fresh. (Timers of the
+    // request pipeline may run beside it.)
+    const int timersBefore = clock.activeTimers();
     ASSERT_TRUE(harness->click("smsCodeTab"));
     ASSERT_TRUE(harness->click("staffGetCode"));
     ASSERT_TRUE(until([&] { return viewModel()->countdownRunning(); }));
+    EXPECT_EQ(clock.activeTimers(), timersBefore + 1);
     ASSERT_TRUE(OverlayManager::instance().closeByTag(QStringLiteral("staffPermission"), false));
     harness->processEvents();
+    QPointer<StaffPermissionViewModel> closedViewModel(vm);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(clock.activeTimers(), 0);
+    EXPECT_TRUE(closedViewModel.isNull());
+    EXPECT_EQ(clock.activeTimers(), timersBefore);
     answered = false;
     openGate();
     EXPECT_FALSE(viewModel()->isSmsMode());
@@ -360,7 +373,7 @@ TEST_F(StaffPermissionViewTest, DISABLED_switchingModesAndReopeningStartAfresh)
     EXPECT_EQ(viewModel()->autoCodeText(), Messages::text("getCode"));
 }
 
-TEST_F(StaffPermissionViewTest, DISABLED_bothModesInChineseAndEnglish)
+TEST_F(StaffPermissionViewTest, bothModesInChineseAndEnglish)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         MessagesController::instance().applyLocale(language, country);

@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(CommonLogic, DISABLED_closingTheMainWindowClosesTheOpenCustomerScreenFirst)
+TEST(CommonLogic, closingTheMainWindowClosesTheOpenCustomerScreenFirst)
 {
     SubWindowManager &sub = SubWindowManager::instance();
     QSignalSpy subClosed(&sub, &SubWindowManager::closed);

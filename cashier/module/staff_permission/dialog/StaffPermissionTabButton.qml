@@ -13,22 +13,17 @@ Item {
 
     implicitHeight: ScreenScale.w(30)
 
-    StaffPermissionAsset {
+    // The two tabs meet with square corners: the picture's rounded corners on the meeting side
+    // fall outside the clip.
+    Item {
         anchors.fill: parent
-        path: tab.isSelected ? tab.selectedPicture : tab.unselectedPicture
-        fallback: Component {
-            Rectangle {
-                color: tab.isSelected ? "#2F6BFF" : "#EEF3FF"
-                radius: ScreenScale.w(4)
-                // Square on the side where the two tabs meet.
-                Rectangle {
-                    width: parent.radius
-                    height: parent.height
-                    color: parent.color
-                    anchors.right: tab.leftSide ? parent.right : undefined
-                    anchors.left: tab.leftSide ? undefined : parent.left
-                }
-            }
+        clip: true
+        AppIcon {
+            objectName: "tabPicture"
+            x: tab.leftSide ? 0 : -ScreenScale.w(6)
+            width: parent.width + ScreenScale.w(6)
+            height: parent.height
+            name: tab.isSelected ? tab.selectedPicture : tab.unselectedPicture
         }
     }
     Text {

@@ -35,11 +35,11 @@ Rectangle {
         anchors.leftMargin: ScreenScale.w(10)
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(6)
-        StaffPermissionAsset {
+        AppIcon {
             objectName: "fieldIcon"
             width: ScreenScale.w(12)
             height: ScreenScale.w(12)
-            path: row.iconPath
+            name: row.iconPath
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {

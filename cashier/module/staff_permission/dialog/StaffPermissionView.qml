@@ -15,12 +15,12 @@ Rectangle {
     radius: ScreenScale.w(8)
     color: "white"
 
-    Text {
+    AppIcon {
         objectName: "staffPermissionClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(14) }
-        text: "✕"
-        color: "#999999"
-        font.pixelSize: ScreenScale.w(14)
+        width: ScreenScale.w(14)
+        height: ScreenScale.w(14)
+        name: "assets/images/closed_icon.png"
         MouseArea {
             anchors.fill: parent
             anchors.margins: -ScreenScale.w(8)
@@ -87,14 +87,13 @@ Rectangle {
                 autofocus: true
                 controller: root.logic ? root.logic.userNameController : null
                 onEdited: t => { root.logic.userNameController.text = t; root.logic.onUserNameChange(t) }
-                StaffPermissionAsset {
+                AppIcon {
                     objectName: "staffClearButton"
                     visible: root.logic ? root.logic.isShowClear : false
                     anchors.verticalCenter: parent.verticalCenter
                     width: ScreenScale.w(12)
                     height: ScreenScale.w(12)
-                    path: "assets/images/login_empty_icon.png"
-                    fallback: Component { Text { text: "✕"; color: "#BBBBBB"; font.pixelSize: ScreenScale.w(10) } }
+                    name: "assets/images/login_empty_icon.png"
                     MouseArea { anchors.fill: parent; onClicked: root.logic.clearUserName() }
                 }
             }
@@ -109,19 +108,12 @@ Rectangle {
             obscureText: root.logic ? !root.logic.isShowPwd : true
             controller: root.logic ? root.logic.passwordController : null
             onEdited: t => { root.logic.passwordController.text = t }
-            StaffPermissionAsset {
+            AppIcon {
                 objectName: "staffEyeButton"
                 anchors.verticalCenter: parent.verticalCenter
                 width: ScreenScale.w(12)
                 height: ScreenScale.w(12)
-                path: root.logic && root.logic.isShowPwd ? "assets/images/login_display_icon.png" : "assets/images/login_hide_icon.png"
-                fallback: Component {
-                    Text {
-                        text: root.logic && root.logic.isShowPwd ? "◉" : "◎"
-                        color: "#999999"
-                        font.pixelSize: ScreenScale.w(11)
-                    }
-                }
+                name: root.logic && root.logic.isShowPwd ? "assets/images/login_display_icon.png" : "assets/images/login_hide_icon.png"
                 MouseArea { anchors.fill: parent; onClicked: root.logic.changeShowPwd() }
             }
         }

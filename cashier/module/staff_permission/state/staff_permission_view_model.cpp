@@ -5,7 +5,6 @@
 #include "net/network_repository.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/provider/phone_number_rule.h"
-#include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/key_board_utils.h"
 
@@ -20,7 +19,7 @@ StaffPermissionViewModel::StaffPermissionViewModel(QString resourceCode, QString
 
 StaffPermissionViewModel::~StaffPermissionViewModel()
 {
-    _stopTimer();
+    _countDown.stop();
     // What was typed goes with the dialog.
     _userName.clear();
     _password.clear();
@@ -128,35 +127,15 @@ QCoro::Task<> StaffPermissionViewModel::sendSmsCodeTask()
         _set({.sendMsgIsEnable = true});
 }
 
-void StaffPermissionViewModel::_stopTimer()
-{
-    if (_countDownTimer) {
-        _countDownTimer->stop();
-        _countDownTimer->deleteLater();
-        _countDownTimer = nullptr;
-    }
-}
-
 void StaffPermissionViewModel::startTimer(std::function<void()> onTick)
 {
-    AppToast::showToast(msg("SMSVerificationCodeToast"));
-    _stopTimer();
-    auto *timer = new AppTimer(this);
-    timer->setInterval(1000);
-    _countDownTimer = timer;
-    connect(timer, &AppTimer::timeout, this, [this, onTick = std::move(onTick)] {
-        if (_state.timeCount > 0) {
-            const int left = _state.timeCount - 1;
-            _set({.autoCodeText = QString::number(left) + QStringLiteral("s"), .sendMsgIsEnable = false,
-                  .timeCount = left});
-        } else {
-            _stopTimer();
-            _set({.autoCodeText = msg("reacquire"), .sendMsgIsEnable = true, .timeCount = 60});
-        }
-        if (onTick)
-            onTick();
-    });
-    timer->start();
+    _countDown.start(
+        this, [this] { return _state.timeCount; },
+        [this, onTick = std::move(onTick)](const SmsCodeCountdown::Step &step) {
+            _set({.autoCodeText = step.autoCodeText, .sendMsgIsEnable = step.enabled, .timeCount = step.timeCount});
+            if (onTick)
+                onTick();
+        });
 }
 
 QCoro::Task<bool> StaffPermissionViewModel::startAuth(QString resourceCode)

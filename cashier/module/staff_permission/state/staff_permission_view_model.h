@@ -3,6 +3,7 @@
 #include "module/staff_permission/state/staff_permission_state.h"
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "pub/widget/sms_code_countdown.h"
 #include "pub/widget/text_editing_controller.h"
 
 #include <QObject>
@@ -11,8 +12,6 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
-
-class AppTimer;
 
 // The authorisation dialog's controller: made when the dialog opens and dropped when it closes,
 // so every opening starts afresh. Typed passwords and codes live only in its three inputs; they
@@ -55,7 +54,7 @@ public:
     QString autoCodeText() const { return _state.autoCodeText; }
     QString dialCode() const { return _state.dialCode(); }
     QString tipText() const;
-    bool countdownRunning() const { return !_countDownTimer.isNull(); }
+    bool countdownRunning() const { return _countDown.running(); }
 
     // The dialog this controller belongs to (closed through it).
     void setHandle(const DialogHandle &handle) { _handle = handle; }
@@ -89,7 +88,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _confirm();
     void _set(const StaffPermissionState::Changes &changes);
-    void _stopTimer();
     bool _phoneLengthWrong() const;
 
     QString _resourceCode;
@@ -98,6 +96,6 @@ private:
     TextEditingController _userName;
     TextEditingController _password;
     TextEditingController _smsCode;
-    QPointer<AppTimer> _countDownTimer;
+    SmsCodeCountdown _countDown;
     DialogHandle _handle;
 };
