@@ -6,16 +6,16 @@
 // page builds one for the repayment dialog with designated initialisers (creditLimit, creditLimitUsed,
 // creditUserId, userName); every other field stays empty.
 struct CreditUserList {
-    std::optional<QString> countryDialCode;
-    std::optional<QString> creditLimit;
-    std::optional<QString> creditLimitAvailable;
-    std::optional<QString> creditLimitUsed;
-    std::optional<QString> creditUserId;
-    std::optional<QString> enableDeleted; // "1": the customer may be deleted
-    std::optional<QString> mobile;
-    std::optional<QString> needPassword;  // "1": paying on account needs the password
-    std::optional<QString> needRepayment; // "1": the customer has debt to repay
-    std::optional<QString> userName;
+    std::optional<QString> countryDialCode = std::nullopt;
+    std::optional<QString> creditLimit = std::nullopt;
+    std::optional<QString> creditLimitAvailable = std::nullopt;
+    std::optional<QString> creditLimitUsed = std::nullopt;
+    std::optional<QString> creditUserId = std::nullopt;
+    std::optional<QString> enableDeleted = std::nullopt; // "1": the customer may be deleted
+    std::optional<QString> mobile = std::nullopt;
+    std::optional<QString> needPassword = std::nullopt;  // "1": paying on account needs the password
+    std::optional<QString> needRepayment = std::nullopt; // "1": the customer has debt to repay
+    std::optional<QString> userName = std::nullopt;
 
     CASHIER_RECORD(CreditUserList)
 };

@@ -51,16 +51,16 @@ struct MemberScore {
 // The body of the points page request; every key is written, empty ones as null. The search text goes
 // into one of tel, memberName and cardNo; an empty eventType asks for every event.
 struct MemberScoreRequestEntity {
-    std::optional<QString> merchId;
-    std::optional<QString> shopId;
-    std::optional<QString> start;    // "yyyy-MM-dd HH:mm:ss"
-    std::optional<QString> end;
-    std::optional<qint64> pageNum;   // from 1
-    std::optional<qint64> pageSize;
-    std::optional<QString> tel;
-    std::optional<QString> memberName;
-    std::optional<QString> cardNo;
-    std::optional<QString> eventType;
+    std::optional<QString> merchId = std::nullopt;
+    std::optional<QString> shopId = std::nullopt;
+    std::optional<QString> start = std::nullopt;    // "yyyy-MM-dd HH:mm:ss"
+    std::optional<QString> end = std::nullopt;
+    std::optional<qint64> pageNum = std::nullopt;   // from 1
+    std::optional<qint64> pageSize = std::nullopt;
+    std::optional<QString> tel = std::nullopt;
+    std::optional<QString> memberName = std::nullopt;
+    std::optional<QString> cardNo = std::nullopt;
+    std::optional<QString> eventType = std::nullopt;
 
     CASHIER_RECORD(MemberScoreRequestEntity)
 };

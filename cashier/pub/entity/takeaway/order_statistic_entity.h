@@ -6,19 +6,19 @@
 // starts from `OrderStatisticData{}` until the first reply arrives; designated initialisers set any
 // of the thirteen fields.
 struct OrderStatisticData {
-    std::optional<qint64> consumeActualTotal;
-    std::optional<qint64> consumeCount;
-    std::optional<qint64> consumeGiveAwayScore;
-    std::optional<qint64> consumePresentTotal;
-    std::optional<qint64> consumeSumTotal;
-    std::optional<qint64> manualDealScore;
-    std::optional<qint64> rechargeActualTotal;
-    std::optional<qint64> rechargeCount;
-    std::optional<qint64> rechargePresentTotal;
-    std::optional<qint64> rechargeSumTotal;
-    std::optional<qint64> scoreAmount;
-    std::optional<qint64> scoreAmountChange;
-    std::optional<qint64> scoreAmountTotal;
+    std::optional<qint64> consumeActualTotal = std::nullopt;
+    std::optional<qint64> consumeCount = std::nullopt;
+    std::optional<qint64> consumeGiveAwayScore = std::nullopt;
+    std::optional<qint64> consumePresentTotal = std::nullopt;
+    std::optional<qint64> consumeSumTotal = std::nullopt;
+    std::optional<qint64> manualDealScore = std::nullopt;
+    std::optional<qint64> rechargeActualTotal = std::nullopt;
+    std::optional<qint64> rechargeCount = std::nullopt;
+    std::optional<qint64> rechargePresentTotal = std::nullopt;
+    std::optional<qint64> rechargeSumTotal = std::nullopt;
+    std::optional<qint64> scoreAmount = std::nullopt;
+    std::optional<qint64> scoreAmountChange = std::nullopt;
+    std::optional<qint64> scoreAmountTotal = std::nullopt;
 
     CASHIER_RECORD(OrderStatisticData)
 };

@@ -3,9 +3,7 @@
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
 
-using ShopDetail = QueryTakeoutShopDetail;
-
-CASHIER_RECORD_IMPL(ShopDetail::OrderCookingTimeConfig)
+CASHIER_RECORD_IMPL(QueryTakeoutShopDetail::OrderCookingTimeConfig)
 {
     static const entity::RecordMeta m("OrderCookingTimeConfig", entity::Style::handWritten, {
         CASHIER_FIELD(commitTime),
@@ -13,7 +11,7 @@ CASHIER_RECORD_IMPL(ShopDetail::OrderCookingTimeConfig)
     return m;
 }
 
-CASHIER_RECORD_IMPL(ShopDetail::DouYinTakeoutConfig::OrderAcceptTime)
+CASHIER_RECORD_IMPL(QueryTakeoutShopDetail::DouYinTakeoutConfig::OrderAcceptTime)
 {
     static const entity::RecordMeta m("OrderAcceptTime", entity::Style::handWritten, {
         CASHIER_FIELD(timeEnd), CASHIER_FIELD(timeStart), CASHIER_FIELD(weekDayStr),
@@ -21,7 +19,7 @@ CASHIER_RECORD_IMPL(ShopDetail::DouYinTakeoutConfig::OrderAcceptTime)
     return m;
 }
 
-CASHIER_RECORD_IMPL(ShopDetail::DouYinTakeoutConfig)
+CASHIER_RECORD_IMPL(QueryTakeoutShopDetail::DouYinTakeoutConfig)
 {
     static const entity::RecordMeta m("DouYinTakeoutConfig", entity::Style::handWritten, {
         CASHIER_FIELD(deliveryBusinessModes), CASHIER_FIELD(deliveryMinPrice), CASHIER_FIELD(estimatedCookingTime),
@@ -30,7 +28,7 @@ CASHIER_RECORD_IMPL(ShopDetail::DouYinTakeoutConfig)
     return m;
 }
 
-CASHIER_RECORD_IMPL(ShopDetail::JdTakeoutConfigVo)
+CASHIER_RECORD_IMPL(QueryTakeoutShopDetail::JdTakeoutConfigVo)
 {
     static const entity::RecordMeta m("JdTakeoutConfigVo", entity::Style::generated, {
         CASHIER_FIELD(carrierNo).required(), CASHIER_FIELD(closeStatus).required(),
@@ -47,7 +45,7 @@ namespace {
 // "servingTime", when present, must be a JSON list.
 bool checkServingTime(const entity::Json &, void *record, entity::ReadError &error)
 {
-    const auto &servingTime = static_cast<const ShopDetail *>(record)->servingTime;
+    const auto &servingTime = static_cast<const QueryTakeoutShopDetail *>(record)->servingTime;
     if (!servingTime || servingTime->is_array())
         return true;
     error.path = QStringLiteral("servingTime");
@@ -57,7 +55,7 @@ bool checkServingTime(const entity::Json &, void *record, entity::ReadError &err
 
 } // namespace
 
-CASHIER_RECORD_IMPL(ShopDetail)
+CASHIER_RECORD_IMPL(QueryTakeoutShopDetail)
 {
     static const entity::RecordMeta m = entity::RecordMeta("QueryTakeoutShopDetail", entity::Style::handWritten, {
         CASHIER_FIELD(address), CASHIER_FIELD(createUser), CASHIER_FIELD(createTime),
