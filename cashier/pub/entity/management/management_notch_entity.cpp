@@ -1,0 +1,33 @@
+#include "pub/entity/management/management_notch_entity.h"
+
+#include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_meta.h"
+
+CASHIER_RECORD_IMPL(ManagementNotchEntity::Rows::SpuList)
+{
+    static const entity::RecordMeta m("SpuList", entity::Style::handWritten, {
+        CASHIER_FIELD(businessIncome), CASHIER_FIELD(isAttact), CASHIER_FIELD(refundAmount), CASHIER_FIELD(refundNum),
+        CASHIER_FIELD(saleAmount), CASHIER_FIELD(saleNum), CASHIER_FIELD(spuId), CASHIER_FIELD(spuName),
+        CASHIER_FIELD(saleAvgPrice), CASHIER_FIELD(refundAvgPrice), CASHIER_FIELD(totalDiscountAmount),
+        CASHIER_FIELD(refundNumNew), CASHIER_FIELD(saleNumNew), CASHIER_FIELD(storeTaxIncome),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(ManagementNotchEntity::Rows)
+{
+    static const entity::RecordMeta m("Rows", entity::Style::handWritten, {
+        CASHIER_FIELD(businessIncome), CASHIER_FIELD(refundNum), CASHIER_FIELD(saleNum), CASHIER_FIELD(spuList),
+        CASHIER_FIELD(stallId), CASHIER_FIELD(stallName), CASHIER_FIELD(saleAmount), CASHIER_FIELD(refundAmount),
+        CASHIER_FIELD(saleAvgAmount), CASHIER_FIELD(refundAvgAmount), CASHIER_FIELD(discountAmount),
+        CASHIER_FIELD(refundNumNew), CASHIER_FIELD(saleNumNew), CASHIER_FIELD(storeTaxIncome),
+    });
+    return m;
+}
+
+CASHIER_RECORD_IMPL(ManagementNotchEntity)
+{
+    static const entity::RecordMeta m("ManagementNotchEntity", entity::Style::handWritten, {CASHIER_PAGED_LIST_FIELDS});
+    return m;
+}
+CASHIER_FACTORY_ROW(ManagementNotchEntity);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "pub/entity/base/data_reply_shape.h"
+
+// One page of a member's coupons, reply of "marketing/market-coupon/v1/listCouponEntityByMember".
+struct ListCouponEntityMember {
+    struct Data {
+        // The coupons, each a JSON object as sent; absent or null leaves the field empty and the
+        // writer leaves the key out.
+        std::optional<entity::Json> items;
+        std::optional<qint64> limit;
+        std::optional<qint64> offset;
+        std::optional<qint64> total; // coupons in all pages
+        CASHIER_RECORD(Data)
+    };
+
+    CASHIER_DATA_REPLY_MEMBERS(Data)
+
+    CASHIER_RECORD(ListCouponEntityMember)
+};
