@@ -22,6 +22,18 @@ const Operation orderBindDeposit{"shop/tessaryBusi/v1/orderBindDeposit", F(true,
 const Operation orderUnBindDeposit{"shop/tessaryBusi/v1/orderUnBindDeposit", F(true, false)};
 } // namespace op
 
+// Binds a deposit to an order or unbinds it; a success changes what is left to pay on the order,
+// so the table holding it is asked to recompute that before the call completes.
+QCoro::Task<bool> depositBindingChanged(const Operation &operation, NetworkRepository::Text busiOrderId,
+                                        NetworkRepository::Text depositId, void (*refresh)(const QString &))
+{
+    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
+    const bool ok = co_await succeeded(operation, std::move(body));
+    if (ok)
+        refresh(busiOrderId.value_or(QString()));
+    co_return ok;
+}
+
 } // namespace
 
 QCoro::Task<NetResult<Json>> NetworkRepository::placeDepositOrder(qint64 amount, Text authCode, Text busiOrderId,
@@ -107,18 +119,12 @@ QCoro::Task<std::optional<Json>> NetworkRepository::queryDepositListInPay(Text s
 
 QCoro::Task<bool> NetworkRepository::orderBindDeposit(Text busiOrderId, Text depositId)
 {
-    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
-    const bool ok = co_await succeeded(op::orderBindDeposit, std::move(body));
-    if (ok)
-        _refreshSettleAmount(busiOrderId.value_or(QString()));
-    co_return ok;
+    return depositBindingChanged(op::orderBindDeposit, busiOrderId, depositId,
+                                 &NetworkRepository::_refreshSettleAmount);
 }
 
 QCoro::Task<bool> NetworkRepository::orderUnBindDeposit(Text busiOrderId, Text depositId)
 {
-    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
-    const bool ok = co_await succeeded(op::orderUnBindDeposit, std::move(body));
-    if (ok)
-        _refreshSettleAmount(busiOrderId.value_or(QString()));
-    co_return ok;
+    return depositBindingChanged(op::orderUnBindDeposit, busiOrderId, depositId,
+                                 &NetworkRepository::_refreshSettleAmount);
 }

@@ -36,6 +36,7 @@ const OperationTable &orderRecordOperations()
     return table;
 }
 
-const bool kOrderRecordCasesAdded = addCaseTable({"net/repository/order_record", &orderRecordOperations, nullptr, nullptr});
+const bool kOrderRecordCasesAdded =
+    addCaseTable({"net/repository/order_record", &orderRecordOperations, nullptr, nullptr});
 
 } // namespace
