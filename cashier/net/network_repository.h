@@ -45,6 +45,18 @@
 #include "pub/entity/store/staff_list_entity.h"
 #include "pub/entity/table/list_cashier_table_entity.h"
 #include "pub/entity/table/single_table_info.h"
+// order records, statistics, delivery, deposits, credit accounts and vouchers
+#include "pub/entity/coupon/coupon_prepare_entity.h"
+#include "pub/entity/coupon/verification_coupon_first.h"
+#include "pub/entity/device/check_password_result.h"
+#include "pub/entity/device/operation_log_entity.h"
+#include "pub/entity/order/order_detail.h"
+#include "pub/entity/order/order_detail_goods.h"
+#include "pub/entity/order/order_detail_main_entity.h"
+#include "pub/entity/order/order_fee_entity.h"
+#include "pub/entity/order/sum_delivery_status.h"
+#include "pub/entity/print/ticket_content.h"
+#include "pub/entity/shift/pay_name_statistics_entity.h"
 
 #include <QString>
 #include <QStringList>
@@ -125,6 +137,15 @@ struct RepositoryUpdateDeviceOptions {
     std::optional<QString> takeoutType;
     std::optional<QString> thirdShopType;
     bool showLoading = false;
+};
+
+// ---- credit accounts ----
+// The optional filters of a credit bill page; each key is left out while its filter is absent.
+struct RepositoryCreditListListOptions {
+    std::optional<QString> creditUserId;
+    std::optional<QString> nameOrMobile; // left out when empty too
+    std::optional<QString> status;
+    std::optional<QString> type;
 };
 
 // The one facade through which screens and managers reach the merchant server: one asynchronous
@@ -360,6 +381,148 @@ public:
     // GET without a body (the goods import template).
     virtual QCoro::Task<std::optional<NetReply>> downloadExampleUrl(QString url, QString filePath,
                                                                     CancelTokenPtr cancelToken, Progress onProgress);
+
+    // ---- order records, refunds and reversals ----------------------------------------------------
+    // eatType, orderStatus, paymentList and showOrderSourceList are lists of code texts.
+    virtual QCoro::Task<std::optional<OrderDetailMainEntity>>
+    listCashierOrder(Text beginTime, QStringList eatType, Text endTime, qint64 limit, qint64 offset,
+                     QStringList orderStatus, QStringList paymentList, Text tel, Text queryTimeType, Text queryType,
+                     Text shortCode, bool showLoading, QStringList showOrderSourceList);
+    virtual QCoro::Task<std::optional<OrderDetail>> orderDetailH5(Text goodOrderNo, bool showLoading = true);
+    virtual QCoro::Task<std::optional<OrderDetailGoods>> goodDetailsH5(Text goodOrderNo);
+    virtual QCoro::Task<std::optional<OrderFeeEntity>> orderFee(Text goodOrderNo);
+    virtual QCoro::Task<std::optional<OperationLogEntity>> listOperationLog(Text busiOrderId);
+    // The server sends the tickets of typeList as print jobs afterwards.
+    virtual QCoro::Task<NetResult<PrintH5Entity>> printH5(Text busiOrderId, QStringList typeList);
+    virtual QCoro::Task<bool> createElectronicInvoice(Text busiOrderId);
+    // Refunds the whole order.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> orderRefund(Text busiOrderId, Text isPrintRefundGoods,
+                                                                Text isPrintRefundOrder, Text remark);
+    // allSelected: "1" or "0"; refundFees and refundGoods: the refunded lines' JSON forms.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> partRefund(Text allSelected, qint64 amount, Text busiOrderId,
+                                                               Text isPrintRefundGoods, Text isPrintRefundOrder,
+                                                               std::vector<Json> refundFees,
+                                                               std::vector<Json> refundGoods, Text remark);
+    // The refund of every delivery-platform order.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> jdPartRefundOrder(Text allSelected, qint64 amount,
+                                                                      Text busiOrderId, std::vector<Json> goodsList,
+                                                                      Text remark);
+    // Replies: ReversePostOrderModel (pay-later orders), FastFoodReverseOrderModel (pay-first ones).
+    virtual QCoro::Task<std::optional<Json>> reversePostOrder(Text busiOrderId, Text remark);
+    virtual QCoro::Task<std::optional<Json>> reverseFastFoodPostOrder(Text busiOrderId, Text remark);
+    virtual QCoro::Task<bool> vipOrderRefund(Text busiOrderId);
+
+    // ---- business statistics --------------------------------------------------------------------
+    // Every report takes the time selector's range and kind, passed through unchanged.
+    virtual QCoro::Task<std::optional<BusinessOverviewEntity>> businessOverview(Text startTime, Text endTime,
+                                                                                Text queryTimeType);
+    virtual QCoro::Task<std::optional<BusinessCompositionEntity>> businessComposition(Text startTime, Text endTime,
+                                                                                      Text queryTimeType);
+    virtual QCoro::Task<std::optional<PayTypeStatisticsEntity>>
+    payTypeStatistics(Text startTime, Text endTime, Text queryTimeType, Text orderType = std::nullopt);
+    virtual QCoro::Task<std::optional<PayNameStatisticsEntity>> payNameStatistics(Text startTime, Text endTime,
+                                                                                  Text queryTimeType);
+    // Replies: ManagementRegionEntity, ManagementTableEntity, ManagementNotchEntity,
+    // ManagementDishesEntity, ManagementListAreaForStatisticsEntity.
+    virtual QCoro::Task<std::optional<Json>> areaStatistics(Text startTime, Text endTime, Text queryTimeType);
+    virtual QCoro::Task<std::optional<Json>> tableStatistics(Text startTime, Text endTime, Text queryTimeType,
+                                                             QStringList areaIdList);
+    virtual QCoro::Task<std::optional<Json>> stallStatistics(Text startTime, Text endTime, Text queryTimeType);
+    virtual QCoro::Task<std::optional<Json>> spuStatistics(Text startTime, Text endTime, Text queryTimeType);
+    virtual QCoro::Task<std::optional<Json>> listAreaForStatistics();
+    // The server prints the report on this cash register's printers.
+    virtual QCoro::Task<bool> statisticsPrint(Text startTime, Text endTime, Text queryTimeType);
+    virtual QCoro::Task<bool> spuStatisticsPrint(Text startTime, Text endTime, Text queryTimeType);
+
+    // ---- delivery-platform orders ---------------------------------------------------------------
+    // deliveryType is the order's platform code: "1" Meituan, "2" Eleme, "3" Douyin, any other JD.
+    virtual QCoro::Task<std::optional<SumDeliveryStatus>> sumDeliveryStatus();
+    // type "" asks for every type. Reply: TakeAwayDetailList.
+    virtual QCoro::Task<std::optional<Json>> listDeliveryOrder(Text endTime, qint64 limit, qint64 offset,
+                                                               Text orderOrPhone, bool showLoading, Text startTime,
+                                                               Text status, Text type);
+    virtual QCoro::Task<bool> acceptOrder(Text busiOrderId, Text deliveryType);
+    virtual QCoro::Task<bool> cookingFinished(Text busiOrderId, Text deliveryType);
+    // The scan of a finished order's bar code; shows no failure toast (the scan shows its own).
+    virtual QCoro::Task<NetResult<PlainBaseResult>> businessTrendCookingFinished(Text barCode, Text deliveryType);
+    virtual QCoro::Task<bool> jdSelfFinishedOrder(Text busiOrderId);
+    virtual QCoro::Task<bool> syncDeliveryStatus(Text behavior, Text busiOrderId);
+    virtual QCoro::Task<bool> cancelMeituanOrder(Text busiOrderId, Text deliveryType, Text reason,
+                                                 std::optional<QStringList> typeList = std::nullopt);
+    virtual QCoro::Task<bool> jDDisAcceptOrder(Text busiOrderId, Text reason);
+    virtual QCoro::Task<bool> douyinDisagreeAcceptOrder(Text busiOrderId, Text reason);
+    // Agrees to a customer's refund request; a null reason is sent as "同意".
+    virtual QCoro::Task<bool> acceptRefundOrder(Text busiOrderId, Text deliveryType, Text reason,
+                                                QStringList typeList);
+    // Refuses a customer's refund request. Meituan, Eleme and Douyin only: for any other platform
+    // nothing is posted and the answer is false.
+    virtual QCoro::Task<bool> cancelMeituanRefundOrder(Text busiOrderId, Text deliveryType, Text reason);
+
+    // ---- deposits -------------------------------------------------------------------------------
+    // Amounts in minor units. Replies: PlaceDepositOrderModel, EarnestMoneyListDepositModel,
+    // EarnestMoneyDepositDetailModel, QueryDepositListInPayModel.
+    // Shows no failure toast: the receive-deposit page reports a failure itself.
+    virtual QCoro::Task<NetResult<Json>> placeDepositOrder(qint64 amount, Text authCode, Text busiOrderId,
+                                                           Text cashierType, Text customerName,
+                                                           Text customerPhoneCountryDialCode, Text customerPhoneNo,
+                                                           Text paperVoucherNo, Text payType, Text paymentName,
+                                                           Text paymentNameId, Text remark, Text requestPayId,
+                                                           Text type);
+    virtual QCoro::Task<NetResult<Json>> queryDepositOrderPayStatus(Text depositId, Text payId, Text requestPayId);
+    virtual QCoro::Task<bool> closeDepositOrder(Text depositId, Text payId);
+    virtual QCoro::Task<std::optional<Json>> listDeposit(Text createUser, Text endTime, qint64 limit, qint64 offset,
+                                                         Text queryParam, Text startTime, Text status);
+    virtual QCoro::Task<std::optional<Json>> queryDepositDetail(Text depositId);
+    virtual QCoro::Task<bool> refundDeposit(Text depositId, Text refundAll, qint64 refundAmount, Text refundReason,
+                                            Text refundType);
+    virtual QCoro::Task<bool> transferDeposit(Text depositId);
+    virtual QCoro::Task<std::optional<Json>> queryDepositListInPay(Text searchParam);
+    // A success refreshes the table's amount left to settle before it completes.
+    virtual QCoro::Task<bool> orderBindDeposit(Text busiOrderId, Text depositId);
+    virtual QCoro::Task<bool> orderUnBindDeposit(Text busiOrderId, Text depositId);
+
+    // ---- credit accounts ------------------------------------------------------------------------
+    // Replies: CreditUserListEntity, CreditListListEntity, QueryCreditUserInfoEntity,
+    // SearchShopCreditUserEntity.
+    virtual QCoro::Task<std::optional<Json>> creditUserList(qint64 limit, Text nameOrMobile, qint64 offset);
+    using CreditListListOptions = RepositoryCreditListListOptions;
+    virtual QCoro::Task<std::optional<Json>> creditListList(Text endTime, qint64 limit, qint64 offset,
+                                                            Text startTime, CreditListListOptions options = {});
+    virtual QCoro::Task<std::optional<Json>> queryCreditUserInfo(Text creditUserId);
+    virtual QCoro::Task<std::optional<Json>> searchShopCreditUser(Text telTail);
+    // password: already encrypted by the caller, sent as given. Shows no failure toast.
+    virtual QCoro::Task<NetResult<CheckPasswordResult>> checkPassword(Text creditUserId, Text password);
+    // Adds a credit customer, or changes one when isModify. With needPassword "1" the password
+    // travels encrypted under a fresh server key; false, with nothing posted, when no key or no
+    // encryption can be had.
+    virtual QCoro::Task<bool> addOrModefyCreditUser(Text countryDialCode, qint64 creditLimit, Text creditUserId,
+                                                    bool isModify, Text mobile, Text needPassword, Text password,
+                                                    Text userName);
+    virtual QCoro::Task<bool> deletedCreditUser(Text creditUserId);
+    // Amounts are texts of minor units. True when the repayment went through: false after a failure
+    // and when the reply's detail says "payStatus" "3".
+    virtual QCoro::Task<bool> creditRepayment(Text authCode, Text cashierType, QStringList creditOrderIdList,
+                                              Text creditUserId, Text discountAmount, Text repayAmount,
+                                              Text repaymentId, Text repaymentName, Text totalAmount);
+
+    // ---- voucher verification at payment and before ordering ------------------------------------
+    // requestJson: the JSON text of a RequestCouponPrepareEntity.
+    virtual QCoro::Task<NetResult<CouponPrepareEntity>> couponPrepare(QString requestJson);
+    // Reply: AfterCouponPrepareEntity.
+    virtual QCoro::Task<NetResult<Json>> postPayOrderCouponPrepare(Text busiOrderId, Text couponCode, Text source);
+    // requestJson: the JSON text of a RequestCouponPreCheck. Reply: CouponPreCheckEntity.
+    virtual QCoro::Task<std::optional<Json>> couponPreCheck(QString requestJson);
+    // The verify-first steps keep an overlay that a tap outside cannot dismiss.
+    // Reply: AfterCouponPrepareEntity.
+    virtual QCoro::Task<NetResult<Json>> verificationCouponFirstPrepare(Text couponCode, Text source);
+    virtual QCoro::Task<NetResult<VerificationCouponFirst>>
+    verificationCouponFirst(Text busiOrderId, Text checkOutType, Text couponCode, QStringList couponCodeList,
+                            Text couponInfo, Text num, Text oriPrice, Text payType, Text paymentName,
+                            Text paymentNameId, Text requestId, Text skuId, Text source, Text tableId);
+    virtual QCoro::Task<std::optional<VerificationCouponFirstInfoQuery>>
+    verificationCouponFirstInfoQuery(Text verificationRecordId, Text requestId = std::nullopt);
+    virtual QCoro::Task<bool> revokeVerificationCouponFirst(Text busiOrderId, Text revokeType,
+                                                            Text verificationRecordId);
 
 protected:
     NetworkRepository() = default;

@@ -40,6 +40,9 @@ protected:
     void SetUp() override
     {
         AppClock::setSource(&clock);
+        savedSystemLookup = collector()._systemLookup;
+        savedHttpDnsResolve = collector()._httpDnsResolve;
+        savedUseHttpDns = collector()._useHttpDns;
         collector()._systemLookup = system.lookup();
         collector()._httpDnsResolve = httpDns.lookup();
         collector()._useHttpDns = [this] { return useHttpDns; };
@@ -47,6 +50,10 @@ protected:
     void TearDown() override
     {
         collector().reset();
+        // The scripted resolvers die with this test: later tests in the same run must not reach them.
+        collector()._systemLookup = savedSystemLookup;
+        collector()._httpDnsResolve = savedHttpDnsResolve;
+        collector()._useHttpDns = savedUseHttpDns;
         AppClock::setSource(nullptr);
     }
     static RealIpCollector &collector() { return RealIpCollector::instance(); }
@@ -59,6 +66,9 @@ protected:
     ScriptedResolver system;
     ScriptedResolver httpDns;
     bool useHttpDns = false;
+    RealIpCollector::Lookup savedSystemLookup;
+    RealIpCollector::Lookup savedHttpDnsResolve;
+    std::function<bool()> savedUseHttpDns;
 };
 
 TEST_F(RealIpCollectorTest, TwoCallersAtOnceResolveTheHostOnce)

@@ -1,0 +1,150 @@
+// Credit (on-account) customers: listing, finding, reading, adding, changing and deleting them,
+// checking their payment password, their open bills and repayments.
+
+#include "net/network_repository.h"
+#include "net/repository/repository_support.h"
+
+#include "pub/log/log_work.h"
+#include "utils/crypt_utils.h"
+
+using namespace netrepo;
+
+namespace {
+
+namespace op {
+// The server's paths of these three carry two slashes before the name; they are sent so.
+const Operation creditUserList{"order/orderSale/v1//creditUserList", F(true, true)};
+const Operation creditListList{"order/orderSale/v1//creditListList", F(true, true)};
+const Operation queryCreditUserInfo{"order/orderSale/v1//queryCreditUserInfo", F(true, true)};
+const Operation searchShopCreditUser{"/order/orderSale/v1/searchShopCreditUser", F(true, true)};
+// The on-account payment shows a wrong password itself.
+const Operation checkPassword{"/order/orderSale/v1/checkPassword", F(false, true)};
+const Operation addCreditUser{"order/orderSale/v1/addCreditUser", F(true, true)};
+const Operation modifyCreditUser{"order/orderSale/v1/modifyCreditUser", F(true, true)};
+const Operation deletedCreditUser{"order/orderSale/v1/deletedCreditUser", F(true, true)};
+const Operation creditRepayment{"order/orderSale/v1/creditRepayment", F(true, true)};
+} // namespace op
+
+// Writes `key` only when the value is given.
+void textWhenGiven(Body &body, const char *key, const NetworkRepository::Text &value)
+{
+    if (value)
+        body.text(key, value);
+}
+
+// A repayment went through unless its detail says "payStatus" "3".
+bool repaymentWentThrough(const Json &reply)
+{
+    const auto detail = reply.find("detail");
+    if (detail == reply.end() || !detail->is_object())
+        return true;
+    const auto status = detail->find("payStatus");
+    return status == detail->end() || !status->is_string() || status->get<std::string>() != "3";
+}
+
+} // namespace
+
+QCoro::Task<std::optional<Json>> NetworkRepository::creditUserList(qint64 limit, Text nameOrMobile, qint64 offset)
+{
+    // Reply: CreditUserListEntity.
+    Body body;
+    body.number("limit", limit).number("offset", offset).fixed("userType", "1");
+    textWhenGiven(body, "nameOrMobile", nameOrMobile);
+    return recordOrNull<Json>(op::creditUserList, body);
+}
+
+QCoro::Task<std::optional<Json>> NetworkRepository::creditListList(Text endTime, qint64 limit, qint64 offset,
+                                                                   Text startTime, CreditListListOptions options)
+{
+    // Reply: CreditListListEntity.
+    Body body;
+    body.number("limit", limit)
+        .number("offset", offset)
+        .fixed("userType", "1")
+        .text("startTime", startTime)
+        .text("endTime", endTime);
+    textWhenGiven(body, "type", options.type);
+    textWhenGiven(body, "status", options.status);
+    if (options.nameOrMobile && !options.nameOrMobile->isEmpty())
+        body.text("nameOrMobile", options.nameOrMobile);
+    textWhenGiven(body, "creditUserId", options.creditUserId);
+    return recordOrNull<Json>(op::creditListList, body);
+}
+
+QCoro::Task<std::optional<Json>> NetworkRepository::queryCreditUserInfo(Text creditUserId)
+{
+    // Reply: QueryCreditUserInfoEntity.
+    return recordOrNull<Json>(op::queryCreditUserInfo, Body().text("creditUserId", creditUserId));
+}
+
+QCoro::Task<std::optional<Json>> NetworkRepository::searchShopCreditUser(Text telTail)
+{
+    // Reply: SearchShopCreditUserEntity.
+    return recordOrNull<Json>(op::searchShopCreditUser, Body().text("telTail", telTail));
+}
+
+QCoro::Task<NetResult<CheckPasswordResult>> NetworkRepository::checkPassword(Text creditUserId, Text password)
+{
+    return post<CheckPasswordResult>(op::checkPassword,
+                                     Body().text("password", password).text("creditUserId", creditUserId));
+}
+
+QCoro::Task<bool> NetworkRepository::addOrModefyCreditUser(Text countryDialCode, qint64 creditLimit,
+                                                           Text creditUserId, bool isModify, Text mobile,
+                                                           Text needPassword, Text password, Text userName)
+{
+    const bool withPassword = needPassword == QStringLiteral("1");
+    if (withPassword) {
+        const std::optional<KeyAndRandom> key = co_await genKeyAndRandom(); // shows its own failure
+        if (!key)
+            co_return false;
+        if (!key->publicKey || key->publicKey->isEmpty() || !key->randomNum) {
+            LogWork::writeLog(QStringLiteral("挂账用户密钥不完整, 不保存挂账用户"), LogErrorType::netError);
+            co_return false;
+        }
+        const std::expected<QString, QString> encrypted = co_await CryptUtils::instance().getEncryptCode2(
+            password.value_or(QString()), *key->publicKey, *key->randomNum);
+        if (!encrypted) {
+            // A failure text never goes out in the password's place.
+            LogWork::writeLog(QStringLiteral("挂账用户密码加密失败: ") + encrypted.error(), LogErrorType::netError);
+            co_return false;
+        }
+        password = *encrypted;
+    }
+    Body body;
+    body.text("userName", userName)
+        .text("countryDialCode", countryDialCode)
+        .text("mobile", mobile)
+        .number("creditLimit", creditLimit)
+        .text("needPassword", needPassword);
+    if (withPassword)
+        body.text("password", password);
+    textWhenGiven(body, "creditUserId", creditUserId);
+    co_return co_await succeeded(isModify ? op::modifyCreditUser : op::addCreditUser, body);
+}
+
+QCoro::Task<bool> NetworkRepository::deletedCreditUser(Text creditUserId)
+{
+    return succeeded(op::deletedCreditUser, Body().text("creditUserId", creditUserId));
+}
+
+QCoro::Task<bool> NetworkRepository::creditRepayment(Text authCode, Text cashierType, QStringList creditOrderIdList,
+                                                     Text creditUserId, Text discountAmount, Text repayAmount,
+                                                     Text repaymentId, Text repaymentName, Text totalAmount)
+{
+    RequestBody body = Body()
+                           .text("creditUserId", creditUserId)
+                           .text("totalAmount", totalAmount)
+                           .text("discountAmount", discountAmount)
+                           .text("repayAmount", repayAmount)
+                           .text("cashierType", cashierType)
+                           .text("authCode", authCode)
+                           .text("repaymentId", repaymentId)
+                           .text("repaymentName", repaymentName)
+                           .texts("creditOrderIdList", creditOrderIdList);
+    // Reply: CreditRepaymentEntity (its detail's "creditOrderId" and "payStatus").
+    NetResult<Json> result = co_await post<Json>(op::creditRepayment, std::move(body));
+    if (!result || !result->has_value())
+        co_return !!result;
+    co_return repaymentWentThrough(**result);
+}

@@ -1,0 +1,125 @@
+#include "../network_repository_fixture.h"
+
+using namespace repotest;
+
+namespace {
+
+const OperationTable &creditOperations()
+{
+    using R = NetworkRepository;
+    static const OperationTable table = {
+        OP(creditUserList, creditUserList(a.n("limit"), a.t("nameOrMobile"), a.n("offset"))),
+        {"creditListList",
+         [](Args &a) -> QCoro::Task<QString> {
+             R::CreditListListOptions options{.creditUserId = a.t("creditUserId"),
+                                              .nameOrMobile = a.t("nameOrMobile"),
+                                              .status = a.t("status"),
+                                              .type = a.t("type")};
+             auto answer = co_await repo().creditListList(a.t("endTime"), a.n("limit"), a.n("offset"),
+                                                          a.t("startTime"), options);
+             co_return describe(answer);
+         }},
+        OP(queryCreditUserInfo, queryCreditUserInfo(a.t("creditUserId"))),
+        OP(searchShopCreditUser, searchShopCreditUser(a.t("telTail"))),
+        OP(checkPassword, checkPassword(a.t("creditUserId"), a.t("password"))),
+        OP(addOrModefyCreditUser,
+           addOrModefyCreditUser(a.t("countryDialCode"), a.n("creditLimit"), a.t("creditUserId"), a.b("isModify"),
+                                 a.t("mobile"), a.t("needPassword"), a.t("password"), a.t("userName"))),
+        OP(deletedCreditUser, deletedCreditUser(a.t("creditUserId"))),
+        OP(creditRepayment, creditRepayment(a.t("authCode"), a.t("cashierType"), a.l("creditOrderIdList"),
+                                            a.t("creditUserId"), a.t("discountAmount"), a.t("repayAmount"),
+                                            a.t("repaymentId"), a.t("repaymentName"), a.t("totalAmount"))),
+    };
+    return table;
+}
+
+const bool kCreditCasesAdded = addCaseTable({"net/repository/credit", &creditOperations, nullptr, nullptr});
+
+QCoro::Task<bool> creditRepayOnce()
+{
+    return repo().creditRepayment(QStringLiteral("134567890123456789"), QStringLiteral("2"), {QStringLiteral("CO1")},
+                                  QStringLiteral("CU1"), QStringLiteral("0"), QStringLiteral("1000"),
+                                  QStringLiteral("PM2"), QStringLiteral("scan"), QStringLiteral("1000"));
+}
+
+} // namespace
+
+// The repayment's flag comes from its reply: a detail saying "payStatus" "3" means it did not go
+// through although the call succeeded.
+TEST_F(NetworkRepositoryTest, CreditRepaymentReadsItsPayStatus)
+{
+    struct Case {
+        const char *name;
+        FakeReply reply;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"no detail", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")), true},
+        {"paid", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                     json{{"detail", {{"creditOrderId", "CO1"}, {"payStatus", "2"}}}}),
+         true},
+        {"waiting", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"detail", {{"creditOrderId", "CO1"}, {"payStatus", "1"}}}}),
+         true},
+        {"status 3", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                         json{{"detail", {{"creditOrderId", "CO1"}, {"payStatus", "3"}}}}),
+         false},
+        {"detail without a status", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                        json{{"detail", {{"creditOrderId", "CO1"}}}}),
+         true},
+        {"failed with status 3", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no"),
+                                                     json{{"detail", {{"payStatus", "3"}}}}),
+         false},
+        {"failed", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no")), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply(QStringLiteral("order/orderSale/v1/creditRepayment"), c.reply);
+        EXPECT_EQ(start(creditRepayOnce()).wait(), c.expected);
+    }
+}
+
+// A password that cannot be encrypted never leaves the machine, and no error text travels in its
+// place: nothing but the key request is sent.
+TEST_F(NetworkRepositoryTest, CreditUserWithoutAUsableKeyIsNotSaved)
+{
+    struct Case {
+        const char *name;
+        FakeReply key;
+    };
+    const std::vector<Case> cases = {
+        {"key request failed", FakeReply::envelope(QStringLiteral("E998"), QStringLiteral("no key"))},
+        {"not a key", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                          json{{"publicKey", "bm90IGEga2V5"}, {"randomNum", "R1"}})},
+        {"no random text", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                               json{{"publicKey", keyPair().publicKeyBase64().toStdString()}})},
+        {"no key", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"randomNum", "R1"}})},
+    };
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        server.setReply(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"), c.key);
+        for (const bool modify : {false, true}) {
+            EXPECT_FALSE(start(repo().addOrModefyCreditUser(QStringLiteral("86"), 50000, QStringLiteral("CU1"), modify,
+                                                            QStringLiteral("13800000000"), QStringLiteral("1"),
+                                                            QStringLiteral("246810"), QStringLiteral("Li")))
+                             .wait());
+        }
+        EXPECT_EQ(server.requestCount(), 2) << "only the two key requests";
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("order/orderSale/v1/addCreditUser")).isEmpty());
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("order/orderSale/v1/modifyCreditUser")).isEmpty());
+    }
+
+    // With a usable key the password travels as the code followed by the server's random text.
+    keyReply(QStringLiteral("R9"));
+    server.clearRequests();
+    EXPECT_TRUE(start(repo().addOrModefyCreditUser(QStringLiteral("86"), 50000, std::nullopt, false,
+                                                   QStringLiteral("13800000000"), QStringLiteral("1"),
+                                                   QStringLiteral("246810"), QStringLiteral("Li")))
+                    .wait());
+    const auto sent = server.requestsTo(QStringLiteral("order/orderSale/v1/addCreditUser"));
+    ASSERT_EQ(sent.size(), 1);
+    const json body = json::parse(sent[0].body.toStdString());
+    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["password"])), QStringLiteral("246810R9"));
+}
