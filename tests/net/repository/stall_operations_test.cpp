@@ -29,6 +29,19 @@ const OperationTable &stallOperations()
     return table;
 }
 
-const bool kStallCasesAdded = addCaseTable({"net/repository/stall", &stallOperations, nullptr, nullptr});
+// Case flag "language": the interface language the shop manager answers during the case.
+void stallCasesPrepare(const json &testCase, NetworkRepositoryTest &)
+{
+    const QString language = QString::fromStdString(testCase.value("language", std::string("zh_CN")));
+    RepositoryHooks::instance().language = [language] { return language; };
+}
+
+void stallCasesRestore(NetworkRepositoryTest &)
+{
+    RepositoryHooks::instance().language = [] { return QStringLiteral("zh_CN"); };
+}
+
+const bool kStallCasesAdded =
+    addCaseTable({"net/repository/stall", &stallOperations, &stallCasesPrepare, &stallCasesRestore});
 
 } // namespace
