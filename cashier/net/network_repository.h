@@ -58,6 +58,14 @@
 #include "pub/entity/print/ticket_content.h"
 #include "pub/entity/shift/pay_name_statistics_entity.h"
 
+// kitchen display, goods editing, stalls and tickets, goods storage
+#include "pub/entity/kds/kds_card_item_list.h"
+#include "pub/entity/print/ticket_content.h"
+#include "pub/entity/store/query_store_detail_entity.h"
+#include "pub/entity/store/query_store_entity.h"
+#include "pub/entity/store/query_store_sms_config_entity.h"
+#include "pub/entity/table/list_areas.h"
+
 #include <QString>
 #include <QStringList>
 #include <QCoro/QCoroTask>
@@ -523,6 +531,129 @@ public:
     verificationCouponFirstInfoQuery(Text verificationRecordId, Text requestId = std::nullopt);
     virtual QCoro::Task<bool> revokeVerificationCouponFirst(Text busiOrderId, Text revokeType,
                                                             Text verificationRecordId);
+
+    // ---- kitchen display relay and call numbers ------------------------------------------------
+    // The kitchen-display server relays its devices' requests through these two: the ids, the
+    // operator and the item operations go as the device sent them. Neither toasts nor covers the
+    // screen; failures reach the device.
+    virtual QCoro::Task<NetResult<KdsCardItemList>> pullKDSItemList(QStringList deviceIdList);
+    // optKdsItemDTOList: the device's item operations (a JSON array), sent as they came.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> optKdsItem(Text optKdsDeviceId, Text optType,
+                                                               Json optKdsItemDTOList, Text optKdsUser);
+    // sortType: "0" the current lists, "2" the history. Reply: CallFoodPickUpCallNumberModel.
+    virtual QCoro::Task<std::optional<Json>> listCallNumber(Text shopId, Text merchId, QStringList callStatusList,
+                                                            Text sortType, bool showLoading);
+    // Reply: CallFoodPickUpMakingNumberModel.
+    virtual QCoro::Task<std::optional<Json>> listMakingCallNumber(Text shopId, Text merchId);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> updateCallStatus(Text callNumberId, Text callStatus,
+                                                                     bool showLoading);
+
+    // ---- goods editing, stock settings and delivery-platform goods -----------------------------
+    // requestJson: the JSON text of a CreateGoodsRequestEntity; data: the map the temporary goods
+    // dialog builds. Both are sent unchanged. Reply: CreateGoodsEntity.
+    virtual QCoro::Task<std::optional<Json>> createGoods(QString requestJson, bool showLoading = false);
+    virtual QCoro::Task<std::optional<Json>> createGoods(Json data, bool showLoading = false);
+    virtual QCoro::Task<bool> modifyGoods(QString requestJson);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> deleteGoods(Text spuId);
+    // shelfType: "1" puts the goods on sale, "2" takes them off.
+    virtual QCoro::Task<bool> shelfGoods(Text spuId, Text shelfType);
+    // requestJson: the JSON text of a GoodsBatchSortRequestEntity.
+    virtual QCoro::Task<bool> goodsBatchSort(QString requestJson);
+    // salePrice: the price in fen as a decimal text.
+    virtual QCoro::Task<bool> skuVariablePrice(Text spuId, Text skuId, Text salePrice);
+    // data: the set meal's map, sent unchanged. Reply: CreatGoodsPackageData.
+    virtual QCoro::Task<std::optional<Json>> createGoodsPackage(Json data);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> modifyGoodsPackage(Json data);
+    // excelUrl: where upload put the spreadsheet. Reply: ExcelCreateGoodsEntity.
+    virtual QCoro::Task<std::optional<Json>> excelCreateGoods(Text excelUrl);
+    // Groups belong to the merchant: no shop id is sent.
+    virtual QCoro::Task<bool> createGoodsGroup(Text groupName);
+    virtual QCoro::Task<bool> modifyGoodsGroup(Text groupId, Text groupName);
+    virtual QCoro::Task<bool> deleteGoodsGroup(Text groupId);
+    virtual QCoro::Task<bool> modifyGoodsUnit(Text unitId, Text unitRules, Text unitName);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> createAttachGroup(Text attachGroupName);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> createAttachOption(Text attachGroupId, Text attachName,
+                                                                       Text attachPrice);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> createGoodsMethod(Text methodGroupName);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> createMethodOption(Text methodGroupId, Text methodName,
+                                                                       Text methodPrice);
+    // Replies: ListSkuStockNotNullEntity, QuerySkuStockInfoEntity.
+    virtual QCoro::Task<std::optional<Json>> listSkuStockNotNull();
+    virtual QCoro::Task<std::optional<Json>> querySkuStockInfo(Text skuId, Text spuId);
+    // requestJson: the JSON text of a RequestSetStockInfoEntity.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> setStockInfo(QString requestJson);
+    // jdMerchId: the merchant id on the JD platform.
+    virtual QCoro::Task<bool> replaceJDShop(Text jdMerchId);
+    // Copy the goods of the shop's Meituan, Eleme or JD store into the catalogue. Only Eleme's
+    // failure is toasted; the other two leave it to the caller.
+    virtual QCoro::Task<NetResult<UniversalStringReturnEntity>> batchCreateMtGoods();
+    virtual QCoro::Task<NetResult<UniversalStringReturnEntity>> batchCreateElemGoods();
+    virtual QCoro::Task<NetResult<UniversalStringReturnEntity>> batchCreateJdGoods();
+
+    // ---- stalls, ticket templates and areas ----------------------------------------------------
+    // stallType: "0" cashier, "1" kitchen, "2" label, "" every type. Reply: ListStallEntity.
+    virtual QCoro::Task<std::optional<Json>> listStall(Text stallType = std::nullopt,
+                                                       std::optional<QStringList> stallTypeList = std::nullopt,
+                                                       bool showLoading = true);
+    // Reply: DetailStallEntity.
+    virtual QCoro::Task<std::optional<Json>> detailStall(Text stallId);
+    // Adds the stall when stallId is null or empty, else changes that stall. ticketMaps: a JSON
+    // object.
+    virtual QCoro::Task<bool> editStall(Text stallName, Text stallType, Text printType, QStringList orderOrigin,
+                                        QStringList areaIds, Text areaIdsAll, QStringList spuIds, Json ticketMaps,
+                                        Text stallId, Text orderSort, Text mergeSameGoods, Text showGoodsGroup,
+                                        Text stallPrintLanguage);
+    virtual QCoro::Task<bool> deleteStall(Text stallId);
+    // bindType: "1" binds the goods to the stalls, "0" removes their binding.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> goodBindStall(QStringList stallIdList, Text bindType,
+                                                                  QStringList spuIdList);
+    // The first 30 table areas.
+    virtual QCoro::Task<std::optional<ListAreas>> listArea();
+    // Replies: EditBoothEntity. getListTicket asks for every kind, without the loading overlay.
+    virtual QCoro::Task<std::optional<Json>> listTicket(Text ticketType);
+    virtual QCoro::Task<NetResult<Json>> getListTicket();
+    // These three send the server language code of the interface language as "printLanguage".
+    virtual QCoro::Task<NetResult<TicketMapV2>> ticketMapV2(bool showLoading);
+    virtual QCoro::Task<NetResult<TicketContent>> ticketTemplateMap(Text ticketId, bool showLoading);
+    virtual QCoro::Task<NetResult<TicketPreview>> templatePreview(Text ticketId, bool showLoading);
+    // templateList: the JSON form of each template element.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> updateTicketTemplate(Text ticketId, std::vector<Json> templateList);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> resetTicketTemplate(Text ticketId);
+
+    // ---- goods storage -------------------------------------------------------------------------
+    virtual QCoro::Task<std::optional<QueryStoreEntity>> queryStoreList();
+    virtual QCoro::Task<std::optional<QueryStoreDetailEntity>> queryStoreDetail(Text storeId);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> createStore(Text storeName);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> modifyStore(Text storeId, Text storeName);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> deleteStore(Text storeId);
+    // The order operations take the ids and the device as arguments. Replies:
+    // AccessManagerListStoreOrder, AccessManagerListStoreSku (up to 10000 SKUs from offset),
+    // AccessManagerOperateRecord.
+    virtual QCoro::Task<std::optional<Json>> listStoreOrder(Text shopId, Text merchId, Text storeId, Text searchType,
+                                                            Text searchKey, Text timeType, Text startTime,
+                                                            Text endTime, Text orderStatus, qint64 offset,
+                                                            qint64 limit, bool showLoading);
+    virtual QCoro::Task<std::optional<Json>> accessListStoreSku(Text shopId, Text merchId, Text storeOrderId,
+                                                                qint64 offset);
+    virtual QCoro::Task<std::optional<Json>> accessListOperateRecord(Text shopId, Text merchId, Text storeOrderId,
+                                                                     qint64 offset, qint64 limit);
+    // requestJson: the JSON text of a RequestCreateStoreOrderEntity.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> createStoreOrder(QString requestJson);
+    // storeSkuList: one JSON object per SKU.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> takeOutStoreSku(Text shopId, Text merchId, Text storeOrderId,
+                                                                    Text deviceId, Text isPrintTakeoutTicket,
+                                                                    Text staffId, std::vector<Json> storeSkuList,
+                                                                    Text remark);
+    // isPerValidity: "1" never expires (expireTime null), "2" expires at expireTime.
+    virtual QCoro::Task<NetResult<PlainBaseResult>> fullRenewalStoreOrder(Text shopId, Text merchId,
+                                                                          Text storeOrderId, Text deviceId,
+                                                                          Text isPrintStoreTicket,
+                                                                          Text isPrintTagStoreTicket,
+                                                                          Text isPerValidity, Text expireTime);
+    virtual QCoro::Task<NetResult<PlainBaseResult>> cleanupStoreSku(Text shopId, Text merchId, Text storeOrderId,
+                                                                    std::vector<Json> storeSkuList, Text remark);
+    virtual QCoro::Task<std::optional<QueryStoreSmsConfigEntity>> queryStoreSmsConfig();
+    virtual QCoro::Task<NetResult<PlainBaseResult>> modifyStoreSmsConfig(Text smsConfigType, Text smsConfigValue);
 
 protected:
     NetworkRepository() = default;
