@@ -99,6 +99,7 @@ TEST_F(NetworkRepositoryTest, MemberPayPasswordThatCannotBeEncryptedPostsNothing
 TEST_F(NetworkRepositoryTest, MemberPayPasswordIsEncryptedUnderTheFetchedKey)
 {
     keyReply(QStringLiteral("R5"));
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
     const bool checked = start(repo().checkMemberPayPwd(QStringLiteral("VM1"), QStringLiteral("123456"))).wait();
     EXPECT_TRUE(checked);
     const auto sent = server.requestsTo(QStringLiteral("vip/memberMgt/v1/checkMemberPayPwd"));

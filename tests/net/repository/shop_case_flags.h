@@ -19,6 +19,13 @@ inline std::unique_ptr<FakeClock> &shopCaseClock()
     return clock;
 }
 
+// The clock the fixture had installed before a case put its own in place.
+inline ClockSource *&shopCaseOuterClock()
+{
+    static ClockSource *outer = nullptr;
+    return outer;
+}
+
 inline const QDateTime kShopCaseFixedTime = QDateTime(QDate(2026, 12, 15), QTime(2, 0, 0), Qt::UTC);
 
 inline void prepareShopCaseFlags(const json &testCase, NetworkRepositoryTest &)
@@ -42,13 +49,18 @@ inline void prepareShopCaseFlags(const json &testCase, NetworkRepositoryTest &)
         config.handoverType = QStringLiteral("1");
         return config;
     };
-    if (testCase.value("fixedClock", false))
+    if (testCase.value("fixedClock", false)) {
+        shopCaseOuterClock() = &AppClock::source();
         shopCaseClock() = std::make_unique<FakeClock>(kShopCaseFixedTime);
+    }
 }
 
 inline void restoreShopCaseFlags(NetworkRepositoryTest &)
 {
-    shopCaseClock().reset();
+    if (shopCaseClock()) {
+        shopCaseClock().reset();
+        AppClock::setSource(shopCaseOuterClock());
+    }
     RepositoryHooks::instance().shopDetail = {};
     RepositoryHooks::instance().businessConfig = {};
 }
