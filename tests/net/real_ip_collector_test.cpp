@@ -40,6 +40,9 @@ protected:
     void SetUp() override
     {
         AppClock::setSource(&clock);
+        savedSystemLookup = collector()._systemLookup;
+        savedHttpDnsResolve = collector()._httpDnsResolve;
+        savedUseHttpDns = collector()._useHttpDns;
         collector()._systemLookup = system.lookup();
         collector()._httpDnsResolve = httpDns.lookup();
         collector()._useHttpDns = [this] { return useHttpDns; };
@@ -47,6 +50,10 @@ protected:
     void TearDown() override
     {
         collector().reset();
+        // The lookups point into this fixture: leave none behind for the tests that follow.
+        collector()._systemLookup = savedSystemLookup;
+        collector()._httpDnsResolve = savedHttpDnsResolve;
+        collector()._useHttpDns = savedUseHttpDns;
         AppClock::setSource(nullptr);
     }
     static RealIpCollector &collector() { return RealIpCollector::instance(); }
@@ -55,6 +62,9 @@ protected:
         return QCoro::waitFor(collector().resolveAndCache(host));
     }
 
+    RealIpCollector::Lookup savedSystemLookup;
+    RealIpCollector::Lookup savedHttpDnsResolve;
+    std::function<bool()> savedUseHttpDns;
     FakeClock clock;
     ScriptedResolver system;
     ScriptedResolver httpDns;
