@@ -66,6 +66,27 @@
 #include "pub/entity/store/query_store_sms_config_entity.h"
 #include "pub/entity/table/list_areas.h"
 
+// takeaway stores, members, shifts and marketing
+#include "pub/entity/device/get_shop_config_entity.h"
+#include "pub/entity/order/cashier_act_list_entity.h"
+#include "pub/entity/order/page_all_order_entity.h"
+#include "pub/entity/shift/begin_handover_shift_entity.h"
+#include "pub/entity/shift/collection_statistics_entity.h"
+#include "pub/entity/shift/coupon_statistics_entity.h"
+#include "pub/entity/shift/discount_statistics_entity.h"
+#include "pub/entity/shift/page_handover_shift_list.h"
+#include "pub/entity/shift/page_shift_refund_order_entity.h"
+#include "pub/entity/shift/pay_statistics_entity.h"
+#include "pub/entity/shift/query_handover_shift_list.h"
+#include "pub/entity/shift/query_open_shift_list.h"
+#include "pub/entity/shift/query_open_shift_status.h"
+#include "pub/entity/shift/query_shift_data_status.h"
+#include "pub/entity/shift/query_shop_shift.h"
+#include "pub/entity/shift/shift_order_statistics_entity.h"
+#include "pub/entity/shift/shift_refund_order_statistics_entity.h"
+#include "pub/entity/shop_config/shop_shifts.h"
+#include "pub/entity/store/query_business_time_range_entity.h"
+
 #include <QString>
 #include <QStringList>
 #include <QCoro/QCoroTask>
@@ -654,6 +675,153 @@ public:
                                                                     std::vector<Json> storeSkuList, Text remark);
     virtual QCoro::Task<std::optional<QueryStoreSmsConfigEntity>> queryStoreSmsConfig();
     virtual QCoro::Task<NetResult<PlainBaseResult>> modifyStoreSmsConfig(Text smsConfigType, Text smsConfigValue);
+
+    // ---- takeaway platform stores ----------------------------------------------------------------
+    // The binding queries, queryJDShopList and bindJDShop send the shop detail's own shop id (empty
+    // text without one); the other operations send the login record's. Platform codes
+    // ("thirdShopType"): 1 Meituan, 2 Eleme, 7 Douyin, 9 JD.
+    // Replies: TakeoutInfo (the four binding queries), QueryTakeoutShopDetailEntity, JdshopAuthinfo,
+    // JdShopInfo (queryJDShopList, queryJDShopById).
+    virtual QCoro::Task<NetResult<Json>> queryThirdTakeOut(Text urlType);
+    virtual QCoro::Task<NetResult<Json>> queryElemeTakeOut();
+    virtual QCoro::Task<NetResult<Json>> queryDouYinTakeOut();
+    virtual QCoro::Task<NetResult<Json>> queryJDTakeOut();
+    virtual QCoro::Task<std::optional<Json>> queryTakeoutShopDetail(qint64 thirdShopType);
+    // acceptOrderType: 1 automatic, 2 by hand.
+    virtual QCoro::Task<bool> modifyAcceptOrderType(qint64 acceptOrderType, qint64 thirdShopType);
+    // shopStatus: 1 open, 2 closed.
+    virtual QCoro::Task<bool> modifyTakeoutShopStatus(qint64 shopStatus, qint64 thirdShopType);
+    // status: "1" on, "0" off.
+    virtual QCoro::Task<bool> updateDouYinAcceptStatus(Text status);
+    virtual QCoro::Task<bool> elmShopUnbind();
+    virtual QCoro::Task<bool> douYinTakeoutUnBind();
+    virtual QCoro::Task<bool> jdShopUnbind();
+    virtual QCoro::Task<NetResult<PlainBaseResult>> douYinTakeoutAuthBind(Text thirdShopId);
+    virtual QCoro::Task<NetResult<Json>> queryAuthInfoByJDMerchId(Text jdMerchId);
+    virtual QCoro::Task<NetResult<Json>> queryJDShopList();
+    virtual QCoro::Task<NetResult<Json>> queryJDShopById(Text jdShopId);
+    virtual QCoro::Task<bool> bindJDShop(Text thirdShopId);
+
+    // ---- members, points and recharge ------------------------------------------------------------
+    // "orgNo" is the login record's org number, "1001" without one. The pay-password operations
+    // fetch a one-time key and send the password encrypted as the login does; when the key or the
+    // encryption fails nothing is posted.
+    // Replies: DetailMemberEntity, ListSimpleMemberEntity, ListMemberLevelEntity.
+    virtual QCoro::Task<NetResult<Json>> queryMember(Text memberId);
+    virtual QCoro::Task<NetResult<Json>> listSimpleMember(Text searchParam);
+    virtual QCoro::Task<std::optional<Json>> listMemberLevel();
+    virtual QCoro::Task<std::optional<GetShopConfigEntity>> getShop();
+    // actualAmount, presentAmount, score and growth: whole numbers as texts (amounts in minor units),
+    // sent as numbers (null when not whole). payPwd absent leaves "payPwd" out; empty sends "".
+    // Reply: AddMemberEntity. None, before anything is posted, when the key or the encryption fails.
+    virtual QCoro::Task<std::optional<Json>> addMember(Text actualAmount, Text address, Text birthday, Text cardNo,
+                                                       std::optional<qint64> cardType, Text countryDialCode,
+                                                       Text growth, Text levelId, Text name, Text payPwd,
+                                                       Text presentAmount, Text remark, Text score,
+                                                       std::optional<qint64> sex, Text tel);
+    // isSetPwd: "1" the member uses a pay password, "0" not. An empty payPwd leaves "payPwd" out.
+    // An error, before anything is posted, when the key or the encryption fails.
+    virtual QCoro::Task<NetResult<Json>> updateMember(Text address, Text birthday, Text cardNo, Text isSetPwd,
+                                                      Text levelId, Text memberId, Text name, Text payPwd,
+                                                      Text remark, std::optional<qint64> sex, Text tel);
+    virtual QCoro::Task<bool> cancelMember(Text memberId);
+    // True when the server accepts the password.
+    virtual QCoro::Task<bool> checkMemberPayPwd(Text memberId, Text payPwd);
+    // optType: "1" add points, "2" deduct.
+    virtual QCoro::Task<bool> updateMemberScore(Text memberId, Text optType, Text score);
+    // Reply: CalculateMemberScoreAmt.
+    virtual QCoro::Task<NetResult<Json>> calculateMemberScoreAmt(Text memberId, Text remainPayAmt, Text score);
+    // scoreRequest: the JSON form of a MemberScoreRequestEntity, sent as it is. Reply: MemberScore.
+    virtual QCoro::Task<NetResult<Json>> pageMemberScore(Json scoreRequest);
+    // Replies: MemberRechargeRuleEntity, ManagerListRechargeEntity.
+    virtual QCoro::Task<NetResult<Json>> getMemberRecharge();
+    virtual QCoro::Task<std::optional<Json>> listRecharge();
+    // Reply: SearchMemberPageEntity.
+    virtual QCoro::Task<NetResult<Json>> searchMemberPage(Text cardNo, std::optional<qint64> deleteStatus, Text end,
+                                                          Text name, qint64 pageNum, qint64 pageSize,
+                                                          Text searchParam, Text start, Text tel);
+    virtual QCoro::Task<NetResult<PageAllOrderEntity>> pageAllOrder(Text cardNo, Text end, Text memberName,
+                                                                    Text memberTel, Text orderId, qint64 pageNum,
+                                                                    qint64 pageSize, Text paymentName,
+                                                                    Text queryTimeType, Text start,
+                                                                    std::optional<qint64> type);
+    // Reply: OrderStatisticEntity. "type" goes as a text here.
+    virtual QCoro::Task<std::optional<Json>> orderStatistic(Text end, Text queryTimeType, Text start,
+                                                            Text cardNo = std::nullopt, Text memberName = std::nullopt,
+                                                            Text memberTel = std::nullopt, Text orderId = std::nullopt,
+                                                            Text paymentName = std::nullopt, Text type = std::nullopt);
+    // Reply: MemberOrderEntity.
+    virtual QCoro::Task<NetResult<Json>> getMemberOrder(Text orderId, Text type);
+    virtual QCoro::Task<bool> cancelImportMemberOrder(Text orderId);
+
+    // ---- shift handover and reports --------------------------------------------------------------
+    // Every shift operation sends this register's cashier id as "cashierId". Times are milliseconds
+    // since 1970-01-01 UTC; a statistics call without an end time sends the current time.
+    virtual QCoro::Task<std::optional<QueryShopShift>> queryShopShift();
+    virtual QCoro::Task<std::optional<QueryOpenShiftStatus>> queryOpenShiftStatus();
+    virtual QCoro::Task<std::optional<QueryOpenShiftList>> queryOpenShiftList();
+    virtual QCoro::Task<std::optional<QueryShiftDataStatus>> queryShiftDataStatus();
+    // Sends the business configuration's handover model and type.
+    virtual QCoro::Task<bool> openShift(qint64 pettyCash, std::optional<ShopShifts> shopShift);
+    virtual QCoro::Task<std::optional<BeginHandoverShiftEntity>>
+    beginHandoverShift(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
+    virtual QCoro::Task<std::optional<ShiftOrderStatisticsEntity>>
+    shiftOrderStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
+    virtual QCoro::Task<std::optional<PayStatisticsEntity>>
+    payStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
+    virtual QCoro::Task<std::optional<CollectionStatisticsEntity>>
+    collectionStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
+    virtual QCoro::Task<std::optional<ShiftRefundOrderStatisticsEntity>>
+    shiftRefundOrderStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                               Text shiftListId);
+    virtual QCoro::Task<std::optional<DiscountStatisticsEntity>>
+    discountStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
+    virtual QCoro::Task<std::optional<CouponStatisticsEntity>>
+    couponStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
+    // Replies: VipStatisticsEntity, CreditStatisticsEntity.
+    virtual QCoro::Task<std::optional<Json>>
+    vipStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
+    virtual QCoro::Task<std::optional<Json>>
+    creditStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
+    virtual QCoro::Task<std::optional<QueryHandoverShiftList>> queryHandoverShiftList(Text shiftListId);
+    // Replies: ReverseDataStatisticsListModel, ReverseDataStatisticsDetailModel.
+    virtual QCoro::Task<std::optional<Json>> reverseOrderStatistics(qint64 handoverEndTime, qint64 handoverStartTime,
+                                                                    Text shiftListId);
+    virtual QCoro::Task<std::optional<Json>> pageReverseOrder(qint64 handoverEndTime, qint64 handoverStartTime,
+                                                              qint64 limit, qint64 offset, Text shiftListId);
+    virtual QCoro::Task<std::optional<PageShiftRefundOrderEntity>>
+    pageShiftRefundOrder(qint64 limit, qint64 offset, Text shiftListId, Text shiftRefundOrderType);
+    // handoverEndTime: milliseconds as text. handoverPrintFlag: "1" print the handover ticket, "0" not.
+    virtual QCoro::Task<bool> handoverShift(Text handoverEndTime, Text handoverPrintFlag, Text shiftListId);
+    // The server prints the shift's handover ticket, up to now.
+    virtual QCoro::Task<bool> printHandoverShift(Text shiftListId);
+    virtual QCoro::Task<std::optional<PageHandoverShiftList>> pageHandoverShiftList(Text beginTime, Text endTime,
+                                                                                    Text handoverUserId, qint64 limit,
+                                                                                    qint64 offset, Text shiftStatus);
+    // The business-day time range of a date range (dates "yyyy-MM-dd").
+    virtual QCoro::Task<std::optional<QueryBusinessTimeRangeEntity>> queryBusinessTimeRange(Text businessEndDate,
+                                                                                            Text businessStartDate);
+
+    // ---- marketing activities, coupons and group-buy vouchers ------------------------------------
+    virtual QCoro::Task<NetResult<CashierActListEntity>> cashierActList(bool showLoading = true);
+    // Replies: ListCouponTemplateEntity, ListCouponEntityMember (sends the shop detail's shopName,
+    // null without one), VouchesVerifyMerchStatusList.
+    virtual QCoro::Task<std::optional<Json>> listCouponTemplate();
+    virtual QCoro::Task<std::optional<Json>> listCouponEntityByMember(qint64 offset, Text memberMobile,
+                                                                      Text memberMobileCountryDialCode);
+    // groupPurchaseTypeList: platform code texts.
+    virtual QCoro::Task<std::optional<Json>> queryGroupPurchaseStatus(QStringList groupPurchaseTypeList, Text shopId);
+    // Replies: VouchesVerifyPrepare, VouchesVerifyConsume, VouchesVerifyRecordList.
+    virtual QCoro::Task<NetResult<Json>> appVouchesVerifyPrepare(Text couponCode, Text source);
+    // No couponCodeList sends null.
+    virtual QCoro::Task<NetResult<Json>> appVouchesVerifyConsume(Text chnOpenId, Text couponCode,
+                                                                 std::optional<QStringList> couponCodeList,
+                                                                 Text couponId, qint64 couponNum, Text deviceId,
+                                                                 Text ksOrderId, Text source);
+    virtual QCoro::Task<std::optional<Json>> appVouchesVerifyList(std::optional<QStringList> couponTypes, Text endTime,
+                                                                  std::optional<QStringList> optionTypes,
+                                                                  qint64 pageNum, qint64 pageSize, Text param,
+                                                                  bool showLoading, Text source, Text startTime);
 
 protected:
     NetworkRepository() = default;

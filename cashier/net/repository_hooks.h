@@ -2,6 +2,7 @@
 
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/entity/login/login_response_entity.h"
+#include "pub/entity/shop_config/shop_order_detail.h"
 #include "pub/entity/store/list_available_countries_entity.h"
 
 #include <QString>
@@ -37,6 +38,13 @@ struct RepositoryHooks {
     std::function<QString()> language;
     // The newer MQTT instance is in use (MqttConfig::isNewInstance; false when not set).
     std::function<bool()> isNewMqttInstance;
+
+    // ---- shop detail and business configuration ----
+    // The shop detail the logged-in user manager holds (UserInfoManager::shopDetail); none when
+    // none is held.
+    std::function<std::optional<ShopDetail>()> shopDetail;
+    // The shop's business configuration (UserInfoManager::shopBusiConfigDto); none when none is held.
+    std::function<std::optional<ShopBusiConfigDto>()> businessConfig;
 
     // The hooks in use. Tests replace members and call reset() when done.
     static RepositoryHooks &instance();

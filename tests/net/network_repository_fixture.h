@@ -241,13 +241,18 @@ inline QString readableBody(const CapturedRequest &request)
         const QString boundary = QString::fromLatin1(type.mid(int(qstrlen("multipart/form-data; boundary="))));
         return text.replace(boundary, QStringLiteral("BOUNDARY")).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
     }
-    const bool credit = request.path.endsWith(QLatin1String("/addCreditUser"))
-                        || request.path.endsWith(QLatin1String("/modifyCreditUser"));
-    if (!request.path.endsWith(QLatin1String("/login")) && !request.path.endsWith(QLatin1String("/loginAuth"))
-        && !credit)
+    std::vector<const char *> encryptedKeys;
+    if (request.path.endsWith(QLatin1String("/login")) || request.path.endsWith(QLatin1String("/loginAuth")))
+        encryptedKeys = {"loginPwd", "encryptedCode"};
+    else if (request.path.endsWith(QLatin1String("/addCreditUser"))
+             || request.path.endsWith(QLatin1String("/modifyCreditUser")))
+        encryptedKeys = {"password"}; // a credit customer's password
+    else if (request.path.contains(QLatin1String("vip/memberMgt/")))
+        encryptedKeys = {"payPwd"}; // a member's pay password
+    if (encryptedKeys.empty())
         return text;
     json body = json::parse(text.toStdString());
-    for (const char *key : {"loginPwd", "encryptedCode", "password"}) {
+    for (const char *key : encryptedKeys) {
         if (!body.contains(key) || !body[key].is_string())
             continue;
         const QString value = QString::fromStdString(body[key].get<std::string>());

@@ -62,6 +62,9 @@ protected:
         return QCoro::waitFor(collector().resolveAndCache(host));
     }
 
+    RealIpCollector::Lookup savedSystemLookup;
+    RealIpCollector::Lookup savedHttpDnsResolve;
+    std::function<bool()> savedUseHttpDns;
     FakeClock clock;
     ScriptedResolver system;
     ScriptedResolver httpDns;

@@ -238,6 +238,10 @@ void UserInfoManager::installRepositoryHooks()
         hooks.addUserInfo = [](const LoginRequestEntity &e) { UserInfoManager::instance().addUserInfo(e); };
     if (!hooks.reportUSBPrinterInfo)
         hooks.reportUSBPrinterInfo = [] { CacheService::instance().reportUSBPrinterInfo(); };
+    if (!hooks.shopDetail)
+        hooks.shopDetail = [] { return UserInfoManager::instance().shopDetail(); };
+    if (!hooks.businessConfig)
+        hooks.businessConfig = [] { return UserInfoManager::instance().shopBusiConfigDto(); };
     DeviceInfoUtil::setLoggedInShopIdProvider([] { return UserInfoManager::instance().shopId().value_or(QString()); });
     // The cart and payment records take their shop and merchant ids from the login and ask the goods
     // cache about missing choices.

@@ -1,0 +1,35 @@
+#include "shop_case_flags.h"
+
+using namespace repotest;
+
+namespace {
+
+const OperationTable &marketingOperations()
+{
+    static const OperationTable table = {
+        {"cashierActList",
+         [](Args &a) -> QCoro::Task<QString> {
+             // Without the argument the overlay is the operation's default.
+             if (a.has("showLoading"))
+                 co_return describe(co_await repo().cashierActList(a.b("showLoading")));
+             co_return describe(co_await repo().cashierActList());
+         }},
+        OP(listCouponTemplate, listCouponTemplate()),
+        OP(listCouponEntityByMember,
+           listCouponEntityByMember(a.n("offset"), a.t("memberMobile"), a.t("memberMobileCountryDialCode"))),
+        OP(queryGroupPurchaseStatus, queryGroupPurchaseStatus(a.l("groupPurchaseTypeList"), a.t("shopId"))),
+        OP(appVouchesVerifyPrepare, appVouchesVerifyPrepare(a.t("couponCode"), a.t("source"))),
+        OP(appVouchesVerifyConsume,
+           appVouchesVerifyConsume(a.t("chnOpenId"), a.t("couponCode"), a.list("couponCodeList"), a.t("couponId"),
+                                   a.n("couponNum"), a.t("deviceId"), a.t("ksOrderId"), a.t("source"))),
+        OP(appVouchesVerifyList,
+           appVouchesVerifyList(a.list("couponTypes"), a.t("endTime"), a.list("optionTypes"), a.n("pageNum"),
+                                a.n("pageSize"), a.t("param"), a.b("showLoading"), a.t("source"), a.t("startTime"))),
+    };
+    return table;
+}
+
+const bool kMarketingCasesAdded =
+    addCaseTable({"net/repository/marketing", &marketingOperations, &prepareShopCaseFlags, &restoreShopCaseFlags});
+
+} // namespace
