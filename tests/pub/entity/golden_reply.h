@@ -41,6 +41,15 @@ inline QStringList keysOf(const entity::Json &object)
     return keys;
 }
 
+// A record read from a JSON text that must read; a failed read is reported and gives the default record.
+template <class T>
+T readOk(const char *text)
+{
+    auto r = T::fromJson(entity::Json::parse(text));
+    EXPECT_TRUE(r) << (r ? std::string() : r.error().toString().toStdString());
+    return r ? *r : T();
+}
+
 // The recorded reply "<family>/<name>.json".
 inline entity::Json fixture(const QString &family, const QString &name) { return readJsonFile(dataPath(family, name)); }
 

@@ -6,19 +6,8 @@
 #include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
 
 using entity::Json;
+using golden_reply::readOk;
 using golden_reply::readFailure;
-
-namespace {
-
-template <class T>
-T readOk(const char *text)
-{
-    auto r = T::fromJson(Json::parse(text));
-    EXPECT_TRUE(r) << (r ? std::string() : r.error().toString().toStdString());
-    return r ? *r : T();
-}
-
-} // namespace
 
 TEST(GoodsRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {

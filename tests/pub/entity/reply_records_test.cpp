@@ -29,20 +29,13 @@
 
 using entity::BaseResult;
 using entity::Json;
+using golden_reply::readOk;
 
 namespace {
 
 // The recorded replies of these records lie directly under tests/data/entity/.
 template <class T>
 void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("", typeName); }
-
-template <class T>
-T readOk(const char *text)
-{
-    auto r = T::fromJson(Json::parse(text));
-    EXPECT_TRUE(r) << (r ? std::string() : r.error().toString().toStdString());
-    return r ? *r : T();
-}
 
 using golden_reply::readFailure;
 

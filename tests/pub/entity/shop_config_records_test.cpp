@@ -8,17 +8,10 @@
 #include "pub/entity/shop_config/shop_payment_list.h"
 
 using entity::Json;
+using golden_reply::readOk;
 using golden_reply::readFailure;
 
 namespace {
-
-template <class T>
-T readOk(const char *text)
-{
-    auto r = T::fromJson(Json::parse(text));
-    EXPECT_TRUE(r) << (r ? std::string() : r.error().toString().toStdString());
-    return r ? *r : T();
-}
 
 PayTypeInfo method(const char *kind, const char *show = "1", const char *source = nullptr, const char *id = nullptr)
 {

@@ -25,18 +25,11 @@
 #include <gtest/gtest.h>
 
 using entity::Json;
+using golden_reply::readOk;
 using golden_reply::keysOf;
 using golden_reply::readFailure;
 
 namespace {
-
-template <class T>
-T readOk(const char *text)
-{
-    auto r = T::fromJson(Json::parse(text));
-    EXPECT_TRUE(r) << (r ? std::string() : r.error().toString().toStdString());
-    return r ? *r : T();
-}
 
 template <class T>
 QString writtenKeys(const char *text)

@@ -14,6 +14,7 @@
 
 using entity::BaseResult;
 using entity::Json;
+using golden_reply::readOk;
 
 namespace {
 
@@ -21,14 +22,6 @@ Json fixture(const QString &name) { return golden_reply::fixture(QStringLiteral(
 
 template <class T>
 void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("table", typeName); }
-
-template <class T>
-T readOk(const char *text)
-{
-    auto r = T::fromJson(Json::parse(text));
-    EXPECT_TRUE(r) << (r ? std::string() : r.error().toString().toStdString());
-    return r ? *r : T();
-}
 
 } // namespace
 
