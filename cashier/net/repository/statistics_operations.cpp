@@ -26,7 +26,7 @@ const Operation listAreaForStatistics{"shop/tessaryBusi/v1/listAreaForStatistics
 
 // What a report body holds besides its time range.
 struct ReportKeys {
-    std::function<void(Body &)> between; // right after the range
+    std::function<void(Body &)> between = {}; // right after the range
     bool login = true;                   // "merchId" and "shopId"
     bool cashier = false;                // "deviceId" after the login values
 };
