@@ -69,9 +69,6 @@ protected:
     ScriptedResolver system;
     ScriptedResolver httpDns;
     bool useHttpDns = false;
-    RealIpCollector::Lookup savedSystemLookup;
-    RealIpCollector::Lookup savedHttpDnsResolve;
-    std::function<bool()> savedUseHttpDns;
 };
 
 TEST_F(RealIpCollectorTest, TwoCallersAtOnceResolveTheHostOnce)
