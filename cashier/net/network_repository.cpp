@@ -1059,9 +1059,7 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::shopOrderConfig(Json 
 
 QCoro::Task<std::optional<ShopPaymentList>> NetworkRepository::getShopPaymentList()
 {
-    const auto &provider = RepositoryHooks::instance().language;
-    const QString language = provider ? provider() : QString();
-    return recordOrNull<ShopPaymentList>(op::getShopPaymentList, Body().text("language", language));
+    return recordOrNull<ShopPaymentList>(op::getShopPaymentList, Body().text("language", interfaceLanguage()));
 }
 
 QCoro::Task<std::optional<RemarkListEntity>> NetworkRepository::shopRemarkList()

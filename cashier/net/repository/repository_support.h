@@ -46,6 +46,13 @@ inline Json jsonTexts(const QStringList &list)
     return out;
 }
 
+// The server language code of the interface language, read now (empty text when not set).
+inline QString interfaceLanguage()
+{
+    const auto &provider = RepositoryHooks::instance().language;
+    return provider ? provider() : QString();
+}
+
 inline std::optional<LoginResponseEntity> loginRecord()
 {
     const auto &provider = RepositoryHooks::instance().loginResponse;

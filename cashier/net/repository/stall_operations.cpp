@@ -24,13 +24,6 @@ const Operation updateTicketTemplate{"shop/busiConfig/v1/updateTicketTemplate", 
 const Operation resetTicketTemplate{"shop/busiConfig/v1/resetTicketTemplate", F(true, true)};
 } // namespace op
 
-// The server language code of the interface language, read now (empty text when not set).
-QString stallTicketLanguage()
-{
-    const auto &provider = RepositoryHooks::instance().language;
-    return provider ? provider() : QString();
-}
-
 // The ticket kind query; getListTicket sends every key null.
 Body stallTicketQuery(const NetworkRepository::Text &ticketType)
 {
@@ -129,21 +122,21 @@ QCoro::Task<NetResult<Json>> NetworkRepository::getListTicket()
 
 QCoro::Task<NetResult<TicketMapV2>> NetworkRepository::ticketMapV2(bool showLoading)
 {
-    return post<TicketMapV2>(op::ticketMapV2, Body().text("printLanguage", stallTicketLanguage()),
+    return post<TicketMapV2>(op::ticketMapV2, Body().text("printLanguage", interfaceLanguage()),
                              withLoading(op::ticketMapV2, showLoading));
 }
 
 QCoro::Task<NetResult<TicketContent>> NetworkRepository::ticketTemplateMap(Text ticketId, bool showLoading)
 {
     return post<TicketContent>(op::ticketTemplateMap,
-                               stallTemplateBody(ticketId).text("printLanguage", stallTicketLanguage()),
+                               stallTemplateBody(ticketId).text("printLanguage", interfaceLanguage()),
                                withLoading(op::ticketTemplateMap, showLoading));
 }
 
 QCoro::Task<NetResult<TicketPreview>> NetworkRepository::templatePreview(Text ticketId, bool showLoading)
 {
     return post<TicketPreview>(op::templatePreview,
-                               stallTemplateBody(ticketId).text("printLanguage", stallTicketLanguage()),
+                               stallTemplateBody(ticketId).text("printLanguage", interfaceLanguage()),
                                withLoading(op::templatePreview, showLoading));
 }
 
