@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,27 @@ public:
     {
     }
     bool releasePort = false;
+};
+
+// A cart's count of some goods changed: the goods browser moves its badges. With removeAll every
+// count is dropped (the cart was cleared); otherwise the counts of spuId and groupId rise by
+// badgeNum when numChangeFlag is set and fall by it when not.
+class TabBarBadgeEvent : public Event {
+public:
+    TabBarBadgeEvent() = default;
+    TabBarBadgeEvent(bool removeAll, int badgeNum, bool numChangeFlag, QString spuId, QString groupId)
+        : removeAll(removeAll), badgeNum(badgeNum), numChangeFlag(numChangeFlag), spuId(std::move(spuId)),
+          groupId(std::move(groupId))
+    {
+    }
+    // The event of a cleared cart.
+    static TabBarBadgeEvent clearAll() { return TabBarBadgeEvent(true, 1, true, QString(), QString()); }
+
+    bool removeAll = false;
+    int badgeNum = 0;
+    bool numChangeFlag = true;
+    QString spuId;
+    QString groupId;
 };
 
 // The handle of one subscription. Copies share the subscription; cancel() on any of them ends it.
