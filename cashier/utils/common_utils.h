@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+struct NavEntry;
+
 // Shared stateless helpers of the screens and controllers. The only state is the one timer slot
 // of debounce().
 class CommonUtils {
@@ -99,4 +101,15 @@ public:
     static QCoro::Task<bool> useCamera();
     // True when the shortest side of the primary screen is at most 720 logical pixels.
     static bool isTable();
+
+    // Questions about the screens, answered by the UI layer (global/common_utils_ui.cpp); only UI
+    // code may ask them.
+    // Whether the goods browser of the current business mode is registered: tag "advance" in
+    // fast-food mode, "after" otherwise.
+    static bool isRegisteredListGoodsSpuController();
+    // The same for the goods group selector ("label_selector_advance" / "label_selector_after").
+    static bool isRegisteredLabelSelectorLogic();
+    // The top entry of the navigator (a route or a dialog) as a one-entry list; empty before the
+    // first route. The stack is left as it is.
+    static QList<NavEntry> getRoutes();
 };

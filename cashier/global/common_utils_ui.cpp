@@ -1,0 +1,35 @@
+// The members of CommonUtils that look at the screens: they need the navigator and the controller
+// registry, which live above the core layer.
+
+#include "utils/common_utils.h"
+
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "pub/manager/shop_manager.h"
+
+namespace {
+bool registeredForMode(const char *type, const char *fastFoodTag, const char *otherTag)
+{
+    const bool fastFood = ShopManager::instance()._shopBusinessModeType == ShopBusinessModeType::fastFood;
+    return ControllerRegistry::instance().contains(QString::fromLatin1(type),
+                                                   QString::fromLatin1(fastFood ? fastFoodTag : otherTag));
+}
+} // namespace
+
+bool CommonUtils::isRegisteredListGoodsSpuController()
+{
+    return registeredForMode("ListGoodsSpuController", "advance", "after");
+}
+
+bool CommonUtils::isRegisteredLabelSelectorLogic()
+{
+    return registeredForMode("LabelSelectorLogic", "label_selector_advance", "label_selector_after");
+}
+
+QList<NavEntry> CommonUtils::getRoutes()
+{
+    const QList<NavEntry> &stack = AppNavigator::instance().stack();
+    if (stack.isEmpty())
+        return {};
+    return {stack.last()};
+}
