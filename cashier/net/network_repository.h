@@ -48,8 +48,17 @@
 // order records, statistics, delivery, deposits, credit accounts and vouchers
 #include "pub/entity/coupon/coupon_prepare_entity.h"
 #include "pub/entity/coupon/verification_coupon_first.h"
+#include "pub/entity/credit/credit_list_list_entity.h"
+#include "pub/entity/credit/credit_user_list_entity.h"
+#include "pub/entity/credit/query_credit_user_info_entity.h"
+#include "pub/entity/credit/search_shop_credit_user_entity.h"
 #include "pub/entity/device/check_password_result.h"
 #include "pub/entity/device/operation_log_entity.h"
+#include "pub/entity/management/management_dishes_entity.h"
+#include "pub/entity/management/management_list_area_for_statistics_entity.h"
+#include "pub/entity/management/management_notch_entity.h"
+#include "pub/entity/management/management_region_entity.h"
+#include "pub/entity/management/management_table_entity.h"
 #include "pub/entity/order/order_detail.h"
 #include "pub/entity/order/order_detail_goods.h"
 #include "pub/entity/order/order_detail_main_entity.h"
@@ -57,17 +66,45 @@
 #include "pub/entity/order/sum_delivery_status.h"
 #include "pub/entity/print/ticket_content.h"
 #include "pub/entity/shift/pay_name_statistics_entity.h"
+#include "pub/entity/takeaway/take_away_detail_list.h"
 
 // kitchen display, goods editing, stalls and tickets, goods storage
+#include "pub/entity/access/access_manager_list_store_order.h"
+#include "pub/entity/access/access_manager_list_store_sku.h"
+#include "pub/entity/access/access_manager_operate_record.h"
+#include "pub/entity/goods/creat_goods_package_data.h"
+#include "pub/entity/goods/excel_create_goods_entity.h"
+#include "pub/entity/goods/list_sku_stock_not_null_entity.h"
+#include "pub/entity/goods/query_sku_stock_Info_entity.h"
 #include "pub/entity/kds/kds_card_item_list.h"
 #include "pub/entity/print/ticket_content.h"
+#include "pub/entity/stall/detail_stall_entity.h"
+#include "pub/entity/stall/edit_booth_entity.h"
+#include "pub/entity/stall/list_stall_entity.h"
 #include "pub/entity/store/query_store_detail_entity.h"
 #include "pub/entity/store/query_store_entity.h"
 #include "pub/entity/store/query_store_sms_config_entity.h"
 #include "pub/entity/table/list_areas.h"
 
 // takeaway stores, members, shifts and marketing
+#include "pub/entity/coupon/list_coupon_template_entity.h"
+#include "pub/entity/coupon/vouches_verify_consume.h"
+#include "pub/entity/coupon/vouches_verify_merch_status_list.h"
+#include "pub/entity/coupon/vouches_verify_prepare.h"
+#include "pub/entity/coupon/vouches_verify_record_list.h"
+#include "pub/entity/credit/credit_statistics_entity.h"
 #include "pub/entity/device/get_shop_config_entity.h"
+#include "pub/entity/member/calculate_member_score_amt.h"
+#include "pub/entity/member/detail_member_entity.h"
+#include "pub/entity/member/list_coupon_entity_member.h"
+#include "pub/entity/member/list_member_level_entity.h"
+#include "pub/entity/member/list_simple_member_entity.h"
+#include "pub/entity/member/manager_list_recharge_entity.h"
+#include "pub/entity/member/member_order_entity.h"
+#include "pub/entity/member/member_recharge_rule_entity.h"
+#include "pub/entity/member/member_score.h"
+#include "pub/entity/member/search_member_page_entity.h"
+#include "pub/entity/member/vip_statistics_entity.h"
 #include "pub/entity/order/cashier_act_list_entity.h"
 #include "pub/entity/order/page_all_order_entity.h"
 #include "pub/entity/shift/begin_handover_shift_entity.h"
@@ -85,7 +122,12 @@
 #include "pub/entity/shift/shift_order_statistics_entity.h"
 #include "pub/entity/shift/shift_refund_order_statistics_entity.h"
 #include "pub/entity/shop_config/shop_shifts.h"
+#include "pub/entity/store/jd_shop_list.h"
+#include "pub/entity/store/jdshop_authinfo.h"
 #include "pub/entity/store/query_business_time_range_entity.h"
+#include "pub/entity/takeaway/order_statistic_entity.h"
+#include "pub/entity/takeaway/query_takeout_shop_detail_entity.h"
+#include "pub/entity/takeaway/takeout_info.h"
 
 #include <QString>
 #include <QStringList>
@@ -451,14 +493,18 @@ public:
     payTypeStatistics(Text startTime, Text endTime, Text queryTimeType, Text orderType = std::nullopt);
     virtual QCoro::Task<std::optional<PayNameStatisticsEntity>> payNameStatistics(Text startTime, Text endTime,
                                                                                   Text queryTimeType);
-    // Replies: ManagementRegionEntity, ManagementTableEntity, ManagementNotchEntity,
-    // ManagementDishesEntity, ManagementListAreaForStatisticsEntity.
-    virtual QCoro::Task<std::optional<Json>> areaStatistics(Text startTime, Text endTime, Text queryTimeType);
-    virtual QCoro::Task<std::optional<Json>> tableStatistics(Text startTime, Text endTime, Text queryTimeType,
-                                                             QStringList areaIdList);
-    virtual QCoro::Task<std::optional<Json>> stallStatistics(Text startTime, Text endTime, Text queryTimeType);
-    virtual QCoro::Task<std::optional<Json>> spuStatistics(Text startTime, Text endTime, Text queryTimeType);
-    virtual QCoro::Task<std::optional<Json>> listAreaForStatistics();
+    // Sales by area, by table (of the given areas), by stall and by goods.
+    virtual QCoro::Task<std::optional<ManagementRegionEntity>> areaStatistics(Text startTime, Text endTime,
+                                                                              Text queryTimeType);
+    virtual QCoro::Task<std::optional<ManagementTableEntity>> tableStatistics(Text startTime, Text endTime,
+                                                                              Text queryTimeType,
+                                                                              QStringList areaIdList);
+    virtual QCoro::Task<std::optional<ManagementNotchEntity>> stallStatistics(Text startTime, Text endTime,
+                                                                              Text queryTimeType);
+    virtual QCoro::Task<std::optional<ManagementDishesEntity>> spuStatistics(Text startTime, Text endTime,
+                                                                             Text queryTimeType);
+    // The areas the table report filters by.
+    virtual QCoro::Task<std::optional<ManagementListAreaForStatisticsEntity>> listAreaForStatistics();
     // The server prints the report on this cash register's printers.
     virtual QCoro::Task<bool> statisticsPrint(Text startTime, Text endTime, Text queryTimeType);
     virtual QCoro::Task<bool> spuStatisticsPrint(Text startTime, Text endTime, Text queryTimeType);
@@ -466,10 +512,10 @@ public:
     // ---- delivery-platform orders ---------------------------------------------------------------
     // deliveryType is the order's platform code: "1" Meituan, "2" Eleme, "3" Douyin, any other JD.
     virtual QCoro::Task<std::optional<SumDeliveryStatus>> sumDeliveryStatus();
-    // type "" asks for every type. Reply: TakeAwayDetailList.
-    virtual QCoro::Task<std::optional<Json>> listDeliveryOrder(Text endTime, qint64 limit, qint64 offset,
-                                                               Text orderOrPhone, bool showLoading, Text startTime,
-                                                               Text status, Text type);
+    // type "" asks for every type.
+    virtual QCoro::Task<std::optional<TakeAwayDetailList>> listDeliveryOrder(Text endTime, qint64 limit, qint64 offset,
+                                                                             Text orderOrPhone, bool showLoading,
+                                                                             Text startTime, Text status, Text type);
     virtual QCoro::Task<bool> acceptOrder(Text busiOrderId, Text deliveryType);
     virtual QCoro::Task<bool> cookingFinished(Text busiOrderId, Text deliveryType);
     // The scan of a finished order's bar code; shows no failure toast (the scan shows its own).
@@ -511,14 +557,14 @@ public:
     virtual QCoro::Task<bool> orderUnBindDeposit(Text busiOrderId, Text depositId);
 
     // ---- credit accounts ------------------------------------------------------------------------
-    // Replies: CreditUserListEntity, CreditListListEntity, QueryCreditUserInfoEntity,
-    // SearchShopCreditUserEntity.
-    virtual QCoro::Task<std::optional<Json>> creditUserList(qint64 limit, Text nameOrMobile, qint64 offset);
+    virtual QCoro::Task<std::optional<CreditUserListEntity>> creditUserList(qint64 limit, Text nameOrMobile,
+                                                                            qint64 offset);
     using CreditListListOptions = RepositoryCreditListListOptions;
-    virtual QCoro::Task<std::optional<Json>> creditListList(Text endTime, qint64 limit, qint64 offset,
-                                                            Text startTime, CreditListListOptions options = {});
-    virtual QCoro::Task<std::optional<Json>> queryCreditUserInfo(Text creditUserId);
-    virtual QCoro::Task<std::optional<Json>> searchShopCreditUser(Text telTail);
+    virtual QCoro::Task<std::optional<CreditListListEntity>> creditListList(Text endTime, qint64 limit, qint64 offset,
+                                                                            Text startTime,
+                                                                            CreditListListOptions options = {});
+    virtual QCoro::Task<std::optional<QueryCreditUserInfoEntity>> queryCreditUserInfo(Text creditUserId);
+    virtual QCoro::Task<std::optional<SearchShopCreditUserEntity>> searchShopCreditUser(Text telTail);
     // password: already encrypted by the caller, sent as given. Shows no failure toast.
     virtual QCoro::Task<NetResult<CheckPasswordResult>> checkPassword(Text creditUserId, Text password);
     // Adds a credit customer, or changes one when isModify. With needPassword "1" the password
@@ -571,9 +617,9 @@ public:
 
     // ---- goods editing, stock settings and delivery-platform goods -----------------------------
     // requestJson: the JSON text of a CreateGoodsRequestEntity; data: the map the temporary goods
-    // dialog builds. Both are sent unchanged. Reply: CreateGoodsEntity.
-    virtual QCoro::Task<std::optional<Json>> createGoods(QString requestJson, bool showLoading = false);
-    virtual QCoro::Task<std::optional<Json>> createGoods(Json data, bool showLoading = false);
+    // dialog builds. Both are sent unchanged.
+    virtual QCoro::Task<std::optional<CreateGoodsEntity>> createGoods(QString requestJson, bool showLoading = false);
+    virtual QCoro::Task<std::optional<CreateGoodsEntity>> createGoods(Json data, bool showLoading = false);
     virtual QCoro::Task<bool> modifyGoods(QString requestJson);
     virtual QCoro::Task<NetResult<PlainBaseResult>> deleteGoods(Text spuId);
     // shelfType: "1" puts the goods on sale, "2" takes them off.
@@ -582,11 +628,11 @@ public:
     virtual QCoro::Task<bool> goodsBatchSort(QString requestJson);
     // salePrice: the price in fen as a decimal text.
     virtual QCoro::Task<bool> skuVariablePrice(Text spuId, Text skuId, Text salePrice);
-    // data: the set meal's map, sent unchanged. Reply: CreatGoodsPackageData.
-    virtual QCoro::Task<std::optional<Json>> createGoodsPackage(Json data);
+    // data: the set meal's map, sent unchanged.
+    virtual QCoro::Task<std::optional<CreatGoodsPackageData>> createGoodsPackage(Json data);
     virtual QCoro::Task<NetResult<PlainBaseResult>> modifyGoodsPackage(Json data);
-    // excelUrl: where upload put the spreadsheet. Reply: ExcelCreateGoodsEntity.
-    virtual QCoro::Task<std::optional<Json>> excelCreateGoods(Text excelUrl);
+    // excelUrl: where upload put the spreadsheet.
+    virtual QCoro::Task<std::optional<ExcelCreateGoodsEntity>> excelCreateGoods(Text excelUrl);
     // Groups belong to the merchant: no shop id is sent.
     virtual QCoro::Task<bool> createGoodsGroup(Text groupName);
     virtual QCoro::Task<bool> modifyGoodsGroup(Text groupId, Text groupName);
@@ -598,9 +644,8 @@ public:
     virtual QCoro::Task<NetResult<PlainBaseResult>> createGoodsMethod(Text methodGroupName);
     virtual QCoro::Task<NetResult<PlainBaseResult>> createMethodOption(Text methodGroupId, Text methodName,
                                                                        Text methodPrice);
-    // Replies: ListSkuStockNotNullEntity, QuerySkuStockInfoEntity.
-    virtual QCoro::Task<std::optional<Json>> listSkuStockNotNull();
-    virtual QCoro::Task<std::optional<Json>> querySkuStockInfo(Text skuId, Text spuId);
+    virtual QCoro::Task<std::optional<ListSkuStockNotNullEntity>> listSkuStockNotNull();
+    virtual QCoro::Task<std::optional<QuerySkuStockInfoEntity>> querySkuStockInfo(Text skuId, Text spuId);
     // requestJson: the JSON text of a RequestSetStockInfoEntity.
     virtual QCoro::Task<NetResult<PlainBaseResult>> setStockInfo(QString requestJson);
     // jdMerchId: the merchant id on the JD platform.
@@ -612,12 +657,11 @@ public:
     virtual QCoro::Task<NetResult<UniversalStringReturnEntity>> batchCreateJdGoods();
 
     // ---- stalls, ticket templates and areas ----------------------------------------------------
-    // stallType: "0" cashier, "1" kitchen, "2" label, "" every type. Reply: ListStallEntity.
-    virtual QCoro::Task<std::optional<Json>> listStall(Text stallType = std::nullopt,
-                                                       std::optional<QStringList> stallTypeList = std::nullopt,
-                                                       bool showLoading = true);
-    // Reply: DetailStallEntity.
-    virtual QCoro::Task<std::optional<Json>> detailStall(Text stallId);
+    // stallType: "0" cashier, "1" kitchen, "2" label, "" every type.
+    virtual QCoro::Task<std::optional<ListStallEntity>> listStall(Text stallType = std::nullopt,
+                                                                  std::optional<QStringList> stallTypeList = std::nullopt,
+                                                                  bool showLoading = true);
+    virtual QCoro::Task<std::optional<DetailStallEntity>> detailStall(Text stallId);
     // Adds the stall when stallId is null or empty, else changes that stall. ticketMaps: a JSON
     // object.
     virtual QCoro::Task<bool> editStall(Text stallName, Text stallType, Text printType, QStringList orderOrigin,
@@ -630,9 +674,9 @@ public:
                                                                   QStringList spuIdList);
     // The first 30 table areas.
     virtual QCoro::Task<std::optional<ListAreas>> listArea();
-    // Replies: EditBoothEntity. getListTicket asks for every kind, without the loading overlay.
-    virtual QCoro::Task<std::optional<Json>> listTicket(Text ticketType);
-    virtual QCoro::Task<NetResult<Json>> getListTicket();
+    // The ticket kinds; getListTicket asks for every kind, without the loading overlay.
+    virtual QCoro::Task<std::optional<EditBoothEntity>> listTicket(Text ticketType);
+    virtual QCoro::Task<NetResult<EditBoothEntity>> getListTicket();
     // These three send the server language code of the interface language as "printLanguage".
     virtual QCoro::Task<NetResult<TicketMapV2>> ticketMapV2(bool showLoading);
     virtual QCoro::Task<NetResult<TicketContent>> ticketTemplateMap(Text ticketId, bool showLoading);
@@ -647,17 +691,15 @@ public:
     virtual QCoro::Task<NetResult<PlainBaseResult>> createStore(Text storeName);
     virtual QCoro::Task<NetResult<PlainBaseResult>> modifyStore(Text storeId, Text storeName);
     virtual QCoro::Task<NetResult<PlainBaseResult>> deleteStore(Text storeId);
-    // The order operations take the ids and the device as arguments. Replies:
-    // AccessManagerListStoreOrder, AccessManagerListStoreSku (up to 10000 SKUs from offset),
-    // AccessManagerOperateRecord.
-    virtual QCoro::Task<std::optional<Json>> listStoreOrder(Text shopId, Text merchId, Text storeId, Text searchType,
-                                                            Text searchKey, Text timeType, Text startTime,
-                                                            Text endTime, Text orderStatus, qint64 offset,
-                                                            qint64 limit, bool showLoading);
-    virtual QCoro::Task<std::optional<Json>> accessListStoreSku(Text shopId, Text merchId, Text storeOrderId,
-                                                                qint64 offset);
-    virtual QCoro::Task<std::optional<Json>> accessListOperateRecord(Text shopId, Text merchId, Text storeOrderId,
-                                                                     qint64 offset, qint64 limit);
+    // The order operations take the ids and the device as arguments.
+    virtual QCoro::Task<std::optional<AccessManagerListStoreOrder>>
+    listStoreOrder(Text shopId, Text merchId, Text storeId, Text searchType, Text searchKey, Text timeType,
+                   Text startTime, Text endTime, Text orderStatus, qint64 offset, qint64 limit, bool showLoading);
+    // Up to 10000 SKUs from offset.
+    virtual QCoro::Task<std::optional<AccessManagerListStoreSku>> accessListStoreSku(Text shopId, Text merchId,
+                                                                                     Text storeOrderId, qint64 offset);
+    virtual QCoro::Task<std::optional<AccessManagerOperateRecord>>
+    accessListOperateRecord(Text shopId, Text merchId, Text storeOrderId, qint64 offset, qint64 limit);
     // requestJson: the JSON text of a RequestCreateStoreOrderEntity.
     virtual QCoro::Task<NetResult<PlainBaseResult>> createStoreOrder(QString requestJson);
     // storeSkuList: one JSON object per SKU.
@@ -680,13 +722,11 @@ public:
     // The binding queries, queryJDShopList and bindJDShop send the shop detail's own shop id (empty
     // text without one); the other operations send the login record's. Platform codes
     // ("thirdShopType"): 1 Meituan, 2 Eleme, 7 Douyin, 9 JD.
-    // Replies: TakeoutInfo (the four binding queries), QueryTakeoutShopDetailEntity, JdshopAuthinfo,
-    // JdShopInfo (queryJDShopList, queryJDShopById).
-    virtual QCoro::Task<NetResult<Json>> queryThirdTakeOut(Text urlType);
-    virtual QCoro::Task<NetResult<Json>> queryElemeTakeOut();
-    virtual QCoro::Task<NetResult<Json>> queryDouYinTakeOut();
-    virtual QCoro::Task<NetResult<Json>> queryJDTakeOut();
-    virtual QCoro::Task<std::optional<Json>> queryTakeoutShopDetail(qint64 thirdShopType);
+    virtual QCoro::Task<NetResult<TakeoutInfo>> queryThirdTakeOut(Text urlType);
+    virtual QCoro::Task<NetResult<TakeoutInfo>> queryElemeTakeOut();
+    virtual QCoro::Task<NetResult<TakeoutInfo>> queryDouYinTakeOut();
+    virtual QCoro::Task<NetResult<TakeoutInfo>> queryJDTakeOut();
+    virtual QCoro::Task<std::optional<QueryTakeoutShopDetailEntity>> queryTakeoutShopDetail(qint64 thirdShopType);
     // acceptOrderType: 1 automatic, 2 by hand.
     virtual QCoro::Task<bool> modifyAcceptOrderType(qint64 acceptOrderType, qint64 thirdShopType);
     // shopStatus: 1 open, 2 closed.
@@ -697,28 +737,28 @@ public:
     virtual QCoro::Task<bool> douYinTakeoutUnBind();
     virtual QCoro::Task<bool> jdShopUnbind();
     virtual QCoro::Task<NetResult<PlainBaseResult>> douYinTakeoutAuthBind(Text thirdShopId);
-    virtual QCoro::Task<NetResult<Json>> queryAuthInfoByJDMerchId(Text jdMerchId);
-    virtual QCoro::Task<NetResult<Json>> queryJDShopList();
-    virtual QCoro::Task<NetResult<Json>> queryJDShopById(Text jdShopId);
+    virtual QCoro::Task<NetResult<JdshopAuthinfo>> queryAuthInfoByJDMerchId(Text jdMerchId);
+    virtual QCoro::Task<NetResult<JdShopInfo>> queryJDShopList();
+    virtual QCoro::Task<NetResult<JdShopInfo>> queryJDShopById(Text jdShopId);
     virtual QCoro::Task<bool> bindJDShop(Text thirdShopId);
 
     // ---- members, points and recharge ------------------------------------------------------------
     // "orgNo" is the login record's org number, "1001" without one. The pay-password operations
     // fetch a one-time key and send the password encrypted as the login does; when the key or the
     // encryption fails nothing is posted.
-    // Replies: DetailMemberEntity, ListSimpleMemberEntity, ListMemberLevelEntity.
-    virtual QCoro::Task<NetResult<Json>> queryMember(Text memberId);
-    virtual QCoro::Task<NetResult<Json>> listSimpleMember(Text searchParam);
-    virtual QCoro::Task<std::optional<Json>> listMemberLevel();
+    virtual QCoro::Task<NetResult<DetailMemberEntity>> queryMember(Text memberId);
+    virtual QCoro::Task<NetResult<ListSimpleMemberEntity>> listSimpleMember(Text searchParam);
+    virtual QCoro::Task<std::optional<ListMemberLevelEntity>> listMemberLevel();
     virtual QCoro::Task<std::optional<GetShopConfigEntity>> getShop();
     // actualAmount, presentAmount, score and growth: whole numbers as texts (amounts in minor units),
     // sent as numbers (null when not whole). payPwd absent leaves "payPwd" out; empty sends "".
-    // Reply: AddMemberEntity. None, before anything is posted, when the key or the encryption fails.
-    virtual QCoro::Task<std::optional<Json>> addMember(Text actualAmount, Text address, Text birthday, Text cardNo,
-                                                       std::optional<qint64> cardType, Text countryDialCode,
-                                                       Text growth, Text levelId, Text name, Text payPwd,
-                                                       Text presentAmount, Text remark, Text score,
-                                                       std::optional<qint64> sex, Text tel);
+    // None, before anything is posted, when the key or the encryption fails.
+    virtual QCoro::Task<std::optional<AddMemberEntity>> addMember(Text actualAmount, Text address, Text birthday,
+                                                                  Text cardNo, std::optional<qint64> cardType,
+                                                                  Text countryDialCode, Text growth, Text levelId,
+                                                                  Text name, Text payPwd, Text presentAmount,
+                                                                  Text remark, Text score, std::optional<qint64> sex,
+                                                                  Text tel);
     // isSetPwd: "1" the member uses a pay password, "0" not. An empty payPwd leaves "payPwd" out.
     // An error, before anything is posted, when the key or the encryption fails.
     virtual QCoro::Task<NetResult<Json>> updateMember(Text address, Text birthday, Text cardNo, Text isSetPwd,
@@ -729,29 +769,30 @@ public:
     virtual QCoro::Task<bool> checkMemberPayPwd(Text memberId, Text payPwd);
     // optType: "1" add points, "2" deduct.
     virtual QCoro::Task<bool> updateMemberScore(Text memberId, Text optType, Text score);
-    // Reply: CalculateMemberScoreAmt.
-    virtual QCoro::Task<NetResult<Json>> calculateMemberScoreAmt(Text memberId, Text remainPayAmt, Text score);
-    // scoreRequest: the JSON form of a MemberScoreRequestEntity, sent as it is. Reply: MemberScore.
-    virtual QCoro::Task<NetResult<Json>> pageMemberScore(Json scoreRequest);
-    // Replies: MemberRechargeRuleEntity, ManagerListRechargeEntity.
-    virtual QCoro::Task<NetResult<Json>> getMemberRecharge();
-    virtual QCoro::Task<std::optional<Json>> listRecharge();
-    // Reply: SearchMemberPageEntity.
-    virtual QCoro::Task<NetResult<Json>> searchMemberPage(Text cardNo, std::optional<qint64> deleteStatus, Text end,
-                                                          Text name, qint64 pageNum, qint64 pageSize,
-                                                          Text searchParam, Text start, Text tel);
+    // The amount that a number of points pays of the amount still due.
+    virtual QCoro::Task<NetResult<CalculateMemberScoreAmt>> calculateMemberScoreAmt(Text memberId, Text remainPayAmt,
+                                                                                    Text score);
+    // The body is the request record's JSON.
+    virtual QCoro::Task<NetResult<MemberScore>> pageMemberScore(MemberScoreRequestEntity scoreRequest);
+    // The recharge rules offered at the till; the back office's recharge activities.
+    virtual QCoro::Task<NetResult<MemberRechargeRuleEntity>> getMemberRecharge();
+    virtual QCoro::Task<std::optional<ManagerListRechargeEntity>> listRecharge();
+    virtual QCoro::Task<NetResult<SearchMemberPageEntity>> searchMemberPage(Text cardNo,
+                                                                            std::optional<qint64> deleteStatus,
+                                                                            Text end, Text name, qint64 pageNum,
+                                                                            qint64 pageSize, Text searchParam,
+                                                                            Text start, Text tel);
     virtual QCoro::Task<NetResult<PageAllOrderEntity>> pageAllOrder(Text cardNo, Text end, Text memberName,
                                                                     Text memberTel, Text orderId, qint64 pageNum,
                                                                     qint64 pageSize, Text paymentName,
                                                                     Text queryTimeType, Text start,
                                                                     std::optional<qint64> type);
-    // Reply: OrderStatisticEntity. "type" goes as a text here.
-    virtual QCoro::Task<std::optional<Json>> orderStatistic(Text end, Text queryTimeType, Text start,
-                                                            Text cardNo = std::nullopt, Text memberName = std::nullopt,
-                                                            Text memberTel = std::nullopt, Text orderId = std::nullopt,
-                                                            Text paymentName = std::nullopt, Text type = std::nullopt);
-    // Reply: MemberOrderEntity.
-    virtual QCoro::Task<NetResult<Json>> getMemberOrder(Text orderId, Text type);
+    // "type" goes as a text here.
+    virtual QCoro::Task<std::optional<OrderStatisticEntity>>
+    orderStatistic(Text end, Text queryTimeType, Text start, Text cardNo = std::nullopt,
+                   Text memberName = std::nullopt, Text memberTel = std::nullopt, Text orderId = std::nullopt,
+                   Text paymentName = std::nullopt, Text type = std::nullopt);
+    virtual QCoro::Task<NetResult<MemberOrderEntity>> getMemberOrder(Text orderId, Text type);
     virtual QCoro::Task<bool> cancelImportMemberOrder(Text orderId);
 
     // ---- shift handover and reports --------------------------------------------------------------
@@ -778,10 +819,9 @@ public:
     discountStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
     virtual QCoro::Task<std::optional<CouponStatisticsEntity>>
     couponStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
-    // Replies: VipStatisticsEntity, CreditStatisticsEntity.
-    virtual QCoro::Task<std::optional<Json>>
+    virtual QCoro::Task<std::optional<VipStatisticsEntity>>
     vipStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
-    virtual QCoro::Task<std::optional<Json>>
+    virtual QCoro::Task<std::optional<CreditStatisticsEntity>>
     creditStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
     virtual QCoro::Task<std::optional<QueryHandoverShiftList>> queryHandoverShiftList(Text shiftListId);
     // Replies: ReverseDataStatisticsListModel, ReverseDataStatisticsDetailModel.
@@ -804,24 +844,21 @@ public:
 
     // ---- marketing activities, coupons and group-buy vouchers ------------------------------------
     virtual QCoro::Task<NetResult<CashierActListEntity>> cashierActList(bool showLoading = true);
-    // Replies: ListCouponTemplateEntity, ListCouponEntityMember (sends the shop detail's shopName,
-    // null without one), VouchesVerifyMerchStatusList.
-    virtual QCoro::Task<std::optional<Json>> listCouponTemplate();
-    virtual QCoro::Task<std::optional<Json>> listCouponEntityByMember(qint64 offset, Text memberMobile,
-                                                                      Text memberMobileCountryDialCode);
+    virtual QCoro::Task<std::optional<ListCouponTemplateEntity>> listCouponTemplate();
+    // Sends the shop detail's shopName, null without one.
+    virtual QCoro::Task<std::optional<ListCouponEntityMember>>
+    listCouponEntityByMember(qint64 offset, Text memberMobile, Text memberMobileCountryDialCode);
     // groupPurchaseTypeList: platform code texts.
-    virtual QCoro::Task<std::optional<Json>> queryGroupPurchaseStatus(QStringList groupPurchaseTypeList, Text shopId);
-    // Replies: VouchesVerifyPrepare, VouchesVerifyConsume, VouchesVerifyRecordList.
-    virtual QCoro::Task<NetResult<Json>> appVouchesVerifyPrepare(Text couponCode, Text source);
+    virtual QCoro::Task<std::optional<VouchesVerifyMerchStatusList>>
+    queryGroupPurchaseStatus(QStringList groupPurchaseTypeList, Text shopId);
+    virtual QCoro::Task<NetResult<VouchesVerifyPrepare>> appVouchesVerifyPrepare(Text couponCode, Text source);
     // No couponCodeList sends null.
-    virtual QCoro::Task<NetResult<Json>> appVouchesVerifyConsume(Text chnOpenId, Text couponCode,
-                                                                 std::optional<QStringList> couponCodeList,
-                                                                 Text couponId, qint64 couponNum, Text deviceId,
-                                                                 Text ksOrderId, Text source);
-    virtual QCoro::Task<std::optional<Json>> appVouchesVerifyList(std::optional<QStringList> couponTypes, Text endTime,
-                                                                  std::optional<QStringList> optionTypes,
-                                                                  qint64 pageNum, qint64 pageSize, Text param,
-                                                                  bool showLoading, Text source, Text startTime);
+    virtual QCoro::Task<NetResult<VouchesVerifyConsume>>
+    appVouchesVerifyConsume(Text chnOpenId, Text couponCode, std::optional<QStringList> couponCodeList, Text couponId,
+                            qint64 couponNum, Text deviceId, Text ksOrderId, Text source);
+    virtual QCoro::Task<std::optional<VouchesVerifyRecordList>>
+    appVouchesVerifyList(std::optional<QStringList> couponTypes, Text endTime, std::optional<QStringList> optionTypes,
+                         qint64 pageNum, qint64 pageSize, Text param, bool showLoading, Text source, Text startTime);
 
 protected:
     NetworkRepository() = default;

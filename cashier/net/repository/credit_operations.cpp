@@ -4,6 +4,7 @@
 #include "net/network_repository.h"
 #include "net/repository/repository_support.h"
 
+#include "pub/entity/credit/credit_repayment_entity.h"
 #include "pub/log/log_work.h"
 #include "utils/crypt_utils.h"
 
@@ -33,30 +34,26 @@ void textWhenGiven(Body &body, const char *key, const NetworkRepository::Text &v
 }
 
 // A repayment went through unless its detail says "payStatus" "3".
-bool repaymentWentThrough(const Json &reply)
+bool repaymentWentThrough(const CreditRepaymentEntity &reply)
 {
-    const auto detail = reply.find("detail");
-    if (detail == reply.end() || !detail->is_object())
-        return true;
-    const auto status = detail->find("payStatus");
-    return status == detail->end() || !status->is_string() || status->get<std::string>() != "3";
+    return !reply.detail || reply.detail->payStatus != QStringLiteral("3");
 }
 
 } // namespace
 
-QCoro::Task<std::optional<Json>> NetworkRepository::creditUserList(qint64 limit, Text nameOrMobile, qint64 offset)
+QCoro::Task<std::optional<CreditUserListEntity>> NetworkRepository::creditUserList(qint64 limit, Text nameOrMobile,
+                                                                                   qint64 offset)
 {
-    // Reply: CreditUserListEntity.
     Body body;
     body.number("limit", limit).number("offset", offset).fixed("userType", "1");
     textWhenGiven(body, "nameOrMobile", nameOrMobile);
-    return recordOrNull<Json>(op::creditUserList, body);
+    return recordOrNull<CreditUserListEntity>(op::creditUserList, body);
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::creditListList(Text endTime, qint64 limit, qint64 offset,
-                                                                   Text startTime, CreditListListOptions options)
+QCoro::Task<std::optional<CreditListListEntity>> NetworkRepository::creditListList(Text endTime, qint64 limit,
+                                                                                   qint64 offset, Text startTime,
+                                                                                   CreditListListOptions options)
 {
-    // Reply: CreditListListEntity.
     Body body;
     body.number("limit", limit)
         .number("offset", offset)
@@ -68,19 +65,17 @@ QCoro::Task<std::optional<Json>> NetworkRepository::creditListList(Text endTime,
     if (options.nameOrMobile && !options.nameOrMobile->isEmpty())
         body.text("nameOrMobile", options.nameOrMobile);
     textWhenGiven(body, "creditUserId", options.creditUserId);
-    return recordOrNull<Json>(op::creditListList, body);
+    return recordOrNull<CreditListListEntity>(op::creditListList, body);
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryCreditUserInfo(Text creditUserId)
+QCoro::Task<std::optional<QueryCreditUserInfoEntity>> NetworkRepository::queryCreditUserInfo(Text creditUserId)
 {
-    // Reply: QueryCreditUserInfoEntity.
-    return recordOrNull<Json>(op::queryCreditUserInfo, Body().text("creditUserId", creditUserId));
+    return recordOrNull<QueryCreditUserInfoEntity>(op::queryCreditUserInfo, Body().text("creditUserId", creditUserId));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::searchShopCreditUser(Text telTail)
+QCoro::Task<std::optional<SearchShopCreditUserEntity>> NetworkRepository::searchShopCreditUser(Text telTail)
 {
-    // Reply: SearchShopCreditUserEntity.
-    return recordOrNull<Json>(op::searchShopCreditUser, Body().text("telTail", telTail));
+    return recordOrNull<SearchShopCreditUserEntity>(op::searchShopCreditUser, Body().text("telTail", telTail));
 }
 
 QCoro::Task<NetResult<CheckPasswordResult>> NetworkRepository::checkPassword(Text creditUserId, Text password)
@@ -142,8 +137,8 @@ QCoro::Task<bool> NetworkRepository::creditRepayment(Text authCode, Text cashier
                            .text("repaymentId", repaymentId)
                            .text("repaymentName", repaymentName)
                            .texts("creditOrderIdList", creditOrderIdList);
-    // Reply: CreditRepaymentEntity (its detail's "creditOrderId" and "payStatus").
-    NetResult<Json> result = co_await post<Json>(op::creditRepayment, std::move(body));
+    NetResult<CreditRepaymentEntity> result =
+        co_await post<CreditRepaymentEntity>(op::creditRepayment, std::move(body));
     if (!result || !result->has_value())
         co_return !!result;
     co_return repaymentWentThrough(**result);

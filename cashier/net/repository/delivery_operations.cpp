@@ -79,24 +79,24 @@ QCoro::Task<std::optional<SumDeliveryStatus>> NetworkRepository::sumDeliveryStat
     return recordOrNull<SumDeliveryStatus>(op::sumDeliveryStatus, RequestBody());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listDeliveryOrder(Text endTime, qint64 limit, qint64 offset,
-                                                                      Text orderOrPhone, bool showLoading,
-                                                                      Text startTime, Text status, Text type)
+QCoro::Task<std::optional<TakeAwayDetailList>> NetworkRepository::listDeliveryOrder(Text endTime, qint64 limit,
+                                                                                    qint64 offset, Text orderOrPhone,
+                                                                                    bool showLoading, Text startTime,
+                                                                                    Text status, Text type)
 {
-    // Reply: TakeAwayDetailList.
     if (type && type->isEmpty())
         type.reset(); // every type
-    return recordOrNull<Json>(op::listDeliveryOrder,
-                              Body()
-                                  .text("status", status)
-                                  .text("orderOrPhone", orderOrPhone)
-                                  .number("offset", offset)
-                                  .number("limit", limit)
-                                  .text("startTime", startTime)
-                                  .text("endTime", endTime)
-                                  .fixed("refundStatus", "")
-                                  .text("type", type),
-                              withLoading(op::listDeliveryOrder, showLoading));
+    return recordOrNull<TakeAwayDetailList>(op::listDeliveryOrder,
+                                            Body()
+                                                .text("status", status)
+                                                .text("orderOrPhone", orderOrPhone)
+                                                .number("offset", offset)
+                                                .number("limit", limit)
+                                                .text("startTime", startTime)
+                                                .text("endTime", endTime)
+                                                .fixed("refundStatus", "")
+                                                .text("type", type),
+                                            withLoading(op::listDeliveryOrder, showLoading));
 }
 
 QCoro::Task<bool> NetworkRepository::acceptOrder(Text busiOrderId, Text deliveryType)

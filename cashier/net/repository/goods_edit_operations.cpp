@@ -42,14 +42,15 @@ Body goodsEditLoginBody() { return std::move(Body().merchId().shopId()); }
 
 // ---- goods and set meals -------------------------------------------------------------------------
 
-QCoro::Task<std::optional<Json>> NetworkRepository::createGoods(QString requestJson, bool showLoading)
+QCoro::Task<std::optional<CreateGoodsEntity>> NetworkRepository::createGoods(QString requestJson, bool showLoading)
 {
-    return recordOrNull<Json>(op::createGoods, requestJson, withLoading(op::createGoods, showLoading));
+    return recordOrNull<CreateGoodsEntity>(op::createGoods, requestJson, withLoading(op::createGoods, showLoading));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::createGoods(Json data, bool showLoading)
+QCoro::Task<std::optional<CreateGoodsEntity>> NetworkRepository::createGoods(Json data, bool showLoading)
 {
-    return recordOrNull<Json>(op::createGoods, RequestBody(std::move(data)), withLoading(op::createGoods, showLoading));
+    return recordOrNull<CreateGoodsEntity>(op::createGoods, RequestBody(std::move(data)),
+                                           withLoading(op::createGoods, showLoading));
 }
 
 QCoro::Task<bool> NetworkRepository::modifyGoods(QString requestJson)
@@ -79,9 +80,9 @@ QCoro::Task<bool> NetworkRepository::skuVariablePrice(Text spuId, Text skuId, Te
         op::skuVariablePrice, Body().text("spuId", spuId).text("skuId", skuId).text("salePrice", salePrice));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::createGoodsPackage(Json data)
+QCoro::Task<std::optional<CreatGoodsPackageData>> NetworkRepository::createGoodsPackage(Json data)
 {
-    return recordOrNull<Json>(op::createGoodsPackage, RequestBody(std::move(data)));
+    return recordOrNull<CreatGoodsPackageData>(op::createGoodsPackage, RequestBody(std::move(data)));
 }
 
 QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::modifyGoodsPackage(Json data)
@@ -89,9 +90,9 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::modifyGoodsPackage(Js
     return post<PlainBaseResult>(op::modifyGoodsPackage, RequestBody(std::move(data)));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::excelCreateGoods(Text excelUrl)
+QCoro::Task<std::optional<ExcelCreateGoodsEntity>> NetworkRepository::excelCreateGoods(Text excelUrl)
 {
-    return recordOrNull<Json>(op::excelCreateGoods, goodsEditLoginBody().text("excelUrl", excelUrl));
+    return recordOrNull<ExcelCreateGoodsEntity>(op::excelCreateGoods, goodsEditLoginBody().text("excelUrl", excelUrl));
 }
 
 // ---- groups, units, add-ons and practices ----------------------------------------------------------
@@ -152,14 +153,15 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createMethodOption(Te
 
 // ---- stock settings ----------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listSkuStockNotNull()
+QCoro::Task<std::optional<ListSkuStockNotNullEntity>> NetworkRepository::listSkuStockNotNull()
 {
-    return recordOrNull<Json>(op::listSkuStockNotNull, goodsEditLoginBody().null("spuType"));
+    return recordOrNull<ListSkuStockNotNullEntity>(op::listSkuStockNotNull, goodsEditLoginBody().null("spuType"));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::querySkuStockInfo(Text skuId, Text spuId)
+QCoro::Task<std::optional<QuerySkuStockInfoEntity>> NetworkRepository::querySkuStockInfo(Text skuId, Text spuId)
 {
-    return recordOrNull<Json>(op::querySkuStockInfo, goodsEditLoginBody().text("skuId", skuId).text("spuId", spuId));
+    return recordOrNull<QuerySkuStockInfoEntity>(op::querySkuStockInfo,
+                                                 goodsEditLoginBody().text("skuId", skuId).text("spuId", spuId));
 }
 
 QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::setStockInfo(QString requestJson)

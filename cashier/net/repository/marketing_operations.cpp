@@ -35,70 +35,71 @@ QCoro::Task<NetResult<CashierActListEntity>> NetworkRepository::cashierActList(b
                                       withLoading(op::cashierActList, showLoading));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listCouponTemplate()
+QCoro::Task<std::optional<ListCouponTemplateEntity>> NetworkRepository::listCouponTemplate()
 {
-    return recordOrNull<Json>(op::listCouponTemplate,
-                              Body().fixed("status", "1").fixed("limit", "100").fixed("offset", "0"));
+    return recordOrNull<ListCouponTemplateEntity>(
+        op::listCouponTemplate, Body().fixed("status", "1").fixed("limit", "100").fixed("offset", "0"));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listCouponEntityByMember(qint64 offset, Text memberMobile,
-                                                                             Text memberMobileCountryDialCode)
+QCoro::Task<std::optional<ListCouponEntityMember>>
+NetworkRepository::listCouponEntityByMember(qint64 offset, Text memberMobile, Text memberMobileCountryDialCode)
 {
-    return recordOrNull<Json>(op::listCouponEntityByMember,
-                              Body()
-                                  .fixed("status", "1")
-                                  .fixed("limit", "100")
-                                  .number("offset", offset)
-                                  .text("memberMobile", memberMobile)
-                                  .text("memberMobileCountryDialCode", memberMobileCountryDialCode)
-                                  .merchId()
-                                  .shopId()
-                                  .text("shopName", marketingShopName()));
+    return recordOrNull<ListCouponEntityMember>(op::listCouponEntityByMember,
+                                                Body()
+                                                    .fixed("status", "1")
+                                                    .fixed("limit", "100")
+                                                    .number("offset", offset)
+                                                    .text("memberMobile", memberMobile)
+                                                    .text("memberMobileCountryDialCode", memberMobileCountryDialCode)
+                                                    .merchId()
+                                                    .shopId()
+                                                    .text("shopName", marketingShopName()));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryGroupPurchaseStatus(QStringList groupPurchaseTypeList,
-                                                                             Text shopId)
+QCoro::Task<std::optional<VouchesVerifyMerchStatusList>>
+NetworkRepository::queryGroupPurchaseStatus(QStringList groupPurchaseTypeList, Text shopId)
 {
-    return recordOrNull<Json>(op::queryGroupPurchaseStatus,
-                              Body().text("shopId", shopId).texts("groupPurchaseTypeList", groupPurchaseTypeList));
+    return recordOrNull<VouchesVerifyMerchStatusList>(
+        op::queryGroupPurchaseStatus,
+        Body().text("shopId", shopId).texts("groupPurchaseTypeList", groupPurchaseTypeList));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::appVouchesVerifyPrepare(Text couponCode, Text source)
+QCoro::Task<NetResult<VouchesVerifyPrepare>> NetworkRepository::appVouchesVerifyPrepare(Text couponCode, Text source)
 {
-    return post<Json>(op::appVouchesVerifyPrepare, Body().text("couponCode", couponCode).text("source", source));
+    return post<VouchesVerifyPrepare>(op::appVouchesVerifyPrepare,
+                                      Body().text("couponCode", couponCode).text("source", source));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::appVouchesVerifyConsume(Text chnOpenId, Text couponCode,
-                                                                        std::optional<QStringList> couponCodeList,
-                                                                        Text couponId, qint64 couponNum,
-                                                                        Text deviceId, Text ksOrderId, Text source)
+QCoro::Task<NetResult<VouchesVerifyConsume>>
+NetworkRepository::appVouchesVerifyConsume(Text chnOpenId, Text couponCode, std::optional<QStringList> couponCodeList,
+                                           Text couponId, qint64 couponNum, Text deviceId, Text ksOrderId, Text source)
 {
-    return post<Json>(op::appVouchesVerifyConsume, Body()
-                                                       .text("couponId", couponId)
-                                                       .text("couponCode", couponCode)
-                                                       .number("couponNum", couponNum)
-                                                       .text("source", source)
-                                                       .text("ksOrderId", ksOrderId)
-                                                       .texts("couponCodeList", couponCodeList)
-                                                       .text("deviceId", deviceId)
-                                                       .text("chnOpenId", chnOpenId));
+    return post<VouchesVerifyConsume>(op::appVouchesVerifyConsume,
+                                      Body()
+                                          .text("couponId", couponId)
+                                          .text("couponCode", couponCode)
+                                          .number("couponNum", couponNum)
+                                          .text("source", source)
+                                          .text("ksOrderId", ksOrderId)
+                                          .texts("couponCodeList", couponCodeList)
+                                          .text("deviceId", deviceId)
+                                          .text("chnOpenId", chnOpenId));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::appVouchesVerifyList(std::optional<QStringList> couponTypes,
-                                                                         Text endTime,
-                                                                         std::optional<QStringList> optionTypes,
-                                                                         qint64 pageNum, qint64 pageSize, Text param,
-                                                                         bool showLoading, Text source, Text startTime)
+QCoro::Task<std::optional<VouchesVerifyRecordList>>
+NetworkRepository::appVouchesVerifyList(std::optional<QStringList> couponTypes, Text endTime,
+                                        std::optional<QStringList> optionTypes, qint64 pageNum, qint64 pageSize,
+                                        Text param, bool showLoading, Text source, Text startTime)
 {
-    return recordOrNull<Json>(op::appVouchesVerifyList,
-                              Body()
-                                  .text("source", source)
-                                  .text("param", param)
-                                  .texts("couponTypes", couponTypes)
-                                  .texts("optionTypes", optionTypes)
-                                  .text("startTime", startTime)
-                                  .text("endTime", endTime)
-                                  .number("pageNum", pageNum)
-                                  .number("pageSize", pageSize),
-                              withLoading(op::appVouchesVerifyList, showLoading));
+    return recordOrNull<VouchesVerifyRecordList>(op::appVouchesVerifyList,
+                                                 Body()
+                                                     .text("source", source)
+                                                     .text("param", param)
+                                                     .texts("couponTypes", couponTypes)
+                                                     .texts("optionTypes", optionTypes)
+                                                     .text("startTime", startTime)
+                                                     .text("endTime", endTime)
+                                                     .number("pageNum", pageNum)
+                                                     .number("pageSize", pageSize),
+                                                 withLoading(op::appVouchesVerifyList, showLoading));
 }

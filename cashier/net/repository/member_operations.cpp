@@ -75,19 +75,20 @@ QCoro::Task<std::optional<QString>> encryptedMemberPayPassword(NetworkRepository
 
 // ---- members, points and recharge ----------------------------------------------------------------
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryMember(Text memberId)
+QCoro::Task<NetResult<DetailMemberEntity>> NetworkRepository::queryMember(Text memberId)
 {
-    return post<Json>(op::queryMember, Body().text("memberId", memberId));
+    return post<DetailMemberEntity>(op::queryMember, Body().text("memberId", memberId));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::listSimpleMember(Text searchParam)
+QCoro::Task<NetResult<ListSimpleMemberEntity>> NetworkRepository::listSimpleMember(Text searchParam)
 {
-    return post<Json>(op::listSimpleMember, memberBody().text("searchParam", searchParam));
+    return post<ListSimpleMemberEntity>(op::listSimpleMember, memberBody().text("searchParam", searchParam));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listMemberLevel()
+QCoro::Task<std::optional<ListMemberLevelEntity>> NetworkRepository::listMemberLevel()
 {
-    return recordOrNull<Json>(op::listMemberLevel, Body().merchId().shopId().text("orgNo", memberOrgNo()));
+    return recordOrNull<ListMemberLevelEntity>(op::listMemberLevel,
+                                               Body().merchId().shopId().text("orgNo", memberOrgNo()));
 }
 
 QCoro::Task<std::optional<GetShopConfigEntity>> NetworkRepository::getShop()
@@ -95,11 +96,12 @@ QCoro::Task<std::optional<GetShopConfigEntity>> NetworkRepository::getShop()
     return recordOrNull<GetShopConfigEntity>(op::getShop, memberBody());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::addMember(Text actualAmount, Text address, Text birthday,
-                                                              Text cardNo, std::optional<qint64> cardType,
-                                                              Text countryDialCode, Text growth, Text levelId,
-                                                              Text name, Text payPwd, Text presentAmount, Text remark,
-                                                              Text score, std::optional<qint64> sex, Text tel)
+QCoro::Task<std::optional<AddMemberEntity>> NetworkRepository::addMember(Text actualAmount, Text address, Text birthday,
+                                                                         Text cardNo, std::optional<qint64> cardType,
+                                                                         Text countryDialCode, Text growth,
+                                                                         Text levelId, Text name, Text payPwd,
+                                                                         Text presentAmount, Text remark, Text score,
+                                                                         std::optional<qint64> sex, Text tel)
 {
     // Absent: no "payPwd" at all; empty: sent empty without a key; otherwise encrypted.
     Text sentPassword = payPwd;
@@ -127,7 +129,7 @@ QCoro::Task<std::optional<Json>> NetworkRepository::addMember(Text actualAmount,
         .text("levelId", levelId);
     if (sentPassword)
         body.text("payPwd", sentPassword);
-    std::optional<Json> answer = co_await recordOrNull<Json>(op::addMember, body);
+    std::optional<AddMemberEntity> answer = co_await recordOrNull<AddMemberEntity>(op::addMember, body);
     co_return answer;
 }
 
@@ -184,41 +186,44 @@ QCoro::Task<bool> NetworkRepository::updateMemberScore(Text memberId, Text optTy
                      Body().text("memberId", memberId).text("optType", optType).text("score", score).null("remark"));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::calculateMemberScoreAmt(Text memberId, Text remainPayAmt, Text score)
+QCoro::Task<NetResult<CalculateMemberScoreAmt>>
+NetworkRepository::calculateMemberScoreAmt(Text memberId, Text remainPayAmt, Text score)
 {
-    return post<Json>(op::calculateMemberScoreAmt,
-                      Body().text("memberId", memberId).text("remainPayAmt", remainPayAmt).text("score", score));
+    return post<CalculateMemberScoreAmt>(
+        op::calculateMemberScoreAmt,
+        Body().text("memberId", memberId).text("remainPayAmt", remainPayAmt).text("score", score));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::pageMemberScore(Json scoreRequest)
+QCoro::Task<NetResult<MemberScore>> NetworkRepository::pageMemberScore(MemberScoreRequestEntity scoreRequest)
 {
-    return post<Json>(op::pageMemberScore, RequestBody(std::move(scoreRequest)));
+    return post<MemberScore>(op::pageMemberScore, RequestBody(scoreRequest.toJson()));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::getMemberRecharge()
+QCoro::Task<NetResult<MemberRechargeRuleEntity>> NetworkRepository::getMemberRecharge()
 {
-    return post<Json>(op::getMemberRecharge, memberBody().null("rechargeId"));
+    return post<MemberRechargeRuleEntity>(op::getMemberRecharge, memberBody().null("rechargeId"));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listRecharge()
+QCoro::Task<std::optional<ManagerListRechargeEntity>> NetworkRepository::listRecharge()
 {
-    return recordOrNull<Json>(op::listRecharge, memberBody());
+    return recordOrNull<ManagerListRechargeEntity>(op::listRecharge, memberBody());
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::searchMemberPage(Text cardNo, std::optional<qint64> deleteStatus,
-                                                                 Text end, Text name, qint64 pageNum, qint64 pageSize,
-                                                                 Text searchParam, Text start, Text tel)
+QCoro::Task<NetResult<SearchMemberPageEntity>>
+NetworkRepository::searchMemberPage(Text cardNo, std::optional<qint64> deleteStatus, Text end, Text name,
+                                    qint64 pageNum, qint64 pageSize, Text searchParam, Text start, Text tel)
 {
-    return post<Json>(op::searchMemberPage, memberBody()
-                                                .text("searchParam", searchParam)
-                                                .text("name", name)
-                                                .number("deleteStatus", deleteStatus)
-                                                .text("start", start)
-                                                .text("end", end)
-                                                .number("pageNum", pageNum)
-                                                .number("pageSize", pageSize)
-                                                .text("tel", tel)
-                                                .text("cardNo", cardNo));
+    return post<SearchMemberPageEntity>(op::searchMemberPage,
+                                        memberBody()
+                                            .text("searchParam", searchParam)
+                                            .text("name", name)
+                                            .number("deleteStatus", deleteStatus)
+                                            .text("start", start)
+                                            .text("end", end)
+                                            .number("pageNum", pageNum)
+                                            .number("pageSize", pageSize)
+                                            .text("tel", tel)
+                                            .text("cardNo", cardNo));
 }
 
 QCoro::Task<NetResult<PageAllOrderEntity>> NetworkRepository::pageAllOrder(Text cardNo, Text end, Text memberName,
@@ -241,25 +246,26 @@ QCoro::Task<NetResult<PageAllOrderEntity>> NetworkRepository::pageAllOrder(Text 
                                                           .text("queryTimeType", queryTimeType));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::orderStatistic(Text end, Text queryTimeType, Text start,
-                                                                   Text cardNo, Text memberName, Text memberTel,
-                                                                   Text orderId, Text paymentName, Text type)
+QCoro::Task<std::optional<OrderStatisticEntity>>
+NetworkRepository::orderStatistic(Text end, Text queryTimeType, Text start, Text cardNo, Text memberName,
+                                  Text memberTel, Text orderId, Text paymentName, Text type)
 {
-    return recordOrNull<Json>(op::orderStatistic, memberBody()
-                                                      .text("end", end)
-                                                      .text("start", start)
-                                                      .text("type", type)
-                                                      .text("paymentName", paymentName)
-                                                      .text("cardNo", cardNo)
-                                                      .text("orderId", orderId)
-                                                      .text("memberName", memberName)
-                                                      .text("memberTel", memberTel)
-                                                      .text("queryTimeType", queryTimeType));
+    return recordOrNull<OrderStatisticEntity>(op::orderStatistic,
+                                              memberBody()
+                                                  .text("end", end)
+                                                  .text("start", start)
+                                                  .text("type", type)
+                                                  .text("paymentName", paymentName)
+                                                  .text("cardNo", cardNo)
+                                                  .text("orderId", orderId)
+                                                  .text("memberName", memberName)
+                                                  .text("memberTel", memberTel)
+                                                  .text("queryTimeType", queryTimeType));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::getMemberOrder(Text orderId, Text type)
+QCoro::Task<NetResult<MemberOrderEntity>> NetworkRepository::getMemberOrder(Text orderId, Text type)
 {
-    return post<Json>(op::getMemberOrder, Body().text("orderId", orderId).text("type", type));
+    return post<MemberOrderEntity>(op::getMemberOrder, Body().text("orderId", orderId).text("type", type));
 }
 
 QCoro::Task<bool> NetworkRepository::cancelImportMemberOrder(Text orderId)

@@ -152,19 +152,20 @@ NetworkRepository::couponStatistics(std::optional<qint64> handoverEndTime, std::
                                                 shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::vipStatistics(std::optional<qint64> handoverEndTime,
-                                                                  std::optional<qint64> handoverStartTime,
-                                                                  Text shiftListId)
+QCoro::Task<std::optional<VipStatisticsEntity>>
+NetworkRepository::vipStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                                 Text shiftListId)
 {
-    return recordOrNull<Json>(op::vipStatistics, shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
+    return recordOrNull<VipStatisticsEntity>(op::vipStatistics,
+                                             shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::creditStatistics(std::optional<qint64> handoverEndTime,
-                                                                     std::optional<qint64> handoverStartTime,
-                                                                     Text shiftListId)
+QCoro::Task<std::optional<CreditStatisticsEntity>>
+NetworkRepository::creditStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                                    Text shiftListId)
 {
-    return recordOrNull<Json>(op::creditStatistics,
-                              shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
+    return recordOrNull<CreditStatisticsEntity>(op::creditStatistics,
+                                                shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<QueryHandoverShiftList>> NetworkRepository::queryHandoverShiftList(Text shiftListId)

@@ -45,23 +45,19 @@ Body stallTemplateBody(const NetworkRepository::Text &ticketId)
 
 // ---- stalls ------------------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listStall(Text stallType, std::optional<QStringList> stallTypeList,
-                                                              bool showLoading)
+QCoro::Task<std::optional<ListStallEntity>>
+NetworkRepository::listStall(Text stallType, std::optional<QStringList> stallTypeList, bool showLoading)
 {
-    return recordOrNull<Json>(op::listStall,
-                              Body()
-                                  .null("stallId")
-                                  .merchId()
-                                  .shopId()
-                                  .text("stallType", stallType)
-                                  .texts("stallTypeList", stallTypeList),
-                              withLoading(op::listStall, showLoading));
+    return recordOrNull<ListStallEntity>(
+        op::listStall,
+        Body().null("stallId").merchId().shopId().text("stallType", stallType).texts("stallTypeList", stallTypeList),
+        withLoading(op::listStall, showLoading));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::detailStall(Text stallId)
+QCoro::Task<std::optional<DetailStallEntity>> NetworkRepository::detailStall(Text stallId)
 {
-    return recordOrNull<Json>(op::detailStall,
-                              Body().text("stallId", stallId).fixed("isShowDiffStallGoods", "1"));
+    return recordOrNull<DetailStallEntity>(op::detailStall,
+                                           Body().text("stallId", stallId).fixed("isShowDiffStallGoods", "1"));
 }
 
 QCoro::Task<bool> NetworkRepository::editStall(Text stallName, Text stallType, Text printType,
@@ -110,14 +106,14 @@ QCoro::Task<std::optional<ListAreas>> NetworkRepository::listArea()
 
 // ---- ticket kinds and templates ------------------------------------------------------------------------
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listTicket(Text ticketType)
+QCoro::Task<std::optional<EditBoothEntity>> NetworkRepository::listTicket(Text ticketType)
 {
-    return recordOrNull<Json>(op::listTicket, stallTicketQuery(ticketType));
+    return recordOrNull<EditBoothEntity>(op::listTicket, stallTicketQuery(ticketType));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::getListTicket()
+QCoro::Task<NetResult<EditBoothEntity>> NetworkRepository::getListTicket()
 {
-    return post<Json>(op::getListTicket, stallTicketQuery(std::nullopt));
+    return post<EditBoothEntity>(op::getListTicket, stallTicketQuery(std::nullopt));
 }
 
 QCoro::Task<NetResult<TicketMapV2>> NetworkRepository::ticketMapV2(bool showLoading)

@@ -81,36 +81,36 @@ QCoro::Task<std::optional<PayNameStatisticsEntity>> NetworkRepository::payNameSt
                                                  reportBody(startTime, endTime, queryTimeType, keys));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::areaStatistics(Text startTime, Text endTime, Text queryTimeType)
+QCoro::Task<std::optional<ManagementRegionEntity>> NetworkRepository::areaStatistics(Text startTime, Text endTime,
+                                                                                     Text queryTimeType)
 {
-    // Reply: ManagementRegionEntity.
-    return recordOrNull<Json>(op::areaStatistics, reportBody(startTime, endTime, queryTimeType));
+    return recordOrNull<ManagementRegionEntity>(op::areaStatistics, reportBody(startTime, endTime, queryTimeType));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::tableStatistics(Text startTime, Text endTime, Text queryTimeType,
-                                                                    QStringList areaIdList)
+QCoro::Task<std::optional<ManagementTableEntity>>
+NetworkRepository::tableStatistics(Text startTime, Text endTime, Text queryTimeType, QStringList areaIdList)
 {
-    // Reply: ManagementTableEntity.
     const ReportKeys keys{.between = [&areaIdList](Body &body) { body.texts("areaIdList", areaIdList); }};
-    return recordOrNull<Json>(op::tableStatistics, reportBody(startTime, endTime, queryTimeType, keys));
+    return recordOrNull<ManagementTableEntity>(op::tableStatistics,
+                                               reportBody(startTime, endTime, queryTimeType, keys));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::stallStatistics(Text startTime, Text endTime, Text queryTimeType)
+QCoro::Task<std::optional<ManagementNotchEntity>> NetworkRepository::stallStatistics(Text startTime, Text endTime,
+                                                                                     Text queryTimeType)
 {
-    // Reply: ManagementNotchEntity.
-    return recordOrNull<Json>(op::stallStatistics, reportBody(startTime, endTime, queryTimeType));
+    return recordOrNull<ManagementNotchEntity>(op::stallStatistics, reportBody(startTime, endTime, queryTimeType));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::spuStatistics(Text startTime, Text endTime, Text queryTimeType)
+QCoro::Task<std::optional<ManagementDishesEntity>> NetworkRepository::spuStatistics(Text startTime, Text endTime,
+                                                                                    Text queryTimeType)
 {
-    // Reply: ManagementDishesEntity.
-    return recordOrNull<Json>(op::spuStatistics, reportBody(startTime, endTime, queryTimeType));
+    return recordOrNull<ManagementDishesEntity>(op::spuStatistics, reportBody(startTime, endTime, queryTimeType));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listAreaForStatistics()
+QCoro::Task<std::optional<ManagementListAreaForStatisticsEntity>> NetworkRepository::listAreaForStatistics()
 {
-    // Reply: ManagementListAreaForStatisticsEntity.
-    return recordOrNull<Json>(op::listAreaForStatistics, Body().fixed("status", "1").merchId().shopId());
+    return recordOrNull<ManagementListAreaForStatisticsEntity>(op::listAreaForStatistics,
+                                                               Body().fixed("status", "1").merchId().shopId());
 }
 
 QCoro::Task<bool> NetworkRepository::statisticsPrint(Text startTime, Text endTime, Text queryTimeType)

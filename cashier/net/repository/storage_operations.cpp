@@ -64,42 +64,41 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::deleteStore(Text stor
 
 // ---- storage orders ----------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listStoreOrder(Text shopId, Text merchId, Text storeId,
-                                                                   Text searchType, Text searchKey, Text timeType,
-                                                                   Text startTime, Text endTime, Text orderStatus,
-                                                                   qint64 offset, qint64 limit, bool showLoading)
+QCoro::Task<std::optional<AccessManagerListStoreOrder>>
+NetworkRepository::listStoreOrder(Text shopId, Text merchId, Text storeId, Text searchType, Text searchKey,
+                                  Text timeType, Text startTime, Text endTime, Text orderStatus, qint64 offset,
+                                  qint64 limit, bool showLoading)
 {
-    return recordOrNull<Json>(op::listStoreOrder,
-                              Body()
-                                  .text("shopId", shopId)
-                                  .text("merchId", merchId)
-                                  .text("storeId", storeId)
-                                  .text("searchType", searchType)
-                                  .text("searchKey", searchKey)
-                                  .text("timeType", timeType)
-                                  .text("startTime", startTime)
-                                  .text("endTime", endTime)
-                                  .text("orderStatus", orderStatus)
-                                  .number("offset", offset)
-                                  .number("limit", limit),
-                              withLoading(op::listStoreOrder, showLoading));
+    return recordOrNull<AccessManagerListStoreOrder>(op::listStoreOrder,
+                                                     Body()
+                                                         .text("shopId", shopId)
+                                                         .text("merchId", merchId)
+                                                         .text("storeId", storeId)
+                                                         .text("searchType", searchType)
+                                                         .text("searchKey", searchKey)
+                                                         .text("timeType", timeType)
+                                                         .text("startTime", startTime)
+                                                         .text("endTime", endTime)
+                                                         .text("orderStatus", orderStatus)
+                                                         .number("offset", offset)
+                                                         .number("limit", limit),
+                                                     withLoading(op::listStoreOrder, showLoading));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::accessListStoreSku(Text shopId, Text merchId, Text storeOrderId,
-                                                                       qint64 offset)
+QCoro::Task<std::optional<AccessManagerListStoreSku>>
+NetworkRepository::accessListStoreSku(Text shopId, Text merchId, Text storeOrderId, qint64 offset)
 {
-    return recordOrNull<Json>(op::accessListStoreSku, storageOrderBody(shopId, merchId, storeOrderId)
-                                                          .number("offset", offset)
-                                                          .number("limit", 10000));
+    return recordOrNull<AccessManagerListStoreSku>(
+        op::accessListStoreSku,
+        storageOrderBody(shopId, merchId, storeOrderId).number("offset", offset).number("limit", 10000));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::accessListOperateRecord(Text shopId, Text merchId,
-                                                                            Text storeOrderId, qint64 offset,
-                                                                            qint64 limit)
+QCoro::Task<std::optional<AccessManagerOperateRecord>>
+NetworkRepository::accessListOperateRecord(Text shopId, Text merchId, Text storeOrderId, qint64 offset, qint64 limit)
 {
-    return recordOrNull<Json>(op::accessListOperateRecord, storageOrderBody(shopId, merchId, storeOrderId)
-                                                               .number("offset", offset)
-                                                               .number("limit", limit));
+    return recordOrNull<AccessManagerOperateRecord>(
+        op::accessListOperateRecord,
+        storageOrderBody(shopId, merchId, storeOrderId).number("offset", offset).number("limit", limit));
 }
 
 QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createStoreOrder(QString requestJson)

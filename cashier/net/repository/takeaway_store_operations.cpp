@@ -36,29 +36,30 @@ RequestBody takeawayProfileBody() { return Body().text("shopId", shopProfileId()
 
 // ---- takeaway platform stores --------------------------------------------------------------------
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryThirdTakeOut(Text urlType)
+QCoro::Task<NetResult<TakeoutInfo>> NetworkRepository::queryThirdTakeOut(Text urlType)
 {
-    return post<Json>(op::queryThirdTakeOut, Body().text("shopId", shopProfileId()).text("urlType", urlType));
+    return post<TakeoutInfo>(op::queryThirdTakeOut, Body().text("shopId", shopProfileId()).text("urlType", urlType));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryElemeTakeOut()
+QCoro::Task<NetResult<TakeoutInfo>> NetworkRepository::queryElemeTakeOut()
 {
-    return post<Json>(op::queryElemeTakeOut, takeawayProfileBody());
+    return post<TakeoutInfo>(op::queryElemeTakeOut, takeawayProfileBody());
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryDouYinTakeOut()
+QCoro::Task<NetResult<TakeoutInfo>> NetworkRepository::queryDouYinTakeOut()
 {
-    return post<Json>(op::queryDouYinTakeOut, takeawayProfileBody());
+    return post<TakeoutInfo>(op::queryDouYinTakeOut, takeawayProfileBody());
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryJDTakeOut()
+QCoro::Task<NetResult<TakeoutInfo>> NetworkRepository::queryJDTakeOut()
 {
-    return post<Json>(op::queryJDTakeOut, takeawayProfileBody());
+    return post<TakeoutInfo>(op::queryJDTakeOut, takeawayProfileBody());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryTakeoutShopDetail(qint64 thirdShopType)
+QCoro::Task<std::optional<QueryTakeoutShopDetailEntity>> NetworkRepository::queryTakeoutShopDetail(qint64 thirdShopType)
 {
-    return recordOrNull<Json>(op::queryTakeoutShopDetail, Body().shopId().number("thirdShopType", thirdShopType));
+    return recordOrNull<QueryTakeoutShopDetailEntity>(op::queryTakeoutShopDetail,
+                                                      Body().shopId().number("thirdShopType", thirdShopType));
 }
 
 QCoro::Task<bool> NetworkRepository::modifyAcceptOrderType(qint64 acceptOrderType, qint64 thirdShopType)
@@ -92,19 +93,19 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::douYinTakeoutAuthBind
     return post<PlainBaseResult>(op::douYinTakeoutAuthBind, Body().text("thirdShopId", thirdShopId).shopId());
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryAuthInfoByJDMerchId(Text jdMerchId)
+QCoro::Task<NetResult<JdshopAuthinfo>> NetworkRepository::queryAuthInfoByJDMerchId(Text jdMerchId)
 {
-    return post<Json>(op::queryAuthInfoByJDMerchId, Body().text("jdMerchId", jdMerchId));
+    return post<JdshopAuthinfo>(op::queryAuthInfoByJDMerchId, Body().text("jdMerchId", jdMerchId));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryJDShopList()
+QCoro::Task<NetResult<JdShopInfo>> NetworkRepository::queryJDShopList()
 {
-    return post<Json>(op::queryJDShopList, takeawayProfileBody());
+    return post<JdShopInfo>(op::queryJDShopList, takeawayProfileBody());
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryJDShopById(Text jdShopId)
+QCoro::Task<NetResult<JdShopInfo>> NetworkRepository::queryJDShopById(Text jdShopId)
 {
-    return post<Json>(op::queryJDShopById, Body().text("jdShopId", jdShopId));
+    return post<JdShopInfo>(op::queryJDShopById, Body().text("jdShopId", jdShopId));
 }
 
 QCoro::Task<bool> NetworkRepository::bindJDShop(Text thirdShopId)

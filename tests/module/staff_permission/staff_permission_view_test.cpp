@@ -290,9 +290,7 @@ TEST_F(StaffPermissionViewTest, aHongKongNumberIsCutToEightDigitsAndTheCountdown
     EXPECT_EQ(server.requestsTo(QStringLiteral("shop/smsEmail/v1/sendSmsCode")).size(), 1);
 }
 
-// Held back: passes on its own branch, but after the merge with the new record families the third
-// country row's tap no longer changes the prefix; to be found before it runs again.
-TEST_F(StaffPermissionViewTest, DISABLED_dialCode65HasNoLengthRuleAndTheSmsAuthorisationSendsTheCode)
+TEST_F(StaffPermissionViewTest, dialCode65HasNoLengthRuleAndTheSmsAuthorisationSendsTheCode)
 {
     MessagesController::instance().applyLocale("zh", "CN");
     load({1080, 608});

@@ -21,7 +21,7 @@ const OperationTable &memberOperations()
         OP(checkMemberPayPwd, checkMemberPayPwd(a.t("memberId"), a.t("payPwd"))),
         OP(updateMemberScore, updateMemberScore(a.t("memberId"), a.t("optType"), a.t("score"))),
         OP(calculateMemberScoreAmt, calculateMemberScoreAmt(a.t("memberId"), a.t("remainPayAmt"), a.t("score"))),
-        OP(pageMemberScore, pageMemberScore(*a.j("scoreRequest"))),
+        OP(pageMemberScore, pageMemberScore(MemberScoreRequestEntity::fromJson(*a.j("scoreRequest")).value())),
         OP(getMemberRecharge, getMemberRecharge()),
         OP(listRecharge, listRecharge()),
         OP(searchMemberPage, searchMemberPage(a.t("cardNo"), a.on("deleteStatus"), a.t("end"), a.t("name"),

@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQmlError>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,7 +166,14 @@ bool QmlHarness::click(const QString &name) { return click(find(name)); }
 
 bool QmlHarness::click(QQuickItem *item)
 {
-    if (!item || !_window || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+    if (!item || !_window)
+        return false;
+    // The tap lands where the item is shown: a layout pass still pending (a Column placing its rows,
+    // a popup taking the height of its content) runs before the frame that shows it, so it runs
+    // before the tap too. Tapping earlier hits places nobody ever sees.
+    if (QQuickTest::qIsPolishScheduled(_window))
+        QQuickTest::qWaitForPolish(_window, 1000);
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());

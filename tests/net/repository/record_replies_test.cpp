@@ -1,0 +1,171 @@
+// The operations whose replies have records of their own hand those records to the caller: each
+// is answered with a recorded reply of its record and must give back what that record reads from
+// it (as the record writes it again). An operation tied to the wrong record, or still reading the
+// reply as a plain map, gives something else.
+#include "../network_repository_fixture.h"
+
+#include "pub/entity/goods/creat_goods_package_data.h"
+
+using namespace repotest;
+
+namespace {
+
+template <class T>
+std::optional<json> recordRepliesWritten(const std::optional<T> &record)
+{
+    return record ? std::optional<json>(record->toJson()) : std::nullopt;
+}
+
+template <class T>
+std::optional<json> recordRepliesWritten(const NetResult<T> &result)
+{
+    return result && result->has_value() ? std::optional<json>((*result)->toJson()) : std::nullopt;
+}
+
+struct RecordReplyCase {
+    const char *name;
+    const char *family; // the recorded reply: tests/data/entity/<family>/<record>.json
+    const char *record;
+    std::function<QCoro::Task<std::optional<json>>()> call;
+};
+
+#define RECORD_REPLY(family, Record, call)                                                                             \
+    RecordReplyCase                                                                                                    \
+    {                                                                                                                  \
+        #call, family, #Record, []() -> QCoro::Task<std::optional<json>> {                                             \
+            co_return recordRepliesWritten(co_await repo().call);                                                      \
+        }                                                                                                              \
+    }
+
+const QString kRecordRepliesFrom = QStringLiteral("2026-12-01 00:00:00");
+const QString kRecordRepliesTo = QStringLiteral("2026-12-15 23:59:59");
+const QString kRecordRepliesId = QStringLiteral("X1");
+
+std::vector<RecordReplyCase> recordReplyCases()
+{
+    return {
+        // business statistics
+        RECORD_REPLY("management", ManagementRegionEntity, areaStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
+        RECORD_REPLY("management", ManagementTableEntity,
+                     tableStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1", {kRecordRepliesId})),
+        RECORD_REPLY("management", ManagementNotchEntity, stallStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
+        RECORD_REPLY("management", ManagementDishesEntity, spuStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
+        RECORD_REPLY("management", ManagementListAreaForStatisticsEntity, listAreaForStatistics()),
+        // delivery-platform orders
+        RECORD_REPLY("takeaway", TakeAwayDetailList,
+                     listDeliveryOrder(kRecordRepliesTo, 20, 0, std::nullopt, false, kRecordRepliesFrom, "0", "")),
+        // credit accounts
+        RECORD_REPLY("credit", CreditUserListEntity, creditUserList(20, std::nullopt, 0)),
+        RECORD_REPLY("credit", CreditListListEntity, creditListList(kRecordRepliesTo, 10, 0, kRecordRepliesFrom)),
+        RECORD_REPLY("credit", QueryCreditUserInfoEntity, queryCreditUserInfo(kRecordRepliesId)),
+        RECORD_REPLY("credit", SearchShopCreditUserEntity, searchShopCreditUser("5678")),
+        // goods editing and stock settings
+        RECORD_REPLY("goods", CreateGoodsEntity, createGoods(QStringLiteral(R"({"spuName":"Tea"})"))),
+        RECORD_REPLY("goods", CreateGoodsEntity, createGoods(json{{"spuName", "Tea"}}, true)),
+        RECORD_REPLY("goods", ExcelCreateGoodsEntity, excelCreateGoods("https://files.example/goods.xlsx")),
+        RECORD_REPLY("goods", ListSkuStockNotNullEntity, listSkuStockNotNull()),
+        RECORD_REPLY("goods", QuerySkuStockInfoEntity, querySkuStockInfo(kRecordRepliesId, kRecordRepliesId)),
+        // stalls and ticket kinds
+        RECORD_REPLY("stall", ListStallEntity, listStall("1")),
+        RECORD_REPLY("stall", DetailStallEntity, detailStall(kRecordRepliesId)),
+        RECORD_REPLY("stall", EditBoothEntity, listTicket("1")),
+        RECORD_REPLY("stall", EditBoothEntity, getListTicket()),
+        // goods storage
+        RECORD_REPLY("access", AccessManagerListStoreOrder,
+                     listStoreOrder("S1", "M1", kRecordRepliesId, "1", "", "1", kRecordRepliesFrom, kRecordRepliesTo,
+                                    "1", 0, 20, false)),
+        RECORD_REPLY("access", AccessManagerListStoreSku, accessListStoreSku("S1", "M1", kRecordRepliesId, 0)),
+        RECORD_REPLY("access", AccessManagerOperateRecord,
+                     accessListOperateRecord("S1", "M1", kRecordRepliesId, 0, 20)),
+        // takeaway platform stores
+        RECORD_REPLY("takeaway", TakeoutInfo, queryThirdTakeOut("1")),
+        RECORD_REPLY("takeaway", TakeoutInfo, queryElemeTakeOut()),
+        RECORD_REPLY("takeaway", TakeoutInfo, queryDouYinTakeOut()),
+        RECORD_REPLY("takeaway", TakeoutInfo, queryJDTakeOut()),
+        RECORD_REPLY("takeaway", QueryTakeoutShopDetailEntity, queryTakeoutShopDetail(9)),
+        RECORD_REPLY("store", JdshopAuthinfo, queryAuthInfoByJDMerchId(kRecordRepliesId)),
+        RECORD_REPLY("store", JdShopInfo, queryJDShopList()),
+        RECORD_REPLY("store", JdShopInfo, queryJDShopById(kRecordRepliesId)),
+        // members, points and recharge
+        RECORD_REPLY("member", DetailMemberEntity, queryMember(kRecordRepliesId)),
+        RECORD_REPLY("member", ListSimpleMemberEntity, listSimpleMember("138")),
+        RECORD_REPLY("member", ListMemberLevelEntity, listMemberLevel()),
+        RECORD_REPLY("member", AddMemberEntity,
+                     addMember("1200", std::nullopt, std::nullopt, std::nullopt, 1, "86", "0", kRecordRepliesId, "Li",
+                               std::nullopt, "0", std::nullopt, "0", 1, "13800000000")),
+        RECORD_REPLY("member", CalculateMemberScoreAmt, calculateMemberScoreAmt(kRecordRepliesId, "1000", "100")),
+        RECORD_REPLY("member", MemberScore, pageMemberScore(MemberScoreRequestEntity{})),
+        RECORD_REPLY("member", MemberRechargeRuleEntity, getMemberRecharge()),
+        RECORD_REPLY("member", ManagerListRechargeEntity, listRecharge()),
+        RECORD_REPLY("member", SearchMemberPageEntity,
+                     searchMemberPage(std::nullopt, 0, kRecordRepliesTo, std::nullopt, 1, 20, std::nullopt,
+                                      kRecordRepliesFrom, std::nullopt)),
+        RECORD_REPLY("takeaway", OrderStatisticEntity, orderStatistic(kRecordRepliesTo, "1", kRecordRepliesFrom)),
+        RECORD_REPLY("member", MemberOrderEntity, getMemberOrder(kRecordRepliesId, "1")),
+        // shift handover
+        RECORD_REPLY("member", VipStatisticsEntity, vipStatistics(1797300000000, 1797290000000, kRecordRepliesId)),
+        RECORD_REPLY("credit", CreditStatisticsEntity,
+                     creditStatistics(1797300000000, 1797290000000, kRecordRepliesId)),
+        // marketing and group-buy vouchers
+        RECORD_REPLY("coupon", ListCouponTemplateEntity, listCouponTemplate()),
+        RECORD_REPLY("member", ListCouponEntityMember, listCouponEntityByMember(0, "13800000000", "86")),
+        RECORD_REPLY("coupon", VouchesVerifyMerchStatusList, queryGroupPurchaseStatus({"1", "2"}, "S1")),
+        RECORD_REPLY("coupon", VouchesVerifyPrepare, appVouchesVerifyPrepare("1234567890", "1")),
+        RECORD_REPLY("coupon", VouchesVerifyConsume,
+                     appVouchesVerifyConsume(std::nullopt, "1234567890", std::nullopt, kRecordRepliesId, 1,
+                                             "C1", std::nullopt, "1")),
+        RECORD_REPLY("coupon", VouchesVerifyRecordList,
+                     appVouchesVerifyList(std::nullopt, kRecordRepliesTo, std::nullopt, 1, 20, std::nullopt, false,
+                                          "1", kRecordRepliesFrom)),
+    };
+}
+
+json recordRepliesFile(const RecordReplyCase &c, const char *suffix)
+{
+    return json::parse(GoldenFile::read(QStringLiteral("entity/%1/%2%3")
+                                            .arg(QString::fromLatin1(c.family), QString::fromLatin1(c.record),
+                                                 QString::fromLatin1(suffix)))
+                           .toStdString());
+}
+
+// The reply with each payload value (all but the envelope's) swapped for one of another kind.
+json recordRepliesMisfit(json reply)
+{
+    for (auto &[key, value] : reply.items()) {
+        if (key == "retCode" || key == "retMsg")
+            continue;
+        value = value.is_string() ? json::object() : json("not a record");
+    }
+    return reply;
+}
+
+} // namespace
+
+TEST_F(NetworkRepositoryTest, RecordRepliesAreReadIntoTheirRecords)
+{
+    for (const RecordReplyCase &c : recordReplyCases()) {
+        SCOPED_TRACE(c.name);
+        server.setDefaultReply(FakeReply::json(recordRepliesFile(c, ".json")));
+        const std::optional<json> written = start(c.call()).wait();
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->dump(), recordRepliesFile(c, ".expected.json").dump());
+
+        // The same reply with every payload value of the wrong kind gives none, where a plain map
+        // would be passed on.
+        server.setDefaultReply(FakeReply::json(recordRepliesMisfit(recordRepliesFile(c, ".json"))));
+        EXPECT_FALSE(start(c.call()).wait().has_value());
+    }
+}
+
+// The set meal's reply is its new SPU id under "detail".
+TEST_F(NetworkRepositoryTest, CreatedSetMealRepliesWithItsSpuId)
+{
+    server.setDefaultReply(
+        FakeReply::json(json{{"retCode", "00"}, {"retMsg", "ok"}, {"detail", "SPU9"}, {"total", 1}}));
+    const std::optional<CreatGoodsPackageData> created =
+        start(repo().createGoodsPackage(json{{"spuName", "Lunch set"}})).wait();
+    ASSERT_TRUE(created.has_value());
+    EXPECT_EQ(created->detail, QStringLiteral("SPU9"));
+    server.setDefaultReply(FakeReply::json(json{{"retCode", "00"}, {"retMsg", "ok"}, {"detail", json{{"spuId", "SPU9"}}}}));
+    EXPECT_FALSE(start(repo().createGoodsPackage(json::object())).wait().has_value());
+}
