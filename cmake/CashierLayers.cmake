@@ -111,3 +111,11 @@ function(cashier_unity_batch target size)
     endif()
   endforeach()
 endfunction()
+
+# The sanitized build (CI) links its executables without position independence: a test program's
+# start then has no relative relocations to apply (over 600,000 in a sanitized test program) and its
+# children share more clean pages with it. The code stays position independent (-fPIC, as Qt asks),
+# and the shipped build keeps its position-independent program.
+if(CASHIER_SANITIZE)
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+endif()
