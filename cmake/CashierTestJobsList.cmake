@@ -1,7 +1,7 @@
 # Run by CTest when it starts (see CashierTestJobs.cmake): lists the cases of one test program and
 # adds its jobs. The list is kept in CASHIER_TEST_JOBS_FILE until the program or this file changes.
 if(NOT EXISTS "${CASHIER_TEST_EXECUTABLE}")
-  add_test("${CASHIER_TEST_PROGRAM}_NOT_BUILT" "${CASHIER_TEST_PROGRAM}_NOT_BUILT")
+  add_test("${CASHIER_TEST_PROGRAM}_NOT_BUILT" "${CASHIER_TEST_EXECUTABLE}")
   return()
 endif()
 
@@ -9,12 +9,13 @@ if(NOT EXISTS "${CASHIER_TEST_JOBS_FILE}"
    OR "${CASHIER_TEST_EXECUTABLE}" IS_NEWER_THAN "${CASHIER_TEST_JOBS_FILE}"
    OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${CASHIER_TEST_JOBS_FILE}")
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env ${CASHIER_TEST_ENVIRONMENT} "${CASHIER_TEST_EXECUTABLE}" --gtest_list_tests
+    COMMAND "${CASHIER_TEST_EXECUTABLE}" --gtest_list_tests
     WORKING_DIRECTORY "${CASHIER_TEST_WORKING_DIRECTORY}"
     OUTPUT_VARIABLE listing ERROR_VARIABLE listing_errors RESULT_VARIABLE listed TIMEOUT 120)
   if(NOT listed EQUAL 0)
     message(WARNING "${CASHIER_TEST_PROGRAM} --gtest_list_tests failed (${listed}):\n${listing}\n${listing_errors}")
-    add_test("${CASHIER_TEST_PROGRAM}_NOT_LISTED" "${CASHIER_TEST_EXECUTABLE}" --gtest_list_tests)
+    # A test that fails, so that the run does not pass without this program's cases.
+    add_test("${CASHIER_TEST_PROGRAM}_NOT_LISTED" /bin/sh -c "\"$0\" --gtest_list_tests; exit 1" "${CASHIER_TEST_EXECUTABLE}")
     return()
   endif()
 
@@ -31,13 +32,14 @@ if(NOT EXISTS "${CASHIER_TEST_JOBS_FILE}"
   # Ends the current suite (adding it to the group) and, once the group is full or at the end, the
   # group (one job).
   macro(_cashier_close_suite last)
+    set(_cashier_last ${last})
     if(NOT suite STREQUAL "")
       list(APPEND group_suites "${suite}")
       math(EXPR group_cases "${group_cases} + ${suite_cases}")
       set(suite "")
       set(suite_cases 0)
     endif()
-    if(group_suites AND (group_cases GREATER_EQUAL CASHIER_TEST_JOB_CASES OR ${last}))
+    if(group_suites AND (group_cases GREATER_EQUAL CASHIER_TEST_JOB_CASES OR _cashier_last))
       list(JOIN group_suites "+" joined)
       set(name "${CASHIER_TEST_PROGRAM}.${joined}")
       string(LENGTH "${name}" name_length)
@@ -67,7 +69,7 @@ if(NOT EXISTS "${CASHIER_TEST_JOBS_FILE}"
 
   foreach(line IN LISTS lines)
     if(line MATCHES "^([^ ].*)\\.$")
-      _cashier_close_suite(FALSE)
+      _cashier_close_suite(0)
       set(suite "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^  ([^ ]+)" AND NOT suite STREQUAL "")
       if(NOT suite MATCHES "(^|/)DISABLED_" AND NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
@@ -75,7 +77,7 @@ if(NOT EXISTS "${CASHIER_TEST_JOBS_FILE}"
       endif()
     endif()
   endforeach()
-  _cashier_close_suite(TRUE)
+  _cashier_close_suite(1)
   file(WRITE "${CASHIER_TEST_JOBS_FILE}" "${content}")
 endif()
 include("${CASHIER_TEST_JOBS_FILE}")
