@@ -98,6 +98,18 @@ set(CASHIER_UNITY_ALONE
   tests/pub/service/query_sku_id_utils_test.cpp
   tests/module/login/login_logic_test.cpp
   tests/module/staff_permission/staff_permission_view_test.cpp
+  tests/pub/entity/record_io_test.cpp
+  tests/pub/entity/reply_records_test.cpp
+  tests/pub/entity/kds/kds_records_test.cpp
+  tests/pub/entity/order/business_report_records_test.cpp
+  tests/pub/entity/order/order_detail_records_test.cpp
+  tests/pub/entity/order/order_records_test.cpp
+  tests/pub/entity/order/order_view_records_test.cpp
+  tests/pub/entity/order/payment_records_test.cpp
+  tests/pub/entity/print/print_flow_records_test.cpp
+  tests/pub/entity/request/order_request_records_test.cpp
+  tests/pub/entity/shift/shift_records_test.cpp
+  tests/pub/entity/table/table_records_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
@@ -111,3 +123,11 @@ function(cashier_unity_batch target size)
     endif()
   endforeach()
 endfunction()
+
+# The sanitized build (CI) links its executables without position independence: a test program's
+# start then has no relative relocations to apply (over 600,000 in a sanitized test program) and its
+# children share more clean pages with it. The code stays position independent (-fPIC, as Qt asks),
+# and the shipped build keeps its position-independent program.
+if(CASHIER_SANITIZE)
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+endif()

@@ -7,6 +7,21 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+start=$SECONDS
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
-ctest --preset ci -j "$jobs"
+echo "test.sh: configure and build took $((SECONDS - start)) s on $jobs cores"
+# A CTest job runs a few suites, each case in a process of its own (cmake/CashierTestJobs.cmake);
+# the cases' own tally and the failed ones follow CTest's summary.
+status=0
+start=$SECONDS
+ctest --preset ci -j "$jobs" || status=$?
+echo "test.sh: the tests took $((SECONDS - start)) s"
+log=build-ci/Testing/Temporary/LastTest.log
+if [ -f "$log" ]; then
+  awk '/^\[  CASES   \] [0-9]+ ran:/ { ran += $4; passed += $6; skipped += $8; failed += $10; disabled += $12 }
+       /^\[ CASE FAILED \]/ { sub(/^\[ CASE FAILED \] /, ""); failures = failures "  " $0 "\n" }
+       END { printf "Test cases: %d ran, %d passed, %d skipped, %d failed, %d disabled\n", ran, passed, skipped, failed, disabled
+             if (failures != "") printf "Failed test cases:\n%s", failures }' "$log"
+fi
+exit "$status"

@@ -1,11 +1,358 @@
 // Entry of every test program: a GUI application on the offscreen platform, test-mode standard
 // paths and a fixed time zone, then GoogleTest.
+//
+// Every test case runs in a process of its own, so that singletons start fresh. Starting a test
+// program is dear under the sanitizers (loading and relocating the binary, setting up the shadow
+// memory, the static initialisers: about a second and a half of CPU), so the program pays that once
+// and forks one child per selected test case before any Qt object or thread exists. The parent
+// waits for each child under a time-out and reports crashes, sanitizer reports, hangs and failed
+// assertions as that case's failure.
+//
+// A run that selects a single case (`--gtest_filter=Suite.Case`), lists the tests, or passes
+// `--cashier_in_process` runs in this process, as any GoogleTest program does (for a debugger);
+// `--cashier_fork` forks even for a single case (CTest's jobs pass it).
+// `--cashier_test_timeout=<seconds>` (or CASHIER_TEST_TIMEOUT) sets the limit of one case; 120 s
+// unless set.
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+int runInThisProcess(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("cashier-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("cashier"));
+    return RUN_ALL_TESTS();
+}
+
+// GoogleTest's filter: "positive[:positive...][-negative[:negative...]]", '*' and '?' wildcards.
+bool globMatches(std::string_view pattern, std::string_view name)
+{
+    size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+bool anyPatternMatches(std::string_view patterns, std::string_view name)
+{
+    while (true) {
+        const size_t colon = patterns.find(':');
+        if (globMatches(patterns.substr(0, colon), name))
+            return true;
+        if (colon == std::string_view::npos)
+            return false;
+        patterns.remove_prefix(colon + 1);
+    }
+}
+
+bool filterSelects(const std::string &filter, const std::string &name)
+{
+    const size_t dash = filter.find('-');
+    std::string positive = filter.substr(0, dash);
+    if (positive.empty())
+        positive = "*";
+    if (!anyPatternMatches(positive, name))
+        return false;
+    return dash == std::string::npos || !anyPatternMatches(std::string_view(filter).substr(dash + 1), name);
+}
+
+struct SelectedTests {
+    std::vector<std::string> names;
+    int disabled = 0;
+};
+
+SelectedTests selectedTests()
+{
+    SelectedTests out;
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const bool alsoDisabled = GTEST_FLAG_GET(also_run_disabled_tests);
+    const testing::UnitTest &unit = *testing::UnitTest::GetInstance();
+    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+        const testing::TestSuite &suite = *unit.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const testing::TestInfo &info = *suite.GetTestInfo(t);
+            const std::string name = std::string(suite.name()) + "." + info.name();
+            if (!filterSelects(filter, name))
+                continue;
+            const bool disabled = std::string_view(suite.name()).starts_with("DISABLED_")
+                                  || std::string_view(info.name()).starts_with("DISABLED_");
+            if (disabled && !alsoDisabled)
+                ++out.disabled;
+            else
+                out.names.push_back(name);
+        }
+    }
+    return out;
+}
+
+// Tells the parent how the child's test case ended. A child that exits with status 0 without
+// having written this (a test that ends the process early) has not passed.
+class ResultPipeListener : public testing::EmptyTestEventListener {
+public:
+    explicit ResultPipeListener(int fd) : _fd(fd) {}
+    void OnTestEnd(const testing::TestInfo &info) override
+    {
+        const testing::TestResult &r = *info.result();
+        const char code = r.Failed() ? 'F' : r.Skipped() ? 'S' : 'P';
+        while (::write(_fd, &code, 1) < 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    int _fd;
+};
+
+// Registered at the start of a child, so it runs after the destructors of everything the case
+// created (the singletons among them), but before those of the program's global objects and the
+// sanitizer's unregistering of every instrumented global: the same for every case, and a tenth of
+// a child's time.
+void endChildNow(int status, void *)
+{
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
+[[noreturn]] void runChild(const std::string &name, int resultFd, int argc, char **argv)
+{
+    ::on_exit(endChildNow, nullptr);
+    // Its own process group, so that a hung case is ended together with the processes it started.
+    ::setpgid(0, 0);
+    // Line by line: what a case printed before it crashed still reaches the log.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    GTEST_FLAG_SET(filter, name);
+    testing::UnitTest::GetInstance()->listeners().Append(new ResultPipeListener(resultFd));
+    std::exit(runInThisProcess(argc, argv));
+}
+
+int threadCount()
+{
+    int n = 0;
+    if (DIR *d = ::opendir("/proc/self/task")) {
+        while (const dirent *e = ::readdir(d))
+            n += e->d_name[0] != '.';
+        ::closedir(d);
+    }
+    return n;
+}
+
+std::string describeSignal(int sig)
+{
+    const char *abbrev = sigabbrev_np(sig);
+    return "killed by signal " + std::to_string(sig) + (abbrev ? std::string(" (SIG") + abbrev + ")" : "");
+}
+
+struct Outcome {
+    enum Kind { Passed, Skipped, Failed } kind = Failed;
+    std::string why;
+};
+
+// The child currently running, ended with its group when the parent is asked to stop.
+volatile pid_t g_child = 0;
+
+void forwardStop(int sig)
+{
+    if (g_child > 0)
+        ::kill(-g_child, SIGKILL);
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **argv)
+{
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        return {Outcome::Failed, std::string("no pipe: ") + std::strerror(errno)};
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return {Outcome::Failed, std::string("fork failed: ") + std::strerror(errno)};
+    }
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        runChild(name, pipeFds[1], argc, argv);
+    }
+    g_child = pid;
+    ::setpgid(pid, pid); // also here, so that the group exists before the parent may need to kill it
+    ::close(pipeFds[1]);
+    const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    std::string result;
+    bool exited = false;
+    bool timedOut = false;
+    bool pipeOpen = true;
+    while (!exited) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd fds[2] = {{pidFd, POLLIN, 0}, {pipeOpen ? pipeFds[0] : -1, POLLIN, 0}};
+        // Without a pid file descriptor, look at the child at least every 100 ms.
+        const int wait = pidFd >= 0 ? int(left.count()) : std::min<int>(int(left.count()), 100);
+        const int ready = ::poll(fds, 2, wait);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (pipeOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
+            char buf[64];
+            const ssize_t got = ::read(pipeFds[0], buf, sizeof buf);
+            if (got > 0)
+                result.append(buf, size_t(got));
+            else if (got == 0 || errno != EINTR)
+                pipeOpen = false;
+        }
+        if (pidFd >= 0) {
+            exited = (fds[0].revents & POLLIN) != 0;
+        } else {
+            siginfo_t info{};
+            exited = ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+        }
+    }
+    int status = 0;
+    if (!exited)
+        ::kill(-pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    // Whatever the case started and left behind goes with it.
+    ::kill(-pid, SIGKILL);
+    g_child = 0;
+    while (pipeOpen) {
+        char buf[64];
+        const ssize_t got = ::read(pipeFds[0], buf, sizeof buf);
+        if (got > 0)
+            result.append(buf, size_t(got));
+        else if (got == 0 || errno != EINTR)
+            pipeOpen = false;
+    }
+    ::close(pipeFds[0]);
+    if (pidFd >= 0)
+        ::close(pidFd);
+
+    if (timedOut)
+        return {Outcome::Failed, "timed out after " + std::to_string(timeoutSeconds) + " s"};
+    if (WIFSIGNALED(status))
+        return {Outcome::Failed, describeSignal(WTERMSIG(status))};
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code != 0)
+        return {Outcome::Failed, "exit code " + std::to_string(code)};
+    if (result.empty())
+        return {Outcome::Failed, "the process ended without finishing its test"};
+    if (result.find('F') != std::string::npos)
+        return {Outcome::Failed, "failed, yet exit code 0"};
+    return {result == "S" ? Outcome::Skipped : Outcome::Passed, {}};
+}
+
+int timeoutFromArgs(int &argc, char **argv)
+{
+    int seconds = 120;
+    if (const char *env = std::getenv("CASHIER_TEST_TIMEOUT"); env && std::atoi(env) > 0)
+        seconds = std::atoi(env);
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        constexpr std::string_view key = "--cashier_test_timeout=";
+        if (std::string_view(argv[i]).starts_with(key)) {
+            if (const int s = std::atoi(argv[i] + key.size()); s > 0)
+                seconds = s;
+        } else {
+            argv[out++] = argv[i];
+        }
+    }
+    argc = out;
+    argv[argc] = nullptr;
+    return seconds;
+}
+
+bool takeFlag(int &argc, char **argv, std::string_view flag)
+{
+    bool found = false;
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (flag == argv[i])
+            found = true;
+        else
+            argv[out++] = argv[i];
+    }
+    argc = out;
+    argv[argc] = nullptr;
+    return found;
+}
+
+int runEachInAChild(const SelectedTests &selected, int timeoutSeconds, int argc, char **argv)
+{
+    if (const int threads = threadCount(); threads > 1)
+        std::fprintf(stderr, "test runner: %d threads exist before the first fork; a child may inherit a held lock\n",
+                     threads);
+    ::signal(SIGTERM, forwardStop);
+    ::signal(SIGINT, forwardStop);
+    ::signal(SIGHUP, forwardStop);
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::pair<std::string, std::string>> failed;
+    size_t skipped = 0;
+    std::printf("[  CASES   ] %zu to run, each in a process of its own (time limit %d s each)\n",
+                selected.names.size(), timeoutSeconds);
+    for (const std::string &name : selected.names) {
+        const Outcome o = runOne(name, timeoutSeconds, argc, argv);
+        if (o.kind == Outcome::Failed) {
+            std::printf("[  FAILED  ] %s: %s\n", name.c_str(), o.why.c_str());
+            failed.emplace_back(name, o.why);
+        } else if (o.kind == Outcome::Skipped) {
+            ++skipped;
+        }
+        std::fflush(stdout);
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    // Lines of their own form (not GoogleTest's, which every child prints too), read by scripts/test.sh.
+    std::printf("\n[  CASES   ] %zu ran: %zu passed, %zu skipped, %zu failed, %d disabled (%lld ms)\n",
+                selected.names.size(), selected.names.size() - failed.size() - skipped, skipped, failed.size(),
+                selected.disabled, static_cast<long long>(ms.count()));
+    for (const auto &[name, why] : failed)
+        std::printf("[ CASE FAILED ] %s (%s)\n", name.c_str(), why.c_str());
+    if (!failed.empty())
+        std::printf("Run one again on its own: %s --gtest_filter=%s\n", argv[0], failed.front().first.c_str());
+    std::fflush(stdout);
+    return failed.empty() ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -14,10 +361,17 @@ int main(int argc, char **argv)
     if (!std::getenv("TZ"))
         setenv("TZ", "Asia/Shanghai", 1);
     tzset();
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("cashier-tests"));
-    QCoreApplication::setApplicationName(QStringLiteral("cashier"));
+    const int timeoutSeconds = timeoutFromArgs(argc, argv);
+    const bool inProcess = takeFlag(argc, argv, "--cashier_in_process");
+    const bool fork = takeFlag(argc, argv, "--cashier_fork");
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    if (inProcess || std::getenv("GTEST_TOTAL_SHARDS"))
+        return runInThisProcess(argc, argv);
+    const SelectedTests selected = selectedTests();
+    if (selected.names.size() == 1 && !fork)
+        return runInThisProcess(argc, argv);
+    return runEachInAChild(selected, timeoutSeconds, argc, argv);
 }

@@ -1,0 +1,96 @@
+# Run by CTest when it starts (see CashierTestJobs.cmake): lists the cases of one test program and
+# adds its jobs. The list is kept in CASHIER_TEST_JOBS_FILE until the program or this file changes.
+if(NOT EXISTS "${CASHIER_TEST_EXECUTABLE}")
+  add_test("${CASHIER_TEST_PROGRAM}_NOT_BUILT" "${CASHIER_TEST_EXECUTABLE}")
+  return()
+endif()
+
+if(NOT EXISTS "${CASHIER_TEST_JOBS_FILE}"
+   OR "${CASHIER_TEST_EXECUTABLE}" IS_NEWER_THAN "${CASHIER_TEST_JOBS_FILE}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${CASHIER_TEST_JOBS_FILE}")
+  execute_process(
+    COMMAND "${CASHIER_TEST_EXECUTABLE}" --gtest_list_tests
+    WORKING_DIRECTORY "${CASHIER_TEST_WORKING_DIRECTORY}"
+    OUTPUT_VARIABLE listing ERROR_VARIABLE listing_errors RESULT_VARIABLE listed TIMEOUT 120)
+  if(NOT listed EQUAL 0)
+    message(WARNING "${CASHIER_TEST_PROGRAM} --gtest_list_tests failed (${listed}):\n${listing}\n${listing_errors}")
+    # A test that fails, so that the run does not pass without this program's cases.
+    add_test("${CASHIER_TEST_PROGRAM}_NOT_LISTED" /bin/sh -c "\"$0\" --gtest_list_tests; exit 1" "${CASHIER_TEST_EXECUTABLE}")
+    return()
+  endif()
+
+  # Value comments ("  # GetParam() = ...") may hold any character; names cannot.
+  string(REGEX REPLACE "  # [^\n]*" "" listing "${listing}")
+  string(REPLACE ";" "" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+
+  # Suites in listing order, each with its count of enabled cases.
+  set(suites "")
+  set(total 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ].*)\\.$")
+      set(suite "${CMAKE_MATCH_1}")
+      list(APPEND suites "${suite}")
+      set(cases_${suite} 0)
+    elseif(line MATCHES "^  ([^ ]+)" AND DEFINED suite)
+      if(NOT suite MATCHES "(^|/)DISABLED_" AND NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
+        math(EXPR cases_${suite} "${cases_${suite}} + 1")
+        math(EXPR total "${total} + 1")
+      endif()
+    endif()
+  endforeach()
+
+  # As many jobs as CASHIER_TEST_JOB_CASES asks for, of about equal size, cut between suites.
+  math(EXPR jobs "(${total} + ${CASHIER_TEST_JOB_CASES} - 1) / ${CASHIER_TEST_JOB_CASES}")
+  if(jobs LESS 1)
+    set(jobs 1)
+  endif()
+  set(content "")
+  set(group_suites "")
+  set(group_cases 0)
+  set(done_cases 0)
+  set(job 1)
+  list(LENGTH suites suite_count)
+  set(index 0)
+  foreach(suite IN LISTS suites)
+    math(EXPR index "${index} + 1")
+    list(APPEND group_suites "${suite}")
+    math(EXPR group_cases "${group_cases} + ${cases_${suite}}")
+    # The job ends once it holds its share of the cases not yet given to a job.
+    math(EXPR share "(${total} - ${done_cases}) / (${jobs} - ${job} + 1)")
+    if(job LESS jobs AND share LESS 1)
+      set(share 1)
+    endif()
+    if(index LESS suite_count AND (group_cases LESS share OR group_cases EQUAL 0 OR job EQUAL jobs))
+      continue()
+    endif()
+    math(EXPR done_cases "${done_cases} + ${group_cases}")
+    list(JOIN group_suites "+" joined)
+    set(name "${CASHIER_TEST_PROGRAM}.${joined}")
+    string(LENGTH "${name}" name_length)
+    if(name_length GREATER 120)
+      list(LENGTH group_suites n)
+      list(GET group_suites 0 first)
+      list(GET group_suites -1 final)
+      set(name "${CASHIER_TEST_PROGRAM}.${first}+...+${final} (${n} suites)")
+    endif()
+    list(TRANSFORM group_suites APPEND ".*" OUTPUT_VARIABLE patterns)
+    list(JOIN patterns ":" filter)
+    math(EXPR timeout "60 + ${CASHIER_TEST_CASE_TIMEOUT} * (${group_cases} + 1)")
+    string(APPEND content
+      "add_test([==[${name}]==] [==[${CASHIER_TEST_EXECUTABLE}]==] --cashier_fork "
+      "[==[--gtest_filter=${filter}]==] --cashier_test_timeout=${CASHIER_TEST_CASE_TIMEOUT})\n"
+      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${CASHIER_TEST_WORKING_DIRECTORY}]==] "
+      "ENVIRONMENT [==[${CASHIER_TEST_ENVIRONMENT}]==] TIMEOUT ${timeout} COST ${group_cases} "
+      "LABELS [==[${CASHIER_TEST_PROGRAM}]==]")
+    if(group_cases EQUAL 0)
+      string(APPEND content " DISABLED TRUE")
+    endif()
+    string(APPEND content ")\n")
+    set(group_suites "")
+    set(group_cases 0)
+    math(EXPR job "${job} + 1")
+  endforeach()
+  file(WRITE "${CASHIER_TEST_JOBS_FILE}" "${content}")
+endif()
+include("${CASHIER_TEST_JOBS_FILE}")
