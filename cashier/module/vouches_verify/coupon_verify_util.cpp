@@ -228,7 +228,8 @@ QCoro::Task<std::optional<CouponGoodsInfo>> CouponVerifyUtil::verifyCouponGoods(
         co_await dialogs.iKnow(cvText("dialog_stockLack"));
         co_return std::nullopt;
     }
-    co_return CouponGoodsInfo{*count, spuCopy, skuCopy, skuId};
+    CouponGoodsInfo info{*count, spuCopy, skuCopy, skuId};
+    co_return info;
 }
 
 QCoro::Task<> CouponVerifyUtil::verifyCouponFirst(QString busiOrderId, QString checkOutType, CouponGoodsInfo goods,
@@ -266,7 +267,7 @@ QCoro::Task<> CouponVerifyUtil::verifyCouponFirst(QString busiOrderId, QString c
                                   tableId);
         cvLog(QStringLiteral("核销成功: ") + record.toLogString());
         _setRecord(record);
-        co_await _addVerifiedGoods(title, goods.spuInfo, goods.skuInfo, goods.couponNum, cvOr(result.goodsId),
+        co_await _addVerifiedGoods(title, goods.skuInfo, goods.couponNum, cvOr(result.goodsId),
                                    cvOr(result.verificationRecordId), requestId);
     } else if (cvFailedStatus(status)) {
         cvLog(QStringLiteral("核销失败, 状态 ") + status);
@@ -282,7 +283,7 @@ QCoro::Task<> CouponVerifyUtil::verifyCouponFirst(QString busiOrderId, QString c
     }
 }
 
-QCoro::Task<> CouponVerifyUtil::_addVerifiedGoods(QString title, SpuList, goods_spu::SkuList sku, qint64 couponNum,
+QCoro::Task<> CouponVerifyUtil::_addVerifiedGoods(QString title, goods_spu::SkuList sku, qint64 couponNum,
                                                   QString itemId, QString verificationRecordId, QString requestId)
 {
     CacheService::SpuPtr spu = CacheService::instance().getSpuInfo(sku.spuId);
@@ -343,7 +344,7 @@ QCoro::Task<> CouponVerifyUtil::queryVerificationCouponResult(QString title, qin
             callback(busiOrderId);
         cvLog(QStringLiteral("查询核销成功: ") + record.toLogString());
         _setRecord(record);
-        co_await _addVerifiedGoods(title, SpuList{}, sku, couponNum, itemId, recordId, requestId);
+        co_await _addVerifiedGoods(title, sku, couponNum, itemId, recordId, requestId);
     } else if (cvFailedStatus(finalStatus)) {
         cvLog(QStringLiteral("查询核销失败, 状态 ") + finalStatus);
         co_await SellingDialogs::current().iKnow(cvText("coupon_verify_fail_tips"));
@@ -449,10 +450,12 @@ CouponVerifyUtil::deleteCouponGoods(std::function<void()> keepCallback, GoodsInf
     cvLog(QStringLiteral("删除核销商品: ") + cvOr(line.verificationRecordId));
     if (!isCouponGood(line))
         co_return DeleteOutcome::notVoucher;
-    const bool confirmed = co_await SellingDialogs::current().cancel(
-        cvText("coupon_delete_cancel_title_tips"),
-        Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), {cvOr(line.languageSkuName)}),
-        cvText("coupon_delete_cancel_tips"));
+    // Built before the await: g++ 12 mishandles a braced list inside a co_await expression.
+    QStringList messageArgs;
+    messageArgs << cvOr(line.languageSkuName);
+    const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), messageArgs);
+    const bool confirmed = co_await SellingDialogs::current().cancel(cvText("coupon_delete_cancel_title_tips"), message,
+                                                                     cvText("coupon_delete_cancel_tips"));
     cvLog(QStringLiteral("删除核销商品确认: ") + (confirmed ? QStringLiteral("是") : QStringLiteral("否")));
     if (!confirmed) {
         if (keepCallback)
@@ -483,7 +486,8 @@ QCoro::Task<bool> CouponVerifyUtil::clearCouponGoods(QMap<QString, CouponRecord>
         if (isCouponGood(line))
             voucherLines << line;
     for (const GoodsInfo &line : voucherLines) {
-        const DeleteOutcome outcome = co_await deleteCouponGoods({}, line, {});
+        std::function<void()> keep, deleted;
+        const DeleteOutcome outcome = co_await deleteCouponGoods(keep, line, deleted);
         if (outcome != DeleteOutcome::deleted)
             co_return false;
         const bool removed = remover ? co_await remover(line) : false;

@@ -105,7 +105,7 @@ private:
     CouponVerifyUtil() = default;
     void _setRecord(const CouponRecord &record);
     void _removeRecord(const QString &verificationRecordId);
-    QCoro::Task<> _addVerifiedGoods(QString title, SpuList goods, goods_spu::SkuList sku, qint64 couponNum,
+    QCoro::Task<> _addVerifiedGoods(QString title, goods_spu::SkuList sku, qint64 couponNum,
                                     QString itemId, QString verificationRecordId, QString requestId);
 };
 

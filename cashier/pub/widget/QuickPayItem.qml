@@ -24,7 +24,7 @@ Rectangle {
         AppIcon {
             visible: !item.last
             anchors.horizontalCenter: parent.horizontalCenter
-            name: item.last ? "" : item.cell.icon
+            name: item.last ? "assets/images/pay_type_custom_icon.png" : item.cell.icon
             size: item.small ? 14 : 20
             tint: "white"
         }

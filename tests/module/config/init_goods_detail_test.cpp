@@ -80,7 +80,7 @@ TEST_F(LineBuilderTest, routesEachKindOfGoodsToTheCartOfTheScreenThatIsShowing)
           "fast selected V-1x1v", "fast no item", "fast options newest"}},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(QStringLiteral("%1 quick=%2 %3").arg(toString(r.mode)).arg(r.quickMeal).arg(*r.goods->spu.spuId).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 quick=%2 %3").arg(toString(r.mode)).arg(int(r.quickMeal)).arg(*r.goods->spu.spuId).toStdString());
         journal.clear();
         RecordingDineIn dineIn(&journal);
         RecordingPayFirst payFirst(&journal);

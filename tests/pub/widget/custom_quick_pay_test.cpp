@@ -183,18 +183,16 @@ Item {
             n += harness.find(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i)) ? 1 : 0;
         return n;
     };
-    harness.processEvents();
-    EXPECT_EQ(count("quickPayRow"), 1);
-    EXPECT_EQ(count("quickPayItem"), 0);
+    EXPECT_TRUE(harness.waitFor([&] { return count("quickPayRow") == 1 && count("quickPayItem") == 0; }));
     ASSERT_NE(harness.find(QStringLiteral("quickPayLast")), nullptr);
+    EXPECT_EQ(harness.find(QStringLiteral("quickPayLast"))->findChild<QObject *>(QStringLiteral("quickPayLabel"))
+                  ->property("text").toString(),
+              qtTrId("goToPay"));
 
     state.setPayTypeList(quickMethods(5));
-    harness.processEvents();
-    EXPECT_EQ(count("quickPayRow"), 2);
-    EXPECT_EQ(count("quickPayItem"), 5);
+    EXPECT_TRUE(harness.waitFor([&] { return count("quickPayRow") == 2 && count("quickPayItem") == 5; }));
     state.setPayTypeList(quickMethods(7));
-    harness.processEvents();
-    EXPECT_EQ(count("quickPayItem"), 7);
+    EXPECT_TRUE(harness.waitFor([&] { return count("quickPayItem") == 7; }));
 
     ASSERT_TRUE(harness.click(QStringLiteral("quickPayItem2")));
     ASSERT_TRUE(harness.click(QStringLiteral("quickPayLast")));
