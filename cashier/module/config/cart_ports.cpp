@@ -13,3 +13,28 @@ void CartPorts::clearDineIn(DineInCartPort *cart)
     if (g_dineIn == cart)
         g_dineIn = nullptr;
 }
+
+namespace {
+PayFirstCartPort *g_payFirst = nullptr;
+FastFoodCartPort *g_fastFood = nullptr;
+DineInOptionsPort *g_dineInOptions = nullptr;
+
+template <class P>
+void clearIfSame(P *&slot, P *value)
+{
+    if (slot == value)
+        slot = nullptr;
+}
+} // namespace
+
+PayFirstCartPort *SellingCartPorts::payFirst() { return g_payFirst; }
+void SellingCartPorts::setPayFirst(PayFirstCartPort *cart) { g_payFirst = cart; }
+void SellingCartPorts::clearPayFirst(PayFirstCartPort *cart) { clearIfSame(g_payFirst, cart); }
+
+FastFoodCartPort *SellingCartPorts::fastFood() { return g_fastFood; }
+void SellingCartPorts::setFastFood(FastFoodCartPort *cart) { g_fastFood = cart; }
+void SellingCartPorts::clearFastFood(FastFoodCartPort *cart) { clearIfSame(g_fastFood, cart); }
+
+DineInOptionsPort *SellingCartPorts::dineInOptions() { return g_dineInOptions; }
+void SellingCartPorts::setDineInOptions(DineInOptionsPort *dialog) { g_dineInOptions = dialog; }
+void SellingCartPorts::clearDineInOptions(DineInOptionsPort *dialog) { clearIfSame(g_dineInOptions, dialog); }

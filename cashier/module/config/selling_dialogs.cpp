@@ -1,0 +1,57 @@
+#include "module/config/selling_dialogs.h"
+
+#include "pub/widget/dialog/dialog_utils.h"
+
+#include <QJsonDocument>
+#include <QVariant>
+
+namespace {
+
+QVariant recordToVariant(const entity::Json &json)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).toVariant();
+}
+
+class ProgramSellingDialogs final : public SellingDialogs {
+public:
+    QCoro::Task<> iKnow(QString message) override
+    {
+        DialogArgs args;
+        args.values.insert(QStringLiteral("message"), message);
+        co_await DialogUtils::showIKnowDialog(std::move(args));
+    }
+    QCoro::Task<std::optional<qint64>> voucherCount(AfterCouponPrepareEntity prepared, PayTypeInfo payType) override
+    {
+        DialogArgs args;
+        args.values.insert(QStringLiteral("prepare"), recordToVariant(prepared.toJson()));
+        args.values.insert(QStringLiteral("payTypeInfo"), recordToVariant(payType.toJson()));
+        args.values.insert(QStringLiteral("couponFirstFlag"), true);
+        co_return co_await DialogUtils::showAfterVoucherInformationDialog(std::move(args));
+    }
+    QCoro::Task<std::optional<bool>> cancelOverlay(QString title, QString message, QString confirmLabel,
+                                                   QString cancelLabel) override
+    {
+        co_return co_await DialogUtils::showCancelOverlayDialog(message, confirmLabel, title, cancelLabel);
+    }
+    QCoro::Task<bool> cancel(QString title, QString message, QString confirmLabel) override
+    {
+        co_return co_await DialogUtils::showCancelDialog(message, confirmLabel, title);
+    }
+    QCoro::Task<> synData() override { co_await DialogUtils::showSynDataDialog(); }
+};
+
+SellingDialogs *&installed()
+{
+    static SellingDialogs *dialogs = nullptr;
+    return dialogs;
+}
+
+} // namespace
+
+SellingDialogs &SellingDialogs::current()
+{
+    static ProgramSellingDialogs program;
+    return installed() ? *installed() : program;
+}
+
+void SellingDialogs::install(SellingDialogs *dialogs) { installed() = dialogs; }

@@ -1,0 +1,62 @@
+import QtQuick
+import Cashier
+
+// The quick-pay panel: the quick methods in one or two rows and the last button ("more" or
+// "goToPay"). Its layout and its taps are the controller's (CustomQuickPayState).
+Column {
+    id: panel
+    objectName: "customQuickPayView"
+    property QtObject quickPay: null
+    readonly property real cellGap: ScreenScale.w(6)
+    width: ScreenScale.w(panel.quickPay ? panel.quickPay.panelWidth : 266)
+    spacing: ScreenScale.w(6)
+
+    Rectangle {
+        objectName: "quickPayTips"
+        visible: panel.quickPay !== null && panel.quickPay.showTips
+        width: panel.width
+        height: ScreenScale.w(30)
+        radius: ScreenScale.w(4)
+        color: "#FFF7E8"
+        Row {
+            anchors { left: parent.left; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
+            spacing: ScreenScale.w(4)
+            AppIcon { name: "assets/images/quick_pay_tips_icon.png"; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("set_quick_pay_tips")
+                font.pixelSize: ScreenScale.w(10)
+                color: "#FF8E3D"
+            }
+        }
+        // The pointer towards the panel.
+        Rectangle {
+            width: ScreenScale.w(8); height: width
+            rotation: 45
+            color: parent.color
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+        }
+    }
+    Repeater {
+        model: panel.quickPay ? panel.quickPay.rows : []
+        delegate: Row {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: "quickPayRow" + index
+            spacing: panel.cellGap
+            readonly property real cellWidth: (panel.width - panel.cellGap * (modelData.length - 1)) / modelData.length
+            Repeater {
+                model: row.modelData
+                delegate: QuickPayItem {
+                    required property var modelData
+                    width: row.cellWidth
+                    height: ScreenScale.w(panel.quickPay.itemHeight)
+                    cell: modelData
+                    active: panel.quickPay.enabled
+                    onTapped: modelData.last ? panel.quickPay.tapLast() : panel.quickPay.tapMethod(modelData.index)
+                }
+            }
+        }
+    }
+}

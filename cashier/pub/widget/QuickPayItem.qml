@@ -1,0 +1,47 @@
+import QtQuick
+import Cashier
+
+// One button of the quick-pay panel: a payment method (icon and name on its colour), or the last
+// button ("more" / "goToPay"), outlined blue when enabled and grey when not.
+Rectangle {
+    id: item
+    property var cell: ({})
+    property bool active: false
+    signal tapped()
+    readonly property bool last: cell.last === true
+    readonly property bool small: cell.small === true
+
+    objectName: last ? "quickPayLast" : "quickPayItem" + cell.index
+    radius: ScreenScale.w(4)
+    color: last ? (active ? "#EAF2FF" : "#C9CDD4") : (cell.color || "#05CDAA")
+    border.width: last && active ? 1 : 0
+    border.color: "#1678F2"
+    opacity: !last && !active ? 0.6 : 1
+
+    Column {
+        anchors.centerIn: parent
+        spacing: ScreenScale.w(2)
+        AppIcon {
+            visible: !item.last
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: item.last ? "assets/images/pay_type_custom_icon.png" : item.cell.icon
+            size: item.small ? 14 : 20
+            tint: "white"
+        }
+        Text {
+            objectName: "quickPayLabel"
+            width: item.width - ScreenScale.w(8)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: item.last ? qsTrId(item.cell.label) : item.cell.label
+            font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(item.last && item.cell.label === "goToPay" ? 16 : (item.small ? 9 : 12))
+            color: item.last ? (item.active ? "#1678F2" : "#FFFFFF") : "#FFFFFF"
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: item.tapped()
+    }
+}

@@ -1,0 +1,162 @@
+#include "pub/widget/custom_quick_pay_state.h"
+
+#include "module/config/pay_utils.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/service/check_goods_utils.h"
+#include "utils/key_board_utils.h"
+
+#include <QVariantMap>
+
+namespace {
+
+QuickPayHost *&quickPayHostSlot()
+{
+    static QuickPayHost *host = nullptr;
+    return host;
+}
+
+class ProgramGoodsCheck final : public QuickPayGoodsCheck {
+public:
+    bool check(bool isQuickMeal) override
+    {
+        CheckGoodsUtils utils;
+        return isQuickMeal ? utils.checkGoodsList() : utils.checkAdvanceGoodsList();
+    }
+};
+
+QuickPayGoodsCheck *&goodsCheckSlot()
+{
+    static QuickPayGoodsCheck *check = nullptr;
+    return check;
+}
+
+QuickPayHost *quickPayHostOrLog()
+{
+    QuickPayHost *host = QuickPayHost::installed();
+    if (!host)
+        UnsetSeamLog::once(QStringLiteral("QuickPayHost"));
+    return host;
+}
+
+} // namespace
+
+QuickPayHost *QuickPayHost::installed() { return quickPayHostSlot(); }
+void QuickPayHost::install(QuickPayHost *host) { quickPayHostSlot() = host; }
+
+QuickPayGoodsCheck &QuickPayGoodsCheck::current()
+{
+    static ProgramGoodsCheck program;
+    return goodsCheckSlot() ? *goodsCheckSlot() : program;
+}
+void QuickPayGoodsCheck::install(QuickPayGoodsCheck *check) { goodsCheckSlot() = check; }
+
+QString QuickPayItemRules::getLocalImager(const PayTypeInfo &method)
+{
+    static const QString custom = QStringLiteral("assets/images/pay_type_custom_icon.png");
+    if (method.source == QLatin1String("1"))
+        return custom;
+    const QString path = payUtils().getPaymentTypeImgPath(method.paymentType.value_or(QString()));
+    return path.isEmpty() ? custom : path;
+}
+
+quint32 QuickPayItemRules::getLocalColor(const PayTypeInfo &method) { return method.quickPayColor(); }
+
+QString QuickPayItemRules::label(const PayTypeInfo &method)
+{
+    const auto &cash = CommonDataManager::instance().state().cashPayType;
+    if (cash.id && method.id == cash.id)
+        return QStringLiteral("现金(钱正好)");
+    return method.paymentName.value_or(QString());
+}
+
+CustomQuickPayState::CustomQuickPayState(QObject *parent) : QObject(parent) {}
+
+void CustomQuickPayState::setPayTypeList(QList<PayTypeInfo> list)
+{
+    _list = std::move(list);
+    Q_EMIT changed();
+}
+
+#define CASHIER_QUICK_PAY_SETTER(name, member)                                                                      \
+    void CustomQuickPayState::name(decltype(member) value)                                                         \
+    {                                                                                                              \
+        if (member == value)                                                                                       \
+            return;                                                                                                \
+        member = value;                                                                                            \
+        Q_EMIT changed();                                                                                          \
+    }
+CASHIER_QUICK_PAY_SETTER(setEnabled, _enabled)
+CASHIER_QUICK_PAY_SETTER(setIsQuickMeal, _isQuickMeal)
+CASHIER_QUICK_PAY_SETTER(setShowTips, _showTips)
+CASHIER_QUICK_PAY_SETTER(setPanelWidth, _panelWidth)
+CASHIER_QUICK_PAY_SETTER(setItemHeight, _itemHeight)
+#undef CASHIER_QUICK_PAY_SETTER
+
+QVariantList CustomQuickPayState::rows() const
+{
+    const qsizetype n = _list.size();
+    // One row below four methods; else the first three (four above six) and then the rest.
+    const qsizetype firstRow = n < 4 ? n : (n > 6 ? 4 : 3);
+    const bool small = qFuzzyCompare(_itemHeight, qreal(39));
+    const auto methodCell = [&](qsizetype i) {
+        const PayTypeInfo &m = _list.at(i);
+        return QVariantMap{{QStringLiteral("last"), false},
+                           {QStringLiteral("index"), int(i)},
+                           {QStringLiteral("label"), QuickPayItemRules::label(m)},
+                           {QStringLiteral("icon"), QuickPayItemRules::getLocalImager(m)},
+                           {QStringLiteral("color"), QStringLiteral("#%1").arg(QuickPayItemRules::getLocalColor(m), 8, 16, QLatin1Char('0'))},
+                           {QStringLiteral("small"), small}};
+    };
+    QVariantList first, second;
+    for (qsizetype i = 0; i < firstRow; ++i)
+        first << methodCell(i);
+    for (qsizetype i = firstRow; i < n; ++i)
+        second << methodCell(i);
+    QVariantList &lastRow = n < 4 ? first : second;
+    lastRow << QVariantMap{{QStringLiteral("last"), true},
+                           {QStringLiteral("index"), -1},
+                           {QStringLiteral("label"), lastRow.isEmpty() ? QStringLiteral("goToPay") : QStringLiteral("more")},
+                           {QStringLiteral("small"), small}};
+    QVariantList out{first};
+    if (n >= 4)
+        out << QVariant(second);
+    return out;
+}
+
+void CustomQuickPayState::tapMethod(int index)
+{
+    if (!_enabled || index < 0 || index >= _list.size())
+        return;
+    KeyBoardUtils::closeKeyBoard();
+    PayTypeInfo copy = _list.at(index).copyWith();
+    copy.autoFinishOrder = true;
+    _pay(_isQuickMeal, std::move(copy));
+}
+
+QCoro::Task<> CustomQuickPayState::_pay(bool isQuickMeal, PayTypeInfo method)
+{
+    if (!QuickPayGoodsCheck::current().check(isQuickMeal))
+        co_return;
+    QuickPayHost *host = quickPayHostOrLog();
+    if (!host)
+        co_return;
+    if (isQuickMeal)
+        host->addCouponPay();
+    co_await host->selectCommission(isQuickMeal);
+    // The panel may be gone by now; the host is looked up again.
+    if (QuickPayHost *still = QuickPayHost::installed())
+        still->toPay(isQuickMeal, std::move(method));
+}
+
+void CustomQuickPayState::tapLast()
+{
+    if (!_enabled)
+        return;
+    if (twoRows())
+        KeyBoardUtils::closeKeyBoard();
+    if (!QuickPayGoodsCheck::current().check(_isQuickMeal))
+        return;
+    if (QuickPayHost *host = quickPayHostOrLog())
+        host->showCheckout(_isQuickMeal);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// The quick-pay panel under the carts of the pay-first counter and the fast-food screen: one
+// button per quick method (a tap pays the whole cart with it, finishing the order by itself) and a
+// last button, "more" (or "goToPay" without methods), that opens the full checkout. The settings
+// page shows the same panel as a preview, without reactions.
+
+#include "pub/entity/shop_config/shop_payment_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QVariantList>
+
+// What a tap on the panel starts in the cart that hosts it. The pay-first counter and the fast-food
+// screen install it; unset, taps that get past the goods check are logged once and go no further.
+class QuickPayHost {
+public:
+    virtual ~QuickPayHost() = default;
+    // The commission-staff question with the cart's pay list and deposit-payment list.
+    virtual QCoro::Task<> selectCommission(bool isQuickMeal) = 0;
+    // Fast food: the cart's verified vouchers enter the pay list (each once).
+    virtual void addCouponPay() = 0;
+    // AdvanceBillLogic::toPay / QuickMealCheckoutPayUtils::toPay.
+    virtual void toPay(bool isQuickMeal, PayTypeInfo method) = 0;
+    // Pay-first: calculate the bill and show the bill view; fast food: show its checkout.
+    virtual void showCheckout(bool isQuickMeal) = 0;
+
+    static QuickPayHost *installed();
+    static void install(QuickPayHost *host);
+};
+
+// The goods check before paying (CheckGoodsUtils by default; tests replace it).
+class QuickPayGoodsCheck {
+public:
+    virtual ~QuickPayGoodsCheck() = default;
+    virtual bool check(bool isQuickMeal) = 0;
+    static QuickPayGoodsCheck &current();
+    static void install(QuickPayGoodsCheck *check);
+};
+
+class QuickPayItemRules {
+public:
+    // "assets/images/..." of the method's icon.
+    static QString getLocalImager(const PayTypeInfo &method);
+    // 0xAARRGGBB.
+    static quint32 getLocalColor(const PayTypeInfo &method);
+    // The built-in exact-cash method reads "现金(钱正好)" in every language.
+    static QString label(const PayTypeInfo &method);
+};
+
+class CustomQuickPayState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY changed)
+    Q_PROPERTY(bool isQuickMeal READ isQuickMeal WRITE setIsQuickMeal NOTIFY changed)
+    Q_PROPERTY(bool showTips READ showTips WRITE setShowTips NOTIFY changed)
+    Q_PROPERTY(qreal panelWidth READ panelWidth WRITE setPanelWidth NOTIFY changed)
+    Q_PROPERTY(qreal itemHeight READ itemHeight WRITE setItemHeight NOTIFY changed)
+    Q_PROPERTY(bool twoRows READ twoRows NOTIFY changed)
+public:
+    explicit CustomQuickPayState(QObject *parent = nullptr);
+
+    void setPayTypeList(QList<PayTypeInfo> list);
+    const QList<PayTypeInfo> &payTypeList() const { return _list; }
+
+    // Rows of cells; a cell is {"last", "index", "label", "icon", "color", "small"}; the last
+    // button's cell has "label" the key "more" or "goToPay".
+    QVariantList rows() const;
+    bool twoRows() const { return _list.size() >= 4; }
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool on);
+    bool isQuickMeal() const { return _isQuickMeal; }
+    void setIsQuickMeal(bool on);
+    bool showTips() const { return _showTips; }
+    void setShowTips(bool on);
+    qreal panelWidth() const { return _panelWidth; }
+    void setPanelWidth(qreal width);
+    qreal itemHeight() const { return _itemHeight; }
+    void setItemHeight(qreal height);
+
+    Q_INVOKABLE void tapMethod(int index);
+    Q_INVOKABLE void tapLast();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    static QCoro::Task<> _pay(bool isQuickMeal, PayTypeInfo method);
+
+    QList<PayTypeInfo> _list;
+    bool _enabled = false;
+    bool _isQuickMeal = false;
+    bool _showTips = false;
+    qreal _panelWidth = 266;
+    qreal _itemHeight = 56;
+};

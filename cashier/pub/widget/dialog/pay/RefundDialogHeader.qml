@@ -1,0 +1,32 @@
+import QtQuick
+import Cashier
+
+// The header bar of the refund dialogs: the title "tuiKuan" and the close mark.
+Rectangle {
+    id: bar
+    signal closed()
+    height: ScreenScale.w(48)
+    color: "#F7F8FA"
+    radius: ScreenScale.w(8)
+
+    Text {
+        anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+        text: qsTrId("tuiKuan")
+        font.pixelSize: ScreenScale.w(16)
+        font.bold: true
+        color: "#333333"
+    }
+    Item {
+        objectName: "refundClose"
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        width: height
+        AppIcon {
+            anchors.centerIn: parent
+            name: "assets/images/closed_icon.png"
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: bar.closed()
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Cashier
+
+// The payment being refunded: its name on the left, the amount on the right.
+Rectangle {
+    id: row
+    property string paymentName: ""
+    property string amountText: ""
+    height: ScreenScale.w(44)
+    radius: ScreenScale.w(4)
+    color: "#F7F8FA"
+
+    Text {
+        objectName: "refundPaymentName"
+        anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+        text: row.paymentName
+        font.pixelSize: ScreenScale.w(14)
+        color: "#333333"
+    }
+    Text {
+        objectName: "refundAmount"
+        anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+        text: row.amountText
+        font.pixelSize: ScreenScale.w(16)
+        font.bold: true
+        color: "#FF4D4F"
+    }
+}

@@ -1,0 +1,238 @@
+#include "pub/widget/custom_quick_pay_state.h"
+#include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
+
+#include "intl/messages_controller.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/res/screen_scale.h"
+#include "qml/qml_harness.h"
+#include "screenshot.h"
+
+#include <QCoro/QCoroTask>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<PayTypeInfo> quickMethods(int n)
+{
+    static const char *kinds[] = {"1", "2", "3", "5", "6", "7", "8"};
+    static const char *names[] = {"现金", "扫码支付", "会员支付", "美团券", "抖音券", "快手券", "挂账"};
+    QList<PayTypeInfo> out;
+    for (int i = 0; i < n; ++i) {
+        PayTypeInfo m;
+        m.id = QStringLiteral("pay%1").arg(i);
+        m.paymentType = QString::fromLatin1(kinds[i % 7]);
+        m.paymentName = QString::fromUtf8(names[i % 7]);
+        m.source = QStringLiteral("2");
+        out << m;
+    }
+    return out;
+}
+
+// The rows as cell counts and the last button's label: "3|2+more".
+QString qpShape(const CustomQuickPayState &state)
+{
+    QStringList rows;
+    for (const QVariant &row : state.rows()) {
+        const QVariantList cells = row.toList();
+        int methods = 0;
+        QString last;
+        for (const QVariant &c : cells) {
+            const QVariantMap cell = c.toMap();
+            if (cell.value("last").toBool())
+                last = cell.value("label").toString();
+            else
+                ++methods;
+        }
+        rows << (last.isEmpty() ? QString::number(methods) : QStringLiteral("%1+%2").arg(methods).arg(last));
+    }
+    return rows.join('|');
+}
+
+class RecordingQuickPayHost : public QuickPayHost, public QuickPayGoodsCheck {
+public:
+    RecordingQuickPayHost()
+    {
+        QuickPayHost::install(this);
+        QuickPayGoodsCheck::install(this);
+    }
+    ~RecordingQuickPayHost() override
+    {
+        QuickPayHost::install(nullptr);
+        QuickPayGoodsCheck::install(nullptr);
+    }
+    bool check(bool isQuickMeal) override
+    {
+        calls << QStringLiteral("check %1").arg(isQuickMeal ? "fast" : "first");
+        return goodsOk;
+    }
+    QCoro::Task<> selectCommission(bool) override
+    {
+        calls << QStringLiteral("commission");
+        co_return;
+    }
+    void addCouponPay() override { calls << QStringLiteral("coupons"); }
+    void toPay(bool, PayTypeInfo method) override
+    {
+        calls << QStringLiteral("pay %1 auto=%2").arg(method.id.value_or(QString())).arg(method.autoFinishOrder.value_or(false));
+    }
+    void showCheckout(bool isQuickMeal) override { calls << QStringLiteral("checkout %1").arg(isQuickMeal ? "fast" : "first"); }
+
+    QStringList calls;
+    bool goodsOk = true;
+};
+
+} // namespace
+
+TEST(CustomQuickPayTest, layoutByNumberOfMethods)
+{
+    CustomQuickPayState state;
+    const std::pair<int, const char *> rows[] = {
+        {0, "0+goToPay"}, {3, "3+more"}, {4, "3|1+more"}, {5, "3|2+more"}, {6, "3|3+more"}, {7, "4|3+more"},
+    };
+    for (const auto &[n, shape] : rows) {
+        SCOPED_TRACE(n);
+        state.setPayTypeList(quickMethods(n));
+        EXPECT_EQ(qpShape(state), QString::fromLatin1(shape));
+    }
+}
+
+TEST(CustomQuickPayTest, buttonLabelsIconsAndColours)
+{
+    PayTypeInfo custom;
+    custom.source = QStringLiteral("1");
+    custom.paymentType = QStringLiteral("2");
+    EXPECT_EQ(QuickPayItemRules::getLocalImager(custom), "assets/images/pay_type_custom_icon.png");
+    PayTypeInfo scan;
+    scan.paymentType = QStringLiteral("2");
+    EXPECT_EQ(QuickPayItemRules::getLocalImager(scan), "assets/images/pay_type_scan_icon.png");
+    PayTypeInfo unknown;
+    unknown.paymentType = QStringLiteral("4");
+    EXPECT_EQ(QuickPayItemRules::getLocalImager(unknown), "assets/images/pay_type_custom_icon.png");
+    EXPECT_EQ(QuickPayItemRules::getLocalColor(custom), QuickPayItemRules::getLocalColor(unknown));
+    EXPECT_NE(QuickPayItemRules::getLocalColor(scan), QuickPayItemRules::getLocalColor(custom));
+
+    // The built-in exact cash reads the same in every language.
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        EXPECT_EQ(QuickPayItemRules::label(CommonDataManager::instance().state().cashPayType), "现金(钱正好)");
+    }
+}
+
+TEST(CustomQuickPayTest, aTapPaysACopyMarkedToFinishTheOrder)
+{
+    RecordingQuickPayHost host;
+    CustomQuickPayState state;
+    state.setPayTypeList(quickMethods(3));
+    state.tapMethod(1);
+    state.tapLast();
+    EXPECT_TRUE(host.calls.isEmpty()); // disabled: nothing
+
+    state.setEnabled(true);
+    state.tapMethod(1);
+    EXPECT_EQ(host.calls, (QStringList{"check first", "commission", "pay pay1 auto=true"}));
+    EXPECT_FALSE(state.payTypeList().at(1).autoFinishOrder.value_or(false));
+
+    host.calls.clear();
+    state.setIsQuickMeal(true);
+    state.tapMethod(0);
+    state.tapLast();
+    EXPECT_EQ(host.calls, (QStringList{"check fast", "coupons", "commission", "pay pay0 auto=true", "check fast",
+                                       "checkout fast"}));
+
+    host.calls.clear();
+    host.goodsOk = false;
+    state.tapMethod(0);
+    state.tapLast();
+    EXPECT_EQ(host.calls, (QStringList{"check fast", "check fast"}));
+}
+
+TEST(CustomQuickPayTest, savingTheSameListTwiceNotifiesTwiceAndFillsTheSharedList)
+{
+    auto &notifier = quickPayQuickPaymentLisProvider();
+    QList<int> sizes;
+    QObject::connect(&notifier, &QuickPayQuickPaymentListNotifier::stateChanged,
+                     [&] { sizes << int(notifier.state().size()); });
+    const QList<PayTypeInfo> list = quickMethods(2);
+    EXPECT_TRUE(QuickPayQuickPaymentListNotifier::shownList().isEmpty() ||
+                QuickPayQuickPaymentListNotifier::shownList().size() == CommonDataManager::instance().quickPaymentList()->size());
+    notifier.saveQuickPaymentList(list);
+    notifier.saveQuickPaymentList(list);
+    EXPECT_EQ(sizes, (QList<int>{0, 2, 0, 2}));
+    ASSERT_EQ(CommonDataManager::instance().quickPaymentList()->size(), 2);
+    EXPECT_EQ(CommonDataManager::instance().quickPaymentList()->at(1)->id, "pay1");
+    EXPECT_EQ(QuickPayQuickPaymentListNotifier::shownList().size(), 2);
+}
+
+TEST(CustomQuickPayViewTest, theViewShowsTheRowsAndADisabledPanelIgnoresTaps)
+{
+    RecordingQuickPayHost host;
+    CustomQuickPayState state;
+    QmlHarness harness;
+    harness.setContextProperty(QStringLiteral("quickPayState"), &state);
+    ASSERT_TRUE(harness.loadData(R"qml(
+import QtQuick
+import Cashier
+Item {
+    width: 1080; height: 608
+    CustomQuickPayView { quickPay: quickPayState }
+}
+)qml")) << harness.lastErrors().join('\n').toStdString();
+    const auto count = [&](const char *prefix) {
+        int n = 0;
+        for (int i = 0; i < 8; ++i)
+            n += harness.find(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(harness.waitFor([&] { return count("quickPayRow") == 1 && count("quickPayItem") == 0; }));
+    ASSERT_NE(harness.find(QStringLiteral("quickPayLast")), nullptr);
+    EXPECT_EQ(harness.find(QStringLiteral("quickPayLast"))->findChild<QObject *>(QStringLiteral("quickPayLabel"))
+                  ->property("text").toString(),
+              qtTrId("goToPay"));
+
+    state.setPayTypeList(quickMethods(5));
+    EXPECT_TRUE(harness.waitFor([&] { return count("quickPayRow") == 2 && count("quickPayItem") == 5; }));
+    state.setPayTypeList(quickMethods(7));
+    EXPECT_TRUE(harness.waitFor([&] { return count("quickPayItem") == 7; }));
+
+    ASSERT_TRUE(harness.click(QStringLiteral("quickPayItem2")));
+    ASSERT_TRUE(harness.click(QStringLiteral("quickPayLast")));
+    EXPECT_TRUE(host.calls.isEmpty());
+    state.setEnabled(true);
+    harness.processEvents();
+    ASSERT_TRUE(harness.click(QStringLiteral("quickPayItem2")));
+    EXPECT_EQ(host.calls.last(), "pay pay2 auto=true");
+}
+
+// The panel with 3 and with 7 methods on a 1920 x 1080 screen: quick_pay/quick_pay_<n>_<lang>.png.
+TEST(CustomQuickPayViewTest, panelsLookLikeTheirReferences)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        for (int n : {3, 7}) {
+            CustomQuickPayState state;
+            QList<PayTypeInfo> list = quickMethods(n);
+            list[0] = CommonDataManager::instance().state().cashPayType;
+            state.setPayTypeList(list);
+            state.setEnabled(true);
+            state.setShowTips(n == 3);
+            QmlHarness harness;
+            MessagesController::instance().addEngine(&harness.engine());
+            harness.setWindowSize({1920, 1080});
+            ScreenScale::instance().setWindowWidth(1920);
+            harness.setContextProperty(QStringLiteral("quickPayState"), &state);
+            ASSERT_TRUE(harness.loadData(R"qml(
+import QtQuick
+import Cashier
+Rectangle {
+    color: "#F4F5F7"
+    CustomQuickPayView { anchors.centerIn: parent; quickPay: quickPayState }
+}
+)qml")) << harness.lastErrors().join('\n').toStdString();
+            harness.waitFor([] { return false; }, 100);
+            const QString name = QStringLiteral("quick_pay/quick_pay_%1_%2_%3.png")
+                                     .arg(n)
+                                     .arg(QString::fromLatin1(language), QString::fromLatin1(country));
+            EXPECT_TRUE(Screenshot::compare(harness.grab(), name, 0.005));
+        }
+    }
+}
