@@ -1,0 +1,37 @@
+#pragma once
+
+// What a server picture box decides before drawing: whether the address is usable at all, and
+// the log lines of its failures.
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+class ImageClipperState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString imageUrl READ imageUrl WRITE setImageUrl NOTIFY changed)
+    Q_PROPERTY(bool usable READ usable NOTIFY changed)
+    Q_PROPERTY(QString source READ source NOTIFY changed)
+public:
+    explicit ImageClipperState(QObject *parent = nullptr);
+
+    QString imageUrl() const { return _imageUrl; }
+    void setImageUrl(const QString &url);
+    bool usable() const { return isUsable(_imageUrl); }
+    // The address to load: usable http or https addresses only; empty otherwise (an address
+    // without either scheme is logged as invalid and shows the placeholder).
+    QString source() const;
+
+    // Present, not blank, and without the text "null" anywhere.
+    static bool isUsable(const QString &url);
+
+    // The view reports a picture that failed to load.
+    Q_INVOKABLE void reportLoadError(const QString &error);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString _imageUrl;
+};
