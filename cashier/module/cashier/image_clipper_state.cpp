@@ -1,5 +1,6 @@
 #include "module/cashier/image_clipper_state.h"
 
+#include "module/cashier/capped_picture_provider.h"
 #include "pub/log/log_work.h"
 
 #include <QUrl>
@@ -14,7 +15,8 @@ void ImageClipperState::setImageUrl(const QString &url)
     if (_imageUrl == url)
         return;
     _imageUrl = url;
-    if (isUsable(url) && source().isEmpty())
+    const QString scheme = QUrl(url.trimmed()).scheme().toLower();
+    if (isUsable(url) && scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         LogWork::writeLog(QStringLiteral("图片URL格式无效：") + url, LogErrorType::exceptionError);
     Q_EMIT changed();
 }
@@ -26,12 +28,19 @@ bool ImageClipperState::isUsable(const QString &url)
 
 QString ImageClipperState::source() const
 {
-    if (!isUsable(_imageUrl))
+    if (!_completed || !isUsable(_imageUrl))
         return QString();
     const QString scheme = QUrl(_imageUrl.trimmed()).scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return QString();
-    return _imageUrl.trimmed();
+    return CappedPictureProvider::sourceOf(_imageUrl.trimmed());
+}
+
+void ImageClipperState::componentComplete()
+{
+    CappedPictureProvider::ensureOn(qmlEngine(this));
+    _completed = true;
+    Q_EMIT changed();
 }
 
 void ImageClipperState::reportLoadError(const QString &error)

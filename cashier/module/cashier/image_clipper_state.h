@@ -5,10 +5,12 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QString>
 
-class ImageClipperState : public QObject {
+class ImageClipperState : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString imageUrl READ imageUrl WRITE setImageUrl NOTIFY changed)
     Q_PROPERTY(bool usable READ usable NOTIFY changed)
@@ -19,9 +21,14 @@ public:
     QString imageUrl() const { return _imageUrl; }
     void setImageUrl(const QString &url);
     bool usable() const { return isUsable(_imageUrl); }
-    // The address to load: usable http or https addresses only; empty otherwise (an address
-    // without either scheme is logged as invalid and shows the placeholder).
+    // What the picture loads: a usable http or https address through the size-capped source;
+    // empty otherwise (an address without either scheme is logged as invalid and shows the
+    // placeholder).
     QString source() const;
+
+    void classBegin() override {}
+    // Gives the engine the picture source of server pictures.
+    void componentComplete() override;
 
     // Present, not blank, and without the text "null" anywhere.
     static bool isUsable(const QString &url);
@@ -34,4 +41,5 @@ Q_SIGNALS:
 
 private:
     QString _imageUrl;
+    bool _completed = false; // the engine has the picture source
 };

@@ -707,7 +707,7 @@ QString ListGoodsSpuController::labelSelectorTag() const { return LabelSelectorL
 int ListGoodsSpuController::putLabelSelector()
 {
     // Owners of views are below every route id, so they never meet a route's release.
-    static int lastOwner = -1000;
+    static int lastOwner = -1000000;
     LabelSelectorLogic::registerType();
     const int owner = --lastOwner;
     const bool made = ControllerRegistry::instance().put(QString::fromLatin1(LabelSelectorLogic::typeName),
