@@ -75,6 +75,11 @@ protected:
     {
         cacheGroups(groups);
         controller = open();
+        loadBody();
+    }
+    // The body drawn as the ordering page places it, once the browser is registered.
+    void loadBody()
+    {
         harness = std::make_unique<QmlHarness>();
         MessagesController::instance().addEngine(&harness->engine());
         harness->setWindowSize({1920, 1080});
@@ -288,16 +293,7 @@ TEST_F(GoodsBrowserViewTest, aTablesOrderingRouteLoadsTheGoodsOnceAndFollowsASto
     ASSERT_TRUE(ListGoodsSpuController::isRegistered());
     controller = ListGoodsSpuController::to();
     ASSERT_TRUE(until([&] { return !controller->tabs().isEmpty(); }));
-    clock.advance(NetStateViewLogic::loadedDelayMs);
-
-    // The ordering page places the goods browser.
-    harness = std::make_unique<QmlHarness>();
-    MessagesController::instance().addEngine(&harness->engine());
-    harness->setWindowSize({1920, 1080});
-    ScreenScale::instance().setWindowWidth(1920);
-    harness->setInitialProperties({{QStringLiteral("tag"), QStringLiteral("after")}});
-    ASSERT_TRUE(harness->load(bodyUrl)) << harness->lastErrors().join('\n').toStdString();
-    harness->waitFor([] { return false; }, 150);
+    loadBody();
     EXPECT_EQ(server.requestsTo(listGoodsSpuPath).size(), 1);
 
     // A tab tap shows its page.
