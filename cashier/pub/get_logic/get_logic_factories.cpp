@@ -1,5 +1,7 @@
 #include "pub/get_logic/get_logic_factories.h"
 
+#include "module/cashier/label_selector_logic.h"
+#include "module/cashier/list_goods_spu_controller.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -13,4 +15,6 @@ void GetLogicFactories::registerAll()
     ListCountryCodeLogic::registerType();
     // Put by the print settings route; the printing engine's preview asks it too.
     TicketManagerLogic::registerType();
+    ListGoodsSpuController::registerType();
+    LabelSelectorLogic::registerType();
 }

@@ -60,35 +60,39 @@ void CacheService::setCacheTabInfo(const std::optional<QList<GoodsSpuTotal>> &gr
         return;
     _tabInfoList.clear();
     _tabInfoList.reserve(groups->size());
-    for (const GoodsSpuTotal &group : *groups) {
-        CachedGroup cached;
-        cached.group = group;
-        cached.group.spuList.reset();
-        if (group.spuList) {
-            QList<SpuPtr> spus;
-            spus.reserve(group.spuList->size());
-            for (const SpuList &spu : *group.spuList)
-                spus.push_back(std::make_shared<SpuList>(spu));
-            cached.spuList = std::move(spus);
-        }
-        _tabInfoList.push_back(std::move(cached));
-    }
+    for (const GoodsSpuTotal &group : *groups)
+        _tabInfoList.push_back(makeGroup(group));
     _rebuildGroupSpuSet();
+}
+
+CacheService::GroupPtr CacheService::makeGroup(const GoodsSpuTotal &group)
+{
+    auto cached = std::make_shared<GoodsGroup>();
+    cached->group = group;
+    cached->group.spuList.reset();
+    if (group.spuList) {
+        QList<SpuPtr> spus;
+        spus.reserve(group.spuList->size());
+        for (const SpuList &spu : *group.spuList)
+            spus.push_back(std::make_shared<SpuList>(spu));
+        cached->spuList = std::move(spus);
+    }
+    return cached;
 }
 
 void CacheService::_rebuildGroupSpuSet()
 {
     bool anyOfSet = false;
-    for (const CachedGroup &cached : _tabInfoList)
-        anyOfSet = anyOfSet || isGroupOfSet(cached.group);
+    for (const GroupPtr &cached : _tabInfoList)
+        anyOfSet = anyOfSet || isGroupOfSet(cached->group);
     if (!anyOfSet)
         return;
     _groupSpuSet.clear();
     QSet<const SpuList *> seen;
-    for (const CachedGroup &cached : _tabInfoList) {
-        if (!isGroupOfSet(cached.group) || !cached.spuList)
+    for (const GroupPtr &cached : _tabInfoList) {
+        if (!isGroupOfSet(cached->group) || !cached->spuList)
             continue;
-        for (const SpuPtr &spu : *cached.spuList) {
+        for (const SpuPtr &spu : *cached->spuList) {
             if (!seen.contains(spu.get())) {
                 seen.insert(spu.get());
                 _groupSpuSet.push_back(spu);
@@ -109,12 +113,12 @@ QList<GoodsSpuTotal> CacheService::tabInfoList() const
 {
     QList<GoodsSpuTotal> out;
     out.reserve(_tabInfoList.size());
-    for (const CachedGroup &cached : _tabInfoList) {
-        GoodsSpuTotal group = cached.group;
-        if (cached.spuList) {
+    for (const GroupPtr &cached : _tabInfoList) {
+        GoodsSpuTotal group = cached->group;
+        if (cached->spuList) {
             QList<SpuList> spus;
-            spus.reserve(cached.spuList->size());
-            for (const SpuPtr &spu : *cached.spuList)
+            spus.reserve(cached->spuList->size());
+            for (const SpuPtr &spu : *cached->spuList)
                 spus.push_back(*spu);
             group.spuList = std::move(spus);
         }

@@ -41,8 +41,21 @@ public:
     // Null or empty: nothing. Otherwise the groups replace the cached ones and, when one of them is
     // of group type "1", the group SPU set is rebuilt from those groups.
     void setCacheTabInfo(const std::optional<QList<GoodsSpuTotal>> &groups);
-    // The cached groups, each with its current SPU records.
+    // The cached groups, each with its current SPU records (copies).
     QList<GoodsSpuTotal> tabInfoList() const;
+    // One cached group as the cache keeps it: its fields without the SPU list, and the SPU records
+    // themselves. The goods browser shows these very objects, so a record replaced in a group's
+    // list, a stock set on a record or a goods added to a list is seen by the cache and the
+    // browser alike.
+    struct GoodsGroup {
+        GoodsSpuTotal group; // spuList stays empty: the records are in `spuList` below
+        std::optional<QList<std::shared_ptr<SpuList>>> spuList;
+    };
+    using GroupPtr = std::shared_ptr<GoodsGroup>;
+    // The cached groups themselves, in order (shared, not copied).
+    const QList<GroupPtr> &goodsGroupList() const { return _tabInfoList; }
+    // A shared group made from a record of the reply (its goods become new shared records).
+    static GroupPtr makeGroup(const GoodsSpuTotal &group);
     // The members of the group SPU set, in order.
     QList<SpuPtr> groupSpuList() const;
     SpuPtr getSpuInfo(const std::optional<QString> &spuId) const;
@@ -153,12 +166,7 @@ private:
     void _rebuildGroupSpuSet();
     void _addToSet(const SpuPtr &spu);
 
-    struct CachedGroup {
-        GoodsSpuTotal group; // without its SPU list
-        std::optional<QList<SpuPtr>> spuList;
-    };
-
-    QList<CachedGroup> _tabInfoList;
+    QList<GroupPtr> _tabInfoList;
     QList<SpuPtr> _groupSpuSet;
     InsertionOrderedMap<DetailPtr> _goodsDetailMap;
     // One SKU of the index: the detail that holds it and where it stands in the detail's list.

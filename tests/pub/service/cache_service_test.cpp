@@ -103,6 +103,30 @@ TEST(CacheServiceTest, GroupsOfTypeOneFillTheSpuSetAndOtherGroupsLeaveItAlone)
     EXPECT_EQ(cache().getSpuInfo(std::nullopt), nullptr);
 }
 
+TEST(CacheServiceTest, TheSharedGroupsAreTheCachedOnes)
+{
+    cache().setCacheTabInfo(QList{group("g1", "1", {spu("a", 3), spu("b")}), group("g2", "2", {spu("c")})});
+    const auto &groups = cache().goodsGroupList();
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_FALSE(groups[0]->group.spuList.has_value()) << "the records live in the shared list";
+    // A stock set through the set's record shows in the group, and a record added to or replaced
+    // in a shared group's list shows in the copies handed out.
+    cache().getSpuInfo(QStringLiteral("a"))->latestStockNum = entity::Number(qint64(1));
+    EXPECT_EQ(stockOf(groups[0]->spuList->at(0)->latestStockNum), 1);
+    groups[1]->spuList->push_back(std::make_shared<SpuList>(spu("d")));
+    (*groups[0]->spuList)[1] = std::make_shared<SpuList>(spu("b2"));
+    const QList<GoodsSpuTotal> copies = cache().tabInfoList();
+    EXPECT_EQ(copies[1].spuList->size(), 2);
+    EXPECT_EQ(copies[0].spuList->at(1).spuId, QStringLiteral("b2"));
+    EXPECT_EQ(stockOf(copies[0].spuList->at(0).latestStockNum), 1);
+
+    // A new list replaces the groups; those held before stay as they were.
+    const auto held = groups[0];
+    cache().setCacheTabInfo(QList{group("g9", "1", {spu("z")})});
+    EXPECT_EQ(cache().goodsGroupList().size(), 1);
+    EXPECT_EQ(held->spuList->size(), 2);
+}
+
 TEST(CacheServiceTest, UpdateSpuInfoReplacesEveryRecordOfTheIdAndAnnouncesIt)
 {
     StockEvents events;

@@ -1,0 +1,67 @@
+import QtQuick
+import Cashier
+
+// One group tab chip: the group's name, blue when selected, with the red count of its goods in
+// the cart. It writes its laid-out size back into its tab record.
+Item {
+    id: chip
+    objectName: "goodsSortBar"
+    property QtObject tabInfo: null
+    signal tapped()
+
+    readonly property real u: ScreenScale.factor
+    readonly property bool selected: tabInfo ? tabInfo.isSelected : false
+    readonly property int badgeCount: tabInfo ? tabInfo.badgeCount : 0
+
+    implicitWidth: Math.max(71 * u, nameText.implicitWidth + 28 * u)
+    implicitHeight: 34 * u
+    width: implicitWidth
+    height: implicitHeight
+
+    onWidthChanged: if (tabInfo) tabInfo.width = width
+    onHeightChanged: if (tabInfo) tabInfo.height = height
+    onTabInfoChanged: if (tabInfo) { tabInfo.width = width; tabInfo.height = height }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 3 * chip.u
+        anchors.bottomMargin: 3 * chip.u
+        anchors.rightMargin: 6 * chip.u
+        radius: 4 * chip.u
+        color: chip.selected ? "#E8F3FF" : "#F5F6F7"
+        border.width: 1
+        border.color: chip.selected ? "#1990FF" : "#DCDFE6"
+        Text {
+            id: nameText
+            objectName: "goodsSortBarName"
+            anchors.centerIn: parent
+            text: chip.tabInfo ? chip.tabInfo.name : ""
+            color: chip.selected ? "#1990FF" : "#1F2329"
+            font.pixelSize: 15 * chip.u
+        }
+    }
+
+    Rectangle {
+        objectName: "goodsSortBarBadge"
+        visible: chip.badgeCount !== 0
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: Math.max(height, badgeText.implicitWidth + 6 * chip.u)
+        height: 14 * chip.u
+        radius: height / 2
+        color: "#FFEF4F39"
+        Text {
+            id: badgeText
+            objectName: "goodsSortBarBadgeText"
+            anchors.centerIn: parent
+            text: chip.badgeCount
+            color: "white"
+            font.pixelSize: 9 * chip.u
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: chip.tapped()
+    }
+}

@@ -1,0 +1,251 @@
+import QtQuick
+import Cashier
+
+// The bar of group tabs above the goods pages: a single scrolling line with back and on buttons,
+// or 2 to 5 wrapped rows with "scroll up" and "scroll down", and the setting button of the rows.
+Item {
+    id: bar
+    objectName: "labelSelector"
+    property QtObject controller: null
+
+    readonly property real u: ScreenScale.factor
+    property int ownerId: 0
+    property QtObject logic: null
+    readonly property bool singleLine: logic ? logic.lineCount === 1 : true
+    readonly property int tabCount: logic ? (logic.revision, logic.tabCount) : 0
+
+    implicitHeight: singleLine ? 56 * u : (logic ? logic.totalHeight : 0) + 10 * u
+
+    Component.onCompleted: {
+        if (!controller)
+            return
+        ownerId = controller.putLabelSelector()
+        logic = Controllers.find("LabelSelectorLogic", controller.labelSelectorTag)
+        Qt.callLater(function() {
+            if (!bar.logic)
+                return
+            bar.logic.syncWithLocalConfig()
+            bar.report()
+            bar.logic.afterFrame()
+        })
+    }
+    Component.onDestruction: if (controller) controller.releaseLabelSelector(ownerId)
+
+    function report() {
+        if (!logic)
+            return
+        logic.reportScroller(false, singleLineLoader.item !== null, line().contentX,
+                             Math.max(0, line().contentWidth - line().width))
+        logic.reportScroller(true, multiLineLoader.item !== null, rows().contentY,
+                             Math.max(0, rows().contentHeight - rows().height))
+    }
+    function line() { return singleLineLoader.item ? singleLineLoader.item.flick : { contentX: 0, contentWidth: 0, width: 0 } }
+    function rows() { return multiLineLoader.item ? multiLineLoader.item.flick : { contentY: 0, contentHeight: 0, height: 0 } }
+
+    Connections {
+        target: bar.logic
+        function onScrollRequested(multi, target, durationMs, easeOut) {
+            const item = multi ? multiLineLoader.item : singleLineLoader.item
+            if (item)
+                item.scrollTo(target, durationMs, easeOut)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    Component {
+        id: tabItem
+        GoodsSortBar {
+            onTapped: if (bar.controller) bar.controller.setIndex(modelIndex)
+            property int modelIndex: 0
+        }
+    }
+
+    Component {
+        id: settingButton
+        Rectangle {
+            objectName: "labelSettingButton"
+            width: settingText.implicitWidth + 20 * bar.u
+            height: 28 * bar.u
+            y: 3 * bar.u
+            radius: 4 * bar.u
+            color: "#FFE8F3FF"
+            onWidthChanged: if (bar.logic) bar.logic.settingButtonWidth = width
+            Component.onCompleted: if (bar.logic) bar.logic.settingButtonWidth = width
+            Text {
+                id: settingText
+                anchors.centerIn: parent
+                text: qsTrId("setRule")
+                color: "#FF1990FF"
+                font.pixelSize: 13 * bar.u
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (bar.logic) bar.logic.openRowCountDialog()
+            }
+        }
+    }
+
+    component NavButton: Item {
+        id: nav
+        property string glyph: ""
+        property string label: ""
+        property bool active: false
+        signal tapped()
+        width: 42 * bar.u
+        height: column.implicitHeight
+        Column {
+            id: column
+            anchors.centerIn: parent
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: nav.glyph
+                color: nav.active ? "#FF333333" : "#FFC8CDD4"
+                font.pixelSize: 18 * bar.u
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: nav.label !== ""
+                text: nav.label
+                color: nav.active ? "#FF333333" : "#FFC8CDD4"
+                font.pixelSize: 10 * bar.u
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: nav.tapped()
+        }
+    }
+
+    Loader {
+        id: singleLineLoader
+        anchors.fill: parent
+        active: bar.singleLine
+        sourceComponent: Item {
+            property alias flick: lineFlick
+            function scrollTo(target, durationMs, easeOut) {
+                lineAnim.to = target
+                lineAnim.duration = durationMs
+                lineAnim.easing.type = easeOut ? Easing.OutQuad : Easing.InOutQuad
+                lineAnim.restart()
+            }
+            NumberAnimation { id: lineAnim; target: lineFlick; property: "contentX" }
+            Flickable {
+                id: lineFlick
+                objectName: "labelSingleLine"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 8 * bar.u
+                anchors.topMargin: 11 * bar.u
+                width: parent.width - 2 * 42 * bar.u - 16 * bar.u
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                contentWidth: lineRow.width
+                contentHeight: height
+                onContentXChanged: bar.report()
+                onContentWidthChanged: bar.report()
+                onWidthChanged: bar.report()
+                Row {
+                    id: lineRow
+                    Repeater {
+                        model: bar.tabCount
+                        delegate: Loader {
+                            sourceComponent: tabItem
+                            onLoaded: { item.tabInfo = bar.logic.tabAt(index); item.modelIndex = index }
+                        }
+                    }
+                    Loader { sourceComponent: settingButton }
+                }
+            }
+            NavButton {
+                objectName: "labelPrevious"
+                anchors.right: nextButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "«"
+                active: bar.logic ? bar.logic.canScrollPrevious : false
+                onTapped: if (bar.logic) bar.logic.previous()
+            }
+            NavButton {
+                id: nextButton
+                objectName: "labelNext"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "»"
+                active: bar.logic ? bar.logic.canScrollNext : false
+                onTapped: if (bar.logic) bar.logic.next()
+            }
+        }
+    }
+
+    Loader {
+        id: multiLineLoader
+        anchors.fill: parent
+        active: !bar.singleLine
+        sourceComponent: Item {
+            property alias flick: rowsFlick
+            function scrollTo(target, durationMs, easeOut) {
+                rowsAnim.to = target
+                rowsAnim.duration = durationMs
+                rowsAnim.easing.type = easeOut ? Easing.OutQuad : Easing.InOutQuad
+                rowsAnim.restart()
+            }
+            NumberAnimation { id: rowsAnim; target: rowsFlick; property: "contentY" }
+            Flickable {
+                id: rowsFlick
+                objectName: "labelMultiLine"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.leftMargin: 8 * bar.u
+                anchors.topMargin: 5 * bar.u
+                width: parent.width - 42 * bar.u - 16 * bar.u
+                height: bar.logic ? bar.logic.totalHeight : 0
+                clip: true
+                flickableDirection: Flickable.VerticalFlick
+                contentWidth: width
+                contentHeight: rowsFlow.height
+                onContentYChanged: bar.report()
+                onContentHeightChanged: bar.report()
+                onHeightChanged: bar.report()
+                Flow {
+                    id: rowsFlow
+                    width: parent.width
+                    spacing: 5 * bar.u
+                    Repeater {
+                        model: bar.tabCount
+                        delegate: Loader {
+                            sourceComponent: tabItem
+                            onLoaded: { item.tabInfo = bar.logic.tabAt(index); item.modelIndex = index }
+                        }
+                    }
+                    Loader { sourceComponent: settingButton }
+                }
+            }
+            Item {
+                anchors.right: parent.right
+                anchors.top: rowsFlick.top
+                width: 42 * bar.u
+                height: rowsFlick.height
+                NavButton {
+                    objectName: "labelGoUp"
+                    anchors.top: parent.top
+                    glyph: "︽"
+                    label: qsTrId("goUp")
+                    active: bar.logic ? bar.logic.canScrollPrevious : false
+                    onTapped: if (bar.logic) bar.logic.previous()
+                }
+                NavButton {
+                    objectName: "labelGoDown"
+                    anchors.bottom: parent.bottom
+                    glyph: "︾"
+                    label: qsTrId("goDown")
+                    active: bar.logic ? bar.logic.canScrollNext : false
+                    onTapped: if (bar.logic) bar.logic.next()
+                }
+            }
+        }
+    }
+}

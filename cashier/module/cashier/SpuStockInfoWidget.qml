@@ -1,0 +1,58 @@
+import QtQuick
+import Cashier
+
+// The stock mark of a goods card: the sold-out picture, the remaining stock (a dark label on
+// picture cards, blue text on text cards) or nothing.
+Item {
+    id: mark
+    objectName: "spuStockInfoWidget"
+    property string spuId: ""
+    readonly property real u: ScreenScale.factor
+    readonly property alias state_: stockState
+
+    SpuStockInfoState {
+        id: stockState
+        spuId: mark.spuId
+    }
+
+    implicitWidth: stockState.kind === 1 ? soldOut.width : stockState.kind === 2 ? labelBox.width
+                 : stockState.kind === 3 ? plain.implicitWidth : 0
+    implicitHeight: stockState.kind === 1 ? soldOut.height : stockState.kind === 2 ? labelBox.height
+                  : stockState.kind === 3 ? plain.implicitHeight : 0
+
+    AppIcon {
+        id: soldOut
+        objectName: "spuStockSoldOut"
+        visible: stockState.kind === 1
+        name: qsTrId("imageUil") + "sold_out_label_icon.png"
+        size: stockState.imageSize
+        tint: "#FF8C8C8C"
+    }
+
+    CornerBox {
+        id: labelBox
+        visible: stockState.kind === 2
+        width: labelText.implicitWidth + 10 * mark.u
+        height: labelText.implicitHeight + 2 * mark.u
+        color: "#80000000"
+        topLeftRadius: 6 * mark.u
+        bottomRightRadius: 6 * mark.u
+        Text {
+            id: labelText
+            objectName: "spuStockLabelText"
+            anchors.centerIn: parent
+            text: stockState.kind === 2 ? stockState.text : ""
+            color: "white"
+            font.pixelSize: 10 * mark.u
+        }
+    }
+
+    Text {
+        id: plain
+        objectName: "spuStockPlainText"
+        visible: stockState.kind === 3
+        text: visible ? stockState.text : ""
+        color: "#1990FF"
+        font.pixelSize: stockState.textSize * mark.u
+    }
+}

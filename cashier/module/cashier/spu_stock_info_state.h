@@ -1,0 +1,87 @@
+#pragma once
+
+// The stock marks of the goods pages: a goods card's mark (SpuStockInfoState) and a set-meal item
+// card's mark (SkuStockInfoState). Each reads its numbers from the goods cache when its id is set
+// and listens for the cache's stock events of its own id; the figure it shows is its own copy,
+// refreshed only by such an event. The views draw what `kind` says.
+
+#include "pub/entity/base/record_io.h"
+#include "pub/event/event_bus_util.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+#include <optional>
+
+class SpuStockInfoState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString spuId READ spuId WRITE setSpuId NOTIFY changed)
+    Q_PROPERTY(int kind READ kind NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(qreal textSize READ textSize NOTIFY changed)
+    Q_PROPERTY(qreal imageSize READ imageSize NOTIFY changed)
+public:
+    // What is drawn: nothing, the sold-out picture, the dark label of picture cards, plain text.
+    enum Kind { none = 0, soldOutPicture = 1, label = 2, plainText = 3 };
+    Q_ENUM(Kind)
+
+    explicit SpuStockInfoState(QObject *parent = nullptr);
+    ~SpuStockInfoState() override;
+
+    QString spuId() const { return _spuId; }
+    void setSpuId(const QString &spuId);
+    int kind() const;
+    QString text() const;
+    // Design units, by the stored cards-per-row setting.
+    qreal textSize() const;
+    qreal imageSize() const;
+    const std::optional<entity::Number> &latestStockNum() const { return _latestStockNum; }
+
+    // "xLeft" with a stock figure and a unit.
+    static QString leftText(const entity::Number &stock, const QString &unit);
+    static QString stockText(const entity::Number &stock);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _onStockChanged(const std::optional<QString> &spuId);
+
+    QString _spuId;
+    std::optional<entity::Number> _latestStockNum;
+    std::optional<QString> _unitName;
+    EventSubscription _subscription;
+};
+
+class SkuStockInfoState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString skuId READ skuId WRITE setSkuId NOTIFY changed)
+    Q_PROPERTY(int kind READ kind NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+public:
+    // Nothing, the taken-off-sale picture, the sold-out picture, the red label.
+    enum Kind { none = 0, takenOffPicture = 1, soldOutPicture = 2, label = 3 };
+    Q_ENUM(Kind)
+
+    explicit SkuStockInfoState(QObject *parent = nullptr);
+    ~SkuStockInfoState() override;
+
+    QString skuId() const { return _skuId; }
+    void setSkuId(const QString &skuId);
+    int kind() const;
+    QString text() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _onStockChanged(const std::optional<QString> &skuId);
+
+    QString _skuId;
+    std::optional<entity::Number> _latestStockNum;
+    std::optional<QString> _status;
+    EventSubscription _subscription;
+};
