@@ -38,6 +38,13 @@ struct BadgeRecord {
     QString spuId;
 };
 
+// A task without a result, as one with an empty result (Pending keeps a result).
+QCoro::Task<std::monostate> trolleyDone(QCoro::Task<> task)
+{
+    co_await std::move(task);
+    co_return std::monostate{};
+}
+
 GoodsInfo trolleyLine(const char *spuId, qint64 price, std::optional<qint64> num, const char *spuType = "0")
 {
     GoodsInfo line;
@@ -98,7 +105,7 @@ protected:
     AfterShoppingTrolleyLogic &open(QVariantMap arguments)
     {
         logic = std::make_unique<AfterShoppingTrolleyLogic>();
-        start(logic->onInit(std::move(arguments))).wait();
+        start(trolleyDone(logic->onInit(std::move(arguments)))).wait();
         settle();
         return *logic;
     }
@@ -358,13 +365,8 @@ TEST_F(CartTest, serviceFeesShowTheirCountAndAmountAndAZeroFeeHasNoRow)
             args.insert(QStringLiteral("goodsAmountKey"), *c.earlier);
             args.insert(QStringLiteral("oldGoodsListKey"), QVariant::fromValue(QList<GoodsInfo>{trolleyLine("old", *c.earlier, 1)}));
         }
-        Pending<std::monostate> pending = [&] {
-            logic = std::make_unique<AfterShoppingTrolleyLogic>();
-            return start([](AfterShoppingTrolleyLogic *l, QVariantMap a) -> QCoro::Task<std::monostate> {
-                co_await l->onInit(std::move(a));
-                co_return std::monostate{};
-            }(logic.get(), args));
-        }();
+        logic = std::make_unique<AfterShoppingTrolleyLogic>();
+        Pending<std::monostate> pending = start(trolleyDone(logic->onInit(args)));
         // The lines sent earlier come half a second after opening.
         clock.advance(500);
         pending.wait();
@@ -521,6 +523,7 @@ TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
     AppNavigator &navigator = AppNavigator::instance();
     navigator.start(QStringLiteral("/debugPage"));
     const int entry = navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(trolleyTable("T5", 2)));
+    EXPECT_GT(entry, 0);
     settle();
     auto *cart = qobject_cast<AfterShoppingTrolleyLogic *>(
         ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
@@ -535,7 +538,31 @@ TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
     EXPECT_EQ(cart->goodsList[0].num, 3);
     EXPECT_EQ(CartPorts::dineIn()->cartLines().size(), 1);
 
-    navigator.remove(entry);
+    // As a waiter would: one more goods, minus and plus, the total and the customer screen follow.
+    CartPorts::dineIn()->addGoodsToCart(trolleyLine("b", 500, 1));
+    cart->increasedNum();
+    cart->decreasedNum();
+    cart->increasedNum();
+    EXPECT_EQ(cart->cartAmount, 3 * 800 + 2 * 500);
+    ASSERT_FALSE(screenMessages(QStringLiteral("goodsList")).isEmpty());
+    EXPECT_EQ(screenMessages(QStringLiteral("goodsList")).last().arguments.value(QStringLiteral("orderRealAmt")).toLongLong(),
+              3400);
+
+    // Back leaves the route (its controllers go with it); reopening the table brings the cart back.
+    cart->getBack();
     settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(navigator.contains(entry));
     EXPECT_EQ(CartPorts::dineIn(), nullptr);
+    const int again = navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(trolleyTable("T5", 2)));
+    settle();
+    auto *reopened = qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reopened->tableInfo != nullptr; }, 5000));
+    clock.advance(500);
+    ASSERT_EQ(reopened->goodsList.size(), 2);
+    EXPECT_EQ(reopened->goodsList[0].num, 2);
+    EXPECT_EQ(reopened->cartAmount, 3400);
+    navigator.remove(again);
 }
