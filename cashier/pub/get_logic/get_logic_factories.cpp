@@ -2,6 +2,7 @@
 
 #include "module/cashier/label_selector_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -17,4 +18,5 @@ void GetLogicFactories::registerAll()
     TicketManagerLogic::registerType();
     ListGoodsSpuController::registerType();
     LabelSelectorLogic::registerType();
+    AfterShoppingTrolleyLogic::registerType();
 }

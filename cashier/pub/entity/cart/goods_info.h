@@ -310,4 +310,13 @@ struct GoodsInfo {
 // The cart of a dine-in table kept while the table's ordering page is closed.
 struct ShoppingCacheInfo {
     QList<GoodsInfo> goodsList;
+    QString remark;
+    int selectPos = 0;
+    std::optional<int> subSelectPos;
+    bool isAllPackage = false;
+    bool inBatchOperation = false;
+    std::optional<QString> verificationCouponBusiOrderId;
+
+    // Back to an empty cart.
+    void clear() { *this = ShoppingCacheInfo(); }
 };

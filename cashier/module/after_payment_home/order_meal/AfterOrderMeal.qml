@@ -1,0 +1,132 @@
+import QtQuick
+import Cashier
+
+// The dine-in ordering page: the title bar with the goods search, then cart, operation panel and
+// goods region side by side (283 : 74 : 723). While the search holds a query the results cover
+// the goods browser; the search keyboard docks over the goods region only.
+Item {
+    id: page
+    objectName: "afterOrderMeal"
+
+    property AfterShoppingTrolleyLogic cart: Controllers.find("AfterShoppingTrolleyLogic")
+    property alias pageState: state
+    // Results of the title-bar goods search (name, priceText, soldOut).
+    property var searchResults: []
+
+    readonly property real _titleHeight: ScreenScale.w(56)
+    readonly property real _unit: width / 1080
+    property bool _mounted: false
+
+    AfterOrderMealState {
+        id: state
+    }
+
+    // A system back request: whether the pop may go on.
+    function popRequested() { return state.popRequested() }
+
+    onWidthChanged: if (_mounted) state.windowMetricsChanged()
+    onHeightChanged: if (_mounted) state.windowMetricsChanged()
+    Component.onCompleted: {
+        _mounted = true
+        // After the first frame this page takes the scans no input field took.
+        Qt.callLater(state.registerBlindScan)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#F5F6F7"
+    }
+
+    CashierMainTitleBar {
+        id: titleBar
+        objectName: "orderTitleBar"
+        width: page.width
+        height: page._titleHeight
+        showBack: true
+        centerView: Component { ProductSearch {} }
+        onBackClicked: state.backAction()
+
+        // The bar draws the back button and the search box; the page names itself.
+        Text {
+            objectName: "orderTitle"
+            x: ScreenScale.w(48)
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("order")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: "#222222"
+        }
+    }
+
+    Item {
+        id: body
+        y: page._titleHeight
+        width: page.width
+        height: page.height - page._titleHeight
+
+        Rectangle {
+            id: cartPane
+            objectName: "cartPane"
+            width: page._unit * 283
+            height: body.height
+            color: "#FFFFFF"
+
+            AfterShoppingTrolleyGoodsList {
+                objectName: "cartList"
+                width: parent.width
+                height: parent.height - footer.height
+                cart: page.cart
+            }
+            Rectangle {
+                id: footer
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: ScreenScale.w(40)
+                color: "#FFFFFF"
+                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                Text {
+                    objectName: "cartAmount"
+                    anchors.right: parent.right
+                    anchors.rightMargin: ScreenScale.w(12)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.cart ? page.cart.cartAmountText : ""
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(14)
+                    font.bold: true
+                    color: "#F52F3E"
+                }
+            }
+        }
+        Rectangle {
+            objectName: "panelPane"
+            x: cartPane.width
+            width: page._unit * 74
+            height: body.height
+            color: "#FFFFFF"
+            Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
+        }
+        Item {
+            id: goodsRegion
+            objectName: "goodsRegion"
+            x: page._unit * 357
+            width: page._unit * 723
+            height: body.height
+
+            OptionsDetailCoreBody {
+                objectName: "goodsBrowser"
+                anchors.fill: parent
+                tag: "after"
+            }
+            OptionsQuery {
+                objectName: "searchResults"
+                anchors.fill: parent
+                visible: state.searchCovers
+                query: state.searchQuery
+                goods: page.searchResults
+            }
+        }
+    }
+
+    SearchKeyboardHost {}
+}

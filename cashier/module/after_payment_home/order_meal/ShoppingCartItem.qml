@@ -1,0 +1,216 @@
+import QtQuick
+import Cashier
+
+// One goods line of a cart: name, quantity and amount in the columns 150 : 59 : 73, then the
+// missing-choice tags, the practices with the struck-through former amount, the add-ons and the
+// remark. The caller composes every text and decides what a tap does.
+Rectangle {
+    id: row
+    objectName: "shoppingCartItem"
+
+    property string goodsName: ""
+    property string quantityText: ""
+    property string showPriceText: ""
+    property string originalPriceText: ""
+    property string methodText: ""
+    property string attachText: ""
+    property string remark: ""
+    property bool isPackage: false
+    property bool waitStatus: false
+    property bool gift: false
+    property bool showPropertyTag: false
+    property bool showMethodTag: false
+    property bool showAttachTag: false
+    property bool isSelected: false
+    property bool inBatchOperation: false
+    signal tapped()
+
+    readonly property real _side: ScreenScale.w(8)
+    readonly property real _unit: (width - 2 * _side) / 282
+    readonly property real _indent: inBatchOperation ? checkBox.width + ScreenScale.w(4) : 0
+
+    width: parent ? parent.width : 0
+    height: column.implicitHeight + 2 * ScreenScale.w(6)
+    color: isSelected ? "#E2F1FE" : "transparent"
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: row.tapped()
+    }
+
+    Column {
+        id: column
+        x: row._side
+        y: ScreenScale.w(6)
+        width: row.width - 2 * row._side
+        spacing: ScreenScale.w(3)
+
+        Item {
+            width: parent.width
+            height: Math.max(nameRow.height, ScreenScale.w(18))
+            Row {
+                id: nameRow
+                width: row._unit * 150
+                spacing: ScreenScale.w(3)
+                anchors.verticalCenter: parent.verticalCenter
+                Rectangle {
+                    id: checkBox
+                    objectName: "batchCheckBox"
+                    visible: row.inBatchOperation
+                    width: ScreenScale.w(14)
+                    height: width
+                    radius: ScreenScale.w(2)
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: row.isSelected ? "#1990FF" : "#FFFFFF"
+                    border.color: row.isSelected ? "#1990FF" : "#C8C8C8"
+                    Text {
+                        anchors.centerIn: parent
+                        visible: row.isSelected
+                        text: "\u2713"
+                        color: "#FFFFFF"
+                        font.pixelSize: ScreenScale.w(10)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: row.tapped()
+                    }
+                }
+                CartTagChip {
+                    objectName: "waitTag"
+                    visible: row.waitStatus
+                    label: qsTrId("dinner_wait_word")
+                    fill: "#4C3DFF"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                CartTagChip {
+                    objectName: "packTag"
+                    visible: row.isPackage
+                    label: qsTrId("packIcon")
+                    fill: "#05CDAA"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                CartTagChip {
+                    objectName: "giftTag"
+                    visible: row.gift
+                    label: qsTrId("giftIcon")
+                    textColor: "#1990FF"
+                    outline: "#1990FF"
+                    fill: "#E2F1FE"
+                    fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    objectName: "goodsName"
+                    width: Math.max(0, nameRow.width - x)
+                    text: row.goodsName
+                    wrapMode: Text.Wrap
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(11)
+                    font.bold: true
+                    color: "#222222"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            Text {
+                objectName: "quantityText"
+                x: row._unit * 150
+                width: row._unit * 59
+                horizontalAlignment: Text.AlignRight
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.quantityText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(11)
+                color: "#222222"
+            }
+            Text {
+                objectName: "showPriceText"
+                x: row._unit * 209
+                width: row._unit * 73
+                horizontalAlignment: Text.AlignRight
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.showPriceText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(11)
+                font.bold: true
+                color: "#222222"
+            }
+        }
+
+        Row {
+            objectName: "tagRow"
+            x: row._indent
+            spacing: ScreenScale.w(4)
+            visible: row.showPropertyTag || row.showMethodTag || row.showAttachTag
+            CartTagChip {
+                objectName: "propertyTag"
+                visible: row.showPropertyTag
+                label: qsTrId("hc_need_select_rule_ge")
+                textColor: "#F52F3E"
+                outline: "#F52F3E"
+            }
+            CartTagChip {
+                objectName: "methodTag"
+                visible: row.showMethodTag
+                label: qsTrId("hc_need_select_zuo_fa")
+                textColor: "#F52F3E"
+                outline: "#F52F3E"
+            }
+            CartTagChip {
+                objectName: "attachTag"
+                visible: row.showAttachTag
+                label: qsTrId("hc_need_select_jia_liao")
+                textColor: "#F52F3E"
+                outline: "#F52F3E"
+            }
+        }
+
+        Item {
+            x: row._indent
+            width: parent.width - row._indent
+            height: Math.max(methodLine.implicitHeight, originalLine.implicitHeight)
+            visible: row.methodText !== "" || row.originalPriceText !== ""
+            Text {
+                id: methodLine
+                objectName: "methodText"
+                width: parent.width - originalLine.implicitWidth - ScreenScale.w(4)
+                text: row.methodText
+                wrapMode: Text.Wrap
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(9)
+                color: "#999999"
+            }
+            Text {
+                id: originalLine
+                objectName: "originalPriceText"
+                anchors.right: parent.right
+                text: row.originalPriceText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(9)
+                font.strikeout: true
+                color: "#999999"
+            }
+        }
+        Text {
+            objectName: "attachText"
+            x: row._indent
+            width: parent.width - row._indent
+            visible: row.attachText !== ""
+            text: row.attachText
+            wrapMode: Text.Wrap
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(9)
+            color: "#999999"
+        }
+        Text {
+            objectName: "remarkText"
+            x: row._indent
+            width: parent.width - row._indent
+            visible: row.remark !== ""
+            text: qsTrId("remark") + ":" + row.remark
+            wrapMode: Text.Wrap
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(9)
+            color: "#999999"
+        }
+    }
+}

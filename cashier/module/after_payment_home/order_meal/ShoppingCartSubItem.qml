@@ -1,0 +1,133 @@
+import QtQuick
+import Cashier
+
+// One set-meal item under its goods line: indented name with the wait and gift tags, the count
+// (the item's own count times the line's portions) in the quantity column, never a price; then
+// the missing-choice tags, practices, add-ons and the item's remark.
+Rectangle {
+    id: row
+    objectName: "shoppingCartSubItem"
+
+    property string goodsName: ""
+    property string quantityText: ""
+    property string methodText: ""
+    property string attachText: ""
+    property string remark: ""
+    property bool waitStatus: false
+    property bool gift: false
+    property bool showPropertyTag: false
+    property bool showMethodTag: false
+    property bool showAttachTag: false
+    property bool isSelected: false
+    property bool inBatchOperation: false
+    signal tapped()
+
+    readonly property real _side: ScreenScale.w(8)
+    readonly property real _unit: (width - 2 * _side) / 282
+    readonly property real _indent: ScreenScale.w(10) + (inBatchOperation ? ScreenScale.w(18) : 0)
+
+    width: parent ? parent.width : 0
+    height: column.implicitHeight + 2 * ScreenScale.w(4)
+    color: isSelected ? "#E2F1FE" : "transparent"
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: row.tapped()
+    }
+
+    Column {
+        id: column
+        x: row._side
+        y: ScreenScale.w(4)
+        width: row.width - 2 * row._side
+        spacing: ScreenScale.w(2)
+
+        Item {
+            width: parent.width
+            height: Math.max(nameRow.height, ScreenScale.w(16))
+            Row {
+                id: nameRow
+                x: row._indent
+                width: row._unit * 150 - row._indent
+                spacing: ScreenScale.w(3)
+                anchors.verticalCenter: parent.verticalCenter
+                CartTagChip {
+                    objectName: "waitTag"
+                    visible: row.waitStatus
+                    label: qsTrId("dinner_wait_word")
+                    fill: "#4C3DFF"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                CartTagChip {
+                    objectName: "giftTag"
+                    visible: row.gift
+                    label: qsTrId("giftIcon")
+                    textColor: "#1990FF"
+                    outline: "#1990FF"
+                    fill: "#E2F1FE"
+                    fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    objectName: "goodsName"
+                    width: Math.max(0, nameRow.width - x)
+                    text: row.goodsName
+                    wrapMode: Text.Wrap
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(10)
+                    color: "#444444"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            Text {
+                objectName: "quantityText"
+                x: row._unit * 150
+                width: row._unit * 59
+                horizontalAlignment: Text.AlignRight
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.quantityText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(10)
+                color: "#444444"
+            }
+        }
+        Row {
+            objectName: "tagRow"
+            x: row._indent
+            spacing: ScreenScale.w(4)
+            visible: row.showPropertyTag || row.showMethodTag || row.showAttachTag
+            CartTagChip {
+                visible: row.showPropertyTag
+                label: qsTrId("hc_need_select_rule_ge")
+                textColor: "#F52F3E"
+                outline: "#F52F3E"
+            }
+            CartTagChip {
+                visible: row.showMethodTag
+                label: qsTrId("hc_need_select_zuo_fa")
+                textColor: "#F52F3E"
+                outline: "#F52F3E"
+            }
+            CartTagChip {
+                visible: row.showAttachTag
+                label: qsTrId("hc_need_select_jia_liao")
+                textColor: "#F52F3E"
+                outline: "#F52F3E"
+            }
+        }
+        Repeater {
+            model: [row.methodText, row.attachText, row.remark !== "" ? qsTrId("remark") + ":" + row.remark : ""]
+            Text {
+                required property string modelData
+                x: row._indent
+                width: column.width - row._indent
+                visible: modelData !== ""
+                text: modelData
+                wrapMode: Text.Wrap
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(9)
+                color: "#999999"
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#include "module/after_payment_home/order_meal/after_order_meal_state.h"
+
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "pub/widget/dialog/overlay_manager.h"
+
+#include <QPointer>
+
+AfterOrderMealState::AfterOrderMealState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AfterOrderMealState::~AfterOrderMealState()
+{
+    if (_registered)
+        order_meal_out::unregisterBlindScan(this);
+}
+
+void AfterOrderMealState::setSearchQuery(const QString &query)
+{
+    if (query == _searchQuery)
+        return;
+    _searchQuery = query;
+    Q_EMIT searchQueryChanged();
+}
+
+void AfterOrderMealState::_resetReverseOrderFlag()
+{
+    if (order_meal_out::reverseOrderFlag())
+        order_meal_out::clearReverseOrderFlag();
+}
+
+void AfterOrderMealState::backAction()
+{
+    if (order_meal_out::isVerifyFlowInProgress()) {
+        OverlayManager::instance().closeAllAttached();
+        return;
+    }
+    _resetReverseOrderFlag();
+    order_meal_out::resetPriceDisplay();
+    AfterShoppingTrolleyLogic::to()->getBack();
+    order_meal_out::showSubBannerPage();
+}
+
+bool AfterOrderMealState::popRequested()
+{
+    if (order_meal_out::isVerifyFlowInProgress()) {
+        OverlayManager::instance().closeAllAttached();
+        return false;
+    }
+    _resetReverseOrderFlag();
+    AfterShoppingTrolleyLogic::to()->getBack();
+    return true;
+}
+
+void AfterOrderMealState::windowMetricsChanged() { OverlayManager::instance().closeAll(); }
+
+void AfterOrderMealState::registerBlindScan()
+{
+    if (_registered)
+        return;
+    _registered = true;
+    QPointer<AfterOrderMealState> self(this);
+    order_meal_out::registerBlindScan(this, QString::fromLatin1(pageType), true,
+                                      [self](const QString &code, const QString &kind, const QString &platform) {
+                                          if (self)
+                                              self->handleBlindScanResult(code, kind, platform);
+                                      });
+}
+
+void AfterOrderMealState::handleBlindScanResult(const QString &code, const QString &kind, const QString &platform)
+{
+    static const QStringList groupKinds{QStringLiteral("groupMeituan"), QStringLiteral("groupDouyin"),
+                                        QStringLiteral("groupKuaishou"), QStringLiteral("groupTaobao")};
+    if (groupKinds.contains(kind)) {
+        order_meal_out::handleGroupFirstVerify(code, platform);
+        return;
+    }
+    if (kind != QLatin1String("productBarcode"))
+        return;
+    QPointer<AfterOrderMealState> self(this);
+    order_meal_out::handleProductBarcode(code, [self](const QString &unmatched) {
+        // The code stands as the goods search's query, so the results show what matches it.
+        order_meal_out::setSearchQuery(unmatched);
+        if (self)
+            self->setSearchQuery(unmatched);
+    });
+}

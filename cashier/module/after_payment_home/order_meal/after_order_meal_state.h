@@ -1,0 +1,46 @@
+#pragma once
+
+// The ordering page's own behaviour: whether the goods search covers the goods browser, the back
+// action and the system back request, the reaction to a window-size change, and the scans that no
+// input field took (blind scans). The page holds no business data: the cart does.
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+class AfterOrderMealState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
+    // The query with blanks cut from both ends is not empty.
+    Q_PROPERTY(bool searchCovers READ searchCovers NOTIFY searchQueryChanged)
+public:
+    static constexpr const char *pageType = "AfterOrderMeal";
+
+    explicit AfterOrderMealState(QObject *parent = nullptr);
+    ~AfterOrderMealState() override;
+
+    QString searchQuery() const { return _searchQuery; }
+    void setSearchQuery(const QString &query);
+    bool searchCovers() const { return !_searchQuery.trimmed().isEmpty(); }
+
+    // The title bar's back button.
+    Q_INVOKABLE void backAction();
+    // A system back request; true when the pop may go on.
+    Q_INVOKABLE bool popRequested();
+    // The window's size or metrics changed: every overlay closes.
+    Q_INVOKABLE void windowMetricsChanged();
+    // After the first frame: this page takes the scans no input field took.
+    Q_INVOKABLE void registerBlindScan();
+    // A blind scan left to the page, by its kind ("groupMeituan", "groupDouyin", "groupKuaishou",
+    // "groupTaobao", "productBarcode"; any other kind does nothing).
+    Q_INVOKABLE void handleBlindScanResult(const QString &code, const QString &kind, const QString &platform);
+
+Q_SIGNALS:
+    void searchQueryChanged();
+
+private:
+    void _resetReverseOrderFlag();
+    QString _searchQuery;
+    bool _registered = false;
+};

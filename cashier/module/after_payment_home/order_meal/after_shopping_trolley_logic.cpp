@@ -1,0 +1,891 @@
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "global/currency_symbol.h"
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/goods_util.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/entity/cart/return_goods_calculate_entity.h"
+#include "pub/ext/int_formating.h"
+#include "pub/get_logic/service_and_must_list_logic.h"
+#include "pub/log/log_work.h"
+#include "pub/service/cache_service.h"
+#include "pub/service/init_must_goods_util.h"
+#include "utils/app_clock.h"
+#include "utils/app_toast.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+QString trolleyText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+
+// A route argument as JSON (a map or list handed over in its JSON form).
+std::optional<entity::Json> trolleyArgJson(const QVariant &value)
+{
+    const QJsonDocument doc = value.typeId() == QMetaType::QVariantList
+                                  ? QJsonDocument::fromVariant(value)
+                                  : QJsonDocument::fromVariant(value.toMap());
+    if (doc.isNull())
+        return std::nullopt;
+    const entity::Json json = entity::Json::parse(doc.toJson(QJsonDocument::Compact).toStdString(), nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    return json;
+}
+
+// A record argument: the record itself, or its JSON form.
+template <class T>
+std::optional<T> trolleyRecordArg(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    if (value.metaType() == QMetaType::fromType<T>())
+        return value.value<T>();
+    if (value.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const std::optional<entity::Json> json = trolleyArgJson(value);
+    if (!json)
+        return std::nullopt;
+    auto read = T::fromJson(*json);
+    if (!read)
+        return std::nullopt;
+    return *read;
+}
+
+// A list of records: the list itself, or a list of JSON forms.
+template <class T>
+std::optional<QList<T>> trolleyListArg(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    if (value.metaType() == QMetaType::fromType<QList<T>>())
+        return value.value<QList<T>>();
+    if (value.metaType() == QMetaType::fromType<std::optional<QList<T>>>())
+        return value.value<std::optional<QList<T>>>();
+    if (value.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    QList<T> out;
+    for (const QVariant &item : value.toList())
+        if (std::optional<T> record = trolleyRecordArg<T>(item))
+            out.push_back(std::move(*record));
+    return out;
+}
+
+std::shared_ptr<TableInfo> trolleyTableArg(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<std::shared_ptr<TableInfo>>())
+        return value.value<std::shared_ptr<TableInfo>>();
+    if (std::optional<TableInfo> table = trolleyRecordArg<TableInfo>(value))
+        return std::make_shared<TableInfo>(std::move(*table));
+    return nullptr;
+}
+
+QString currentRouteName() { return AppNavigator::instance().currentRoute(); }
+
+bool continuousWeighOn()
+{
+    return SpManager::getBool(QString::fromLatin1(SpKeys::electronicScaleContinuousWeighSwitch), false).value_or(false);
+}
+
+bool isSetMeal(const GoodsInfo &line) { return line.spuType == QLatin1String("3"); }
+
+template <class Items>
+qsizetype trolleyItemCount(const Items &items)
+{
+    return items ? items->size() : 0;
+}
+
+QString moneyText(qint64 fen)
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(fen);
+}
+
+// A weight as a plain decimal with at least one decimal: 0.5, 2.0, 1.25.
+QString weightText(double weight)
+{
+    QString text = QString::number(weight, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1String(".0")))
+        text.chop(1);
+    return text;
+}
+
+QString lineName(const std::optional<QString> &languageName, const std::optional<QString> &name)
+{
+    if (languageName && !languageName->isEmpty())
+        return *languageName;
+    return name.value_or(QString());
+}
+
+} // namespace
+
+AfterShoppingTrolleyLogic::AfterShoppingTrolleyLogic(bool startFromRoute, QObject *parent)
+    : QObject(parent)
+{
+    CartPorts::setDineIn(this);
+    connect(this, &AfterShoppingTrolleyLogic::panelRefresh, this, &AfterShoppingTrolleyLogic::_onPanelRefresh);
+    if (startFromRoute) {
+        QPointer<AfterShoppingTrolleyLogic> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->onInit(AppNavigator::instance().arguments());
+        });
+    }
+}
+
+AfterShoppingTrolleyLogic::~AfterShoppingTrolleyLogic()
+{
+    onClose();
+    CartPorts::clearDineIn(this);
+}
+
+void AfterShoppingTrolleyLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName),
+                                            [] { return new AfterShoppingTrolleyLogic(true); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+bool AfterShoppingTrolleyLogic::isRegistered()
+{
+    return ControllerRegistry::instance().contains(QString::fromLatin1(typeName));
+}
+
+AfterShoppingTrolleyLogic *AfterShoppingTrolleyLogic::to()
+{
+    registerType();
+    auto &registry = ControllerRegistry::instance();
+    const QString type = QString::fromLatin1(typeName);
+    if (auto *found = qobject_cast<AfterShoppingTrolleyLogic *>(registry.find(type)))
+        return found;
+    const QStringList names = AppNavigator::instance().names();
+    const QString current = names.isEmpty() ? QString() : names.last();
+    const QString previous = names.size() > 1 ? names.at(names.size() - 2) : QString();
+    LogWork::writeLog(QStringLiteral("AfterShoppingTrolleyLogic: not found; current route: ") + current +
+                          QStringLiteral("; previous route: ") + previous,
+                      LogErrorType::logic);
+    if (auto *found = qobject_cast<AfterShoppingTrolleyLogic *>(registry.find(type)))
+        return found;
+    registry.put(type, QString(), ControllerRegistry::appOwner);
+    return qobject_cast<AfterShoppingTrolleyLogic *>(registry.find(type));
+}
+
+QString AfterShoppingTrolleyLogic::tableId() const
+{
+    return tableInfo ? tableInfo->tableId.value_or(QString()) : QString();
+}
+
+// --- set-up ----------------------------------------------------------------------------------------
+
+QCoro::Task<> AfterShoppingTrolleyLogic::onInit(QVariantMap arguments)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    std::optional<QList<MustEatVoList>> mustList;
+    if (arguments.isEmpty()) {
+        LogWork::writeLog(QStringLiteral("AfterShoppingTrolleyLogic.onInit: route arguments are missing, currentRoute: ") +
+                              currentRouteName(),
+                          LogErrorType::logic);
+    } else {
+        const QVariant table = arguments.value(QStringLiteral("tableKey"));
+        tableInfo = trolleyTableArg(table);
+        isAddMeal = arguments.value(QStringLiteral("addMealKey"), false).toBool();
+        mustList = trolleyListArg<MustEatVoList>(arguments.value(QStringLiteral("mustEatListKey")));
+        serviceFeeVoList = trolleyListArg<ServiceFeeVoList>(arguments.value(QStringLiteral("serviceFeeVoListKey")));
+        goodsAmount = arguments.value(QStringLiteral("goodsAmountKey"), 0).toLongLong();
+        if (!tableInfo) {
+            QStringList keys = arguments.keys();
+            LogWork::writeLog(QStringLiteral("AfterShoppingTrolleyLogic.onInit: tableInfo is null. arguments: ") +
+                                  keys.join(QLatin1Char(',')) + QStringLiteral(", tableKey: tableKey, result: ") +
+                                  table.toString() + QStringLiteral(", result type: ") +
+                                  QString::fromLatin1(table.typeName() ? table.typeName() : "null") +
+                                  QStringLiteral(", currentRoute: ") + currentRouteName(),
+                              LogErrorType::logic);
+        }
+    }
+
+    const QString id = tableId();
+    if (!serviceFeeVoList) {
+        ServiceAndMustListLogic *fees = ServiceAndMustListLogic::to();
+        serviceFeeVoList = fees->queryServiceFeeMapByMap(id);
+        if (!serviceFeeVoList) {
+            const std::optional<ShopOrderDetail> reply = co_await NetworkRepository::instance().shopDetailByTableIdNet(id);
+            if (!self)
+                co_return;
+            std::optional<QList<ServiceFeeVoList>> found;
+            if (reply && reply->detail)
+                found = reply->detail->serviceFeeVoList;
+            ServiceAndMustListLogic::to()->addServiceFee(id, found);
+            serviceFeeVoList = found;
+        }
+    }
+    tableStatus = tableInfo ? tableInfo->tableStatus : std::nullopt;
+
+    if (!isAddMeal) {
+        co_await initMustList(mustList);
+        if (!self)
+            co_return;
+    }
+
+    if (CacheService::TableCartPtr stored = CacheService::instance().getTableOrder(id)) {
+        remarkText = stored->remark;
+        selectPosValue = stored->selectPos;
+        subSelectPosValue = stored->subSelectPos;
+        isAllPackageValue = stored->isAllPackage;
+        inBatchOperationValue = stored->inBatchOperation;
+        verificationCouponBusiOrderId = stored->verificationCouponBusiOrderId;
+        const ShoppingCacheInfo copy = *stored;
+        AppClock::singleShot(500, this, [this, copy] {
+            // Added oldest first, so the cart keeps the order it was left in.
+            for (auto it = copy.goodsList.crbegin(); it != copy.goodsList.crend(); ++it)
+                addGoodsList(*it);
+            if (copy.selectPos >= 0 && copy.selectPos < goodsList.size()) {
+                selectPosValue = copy.selectPos;
+                subSelectPosValue = copy.subSelectPos;
+            }
+            Q_EMIT updated();
+        });
+    }
+
+    if (arguments.contains(QStringLiteral("oldGoodsListKey"))) {
+        std::optional<QList<GoodsInfo>> old = trolleyListArg<GoodsInfo>(arguments.value(QStringLiteral("oldGoodsListKey")));
+        co_await AppClock::sleep(500);
+        if (!self)
+            co_return;
+        setOldGoodList(std::move(old));
+    }
+
+    _goodsReloadSubscription = EventBusUtil::listen<RefreshGoodsListNext>(
+        [this](const RefreshGoodsListNext &) {
+            AppClock::singleShot(800, this, [this] {
+                for (const GoodsInfo &line : std::as_const(goodsList))
+                    _postBadge(false, line.num.value_or(0), true, line);
+            });
+        },
+        this);
+    _displaySubscription = EventBusUtil::listen<RefreshDigitalDisplayAmountShow>(
+        [this](const RefreshDigitalDisplayAmountShow &) { digitalDisplayOpenRefreshShowAmount(); }, this);
+    Q_EMIT updated();
+}
+
+QCoro::Task<> AfterShoppingTrolleyLogic::initMustList(std::optional<QList<MustEatVoList>> mustList)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    const std::optional<qint64> people = tableInfo ? tableInfo->peopleNowNum : std::nullopt;
+    InitMustGoodsUtil util;
+    const auto lines = co_await util.initMustGoodsList(ChannelType::postTable, std::move(mustList), people);
+    if (!self)
+        co_return;
+    int added = 0;
+    if (lines) {
+        for (const GoodsInfo &line : *lines) {
+            addGoodsList(line);
+            ++added;
+        }
+    }
+    goodsCalculate();
+    if (added > 0)
+        AppClock::singleShot(500, this, [this] { setSelectPos(0); });
+}
+
+// --- lines -----------------------------------------------------------------------------------------
+
+QString AfterShoppingTrolleyLogic::createItemId()
+{
+    return InitMustGoodsUtil::makeItemId(AppClock::currentMSecsSinceEpoch(), 0);
+}
+
+void AfterShoppingTrolleyLogic::addGoodsList(GoodsInfo line)
+{
+    if (order_meal_out::isGroupPurchaseVerificationGoods(line)) {
+        order_meal_out::finishVerificationCouponGoods();
+        LogWork::writeLog(
+            QStringLiteral("addGoodsList 团购商品：isGroupPurchaseVerificationGoodsgoods.verificationRecordId:") +
+                line.verificationRecordId.value_or(QString()) + QStringLiteral("goods.itemId:") +
+                line.itemId.value_or(QString()),
+            LogErrorType::coupon);
+    }
+    if (!line.itemId || line.itemId->isEmpty()) {
+        // Two lines added within one millisecond could draw the same id: draw again.
+        QString id;
+        do {
+            id = createItemId();
+        } while (std::any_of(goodsList.cbegin(), goodsList.cend(), [&](const GoodsInfo &g) { return g.itemId == id; }));
+        line.itemId = id;
+    }
+    goodsList.insert(0, line);
+    goodsCalculate();
+    selectPosValue = 0;
+    subSelectPosValue.reset();
+    Q_EMIT updated();
+    _postBadge(false, line.num.value_or(1), true, line);
+    _flipPanelRefresh();
+}
+
+void AfterShoppingTrolleyLogic::goodsCalculate()
+{
+    qint64 sum = 0;
+    for (const GoodsInfo &line : std::as_const(goodsList))
+        sum += line.getShowPrice();
+    cartAmount = sum;
+    sendSubGoodsInfo();
+    order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(cartAmount));
+    Q_EMIT updated();
+}
+
+void AfterShoppingTrolleyLogic::sendSubGoodsInfo()
+{
+    AllStatisticGoods totals;
+    totals.allOriginalPriceSum = cartAmount;
+    totals.allGoodsNum = goodsList.size();
+    ReturnGoodsCalculateDetail detail;
+    detail.goodsList = goodsList;
+    detail.allStatisticGoods = totals;
+    detail.orderRealAmt = cartAmount;
+    order_meal_out::showSubOrderPage(detail.toJson());
+}
+
+void AfterShoppingTrolleyLogic::setSelectPos(int index)
+{
+    selectPosValue = index;
+    subSelectPosValue.reset();
+    if (inBatchOperationValue && index >= 0 && index < goodsList.size()) {
+        GoodsInfo &line = goodsList[index];
+        const bool mark = line.selected != true;
+        line.selected = mark ? std::optional<bool>(true) : std::nullopt;
+        if (isSetMeal(line)) {
+            for (auto *items : {&line.fixedSkuList, &line.optionalSkuList})
+                if (*items)
+                    for (SubGoodsInfo &item : **items)
+                        item.selected = line.selected;
+        }
+        inBatchOperationSelectNum();
+        refreshAllSelectCheckBoxStatus();
+    }
+    order_meal_out::sendSelectedGoodsIndex(index);
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+void AfterShoppingTrolleyLogic::setSubSelectPos(int index, int itemIndex)
+{
+    if (inBatchOperationValue)
+        return;
+    selectPosValue = index;
+    subSelectPosValue = itemIndex;
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+GoodsInfo *AfterShoppingTrolleyLogic::getSelectGoods()
+{
+    if (goodsList.isEmpty())
+        return nullptr;
+    const int index = std::clamp(selectPosValue, 0, int(goodsList.size()) - 1);
+    return &goodsList[index];
+}
+
+void AfterShoppingTrolleyLogic::setGoodsInfo(std::optional<GoodsInfo> line)
+{
+    goodsInfo = std::move(line);
+    subSelectPosValue.reset();
+    Q_EMIT updated();
+}
+
+void AfterShoppingTrolleyLogic::openSpecificationMethod(std::optional<GoodsInfo> line)
+{
+    const bool given = line.has_value();
+    setGoodsInfo(std::move(line));
+    QObject *panel = ControllerRegistry::instance().find(QStringLiteral("OrderMealOperationPanelLogic"));
+    if (panel && given)
+        QMetaObject::invokeMethod(panel, "openSpecificationMethod", Q_ARG(bool, true));
+}
+
+// --- batch operation -------------------------------------------------------------------------------
+
+void AfterShoppingTrolleyLogic::batchOperation()
+{
+    subSelectPosValue.reset();
+    inBatchOperationValue = !inBatchOperationValue;
+    if (!inBatchOperationValue) {
+        for (GoodsInfo &line : goodsList)
+            line.selected.reset();
+        inBatchOperationAllSelectValue = false;
+    }
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+bool AfterShoppingTrolleyLogic::inBatchOperationIsHaveNotSelectGoods() const
+{
+    for (const GoodsInfo &line : goodsList) {
+        if (isSetMeal(line)) {
+            for (const auto *items : {&line.fixedSkuList, &line.optionalSkuList})
+                if (*items)
+                    for (const SubGoodsInfo &item : **items)
+                        if (item.selected != true)
+                            return true;
+        } else if (line.selected != true) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AfterShoppingTrolleyLogic::inBatchOperationSelectNum()
+{
+    int count = 0;
+    for (const GoodsInfo &line : std::as_const(goodsList)) {
+        if (!isSetMeal(line)) {
+            count += line.selected == true ? 1 : 0;
+            continue;
+        }
+        if (line.selected != true)
+            continue;
+        int marked = 0;
+        int items = 0;
+        for (const auto *list : {&line.fixedSkuList, &line.optionalSkuList})
+            if (*list)
+                for (const SubGoodsInfo &item : **list) {
+                    ++items;
+                    marked += item.selected == true ? 1 : 0;
+                }
+        count += marked == items ? 1 : marked;
+    }
+    selectNumValue = count;
+}
+
+void AfterShoppingTrolleyLogic::refreshAllSelectCheckBoxStatus()
+{
+    inBatchOperationAllSelectValue = !inBatchOperationIsHaveNotSelectGoods();
+}
+
+// --- counts, prices, remarks, packing --------------------------------------------------------------
+
+void AfterShoppingTrolleyLogic::increasedNum()
+{
+    GoodsInfo *line = getSelectGoods();
+    if (!line)
+        return;
+    if (line->num.value_or(0) < maxNum)
+        updateGoodsNum(1, true);
+    else
+        AppToast::showToastCenter(trolleyText("dialog_max999"));
+}
+
+void AfterShoppingTrolleyLogic::decreasedNum()
+{
+    GoodsInfo *line = getSelectGoods();
+    if (!line) {
+        order_meal_out::resetPriceDisplay();
+        return;
+    }
+    if (GoodsUtil::isWeightGood(line->spuType))
+        return;
+    if (line->num.value_or(0) < 2)
+        deleteGoodsList(*line);
+    else
+        updateGoodsNum(1, false);
+}
+
+void AfterShoppingTrolleyLogic::updateGoodsNum(qint64 delta, bool increase, int index)
+{
+    const int at = index == -1 ? selectPosValue : index;
+    if (at < 0 || at >= goodsList.size())
+        return;
+    GoodsInfo &line = goodsList[at];
+    line.num = line.num.value_or(0) + (increase ? delta : -delta);
+    const GoodsInfo changed = line;
+    goodsCalculate();
+    _postBadge(false, delta, increase, changed);
+    _flipPanelRefresh();
+}
+
+void AfterShoppingTrolleyLogic::modifyGoodsNum(qint64 count, const GoodsInfo &line)
+{
+    const auto it = std::find_if(goodsList.begin(), goodsList.end(),
+                                 [&](const GoodsInfo &g) { return g.itemId == line.itemId; });
+    if (it == goodsList.end() || count == it->num.value_or(0))
+        return;
+    const qint64 former = it->num.value_or(0);
+    it->num = count;
+    const GoodsInfo changed = *it;
+    if (count != 0)
+        goodsCalculate();
+    else
+        deleteGoodsList(changed);
+    _postBadge(false, count - former, true, changed);
+}
+
+void AfterShoppingTrolleyLogic::updateGoodListInfo(GoodsInfo line, int index)
+{
+    if (goodsList.isEmpty())
+        goodsList.push_back(std::move(line));
+    else if (index >= 0 && index < goodsList.size())
+        goodsList[index] = std::move(line);
+    goodsCalculate();
+}
+
+QCoro::Task<> AfterShoppingTrolleyLogic::editGoodsPrice(QString priceText, QString skuId)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    bool ok = false;
+    const qint64 price = priceText.trimmed().toLongLong(&ok);
+    if (!ok) {
+        LogWork::writeLog(QStringLiteral("AfterShoppingTrolleyLogic.editGoodsPrice: not a whole number: ") + priceText,
+                          LogErrorType::logic);
+        co_return;
+    }
+    QStringList itemIds;
+    for (const GoodsInfo &line : std::as_const(goodsList))
+        if (line.skuId == skuId)
+            itemIds << line.itemId.value_or(QString());
+    CacheService &cache = CacheService::instance();
+    for (const QString &itemId : std::as_const(itemIds)) {
+        auto find = [&]() -> GoodsInfo * {
+            for (GoodsInfo &line : goodsList)
+                if (line.itemId == itemId && line.skuId == skuId)
+                    return &line;
+            return nullptr;
+        };
+        GoodsInfo *line = find();
+        if (!line)
+            continue;
+        line->price = price;
+        CacheService::SkuPtr sku = cache.getSkuInfoBySkuId(skuId);
+        if (!sku || !sku->salePrice) {
+            const QString spuId = line->spuId.value_or(QString());
+            const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpu(spuId);
+            if (!self)
+                co_return;
+            if (reply && reply->detail)
+                cache.addGoodsDetailByMap(spuId, *reply->detail);
+            sku = cache.getSkuInfoBySkuId(skuId);
+            line = find();
+            if (!line)
+                continue;
+        }
+        line->vipPrice = sku && sku->vipPrice ? *sku->vipPrice : price;
+    }
+    goodsCalculate();
+}
+
+void AfterShoppingTrolleyLogic::upDataSingleRemark(const QString &text)
+{
+    GoodsInfo *line = getSelectGoods();
+    if (!line)
+        return;
+    if (isSetMeal(*line) && subSelectPosValue) {
+        const qsizetype n = *subSelectPosValue;
+        if (!GoodsUtil::getSubGoodsInfo(*line, n))
+            return;
+        // The same walk as the look-up: fixed items first, unless the set meal has none.
+        const qsizetype fixed = trolleyItemCount(line->fixedSkuList);
+        if (GoodsUtil::isPackageFixGoodEmpty(*line))
+            (*line->optionalSkuList)[n].remark = text;
+        else if (n < fixed)
+            (*line->fixedSkuList)[n].remark = text;
+        else
+            (*line->optionalSkuList)[n - fixed].remark = text;
+    } else {
+        line->remark = text;
+    }
+    sendSubGoodsInfo();
+    Q_EMIT updated();
+}
+
+void AfterShoppingTrolleyLogic::upDataWholeRemark(const QString &text)
+{
+    remarkText = text;
+    order_meal_out::sendOrderRemark(text);
+    Q_EMIT updated();
+}
+
+void AfterShoppingTrolleyLogic::isSinglePackage()
+{
+    GoodsInfo *line = getSelectGoods();
+    if (!line)
+        return;
+    line->isPackage = line->isPackage == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    isAllPackageValue = std::all_of(goodsList.cbegin(), goodsList.cend(),
+                                    [](const GoodsInfo &g) { return g.isPackage == QLatin1String("1"); });
+    _flipPanelRefresh();
+    sendSubGoodsInfo();
+    Q_EMIT updated();
+}
+
+// --- deleting --------------------------------------------------------------------------------------
+
+void AfterShoppingTrolleyLogic::deleteGoodsList(const std::optional<GoodsInfo> &line)
+{
+    if (!line)
+        return;
+    // A line that is no longer in the cart (a voucher revocation removed it first) is not removed
+    // again: the cart or its stored copy must not be wiped for it.
+    const auto at = std::find_if(goodsList.cbegin(), goodsList.cend(),
+                                 [&](const GoodsInfo &g) { return g.itemId == line->itemId; });
+    if (at == goodsList.cend())
+        return;
+    if (GoodsUtil::isWeightGood(line->spuType) && continuousWeighOn()) {
+        const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(line->spuId);
+        const double unitRules = detail && detail->unitRules ? detail->unitRules->toDouble() : 0.0;
+        if (unitRules > 0)
+            order_meal_out::subtractContinuousWeigh(qint64(std::llround(line->goodsWeight.value_or(0.0) * unitRules)));
+    }
+    if (goodsList.size() == 1) {
+        order_meal_out::resetPriceDisplay();
+        clearShopping();
+        return;
+    }
+    const GoodsInfo removed = *at;
+    goodsList.erase(at);
+    goodsCalculate();
+    _postBadge(false, removed.num.value_or(1), false, removed);
+    if (selectPosValue == goodsList.size())
+        selectPosValue -= 1;
+    _flipPanelRefresh();
+}
+
+void AfterShoppingTrolleyLogic::clearShopping()
+{
+    if (continuousWeighOn())
+        order_meal_out::resetContinuousWeigh();
+    order_meal_out::showSubOrderPage(std::nullopt);
+    goodsInfo.reset();
+    goodsList.clear();
+    remarkText.clear();
+    selectPosValue = 0;
+    isAllPackageValue = false;
+    cartAmount = 0;
+    inBatchOperationValue = false;
+    isPrintGuestOrder = true;
+    isPrintProductionOrder = true;
+    CacheService::instance().updateTableOrder(tableId());
+    EventBusUtil::fire(TabBarBadgeEvent::clearAll());
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+QCoro::Task<bool> AfterShoppingTrolleyLogic::revokeVerificationCouponFirst(GoodsInfo line)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    const bool revoked = co_await order_meal_out::revokeVerificationCouponFirst(line.verificationRecordId.value_or(QString()));
+    if (!self)
+        co_return revoked;
+    if (revoked) {
+        CacheService::instance().removeCouponListByTableId(tableId());
+        deleteGoodsList(line);
+    }
+    co_return revoked;
+}
+
+void AfterShoppingTrolleyLogic::setVerificationCouponBusiOrderId(const QString &id)
+{
+    if (!id.isEmpty())
+        verificationCouponBusiOrderId = id;
+}
+
+// --- texts and amounts -----------------------------------------------------------------------------
+
+qint64 AfterShoppingTrolleyLogic::getServiceAmount(const ServiceFeeVoList &fee) const
+{
+    const qint64 guests = tableInfo ? tableInfo->peopleNowNum.value_or(0) : 0;
+    const qint64 base = cartAmount + (oldGoodsList ? goodsAmount : 0);
+    return fee.amountFen(guests, base);
+}
+
+QString AfterShoppingTrolleyLogic::getAttach(const std::optional<QList<AttachInfo>> &attaches, qint64 count)
+{
+    if (!attaches || attaches->isEmpty())
+        return QString();
+    QStringList entries;
+    for (const AttachInfo &a : *attaches)
+        entries << a.name.value_or(QString()) + QStringLiteral(" * ") + QString::number(count * a.num.value_or(1));
+    return trolleyText("flavouring") + QLatin1Char(':') + entries.join(QLatin1Char(','));
+}
+
+QString AfterShoppingTrolleyLogic::getMethod(const std::optional<QList<MethodInfo>> &methods)
+{
+    if (!methods || methods->isEmpty())
+        return QString();
+    QStringList names;
+    for (const MethodInfo &m : *methods)
+        names << m.name.value_or(QString());
+    return trolleyText("methodWork") + QLatin1Char(':') + names.join(QLatin1Char(','));
+}
+
+// --- leaving ---------------------------------------------------------------------------------------
+
+void AfterShoppingTrolleyLogic::getBack(bool isBack)
+{
+    EventBusUtil::fire(TabBarBadgeEvent::clearAll());
+    if (!isBack)
+        return;
+    shoppingCacheInfo.clear();
+    shoppingCacheInfo.goodsList = goodsList;
+    shoppingCacheInfo.remark = remarkText;
+    shoppingCacheInfo.selectPos = selectPosValue;
+    shoppingCacheInfo.subSelectPos = subSelectPosValue;
+    shoppingCacheInfo.isAllPackage = isAllPackageValue;
+    shoppingCacheInfo.inBatchOperation = inBatchOperationValue;
+    shoppingCacheInfo.verificationCouponBusiOrderId = verificationCouponBusiOrderId;
+    CacheService::instance().updateTableOrder(tableId(), std::make_shared<ShoppingCacheInfo>(shoppingCacheInfo));
+    AppNavigator::instance().pop();
+}
+
+void AfterShoppingTrolleyLogic::setOldGoodList(std::optional<QList<GoodsInfo>> lines)
+{
+    oldGoodsList = std::move(lines);
+    Q_EMIT updated();
+}
+
+void AfterShoppingTrolleyLogic::digitalDisplayOpenRefreshShowAmount()
+{
+    order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(cartAmount));
+}
+
+void AfterShoppingTrolleyLogic::onClose()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    if (continuousWeighOn())
+        order_meal_out::resetContinuousWeigh();
+    _goodsReloadSubscription.cancel();
+    _displaySubscription.cancel();
+    verificationCouponBusiOrderId.reset();
+    getBack(false);
+}
+
+// --- private ---------------------------------------------------------------------------------------
+
+void AfterShoppingTrolleyLogic::_flipPanelRefresh()
+{
+    panelRefreshFlag = !panelRefreshFlag;
+    Q_EMIT panelRefresh();
+}
+
+void AfterShoppingTrolleyLogic::_onPanelRefresh()
+{
+    if (QObject *panel = ControllerRegistry::instance().find(QStringLiteral("OrderMealOperationPanelLogic")))
+        QMetaObject::invokeMethod(panel, "refresh");
+}
+
+void AfterShoppingTrolleyLogic::_postBadge(bool removeAll, qint64 badgeNum, bool increase, const GoodsInfo &line)
+{
+    EventBusUtil::fire(TabBarBadgeEvent(removeAll, int(badgeNum), increase, line.spuId.value_or(QString()),
+                                        line.groupId.value_or(QString())));
+}
+
+// --- what the views draw ---------------------------------------------------------------------------
+
+QString AfterShoppingTrolleyLogic::cartAmountText() const { return moneyText(cartAmount); }
+
+QVariantMap AfterShoppingTrolleyLogic::_rowOf(const GoodsInfo &line, int index, bool selectable) const
+{
+    QVariantMap row;
+    row[QStringLiteral("index")] = index;
+    row[QStringLiteral("goodsName")] = lineName(line.languageSkuName, line.skuName);
+    row[QStringLiteral("quantityText")] =
+        QStringLiteral("*") + (GoodsUtil::isWeightGood(line.spuType) ? weightText(line.goodsWeight.value_or(0.0))
+                                                                     : QString::number(line.num.value_or(0)));
+    row[QStringLiteral("showPriceText")] = moneyText(line.getShowPrice());
+    const std::optional<qint64> original = line.getOriginalPrice();
+    row[QStringLiteral("originalPriceText")] = original ? moneyText(*original) : QString();
+    row[QStringLiteral("methodText")] = getMethod(line.methodList);
+    row[QStringLiteral("attachText")] = getAttach(line.attachList, line.num.value_or(1));
+    row[QStringLiteral("remark")] = line.remark.value_or(QString());
+    row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
+    row[QStringLiteral("waitStatus")] = line.waitStatus == QLatin1String("0");
+    const QString discount = line.cashierGoodsDiscount ? line.cashierGoodsDiscount->discountType.value_or(QString()) : QString();
+    row[QStringLiteral("gift")] = discount == QLatin1String("11");
+    const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(line.spuId);
+    row[QStringLiteral("showPropertyTag")] = line.isShowProPertyTag(detail.get());
+    row[QStringLiteral("showMethodTag")] = line.isShowMethodTag(detail.get());
+    row[QStringLiteral("showAttachTag")] = line.isShowAttachTag(detail.get());
+    const bool selected = !selectable ? false
+                          : inBatchOperationValue ? line.selected == true
+                                                  : index == selectPosValue && !goodsInfo;
+    row[QStringLiteral("isSelected")] = selected;
+
+    QVariantList subs;
+    const qint64 parentNum = line.num.value_or(1);
+    int j = 0;
+    for (const auto *list : {&line.fixedSkuList, &line.optionalSkuList}) {
+        if (!*list)
+            continue;
+        for (const SubGoodsInfo &item : **list) {
+            QVariantMap sub;
+            sub[QStringLiteral("index")] = j;
+            sub[QStringLiteral("goodsName")] = lineName(item.languageSkuName, item.skuName);
+            sub[QStringLiteral("quantityText")] = QStringLiteral("*") + QString::number(item.num.value_or(1) * parentNum);
+            sub[QStringLiteral("methodText")] = getMethod(item.methodList);
+            sub[QStringLiteral("attachText")] = getAttach(item.attachList, parentNum);
+            sub[QStringLiteral("remark")] = item.remark.value_or(QString());
+            sub[QStringLiteral("waitStatus")] = item.waitStatus == QLatin1String("0");
+            sub[QStringLiteral("gift")] = discount == QLatin1String("11");
+            const CacheService::DetailPtr itemDetail = CacheService::instance().queryGoodsDetailByMap(item.spuId);
+            sub[QStringLiteral("showPropertyTag")] = item.isShowProPertyTag(itemDetail.get());
+            sub[QStringLiteral("showMethodTag")] = item.isShowMethodTag(itemDetail.get());
+            sub[QStringLiteral("showAttachTag")] = item.isShowAttachTag(itemDetail.get());
+            sub[QStringLiteral("isSelected")] =
+                !selectable ? false
+                : inBatchOperationValue
+                    ? item.selected == true
+                    : index == selectPosValue && subSelectPosValue && *subSelectPosValue == j && !goodsInfo;
+            subs << sub;
+            ++j;
+        }
+    }
+    row[QStringLiteral("subs")] = subs;
+    return row;
+}
+
+QVariantList AfterShoppingTrolleyLogic::rows() const
+{
+    QVariantList out;
+    for (int i = 0; i < goodsList.size(); ++i)
+        out << _rowOf(goodsList.at(i), i, true);
+    return out;
+}
+
+QVariantList AfterShoppingTrolleyLogic::oldRows() const
+{
+    QVariantList out;
+    if (!oldGoodsList)
+        return out;
+    for (int i = 0; i < oldGoodsList->size(); ++i)
+        out << _rowOf(oldGoodsList->at(i), i, false);
+    return out;
+}
+
+QVariantList AfterShoppingTrolleyLogic::feeRows() const
+{
+    QVariantList out;
+    if (!serviceFeeVoList)
+        return out;
+    for (const ServiceFeeVoList &fee : *serviceFeeVoList) {
+        const qint64 amount = getServiceAmount(fee);
+        if (amount == 0)
+            continue;
+        const QString count = fee.serviceFeeType == QLatin1String("1")
+                                  ? QString::number(tableInfo ? tableInfo->peopleNowNum.value_or(0) : 0)
+                                  : QStringLiteral("1");
+        out << QVariantMap{{QStringLiteral("name"), fee.serviceFeeName.value_or(QString())},
+                           {QStringLiteral("countText"), QStringLiteral("*") + count},
+                           {QStringLiteral("amountText"), moneyText(amount)}};
+    }
+    return out;
+}

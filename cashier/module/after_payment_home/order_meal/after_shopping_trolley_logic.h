@@ -1,0 +1,172 @@
+#pragma once
+
+// The cart of the dine-in ordering page: the new lines of one table (newest first), the lines of
+// the same order sent earlier, the table's service fees and the must-order goods a new order
+// starts with. It keeps the selection, the batch marks, the whole-order remark and the packing
+// state, works out the cart amount itself (the sum of the lines' own amounts) and mirrors the cart
+// to the customer screen and the amount to the serial price display. Left with unsent lines, the
+// cart is kept per table in the goods cache and comes back when the table's page opens again.
+
+#include "module/config/cart_ports.h"
+#include "pub/entity/cart/goods_info.h"
+#include "pub/entity/shop_config/shop_order_detail.h"
+#include "pub/entity/table/table_info.h"
+#include "pub/event/event_bus_util.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class AfterShoppingTrolleyLogic : public QObject, public DineInCartPort {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the route binding of /afterOrderMeal")
+    Q_PROPERTY(int goodsCount READ goodsCount NOTIFY updated)
+    Q_PROPERTY(int selectPos READ selectPos NOTIFY updated)
+    Q_PROPERTY(int subSelectPos READ subSelectPosOrMinus NOTIFY updated)
+    Q_PROPERTY(bool inBatchOperation READ inBatchOperation NOTIFY updated)
+    Q_PROPERTY(bool inBatchOperationAllSelect READ inBatchOperationAllSelect NOTIFY updated)
+    Q_PROPERTY(int selectNum READ selectNum NOTIFY updated)
+    Q_PROPERTY(bool isAllPackage READ isAllPackage NOTIFY updated)
+    Q_PROPERTY(bool hasGoodsInfo READ hasGoodsInfo NOTIFY updated)
+    Q_PROPERTY(QString remark READ remark NOTIFY updated)
+    Q_PROPERTY(QString cartAmountText READ cartAmountText NOTIFY updated)
+    // What the cart list draws, composed here (see rows()).
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY updated)
+    Q_PROPERTY(QVariantList oldRows READ oldRows NOTIFY updated)
+    Q_PROPERTY(bool showOldGoods READ showOldGoods NOTIFY updated)
+    Q_PROPERTY(QVariantList feeRows READ feeRows NOTIFY updated)
+public:
+    static constexpr const char *typeName = "AfterShoppingTrolleyLogic";
+    static constexpr int maxNum = 999;
+
+    // `startFromRoute`: read the current route's arguments on the next turn of the event loop
+    // (how the route binding makes it); tests call onInit themselves.
+    explicit AfterShoppingTrolleyLogic(bool startFromRoute = false, QObject *parent = nullptr);
+    ~AfterShoppingTrolleyLogic() override;
+
+    static void registerType();
+    // The registered controller; made and registered (with a log line) when none is.
+    static AfterShoppingTrolleyLogic *to();
+    static bool isRegistered();
+
+    // --- DineInCartPort (the line builder) ---
+    QList<GoodsInfo> cartLines() const override { return goodsList; }
+    void addGoodsToCart(GoodsInfo line) override { addGoodsList(std::move(line)); }
+    void raiseNewestLine(int delta) override { updateGoodsNum(delta, true, 0); }
+
+    // --- set-up ---
+    QCoro::Task<> onInit(QVariantMap arguments);
+    QCoro::Task<> initMustList(std::optional<QList<MustEatVoList>> mustList);
+
+    // --- lines ---
+    void addGoodsList(GoodsInfo line);
+    static QString createItemId();
+    void goodsCalculate();
+    void sendSubGoodsInfo();
+    Q_INVOKABLE void setSelectPos(int index);
+    Q_INVOKABLE void setSubSelectPos(int index, int itemIndex);
+    GoodsInfo *getSelectGoods();
+    void setGoodsInfo(std::optional<GoodsInfo> line);
+    void openSpecificationMethod(std::optional<GoodsInfo> line);
+
+    // --- batch operation ---
+    Q_INVOKABLE void batchOperation();
+    bool inBatchOperationIsHaveNotSelectGoods() const;
+    void inBatchOperationSelectNum();
+    void refreshAllSelectCheckBoxStatus();
+
+    // --- counts, prices, remarks, packing ---
+    Q_INVOKABLE void increasedNum();
+    Q_INVOKABLE void decreasedNum();
+    void modifyGoodsNum(qint64 count, const GoodsInfo &line);
+    void updateGoodsNum(qint64 delta, bool increase, int index = -1);
+    void updateGoodListInfo(GoodsInfo line, int index);
+    QCoro::Task<> editGoodsPrice(QString priceText, QString skuId);
+    Q_INVOKABLE void upDataSingleRemark(const QString &text);
+    Q_INVOKABLE void upDataWholeRemark(const QString &text);
+    Q_INVOKABLE void isSinglePackage();
+
+    // --- deleting ---
+    void deleteGoodsList(const std::optional<GoodsInfo> &line);
+    Q_INVOKABLE void clearShopping();
+    QCoro::Task<bool> revokeVerificationCouponFirst(GoodsInfo line);
+    void setVerificationCouponBusiOrderId(const QString &id);
+
+    // --- texts and amounts ---
+    qint64 getServiceAmount(const ServiceFeeVoList &fee) const;
+    static QString getAttach(const std::optional<QList<AttachInfo>> &attaches, qint64 count);
+    static QString getMethod(const std::optional<QList<MethodInfo>> &methods);
+
+    // --- leaving ---
+    Q_INVOKABLE void getBack(bool isBack = true);
+    void setOldGoodList(std::optional<QList<GoodsInfo>> lines);
+    void digitalDisplayOpenRefreshShowAmount();
+    // The controller's close step: the subscriptions end, the voucher order id is dropped and the
+    // clear-all badge event goes out.
+    void onClose();
+
+    // --- state ---
+    std::optional<GoodsInfo> goodsInfo;
+    QList<GoodsInfo> goodsList;
+    std::optional<QList<GoodsInfo>> oldGoodsList;
+    QString remarkText;
+    int selectPosValue = 0;
+    std::optional<int> subSelectPosValue;
+    bool isAllPackageValue = false;
+    bool inBatchOperationValue = false;
+    bool inBatchOperationAllSelectValue = false;
+    int selectNumValue = 0;
+    qint64 cartAmount = 0;
+    std::shared_ptr<TableInfo> tableInfo;
+    std::optional<QString> tableStatus;
+    bool isAddMeal = false;
+    bool isPrintGuestOrder = true;
+    bool isPrintProductionOrder = true;
+    std::optional<QList<ServiceFeeVoList>> serviceFeeVoList;
+    qint64 goodsAmount = 0;
+    bool panelRefreshFlag = false;
+    ShoppingCacheInfo shoppingCacheInfo;
+    std::optional<QString> verificationCouponBusiOrderId;
+
+    // QML reads
+    int goodsCount() const { return int(goodsList.size()); }
+    int selectPos() const { return selectPosValue; }
+    int subSelectPosOrMinus() const { return subSelectPosValue.value_or(-1); }
+    bool inBatchOperation() const { return inBatchOperationValue; }
+    bool inBatchOperationAllSelect() const { return inBatchOperationAllSelectValue; }
+    int selectNum() const { return selectNumValue; }
+    bool isAllPackage() const { return isAllPackageValue; }
+    bool hasGoodsInfo() const { return goodsInfo.has_value(); }
+    QString remark() const { return remarkText; }
+    QString cartAmountText() const;
+    // One map per new line: index, goodsName, quantityText, showPriceText, originalPriceText,
+    // methodText, attachText, remark, isPackage, waitStatus, discountType, the three tag flags,
+    // isSelected, and "subs": its set-meal items (index, goodsName, quantityText, methodText,
+    // attachText, remark, waitStatus, discountType, tag flags, isSelected).
+    QVariantList rows() const;
+    QVariantList oldRows() const;
+    bool showOldGoods() const { return oldGoodsList.has_value(); }
+    // The fee rows with an amount: name, countText ("*3", "*1") and amountText.
+    QVariantList feeRows() const;
+    QString tableId() const;
+
+Q_SIGNALS:
+    void updated();
+    // panelRefreshFlag flipped: the operation panel redraws.
+    void panelRefresh();
+
+private:
+    void _flipPanelRefresh();
+    void _postBadge(bool removeAll, qint64 badgeNum, bool increase, const GoodsInfo &line);
+    void _onPanelRefresh();
+    QVariantMap _rowOf(const GoodsInfo &line, int index, bool selectable) const;
+    EventSubscription _goodsReloadSubscription;
+    EventSubscription _displaySubscription;
+    bool _closed = false;
+};

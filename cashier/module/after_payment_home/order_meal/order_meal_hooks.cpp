@@ -1,0 +1,185 @@
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+
+#include "global/currency_symbol.h"
+#include "global/sub_window_manager.h"
+#include "intl/messages_controller.h"
+#include "pub/log/unset_seam_log.h"
+
+#include <QJsonDocument>
+
+OrderMealHooks &OrderMealHooks::instance()
+{
+    static OrderMealHooks hooks;
+    return hooks;
+}
+
+namespace {
+OrderMealHooks &orderMealHooks() { return OrderMealHooks::instance(); }
+
+void sendToScreen(const QString &method, const QVariantMap &arguments)
+{
+    if (orderMealHooks().sendToCustomerScreen)
+        orderMealHooks().sendToCustomerScreen(method, arguments);
+    else
+        SubWindowManager::instance().send(method, arguments);
+}
+
+void unset(const char *seam) { UnsetSeamLog::once(QString::fromLatin1(seam)); }
+} // namespace
+
+namespace order_meal_out {
+
+void showSubOrderPage(const std::optional<entity::Json> &detail)
+{
+    if (!detail) {
+        sendToScreen(QStringLiteral("goodsList"), {});
+        return;
+    }
+    const MessagesController &language = MessagesController::instance();
+    const QString symbol = CurrencySymbol::instance().symbol();
+    sendToScreen(QStringLiteral("subDisplayPage"),
+                 {{QStringLiteral("subDisplayPage"), 1},
+                  {QStringLiteral("languageCode"), language.languageCode()},
+                  {QStringLiteral("countryCode"), language.countryCode()},
+                  {QStringLiteral("currencySymbol"), symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol}});
+    const QByteArray text = QByteArray::fromStdString(detail->dump());
+    sendToScreen(QStringLiteral("goodsList"), QJsonDocument::fromJson(text).toVariant().toMap());
+}
+
+void sendSelectedGoodsIndex(int index)
+{
+    sendToScreen(QStringLiteral("goodsIndex"), {{QStringLiteral("selectedIndex"), index}});
+}
+
+void sendOrderRemark(const QString &remark)
+{
+    sendToScreen(QStringLiteral("orderRemark"), {{QStringLiteral("orderRemark"), remark}});
+}
+
+void showSubBannerPage()
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    sendToScreen(QStringLiteral("subDisplayPage"),
+                 {{QStringLiteral("page"), 0}, {QStringLiteral("currencySymbol"), symbol}});
+}
+
+void writePriceDisplay(const QString &amount)
+{
+    if (orderMealHooks().writePriceDisplay)
+        orderMealHooks().writePriceDisplay(amount);
+    else
+        unset("OrderMealHooks.writePriceDisplay");
+}
+
+void resetPriceDisplay()
+{
+    if (orderMealHooks().resetPriceDisplay)
+        orderMealHooks().resetPriceDisplay();
+    else
+        unset("OrderMealHooks.resetPriceDisplay");
+}
+
+bool isGroupPurchaseVerificationGoods(const GoodsInfo &line)
+{
+    if (orderMealHooks().isGroupPurchaseVerificationGoods)
+        return orderMealHooks().isGroupPurchaseVerificationGoods(line);
+    unset("OrderMealHooks.isGroupPurchaseVerificationGoods");
+    return false;
+}
+
+void finishVerificationCouponGoods()
+{
+    if (orderMealHooks().finishVerificationCouponGoods)
+        orderMealHooks().finishVerificationCouponGoods();
+    else
+        unset("OrderMealHooks.finishVerificationCouponGoods");
+}
+
+QCoro::Task<bool> revokeVerificationCouponFirst(QString verificationRecordId)
+{
+    if (!orderMealHooks().revokeVerificationCouponFirst) {
+        unset("OrderMealHooks.revokeVerificationCouponFirst");
+        co_return false;
+    }
+    co_return co_await orderMealHooks().revokeVerificationCouponFirst(std::move(verificationRecordId));
+}
+
+bool isVerifyFlowInProgress()
+{
+    if (orderMealHooks().isVerifyFlowInProgress)
+        return orderMealHooks().isVerifyFlowInProgress();
+    unset("OrderMealHooks.isVerifyFlowInProgress");
+    return false;
+}
+
+void subtractContinuousWeigh(qint64 grams)
+{
+    if (orderMealHooks().subtractContinuousWeigh)
+        orderMealHooks().subtractContinuousWeigh(grams);
+    else
+        unset("OrderMealHooks.subtractContinuousWeigh");
+}
+
+void resetContinuousWeigh()
+{
+    if (orderMealHooks().resetContinuousWeigh)
+        orderMealHooks().resetContinuousWeigh();
+    else
+        unset("OrderMealHooks.resetContinuousWeigh");
+}
+
+bool reverseOrderFlag()
+{
+    if (orderMealHooks().reverseOrderFlag)
+        return orderMealHooks().reverseOrderFlag();
+    unset("OrderMealHooks.reverseOrderFlag");
+    return false;
+}
+
+void clearReverseOrderFlag()
+{
+    if (orderMealHooks().clearReverseOrderFlag)
+        orderMealHooks().clearReverseOrderFlag();
+    else
+        unset("OrderMealHooks.clearReverseOrderFlag");
+}
+
+void setSearchQuery(const QString &query)
+{
+    if (orderMealHooks().setSearchQuery)
+        orderMealHooks().setSearchQuery(query);
+    else
+        unset("OrderMealHooks.setSearchQuery");
+}
+
+void handleProductBarcode(const QString &code, std::function<void(const QString &)> fallback)
+{
+    if (orderMealHooks().handleProductBarcode)
+        orderMealHooks().handleProductBarcode(code, std::move(fallback));
+    else
+        unset("OrderMealHooks.handleProductBarcode");
+}
+
+void handleGroupFirstVerify(const QString &code, const QString &platform)
+{
+    if (orderMealHooks().handleGroupFirstVerify)
+        orderMealHooks().handleGroupFirstVerify(code, platform);
+    else
+        unset("OrderMealHooks.handleGroupFirstVerify");
+}
+
+void registerBlindScan(QObject *page, const QString &pageType, bool orderPage, OrderMealHooks::BlindScanCallback callback)
+{
+    if (orderMealHooks().registerBlindScan)
+        orderMealHooks().registerBlindScan(page, pageType, orderPage, std::move(callback));
+    else
+        unset("OrderMealHooks.registerBlindScan");
+}
+
+void unregisterBlindScan(QObject *page)
+{
+    if (orderMealHooks().unregisterBlindScan)
+        orderMealHooks().unregisterBlindScan(page);
+}
+
+} // namespace order_meal_out

@@ -1,0 +1,89 @@
+#pragma once
+
+// What the ordering page and its cart reach outside themselves: the customer second screen, the
+// serial price display, the voucher-first flow, continuous weighing, the re-opened-order flag of
+// the table screen, the title-bar goods search and the blind-scan handlers. The customer screen
+// goes through the customer-screen window manager by default; every other entry stays empty until
+// its owner installs it, and an empty entry logs the unset seam once and does nothing (answers
+// false).
+
+#include "pub/entity/base/record_io.h"
+#include "pub/entity/cart/goods_info.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+struct OrderMealHooks {
+    // One message to the customer screen; empty: the customer-screen window manager.
+    std::function<void(const QString &method, const QVariantMap &arguments)> sendToCustomerScreen;
+
+    // The serial price display: shows an amount text; back to "0.00".
+    std::function<void(const QString &amount)> writePriceDisplay;
+    std::function<void()> resetPriceDisplay;
+
+    // The voucher-first group-purchase flow: the line came from an active flow; end that flow;
+    // revoke a verification record; a flow is in progress.
+    std::function<bool(const GoodsInfo &line)> isGroupPurchaseVerificationGoods;
+    std::function<void()> finishVerificationCouponGoods;
+    std::function<QCoro::Task<bool>(QString verificationRecordId)> revokeVerificationCouponFirst;
+    std::function<bool()> isVerifyFlowInProgress;
+
+    // The continuous-weighing anchor: lower by grams; back to 0.
+    std::function<void(qint64 grams)> subtractContinuousWeigh;
+    std::function<void()> resetContinuousWeigh;
+
+    // The table screen's flag of a re-opened order, and its reset.
+    std::function<bool()> reverseOrderFlag;
+    std::function<void()> clearReverseOrderFlag;
+
+    // The title-bar goods search takes a query.
+    std::function<void(const QString &query)> setSearchQuery;
+
+    // Blind scans left to the page: a product barcode (the fallback gets the code when the barcode
+    // cannot be added) and a group-purchase voucher of a platform.
+    std::function<void(const QString &code, std::function<void(const QString &)> fallback)> handleProductBarcode;
+    std::function<void(const QString &code, const QString &platform)> handleGroupFirstVerify;
+
+    // The scan manager: the page's callback for scans no input field took (code, kind, platform),
+    // registered with the page type and the order-page flag; and its removal.
+    using BlindScanCallback = std::function<void(const QString &code, const QString &kind, const QString &platform)>;
+    std::function<void(QObject *page, const QString &pageType, bool orderPage, BlindScanCallback callback)>
+        registerBlindScan;
+    std::function<void(QObject *page)> unregisterBlindScan;
+
+    static OrderMealHooks &instance();
+};
+
+// The calls through the hooks, each with its unset-seam line.
+namespace order_meal_out {
+// "subDisplayPage" then "goodsList" with the detail; without a detail "goodsList" alone (the
+// customer screen's cart empties).
+void showSubOrderPage(const std::optional<entity::Json> &detail);
+void sendSelectedGoodsIndex(int index);
+void sendOrderRemark(const QString &remark);
+void showSubBannerPage();
+
+void writePriceDisplay(const QString &amount);
+void resetPriceDisplay();
+
+bool isGroupPurchaseVerificationGoods(const GoodsInfo &line);
+void finishVerificationCouponGoods();
+QCoro::Task<bool> revokeVerificationCouponFirst(QString verificationRecordId);
+bool isVerifyFlowInProgress();
+
+void subtractContinuousWeigh(qint64 grams);
+void resetContinuousWeigh();
+
+bool reverseOrderFlag();
+void clearReverseOrderFlag();
+
+void setSearchQuery(const QString &query);
+void handleProductBarcode(const QString &code, std::function<void(const QString &)> fallback);
+void handleGroupFirstVerify(const QString &code, const QString &platform);
+void registerBlindScan(QObject *page, const QString &pageType, bool orderPage, OrderMealHooks::BlindScanCallback callback);
+void unregisterBlindScan(QObject *page);
+} // namespace order_meal_out

@@ -1,0 +1,49 @@
+import QtQuick
+import Cashier
+
+// The minus or plus key of a number stepper, 34 units high. Stacked minus, number box, plus they
+// read as one rounded box: the minus key rounds its top corners, the plus key its bottom ones.
+// Disabled it is pale and ignores taps, whatever its action.
+Item {
+    id: key
+    objectName: plus ? "countButtonPlus" : "countButtonMinus"
+
+    property bool hasAction: true
+    property bool disabled: false
+    property bool plus: true
+    signal tapped()
+
+    readonly property bool _live: hasAction && !disabled
+    readonly property real _r: ScreenScale.w(4)
+
+    width: parent ? parent.width : ScreenScale.w(74)
+    height: ScreenScale.w(34)
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: ScreenScale.w(4)
+        anchors.rightMargin: ScreenScale.w(4)
+        clip: true
+        // Rounded on all corners and pushed past the flat side, which the clip cuts off.
+        Rectangle {
+            width: parent.width
+            height: parent.height + key._r
+            y: key.plus ? -key._r : 0
+            radius: key._r
+            color: key._live ? "#FFFFFF" : "#F5F5F5"
+            border.width: 1
+            border.color: "#DDDDDD"
+        }
+        AppIcon {
+            anchors.centerIn: parent
+            name: key.plus ? "add_black_icon" : "remove_black_icon"
+            size: 18
+            tint: key._live ? undefined : "#C8C8C8"
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: key._live
+            onClicked: key.tapped()
+        }
+    }
+}

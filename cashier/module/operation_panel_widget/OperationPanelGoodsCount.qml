@@ -1,0 +1,54 @@
+import QtQuick
+import Cashier
+
+// The number stepper of the pay-first counter: minus, the count box, plus; nothing without the
+// pay-first cart.
+Column {
+    id: stepper
+    objectName: "operationPanelGoodsCount"
+
+    width: parent ? parent.width : ScreenScale.w(74)
+    visible: counter.shown
+    topPadding: ScreenScale.w(11)
+
+    OperationPanelGoodsCountState {
+        id: counter
+    }
+
+    CountButton {
+        plus: false
+        disabled: counter.stepLocked
+        onTapped: counter.minus()
+    }
+    Item {
+        width: stepper.width
+        height: ScreenScale.w(50)
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: ScreenScale.w(4)
+            anchors.rightMargin: ScreenScale.w(4)
+            color: "#FFFFFF"
+            Rectangle { width: 1; height: parent.height; color: "#DDDDDD" }
+            Rectangle { width: 1; height: parent.height; anchors.right: parent.right; color: "#DDDDDD" }
+            Text {
+                objectName: "goodsCountText"
+                anchors.centerIn: parent
+                text: counter.countText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(14)
+                font.bold: true
+                color: "#222222"
+            }
+            MouseArea {
+                objectName: "goodsCountBox"
+                anchors.fill: parent
+                onClicked: counter.countTapped()
+            }
+        }
+    }
+    CountButton {
+        plus: true
+        disabled: counter.stepLocked
+        onTapped: counter.plus()
+    }
+}

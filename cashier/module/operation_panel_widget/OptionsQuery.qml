@@ -1,0 +1,85 @@
+import QtQuick
+import Cashier
+
+// The goods search results laid over the goods browser while the title-bar search holds a query:
+// cards four to a row, or "notFoundProduct" when a query matches nothing.
+Rectangle {
+    id: results
+    objectName: "optionsQuery"
+
+    property string query: ""
+    // One map per matching goods: name, priceText, soldOut.
+    property var goods: []
+    // A tap on a card that is not sold out (the permission gate and the adding follow).
+    signal goodsTapped(int index)
+
+    readonly property real _gap: ScreenScale.w(6)
+    readonly property bool _showGrid: goods.length > 0 || query === ""
+
+    color: "#F5F6F7"
+
+    GridView {
+        id: grid
+        objectName: "optionsQueryGrid"
+        visible: results._showGrid
+        x: results._gap
+        y: results._gap
+        width: parent.width - results._gap
+        height: parent.height - results._gap
+        cellWidth: width / 4
+        cellHeight: (cellWidth - results._gap) * 96 / 174 + results._gap
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+        model: results.goods
+        delegate: Item {
+            id: cell
+            required property var modelData
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+            Rectangle {
+                objectName: "optionsQueryCard"
+                width: parent.width - results._gap
+                height: parent.height - results._gap
+                radius: ScreenScale.w(4)
+                color: cell.modelData.soldOut ? "#EEEEEE" : "#FFFFFF"
+                Text {
+                    x: ScreenScale.w(8)
+                    y: ScreenScale.w(8)
+                    width: parent.width - 2 * x
+                    text: cell.modelData.name
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(11)
+                    font.bold: true
+                    color: "#222222"
+                }
+                Text {
+                    x: ScreenScale.w(8)
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: ScreenScale.w(8)
+                    text: cell.modelData.priceText
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(11)
+                    color: "#F52F3E"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !cell.modelData.soldOut
+                    onClicked: results.goodsTapped(cell.index)
+                }
+            }
+        }
+    }
+    Text {
+        objectName: "notFoundProduct"
+        visible: !results._showGrid
+        anchors.centerIn: parent
+        text: qsTrId("notFoundProduct")
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+        color: "#999999"
+    }
+}

@@ -1,0 +1,568 @@
+// The dine-in ordering cart against the fake merchant server and the fake clock, with recorders of
+// the customer screen, the serial price display and the goods-badge events on the bus.
+
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+
+#include "net/net_test_fixture.h"
+#include "recording_toast_presenter.h"
+#include "temp_home.h"
+
+#include "global/app_navigator.h"
+#include "global/app_start.h"
+#include "global/controller_registry.h"
+#include "intl/messages.h"
+#include "module/config/cart_ports.h"
+#include "net/local/sp_manager.h"
+#include "pub/get_logic/service_and_must_list_logic.h"
+#include "pub/service/cache_service.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <variant>
+
+namespace {
+
+using TrolleyJson = nlohmann::ordered_json;
+
+struct ScreenMessage {
+    QString method;
+    QVariantMap arguments;
+};
+
+struct BadgeRecord {
+    bool removeAll;
+    int badgeNum;
+    bool increase;
+    QString spuId;
+};
+
+// A task without a result, as one with an empty result (Pending keeps a result).
+QCoro::Task<std::monostate> trolleyDone(QCoro::Task<> task)
+{
+    co_await std::move(task);
+    co_return std::monostate{};
+}
+
+GoodsInfo trolleyLine(const char *spuId, qint64 price, std::optional<qint64> num, const char *spuType = "0")
+{
+    GoodsInfo line;
+    line.spuId = QString::fromLatin1(spuId);
+    line.skuId = QStringLiteral("sku-") + QString::fromLatin1(spuId);
+    line.groupId = QStringLiteral("g1");
+    line.skuName = QStringLiteral("goods ") + QString::fromLatin1(spuId);
+    line.price = price;
+    line.num = num;
+    line.spuType = QString::fromLatin1(spuType);
+    return line;
+}
+
+TableInfo trolleyTable(const char *id, std::optional<qint64> guests)
+{
+    TableInfo table;
+    table.tableId = QString::fromLatin1(id);
+    table.tableStatus = QStringLiteral("1");
+    table.peopleNowNum = guests;
+    return table;
+}
+
+ServiceFeeVoList trolleyFee(const char *type, qint64 fee, const char *name = "fee")
+{
+    ServiceFeeVoList f;
+    f.serviceFeeType = QString::fromLatin1(type);
+    f.fee = fee;
+    f.serviceFeeName = QString::fromLatin1(name);
+    f.serviceFeeId = QStringLiteral("F-") + QString::fromLatin1(type);
+    return f;
+}
+
+class CartTest : public PipelineTest {
+protected:
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        OrderMealHooks &hooks = OrderMealHooks::instance();
+        hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &arguments) {
+            screen.push_back({method, arguments});
+        };
+        hooks.writePriceDisplay = [this](const QString &amount) { display << amount; };
+        hooks.resetPriceDisplay = [this] { display << QStringLiteral("0.00"); };
+        badgeSubscription = EventBusUtil::listen<TabBarBadgeEvent>([this](const TabBarBadgeEvent &e) {
+            badges.push_back({e.removeAll, e.badgeNum, e.numChangeFlag, e.spuId});
+        });
+    }
+    void TearDown() override
+    {
+        logic.reset();
+        badgeSubscription.cancel();
+        OrderMealHooks::instance() = OrderMealHooks();
+        PipelineTest::TearDown();
+    }
+
+    // Opens the cart with these route arguments and waits for its set-up.
+    AfterShoppingTrolleyLogic &open(QVariantMap arguments)
+    {
+        logic = std::make_unique<AfterShoppingTrolleyLogic>();
+        start(trolleyDone(logic->onInit(std::move(arguments)))).wait();
+        settle();
+        return *logic;
+    }
+    static QVariantMap tableArgs(const TableInfo &table, std::optional<QList<ServiceFeeVoList>> fees = QList<ServiceFeeVoList>())
+    {
+        QVariantMap args{{QStringLiteral("tableKey"), QVariant::fromValue(table)}};
+        if (fees)
+            args.insert(QStringLiteral("serviceFeeVoListKey"), QVariant::fromValue(*fees));
+        return args;
+    }
+    // Bus events arrive on a later turn of the event loop.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    QList<ScreenMessage> screenMessages(const QString &method) const
+    {
+        QList<ScreenMessage> out;
+        for (const ScreenMessage &m : screen)
+            if (m.method == method)
+                out << m;
+        return out;
+    }
+    void clearRecords()
+    {
+        screen.clear();
+        display.clear();
+        badges.clear();
+        toasts.toasts.clear();
+    }
+
+    TempHome home;
+    RecordingToastPresenter toasts;
+    std::unique_ptr<AfterShoppingTrolleyLogic> logic;
+    QList<ScreenMessage> screen;
+    QStringList display;
+    std::vector<BadgeRecord> badges;
+    EventSubscription badgeSubscription;
+};
+
+MustEatVoList trolleyMustEat(const QStringList &spuIds)
+{
+    MustEatVoList rule;
+    rule.status = QStringLiteral("1");
+    rule.channelList = QStringList{QStringLiteral("POS_TABLE")};
+    rule.openTableRule = QStringLiteral("1"); // one per guest
+    QList<GoodsDefaultSkuDto> entries;
+    for (const QString &spu : spuIds) {
+        GoodsDefaultSkuDto entry;
+        entry.spuId = spu;
+        entry.skuId = QStringLiteral("sku-") + spu;
+        entry.salePrice = 200;
+        entry.groupId = QStringLiteral("g-must");
+        entries << entry;
+    }
+    rule.goodsDefaultSkuDTO = entries;
+    return rule;
+}
+
+// A cached detail, so that the must-order goods need no fetch.
+void trolleyCacheSku(const QString &spuId, const char *name)
+{
+    auto detail = GoodsSpuEntityDetail::fromJson(TrolleyJson::parse(
+        QStringLiteral(R"({"spuId":"%1","skuList":[{"skuId":"sku-%1","skuName":"%2","salePrice":200,"vipPrice":180}]})")
+            .arg(spuId, QString::fromUtf8(name))
+            .toStdString()));
+    ASSERT_TRUE(detail.has_value());
+    CacheService::instance().addGoodsDetailByMap(spuId, *detail);
+}
+
+} // namespace
+
+TEST_F(CartTest, aNewOrderStartsWithTheMustOrderLinesAndSelectsTheFirstHalfASecondLater)
+{
+    trolleyCacheSku(QStringLiteral("rice"), "Rice");
+    trolleyCacheSku(QStringLiteral("tea"), "Tea");
+    QVariantMap args = tableArgs(trolleyTable("T1", 3));
+    args.insert(QStringLiteral("mustEatListKey"),
+                QVariant::fromValue(QList<MustEatVoList>{trolleyMustEat({QStringLiteral("rice"), QStringLiteral("tea")})}));
+    AfterShoppingTrolleyLogic &cart = open(args);
+
+    ASSERT_EQ(cart.goodsList.size(), 2);
+    // Each went first in turn: the last of the rule stands first.
+    EXPECT_EQ(cart.goodsList[0].spuId, QStringLiteral("tea"));
+    EXPECT_EQ(cart.goodsList[1].skuName, QStringLiteral("Rice"));
+    EXPECT_EQ(cart.goodsList[0].num, 3); // one per guest
+    EXPECT_EQ(cart.cartAmount, 1200);
+    EXPECT_TRUE(screenMessages(QStringLiteral("goodsIndex")).isEmpty());
+    clock.advance(499);
+    EXPECT_TRUE(screenMessages(QStringLiteral("goodsIndex")).isEmpty());
+    clock.advance(1);
+    const auto selected = screenMessages(QStringLiteral("goodsIndex"));
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].arguments.value(QStringLiteral("selectedIndex")).toInt(), 0);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/shopManage/v1/shopDetailByTableId")).isEmpty());
+
+    // Adding to an order that exists takes no must-order lines.
+    args.insert(QStringLiteral("addMealKey"), true);
+    AfterShoppingTrolleyLogic &adding = open(args);
+    EXPECT_TRUE(adding.goodsList.isEmpty());
+}
+
+TEST_F(CartTest, aPickedLineGoesFirstWithAnIdOfItsOwnAndMovesTheBadge)
+{
+    AfterShoppingTrolleyLogic &cart = open(tableArgs(trolleyTable("T1", 2)));
+    cart.addGoodsList(trolleyLine("a", 1000, 1));
+    cart.setSelectPos(0);
+    cart.addGoodsList(trolleyLine("b", 500, 2));
+    cart.addGoodsList(trolleyLine("c", 300, std::nullopt));
+    settle();
+
+    ASSERT_EQ(cart.goodsList.size(), 3);
+    EXPECT_EQ(cart.goodsList[0].spuId, QStringLiteral("c"));
+    EXPECT_EQ(cart.selectPosValue, 0);
+    const QRegularExpression idForm(QStringLiteral("^[1-9][0-9]{14,16}$"));
+    QSet<QString> ids;
+    for (const GoodsInfo &line : cart.goodsList) {
+        EXPECT_TRUE(idForm.match(*line.itemId).hasMatch()) << line.itemId->toStdString();
+        ids.insert(*line.itemId);
+    }
+    // The clock stands still: all three were made in one millisecond.
+    EXPECT_EQ(ids.size(), 3);
+    ASSERT_EQ(badges.size(), 3u);
+    EXPECT_EQ(badges[1].badgeNum, 2);
+    EXPECT_EQ(badges[2].badgeNum, 1); // a line without a count counts as one
+    EXPECT_TRUE(badges[2].increase);
+    EXPECT_EQ(badges[2].spuId, QStringLiteral("c"));
+
+    // The customer screen mirrors the cart: lines, their number (not portions) and the amount.
+    const auto lists = screenMessages(QStringLiteral("goodsList"));
+    ASSERT_FALSE(lists.isEmpty());
+    const QVariantMap detail = lists.last().arguments;
+    EXPECT_EQ(detail.value(QStringLiteral("goodsList")).toList().size(), 3);
+    EXPECT_EQ(detail.value(QStringLiteral("orderRealAmt")).toLongLong(), 1000 + 1000 + 300);
+    const QVariantMap totals = detail.value(QStringLiteral("allStatisticGoods")).toMap();
+    EXPECT_EQ(totals.value(QStringLiteral("allGoodsNum")).toInt(), 3);
+    EXPECT_EQ(totals.value(QStringLiteral("allOriginalPriceSum")).toLongLong(), 2300);
+    EXPECT_EQ(display.last(), QStringLiteral("23.00"));
+}
+
+TEST_F(CartTest, plusAndMinusKeepTheCountBetweenOneAndNineHundredNinetyNine)
+{
+    struct Case {
+        const char *name;
+        std::optional<qint64> num;
+        const char *spuType;
+        bool plus;
+        std::optional<qint64> after; // none: the line is gone
+        bool toast;
+    };
+    const Case cases[] = {
+        {"plus at 998", 998, "0", true, 999, false},
+        {"plus at 999", 999, "0", true, 999, true},
+        {"minus at 2", 2, "0", false, 1, false},
+        {"minus at 1", 1, "0", false, std::nullopt, false},
+        {"minus on a weighed line", std::nullopt, "2", false, std::optional<qint64>(), false},
+    };
+    for (const Case &c : cases) {
+        AfterShoppingTrolleyLogic &cart = open(tableArgs(trolleyTable("T1", 2)));
+        cart.addGoodsList(trolleyLine("other", 100, 1));
+        cart.addGoodsList(trolleyLine("x", 100, c.num, c.spuType));
+        clearRecords();
+        c.plus ? cart.increasedNum() : cart.decreasedNum();
+        const bool weighed = QLatin1String(c.spuType) == QLatin1String("2");
+        if (weighed) {
+            EXPECT_EQ(cart.goodsList.size(), 2) << c.name;
+        } else if (c.after) {
+            ASSERT_EQ(cart.goodsList.size(), 2) << c.name;
+            EXPECT_EQ(cart.goodsList[0].num, c.after) << c.name;
+        } else {
+            ASSERT_EQ(cart.goodsList.size(), 1) << c.name;
+            EXPECT_EQ(cart.goodsList[0].spuId, QStringLiteral("other")) << c.name;
+        }
+        EXPECT_EQ(toasts.messages().contains(Messages::text(QStringLiteral("dialog_max999"))), c.toast) << c.name;
+    }
+    EXPECT_EQ(Messages::text(QStringLiteral("dialog_max999")).isEmpty(), false);
+
+    // Minus on an empty cart sets the price display to zero.
+    AfterShoppingTrolleyLogic &empty = open(tableArgs(trolleyTable("T2", 2)));
+    display.clear();
+    empty.decreasedNum();
+    EXPECT_EQ(display, QStringList{QStringLiteral("0.00")});
+}
+
+TEST_F(CartTest, deletingTheOnlyLineClearsTheCartTheStoredCartAndTheCustomerScreen)
+{
+    AfterShoppingTrolleyLogic &cart = open(tableArgs(trolleyTable("T1", 2)));
+    cart.addGoodsList(trolleyLine("a", 1000, 1));
+    CacheService::instance().updateTableOrder(QStringLiteral("T1"), std::make_shared<ShoppingCacheInfo>());
+    settle();
+    clearRecords();
+
+    cart.decreasedNum();
+    settle();
+    EXPECT_TRUE(cart.goodsList.isEmpty());
+    EXPECT_EQ(cart.cartAmount, 0);
+    EXPECT_EQ(CacheService::instance().getTableOrder(QStringLiteral("T1")), nullptr);
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_EQ(screen.last().method, QStringLiteral("goodsList"));
+    EXPECT_TRUE(screen.last().arguments.isEmpty());
+    EXPECT_EQ(display, QStringList{QStringLiteral("0.00")});
+    ASSERT_EQ(badges.size(), 1u);
+    EXPECT_TRUE(badges[0].removeAll);
+}
+
+TEST_F(CartTest, zeroInTheCountDialogDeletesTheLineWithANegativeBadgeChange)
+{
+    AfterShoppingTrolleyLogic &cart = open(tableArgs(trolleyTable("T1", 2)));
+    cart.addGoodsList(trolleyLine("a", 1000, 3));
+    cart.addGoodsList(trolleyLine("b", 500, 1));
+    settle();
+    badges.clear();
+    const GoodsInfo lineA = cart.goodsList[1];
+
+    cart.modifyGoodsNum(0, lineA);
+    settle();
+    ASSERT_EQ(cart.goodsList.size(), 1);
+    EXPECT_EQ(cart.goodsList[0].spuId, QStringLiteral("b"));
+    EXPECT_EQ(cart.cartAmount, 500);
+    ASSERT_FALSE(badges.empty());
+    EXPECT_EQ(badges.back().badgeNum, -3);
+    EXPECT_TRUE(badges.back().increase);
+    int net = 0;
+    for (const BadgeRecord &b : badges)
+        net += b.increase ? b.badgeNum : -b.badgeNum;
+    EXPECT_EQ(net, -3);
+
+    // Typing the count it already has changes nothing.
+    badges.clear();
+    cart.modifyGoodsNum(1, cart.goodsList[0]);
+    settle();
+    EXPECT_TRUE(badges.empty());
+}
+
+TEST_F(CartTest, serviceFeesShowTheirCountAndAmountAndAZeroFeeHasNoRow)
+{
+    struct Case {
+        const char *name;
+        ServiceFeeVoList fee;
+        qint64 cart;
+        std::optional<qint64> earlier; // goods amount of the lines sent earlier
+        const char *count;
+        const char *amount; // empty: no row
+    };
+    const Case cases[] = {
+        {"250 per guest at 3 guests", trolleyFee("1", 250), 0, std::nullopt, "*3", "￥7.50"},
+        {"fixed 500", trolleyFee("2", 500), 0, std::nullopt, "*1", "￥5.00"},
+        {"8 % of 2500", trolleyFee("3", 8), 2500, std::nullopt, "*1", "￥2.00"},
+        {"8 % of 2500 and 1500 ordered", trolleyFee("3", 8), 2500, 1500, "*1", "￥3.20"},
+        {"7 % of 1899, cut", trolleyFee("3", 7), 1899, std::nullopt, "*1", "￥1.32"},
+        {"a fee of 0", trolleyFee("2", 0), 1000, std::nullopt, "", ""},
+    };
+    for (const Case &c : cases) {
+        QVariantMap args = tableArgs(trolleyTable("T1", 3), QList<ServiceFeeVoList>{c.fee});
+        if (c.earlier) {
+            args.insert(QStringLiteral("goodsAmountKey"), *c.earlier);
+            args.insert(QStringLiteral("oldGoodsListKey"), QVariant::fromValue(QList<GoodsInfo>{trolleyLine("old", *c.earlier, 1)}));
+        }
+        logic = std::make_unique<AfterShoppingTrolleyLogic>();
+        Pending<std::monostate> pending = start(trolleyDone(logic->onInit(args)));
+        // The lines sent earlier come half a second after opening.
+        clock.advance(500);
+        pending.wait();
+        if (c.cart)
+            logic->addGoodsList(trolleyLine("a", c.cart, 1));
+        const QVariantList rows = logic->feeRows();
+        if (QLatin1String(c.amount).isEmpty()) {
+            EXPECT_TRUE(rows.isEmpty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 1) << c.name;
+        const QVariantMap row = rows[0].toMap();
+        EXPECT_EQ(row.value(QStringLiteral("countText")).toString(), QString::fromLatin1(c.count)) << c.name;
+        EXPECT_EQ(row.value(QStringLiteral("amountText")).toString(), QString::fromUtf8(c.amount)) << c.name;
+    }
+    // A table without a guest count: the per-guest fee is 0 and takes no row.
+    AfterShoppingTrolleyLogic &noGuests = open(tableArgs(trolleyTable("T9", std::nullopt), QList<ServiceFeeVoList>{trolleyFee("1", 300)}));
+    EXPECT_EQ(noGuests.getServiceAmount(trolleyFee("1", 300)), 0);
+    EXPECT_TRUE(noGuests.feeRows().isEmpty());
+}
+
+TEST_F(CartTest, withoutFeesInTheArgumentsTheTablesFeesAreAskedOnceAndKept)
+{
+    server.setReply(QStringLiteral("shop/shopManage/v1/shopDetailByTableId"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"detail", {{"serviceFeeVoList", TrolleyJson::array({{{"fee", 250},
+                                                                                             {"serviceFeeId", "S1"},
+                                                                                             {"serviceFeeName", "Tea fee"},
+                                                                                             {"serviceFeeType", "1"}}})}}}}));
+    AfterShoppingTrolleyLogic &cart = open(tableArgs(trolleyTable("T7", 2), std::nullopt));
+    const auto sent = server.requestsTo(QStringLiteral("shop/shopManage/v1/shopDetailByTableId"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].bodyText().contains(QStringLiteral("\"tableId\":\"T7\""))) << sent[0].bodyText().toStdString();
+    ASSERT_TRUE(cart.serviceFeeVoList.has_value());
+    ASSERT_EQ(cart.feeRows().size(), 1);
+    EXPECT_EQ(cart.feeRows()[0].toMap().value(QStringLiteral("amountText")).toString(), QStringLiteral("￥5.00"));
+    ASSERT_TRUE(ServiceAndMustListLogic::to()->queryServiceFeeMapByMap(QStringLiteral("T7")).has_value());
+
+    // The second opening takes the kept fees.
+    open(tableArgs(trolleyTable("T7", 2), std::nullopt));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("shop/shopManage/v1/shopDetailByTableId")).size(), 1);
+}
+
+TEST_F(CartTest, batchMarksAndTheCartOrderSurviveLeavingAndReopening)
+{
+    AfterShoppingTrolleyLogic &cart = open(tableArgs(trolleyTable("T1", 2)));
+    GoodsInfo meal = trolleyLine("meal", 2000, 1, "3");
+    SubGoodsInfo soup;
+    soup.skuName = QStringLiteral("Soup");
+    meal.fixedSkuList = QList<SubGoodsInfo>{soup, soup};
+    cart.addGoodsList(trolleyLine("a", 100, 1));
+    cart.addGoodsList(meal);
+    cart.addGoodsList(trolleyLine("c", 300, 2));
+    cart.upDataWholeRemark(QStringLiteral("no chili"));
+    cart.batchOperation();
+    cart.setSelectPos(1); // the set meal and both its items
+    EXPECT_EQ(cart.selectNumValue, 1);
+    EXPECT_FALSE(cart.inBatchOperationAllSelectValue);
+    cart.setSelectPos(2);
+    EXPECT_EQ(cart.selectNumValue, 2);
+    const QStringList order{QStringLiteral("c"), QStringLiteral("meal"), QStringLiteral("a")};
+    cart.getBack();
+
+    AfterShoppingTrolleyLogic &again = open(tableArgs(trolleyTable("T1", 2)));
+    EXPECT_TRUE(again.inBatchOperationValue);
+    EXPECT_EQ(again.remarkText, QStringLiteral("no chili"));
+    EXPECT_TRUE(again.goodsList.isEmpty());
+    clock.advance(500);
+    ASSERT_EQ(again.goodsList.size(), 3);
+    QStringList restored;
+    for (const GoodsInfo &line : again.goodsList)
+        restored << *line.spuId;
+    EXPECT_EQ(restored, order);
+    EXPECT_EQ(again.goodsList[1].selected, true);
+    EXPECT_EQ(again.goodsList[1].fixedSkuList->at(1).selected, true);
+    EXPECT_EQ(again.goodsList[2].selected, true);
+    EXPECT_FALSE(again.goodsList[0].selected.has_value());
+    EXPECT_EQ(again.selectPosValue, 2);
+
+    // Switching batch operation off drops the lines' marks.
+    again.batchOperation();
+    EXPECT_FALSE(again.goodsList[2].selected.has_value());
+}
+
+TEST_F(CartTest, aLineThatIsNoLongerInTheCartIsNotDeletedTwice)
+{
+    AfterShoppingTrolleyLogic &cart = open(tableArgs(trolleyTable("T1", 2)));
+    cart.addGoodsList(trolleyLine("a", 100, 1));
+    cart.addGoodsList(trolleyLine("b", 200, 1));
+    const GoodsInfo b = cart.goodsList[0];
+    cart.deleteGoodsList(b);
+    ASSERT_EQ(cart.goodsList.size(), 1);
+    auto stored = std::make_shared<ShoppingCacheInfo>();
+    CacheService::instance().updateTableOrder(QStringLiteral("T1"), stored);
+
+    // A second removal of the same line (say, after a voucher revocation removed it) does nothing.
+    cart.deleteGoodsList(b);
+    EXPECT_EQ(cart.goodsList.size(), 1);
+    EXPECT_EQ(CacheService::instance().getTableOrder(QStringLiteral("T1")), stored);
+}
+
+TEST_F(CartTest, rowsShowWeightsSetMealCountsAndTheSelection)
+{
+    AfterShoppingTrolleyLogic &cart = open(tableArgs(trolleyTable("T1", 2)));
+    GoodsInfo meal = trolleyLine("meal", 2000, 3, "3");
+    SubGoodsInfo two;
+    two.skuName = QStringLiteral("Dumplings");
+    two.num = 2;
+    SubGoodsInfo plain;
+    plain.languageSkuName = QStringLiteral("Tea (en)");
+    plain.skuName = QStringLiteral("Tea");
+    meal.fixedSkuList = QList<SubGoodsInfo>{two};
+    meal.optionalSkuList = QList<SubGoodsInfo>{plain};
+    GoodsInfo half = trolleyLine("w1", 1000, std::nullopt, "2");
+    half.goodsWeight = 1.25;
+    GoodsInfo two_kg = trolleyLine("w2", 1000, std::nullopt, "2");
+    two_kg.goodsWeight = 2.0;
+    cart.addGoodsList(half);
+    cart.addGoodsList(two_kg);
+    cart.addGoodsList(meal);
+    cart.setSubSelectPos(0, 1);
+
+    const QVariantList rows = cart.rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[2].toMap().value(QStringLiteral("quantityText")).toString(), QStringLiteral("*1.25"));
+    EXPECT_EQ(rows[1].toMap().value(QStringLiteral("quantityText")).toString(), QStringLiteral("*2.0"));
+    const QVariantMap mealRow = rows[0].toMap();
+    EXPECT_EQ(mealRow.value(QStringLiteral("quantityText")).toString(), QStringLiteral("*3"));
+    const QVariantList subs = mealRow.value(QStringLiteral("subs")).toList();
+    ASSERT_EQ(subs.size(), 2);
+    EXPECT_EQ(subs[0].toMap().value(QStringLiteral("quantityText")).toString(), QStringLiteral("*6"));
+    EXPECT_EQ(subs[1].toMap().value(QStringLiteral("quantityText")).toString(), QStringLiteral("*3"));
+    EXPECT_EQ(subs[1].toMap().value(QStringLiteral("goodsName")).toString(), QStringLiteral("Tea (en)"));
+    EXPECT_TRUE(subs[1].toMap().value(QStringLiteral("isSelected")).toBool());
+    EXPECT_FALSE(subs[0].toMap().value(QStringLiteral("isSelected")).toBool());
+
+    // The remark of the selected set-meal item goes to that item.
+    cart.upDataSingleRemark(QStringLiteral("hot"));
+    EXPECT_EQ(cart.goodsList[0].optionalSkuList->at(0).remark, QStringLiteral("hot"));
+    EXPECT_FALSE(cart.goodsList[0].remark.has_value());
+
+    // While a line is open in the option panel no row is selected.
+    cart.setGoodsInfo(cart.goodsList[1]);
+    for (const QVariant &row : cart.rows())
+        EXPECT_FALSE(row.toMap().value(QStringLiteral("isSelected")).toBool());
+}
+
+// The program's start-up registers the cart's factory; the route binding makes it, it installs
+// itself as the line builder's dine-in cart, and leaves with the route.
+TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
+{
+    AppStart::installServices();
+    ASSERT_TRUE(ControllerRegistry::hasFactory(QStringLiteral("AfterShoppingTrolleyLogic")));
+    AppNavigator &navigator = AppNavigator::instance();
+    navigator.start(QStringLiteral("/debugPage"));
+    const int entry = navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(trolleyTable("T5", 2)));
+    EXPECT_GT(entry, 0);
+    settle();
+    auto *cart = qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+    ASSERT_NE(cart, nullptr);
+    EXPECT_EQ(CartPorts::dineIn(), static_cast<DineInCartPort *>(cart));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cart->tableInfo != nullptr; }, 5000));
+    EXPECT_EQ(cart->tableId(), QStringLiteral("T5"));
+
+    CartPorts::dineIn()->addGoodsToCart(trolleyLine("a", 800, 1));
+    CartPorts::dineIn()->raiseNewestLine(2);
+    EXPECT_EQ(cart->goodsList.size(), 1);
+    EXPECT_EQ(cart->goodsList[0].num, 3);
+    EXPECT_EQ(CartPorts::dineIn()->cartLines().size(), 1);
+
+    // As a waiter would: one more goods, minus and plus, the total and the customer screen follow.
+    CartPorts::dineIn()->addGoodsToCart(trolleyLine("b", 500, 1));
+    cart->increasedNum();
+    cart->decreasedNum();
+    cart->increasedNum();
+    EXPECT_EQ(cart->cartAmount, 3 * 800 + 2 * 500);
+    ASSERT_FALSE(screenMessages(QStringLiteral("goodsList")).isEmpty());
+    EXPECT_EQ(screenMessages(QStringLiteral("goodsList")).last().arguments.value(QStringLiteral("orderRealAmt")).toLongLong(),
+              3400);
+
+    // Back leaves the route (its controllers go with it); reopening the table brings the cart back.
+    cart->getBack();
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(navigator.contains(entry));
+    EXPECT_EQ(CartPorts::dineIn(), nullptr);
+    const int again = navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(trolleyTable("T5", 2)));
+    settle();
+    auto *reopened = qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reopened->tableInfo != nullptr; }, 5000));
+    clock.advance(500);
+    ASSERT_EQ(reopened->goodsList.size(), 2);
+    EXPECT_EQ(reopened->goodsList[0].num, 2);
+    EXPECT_EQ(reopened->cartAmount, 3400);
+    navigator.remove(again);
+}
