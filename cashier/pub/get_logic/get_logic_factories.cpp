@@ -1,5 +1,8 @@
 #include "pub/get_logic/get_logic_factories.h"
 
+#include "module/after_payment_home/table/change_combine_table_logic.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/after_payment_home/table/table_search_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -13,4 +16,8 @@ void GetLogicFactories::registerAll()
     ListCountryCodeLogic::registerType();
     // Put by the print settings route; the printing engine's preview asks it too.
     TicketManagerLogic::registerType();
+    ListCashierTableLogic::registerType();
+    ChangeCombineTableLogic::registerType();
+    TableSearchBoxLogic::registerType();
+    TableSearchLogic::registerType();
 }
