@@ -90,6 +90,7 @@ endfunction()
 # that other sources of their target use too, and are compiled on their own.
 set(CASHIER_UNITY_ALONE
   cashier/pub/res/text_styles_config.cpp
+  cashier/module/staff_permission/state/staff_permission_view_model.cpp
   tests/global/my_app_test.cpp
   tests/net/network_repository_test.cpp
   tests/pub/printer/escpos_layout_test.cpp

@@ -23,10 +23,6 @@ ListView {
         function onJumpToPage(index) { pages.currentIndex = index }
     }
 
-    function fill(status) {
-        return ({ "0": "#FFFFFF", "1": "#05CDAA", "2": "#FF8E3D", "3": "#A1B4CB" })[status] || "#FFFFFF"
-    }
-
     delegate: Item {
         id: pageItem
         required property int index
@@ -85,7 +81,7 @@ ListView {
                     }
                     Repeater {
                         model: pages.logic ? (pages.logic.revision, pages.logic.tableCards(pageItem.index, false)) : []
-                        delegate: TableShape { card: modelData; onTapped: pages.logic.tapTable(modelData.tableId) }
+                        delegate: TableShape { onTapped: pages.logic.tapTable(modelData.tableId) }
                     }
                     Rectangle {
                         objectName: "floorPlanVeil" + pageItem.index
@@ -97,7 +93,7 @@ ListView {
                     Repeater {
                         model: pages.logic && pages.logic.tableState !== 0 && pageItem.index === pages.logic.areaIndex
                                ? (pages.logic.revision, pages.logic.tableCards(pageItem.index, true)) : []
-                        delegate: TableShape { card: modelData; onTapped: pages.logic.tapTable(modelData.tableId) }
+                        delegate: TableShape { onTapped: pages.logic.tapTable(modelData.tableId) }
                     }
                 }
             }
@@ -107,7 +103,7 @@ ListView {
     component TableShape: Rectangle {
         id: shape
         required property var modelData
-        property var card: modelData
+        readonly property var card: modelData
         signal tapped()
         objectName: "floorPlanTable_" + card.codeDesc
         x: card.x
@@ -117,7 +113,7 @@ ListView {
         radius: card.round ? card.width / 2 : 0
         transformOrigin: Item.TopLeft
         rotation: card.rotation
-        color: pages.fill(card.tableStatus)
+        color: ({ "0": "#FFFFFF", "1": "#05CDAA", "2": "#FF8E3D", "3": "#A1B4CB" })[card.tableStatus] || "#FFFFFF"
         border.width: 1
         border.color: card.tableStatus === "0" ? "#D9D9D9" : color
         readonly property color ink: card.tableStatus === "0" ? "#292C38" : "#FFFFFF"

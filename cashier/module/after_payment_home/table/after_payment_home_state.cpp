@@ -83,9 +83,10 @@ QCoro::Task<> AfterPaymentHomeState::showTips()
         co_return;
     _asking = true;
     QPointer<AfterPaymentHomeState> self(this);
-    const bool yes = co_await DialogUtils::showCancelDialog(Messages::text(QStringLiteral("exitPrompt")),
-                                                            Messages::text(QStringLiteral("determine")),
-                                                            Messages::text(QStringLiteral("reminder")));
+    const QString message = Messages::text(QStringLiteral("exitPrompt"));
+    const QString confirm = Messages::text(QStringLiteral("determine"));
+    const QString title = Messages::text(QStringLiteral("reminder"));
+    const bool yes = co_await DialogUtils::showCancelDialog(message, confirm, title);
     if (self)
         _asking = false;
     if (yes)

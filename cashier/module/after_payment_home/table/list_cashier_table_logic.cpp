@@ -434,8 +434,10 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
             QString orderId;
             if (answer.is_object() && answer.contains("busiOrderId") && answer["busiOrderId"].is_string())
                 orderId = QString::fromStdString(answer["busiOrderId"].get<std::string>());
-            co_await AppNavigator::instance().pushForResult(QStringLiteral("/tableOpenReceiveEarnestMoneyMain"),
-                                                            {{QStringLiteral("busiOrderId"), orderId}});
+            QVariantMap depositArgs;
+            depositArgs.insert(QStringLiteral("busiOrderId"), orderId);
+            const QString depositRoute = QStringLiteral("/tableOpenReceiveEarnestMoneyMain");
+            co_await AppNavigator::instance().pushForResult(depositRoute, depositArgs);
             if (!self)
                 co_return;
         }
@@ -501,8 +503,10 @@ QCoro::Task<> ListCashierTableLogic::toSettleAccounts(TablePtr table)
 QCoro::Task<> ListCashierTableLogic::toClearTable(TablePtr table)
 {
     QPointer<ListCashierTableLogic> self(this);
-    const bool confirmed = co_await DialogUtils::showCancelDialog(tableMsg("areYouSureToClearThePlatform"),
-                                                                  tableMsg("determine"), tableText(table->codeDesc));
+    const QString question = tableMsg("areYouSureToClearThePlatform");
+    const QString confirm = tableMsg("determine");
+    const QString title = tableText(table->codeDesc);
+    const bool confirmed = co_await DialogUtils::showCancelDialog(question, confirm, title);
     if (!confirmed || !self)
         co_return;
     NetResult<PlainBaseResult> cleared = co_await NetworkRepository::instance().clearTable(table->tableId);

@@ -120,9 +120,9 @@ QCoro::Task<> ListCashierTableLogic::_autoCancelled(QString tableId)
 {
     Q_UNUSED(tableId)
     QPointer<ListCashierTableLogic> self(this);
-    co_await DialogUtils::showIKnowAlertDialog(Messages::text(QStringLiteral("table_auto_cancel_timeout_tip")),
-                                               [](const DialogHandle &h) { h.close(); },
-                                               Messages::text(QStringLiteral("iKnow")));
+    const QString notice = Messages::text(QStringLiteral("table_auto_cancel_timeout_tip"));
+    const QString button = Messages::text(QStringLiteral("dialog_iKnow"));
+    co_await DialogUtils::showIKnowAlertDialog(notice, [](const DialogHandle &h) { h.close(); }, button);
     closeEveryOverlay();
     _popToTable();
     if (self)
