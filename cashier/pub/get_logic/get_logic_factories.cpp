@@ -3,6 +3,9 @@
 #include "module/cashier/label_selector_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/after_payment_home/table/change_combine_table_logic.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/after_payment_home/table/table_search_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -19,4 +22,8 @@ void GetLogicFactories::registerAll()
     ListGoodsSpuController::registerType();
     LabelSelectorLogic::registerType();
     AfterShoppingTrolleyLogic::registerType();
+    ListCashierTableLogic::registerType();
+    ChangeCombineTableLogic::registerType();
+    TableSearchBoxLogic::registerType();
+    TableSearchLogic::registerType();
 }

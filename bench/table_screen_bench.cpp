@@ -1,0 +1,92 @@
+// The table screen's work on a large shop: one status update with its counters over 500 tables,
+// and one search over 1,000 tables. The controller holds the tables as a load would leave them.
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/after_payment_home/table/table_search_logic.h"
+
+#include "global/controller_registry.h"
+#include "net/apis.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace table_screen_bench {
+
+// List mode with `areas` areas of `perArea` tables, the statuses spread over the four codes.
+ListCashierTableLogic *benchShop(int areas, int perArea)
+{
+    // Nothing answers here: the load the controller starts fails at once and changes nothing.
+    Apis::setBaseUrl(QStringLiteral("http://127.0.0.1:9/"));
+    ListCashierTableLogic::registerType();
+    TableSearchLogic::registerType();
+    auto &registry = ControllerRegistry::instance();
+    registry.put(QStringLiteral("TableSearchLogic"), QString(), ControllerRegistry::appOwner);
+    registry.put(QStringLiteral("ListCashierTableLogic"), QString(), ControllerRegistry::appOwner);
+    auto *logic = ListCashierTableLogic::to();
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    logic->stateGroups.clear();
+    logic->areaGroups.clear();
+    TableStateDate all(QStringLiteral("All"), std::nullopt);
+    const QString codes[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    QList<TableStateDate> groups;
+    for (int a = 0; a < areas; ++a) {
+        const QString areaId = QStringLiteral("A%1").arg(a);
+        TableStateDate g(QStringLiteral("Area %1").arg(a), areaId);
+        for (int t = 0; t < perArea; ++t) {
+            auto table = std::make_shared<TableInfo>();
+            table->tableId = QStringLiteral("T%1-%2").arg(a).arg(t);
+            table->codeDesc = QStringLiteral("Bar%1").arg(a * perArea + t);
+            table->areaId = areaId;
+            table->areaName = g.groupName;
+            table->peopleNum = t % 12;
+            table->tableStatus = codes[t % 4];
+            table->settleAmount = 100 * t;
+            g.allList << table;
+            *g.listOf(*table->tableStatus) << table;
+        }
+        all.allList += g.allList;
+        all.freeList += g.freeList;
+        all.orderingList += g.orderingList;
+        all.toSettleList += g.toSettleList;
+        all.toClearList += g.toClearList;
+        groups << g;
+    }
+    logic->stateGroups << all << groups;
+    return logic;
+}
+
+void BM_StatusUpdateWithCountersOver500Tables(benchmark::State &state)
+{
+    ListCashierTableLogic *logic = benchShop(10, 50);
+    const TablePtr table = logic->stateGroups[5].allList[21];
+    const QString codes[] = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1")};
+    int i = 0;
+    for (auto _ : state) {
+        logic->_upDateTableByTableId(codes[i++ % 4], table, 3);
+        benchmark::DoNotOptimize(logic->toSettleCount);
+    }
+}
+BENCHMARK(BM_StatusUpdateWithCountersOver500Tables);
+
+void BM_SearchOver1000Tables(benchmark::State &state)
+{
+    benchShop(10, 100);
+    TableSearchLogic *search = TableSearchLogic::to();
+    for (auto _ : state) {
+        search->updateSpuList(QStringLiteral("Bar3"));
+        benchmark::DoNotOptimize(search->resultList.size());
+    }
+}
+BENCHMARK(BM_SearchOver1000Tables);
+
+} // namespace table_screen_bench
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

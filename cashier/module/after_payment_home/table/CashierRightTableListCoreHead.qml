@@ -1,0 +1,99 @@
+import QtQuick
+import Cashier
+
+// The area head bar: area tabs and the "<<" / ">>" buttons. It is drawn again only when the
+// selected area or the loaded areas change, not on every update of the tables.
+Rectangle {
+    id: head
+    property var logic: null
+    property real u: 1
+    property var tabs: []
+    property int selected: logic ? logic.areaIndex : 0
+    color: "#FFFFFF"
+
+    function reload() { head.tabs = head.logic ? head.logic.areaTabs() : [] }
+    Component.onCompleted: reload()
+    Connections {
+        target: head.logic
+        function onAreaIndexChanged() { head.reload() }
+    }
+    Connections {
+        target: head.logic ? head.logic.netStateLogic : null
+        function onStateChanged() { head.reload() }
+    }
+
+    ListView {
+        id: tabList
+        objectName: "tableAreaTabs"
+        anchors.left: parent.left
+        anchors.leftMargin: 11 * head.u
+        anchors.right: buttons.left
+        anchors.rightMargin: 5 * head.u
+        height: parent.height
+        orientation: ListView.Horizontal
+        clip: true
+        spacing: 10 * head.u
+        model: head.tabs
+        currentIndex: head.selected
+        delegate: Item {
+            required property var modelData
+            required property int index
+            width: tabBox.width
+            height: tabList.height
+            Rectangle {
+                id: tabBox
+                objectName: "tableAreaTab" + index
+                readonly property bool chosen: index === head.selected
+                anchors.verticalCenter: parent.verticalCenter
+                width: tabText.implicitWidth + 30 * head.u
+                height: 34 * head.u
+                radius: 6 * head.u
+                color: chosen ? "#D1E9FF" : "#F3F7F8"
+                border.color: chosen ? "#1990FF" : "#D1D4D5"
+                Text {
+                    id: tabText
+                    anchors.centerIn: parent
+                    text: modelData.areaName
+                    font.pixelSize: 12 * head.u
+                    color: tabBox.chosen ? "#1990FF" : "#292C38"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (head.logic) head.logic.setIndex(index)
+                }
+            }
+        }
+    }
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.rightMargin: 11 * head.u
+        anchors.verticalCenter: parent.verticalCenter
+        Rectangle {
+            objectName: "previousArea"
+            width: 42 * head.u; height: 34 * head.u
+            color: "#F3F7F8"
+            border.color: "#D1D4D5"
+            Text {
+                anchors.centerIn: parent
+                text: "<<"
+                font.pixelSize: 13 * head.u
+                color: head.selected > 0 ? "#292C38" : "#B8BCC2"
+            }
+            MouseArea { anchors.fill: parent; onClicked: if (head.logic) head.logic.previousArea() }
+        }
+        Rectangle {
+            objectName: "nextArea"
+            width: 42 * head.u; height: 34 * head.u
+            color: "#F3F7F8"
+            border.color: "#D1D4D5"
+            Text {
+                anchors.centerIn: parent
+                text: ">>"
+                font.pixelSize: 13 * head.u
+                color: head.selected < head.tabs.length - 1 ? "#292C38" : "#B8BCC2"
+            }
+            MouseArea { anchors.fill: parent; onClicked: if (head.logic) head.logic.nextArea() }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+#include "module/after_payment_home/table/table_open_utils.h"
+
+#include "net/network_repository.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
+#include <QPointer>
+
+namespace {
+QString seatsText(const std::shared_ptr<TableInfo> &table)
+{
+    return QString::number(table && table->peopleNum ? *table->peopleNum : 1);
+}
+
+DialogRouteOptions afterPaymentDialogOptions(const char *name)
+{
+    DialogRouteOptions options;
+    options.barrierDismissible = false;
+    options.barrierColor = QStringLiteral("#A8000000");
+    options.name = QString::fromLatin1(name);
+    return options;
+}
+} // namespace
+
+QCoro::Task<> TableOpenUtils::isShowSelectPersonCommission(OpenOperation open, std::shared_ptr<TableInfo> table,
+                                                           bool isModify, std::optional<qint64> peopleNum,
+                                                           std::optional<StaffInfo> preStaffInfo)
+{
+    const bool commission = UserInfoManager::instance().isOpenEmployeeCommission();
+    const QString code = table ? table->codeDesc.value_or(QString()) : QString();
+    if (isModify) {
+        co_await AfterPaymentDialogUtils::showTableOpenMainAlert(std::move(open), commission, code, true,
+                                                                 QString::number(peopleNum.value_or(1)),
+                                                                 std::move(preStaffInfo));
+        co_return;
+    }
+    if (ShopManager::instance().isAutoOpenTable()) {
+        const QString seats = seatsText(table);
+        if (!commission) {
+            open(seats, std::nullopt, false);
+            co_return;
+        }
+        // The dialog asks for the staff only; the table opens with its seat count.
+        OpenOperation wrapped = [open, seats](QString, std::optional<StaffInfo> staff, bool deposit) {
+            open(seats, std::move(staff), deposit);
+        };
+        co_await AfterPaymentDialogUtils::showTableOpenMainAlert(std::move(wrapped), true, code);
+        co_return;
+    }
+    co_await AfterPaymentDialogUtils::showTableOpenMainAlert(std::move(open), commission, code, false, seatsText(table));
+}
+
+QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showTableOpenMainAlert(
+    TableOpenUtils::OpenOperation open, bool showCommission, QString codeDesc, bool isModify,
+    std::optional<QString> peopleNum, std::optional<StaffInfo> preStaffInfo)
+{
+    Q_UNUSED(preStaffInfo)
+    const QVariantMap properties{{QStringLiteral("codeDesc"), codeDesc},
+                                 {QStringLiteral("peopleNum"), peopleNum.value_or(QString())},
+                                 {QStringLiteral("isModify"), isModify},
+                                 {QStringLiteral("showCommission"), showCommission}};
+    const DialogHandle handle = DialogUtils::openRoute(DialogUtils::viewUrl(QString::fromLatin1(guestCountView)),
+                                                       properties, afterPaymentDialogOptions("TableOpenMain"));
+    const std::optional<QVariant> typed = co_await handle.result();
+    // The dialog closes first; the opening is not awaited.
+    if (typed && !typed->toString().isEmpty() && open)
+        open(typed->toString(), std::nullopt, false);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> AfterPaymentDialogUtils::showGiftRefundGoodsReasonDialog(QStringList reasons,
+                                                                                            QString heading, QString title)
+{
+    const DialogHandle handle =
+        DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("AfterPaymentGiveRefundGoodsDialog")),
+                               {{QStringLiteral("reasons"), reasons},
+                                {QStringLiteral("heading"), heading},
+                                {QStringLiteral("title"), title}},
+                               afterPaymentDialogOptions("AfterPaymentGiveRefundGoodsDialog"));
+    const std::optional<QVariant> result = co_await handle.result();
+    if (!result || result->toString().isEmpty())
+        co_return std::nullopt;
+    co_return result->toString();
+}
+
+QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showAfterPaymentUnSettleAccountsTipsAlert()
+{
+    const DialogHandle handle =
+        DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("AfterPaymentUnSettleAccountsTipsDialog")), {},
+                               afterPaymentDialogOptions("AfterPaymentUnSettleAccountsTipsDialog"));
+    const std::optional<QVariant> result = co_await handle.result();
+    co_return DialogUtils::toBoolean(result, QStringLiteral("showAfterPaymentUnSettleAccountsTipsAlert"));
+}
+
+TableOpenCommissionNotifier &TableOpenCommissionNotifier::instance()
+{
+    static auto *notifier = new TableOpenCommissionNotifier();
+    return *notifier;
+}
+
+QCoro::Task<std::optional<QList<StaffInfo>>> TableOpenCommissionNotifier::fetchStaffList(std::optional<StaffInfo> selected)
+{
+    std::optional<StaffListEntity> reply = co_await NetworkRepository::instance().getStaffList();
+    if (!reply || !reply->rows || reply->rows->isEmpty())
+        co_return std::nullopt;
+    QList<StaffInfo> rows = *reply->rows;
+    const QString chosen = selected ? selected->staffId.value_or(QString()) : QString();
+    if (!chosen.isEmpty())
+        for (StaffInfo &row : rows)
+            if (!row.staffId.value_or(QString()).isEmpty() && row.staffId == chosen)
+                row.isChosen = true;
+    _state = rows;
+    Q_EMIT changed();
+    co_return rows;
+}

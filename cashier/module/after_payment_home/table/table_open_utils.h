@@ -1,0 +1,66 @@
+#pragma once
+
+#include "pub/entity/store/staff_list_entity.h"
+#include "pub/entity/table/table_info.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Asking for the guest count (and commission staff) before a free table is opened.
+class TableOpenUtils {
+public:
+    // Guest count as decimal text, commission staff (or none), whether the deposit button was used.
+    using OpenOperation = std::function<void(QString, std::optional<StaffInfo>, bool)>;
+
+    // Completes when the dialog has closed, or at once when the table opens without one.
+    static QCoro::Task<> isShowSelectPersonCommission(OpenOperation open, std::shared_ptr<TableInfo> table,
+                                                      bool isModify = false, std::optional<qint64> peopleNum = std::nullopt,
+                                                      std::optional<StaffInfo> preStaffInfo = std::nullopt);
+};
+
+// The dialog entries of the dine-in screens.
+class AfterPaymentDialogUtils {
+public:
+    // The view that asks for the guest count (a plain entry of the count: the full opening panel
+    // with its commission list is another screen's).
+    static constexpr const char *guestCountView = "TableOpenGuestCountDialog";
+
+    // Opens the guest-count entry; its confirm hands the typed count to `open` (no staff, no
+    // deposit). Completes when the dialog closes; the result is none.
+    static QCoro::Task<std::optional<bool>> showTableOpenMainAlert(TableOpenUtils::OpenOperation open,
+                                                                    bool showCommission, QString codeDesc,
+                                                                    bool isModify = false,
+                                                                    std::optional<QString> peopleNum = std::nullopt,
+                                                                    std::optional<StaffInfo> preStaffInfo = std::nullopt);
+    // The checkout's reason dialog of a batch gift or return: the chosen or typed reason, none
+    // when cancelled.
+    static QCoro::Task<std::optional<QString>> showGiftRefundGoodsReasonDialog(QStringList reasons, QString heading,
+                                                                               QString title);
+    // The question when a re-opened order is left unpaid: yes "checkout later", no "now".
+    static QCoro::Task<std::optional<bool>> showAfterPaymentUnSettleAccountsTipsAlert();
+};
+
+// The shop's staff list for the commission choice; kept after the dialog closes.
+class TableOpenCommissionNotifier : public QObject {
+    Q_OBJECT
+public:
+    // The notifier of tableOpenCommissionProvider (never released).
+    static TableOpenCommissionNotifier &instance();
+
+    const std::optional<QList<StaffInfo>> &state() const { return _state; }
+    // Fetches the list and marks `selected`; none (state unchanged) when nothing came.
+    QCoro::Task<std::optional<QList<StaffInfo>>> fetchStaffList(std::optional<StaffInfo> selected);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    TableOpenCommissionNotifier() = default;
+    std::optional<QList<StaffInfo>> _state;
+};

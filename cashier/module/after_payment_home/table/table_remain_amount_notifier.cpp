@@ -1,0 +1,33 @@
+#include "module/after_payment_home/table/table_remain_amount_notifier.h"
+
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "net/local/local_repository.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "pub/manager/shop_manager.h"
+
+TableRemainAmountNotifier &TableRemainAmountNotifier::instance()
+{
+    static auto *notifier = new TableRemainAmountNotifier();
+    return *notifier;
+}
+
+TableRemainAmountNotifier *TableRemainAmountNotifier::create(QQmlEngine *, QJSEngine *)
+{
+    TableRemainAmountNotifier *n = &instance();
+    QQmlEngine::setObjectOwnership(n, QQmlEngine::CppOwnership);
+    return n;
+}
+
+bool TableRemainAmountNotifier::isOn() const { return localRepository().readTableRemainPaymentSwitch(); }
+
+void TableRemainAmountNotifier::setOn(bool on)
+{
+    if (on == isOn())
+        return;
+    SpManager::putBool(QString::fromLatin1(SpKeys::tableRemainAmountSwitch), on);
+    Q_EMIT changed();
+    if (ShopManager::instance()._shopBusinessModeType == ShopBusinessModeType::dinner
+        && ListCashierTableLogic::isRegistered())
+        ListCashierTableLogic::to()->calculateAllSettleAmounts();
+}

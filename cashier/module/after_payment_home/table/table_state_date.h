@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pub/entity/table/list_cashier_table_entity.h"
+#include "pub/entity/table/table_info.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// A table as the table screen shares it: one object sits in its area, in the all-areas lists and
+// in one status list at once, and the ordering and checkout pages receive the same object.
+using TablePtr = std::shared_ptr<TableInfo>;
+Q_DECLARE_METATYPE(TablePtr)
+
+// The state filter of the table screen.
+enum class TableState { all, empty, order, settleAccounts, cleared };
+
+class TableStateValue {
+public:
+    // The status code a filter stands for: "99", "0", "1", "2", "3".
+    static QString value(TableState state);
+};
+
+// One area with its tables, as the table screen lists it (the area's fields and its shared
+// table objects).
+struct TableAreaGroup {
+    TableGroup area; // the area's own fields; its tableCodeList is not used
+    QList<TablePtr> tableCodeList;
+    bool hasTableList = true; // the server sent a table list for it
+};
+
+// One area grouped by status.
+struct TableStateDate {
+    QString groupName;
+    std::optional<QString> areaId;
+    QList<TablePtr> allList;
+    QList<TablePtr> freeList;
+    QList<TablePtr> orderingList;
+    QList<TablePtr> toSettleList;
+    QList<TablePtr> toClearList;
+
+    TableStateDate(QString groupName, std::optional<QString> areaId)
+        : groupName(std::move(groupName)), areaId(std::move(areaId))
+    {
+    }
+    // The status list of a code; none for another code.
+    QList<TablePtr> *listOf(const QString &status);
+    const QList<TablePtr> &listOf(TableState state) const;
+};

@@ -1,0 +1,367 @@
+// The table screen drawn by the program's root view at 1920 x 1080 in zh_CN and en_US, against
+// the fake merchant server: the grid, the floor plan with its veil, the search overlay, the
+// guest-count entry, the back requests, and a waiter's road from a free table to a cleared one.
+#include "table_test_fixture.h"
+
+#include "global/currency_symbol.h"
+#include "intl/messages_controller.h"
+#include "module/after_payment_home/table/after_payment_home_state.h"
+#include "module/after_payment_home/table/table_search_logic.h"
+#include "net/local/local_repository.h"
+#include "net/mqtt/mqtt_config.h"
+#include "net/mqtt/mqtt_engine.h"
+#include "net/mqtt/topic_apis.h"
+#include "pub/res/screen_scale.h"
+#include "qml/qml_harness.h"
+#include "screenshot.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+const QUrl rootView(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"));
+const QUrl homePage(QStringLiteral("qrc:/Cashier/module/after_payment_home/table/AfterPaymentHome.qml"));
+
+class ViewPushSource final : public MqttConfigSource {
+public:
+    QString baseUrl() const override { return QString(); }
+    bool isPro() const override { return false; }
+    QString cashierId() const override { return QStringLiteral("88"); }
+};
+
+TableJson diningRoom(bool withAmounts = true)
+{
+    TableJson settle = {{"peopleNowNum", 4}, {"busiOrderId", "B21"}, {"updateTime", 0}};
+    if (withAmounts)
+        settle["settleAmount"] = 12850;
+    return TableJson::array(
+        {areaRow("A1", "大厅",
+                 {tableRow("T1", "A01", "0", "A1", {{"peopleNum", 4}}),
+                  tableRow("T2", "A02", "1", "A1", {{"peopleNowNum", 2}, {"updateTime", 0}}),
+                  tableRow("T3", "A03", "2", "A1", settle), tableRow("T4", "A04", "3", "A1", {{"peopleNowNum", 6}}),
+                  tableRow("T5", "A05", "0", "A1", {{"peopleNum", 2}}), tableRow("T6", "A06", "0", "A1", {{"peopleNum", 8}}),
+                  tableRow("T7", "A07", "0", "A1", {{"peopleNum", 4}})}),
+         areaRow("A2", "包间", {tableRow("T8", "V01", "0", "A2", {{"peopleNum", 10}}),
+                                tableRow("T9", "V02", "2", "A2", {{"peopleNowNum", 9}, {"busiOrderId", "B29"}})})});
+}
+
+struct TableViewTest : TableScreenTest {
+    std::unique_ptr<QmlHarness> harness;
+    ViewPushSource pushSource;
+    std::vector<int> exits;
+
+    void SetUp() override
+    {
+        TableScreenTest::SetUp();
+        MqttConfig::setSource(&pushSource);
+        AfterPaymentHomeState::exitProgram() = [this](int code) { exits.push_back(code); };
+    }
+    void TearDown() override
+    {
+        harness.reset();
+        AfterPaymentHomeState::exitProgram() = [](int code) { QCoreApplication::exit(code); };
+        MqttConfig::setSource(nullptr);
+        TableScreenTest::TearDown();
+    }
+    void language(const char *lang, const char *country)
+    {
+        QCoro::waitFor(localRepository().saveLanguageCode(QString::fromLatin1(lang)));
+        QCoro::waitFor(localRepository().saveCountryCode(QString::fromLatin1(country)));
+        MessagesController::instance().applyLocale(QString::fromLatin1(lang), QString::fromLatin1(country));
+    }
+    void loadRoot()
+    {
+        harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        ASSERT_TRUE(harness->load(rootView)) << harness->lastErrors().join('\n').toStdString();
+    }
+    // The screen as a login opens it, drawn and loaded.
+    void openScreen()
+    {
+        loadRoot();
+        enterTableScreen();
+        settle();
+    }
+    void settle()
+    {
+        clock.advance(600);
+        harness->processEvents();
+        QTest::qWait(30);
+        harness->processEvents();
+    }
+    // The item of that name that lies on screen (the pages beside it hold items of the same name).
+    QQuickItem *onScreen(const QString &name) const
+    {
+        for (QQuickItem *item : harness->findAll(name)) {
+            if (!item->isVisible() || item->width() <= 0)
+                continue;
+            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            if (c.x() >= 0 && c.y() >= 0 && c.x() < 1920 && c.y() < 1080)
+                return item;
+        }
+        return nullptr;
+    }
+    QString textIn(const QString &card, const char *part) const
+    {
+        QQuickItem *c = onScreen(card);
+        if (!c)
+            return QStringLiteral("<no card>");
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(part)))
+            if (c->isAncestorOf(item))
+                return item->isVisible() ? item->property("text").toString() : QString();
+        return QStringLiteral("<no part>");
+    }
+    bool tap(const QString &name)
+    {
+        QQuickItem *item = onScreen(name);
+        return item && harness->click(item);
+    }
+    void shot(const QString &name)
+    {
+        harness->processEvents();
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/table/") + name + QStringLiteral(".png"), 0.02))
+            << name.toStdString();
+    }
+    void push(const TableJson &message)
+    {
+        MqttEngine::routeMessage(TopicApis::orderTopic() + QLatin1Char('X'), QByteArray::fromStdString(message.dump()));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
+{
+    floorPlanShop(false);
+    remainAmountSwitch(true);
+    answerTables(diningRoom());
+    server.setReply("/shop/tessaryBusi/v1/previewOrderInfo", FakeReply::envelope("00", "ok", {{"remainUnpaidAmount", 12850}}));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(25 * 60000));
+        openScreen();
+        const bool zh = QString::fromLatin1(lang) == QStringLiteral("zh");
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A02"), "tableCardStatus"), zh ? QStringLiteral("待下单") : QStringLiteral("To order"));
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A02"), "tableCardTime"), zh ? QStringLiteral("25分钟") : QStringLiteral("25 min"));
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A03"), "tableCardAmount"), QStringLiteral("￥128.50"));
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardStatus"), QString());
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardGuests"), zh ? QStringLiteral("4人") : QStringLiteral("4 guests"));
+        EXPECT_EQ(onScreen(QStringLiteral("tableFilterCount3"))->property("text").toString(), QStringLiteral("2"));
+        shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
+
+        // "<<" on the first area does nothing; ">>" moves the tab, the page and the counters.
+        ASSERT_TRUE(tap(QStringLiteral("previousArea")));
+        EXPECT_EQ(logic->areaIndex(), 0);
+        ASSERT_TRUE(tap(QStringLiteral("nextArea")));
+        settle();
+        EXPECT_EQ(logic->areaIndex(), 1);
+        EXPECT_EQ(logic->allCount, 7);
+        ASSERT_TRUE(tap(QStringLiteral("tableAreaTab2")));
+        settle();
+        EXPECT_EQ(logic->areaIndex(), 2);
+        ASSERT_TRUE(tap(QStringLiteral("nextArea")));
+        EXPECT_EQ(logic->areaIndex(), 2) << "'>>' on the last area does nothing";
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness.reset();
+    }
+}
+
+TEST_F(TableViewTest, FloorPlanDrawsTheAreaPictureAndTheVeilOverOtherStates)
+{
+    // A picture the fake server hands out for the area.
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(QColor("#E8E1D4"));
+    {
+        QPainter p(&picture);
+        p.setPen(QPen(QColor("#C9BFAE"), 6));
+        for (int x = 0; x < 600; x += 60)
+            p.drawLine(x, 0, x, 400);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    server.setReply("img/hall.png", FakeReply::text(png, "image/png"));
+
+    floorPlanShop(true);
+    TableJson hall = areaRow(
+        "A1", "大厅",
+        {tableRow("T1", "A01", "0", "A1",
+                  {{"peopleNum", 4},
+                   {"tableCodeViewElement", {{"positionX", "40"}, {"positionY", "40"}, {"length", "120"}, {"width", "80"}}}}),
+         tableRow("T2", "A02", "2", "A1",
+                  {{"peopleNowNum", 3},
+                   {"busiOrderId", "B2"},
+                   {"tableCodeViewElement",
+                    {{"positionX", "220"}, {"positionY", "40"}, {"length", "100"}, {"width", "100"}, {"shapeType", "2"}}}}),
+         tableRow("T3", "A03", "1", "A1",
+                  {{"peopleNowNum", 2},
+                   {"tableCodeViewElement",
+                    {{"positionX", "420"}, {"positionY", "60"}, {"length", "120"}, {"width", "60"}, {"rotationAngle", "90"}}}})});
+    hall["viewLength"] = "600";
+    hall["viewWidth"] = "400";
+    hall["showBackgroundImage"] = server.url(QStringLiteral("img/hall.png")).toStdString();
+    TableJson small = areaRow("A2", "露台", {tableRow("T8", "T01", "0", "A2")});
+    small["viewLength"] = "40";
+    answerTables(TableJson::array({hall, small, areaRow("A3", "空区", TableJson::array())}));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        openScreen();
+        ASSERT_TRUE(harness->waitFor([&] {
+            QQuickItem *bg = onScreen(QStringLiteral("floorPlanBackground0"));
+            return bg && bg->isVisible();
+        }));
+        QQuickItem *round = onScreen(QStringLiteral("floorPlanTable_A02"));
+        ASSERT_TRUE(round);
+        EXPECT_EQ(round->property("radius").toDouble(), 50.0);
+        EXPECT_EQ(onScreen(QStringLiteral("floorPlanTable_A03"))->property("rotation").toDouble(), 90.0);
+        logic->setTableStateValue(int(TableState::settleAccounts));
+        settle();
+        EXPECT_TRUE(onScreen(QStringLiteral("floorPlanVeil0")));
+        // The table to settle is drawn again above the veil: twice in all.
+        EXPECT_EQ(harness->findAll(QStringLiteral("floorPlanTable_A02")).size(), 2);
+        shot(QStringLiteral("table_floor_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
+
+        logic->setIndex(1);
+        settle();
+        QQuickItem *canvas = onScreen(QStringLiteral("floorPlanCanvas1"));
+        ASSERT_TRUE(canvas);
+        EXPECT_EQ(canvas->width(), 100.0);
+        EXPECT_EQ(canvas->height(), 100.0);
+        logic->setIndex(2);
+        settle();
+        EXPECT_TRUE(onScreen(QStringLiteral("floorPlanEmpty2")));
+        logic->setTableStateValue(int(TableState::all));
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness.reset();
+    }
+}
+
+TEST_F(TableViewTest, SearchOverlayCoversTheListWithTheMatches)
+{
+    floorPlanShop(false);
+    answerTables(diningRoom());
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        openScreen();
+        EXPECT_FALSE(onScreen(QStringLiteral("tableSearchOverlay")));
+        TableSearchBoxLogic::to()->switchState(true);
+        TableSearchBoxLogic::to()->updateSpuList(QStringLiteral("0"));
+        clock.advance(TableSearchBoxLogic::debounceMs);
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("tableSearchOverlay")));
+        EXPECT_EQ(TableSearchLogic::to()->resultList.size(), 8);
+        shot(QStringLiteral("table_search_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
+        TableSearchBoxLogic::to()->clear();
+        settle();
+        EXPECT_FALSE(onScreen(QStringLiteral("tableSearchOverlay")));
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness.reset();
+    }
+}
+
+TEST_F(TableViewTest, TwoBackRequestsWithinASecondAskBeforeExiting)
+{
+    floorPlanShop(false);
+    answerTables(diningRoom());
+    language("zh", "CN");
+    auto page = std::make_unique<QmlHarness>();
+    AppNavigator::instance().replaceAll(QStringLiteral("/table"));
+    page->setWindowSize({1920, 1080});
+    ASSERT_TRUE(page->load(homePage)) << page->lastErrors().join('\n').toStdString();
+    page->window()->requestActivate();
+    page->processEvents();
+    auto dialogs = [] {
+        QList<NavEntry> out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                out << e;
+        return out;
+    };
+    page->pressKey(Qt::Key_Escape);
+    clock.advance(1200);
+    page->pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(dialogs().isEmpty()) << "1200 ms apart";
+    clock.advance(700);
+    page->pressKey(Qt::Key_Escape);
+    page->processEvents();
+    ASSERT_EQ(dialogs().size(), 1) << "700 ms apart";
+    QObject *actions = dialogs().first().arguments.value(QStringLiteral("actions")).value<QObject *>();
+    ASSERT_TRUE(actions);
+    const QVariantMap texts = actions->property("texts").toMap();
+    EXPECT_EQ(texts.value(QStringLiteral("title")).toString(), QStringLiteral("温馨提示"));
+    EXPECT_EQ(texts.value(QStringLiteral("message")).toString(), QStringLiteral("确定要退出收银系统吗？"));
+    EXPECT_EQ(texts.value(QStringLiteral("positive")).toString(), QStringLiteral("确定"));
+    // "cancel" leaves everything as it was; "determine" ends the program with 0.
+    AppNavigator::instance().closeDialog(dialogs().first().id);
+    page->processEvents();
+    EXPECT_TRUE(exits.empty());
+    clock.advance(100);
+    page->pressKey(Qt::Key_Escape);
+    page->pressKey(Qt::Key_Escape);
+    page->processEvents();
+    ASSERT_EQ(dialogs().size(), 1);
+    AppNavigator::instance().closeDialog(dialogs().first().id, true);
+    page->processEvents();
+    EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
+{
+    floorPlanShop(false);
+    remainAmountSwitch(true);
+    answerTables(diningRoom(false));
+    server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B1"}}));
+    server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", TableJson::object()}}));
+    server.setReply("/shop/tessaryBusi/v1/previewOrderInfo", FakeReply::envelope("00", "ok", {{"remainUnpaidAmount", 6600}}));
+    server.setReply("shop/tessaryBusi/v1/clearTable", FakeReply::envelope("00", "ok"));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const bool zh = QString::fromLatin1(lang) == QStringLiteral("zh");
+        language(lang, country);
+        openScreen();
+        // A free table asks for the guests.
+        ASSERT_TRUE(tap(QStringLiteral("tableCard_A01")));
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("tableOpenGuestCountDialog")));
+        EXPECT_EQ(onScreen(QStringLiteral("tableOpenGuestField"))->property("selectedText").toString(), QStringLiteral("4"));
+        ASSERT_TRUE(tap(QStringLiteral("tableOpenKey2")));
+        shot(QStringLiteral("table_open_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
+        ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
+        ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
+        EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/openTableV2"), zh ? 0 : 1)["guestNum"], "2");
+        // Back from the ordering page: the tile reads ordering, its guests and "0 min".
+        AppNavigator::instance().pop();
+        settle();
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardStatus"), zh ? QStringLiteral("待下单") : QStringLiteral("To order"));
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardGuests"), zh ? QStringLiteral("2人") : QStringLiteral("2 guests"));
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardTime"), zh ? QStringLiteral("0分钟") : QStringLiteral("0 min"));
+        // Another register placed the order: the tile turns to settle with its amount.
+        push({{"tableId", "T1"}, {"areaId", "A1"}, {"tableStatus", "2"}, {"busiOrderId", "B1"}, {"peopleNowNum", 2}});
+        clock.advance(ListCashierTableLogic::settleDelayMs);
+        ASSERT_TRUE(until([&] { return table("T1")->settleAmount == 6600; }));
+        settle();
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardAmount"), QStringLiteral("￥66.00"));
+        // A table to clear is cleared after the question.
+        ASSERT_TRUE(tap(QStringLiteral("tableCard_A04")));
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("cancelDialogConfirm")));
+        ASSERT_TRUE(tap(QStringLiteral("cancelDialogConfirm")));
+        ASSERT_TRUE(until([&] { return table("T4")->tableStatus == QStringLiteral("0"); }));
+        EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/clearTable"), zh ? 0 : 1)["tableId"], "T4");
+        settle();
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A04"), "tableCardStatus"), QString());
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness.reset();
+    }
+}
+
+} // namespace
