@@ -143,7 +143,7 @@ QCoro::Task<bool> ProgressDialogLogic::_refreshData()
 {
     QPointer<ProgressDialogLogic> self(this);
     co_await PrinterManager::instance().getPrinterList();
-    co_await NetworkRepository::instance().querySecondaryScreenConfig();
+    co_await SellingShellHooks::current().querySecondaryScreenConfig();
     const std::optional<ShopOrderDetail> reply = co_await NetworkRepository::instance().shopOrderDetailNet();
     if (!self)
         co_return false;

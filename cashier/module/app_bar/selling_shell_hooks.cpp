@@ -1,6 +1,7 @@
 #include "module/app_bar/selling_shell_hooks.h"
 
 #include "net/local/sp_keys.h"
+#include "net/network_repository.h"
 #include "net/local/sp_manager.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
@@ -45,6 +46,11 @@ bool shellLooksLikeScanCode(const QString &text)
 
 SellingShellHooks withDefaults(SellingShellHooks h)
 {
+    if (!h.querySecondaryScreenConfig)
+        h.querySecondaryScreenConfig = []() -> QCoro::Task<> {
+            co_await NetworkRepository::instance().querySecondaryScreenConfig();
+            unset("SecondaryScreenConfigSender");
+        };
     if (!h.updateCouponEnable)
         h.updateCouponEnable = [](bool) { unset("CouponEnable"); };
     if (!h.updateNewCouponType)

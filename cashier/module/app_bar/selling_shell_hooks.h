@@ -18,6 +18,9 @@
 
 struct SellingShellHooks {
     // --- data sync ---
+    // The customer-screen configuration: fetched, then sent to the customer screen.
+    // Default: fetched only.
+    std::function<QCoro::Task<>()> querySecondaryScreenConfig;
     // The coupon-before-order switch (voucher state).
     std::function<void(bool)> updateCouponEnable;
     // The coupon pay types, in list order; the first is preselected.
