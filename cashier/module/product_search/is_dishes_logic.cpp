@@ -32,6 +32,8 @@ IsDishesLogic::~IsDishesLogic()
     SearchStateNotifier::searchStateProvider().unwatch();
 }
 
+QObject *IsDishesLogic::searchState() const { return &SearchStateNotifier::searchStateProvider(); }
+
 void IsDishesLogic::setShown(bool shown)
 {
     if (_shown == shown)

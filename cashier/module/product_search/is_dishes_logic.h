@@ -21,6 +21,8 @@ class IsDishesLogic : public QObject {
     // The box is shown (false once the view goes away).
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    // The shared search state (queryName, results, count, addGoodAt).
+    Q_PROPERTY(QObject *searchState READ searchState CONSTANT)
 public:
     static constexpr int debounceMs = 500;
     static constexpr int refocusMs = 800;
@@ -32,6 +34,7 @@ public:
     bool shown() const { return _shown; }
     void setShown(bool shown);
     QString searchText() const { return _searchText; }
+    QObject *searchState() const;
 
     // Start of the box: the scanner callback, a first focus request, and a search state left by
     // an earlier box cleared.
