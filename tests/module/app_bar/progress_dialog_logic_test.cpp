@@ -13,7 +13,12 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "intl/messages_controller.h"
+#include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "qml/qml_harness.h"
 #include "recording_toast_presenter.h"
+#include "screenshot.h"
 #include "temp_home.h"
 
 namespace {
@@ -337,6 +342,60 @@ TEST_F(ProgressDialogTest, TheStoredQuickPayListKeepsOnlyMethodsTheShopStillHas)
         ASSERT_EQ(saved.size(), c.saves ? 1 : 0);
         if (c.saves)
             EXPECT_EQ(saved.first().size(), 3);
+    }
+}
+
+TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
+{
+    shopDetail({{"businessModel", "3"}});
+    server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(12)));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        MessagesController::instance().applyLocale(QString::fromLatin1(lang), QString::fromLatin1(country));
+        server.clearRequests();
+        // The first batch of five comes back; the second is held.
+        for (int i = 0; i < 5; ++i)
+            server.enqueueReply("shop/goodsSearch/v1/queryGoodsSpu",
+                                FakeReply::envelope("00", "ok", {{"detail", {{"spuName", "Noodles"}}}}));
+        server.setReply("shop/goodsSearch/v1/queryGoodsSpu",
+                        FakeReply::held(FakeReply::envelope("00", "ok", {{"detail", {{"spuName", "Noodles"}}}})));
+        auto harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        DialogUtils::setScreenSize(QSizeF(1920, 1080));
+        ASSERT_TRUE(harness->load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
+            << harness->lastErrors().join('\n').toStdString();
+        AppToast::setPresenter(&toasts);
+        bool closed = false;
+        [](bool *closed) -> QCoro::Task<> {
+            co_await DialogUtils::showSynDataDialog();
+            *closed = true;
+        }(&closed);
+        ASSERT_TRUE(harness->waitFor([&] { return harness->find("progressDialog") != nullptr; }));
+        ProgressDialogLogic *logic = ProgressDialogLogic::to();
+        ASSERT_NE(logic, nullptr);
+        EXPECT_TRUE(logic->refreshMode());
+        // The view starts the run after its first frame.
+        ASSERT_TRUE(harness->waitFor([&] { return logic->percentText() == QLatin1String("59.2%"); }, 20000));
+        ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() > 0; }, 5000));
+        EXPECT_EQ(harness->find("progressDialogTitle")->property("text").toString(),
+                  Messages::text("synchronizingServerData"));
+        EXPECT_EQ(harness->find("progressDialogPercent")->property("text").toString(), "59.2%");
+        harness->waitFor([] { return false; }, 150);
+        const QImage shot = harness->grab();
+        EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/app_bar/data_sync_dialog_%1_%2.png").arg(lang, country), 0.01));
+        // The rest comes back; the dialog closes itself 200 ms after the full bar.
+        server.releaseHeld();
+        ASSERT_TRUE(harness->waitFor([&] {
+            server.releaseHeld();
+            return logic->progress() >= 1.0;
+        }, 20000));
+        EXPECT_FALSE(closed);
+        clock.advance(ProgressDialogLogic::closeDelayMs);
+        ASSERT_TRUE(harness->waitFor([&] { return closed; }));
+        EXPECT_EQ(harness->find("progressDialog"), nullptr);
+        EXPECT_EQ(ProgressDialogLogic::to(), nullptr);
     }
 }
 
