@@ -4,8 +4,9 @@
 #include "intl/messages.h"
 #include "intl/sub_window_language_sink.h"
 #include "module/app_bar/selling_shell_hooks.h"
-#include "module/config/pay_utils.h"
 #include "net/local/local_repository.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -20,20 +21,12 @@
 
 #include <QPointer>
 
-#include <algorithm>
 #include <exception>
 #include <vector>
 
 namespace {
 
 QString progressText(const std::optional<QString> &value) { return value.value_or(QString()); }
-
-bool progressShown(const PayTypeInfo &p) { return PayUtils::instance().isCashierShow(progressText(p.cashierShow)); }
-
-bool isSystemCash(const PayTypeInfo &p)
-{
-    return progressText(p.paymentType) == QLatin1String("1") && progressText(p.source) == QLatin1String("3");
-}
 
 // Starts a task and drops it; what it does ends on its own.
 void progressDetach(QCoro::Task<> task)
@@ -204,77 +197,12 @@ QCoro::Task<> ProgressDialogLogic::_loginQuery()
 QCoro::Task<> ProgressDialogLogic::_queryCashierActList()
 {
     const NetResult<CashierActListEntity> reply = co_await NetworkRepository::instance().cashierActList(false);
-    if (!reply)
+    // A reply with a payload: its activities (none listed counts as none).
+    if (!reply || !reply->has_value())
         co_return;
-    const QList<CashierActListEntityData> rows = reply->data.value_or(QList<CashierActListEntityData>());
+    const QList<CashierActListEntityData> rows = (**reply).data.value_or(QList<CashierActListEntityData>());
     CommonDataManager::instance().updateCashierActList(rows);
     SellingShellHooks::current().fastFoodActivities(rows);
-}
-
-bool ProgressDialogLogic::naturalLess(const QString &a, const QString &b)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a.at(i).isDigit() && b.at(j).isDigit()) {
-            qsizetype ei = i;
-            qsizetype ej = j;
-            while (ei < a.size() && a.at(ei).isDigit())
-                ++ei;
-            while (ej < b.size() && b.at(ej).isDigit())
-                ++ej;
-            // Compare the runs by value: without leading zeros, the longer is larger.
-            QStringView ra = QStringView(a).mid(i, ei - i);
-            QStringView rb = QStringView(b).mid(j, ej - j);
-            while (ra.size() > 1 && ra.front() == QLatin1Char('0'))
-                ra = ra.mid(1);
-            while (rb.size() > 1 && rb.front() == QLatin1Char('0'))
-                rb = rb.mid(1);
-            if (ra.size() != rb.size())
-                return ra.size() < rb.size();
-            if (const int c = ra.compare(rb); c != 0)
-                return c < 0;
-            i = ei;
-            j = ej;
-            continue;
-        }
-        if (a.at(i) != b.at(j))
-            return a.at(i) < b.at(j);
-        ++i;
-        ++j;
-    }
-    return a.size() - i < b.size() - j;
-}
-
-QList<PayTypeInfo> ProgressDialogLogic::rebuildQuickPay(const std::optional<QList<PayTypeInfo>> &stored,
-                                                         const QList<PayTypeInfo> &shopPayments, bool *save)
-{
-    if (save)
-        *save = false;
-    QList<PayTypeInfo> kept;
-    if (!stored || stored->isEmpty()) {
-        for (const PayTypeInfo &p : shopPayments)
-            if (isSystemCash(p) || progressText(p.paymentType) == QLatin1String("2"))
-                kept << p;
-        return kept;
-    }
-    const QString builtInCashId = progressText(CommonDataManager::instance().cashPayType().id);
-    const bool hasSystemCash = std::any_of(shopPayments.cbegin(), shopPayments.cend(), isSystemCash);
-    for (const PayTypeInfo &p : *stored) {
-        const bool cash = isSystemCash(p) || (p.id && *p.id == builtInCashId);
-        if (cash) {
-            if (hasSystemCash)
-                kept << p;
-            continue;
-        }
-        const bool present = std::any_of(shopPayments.cbegin(), shopPayments.cend(),
-                                         [&p](const PayTypeInfo &s) { return s.id && p.id && *s.id == *p.id; });
-        if (present)
-            kept << p;
-    }
-    if (save)
-        *save = kept.size() != stored->size();
-    return kept;
 }
 
 QCoro::Task<> ProgressDialogLogic::_queryPaymentList()
@@ -282,56 +210,30 @@ QCoro::Task<> ProgressDialogLogic::_queryPaymentList()
     const std::optional<ShopPaymentList> reply = co_await NetworkRepository::instance().getShopPaymentList();
     if (!reply)
         co_return;
-    const QList<PayTypeInfo> rows = reply->rows.value_or(QList<PayTypeInfo>());
-    const PayUtils &pay = PayUtils::instance();
-    QList<PayTypeInfo> shopList, rechargeList, repaymentList, aaList, couponList, orderPayList;
-    for (const PayTypeInfo &p : rows) {
-        const QString type = progressText(p.paymentType);
-        const bool shown = progressShown(p);
-        if (shown && type != QLatin1String("9")) {
-            shopList << p;
-            orderPayList << p;
-        }
-        if (shown && type != QLatin1String("3") && type != QLatin1String("9"))
-            rechargeList << p;
-        if (shown && (type == QLatin1String("1") || type == QLatin1String("2")))
-            repaymentList << p;
-        if (!pay.isCouponPay(type) && shown && type != QLatin1String("3"))
-            aaList << p;
-        if (pay.isCouponPay(type))
-            couponList << p;
-    }
-    std::stable_sort(couponList.begin(), couponList.end(), [](const PayTypeInfo &a, const PayTypeInfo &b) {
-        return naturalLess(progressText(a.paymentType), progressText(b.paymentType));
-    });
+    // A reply without rows empties every list.
+    const PaymentMethodLists lists = PaymentMethodLists::fromRows(reply->rows.value_or(QList<PayTypeInfo>()));
     CommonDataManager &common = CommonDataManager::instance();
-    common.updateRePaymentList(std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share(repaymentList)));
-    common.updateShopPaymentList(CommonDataManager::share(shopList));
-    common.updateAaShopPaymentList(CommonDataManager::share(aaList));
-    common.updateShopRechargeList(CommonDataManager::share(rechargeList));
-    common.updateShopOrderPayList(CommonDataManager::share(orderPayList));
-    common.updateCouponList(CommonDataManager::share(couponList));
-    SellingShellHooks::current().updateNewCouponType(couponList);
+    common.updateRePaymentList(
+        std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share(lists.creditRepayment)));
+    common.updateShopPaymentList(CommonDataManager::share(lists.shopPayments));
+    common.updateAaShopPaymentList(CommonDataManager::share(lists.splitBill));
+    common.updateShopRechargeList(CommonDataManager::share(lists.memberRecharge));
+    common.updateShopOrderPayList(CommonDataManager::share(lists.orderPayments));
+    common.updateCouponList(CommonDataManager::share(lists.vouchers));
+    SellingShellHooks::current().updateNewCouponType(lists.vouchers);
 
-    std::optional<QList<PayTypeInfo>> stored;
+    QStringList stored;
     try {
-        if (const auto maps = localRepository().readQuickPaymentListJson()) {
-            QList<PayTypeInfo> read;
-            for (const auto &m : *maps)
-                if (auto record = PayTypeInfo::fromJson(m))
-                    read << *record;
-            stored = read;
-        }
+        stored = SpManager::getStringList(QString::fromLatin1(SpKeys::quickPaymentList)).value_or(QStringList());
     } catch (const std::exception &e) {
         LogWork::writeLog(QStringLiteral("spQuickPaymentList获取失败：") + QString::fromUtf8(e.what()),
                           LogErrorType::exceptionError);
-        stored.reset();
+        stored.clear();
     }
-    bool save = false;
-    const QList<PayTypeInfo> quick = rebuildQuickPay(stored, shopList, &save);
-    common.updateQuickPaymentList(CommonDataManager::share(quick));
-    if (save)
-        SellingShellHooks::current().saveQuickPaymentList(quick);
+    const QuickPayment quick = QuickPayment::resolve(stored, lists);
+    common.updateQuickPaymentList(CommonDataManager::share(quick.methods));
+    if (quick.storeAgain)
+        SellingShellHooks::current().saveQuickPaymentList(quick.methods);
 }
 
 QCoro::Task<> ProgressDialogLogic::_getGoodsSpu()

@@ -48,12 +48,6 @@ public:
 
     // Batch size of the goods-detail download for a catalogue of `count` goods.
     static int batchSize(int count);
-    // Sorted the way the coupon list is: payment types compared as natural text (digit runs by value).
-    static bool naturalLess(const QString &a, const QString &b);
-    // The quick-pay list rebuilt from the stored one against the shop payment list; `save` is set
-    // when the kept list must be stored again.
-    static QList<PayTypeInfo> rebuildQuickPay(const std::optional<QList<PayTypeInfo>> &stored,
-                                              const QList<PayTypeInfo> &shopPayments, bool *save);
 
 Q_SIGNALS:
     void progressChanged();

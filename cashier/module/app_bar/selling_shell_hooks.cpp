@@ -59,13 +59,9 @@ SellingShellHooks withDefaults(SellingShellHooks h)
         h.saveQuickPaymentList = [](QList<PayTypeInfo> list) {
             unset("QuickPayQuickPaymentListNotifier");
             CommonDataManager::instance().updateQuickPaymentList(CommonDataManager::share(list));
-            std::vector<SpManager::Json> stored;
-            stored.reserve(list.size());
-            for (const PayTypeInfo &p : list)
-                stored.push_back(p.toJson());
-            [](std::vector<SpManager::Json> values) -> QCoro::Task<> {
-                co_await SpManager::putObjectList(QString::fromLatin1(SpKeys::quickPaymentList), std::move(values));
-            }(std::move(stored));
+            [](QStringList texts) -> QCoro::Task<> {
+                co_await SpManager::putStringList(QString::fromLatin1(SpKeys::quickPaymentList), std::move(texts));
+            }(QuickPayment::storedTexts(list));
         };
     if (!h.changeDishesTableCodeValue)
         h.changeDishesTableCodeValue = [](QString) { unset("QuickMealShopTrolleyTopWayHint"); };

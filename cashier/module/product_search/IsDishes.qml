@@ -17,7 +17,7 @@ Rectangle {
 
     TextEditingController {
         id: controller
-        onTextChanged: {
+        onValueChanged: {
             if (controller.text !== box.logic.searchText)
                 box.logic.handleTextChanged(controller.text)
         }
@@ -29,8 +29,6 @@ Rectangle {
 
     Component.onCompleted: {
         KeyboardProviders.useSystemKeyboard.watch()
-        KeyboardProviders.visibility.watch()
-        KeyboardProviders.searchBinding.watch()
         box.logic.shown = true
         box.logic.start()
         field.forceActiveFocus()
@@ -40,8 +38,6 @@ Rectangle {
     }
     Component.onDestruction: {
         box.logic.shown = false
-        KeyboardProviders.searchBinding.unwatch()
-        KeyboardProviders.visibility.unwatch()
         KeyboardProviders.useSystemKeyboard.unwatch()
     }
 

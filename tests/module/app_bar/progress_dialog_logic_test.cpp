@@ -231,7 +231,8 @@ TEST_F(ProgressDialogTest, AChangedBusinessModelAsksToLogInAgainAndLoadsNoCatalo
     ASSERT_TRUE(until([&] { return !server.requestsTo("shop/userLogin/v1/loginOut").isEmpty(); }));
     ASSERT_TRUE(until([&] {
         clock.advance(100);
-        return AppNavigator::instance().currentRoute() == QLatin1String("/login");
+        // The pipeline's screen hooks replace every route.
+        return ui.replacedWith.contains(QStringLiteral("/login"));
     }));
 }
 
@@ -328,7 +329,10 @@ TEST_F(ProgressDialogTest, TheStoredQuickPayListKeepsOnlyMethodsTheShopStillHas)
         SCOPED_TRACE(c.kept.join(','));
         saved.clear();
         server.clearRequests();
-        ASSERT_TRUE(QCoro::waitFor(SpManager::putObjectList(QString::fromLatin1(SpKeys::quickPaymentList), c.stored)));
+        QStringList texts;
+        for (const Json &m : c.stored)
+            texts << QString::fromStdString(m.dump());
+        ASSERT_TRUE(QCoro::waitFor(SpManager::putStringList(QString::fromLatin1(SpKeys::quickPaymentList), texts)));
         ProgressDialogLogic logic;
         logic.onInit(QVariant(true));
         runDialog(logic);
@@ -397,18 +401,6 @@ TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
         EXPECT_EQ(harness->find("progressDialog"), nullptr);
         EXPECT_EQ(ProgressDialogLogic::to(), nullptr);
     }
-}
-
-TEST(ProgressDialogRules, CouponTypesSortAsNaturalText)
-{
-    const QStringList sorted = [] {
-        QStringList types{"13", "5", "", "7", "14", "6", "a10", "a9"};
-        std::stable_sort(types.begin(), types.end(), ProgressDialogLogic::naturalLess);
-        return types;
-    }();
-    EXPECT_EQ(sorted, (QStringList{"", "5", "6", "7", "13", "14", "a9", "a10"}));
-    EXPECT_FALSE(ProgressDialogLogic::naturalLess("5", "5"));
-    EXPECT_FALSE(ProgressDialogLogic::naturalLess("05", "5"));
 }
 
 TEST(ProgressDialogRules, TheRouteArgumentTurnsOnTheRefreshOnlyWhenItIsTrue)
