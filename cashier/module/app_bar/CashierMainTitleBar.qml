@@ -1,9 +1,178 @@
 import QtQuick
+import QtQuick.Layouts
+import Cashier
 
-// Stand-in until the real view lands.
+// The blue bar across the top of the selling screens: back arrow and title, the shop name above
+// the clock, an optional control in the middle and the row of buttons. In reverse settlement only
+// the back arrow and title remain.
 Rectangle {
-    property Component centerView
-    property bool showBack
+    id: bar
+    objectName: "cashierMainTitleBar"
+
+    // The page title (translation key); "" shows no left part.
+    property string title: ""
+    // Whether the page handles the back arrow itself (backClicked); otherwise one route back.
+    property bool showBack: false
+    property Component centerView: null
     signal backClicked()
-    color: "#FFFFFF"
+
+    property CashierMainTitleBarLogic logic: CashierMainTitleBarLogic {}
+
+    implicitHeight: ScreenScale.w(56)
+    color: "#1A6BFF"
+
+    readonly property real _share: width / (180 + 320 + 516)
+
+    Row {
+        id: left
+        objectName: "titleBarLeft"
+        x: ScreenScale.w(12)
+        width: bar.logic.reverseOrder ? bar.width - x : bar._share * 180 - x
+        height: parent.height
+        spacing: ScreenScale.w(12)
+        clip: true
+
+        Item {
+            id: leftPart
+            objectName: "titleBarLeftPart"
+            visible: bar.title !== ""
+            height: parent.height
+            width: visible ? leftRow.implicitWidth : 0
+            Row {
+                id: leftRow
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: ScreenScale.w(4)
+                AppIcon {
+                    objectName: "titleBarBackArrow"
+                    visible: bar.logic.canPop
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "assets/images/return_icon.png"
+                    tint: "white"
+                }
+                Text {
+                    objectName: "titleBarTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: bar.title !== "" ? qsTrId(bar.title) : ""
+                    color: "white"
+                    font.pixelSize: ScreenScale.w(16)
+                    font.bold: true
+                }
+            }
+            MouseArea {
+                objectName: "titleBarBack"
+                anchors.fill: parent
+                enabled: bar.logic.canPop
+                onClicked: {
+                    if (bar.showBack)
+                        bar.backClicked()
+                    else
+                        bar.logic.back()
+                }
+            }
+        }
+        Column {
+            objectName: "titleBarShop"
+            visible: !bar.logic.reverseOrder
+            anchors.verticalCenter: parent.verticalCenter
+            width: left.width - (leftPart.visible ? leftPart.width + left.spacing : 0)
+            Text {
+                objectName: "titleBarShopName"
+                width: parent.width
+                text: bar.logic.shopName
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: "white"
+                font.pixelSize: ScreenScale.w(13)
+            }
+            Text {
+                objectName: "titleBarClock"
+                text: bar.logic.clockText
+                color: "#D8E6FF"
+                font.pixelSize: ScreenScale.w(10)
+            }
+        }
+    }
+
+    Item {
+        id: middle
+        objectName: "titleBarMiddle"
+        visible: !bar.logic.reverseOrder
+        x: bar._share * 180
+        width: bar._share * 320
+        height: parent.height
+        Loader {
+            objectName: "titleBarCenterView"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            active: bar.centerView !== null
+            sourceComponent: bar.centerView
+        }
+    }
+
+    Row {
+        id: buttonRow
+        objectName: "titleBarButtons"
+        visible: !bar.logic.reverseOrder
+        anchors.right: parent.right
+        anchors.rightMargin: ScreenScale.w(8)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Math.max(0, Math.min(ScreenScale.w(6), (bar._share * 516 - ScreenScale.w(8) - repeater.count * ScreenScale.w(48)) / Math.max(1, repeater.count - 1)))
+        Repeater {
+            id: repeater
+            model: bar.logic.buttons
+            delegate: AppBarButton {
+                id: barButton
+                required property var modelData
+                objectName: "titleBarButton_" + modelData.key
+                iconAsset: modelData.icon
+                label: qsTrId(modelData.label)
+                showUnreadBadge: modelData.badge
+                unreadText: bar.logic.unreadText
+                imageUrl: modelData.key === "personalCenter" ? bar.logic.shopLogo : ""
+                iconItem: modelData.key === "connection" ? connectionIcon : null
+                onTapped: bar.logic.tap(modelData.key, barButton)
+            }
+        }
+    }
+
+    Component {
+        id: connectionIcon
+        Item {
+            objectName: "titleBarConnectionIcon"
+            AppIcon {
+                objectName: "titleBarWifi"
+                anchors.fill: parent
+                name: "assets/images/title_bar_wifi_icon.png"
+                size: 24
+                tint: bar.logic.networkHealth === 0 ? "#FF3B30" : "white"
+            }
+            Rectangle {
+                objectName: "titleBarHealthWarning"
+                visible: bar.logic.networkHealth === 0
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                width: ScreenScale.w(10)
+                height: width
+                radius: width / 2
+                color: "white"
+                Text {
+                    anchors.centerIn: parent
+                    text: "!"
+                    color: "#FF3B30"
+                    font.bold: true
+                    font.pixelSize: ScreenScale.w(8)
+                }
+            }
+            Rectangle {
+                objectName: "titleBarClockSkewDot"
+                visible: bar.logic.clockSkew
+                anchors.right: parent.right
+                anchors.top: parent.top
+                width: ScreenScale.w(6)
+                height: width
+                radius: width / 2
+                color: "#FF3B30"
+            }
+        }
+    }
 }

@@ -4,6 +4,7 @@
 // one log line and go on.
 #include "module/login/login_services.h"
 
+#include "module/app_bar/progress_dialog_logic.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 
@@ -16,6 +17,8 @@
 #include "pub/provider/member_config_notifier.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/toast_overlay.h"
+#include "utils/app_toast.h"
 #include "utils/file_utils.h"
 #include "utils/package_info_utils.h"
 
@@ -118,8 +121,19 @@ public:
     }
     QCoro::Task<> showSynDataDialog() override
     {
-        notInstalled("showSynDataDialog");
-        co_return;
+        DialogHandle handle;
+        DialogArgs args;
+        args.handle = &handle;
+        // The entry opens the dialog at once and completes when it has closed.
+        QCoro::Task<> shown = DialogUtils::showSynDataDialog(std::move(args));
+        if (ProgressDialogLogic *logic = ProgressDialogLogic::to()) {
+            QObject::connect(logic, &ProgressDialogLogic::closeRequested, logic, [handle] { handle.close(); });
+            // The dialog's view starts the run once it is drawn; without the root view nothing
+            // draws it, so the run starts here.
+            if (AppToast::presenter() != &ToastOverlay::instance())
+                logic->syncInfo();
+        }
+        co_await std::move(shown);
     }
     void startDeviceRegistration() override { AddDeviceManager::instance().startGetDeviceId(); }
     void setUsageReportUser(QString shopId) override

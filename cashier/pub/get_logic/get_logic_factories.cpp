@@ -6,6 +6,7 @@
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_search_logic.h"
+#include "module/app_bar/progress_dialog_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -26,4 +27,5 @@ void GetLogicFactories::registerAll()
     ChangeCombineTableLogic::registerType();
     TableSearchBoxLogic::registerType();
     TableSearchLogic::registerType();
+    ProgressDialogLogic::registerType();
 }

@@ -59,6 +59,9 @@ QList<DialogEntry> buildTable()
     row("showAddBuiltInPrinterPage").createsController = QStringLiteral("AddBuiltInPrinterLogic");
     row("showAddBluetoothPrinterPage").createsController = QStringLiteral("AddBluetoothPrinterLogic");
     row("showAccessNumDialog").createsController = QStringLiteral("AccessNumDialogLogic");
+    // The data-sync dialog always runs its refresh step.
+    row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
+    row("showSynDataDialog").routeArguments = true;
     row("deleteGoodsGroup").usesController = QStringLiteral("CommodityManagerMainLogic");
     row("deleteGoodsDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
     row("changeGoodStatusDialog").usesController = QStringLiteral("CommodityManagerMainLogic");

@@ -166,6 +166,8 @@ struct DialogEntry {
     // Values the dialog gets unless the caller gives them (defaults of named parameters and the
     // fixed values an entry adds).
     QVariantMap defaults;
+    // The route argument the dialog gets unless the caller gives one.
+    QVariant routeArguments;
 };
 
 class DialogEntries {

@@ -186,7 +186,7 @@ DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArg
         options.name = entry.routeName;
         options.card = entry.card;
         options.sheet = entry.mechanism == DialogMechanism::bottomSheet;
-        options.routeArguments = args.routeArguments;
+        options.routeArguments = args.routeArguments.isValid() ? args.routeArguments : entry.routeArguments;
         handle = openRoute(view, properties, options);
         break;
     }

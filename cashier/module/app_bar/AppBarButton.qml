@@ -1,0 +1,87 @@
+import QtQuick
+import Cashier
+
+// One button of the title bar: the 24-unit icon (or a round network picture), the label under it
+// fitted to 48 units, and, for the message centre, the unread badge at its upper right.
+Item {
+    id: button
+
+    property string iconAsset: ""
+    property string label: ""
+    property string imageUrl: ""
+    property bool showUnreadBadge: false
+    // "" hides the badge; otherwise the total or "99+".
+    property string unreadText: ""
+    // The icon itself, when the button draws something else than a picture name.
+    property Component iconItem: null
+    signal tapped()
+
+    implicitWidth: ScreenScale.w(48 + (showUnreadBadge ? 5 : 0))
+    implicitHeight: ScreenScale.w(48)
+
+    Item {
+        id: iconBox
+        width: ScreenScale.w(24)
+        height: width
+        anchors.horizontalCenter: labelText.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: ScreenScale.w(4)
+        AppIcon {
+            anchors.fill: parent
+            visible: button.iconItem === null && (button.imageUrl === "" || avatar.status !== Image.Ready)
+            name: button.iconAsset
+            size: 24
+            tint: "white"
+        }
+        Image {
+            id: avatar
+            anchors.fill: parent
+            visible: button.imageUrl !== "" && status === Image.Ready
+            source: button.imageUrl
+            fillMode: Image.PreserveAspectCrop
+            layer.enabled: visible
+        }
+        Loader {
+            anchors.fill: parent
+            active: button.iconItem !== null
+            sourceComponent: button.iconItem
+        }
+    }
+    Text {
+        id: labelText
+        objectName: "appBarButtonLabel"
+        width: ScreenScale.w(48)
+        anchors.left: parent.left
+        anchors.top: iconBox.bottom
+        anchors.topMargin: ScreenScale.w(2)
+        horizontalAlignment: Text.AlignHCenter
+        text: button.label
+        color: "white"
+        maximumLineCount: 1
+        font.pixelSize: ScreenScale.w(11)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: ScreenScale.w(6)
+    }
+    Rectangle {
+        objectName: "appBarButtonBadge"
+        visible: button.showUnreadBadge && button.unreadText !== ""
+        anchors.top: parent.top
+        anchors.right: parent.right
+        height: ScreenScale.w(14)
+        width: Math.max(height, badgeText.implicitWidth + ScreenScale.w(6))
+        radius: height / 2
+        color: "#FF3B30"
+        Text {
+            id: badgeText
+            objectName: "appBarButtonBadgeText"
+            anchors.centerIn: parent
+            text: button.unreadText
+            color: "white"
+            font.pixelSize: ScreenScale.w(9)
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.tapped()
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier
+
+// The data-sync dialog: a card with its title, the bar and the percentage under it. It has no
+// buttons; it closes itself once its controller has loaded the catalogue.
+Item {
+    id: root
+    objectName: "progressDialog"
+    property QtObject logic: Controllers.find("ProgressDialogLogic")
+    property bool _started: false
+
+    implicitWidth: ScreenScale.w(360)
+    implicitHeight: ScreenScale.w(150)
+
+    Component.onCompleted: {
+        if (root.logic)
+            root.logic.onInit(Dialogs.routeArguments(root))
+    }
+
+    // The run starts after the first frame, while the view is still shown.
+    Connections {
+        target: root.Window.window
+        enabled: !root._started
+        function onFrameSwapped() {
+            if (root._started || !root.logic)
+                return
+            root._started = true
+            root.logic.syncInfo()
+        }
+    }
+    Connections {
+        target: root.logic
+        function onCloseRequested() { Dialogs.closeSelf(root) }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - ScreenScale.w(48)
+        spacing: ScreenScale.w(18)
+
+        Text {
+            objectName: "progressDialogTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTrId("synchronizingServerData")
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: "#333333"
+        }
+        Rectangle {
+            objectName: "progressDialogBar"
+            width: parent.width
+            height: ScreenScale.w(8)
+            radius: height / 2
+            color: "#E8ECF3"
+            Rectangle {
+                objectName: "progressDialogBarFill"
+                width: parent.width * (root.logic ? root.logic.progress : 0)
+                height: parent.height
+                radius: height / 2
+                color: "#1A6BFF"
+            }
+        }
+        Text {
+            objectName: "progressDialogPercent"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.logic ? root.logic.percentText : "0.0%"
+            font.pixelSize: ScreenScale.w(14)
+            color: "#666666"
+        }
+    }
+}

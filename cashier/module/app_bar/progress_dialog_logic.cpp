@@ -1,0 +1,291 @@
+#include "module/app_bar/progress_dialog_logic.h"
+
+#include "global/controller_registry.h"
+#include "intl/messages.h"
+#include "intl/sub_window_language_sink.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "net/local/local_repository.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/event/event_bus_util.h"
+#include "pub/get_logic/local_remark_logic.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/printer/printer_manager.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "utils/app_clock.h"
+
+#include <QPointer>
+
+#include <exception>
+#include <vector>
+
+namespace {
+
+QString progressText(const std::optional<QString> &value) { return value.value_or(QString()); }
+
+// Starts a task and drops it; what it does ends on its own.
+void progressDetach(QCoro::Task<> task)
+{
+    [](QCoro::Task<> t) -> QCoro::Task<> { co_await std::move(t); }(std::move(task));
+}
+
+} // namespace
+
+ProgressDialogLogic::ProgressDialogLogic(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ProgressDialogLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ProgressDialogLogic(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+ProgressDialogLogic *ProgressDialogLogic::to()
+{
+    return qobject_cast<ProgressDialogLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
+}
+
+void ProgressDialogLogic::onInit(const QVariant &routeArgument)
+{
+    const bool mode = routeArgument.metaType() == QMetaType::fromType<bool>() && routeArgument.toBool();
+    if (mode == _refreshMode)
+        return;
+    _refreshMode = mode;
+    Q_EMIT refreshModeChanged();
+}
+
+QString ProgressDialogLogic::percentText() const
+{
+    return QString::number(_progress * 100.0, 'f', 1) + QLatin1Char('%');
+}
+
+int ProgressDialogLogic::batchSize(int count)
+{
+    if (count <= 20)
+        return 5;
+    if (count <= 100)
+        return 10;
+    return 20;
+}
+
+void ProgressDialogLogic::syncInfo()
+{
+    if (_started)
+        return;
+    progressDetach(run());
+}
+
+QCoro::Task<> ProgressDialogLogic::run()
+{
+    if (_started)
+        co_return;
+    _started = true;
+    QPointer<ProgressDialogLogic> self(this);
+    if (_refreshMode) {
+        const bool goOn = co_await _refreshData();
+        if (!self || !goOn)
+            co_return;
+        if (shopManager()._shopBusinessModeType == ShopBusinessModeType::dinner
+            && SellingShellHooks::current().tableScreenRegistered()) {
+            try {
+                co_await SellingShellHooks::current().refreshTables();
+            } catch (const std::exception &e) {
+                LogWork::writeLog(QStringLiteral("error:") + QString::fromUtf8(e.what()) + QStringLiteral(" ,ShopType:")
+                                      + shopManager()._shopType,
+                                  LogErrorType::exceptionError);
+            }
+            if (!self)
+                co_return;
+        }
+        co_await SellingShellHooks::current().fastFoodCashierActList(true);
+        if (!self)
+            co_return;
+    }
+
+    const std::optional<ListGoodsSpu> groups = co_await NetworkRepository::instance().getListGoodsSpuNet();
+    if (!self)
+        co_return;
+    if (!groups || !groups->rows) {
+        _updateProgress(1);
+        EventBusUtil::fireRefreshGoodsList();
+    } else {
+        CacheService::instance().setCacheTabInfo(groups->rows);
+        _updateProgress(0.3);
+        EventBusUtil::fireRefreshGoodsList();
+        co_await _getGoodsSpu();
+        if (!self)
+            co_return;
+        _updateProgress(1);
+    }
+    co_await AppClock::sleep(closeDelayMs);
+    if (self)
+        Q_EMIT self->closeRequested();
+}
+
+QCoro::Task<bool> ProgressDialogLogic::_refreshData()
+{
+    QPointer<ProgressDialogLogic> self(this);
+    co_await PrinterManager::instance().getPrinterList();
+    co_await SellingShellHooks::current().querySecondaryScreenConfig();
+    const std::optional<ShopOrderDetail> reply = co_await NetworkRepository::instance().shopOrderDetailNet();
+    if (!self)
+        co_return false;
+    if (!reply)
+        co_return true;
+    const std::optional<ShopOrderDetailInfo> detail = reply->detail;
+    const std::optional<ShopBusiConfigDto> config = detail ? detail->shopBusiConfigDto : std::nullopt;
+    const QString businessModel = config && config->businessModel ? *config->businessModel : QStringLiteral("1");
+    ShopManager &shop = shopManager();
+    if (businessModel != shop._shopType) {
+        // Not awaited: the run stops here and the dialog stays under the alert.
+        progressDetach(DialogUtils::showIKnowAlertDialog(
+            Messages::text(QStringLiteral("changeAndLagout")),
+            [](const DialogHandle &handle) {
+                handle.close();
+                progressDetach(UserInfoManager::instance().loginOut());
+            },
+            Messages::text(QStringLiteral("dialog_iKnow"))));
+        co_return false;
+    }
+
+    SellingShellHooks &hooks = SellingShellHooks::current();
+    const QString couponFlag = config ? progressText(config->consumeCouponBeforeOrderFlag) : QString();
+    hooks.updateCouponEnable(!couponFlag.isEmpty() && couponFlag != QLatin1String("0"));
+    progressDetach(shop.saveShopType(businessModel));
+    shop.decimalPoint = config && config->decimalPoint ? *config->decimalPoint : QStringLiteral("1");
+    progressDetach(shop.saveClearTableType(config && config->clearTableType ? *config->clearTableType
+                                                                           : QStringLiteral("2")));
+    UserInfoManager &user = UserInfoManager::instance();
+    user.setShopDetail(detail ? detail->shopDetail : std::nullopt);
+    user.setShopBusiConfigDto(config);
+    user.setShopShifts(detail ? detail->shopShifts : std::nullopt);
+    // The temporary-goods flag is read from the business configuration kept above.
+    const QString orderWay = config ? progressText(config->cashierOrderWay) : QString();
+    user.cashierOrderWay = orderWay;
+    hooks.changeDishesTableCodeValue(orderWay);
+    _setCountryCode(detail && detail->shopDetail ? progressText(detail->shopDetail->countryCode) : QString());
+
+    progressDetach(_loginQuery());
+    co_return true;
+}
+
+void ProgressDialogLogic::_setCountryCode(const QString &code)
+{
+    ShopManager &shop = shopManager();
+    shop.isNotBeiJinZoneTime = !shop.isBeiJinZoneTimeByCountryCode(code);
+}
+
+QCoro::Task<> ProgressDialogLogic::_loginQuery()
+{
+    CommonDataManager::instance().saveIsLogin(true);
+    SubWindowLanguageSink().changeSubLanguage(localRepository().readLanguageCode(), localRepository().readCountryCode());
+    progressDetach(LocalRemarkLogic::to()->getRemark());
+    co_await _queryPaymentList();
+    co_await _queryCashierActList();
+}
+
+QCoro::Task<> ProgressDialogLogic::_queryCashierActList()
+{
+    const NetResult<CashierActListEntity> reply = co_await NetworkRepository::instance().cashierActList(false);
+    // A reply with a payload: its activities (none listed counts as none).
+    if (!reply || !reply->has_value())
+        co_return;
+    const QList<CashierActListEntityData> rows = (**reply).data.value_or(QList<CashierActListEntityData>());
+    CommonDataManager::instance().updateCashierActList(rows);
+    SellingShellHooks::current().fastFoodActivities(rows);
+}
+
+QCoro::Task<> ProgressDialogLogic::_queryPaymentList()
+{
+    const std::optional<ShopPaymentList> reply = co_await NetworkRepository::instance().getShopPaymentList();
+    if (!reply)
+        co_return;
+    // A reply without rows empties every list.
+    const PaymentMethodLists lists = PaymentMethodLists::fromRows(reply->rows.value_or(QList<PayTypeInfo>()));
+    CommonDataManager &common = CommonDataManager::instance();
+    common.updateRePaymentList(
+        std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share(lists.creditRepayment)));
+    common.updateShopPaymentList(CommonDataManager::share(lists.shopPayments));
+    common.updateAaShopPaymentList(CommonDataManager::share(lists.splitBill));
+    common.updateShopRechargeList(CommonDataManager::share(lists.memberRecharge));
+    common.updateShopOrderPayList(CommonDataManager::share(lists.orderPayments));
+    common.updateCouponList(CommonDataManager::share(lists.vouchers));
+    SellingShellHooks::current().updateNewCouponType(lists.vouchers);
+
+    QStringList stored;
+    try {
+        stored = SpManager::getStringList(QString::fromLatin1(SpKeys::quickPaymentList)).value_or(QStringList());
+    } catch (const std::exception &e) {
+        LogWork::writeLog(QStringLiteral("spQuickPaymentList获取失败：") + QString::fromUtf8(e.what()),
+                          LogErrorType::exceptionError);
+        stored.clear();
+    }
+    const QuickPayment quick = QuickPayment::resolve(stored, lists);
+    common.updateQuickPaymentList(CommonDataManager::share(quick.methods));
+    if (quick.storeAgain)
+        SellingShellHooks::current().saveQuickPaymentList(quick.methods);
+}
+
+QCoro::Task<> ProgressDialogLogic::_getGoodsSpu()
+{
+    QList<SpuList> list;
+    for (const CacheService::SpuPtr &spu : CacheService::instance().groupSpuList())
+        if (spu && spu->spuId)
+            list << *spu;
+    if (list.isEmpty())
+        co_return;
+    _goodsCount = int(list.size());
+    _stepPerGoods = 0.7 / _goodsCount;
+    co_await _queryGoodsSpu(std::move(list));
+}
+
+QCoro::Task<> ProgressDialogLogic::_queryGoodsSpu(QList<SpuList> list)
+{
+    QPointer<ProgressDialogLogic> self(this);
+    const int size = batchSize(_goodsCount);
+    for (qsizetype from = 0; from < list.size(); from += size) {
+        std::vector<QCoro::Task<>> batch;
+        for (qsizetype i = from; i < std::min<qsizetype>(from + size, list.size()); ++i)
+            if (list.at(i).spuId)
+                batch.push_back(_querySingleGoodsSpu(*list.at(i).spuId));
+        // Tasks start at once: the whole slice is in flight before the first await.
+        for (QCoro::Task<> &t : batch)
+            co_await std::move(t);
+        if (!self)
+            co_return;
+        _updateProgress(_stepPerGoods * double(batch.size()));
+    }
+}
+
+QCoro::Task<> ProgressDialogLogic::_querySingleGoodsSpu(QString spuId)
+{
+    try {
+        const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+        if (reply && reply->detail)
+            CacheService::instance().addGoodsDetailByMap(spuId, *reply->detail);
+    } catch (const std::exception &e) {
+        LogWork::writeLog(QStringLiteral("Failed to query goods spu: ") + spuId + QStringLiteral(", error: ")
+                              + QString::fromUtf8(e.what()),
+                          LogErrorType::netError);
+    }
+}
+
+void ProgressDialogLogic::_updateProgress(double step)
+{
+    _progress = std::min(1.0, _progress + step);
+    Q_EMIT progressChanged();
+}
+
+namespace {
+const bool kProgressDialogLogicRegistered = (ProgressDialogLogic::registerType(), true);
+} // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "pub/entity/goods/list_goods_spu.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+// The controller of the data-sync dialog: reloads the printers, the customer-screen configuration,
+// the shop configuration, the payment methods, the activities and the goods catalogue with every
+// goods detail, and drives the dialog's bar. One per opened dialog; the dialog closes itself
+// (closeRequested) 200 ms after the catalogue is loaded.
+class ProgressDialogLogic : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString percentText READ percentText NOTIFY progressChanged)
+    Q_PROPERTY(bool refreshMode READ refreshMode NOTIFY refreshModeChanged)
+public:
+    static constexpr auto typeName = "ProgressDialogLogic";
+    // Time from a full bar to closing.
+    static constexpr int closeDelayMs = 200;
+
+    explicit ProgressDialogLogic(QObject *parent = nullptr);
+
+    static void registerType();
+    // The registered controller; nullptr when no dialog is open.
+    static ProgressDialogLogic *to();
+
+    // Reads the route argument: true runs the refresh step before the catalogue.
+    Q_INVOKABLE void onInit(const QVariant &routeArgument);
+    // The whole run; a second call while one runs (or after it) does nothing.
+    Q_INVOKABLE void syncInfo();
+    QCoro::Task<> run();
+
+    double progress() const { return _progress; }
+    // The bar as a percentage with one decimal ("30.0%").
+    QString percentText() const;
+    bool refreshMode() const { return _refreshMode; }
+    int goodsCount() const { return _goodsCount; }
+    double stepPerGoods() const { return _stepPerGoods; }
+    bool started() const { return _started; }
+
+    // Batch size of the goods-detail download for a catalogue of `count` goods.
+    static int batchSize(int count);
+
+Q_SIGNALS:
+    void progressChanged();
+    void refreshModeChanged();
+    // The dialog closes itself.
+    void closeRequested();
+
+private:
+    QCoro::Task<bool> _refreshData();
+    // Outlive the dialog (the payment lists may arrive after it closed): they touch no member.
+    static QCoro::Task<> _loginQuery();
+    static QCoro::Task<> _queryPaymentList();
+    static QCoro::Task<> _queryCashierActList();
+    QCoro::Task<> _getGoodsSpu();
+    QCoro::Task<> _queryGoodsSpu(QList<SpuList> list);
+    static QCoro::Task<> _querySingleGoodsSpu(QString spuId);
+    void _updateProgress(double step);
+    void _setCountryCode(const QString &code);
+
+    double _progress = 0;
+    bool _refreshMode = false;
+    int _goodsCount = 0;
+    double _stepPerGoods = 0;
+    bool _started = false;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+// What the data-sync dialog, the title bar and the goods search ask of screens and services that
+// live elsewhere in the program (the fast-food cart, the table screen, the voucher state, the
+// connection monitor, the message centre, the scanner). Each entry is called through here; an
+// entry nobody installed does its plain default and writes the unset-seam line once.
+
+#include "pub/entity/order/cashier_act_list_entity.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+struct SellingShellHooks {
+    // --- data sync ---
+    // The customer-screen configuration: fetched, then sent to the customer screen.
+    // Default: fetched only.
+    std::function<QCoro::Task<>()> querySecondaryScreenConfig;
+    // The coupon-before-order switch (voucher state).
+    std::function<void(bool)> updateCouponEnable;
+    // The coupon pay types, in list order; the first is preselected.
+    std::function<void(QList<PayTypeInfo>)> updateNewCouponType;
+    // Keeps the quick-pay list: state, the common list and the settings key "QuickPaymentList".
+    // Default: the common list and the settings key.
+    std::function<void(QList<PayTypeInfo>)> saveQuickPaymentList;
+    // The fast-food cart's order-way hint.
+    std::function<void(QString)> changeDishesTableCodeValue;
+    // The fast-food activity notifier: fetch again (toast "dialog_synchronizeActivityeFail" on a
+    // failure when showError) / take the activities the login query loaded.
+    std::function<QCoro::Task<>(bool showError)> fastFoodCashierActList;
+    std::function<void(QList<CashierActListEntityData>)> fastFoodActivities;
+    // The table screen: whether its controller is registered, and its reload (may throw).
+    std::function<bool()> tableScreenRegistered;
+    std::function<QCoro::Task<bool>()> refreshTables;
+
+    // --- title bar ---
+    // Message centre: refetch the unread notices without pop-ups.
+    std::function<void()> fetchUnReadNoticeList;
+    // The group-buy verify-first flow is in progress / close its attached pop-ups.
+    std::function<bool()> verifyFirstInProgress;
+    std::function<void()> closeAttachedPopups;
+    // Call number: the configuration's "callNumberFlag" (none when there is no configuration) and
+    // the call dialog.
+    std::function<std::optional<QString>()> callNumberFlag;
+    std::function<void()> showCallPickUpAlertDialog;
+    // Mode switch: fill an empty fast-food cart with the must-order goods; reset the fast-food
+    // group bar's page to the first.
+    std::function<void()> initMustList;
+    std::function<void()> resetFastFoodGroupPage;
+    // The page's end drawer (hides the on-screen keyboard first); `context` is the tapped button.
+    std::function<void(QObject *context)> openEndDrawer;
+
+    // --- goods search ---
+    // Whether a typed text is a code the scanner dispatch handles (anything but "none").
+    std::function<bool(QString)> isScanCode;
+    // The app-wide scanner's plain callbacks.
+    std::function<void(QObject *owner)> registerScanCallback;
+    std::function<void(QObject *owner)> unregisterScanCallback;
+
+    // The hooks in use (entries left empty do their defaults).
+    static SellingShellHooks &current();
+    // Replaces the installed hooks; entries left empty keep their defaults.
+    static void install(SellingShellHooks hooks);
+    static void reset();
+};
+
+// Shared flags that the title bar watches and other parts of the program write: the connection
+// monitor's verdicts, the message centre's unread total, the dine-in checkout's reverse-settlement
+// flag and the end drawer's panel.
+class SellingShellState : public QObject {
+    Q_OBJECT
+    // -1 no verdict yet, 0 abnormal, 1 healthy.
+    Q_PROPERTY(int networkHealth READ networkHealth NOTIFY changed)
+    Q_PROPERTY(bool clockSkew READ clockSkew NOTIFY changed)
+    Q_PROPERTY(int unreadTotal READ unreadTotal NOTIFY changed)
+    Q_PROPERTY(bool reverseOrder READ reverseOrder NOTIFY changed)
+    Q_PROPERTY(QString endDrawerType READ endDrawerType NOTIFY changed)
+public:
+    static SellingShellState &instance();
+
+    int networkHealth() const { return _networkHealth ? (*_networkHealth ? 1 : 0) : -1; }
+    bool clockSkew() const { return _clockSkew; }
+    int unreadTotal() const { return _unreadTotal; }
+    bool reverseOrder() const { return _reverseOrder; }
+    QString endDrawerType() const { return _endDrawerType; }
+
+    void setNetworkHealth(std::optional<bool> health);
+    void setClockSkew(bool skew);
+    void setUnreadTotal(int total);
+    void setReverseOrder(bool reverse);
+    // "EndDrawerType.connectionMonitor", "EndDrawerType.messageCenter", "EndDrawerType.userInfo".
+    void setEndDrawerType(const QString &type);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    SellingShellState() = default;
+    std::optional<bool> _networkHealth;
+    bool _clockSkew = false;
+    int _unreadTotal = 0;
+    bool _reverseOrder = false;
+    QString _endDrawerType;
+};

@@ -1,0 +1,417 @@
+// The data-sync dialog's run against the fake merchant server, with the fake clock for its close.
+#include "module/app_bar/progress_dialog_logic.h"
+
+#include "global/app_navigator.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "net/local/local_repository.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/net_test_fixture.h"
+#include "net/network_repository.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/dialog_handle.h"
+#include "intl/messages_controller.h"
+#include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "qml/qml_harness.h"
+#include "recording_toast_presenter.h"
+#include "screenshot.h"
+#include "temp_home.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The real repository, counting the goods-detail requests in flight at once.
+class CountingRepository : public NetworkRepository {
+public:
+    int inFlight = 0;
+    int maxInFlight = 0;
+    // The size of each burst: the most in flight between two moments with none.
+    QList<int> bursts;
+    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId) override
+    {
+        ++inFlight;
+        _peak = std::max(_peak, inFlight);
+        maxInFlight = std::max(maxInFlight, inFlight);
+        std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::queryGoodsSpuNet(spuId);
+        if (--inFlight == 0) {
+            bursts << _peak;
+            _peak = 0;
+        }
+        co_return reply;
+    }
+
+private:
+    int _peak = 0;
+};
+
+Json syncSpu(int i) { return {{"spuId", QStringLiteral("spu-%1").arg(i).toStdString()}, {"spuName", "Noodles"}}; }
+
+Json syncGroups(int goods, const char *type = "1")
+{
+    Json spus = Json::array();
+    for (int i = 0; i < goods; ++i)
+        spus.push_back(syncSpu(i));
+    return {{"rows", Json::array({{{"groupId", "g1"}, {"groupType", type}, {"spuList", spus}}})}};
+}
+
+Json syncPay(const char *id, const char *type, const char *show = "1", const char *source = "1")
+{
+    return {{"id", id}, {"paymentType", type}, {"cashierShow", show}, {"source", source}};
+}
+
+struct ProgressDialogTest : PipelineTest {
+    TempHome home;
+    RecordingToastPresenter toasts;
+    CountingRepository repository;
+    QStringList percents;
+    QList<QList<PayTypeInfo>> saved;
+
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        NetworkRepository::install(&repository);
+        UserInfoManager::installRepositoryHooks();
+        LoginResponseEntity login;
+        login.shopId = QStringLiteral("1001");
+        login.merchId = QStringLiteral("m-1");
+        login.accessToken = QStringLiteral("tok-1");
+        UserInfoManager::instance().saveLoginInfo(login);
+        shopManager()._shopType = QStringLiteral("3");
+        server.setDefaultReply(FakeReply::envelope("00", "ok"));
+        // One USB printer: the printer list is loaded at the first try.
+        server.setReply("shop/busiConfig/v1/listPrintDevice",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
+        server.setReply("shop/goodsSearch/v1/queryGoodsSpu",
+                        FakeReply::envelope("00", "ok", {{"detail", {{"spuId", "x"}, {"spuName", "Noodles"}}}}));
+        SellingShellHooks hooks;
+        hooks.saveQuickPaymentList = [this](QList<PayTypeInfo> list) { saved << list; };
+        SellingShellHooks::install(std::move(hooks));
+    }
+    void TearDown() override
+    {
+        SellingShellHooks::reset();
+        NetworkRepository::install(nullptr);
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        PipelineTest::TearDown();
+    }
+    void shopDetail(const Json &config)
+    {
+        server.setReply("shop/shopManage/v1/shopOrderDetail",
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail", {{"shopBusiConfigDto", config},
+                                                         {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
+    }
+    // Runs one dialog to its close request; the 200 ms wait goes on the fake clock.
+    void runDialog(ProgressDialogLogic &logic, bool expectClose = true)
+    {
+        QObject::connect(&logic, &ProgressDialogLogic::progressChanged, &logic,
+                         [this, &logic] { percents << logic.percentText(); });
+        bool closed = false;
+        QObject::connect(&logic, &ProgressDialogLogic::closeRequested, &logic, [&closed] { closed = true; });
+        logic.syncInfo();
+        if (!expectClose)
+            return;
+        ASSERT_TRUE(until([&] { return logic.progress() >= 1.0; }, 30000));
+        EXPECT_FALSE(closed);
+        clock.advance(ProgressDialogLogic::closeDelayMs - 1);
+        EXPECT_FALSE(closed);
+        clock.advance(1);
+        EXPECT_TRUE(closed);
+    }
+};
+
+TEST_F(ProgressDialogTest, GoodsDetailsLoadInSequentialBatchesSizedByTheCatalogue)
+{
+    struct Case {
+        int goods;
+        QList<int> bursts;
+    };
+    const QList<Case> cases = {
+        {12, {5, 5, 2}},
+        {20, {5, 5, 5, 5}},
+        {21, {10, 10, 1}},
+        {101, {20, 20, 20, 20, 20, 1}},
+        {130, {20, 20, 20, 20, 20, 20, 10}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.goods);
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(c.goods)));
+        server.clearRequests();
+        repository.bursts.clear();
+        repository.maxInFlight = 0;
+        percents.clear();
+        ProgressDialogLogic logic;
+        runDialog(logic);
+        EXPECT_EQ(repository.bursts, c.bursts);
+        EXPECT_EQ(repository.maxInFlight, ProgressDialogLogic::batchSize(c.goods));
+        EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), c.goods);
+        EXPECT_EQ(logic.goodsCount(), c.goods);
+        EXPECT_EQ(percents.first(), "30.0%");
+        EXPECT_EQ(percents.last(), "100.0%");
+        // Once per batch, plus the groups and the final step.
+        EXPECT_EQ(percents.size(), c.bursts.size() + 2);
+        if (c.goods == 12)
+            EXPECT_EQ(percents, (QStringList{"30.0%", "59.2%", "88.3%", "100.0%", "100.0%"}));
+    }
+    // Every detail is cached under its SPU id, with the body the server expects.
+    EXPECT_NE(CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-129")), nullptr);
+    const Json body = Json::parse(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").first().bodyText().toStdString());
+    EXPECT_EQ(body.dump(), R"({"merchId":"m-1","shopId":"1001","spuId":"spu-0","source":"2"})");
+    EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/listGoodsSpu").first().bodyText(),
+              R"({"merchId":"m-1","shopId":"1001","groupId":null,"source":"2"})");
+}
+
+TEST_F(ProgressDialogTest, OneFailedDetailIsSkippedAndTheBarStillAdvancesByTheWholeBatch)
+{
+    server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(3)));
+    server.enqueueReply("shop/goodsSearch/v1/queryGoodsSpu", FakeReply::envelope("99", "gone"));
+    ProgressDialogLogic logic;
+    runDialog(logic);
+    EXPECT_EQ(percents, (QStringList{"30.0%", "100.0%", "100.0%"}));
+    int cached = 0;
+    for (int i = 0; i < 3; ++i)
+        cached += CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-%1").arg(i)) ? 1 : 0;
+    EXPECT_EQ(cached, 2);
+}
+
+TEST_F(ProgressDialogTest, GroupsWithoutGoodsOfTheSellingTypeFetchNoDetail)
+{
+    // A catalogue seen before leaves goods in the cache's set; a list without a group of type "1"
+    // empties it, so the removed goods are neither downloaded nor offered.
+    CacheService::instance().setCacheTabInfo(QList{GoodsSpuTotal(QStringLiteral("old"), QStringLiteral("Old"),
+                                                                 {SpuList::fromJson(syncSpu(7)).value()},
+                                                                 QStringLiteral("1"))});
+    ASSERT_EQ(CacheService::instance().groupSpuList().size(), 1);
+    for (const Json &reply : {syncGroups(4, "2"), Json{{"rows", nullptr}}, Json::object()}) {
+        SCOPED_TRACE(reply.dump());
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", reply));
+        percents.clear();
+        ProgressDialogLogic logic;
+        runDialog(logic);
+        EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 0);
+        EXPECT_EQ(percents.last(), "100.0%");
+        EXPECT_EQ(percents.first(), reply.contains("rows") && !reply["rows"].is_null() ? "30.0%" : "100.0%");
+    }
+    EXPECT_TRUE(CacheService::instance().groupSpuList().isEmpty());
+}
+
+TEST_F(ProgressDialogTest, AChangedBusinessModelAsksToLogInAgainAndLoadsNoCatalogue)
+{
+    shopManager()._shopType = QStringLiteral("1");
+    shopDetail({{"businessModel", "2"}});
+    server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(3)));
+    AppNavigator::instance().replaceAll(QStringLiteral("/table"));
+    ProgressDialogLogic logic;
+    logic.onInit(QVariant(true));
+    ASSERT_TRUE(logic.refreshMode());
+    runDialog(logic, false);
+    DialogActions *alert = nullptr;
+    ASSERT_TRUE(until([&] {
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog && e.source.toString().contains(QLatin1String("AlertControllerDialog")))
+                alert = qobject_cast<DialogActions *>(e.arguments.value(QStringLiteral("actions")).value<QObject *>());
+        return alert != nullptr;
+    }));
+    EXPECT_EQ(alert->texts().value("message").toString(), Messages::text("changeAndLagout"));
+    EXPECT_EQ(alert->texts().value("button").toString(), Messages::text("dialog_iKnow"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/listGoodsSpu").size(), 0);
+    EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopPaymentList").size(), 0);
+    EXPECT_LT(logic.progress(), 1.0);
+    // The stored shop type is left for the next login.
+    EXPECT_EQ(shopManager()._shopType, "1");
+
+    ASSERT_TRUE(alert->trigger(QStringLiteral("confirm")));
+    ASSERT_TRUE(until([&] { return !server.requestsTo("shop/userLogin/v1/loginOut").isEmpty(); }));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        // The pipeline's screen hooks replace every route.
+        return ui.replacedWith.contains(QStringLiteral("/login"));
+    }));
+}
+
+TEST_F(ProgressDialogTest, AShopConfigurationWithoutBusinessSettingsCountsAsAPayFirstShop)
+{
+    shopManager()._shopType = QStringLiteral("1");
+    shopManager()._clearTableType = QStringLiteral("1");
+    shopManager().decimalPoint = QStringLiteral("0");
+    server.setReply("shop/shopManage/v1/shopOrderDetail",
+                    FakeReply::envelope("00", "ok", {{"detail", {{"shopDetail", {{"countryCode", "USA"}}}}}}));
+    bool couponSwitch = true;
+    SellingShellHooks hooks;
+    hooks.updateCouponEnable = [&couponSwitch](bool on) { couponSwitch = on; };
+    SellingShellHooks::install(std::move(hooks));
+    ProgressDialogLogic logic;
+    logic.onInit(QVariant(true));
+    runDialog(logic);
+    EXPECT_EQ(shopManager()._shopType, "1");
+    EXPECT_EQ(shopManager()._clearTableType, "2");
+    EXPECT_EQ(shopManager().decimalPoint, "1");
+    EXPECT_TRUE(shopManager().isNotBeiJinZoneTime);
+    EXPECT_FALSE(couponSwitch);
+    ASSERT_TRUE(UserInfoManager::instance().shopDetail());
+    EXPECT_EQ(UserInfoManager::instance().shopDetail()->countryCode, "USA");
+    // The order in which the refresh asks the server.
+    QStringList paths;
+    for (const CapturedRequest &r : server.requests())
+        paths << r.path;
+    ASSERT_GE(paths.size(), 4);
+    EXPECT_EQ(paths.mid(0, 3), (QStringList{"/shop/busiConfig/v1/listPrintDevice",
+                                            "/shop/shopManage/v1/querySecondaryScreenConfig",
+                                            "/shop/shopManage/v1/shopOrderDetail"}));
+    EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopOrderDetail").first().bodyText(),
+              R"({"shopId":"1001","group":""})");
+}
+
+TEST_F(ProgressDialogTest, PaymentMethodsAreSortedIntoTheSixLists)
+{
+    shopDetail({{"businessModel", "3"}});
+    server.setReply("shop/shopManage/v1/shopPaymentList",
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", Json::array({syncPay("c", "1", "1", "3"), syncPay("s", "2"),
+                                                               syncPay("v", "3"), syncPay("x", "9"),
+                                                               syncPay("h", "4", "0"), syncPay("q13", "13"),
+                                                               syncPay("q5", "5"), syncPay("q7", "7", "0")})}}));
+    std::optional<QList<PayTypeInfo>> couponTypes;
+    SellingShellHooks hooks;
+    hooks.updateNewCouponType = [&couponTypes](QList<PayTypeInfo> list) { couponTypes = list; };
+    SellingShellHooks::install(std::move(hooks));
+    ProgressDialogLogic logic;
+    logic.onInit(QVariant(true));
+    runDialog(logic);
+    ASSERT_TRUE(until([&] { return couponTypes.has_value(); }));
+    const auto ids = [](const CommonDataManager::PayTypeListPtr &list) {
+        QStringList out;
+        for (const auto &p : *list)
+            out << p->id.value_or(QString());
+        return out;
+    };
+    CommonDataManager &common = CommonDataManager::instance();
+    EXPECT_EQ(ids(common.shopPaymentList()), (QStringList{"c", "s", "v", "q13", "q5"}));
+    EXPECT_EQ(ids(common.shopOrderPayList()), (QStringList{"c", "s", "v", "q13", "q5"}));
+    EXPECT_EQ(ids(common.shopRechargeList()), (QStringList{"c", "s", "q13", "q5"}));
+    EXPECT_EQ(ids(common.rePaymentList()), (QStringList{"c", "s"}));
+    EXPECT_EQ(ids(common.aaShopPaymentList()), (QStringList{"c", "s", "x"}));
+    EXPECT_EQ(ids(common.couponList()), (QStringList{"q5", "q7", "q13"}));
+    ASSERT_EQ(couponTypes->size(), 3);
+    EXPECT_EQ(couponTypes->first().id, "q5");
+    // Nothing stored: the system cash and the type "2" methods, not written back.
+    EXPECT_EQ(ids(common.quickPaymentList()), (QStringList{"c", "s"}));
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_TRUE(CommonDataManager::instance().isLogin());
+}
+
+TEST_F(ProgressDialogTest, TheStoredQuickPayListKeepsOnlyMethodsTheShopStillHas)
+{
+    shopDetail({{"businessModel", "3"}});
+    server.setReply("shop/shopManage/v1/shopPaymentList",
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", Json::array({syncPay("c", "1", "1", "3"), syncPay("s", "2"),
+                                                               syncPay("v", "3")})}}));
+    struct Case {
+        std::vector<Json> stored;
+        QStringList kept;
+        bool saves;
+    };
+    const QList<Case> cases = {
+        // The built-in cash method counts as the system cash; "gone" was removed on the server.
+        {{syncPay("898989", "1", "1", "0"), syncPay("s", "2"), syncPay("gone", "2"), syncPay("v", "3")},
+         {"898989", "s", "v"}, true},
+        {{syncPay("c", "1", "1", "3"), syncPay("v", "3")}, {"c", "v"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kept.join(','));
+        saved.clear();
+        server.clearRequests();
+        QStringList texts;
+        for (const Json &m : c.stored)
+            texts << QString::fromStdString(m.dump());
+        ASSERT_TRUE(QCoro::waitFor(SpManager::putStringList(QString::fromLatin1(SpKeys::quickPaymentList), texts)));
+        ProgressDialogLogic logic;
+        logic.onInit(QVariant(true));
+        runDialog(logic);
+        // The activities are asked after the payment lists are stored.
+        ASSERT_TRUE(until([&] { return !server.requestsTo("marketing/market/v1/cashierActList").isEmpty(); }));
+        QCoreApplication::processEvents();
+        QStringList quick;
+        for (const auto &p : *CommonDataManager::instance().quickPaymentList())
+            quick << p->id.value_or(QString());
+        EXPECT_EQ(quick, c.kept);
+        ASSERT_EQ(saved.size(), c.saves ? 1 : 0);
+        if (c.saves)
+            EXPECT_EQ(saved.first().size(), 3);
+    }
+}
+
+TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
+{
+    shopDetail({{"businessModel", "3"}});
+    server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(12)));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        MessagesController::instance().applyLocale(QString::fromLatin1(lang), QString::fromLatin1(country));
+        server.clearRequests();
+        // The first batch of five comes back; the second is held.
+        for (int i = 0; i < 5; ++i)
+            server.enqueueReply("shop/goodsSearch/v1/queryGoodsSpu",
+                                FakeReply::envelope("00", "ok", {{"detail", {{"spuName", "Noodles"}}}}));
+        server.setReply("shop/goodsSearch/v1/queryGoodsSpu",
+                        FakeReply::held(FakeReply::envelope("00", "ok", {{"detail", {{"spuName", "Noodles"}}}})));
+        auto harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        DialogUtils::setScreenSize(QSizeF(1920, 1080));
+        ASSERT_TRUE(harness->load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
+            << harness->lastErrors().join('\n').toStdString();
+        AppToast::setPresenter(&toasts);
+        bool closed = false;
+        [](bool *closed) -> QCoro::Task<> {
+            co_await DialogUtils::showSynDataDialog();
+            *closed = true;
+        }(&closed);
+        ASSERT_TRUE(harness->waitFor([&] { return harness->find("progressDialog") != nullptr; }));
+        ProgressDialogLogic *logic = ProgressDialogLogic::to();
+        ASSERT_NE(logic, nullptr);
+        EXPECT_TRUE(logic->refreshMode());
+        // The view starts the run after its first frame.
+        ASSERT_TRUE(harness->waitFor([&] { return logic->percentText() == QLatin1String("59.2%"); }, 20000));
+        ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() > 0; }, 5000));
+        EXPECT_EQ(harness->find("progressDialogTitle")->property("text").toString(),
+                  Messages::text("synchronizingServerData"));
+        EXPECT_EQ(harness->find("progressDialogPercent")->property("text").toString(), "59.2%");
+        harness->waitFor([] { return false; }, 150);
+        const QImage shot = harness->grab();
+        EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/app_bar/data_sync_dialog_%1_%2.png").arg(lang, country), 0.01));
+        // The rest comes back; the dialog closes itself 200 ms after the full bar.
+        server.releaseHeld();
+        ASSERT_TRUE(harness->waitFor([&] {
+            server.releaseHeld();
+            return logic->progress() >= 1.0;
+        }, 20000));
+        EXPECT_FALSE(closed);
+        clock.advance(ProgressDialogLogic::closeDelayMs);
+        ASSERT_TRUE(harness->waitFor([&] { return closed; }));
+        EXPECT_EQ(harness->find("progressDialog"), nullptr);
+        EXPECT_EQ(ProgressDialogLogic::to(), nullptr);
+    }
+}
+
+TEST(ProgressDialogRules, TheRouteArgumentTurnsOnTheRefreshOnlyWhenItIsTrue)
+{
+    for (const auto &[argument, refresh] : {std::pair{QVariant(true), true}, {QVariant(false), false},
+                                            {QVariant(), false}, {QVariant(QStringLiteral("true")), false}}) {
+        ProgressDialogLogic logic;
+        logic.onInit(argument);
+        EXPECT_EQ(logic.refreshMode(), refresh) << argument.toString().toStdString();
+        EXPECT_EQ(logic.percentText(), "0.0%");
+    }
+}
+
+} // namespace

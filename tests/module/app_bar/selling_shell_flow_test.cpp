@@ -1,0 +1,151 @@
+// From the login to the first goods in the cart against the fake merchant server, through the
+// program's own start wiring: the data-sync dialog after the login, the mode switch of a mixed
+// shop, the goods search and the "update" button.
+#include "global/app_navigator.h"
+#include "global/app_start.h"
+#include "log_capture.h"
+#include "module/app_bar/cashier_main_title_bar_logic.h"
+#include "module/app_bar/progress_dialog_logic.h"
+#include "module/config/init_goods_detail.h"
+#include "module/login/login_logic.h"
+#include "module/login/login_state.h"
+#include "module/product_search/is_dishes_logic.h"
+#include "module/product_search/search_state_notifier.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/local/sp_manager.h"
+#include "net/net_test_fixture.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/service/cache_service.h"
+#include "recording_toast_presenter.h"
+#include "temp_home.h"
+#include "test_rsa_key_pair.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class GrantingGate final : public StaffPermissionGate {
+public:
+    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType) override { co_return true; }
+};
+
+struct SellingShellFlowTest : PipelineTest {
+    TempHome home;
+    RecordingToastPresenter toasts;
+    LogCapture log;
+    GrantingGate gate;
+    QList<SpuList> cart;
+
+    void SetUp() override
+    {
+        AppStart::installServices();
+        PipelineTest::SetUp();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        StaffPermissionHelper::setGate(&gate);
+        InitGoodsDetail::setHandOffForTest([this](SpuList spu, InitGoodsDetailOptions) -> QCoro::Task<bool> {
+            cart << spu;
+            co_return true;
+        });
+        const TestRsaKeyPair &key = TestRsaKeyPair::shared();
+        server.setDefaultReply(FakeReply::envelope("00", "ok"));
+        server.setReply("shop/userLogin/v1/genKeyAndRandom",
+                        FakeReply::envelope("00", "ok",
+                                            {{"publicKey", key.publicKeyBase64().toStdString()}, {"randomId", "id-1"},
+                                             {"randomNum", "R1"}}));
+        server.setReply("shop/userLogin/v1/login",
+                        FakeReply::envelope("00", "ok", {{"accessToken", "tok-1"}, {"shopId", "1001"},
+                                                         {"merchId", "m-1"}, {"userName", "13800138000"}}));
+        server.setReply("shop/shopManage/v1/shopOrderDetail",
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail", {{"shopBusiConfigDto", {{"businessModel", "3"}}},
+                                                         {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
+        server.setReply("shop/busiConfig/v1/listPrintDevice",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
+        Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"}},
+                                 {{"spuId", "s2"}, {"spuName", "牛肉饭"}, {"spuPinyinCode", "niuroufan"}},
+                                 {{"spuId", "s3"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"groupId", "g1"}, {"groupType", "1"},
+                                                                                 {"spuList", spus}}})}}));
+        server.setReply("shop/goodsSearch/v1/queryGoodsSpu",
+                        FakeReply::envelope("00", "ok", {{"detail", {{"spuName", "x"}}}}));
+    }
+    void TearDown() override
+    {
+        InitGoodsDetail::setHandOffForTest({});
+        StaffPermissionHelper::setGate(nullptr);
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        PipelineTest::TearDown();
+    }
+};
+
+TEST_F(SellingShellFlowTest, AMixedShopLogsInSyncsSwitchesSearchesAndAddsGoods)
+{
+    AppNavigator::instance().replaceAll(QStringLiteral("/login"));
+    LoginLogic *logic = LoginLogic::to();
+    ASSERT_NE(logic, nullptr);
+    auto *s = logic->state();
+    if (s->firstLogin)
+        s->setShopIdText("1001");
+    if (!s->showsLoginForm())
+        logic->isShowLoginForm();
+    s->setUserNameText("13800138000");
+    s->setPasswordText("secret");
+    bool ended = false;
+    QObject scope;
+    QObject::connect(logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });
+    logic->loginNow();
+    // The dialog closes 200 ms after its full bar, on the fake clock.
+    ASSERT_TRUE(until([&] {
+        clock.advance(50);
+        return ended;
+    }, 30000));
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), "/table");
+    EXPECT_TRUE(log.matching("no service for showSynDataDialog").isEmpty());
+    EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 3);
+    EXPECT_EQ(server.requestsTo("shop/busiConfig/v1/listPrintDevice").size(), 1);
+    EXPECT_NE(CacheService::instance().queryGoodsDetailByMap(QStringLiteral("s2")), nullptr);
+    // The payment lists and remarks load after the login's sync as well.
+    EXPECT_TRUE(until([&] { return !server.requestsTo("shop/shopManage/v1/shopPaymentList").isEmpty(); }));
+    EXPECT_TRUE(until([&] { return !server.requestsTo("shop/shopManage/v1/shopRemarkList").isEmpty(); }));
+
+    // The mode switch of the bar opens the fast-food screen.
+    CashierMainTitleBarLogic bar;
+    ASSERT_TRUE(bar.buttonKeys().contains("modeSwitch"));
+    bar.tap(QStringLiteral("modeSwitch"));
+    clock.advance(CashierMainTitleBarLogic::modeSwitchDelayMs);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), "/quickMealMain");
+    EXPECT_TRUE(bar.buttonKeys().contains("callNumber"));
+
+    // Typing "niu" shows both noodle dishes after the pause; Enter adds the first.
+    IsDishesLogic box;
+    box.start();
+    box.handleTextChanged(QStringLiteral("niu"));
+    clock.advance(IsDishesLogic::debounceMs);
+    EXPECT_EQ(SearchStateNotifier::searchStateProvider().count(), 2);
+    box.handleSubmit();
+    ASSERT_TRUE(until([&] { return !cart.isEmpty(); }));
+    EXPECT_EQ(cart.first().spuId, "s1");
+    EXPECT_EQ(SearchStateNotifier::searchStateProvider().queryName(), "");
+
+    // "update" syncs again, with the refresh.
+    server.clearRequests();
+    bar.tap(QStringLiteral("dataSync"));
+    ProgressDialogLogic *sync = ProgressDialogLogic::to();
+    ASSERT_NE(sync, nullptr);
+    EXPECT_TRUE(AppNavigator::instance().stack().last().dialog);
+    sync->onInit(AppNavigator::instance().stack().last().presentation.value("routeArguments"));
+    EXPECT_TRUE(sync->refreshMode());
+    bool closed = false;
+    QObject::connect(sync, &ProgressDialogLogic::closeRequested, &scope, [&closed] { closed = true; });
+    // Here no view draws the dialog: the test starts the run the way the view does.
+    sync->syncInfo();
+    ASSERT_TRUE(until([&] {
+        clock.advance(50);
+        return closed;
+    }, 30000));
+    EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopOrderDetail").size(), 1);
+    EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 3);
+}
+
+} // namespace

@@ -1,0 +1,316 @@
+// The goods search: the matching rules over the cached goods, and the box's rules on the fake
+// clock (the 500 ms search pause, Enter behind the gate, the 800 ms refocus, the focus keeper).
+#include "module/product_search/is_dishes_logic.h"
+#include "module/product_search/search_state_notifier.h"
+
+#include "fake_clock.h"
+#include "global/app_navigator.h"
+#include "intl/messages.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "module/config/init_goods_detail.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/virtual_keyboard/keyboard_providers.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+SpuList searchSpu(const char *id, const char *name, const char *languageName = "", const char *pinyin = "")
+{
+    SpuList s;
+    s.spuId = QString::fromLatin1(id);
+    s.spuName = QString::fromUtf8(name);
+    if (*languageName)
+        s.languageSpuName = QString::fromUtf8(languageName);
+    if (*pinyin)
+        s.spuPinyinCode = QString::fromLatin1(pinyin);
+    return s;
+}
+
+void cacheDetailWithBarcode(const char *spuId, const char *barcode)
+{
+    GoodsSpuEntityDetail detail;
+    goods_spu::SkuList sku;
+    sku.skuId = QStringLiteral("sku-") + QString::fromLatin1(spuId);
+    sku.spuId = QString::fromLatin1(spuId);
+    sku.skuBarcode = QString::fromLatin1(barcode);
+    detail.skuList = QList<goods_spu::SkuList>{sku};
+    CacheService::instance().addGoodsDetailByMap(QString::fromLatin1(spuId), detail);
+}
+
+class ScriptedGate final : public StaffPermissionGate {
+public:
+    bool grant = true;
+    int asked = 0;
+    QString lastTitle;
+    QCoro::Task<bool> staffPermissionQuery(QString title, StaffPermissionType) override
+    {
+        ++asked;
+        lastTitle = title;
+        co_return grant;
+    }
+};
+
+struct GoodsSearchTest : ::testing::Test {
+    FakeClock clock;
+    ScriptedGate gate;
+    QList<SpuList> handed;
+    bool builderAnswer = true;
+
+    void SetUp() override
+    {
+        AppClock::setSource(&clock);
+        StaffPermissionHelper::setGate(&gate);
+        InitGoodsDetail::setHandOffForTest([this](SpuList spu, InitGoodsDetailOptions) -> QCoro::Task<bool> {
+            handed << spu;
+            co_return builderAnswer;
+        });
+        CacheService::instance().setCacheTabInfo(QList{GoodsSpuTotal(
+            QStringLiteral("g1"), QStringLiteral("Hot"),
+            {searchSpu("a", "BeefNoodles", "", "nrm"), searchSpu("b", "牛肉面", "Beef Noodles", "NRM"),
+             searchSpu("c", "Tea", "", "cha"), searchSpu("d", "牛肉饭", "", "niuroufan")},
+            QStringLiteral("1"))});
+        shopManager()._shopType = QStringLiteral("2");
+        AppNavigator::instance().replaceAll(QStringLiteral("/afterOrderMeal"));
+    }
+    void TearDown() override
+    {
+        SearchStateNotifier::searchStateProvider().clear();
+        InitGoodsDetail::setHandOffForTest({});
+        StaffPermissionHelper::setGate(nullptr);
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        AppClock::setSource(nullptr);
+    }
+    static QStringList resultIds()
+    {
+        QStringList ids;
+        for (const SpuList &s : SearchStateNotifier::searchStateProvider().state().spuList)
+            ids << s.spuId.value_or(QString());
+        return ids;
+    }
+};
+
+TEST_F(GoodsSearchTest, NamesMatchWithCaseWhileLanguageNamesAndPinyinIgnoreIt)
+{
+    struct Case {
+        const char *text;
+        QStringList ids;
+    };
+    const QList<Case> cases = {
+        // The goods name keeps its case; the interface-language name and the pinyin do not.
+        {"BEEF", {}},
+        {"Beef", {"a"}},
+        {"beef", {"b"}},
+        {"noodles", {"b"}},
+        {"nr", {"a", "b"}},
+        {"NIUROU", {"d"}},
+        {"牛肉", {"b", "d"}},
+        {"  Tea  ", {"c"}},
+        {"coffee", {}},
+    };
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        search.updateSpuList(QString::fromUtf8(c.text));
+        EXPECT_EQ(search.queryName(), QString::fromUtf8(c.text));
+        EXPECT_EQ(resultIds(), c.ids);
+    }
+    // Spaces only: the query is kept, nothing matches; an empty text empties the list.
+    search.updateSpuList(QStringLiteral("   "));
+    EXPECT_EQ(search.queryName(), "   ");
+    EXPECT_TRUE(resultIds().isEmpty());
+    search.updateSpuList(QStringLiteral("nr"));
+    search.updateSpuList(QString());
+    EXPECT_TRUE(resultIds().isEmpty());
+}
+
+TEST_F(GoodsSearchTest, BarcodesMatchOnlyWhenComplete)
+{
+    cacheDetailWithBarcode("a", "6901234567892");
+    cacheDetailWithBarcode("c", "6901234567892");
+    cacheDetailWithBarcode("d", "4006381333931");
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    search.updateSpuList(QStringLiteral("6901234567892"));
+    EXPECT_EQ(resultIds(), (QStringList{"a", "c"}));
+    search.updateSpuList(QStringLiteral("690123456789"));
+    EXPECT_TRUE(resultIds().isEmpty());
+    search.updateSpuList(QStringLiteral("4006381333931"));
+    EXPECT_EQ(resultIds(), (QStringList{"d"}));
+}
+
+TEST_F(GoodsSearchTest, TypingSearchesAfterAPauseAndLeavesCodesToTheScanner)
+{
+    IsDishesLogic box;
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    box.handleTextChanged(QStringLiteral("n"));
+    clock.advance(300);
+    box.handleTextChanged(QStringLiteral("ni"));
+    clock.advance(300);
+    box.handleTextChanged(QStringLiteral("niu"));
+    clock.advance(IsDishesLogic::debounceMs - 1);
+    EXPECT_EQ(search.queryName(), "");
+    clock.advance(1);
+    EXPECT_EQ(search.queryName(), "niu");
+    EXPECT_EQ(resultIds(), (QStringList{"d"}));
+
+    // A valid EAN-13, a payment code and a member code are codes: the search stays as it was.
+    for (const char *code : {"6901234567892", "134567890123456789", "123456789012345678901234"}) {
+        SCOPED_TRACE(code);
+        box.handleTextChanged(QString::fromLatin1(code));
+        clock.advance(IsDishesLogic::debounceMs);
+        EXPECT_EQ(search.queryName(), "niu");
+    }
+    // Emptying the field empties the search.
+    box.handleTextChanged(QString());
+    clock.advance(IsDishesLogic::debounceMs);
+    EXPECT_EQ(search.queryName(), "");
+    EXPECT_TRUE(resultIds().isEmpty());
+    // A box no longer shown searches nothing.
+    box.handleTextChanged(QStringLiteral("tea"));
+    box.setShown(false);
+    clock.advance(IsDishesLogic::debounceMs);
+    EXPECT_EQ(search.queryName(), "");
+}
+
+TEST_F(GoodsSearchTest, EnterAddsTheFirstResultBehindTheGateAndRefocusesLater)
+{
+    IsDishesLogic box;
+    QSignalSpy focus(&box, &IsDishesLogic::focusRequested);
+    QSignalSpy cleared(&box, &IsDishesLogic::clearFieldRequested);
+    box.handleTextChanged(QStringLiteral("nr"));
+    clock.advance(IsDishesLogic::debounceMs);
+    ASSERT_EQ(resultIds().size(), 2);
+
+    // Refused: nothing is added and the text stays.
+    gate.grant = false;
+    box.handleSubmit();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gate.asked, 1);
+    EXPECT_EQ(gate.lastTitle, Messages::text("account_authorization_orderAddGoods"));
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_EQ(box.searchText(), "nr");
+
+    // The builder refuses the goods: text and results stay.
+    gate.grant = true;
+    builderAnswer = false;
+    box.handleSubmit();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(resultIds().size(), 2);
+    EXPECT_EQ(box.searchText(), "nr");
+
+    builderAnswer = true;
+    handed.clear();
+    box.handleSubmit();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.first().spuId, "a");
+    EXPECT_EQ(SearchStateNotifier::searchStateProvider().queryName(), "");
+    EXPECT_EQ(box.searchText(), "");
+    EXPECT_GE(cleared.size(), 1);
+    const qsizetype before = focus.size();
+    clock.advance(IsDishesLogic::refocusMs - 1);
+    EXPECT_EQ(focus.size(), before);
+    clock.advance(1);
+    EXPECT_EQ(focus.size(), before + 1);
+
+    // Nothing to add: the gate is asked, nothing is handed on.
+    box.handleSubmit();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handed.size(), 1);
+}
+
+TEST_F(GoodsSearchTest, TheKeyboardConfirmEmptiesTheFieldAndShowsTheKeyboardAgain)
+{
+    IsDishesLogic box;
+    QSignalSpy focus(&box, &IsDishesLogic::focusRequested);
+    KeyboardProviders::instance().visibility()->hide();
+    box.handleTextChanged(QStringLiteral("Tea"));
+    clock.advance(IsDishesLogic::debounceMs);
+    box.handleKeyboardConfirm();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.first().spuId, "c");
+    EXPECT_EQ(box.searchText(), "");
+    EXPECT_EQ(focus.size(), 1);
+    EXPECT_TRUE(KeyboardProviders::instance().visibility()->isVisible());
+}
+
+TEST_F(GoodsSearchTest, AnotherPartClearingTheSearchEmptiesTheField)
+{
+    IsDishesLogic box;
+    QSignalSpy cleared(&box, &IsDishesLogic::clearFieldRequested);
+    box.handleTextChanged(QStringLiteral("Tea"));
+    clock.advance(IsDishesLogic::debounceMs);
+    // A result panel added the goods.
+    SearchStateNotifier::searchStateProvider().clear();
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_EQ(box.searchText(), "");
+}
+
+TEST_F(GoodsSearchTest, TheFocusKeeperWaitsWhileADialogIsOpenOrAnotherFieldWasFocused)
+{
+    IsDishesLogic box;
+    QSignalSpy focus(&box, &IsDishesLogic::focusRequested);
+    box.onFocusChange(false);
+    const int dialog = AppNavigator::instance().showDialog(QUrl(QStringLiteral("qrc:/none.qml")));
+    clock.advance(IsDishesLogic::focusKeepMs * 3);
+    EXPECT_EQ(focus.size(), 0);
+    AppNavigator::instance().closeDialog(dialog);
+    clock.advance(IsDishesLogic::focusKeepMs);
+    EXPECT_EQ(focus.size(), 1);
+
+    box.onFocusChange(false);
+    box.setOtherFocusedLast(true);
+    clock.advance(IsDishesLogic::focusKeepMs * 2);
+    EXPECT_EQ(focus.size(), 1);
+    // The field focused again: the keeper leaves a focused field alone.
+    box.onFocusChange(true);
+    clock.advance(IsDishesLogic::focusKeepMs * 2);
+    EXPECT_EQ(focus.size(), 1);
+}
+
+TEST_F(GoodsSearchTest, TheSellingScreenOfTheShopMustBeTheCurrentRoute)
+{
+    struct Case {
+        const char *shopType;
+        ShopBusinessModeType mode;
+        const char *route;
+        bool open;
+    };
+    const QList<Case> cases = {
+        {"1", ShopBusinessModeType::fastFood, "/home", false},
+        {"1", ShopBusinessModeType::fastFood, "/table", true},
+        {"3", ShopBusinessModeType::fastFood, "/quickMealMain", false},
+        {"3", ShopBusinessModeType::fastFood, "/afterOrderMeal", true},
+        {"3", ShopBusinessModeType::dinner, "/afterOrderMeal", false},
+        {"2", ShopBusinessModeType::dinner, "/afterOrderMeal", false},
+        {"2", ShopBusinessModeType::dinner, "/home", true},
+    };
+    IsDishesLogic box;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.shopType) + c.route);
+        shopManager()._shopType = QString::fromLatin1(c.shopType);
+        shopManager()._shopBusinessModeType = c.mode;
+        AppNavigator::instance().replaceAll(QString::fromLatin1(c.route));
+        EXPECT_EQ(box.isDialogOpen(), c.open);
+    }
+}
+
+TEST_F(GoodsSearchTest, AnEarlierSearchIsClearedWhenABoxStarts)
+{
+    SearchStateNotifier::searchStateProvider().updateSpuList(QStringLiteral("Tea"));
+    IsDishesLogic box;
+    QSignalSpy cleared(&box, &IsDishesLogic::clearFieldRequested);
+    QSignalSpy focus(&box, &IsDishesLogic::focusRequested);
+    box.start();
+    EXPECT_EQ(SearchStateNotifier::searchStateProvider().queryName(), "");
+    EXPECT_EQ(cleared.size(), 1);
+    clock.advance(IsDishesLogic::refocusMs);
+    EXPECT_EQ(focus.size(), 1);
+}
+
+} // namespace
