@@ -359,9 +359,11 @@ TEST_F(StaffPermissionViewTest, switchingModesAndReopeningStartAfresh)
     ASSERT_TRUE(harness->click("staffGetCode"));
     ASSERT_TRUE(until([&] { return viewModel()->countdownRunning(); }));
     EXPECT_EQ(clock.activeTimers(), timersBefore + 1);
+    // Watched before the close: the view model may go during it, and a pointer to a freed object
+    // cannot be watched afterwards.
+    QPointer<StaffPermissionViewModel> closedViewModel(vm);
     ASSERT_TRUE(OverlayManager::instance().closeByTag(QStringLiteral("staffPermission"), false));
     harness->processEvents();
-    QPointer<StaffPermissionViewModel> closedViewModel(vm);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closedViewModel.isNull());
     EXPECT_EQ(clock.activeTimers(), timersBefore);
