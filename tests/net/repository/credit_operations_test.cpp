@@ -71,6 +71,10 @@ TEST_F(NetworkRepositoryTest, CreditRepaymentReadsItsPayStatus)
                                                      json{{"detail", {{"payStatus", "3"}}}}),
          false},
         {"failed", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no")), false},
+        // A status that is no text cannot say the repayment went through.
+        {"unreadable status", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                  json{{"detail", {{"creditOrderId", "CO1"}, {"payStatus", 2}}}}),
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

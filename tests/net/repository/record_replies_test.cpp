@@ -40,6 +40,12 @@ struct RecordReplyCase {
 const QString kRecordRepliesFrom = QStringLiteral("2026-12-01 00:00:00");
 const QString kRecordRepliesTo = QStringLiteral("2026-12-15 23:59:59");
 const QString kRecordRepliesId = QStringLiteral("X1");
+// Lists and maps built beside the calls, not inside them (g++ 12 cannot keep a braced list alive
+// across the coroutine's suspension).
+const QStringList kRecordRepliesIds = {kRecordRepliesId};
+const QStringList kRecordRepliesPlatforms = {QStringLiteral("1"), QStringLiteral("2")};
+const json kRecordRepliesGoods = json{{"spuName", "Tea"}};
+const MemberScoreRequestEntity kRecordRepliesScoreRequest;
 
 std::vector<RecordReplyCase> recordReplyCases()
 {
@@ -47,7 +53,7 @@ std::vector<RecordReplyCase> recordReplyCases()
         // business statistics
         RECORD_REPLY("management", ManagementRegionEntity, areaStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
         RECORD_REPLY("management", ManagementTableEntity,
-                     tableStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1", {kRecordRepliesId})),
+                     tableStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1", kRecordRepliesIds)),
         RECORD_REPLY("management", ManagementNotchEntity, stallStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
         RECORD_REPLY("management", ManagementDishesEntity, spuStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
         RECORD_REPLY("management", ManagementListAreaForStatisticsEntity, listAreaForStatistics()),
@@ -61,7 +67,7 @@ std::vector<RecordReplyCase> recordReplyCases()
         RECORD_REPLY("credit", SearchShopCreditUserEntity, searchShopCreditUser("5678")),
         // goods editing and stock settings
         RECORD_REPLY("goods", CreateGoodsEntity, createGoods(QStringLiteral(R"({"spuName":"Tea"})"))),
-        RECORD_REPLY("goods", CreateGoodsEntity, createGoods(json{{"spuName", "Tea"}}, true)),
+        RECORD_REPLY("goods", CreateGoodsEntity, createGoods(kRecordRepliesGoods, true)),
         RECORD_REPLY("goods", ExcelCreateGoodsEntity, excelCreateGoods("https://files.example/goods.xlsx")),
         RECORD_REPLY("goods", ListSkuStockNotNullEntity, listSkuStockNotNull()),
         RECORD_REPLY("goods", QuerySkuStockInfoEntity, querySkuStockInfo(kRecordRepliesId, kRecordRepliesId)),
@@ -94,7 +100,7 @@ std::vector<RecordReplyCase> recordReplyCases()
                      addMember("1200", std::nullopt, std::nullopt, std::nullopt, 1, "86", "0", kRecordRepliesId, "Li",
                                std::nullopt, "0", std::nullopt, "0", 1, "13800000000")),
         RECORD_REPLY("member", CalculateMemberScoreAmt, calculateMemberScoreAmt(kRecordRepliesId, "1000", "100")),
-        RECORD_REPLY("member", MemberScore, pageMemberScore(MemberScoreRequestEntity{})),
+        RECORD_REPLY("member", MemberScore, pageMemberScore(kRecordRepliesScoreRequest)),
         RECORD_REPLY("member", MemberRechargeRuleEntity, getMemberRecharge()),
         RECORD_REPLY("member", ManagerListRechargeEntity, listRecharge()),
         RECORD_REPLY("member", SearchMemberPageEntity,
@@ -109,7 +115,7 @@ std::vector<RecordReplyCase> recordReplyCases()
         // marketing and group-buy vouchers
         RECORD_REPLY("coupon", ListCouponTemplateEntity, listCouponTemplate()),
         RECORD_REPLY("member", ListCouponEntityMember, listCouponEntityByMember(0, "13800000000", "86")),
-        RECORD_REPLY("coupon", VouchesVerifyMerchStatusList, queryGroupPurchaseStatus({"1", "2"}, "S1")),
+        RECORD_REPLY("coupon", VouchesVerifyMerchStatusList, queryGroupPurchaseStatus(kRecordRepliesPlatforms, "S1")),
         RECORD_REPLY("coupon", VouchesVerifyPrepare, appVouchesVerifyPrepare("1234567890", "1")),
         RECORD_REPLY("coupon", VouchesVerifyConsume,
                      appVouchesVerifyConsume(std::nullopt, "1234567890", std::nullopt, kRecordRepliesId, 1,
