@@ -6,6 +6,7 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <benchmark/benchmark.h>
 
@@ -120,4 +121,12 @@ BENCHMARK(BM_LineOfACachedSetMeal);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The builder's coroutine is driven by an event loop: one application for the whole run.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -316,6 +316,7 @@ QCoro::Task<> CouponVerifyUtil::queryVerificationCouponResult(QString title, qin
                                                               std::optional<QString> goodsId,
                                                               std::optional<QString> verificationRecordId)
 {
+    cvLog(QStringLiteral("跟进核销结果, 状态 ") + status + QStringLiteral(", 请求 ") + requestId);
     std::optional<VerificationCouponFirstInfoQuery> last;
     QString finalStatus = status;
     if (status == QLatin1String("0") || status == QLatin1String("1")) {

@@ -32,6 +32,9 @@ Rectangle {
             objectName: "quickPayLabel"
             width: item.width - ScreenScale.w(8)
             horizontalAlignment: Text.AlignHCenter
+            // A long name shrinks to fit its one line before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: ScreenScale.w(7)
             elide: Text.ElideRight
             maximumLineCount: 1
             text: item.last ? qsTrId(item.cell.label) : item.cell.label

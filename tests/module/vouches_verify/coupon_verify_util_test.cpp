@@ -19,6 +19,14 @@ const QString kRevoke = QStringLiteral("shop/tessaryBusi/v1/revokeVerificationCo
 
 QString cvtText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
+QCoro::Task<bool> cvtDone(QCoro::Task<> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+// Starts a step that yields nothing.
+Pending<bool> startVoid(QCoro::Task<> task) { return start(cvtDone(std::move(task))); }
+
 json cvtBody(const CapturedRequest &request) { return json::parse(request.bodyText().toStdString()); }
 
 class CouponVerifyTest : public repotest::NetworkRepositoryTest {
@@ -48,11 +56,20 @@ protected:
     {
         return CouponGoodsInfo{count, goods.spu, goods.sku(1), QStringLiteral("V-1")};
     }
-    // Moves the fake clock by one follow-up wait and lets the request of that turn arrive.
-    void nextFollowUp(int expectedRequests)
+    // Once the flow is waiting (`waiting` holds), moves the fake clock by one follow-up wait and
+    // lets the query of that turn arrive.
+    void nextFollowUp(int expectedRequests, const std::function<bool()> &waiting)
     {
-        clock.advance(2000);
+        ASSERT_TRUE(until(waiting));
+        clock.advance(1999);
+        QTest::qWait(20);
+        EXPECT_EQ(server.requestCount(), expectedRequests - 1) << "queried before the wait was over";
+        clock.advance(1);
         ASSERT_TRUE(server.waitForRequests(expectedRequests));
+    }
+    std::function<bool()> afterAttempt(int n)
+    {
+        return [this, n] { return !logs.matching(QStringLiteral("第%1次查询核销结果").arg(n)).isEmpty(); };
     }
     static GoodsInfo voucherLine(const QString &recordId)
     {
@@ -130,7 +147,7 @@ TEST_F(CouponVerifyTest, aPendingVerificationIsQueriedTwoSecondsApartUntilItIsVe
     PayTypeInfo meituan;
     meituan.paymentName = QStringLiteral("Meituan");
     meituan.paymentType = QStringLiteral("5");
-    auto flow = start(couponVerifyUtil().verifyCouponFirst(
+    auto flow = startVoid(couponVerifyUtil().verifyCouponFirst(
         QStringLiteral("O1"), QStringLiteral("2"), goodsInfo(), prepared, meituan, QStringLiteral("1"),
         QStringLiteral("T1"), [&](const QString &id) { orderIds << id; }));
     ASSERT_TRUE(server.waitForRequests(1));
@@ -141,11 +158,8 @@ TEST_F(CouponVerifyTest, aPendingVerificationIsQueriedTwoSecondsApartUntilItIsVe
     EXPECT_EQ(sent["paymentNameId"], "5");
     EXPECT_EQ(sent["checkOutType"], "2");
     EXPECT_EQ(sent["tableId"], "T1");
-    // Nothing is asked before the first wait is over.
-    QTest::qWait(20);
-    EXPECT_EQ(server.requestCount(), 1);
-    nextFollowUp(2);
-    nextFollowUp(3);
+    nextFollowUp(2, [&] { return orderIds.size() == 1; });
+    nextFollowUp(3, afterAttempt(1));
     flow.wait();
     EXPECT_EQ(journal, QStringList{"dine add V-1x1v"});
     EXPECT_EQ(orderIds, (QStringList{"B1", "B1"}));
@@ -179,7 +193,7 @@ TEST_F(CouponVerifyTest, verificationOutcomesByStatus)
         server.setReply(kFirst, FakeReply::envelope("00", "ok",
                                                     json{{"status", r.status}, {"verificationRecordId", "R1"},
                                                          {"goodsId", "I1"}}));
-        auto flow = start(couponVerifyUtil().verifyCouponFirst(QString(), QStringLiteral("1"), goodsInfo(), prepared,
+        auto flow = startVoid(couponVerifyUtil().verifyCouponFirst(QString(), QStringLiteral("1"), goodsInfo(), prepared,
                                                                PayTypeInfo{}, QStringLiteral("1"), QString()));
         flow.wait();
         EXPECT_EQ(journal, r.expected);
@@ -193,12 +207,12 @@ TEST_F(CouponVerifyTest, stillPendingAfterThreeTriesTellsTheCashierTheStateIsUnk
     server.setReply(kFirst, FakeReply::envelope("00", "ok", json{{"status", "0"}, {"verificationRecordId", "R1"}}));
     server.setReply(kQuery, FakeReply::envelope("00", "ok", json{{"status", "0"}}));
     dialogs.overlayAnswers = {false};
-    auto flow = start(couponVerifyUtil().verifyCouponFirst(QString(), QStringLiteral("1"), goodsInfo(), prepared,
+    auto flow = startVoid(couponVerifyUtil().verifyCouponFirst(QString(), QStringLiteral("1"), goodsInfo(), prepared,
                                                            PayTypeInfo{}, QStringLiteral("1"), QString()));
     ASSERT_TRUE(server.waitForRequests(1));
-    nextFollowUp(2);
-    nextFollowUp(3);
-    nextFollowUp(4);
+    nextFollowUp(2, [&] { return !logs.matching(QStringLiteral("跟进核销结果")).isEmpty(); });
+    nextFollowUp(3, afterAttempt(1));
+    nextFollowUp(4, afterAttempt(2));
     flow.wait();
     EXPECT_EQ(server.requestsTo(kQuery).size(), 3);
     EXPECT_EQ(journal, QStringList{QStringLiteral("overlay ") + cvtText("group_purchase_first")});
@@ -210,7 +224,7 @@ TEST_F(CouponVerifyTest, verifiedGoodsMissingFromTheCacheAreRevokedAtOnce)
     CacheService::instance().clear();
     server.setReply(kFirst, FakeReply::envelope("00", "ok", json{{"status", "2"}, {"verificationRecordId", "R1"}}));
     server.setReply(kRevoke, FakeReply::envelope("00", "ok"));
-    auto flow = start(couponVerifyUtil().verifyCouponFirst(QString(), QStringLiteral("1"), goodsInfo(), prepared,
+    auto flow = startVoid(couponVerifyUtil().verifyCouponFirst(QString(), QStringLiteral("1"), goodsInfo(), prepared,
                                                            PayTypeInfo{}, QStringLiteral("1"), QString()));
     flow.wait();
     EXPECT_EQ(journal, QStringList{QStringLiteral("iknow 团购核销商品Noodle set不存在,将撤销核销!")});
@@ -299,19 +313,19 @@ TEST_F(CouponVerifyTest, interruptingAJustVerifiedLineRevokesItUnlessTheCashierA
     int added = 0, revoked = 0;
     util.isVerificationCouponGoods = true;
     dialogs.overlayAnswers = {true, false};
-    auto add = start(util.interruptVerificationCouponGoods([&] { ++added; }, voucherLine(QStringLiteral("R1")),
+    auto add = startVoid(util.interruptVerificationCouponGoods([&] { ++added; }, voucherLine(QStringLiteral("R1")),
                                                            [&] { ++revoked; }));
     add.wait();
     EXPECT_EQ(added, 1);
     EXPECT_EQ(server.requestCount(), 0);
-    auto revoke = start(util.interruptVerificationCouponGoods([&] { ++added; }, voucherLine(QStringLiteral("R1")),
+    auto revoke = startVoid(util.interruptVerificationCouponGoods([&] { ++added; }, voucherLine(QStringLiteral("R1")),
                                                               [&] { ++revoked; }));
     revoke.wait();
     EXPECT_EQ(revoked, 1);
     EXPECT_FALSE(util.isVerificationCouponGoods);
     // Outside a running flow nothing is asked.
     journal.clear();
-    auto idle = start(util.interruptVerificationCouponGoods({}, voucherLine(QStringLiteral("R1")), {}));
+    auto idle = startVoid(util.interruptVerificationCouponGoods({}, voucherLine(QStringLiteral("R1")), {}));
     idle.wait();
     EXPECT_TRUE(journal.isEmpty());
 }
@@ -350,8 +364,9 @@ TEST_F(CouponVerifyTest, theGoodsCheckRefusesWhatCannotBeSoldAndAsksForTheCount)
         dialogs.count = r.count;
         auto refused = start(couponVerifyUtil().verifyCouponGoods(prepared, meituan));
         EXPECT_FALSE(refused.wait().has_value());
-        if (r.key)
+        if (r.key) {
             EXPECT_TRUE(journal.contains(QStringLiteral("iknow ") + cvtText(r.key))) << journal.join('|').toStdString();
+        }
     }
     EXPECT_EQ(server.requestCount(), 0);
 
@@ -371,6 +386,7 @@ TEST_F(CouponVerifyTest, aVoucherLineShortOfStockIsRefusedAndItsVerificationRevo
     g.sku(1).latestStockNum = qint64(1);
     g.cache();
     couponVerifyUtil().isVerificationCouponGoods = true;
+    store.setRecord(CouponRecord({}, {}, QStringLiteral("R9"), 100, 1, {}, {}, {}));
     InitGoodsDetailOptions options;
     options.couponNum = 1;
     options.itemId = QStringLiteral("I9");
@@ -380,7 +396,8 @@ TEST_F(CouponVerifyTest, aVoucherLineShortOfStockIsRefusedAndItsVerificationRevo
     ASSERT_EQ(journal.size(), 1);
     EXPECT_EQ(journal.first(), QStringLiteral("iknow K-1 ") + cvtText("dialog_stockLack") +
                                    cvtText("coupon_verify_group_fail_tips1"));
-    ASSERT_TRUE(server.waitForRequests(1));
+    // The revocation was started, not awaited: it ends on its own.
+    ASSERT_TRUE(until([&] { return !store.records.contains(QStringLiteral("R9")); }));
     EXPECT_EQ(cvtBody(server.requestsTo(kRevoke).first())["verificationRecordId"], "R9");
 }
 

@@ -73,7 +73,9 @@ public:
     void addCouponPay() override { calls << QStringLiteral("coupons"); }
     void toPay(bool, PayTypeInfo method) override
     {
-        calls << QStringLiteral("pay %1 auto=%2").arg(method.id.value_or(QString())).arg(method.autoFinishOrder.value_or(false));
+        calls << QStringLiteral("pay %1 auto=%2")
+                     .arg(method.id.value_or(QString()),
+                          method.autoFinishOrder.value_or(false) ? QStringLiteral("true") : QStringLiteral("false"));
     }
     void showCheckout(bool isQuickMeal) override { calls << QStringLiteral("checkout %1").arg(isQuickMeal ? "fast" : "first"); }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Cashier
 
 // A selectable reason or remark chip with a check corner: a selected chip has a blue outline, a
@@ -9,13 +10,12 @@ Rectangle {
     property bool selected: false
     signal tapped()
 
-    implicitWidth: Math.max(ScreenScale.w(72), label.implicitWidth + ScreenScale.w(28))
+    implicitWidth: Math.max(ScreenScale.w(72), label.implicitWidth + ScreenScale.w(40))
     implicitHeight: ScreenScale.w(32)
     radius: ScreenScale.w(4)
     color: selected ? "#EEF5FF" : "#FFFFFF"
     border.width: 1
     border.color: selected ? "#1678F2" : "#E5E6EB"
-    clip: true
 
     Text {
         id: label
@@ -27,12 +27,20 @@ Rectangle {
         font.bold: chip.selected
         color: chip.selected ? "#1678F2" : "#999999"
     }
-    UpperRightTriangle {
+    // The check corner: a blue triangle in the top-right corner with a tick.
+    Shape {
         visible: chip.selected
         anchors { top: parent.top; right: parent.right }
         width: ScreenScale.w(16)
         height: ScreenScale.w(16)
-        Rectangle { anchors.fill: parent; color: "#1678F2" }
+        ShapePath {
+            fillColor: "#1678F2"
+            strokeColor: "transparent"
+            startX: 0; startY: 0
+            PathLine { x: ScreenScale.w(16); y: 0 }
+            PathLine { x: ScreenScale.w(16); y: ScreenScale.w(16) }
+            PathLine { x: 0; y: 0 }
+        }
         AppIcon {
             anchors { top: parent.top; right: parent.right }
             name: "assets/images/check_icon.png"
