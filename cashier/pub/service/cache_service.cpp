@@ -78,11 +78,8 @@ void CacheService::setCacheTabInfo(const std::optional<QList<GoodsSpuTotal>> &gr
 
 void CacheService::_rebuildGroupSpuSet()
 {
-    bool anyOfSet = false;
-    for (const CachedGroup &cached : _tabInfoList)
-        anyOfSet = anyOfSet || isGroupOfSet(cached.group);
-    if (!anyOfSet)
-        return;
+    // A catalogue without selling groups offers no goods: the set of an earlier catalogue would
+    // keep removed goods on sale.
     _groupSpuSet.clear();
     QSet<const SpuList *> seen;
     for (const CachedGroup &cached : _tabInfoList) {

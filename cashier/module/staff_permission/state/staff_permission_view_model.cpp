@@ -9,7 +9,7 @@
 #include "utils/key_board_utils.h"
 
 namespace {
-QString msg(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString permissionViewMsg(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 } // namespace
 
 StaffPermissionViewModel::StaffPermissionViewModel(QString resourceCode, QString titleText, QObject *parent)
@@ -43,7 +43,7 @@ StaffPermissionState StaffPermissionViewModel::build()
 
 QString StaffPermissionViewModel::tipText() const
 {
-    const QString method = msg(isSmsMode() ? "account_authorization_sms_code" : "account_authorization_account_password");
+    const QString method = permissionViewMsg(isSmsMode() ? "account_authorization_sms_code" : "account_authorization_account_password");
     return Messages::text(QStringLiteral("account_authorization_tips"), {_titleText, method});
 }
 
@@ -142,15 +142,15 @@ QCoro::Task<bool> StaffPermissionViewModel::startAuth(QString resourceCode)
 {
     const bool sms = _state.isSmsMode();
     if (_userName.text().isEmpty()) {
-        AppToast::showToastCenter(msg("account_not_empty"));
+        AppToast::showToastCenter(permissionViewMsg("account_not_empty"));
         co_return false;
     }
     if (sms && _smsCode.text().isEmpty()) {
-        AppToast::showToastCenter(msg("smscode_not_empty"));
+        AppToast::showToastCenter(permissionViewMsg("smscode_not_empty"));
         co_return false;
     }
     if (!sms && _password.text().isEmpty()) {
-        AppToast::showToastCenter(msg("password_not_empty"));
+        AppToast::showToastCenter(permissionViewMsg("password_not_empty"));
         co_return false;
     }
     if (_phoneLengthWrong())
@@ -178,10 +178,10 @@ QCoro::Task<bool> StaffPermissionViewModel::postLoginInfo(LoginRequestEntity req
     if (!answer)
         co_return false;
     if (answer->authorised()) {
-        AppToast::showToastCenter(msg("account_authorization_permission_success_tips"));
+        AppToast::showToastCenter(permissionViewMsg("account_authorization_permission_success_tips"));
         co_return true;
     }
-    AppToast::showToastCenter(msg("account_authorization_not_permission_tips"));
+    AppToast::showToastCenter(permissionViewMsg("account_authorization_not_permission_tips"));
     co_return false;
 }
 
