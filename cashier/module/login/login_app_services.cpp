@@ -4,6 +4,7 @@
 // one log line and go on.
 #include "module/login/login_services.h"
 
+#include "global/app_navigator.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
@@ -130,8 +131,12 @@ public:
             QObject::connect(logic, &ProgressDialogLogic::closeRequested, logic, [handle] { handle.close(); });
             // The dialog's view starts the run once it is drawn; without the root view nothing
             // draws it, so the run starts here.
-            if (AppToast::presenter() != &ToastOverlay::instance())
+            if (AppToast::presenter() != &ToastOverlay::instance()) {
+                for (const NavEntry &e : AppNavigator::instance().stack())
+                    if (e.id == handle.id())
+                        logic->onInit(e.presentation.value(QStringLiteral("routeArguments")));
                 logic->syncInfo();
+            }
         }
         co_await std::move(shown);
     }

@@ -130,8 +130,10 @@ QCoro::Task<> IsDishesLogic::_submit(bool fromKeyboard)
 void IsDishesLogic::clearInput()
 {
     if (!_searchText.isEmpty()) {
+        // The emptied text goes through the search pause like a typed one: it clears the search.
         _searchText.clear();
         Q_EMIT searchTextChanged();
+        _debounce->start();
     }
     Q_EMIT clearFieldRequested();
     requestFocus(true);

@@ -82,11 +82,8 @@ CacheService::GroupPtr CacheService::makeGroup(const GoodsSpuTotal &group)
 
 void CacheService::_rebuildGroupSpuSet()
 {
-    bool anyOfSet = false;
-    for (const GroupPtr &cached : _tabInfoList)
-        anyOfSet = anyOfSet || isGroupOfSet(cached->group);
-    if (!anyOfSet)
-        return;
+    // A catalogue without selling groups offers no goods: the set of an earlier catalogue would
+    // keep removed goods on sale.
     _groupSpuSet.clear();
     QSet<const SpuList *> seen;
     for (const GroupPtr &cached : _tabInfoList) {

@@ -38,8 +38,8 @@ public:
     static CacheService &instance();
 
     // --- goods groups and SPU records ---
-    // Null or empty: nothing. Otherwise the groups replace the cached ones and, when one of them is
-    // of group type "1", the group SPU set is rebuilt from those groups.
+    // Null or empty: nothing. Otherwise the groups replace the cached ones and the group SPU set is
+    // rebuilt from those of group type "1" (empty when there is none).
     void setCacheTabInfo(const std::optional<QList<GoodsSpuTotal>> &groups);
     // The cached groups, each with its current SPU records (copies).
     QList<GoodsSpuTotal> tabInfoList() const;

@@ -156,8 +156,9 @@ TEST_F(ProgressDialogTest, GoodsDetailsLoadInSequentialBatchesSizedByTheCatalogu
         EXPECT_EQ(percents.last(), "100.0%");
         // Once per batch, plus the groups and the final step.
         EXPECT_EQ(percents.size(), c.bursts.size() + 2);
-        if (c.goods == 12)
+        if (c.goods == 12) {
             EXPECT_EQ(percents, (QStringList{"30.0%", "59.2%", "88.3%", "100.0%", "100.0%"}));
+        }
     }
     // Every detail is cached under its SPU id, with the body the server expects.
     EXPECT_NE(CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-129")), nullptr);
@@ -326,7 +327,7 @@ TEST_F(ProgressDialogTest, TheStoredQuickPayListKeepsOnlyMethodsTheShopStillHas)
         {{syncPay("c", "1", "1", "3"), syncPay("v", "3")}, {"c", "v"}, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.kept.join(','));
+        SCOPED_TRACE(c.kept.join(',').toStdString());
         saved.clear();
         server.clearRequests();
         QStringList texts;
@@ -344,8 +345,9 @@ TEST_F(ProgressDialogTest, TheStoredQuickPayListKeepsOnlyMethodsTheShopStillHas)
             quick << p->id.value_or(QString());
         EXPECT_EQ(quick, c.kept);
         ASSERT_EQ(saved.size(), c.saves ? 1 : 0);
-        if (c.saves)
+        if (c.saves) {
             EXPECT_EQ(saved.first().size(), 3);
+        }
     }
 }
 

@@ -102,11 +102,11 @@ struct TitleBarViewTest : ::testing::Test {
     QStringList visibleButtons() const
     {
         QStringList keys;
-        for (const QString &key : {"callNumber", "dataSync", "modeSwitch", "orders", "reports", "members", "printers",
+        for (const char *key : {"callNumber", "dataSync", "modeSwitch", "orders", "reports", "members", "printers",
                                    "connection", "messageCenter", "more", "personalCenter"}) {
-            QQuickItem *b = harness->find(QStringLiteral("titleBarButton_") + key);
+            QQuickItem *b = harness->find(QStringLiteral("titleBarButton_") + QString::fromLatin1(key));
             if (b && b->isVisible())
-                keys << key;
+                keys << QString::fromLatin1(key);
         }
         return keys;
     }

@@ -35,6 +35,9 @@ struct LoginRoadTest : PipelineTest {
         Json keyReply = {{"publicKey", key.publicKeyBase64().toStdString()}, {"randomId", "id-1"},
                          {"randomNum", randomNum.toStdString()}};
         server.setReply("shop/userLogin/v1/genKeyAndRandom", FakeReply::envelope("00", "ok", keyReply));
+        // The data-sync dialog's printer list: one USB printer, so it is not asked again.
+        server.setReply("shop/busiConfig/v1/listPrintDevice",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
         server.setReply("shop/userLogin/v1/login",
                         FakeReply::envelope("00", "ok", {{"accessToken", "tok-1"}, {"shopId", "1001"},
                                                          {"userName", "13800138000"}, {"timeZone", "GMT+08:00"}}));
@@ -62,7 +65,11 @@ struct LoginRoadTest : PipelineTest {
         QObject scope;
         QObject::connect(&logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });
         logic.loginNow();
-        ASSERT_TRUE(until([&] { return ended; }, 20000));
+        // The data-sync dialog after the login closes 200 ms after its bar is full (fake clock).
+        ASSERT_TRUE(until([&] {
+            clock.advance(50);
+            return ended;
+        }, 20000));
     }
     Json bodyOf(const QString &path, int index = 0)
     {

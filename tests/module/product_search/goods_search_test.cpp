@@ -100,9 +100,11 @@ TEST_F(GoodsSearchTest, NamesMatchWithCaseWhileLanguageNamesAndPinyinIgnoreIt)
         QStringList ids;
     };
     const QList<Case> cases = {
-        // The goods name keeps its case; the interface-language name and the pinyin do not.
-        {"BEEF", {}},
-        {"Beef", {"a"}},
+        // The goods name keeps its case ("a" has no interface-language name); the
+        // interface-language name and the pinyin do not.
+        {"BEEF", {"b"}},
+        {"Beef", {"a", "b"}},
+        {"beefnoodles", {}},
         {"beef", {"b"}},
         {"noodles", {"b"}},
         {"nr", {"a", "b"}},

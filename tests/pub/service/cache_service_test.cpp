@@ -88,11 +88,12 @@ TEST(CacheServiceTest, GroupsOfTypeOneFillTheSpuSetAndOtherGroupsLeaveItAlone)
         ids << *s->spuId;
     EXPECT_EQ(ids, (QStringList{"a", "b", "d"}));
 
-    // No group of type "1": the groups are replaced, the set stays.
+    // No group of type "1": the groups are replaced and the set empties, so goods removed from
+    // the catalogue are no longer offered.
     cache().setCacheTabInfo(QList{group("g9", "2", {spu("x")})});
     EXPECT_EQ(cache().tabInfoList().size(), 1);
-    EXPECT_EQ(cache().groupSpuList().size(), 3);
-    EXPECT_NE(cache().getSpuInfo(QStringLiteral("d")), nullptr);
+    EXPECT_TRUE(cache().groupSpuList().isEmpty());
+    EXPECT_EQ(cache().getSpuInfo(QStringLiteral("d")), nullptr);
     EXPECT_EQ(cache().getSpuInfo(QStringLiteral("x")), nullptr);
 
     // Null or empty changes nothing; an empty or missing id finds nothing.
