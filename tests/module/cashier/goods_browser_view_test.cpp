@@ -236,23 +236,19 @@ TEST_F(GoodsBrowserViewTest, anAddressContainingNullShowsThePlaceholderWithoutAR
     LogCapture log;
     show(groups);
     ASSERT_TRUE(controller->isShowImage());
-    ASSERT_TRUE(server.waitForRequests(1));
-    harness->waitFor([] { return false; }, 200);
+    // The address that can load is fetched once for the two cards showing it (the "all" page and
+    // the group's page), fails, and each card logs its failure.
+    const QString failed = QStringLiteral("图片加载失败：imageUrl=") + server.url("pic/real.png");
+    ASSERT_TRUE(harness->waitFor([&] { return log.matching(failed).size() == 2; }, 15000)) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(server.requestsTo(QStringLiteral("pic/real.png")).size(), 1);
     EXPECT_EQ(server.requestsTo(QStringLiteral("pic/null.png")).size(), 0);
-    // One load per card that shows it: the "all" page and the group's page both keep theirs.
-    EXPECT_EQ(server.requestsTo(QStringLiteral("pic/real.png")).size(), 2);
-    QList<QQuickItem *> placeholders;
-    for (QQuickItem *p : harness->findAll(QStringLiteral("imageClipperPlaceholder")))
-        if (p->isVisible())
-            placeholders << p;
-    // "all" page: three cards, all showing the placeholder (the real one failed to load).
+    // Every card shows the placeholder: two that never loaded, one that failed.
     ASSERT_TRUE(harness->waitFor([&] {
         int n = 0;
         for (QQuickItem *p : harness->findAll(QStringLiteral("imageClipperPlaceholder")))
             n += p->isVisible() ? 1 : 0;
         return n >= 3;
     }));
-    EXPECT_EQ(log.matching(QStringLiteral("图片加载失败：imageUrl=") + server.url("pic/real.png")).size(), 2);
     // A harness warning about the failed picture is expected.
     harness->takeWarnings();
 }

@@ -122,6 +122,9 @@ struct LimitCase {
     const char *toast; // "" none
 };
 
+// How gtest names a case in its output.
+void PrintTo(const LimitCase &c, std::ostream *out) { *out << c.name; }
+
 class GoodsToCartTest : public GoodsBrowserTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(GoodsToCartTest, limitAndStockChecksBeforeTheCartStep)
