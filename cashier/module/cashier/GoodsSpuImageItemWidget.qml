@@ -115,6 +115,7 @@ Rectangle {
         objectName: "soldOutVeil"
         visible: card.soldOut
         anchors.fill: parent
+        radius: card.radius
         color: "#66000000"
         AppIcon {
             anchors.right: parent.right

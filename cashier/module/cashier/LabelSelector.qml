@@ -95,7 +95,7 @@ Item {
         property string label: ""
         property bool active: false
         signal tapped()
-        width: 42 * bar.u
+        width: Math.max(42 * bar.u, column.implicitWidth + 8 * bar.u)
         height: column.implicitHeight
         Column {
             id: column
@@ -201,7 +201,7 @@ Item {
                 anchors.top: parent.top
                 anchors.leftMargin: 8 * bar.u
                 anchors.topMargin: 5 * bar.u
-                width: parent.width - 42 * bar.u - 16 * bar.u
+                width: parent.width - navColumn.width - 16 * bar.u
                 height: bar.logic ? bar.logic.totalHeight : 0
                 clip: true
                 flickableDirection: Flickable.VerticalFlick
@@ -225,12 +225,15 @@ Item {
                 }
             }
             Item {
+                id: navColumn
                 anchors.right: parent.right
                 anchors.top: rowsFlick.top
-                width: 42 * bar.u
+                width: Math.max(upButton.width, downButton.width)
                 height: rowsFlick.height
                 NavButton {
+                    id: upButton
                     objectName: "labelGoUp"
+                    anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
                     glyph: "︽"
                     label: qsTrId("goUp")
@@ -238,7 +241,9 @@ Item {
                     onTapped: if (bar.logic) bar.logic.previous()
                 }
                 NavButton {
+                    id: downButton
                     objectName: "labelGoDown"
+                    anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     glyph: "︾"
                     label: qsTrId("goDown")

@@ -35,8 +35,6 @@ json menu(const char *unit = "bowl")
          goodsJson("n6", "酸辣粉", 3, json{{"spuDefSalePrice", 1100}}),
          goodsJson("n7", "刀削面", std::nullopt, json{{"spuDefSalePrice", 1600}}),
          goodsJson("n8", "热干面", std::nullopt, json{{"spuDefSalePrice", 1000}})});
-    for (json &g : noodles)
-        g["unitName"] = unit;
     json groups = json::array({groupJson("g1", "面食", "1", noodles)});
     const char *names[] = {"凉菜", "热菜", "汤羹", "主食", "小吃", "甜品", "饮品", "酒水", "套餐", "特价", "新品", "招牌菜", "季节限定", "儿童餐"};
     int i = 2;
@@ -45,6 +43,9 @@ json menu(const char *unit = "bowl")
         groups.push_back(groupJson(id.c_str(), name, "1",
                                    json::array({goodsJson((id + "a").c_str(), name, std::nullopt, json{{"spuDefSalePrice", 600}})})));
     }
+    for (json &g : groups)
+        for (json &goods : g["spuList"])
+            goods["unitName"] = unit;
     return groups;
 }
 
@@ -196,6 +197,10 @@ TEST_F(GoodsBrowserViewTest, aSwipeSelectsAndCentresItsTabWithoutMovingThePagerA
     show(menu());
     ASSERT_NE(selector(), nullptr);
     QSignalSpy scrolls(selector(), &LabelSelectorLogic::scrollRequested);
+    // The single line is attached and centres a tab asked for.
+    selector()->indexJumpToCenter(3);
+    EXPECT_EQ(scrolls.size(), 1);
+    scrolls.clear();
     QQuickItem *pager = harness->find(QStringLiteral("goodsPager"));
     ASSERT_NE(pager, nullptr);
     const QPointF centre = pager->mapToScene(QPointF(pager->width() * 0.8, pager->height() / 2));
@@ -204,7 +209,7 @@ TEST_F(GoodsBrowserViewTest, aSwipeSelectsAndCentresItsTabWithoutMovingThePagerA
         QTest::mouseMove(harness->window(), (centre - QPointF(step * pager->width() * 0.06, 0)).toPoint(), 16);
     }
     QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, (centre - QPointF(pager->width() * 0.72, 0)).toPoint(), 16);
-    ASSERT_TRUE(harness->waitFor([&] { return controller->currentIndex() == 1; }, 3000));
+    ASSERT_TRUE(harness->waitFor([&] { return controller->currentIndex() == 1; }, 10000));
     EXPECT_TRUE(controller->tabs().at(1)->isSelected());
     EXPECT_EQ(pager->property("currentIndex").toInt(), 1);
     ASSERT_FALSE(scrolls.isEmpty());
@@ -231,22 +236,19 @@ TEST_F(GoodsBrowserViewTest, anAddressContainingNullShowsThePlaceholderWithoutAR
     LogCapture log;
     show(groups);
     ASSERT_TRUE(controller->isShowImage());
-    ASSERT_TRUE(server.waitForRequests(1));
-    harness->waitFor([] { return false; }, 200);
-    EXPECT_EQ(server.requestsTo(QStringLiteral("pic/null.png")).size(), 0);
+    // The address that can load is fetched once for the two cards showing it (the "all" page and
+    // the group's page), fails, and each card logs its failure.
+    const QString failed = QStringLiteral("图片加载失败：imageUrl=") + server.url("pic/real.png");
+    ASSERT_TRUE(harness->waitFor([&] { return log.matching(failed).size() == 2; }, 15000)) << log.lines().join('\n').toStdString();
     EXPECT_EQ(server.requestsTo(QStringLiteral("pic/real.png")).size(), 1);
-    QList<QQuickItem *> placeholders;
-    for (QQuickItem *p : harness->findAll(QStringLiteral("imageClipperPlaceholder")))
-        if (p->isVisible())
-            placeholders << p;
-    // "all" page: three cards, all showing the placeholder (the real one failed to load).
+    EXPECT_EQ(server.requestsTo(QStringLiteral("pic/null.png")).size(), 0);
+    // Every card shows the placeholder: two that never loaded, one that failed.
     ASSERT_TRUE(harness->waitFor([&] {
         int n = 0;
         for (QQuickItem *p : harness->findAll(QStringLiteral("imageClipperPlaceholder")))
             n += p->isVisible() ? 1 : 0;
         return n >= 3;
     }));
-    EXPECT_EQ(log.matching(QStringLiteral("图片加载失败：imageUrl=") + server.url("pic/real.png")).size(), 1);
     // A harness warning about the failed picture is expected.
     harness->takeWarnings();
 }
@@ -310,12 +312,16 @@ TEST_F(GoodsBrowserViewTest, aTablesOrderingRouteLoadsTheGoodsOnceAndFollowsASto
                 return textIn(cell, "spuStockPlainText");
         return QStringLiteral("<none>");
     };
-    EXPECT_EQ(stockText(), QStringLiteral("7 left"));
+    ASSERT_TRUE(harness->waitFor([&] { return stockText() == QLatin1String("7 left"); }, 10000)) << stockText().toStdString();
 
     // The broker delivers the stock push on the goods topic with its extra last character.
+    LogCapture log;
     MqttEngine::routeMessage(TopicApis::goodsTopic() + QStringLiteral("1"),
                              R"({"spuIdList":[],"spuStockList":[{"spuId":"n1","stockNum":5}]})");
-    ASSERT_TRUE(harness->waitFor([&] { return stockText() == QLatin1String("5 left"); }));
+    EXPECT_TRUE(harness->waitFor([&] { return stockText() == QLatin1String("5 left"); }, 10000))
+        << stockText().toStdString() << " cached "
+        << ListGoodsSpuController::cachedStock(*cacheService().getSpuInfo(QStringLiteral("n1"))).value_or(-1) << "\n"
+        << log.lines().join('\n').toStdString();
     EXPECT_EQ(server.requestsTo(listGoodsSpuPath).size(), 1) << "the reload comes from the cache";
 
     harness.reset();

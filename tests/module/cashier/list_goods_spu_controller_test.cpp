@@ -122,6 +122,9 @@ struct LimitCase {
     const char *toast; // "" none
 };
 
+// How gtest names a case in its output.
+void PrintTo(const LimitCase &c, std::ostream *out) { *out << c.name; }
+
 class GoodsToCartTest : public GoodsBrowserTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(GoodsToCartTest, limitAndStockChecksBeforeTheCartStep)
@@ -140,8 +143,9 @@ TEST_P(GoodsToCartTest, limitAndStockChecksBeforeTheCartStep)
     EXPECT_EQ(gate.asked, 1);
     EXPECT_EQ(gate.lastType, StaffPermissionType::orderAddGoods);
     EXPECT_EQ(cart.handed.size(), p.handed ? 1 : 0);
-    if (p.handed)
+    if (p.handed) {
         EXPECT_EQ(cart.handed.at(0).spuId, QStringLiteral("n1"));
+    }
     EXPECT_EQ(toasts.messages(), QString::fromUtf8(p.toast).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(p.toast)});
     EXPECT_EQ(log.matching(QStringLiteral("n1 商品限购")).size(),
               QString::fromUtf8(p.toast).contains(QLatin1String("purchase limit")) ? 1 : 0);
