@@ -243,11 +243,12 @@ TEST_F(CartTest, aPickedLineGoesFirstWithAnIdOfItsOwnAndMovesTheBadge)
     ASSERT_FALSE(lists.isEmpty());
     const QVariantMap detail = lists.last().arguments;
     EXPECT_EQ(detail.value(QStringLiteral("goodsList")).toList().size(), 3);
-    EXPECT_EQ(detail.value(QStringLiteral("orderRealAmt")).toLongLong(), 1000 + 1000 + 300);
+    // A line without a count adds nothing to the amount.
+    EXPECT_EQ(detail.value(QStringLiteral("orderRealAmt")).toLongLong(), 1000 + 2 * 500);
     const QVariantMap totals = detail.value(QStringLiteral("allStatisticGoods")).toMap();
     EXPECT_EQ(totals.value(QStringLiteral("allGoodsNum")).toInt(), 3);
-    EXPECT_EQ(totals.value(QStringLiteral("allOriginalPriceSum")).toLongLong(), 2300);
-    EXPECT_EQ(display.last(), QStringLiteral("23.00"));
+    EXPECT_EQ(totals.value(QStringLiteral("allOriginalPriceSum")).toLongLong(), 2000);
+    EXPECT_EQ(display.last(), QStringLiteral("20.00"));
 }
 
 TEST_F(CartTest, plusAndMinusKeepTheCountBetweenOneAndNineHundredNinetyNine)
