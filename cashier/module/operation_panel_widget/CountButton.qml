@@ -36,9 +36,9 @@ Item {
         }
         AppIcon {
             anchors.centerIn: parent
-            name: key.plus ? "add_black_icon" : "remove_black_icon"
+            name: key.plus ? "access_add_icon" : "access_reduce_available_icon"
             size: 18
-            tint: key._live ? undefined : "#C8C8C8"
+            tint: key._live ? "#333333" : "#C8C8C8"
         }
         MouseArea {
             anchors.fill: parent

@@ -219,7 +219,6 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "mansaopay2", .kind = K::Glyph, .glyph = "fact_check", .codePoint = 0xf0c5, .color = 0xFF1678F2, .size = 64},
     // add, remove and delete
     {.name = "add_black_icon", .kind = K::Glyph, .glyph = "add", .codePoint = 0xe145, .color = 0xFF333333, .size = 24},
-    {.name = "remove_black_icon", .kind = K::Glyph, .glyph = "remove", .codePoint = 0xe15b, .color = 0xFF333333, .size = 24},
     {.name = "blue_add_icon", .kind = K::Glyph, .glyph = "add_circle", .codePoint = 0xe147, .color = 0xFF1678F2, .size = 32},
     {.name = "access_add_icon", .kind = K::Glyph, .glyph = "add_circle_outline", .codePoint = 0xe148, .color = 0xFF1678F2, .size = 18},
     {.name = "access_round_add_icon", .kind = K::Glyph, .glyph = "add_circle_outline", .codePoint = 0xe148, .color = 0xFF1678F2, .size = 18},

@@ -22,14 +22,14 @@ Item {
     }
 
     // A system back request: whether the pop may go on.
-    function popRequested() { return state.popRequested() }
+    function popRequested() { return state.popRequested(page.cart) }
 
     onWidthChanged: if (_mounted) state.windowMetricsChanged()
     onHeightChanged: if (_mounted) state.windowMetricsChanged()
     Component.onCompleted: {
         _mounted = true
         // After the first frame this page takes the scans no input field took.
-        Qt.callLater(state.registerBlindScan)
+        Qt.callLater(function() { state.registerBlindScan() })
     }
 
     Rectangle {
@@ -44,7 +44,7 @@ Item {
         height: page._titleHeight
         showBack: true
         centerView: Component { ProductSearch {} }
-        onBackClicked: state.backAction()
+        onBackClicked: state.backAction(page.cart)
 
         // The bar draws the back button and the search box; the page names itself.
         Text {

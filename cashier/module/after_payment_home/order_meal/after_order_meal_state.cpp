@@ -6,6 +6,15 @@
 
 #include <QPointer>
 
+namespace {
+AfterShoppingTrolleyLogic *pageCart(QObject *cart)
+{
+    if (auto *own = qobject_cast<AfterShoppingTrolleyLogic *>(cart))
+        return own;
+    return AfterShoppingTrolleyLogic::to();
+}
+} // namespace
+
 AfterOrderMealState::AfterOrderMealState(QObject *parent)
     : QObject(parent)
 {
@@ -31,7 +40,7 @@ void AfterOrderMealState::_resetReverseOrderFlag()
         order_meal_out::clearReverseOrderFlag();
 }
 
-void AfterOrderMealState::backAction()
+void AfterOrderMealState::backAction(QObject *cart)
 {
     if (order_meal_out::isVerifyFlowInProgress()) {
         OverlayManager::instance().closeAllAttached();
@@ -39,18 +48,18 @@ void AfterOrderMealState::backAction()
     }
     _resetReverseOrderFlag();
     order_meal_out::resetPriceDisplay();
-    AfterShoppingTrolleyLogic::to()->getBack();
+    pageCart(cart)->getBack();
     order_meal_out::showSubBannerPage();
 }
 
-bool AfterOrderMealState::popRequested()
+bool AfterOrderMealState::popRequested(QObject *cart)
 {
     if (order_meal_out::isVerifyFlowInProgress()) {
         OverlayManager::instance().closeAllAttached();
         return false;
     }
     _resetReverseOrderFlag();
-    AfterShoppingTrolleyLogic::to()->getBack();
+    pageCart(cart)->getBack();
     return true;
 }
 

@@ -24,10 +24,10 @@ public:
     void setSearchQuery(const QString &query);
     bool searchCovers() const { return !_searchQuery.trimmed().isEmpty(); }
 
-    // The title bar's back button.
-    Q_INVOKABLE void backAction();
+    // The title bar's back button, on the page's cart (none: the registered one).
+    Q_INVOKABLE void backAction(QObject *cart = nullptr);
     // A system back request; true when the pop may go on.
-    Q_INVOKABLE bool popRequested();
+    Q_INVOKABLE bool popRequested(QObject *cart = nullptr);
     // The window's size or metrics changed: every overlay closes.
     Q_INVOKABLE void windowMetricsChanged();
     // After the first frame: this page takes the scans no input field took.

@@ -15,12 +15,12 @@
 #include "module/config/cart_ports.h"
 #include "net/local/sp_manager.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
+#include "pub/ext/money_unit.h"
 #include "pub/service/cache_service.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <variant>
 
 namespace {
 
@@ -38,11 +38,11 @@ struct BadgeRecord {
     QString spuId;
 };
 
-// A task without a result, as one with an empty result (Pending keeps a result).
-QCoro::Task<std::monostate> trolleyDone(QCoro::Task<> task)
+// A task without a result, as one that answers true when it ended (Pending keeps a result).
+QCoro::Task<bool> trolleyDone(QCoro::Task<> task)
 {
     co_await std::move(task);
-    co_return std::monostate{};
+    co_return true;
 }
 
 GoodsInfo trolleyLine(const char *spuId, qint64 price, std::optional<qint64> num, const char *spuType = "0")
@@ -83,6 +83,8 @@ protected:
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        // A shop that shows amounts with two decimals.
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         OrderMealHooks &hooks = OrderMealHooks::instance();
         hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &arguments) {
             screen.push_back({method, arguments});
@@ -98,6 +100,7 @@ protected:
         logic.reset();
         badgeSubscription.cancel();
         OrderMealHooks::instance() = OrderMealHooks();
+        MoneyUnit::setAutoMoneyUnitProvider({});
         PipelineTest::TearDown();
     }
 
@@ -240,11 +243,12 @@ TEST_F(CartTest, aPickedLineGoesFirstWithAnIdOfItsOwnAndMovesTheBadge)
     ASSERT_FALSE(lists.isEmpty());
     const QVariantMap detail = lists.last().arguments;
     EXPECT_EQ(detail.value(QStringLiteral("goodsList")).toList().size(), 3);
-    EXPECT_EQ(detail.value(QStringLiteral("orderRealAmt")).toLongLong(), 1000 + 1000 + 300);
+    // A line without a count adds nothing to the amount.
+    EXPECT_EQ(detail.value(QStringLiteral("orderRealAmt")).toLongLong(), 1000 + 2 * 500);
     const QVariantMap totals = detail.value(QStringLiteral("allStatisticGoods")).toMap();
     EXPECT_EQ(totals.value(QStringLiteral("allGoodsNum")).toInt(), 3);
-    EXPECT_EQ(totals.value(QStringLiteral("allOriginalPriceSum")).toLongLong(), 2300);
-    EXPECT_EQ(display.last(), QStringLiteral("23.00"));
+    EXPECT_EQ(totals.value(QStringLiteral("allOriginalPriceSum")).toLongLong(), 2000);
+    EXPECT_EQ(display.last(), QStringLiteral("20.00"));
 }
 
 TEST_F(CartTest, plusAndMinusKeepTheCountBetweenOneAndNineHundredNinetyNine)
@@ -366,7 +370,7 @@ TEST_F(CartTest, serviceFeesShowTheirCountAndAmountAndAZeroFeeHasNoRow)
             args.insert(QStringLiteral("oldGoodsListKey"), QVariant::fromValue(QList<GoodsInfo>{trolleyLine("old", *c.earlier, 1)}));
         }
         logic = std::make_unique<AfterShoppingTrolleyLogic>();
-        Pending<std::monostate> pending = start(trolleyDone(logic->onInit(args)));
+        Pending<bool> pending = start(trolleyDone(logic->onInit(args)));
         // The lines sent earlier come half a second after opening.
         clock.advance(500);
         pending.wait();

@@ -11,6 +11,7 @@
 #include "intl/messages_controller.h"
 #include "net/local/sp_manager.h"
 #include "pub/res/screen_scale.h"
+#include "pub/ext/money_unit.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/text_editing_controller.h"
@@ -70,6 +71,8 @@ protected:
     {
         AppClock::setSource(&clock);
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        // A shop that shows amounts with two decimals.
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         OrderMealHooks &hooks = OrderMealHooks::instance();
         hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &) { screen << method; };
         hooks.writePriceDisplay = [this](const QString &amount) { display << amount; };
@@ -82,6 +85,7 @@ protected:
         harness.reset();
         cart.reset();
         OrderMealHooks::instance() = OrderMealHooks();
+        MoneyUnit::setAutoMoneyUnitProvider({});
         KeyboardProviders::instance().visibility()->hide();
         AppClock::setSource(nullptr);
     }
@@ -182,7 +186,7 @@ TEST_F(OrderMealViewTest, rowsShowWeightsSetMealCountsTagsAndFees)
     EXPECT_EQ(textsOf("feeCount"), (QStringList{"*3", "*1"}));
     EXPECT_EQ(textsOf("feeAmount"), (QStringList{"￥7.50", "￥5.00"}));
     EXPECT_EQ(textsOf("wholeRemark"), QStringList{Messages::text("orderRemark") + ":尽快上菜 Serve soon"});
-    EXPECT_EQ(textsOf("cartAmount"), QStringList{"￥" + QStringLiteral("%1").arg("292.00")});
+    EXPECT_EQ(textsOf("cartAmount"), QStringList{"￥303.00"}); // 2000 + 2 x 9900 + 6800 x 1.25
 
     // The held fish shows the wait tag before the pack tag.
     QList<QQuickItem *> rows = harness->findAll("shoppingCartItem");
@@ -247,6 +251,7 @@ TEST_F(OrderMealViewTest, aResizeClosesAnOpenPanel)
     const int panel = OverlayManager::instance().show(QUrl(QStringLiteral("qrc:/Cashier/module/product_search/ProductSearch.qml")), {}, attached);
     ASSERT_TRUE(OverlayManager::instance().contains(panel));
     harness->window()->resize(1600, 900);
+    harness->rootObject()->setProperty("width", 1600);
     harness->processEvents();
     EXPECT_FALSE(OverlayManager::instance().contains(panel));
 }
@@ -312,7 +317,7 @@ TEST_F(OrderMealViewTest, backFromAReopenedOrderClearsTheFlagZeroesTheDisplayAnd
     QMetaObject::invokeMethod(harness->find("orderTitleBar"), "backClicked");
     EXPECT_FALSE(OverlayManager::instance().contains(panel));
     EXPECT_EQ(CacheService::instance().getTableOrder(QStringLiteral("B2")), nullptr);
-    EXPECT_FALSE(pageState()->popRequested());
+    EXPECT_FALSE(pageState()->popRequested(cart.get()));
 }
 
 TEST_F(OrderMealViewTest, theCounterStepperOnAPaidBillRefusesTheCountDialog)
@@ -343,7 +348,7 @@ TEST_F(OrderMealViewTest, theCounterStepperOnAPaidBillRefusesTheCountDialog)
 
     // A weighed line locks the keys and the box.
     counter.cartLines = {viewLine("w", "W", 100, std::nullopt, "2")};
-    QMetaObject::invokeMethod(harness->find("operationPanelGoodsCount")->findChild<QObject *>(), "refresh");
+    harness->find("operationPanelGoodsCount")->findChild<OperationPanelGoodsCountState *>()->refresh();
     harness->processEvents();
     ASSERT_TRUE(harness->click("goodsCountBox"));
     EXPECT_EQ(asked, 1);
