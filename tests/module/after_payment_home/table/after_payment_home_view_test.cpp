@@ -86,6 +86,8 @@ struct TableViewTest : TableScreenTest {
         loadRoot();
         enterTableScreen();
         settle();
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
     }
     void settle()
     {
@@ -152,7 +154,9 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A03"), "tableCardAmount"), QStringLiteral("￥128.50"));
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardStatus"), QString());
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardGuests"), zh ? QStringLiteral("4人") : QStringLiteral("4 guests"));
-        EXPECT_EQ(onScreen(QStringLiteral("tableFilterCount3"))->property("text").toString(), QStringLiteral("2"));
+        QQuickItem *settleCount = onScreen(QStringLiteral("tableFilterCount3"));
+        ASSERT_TRUE(settleCount);
+        EXPECT_EQ(settleCount->property("text").toString(), QStringLiteral("2"));
         shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
 
         // "<<" on the first area does nothing; ">>" moves the tab, the page and the counters.
@@ -221,7 +225,9 @@ TEST_F(TableViewTest, FloorPlanDrawsTheAreaPictureAndTheVeilOverOtherStates)
         QQuickItem *round = onScreen(QStringLiteral("floorPlanTable_A02"));
         ASSERT_TRUE(round);
         EXPECT_EQ(round->property("radius").toDouble(), 50.0);
-        EXPECT_EQ(onScreen(QStringLiteral("floorPlanTable_A03"))->property("rotation").toDouble(), 90.0);
+        QQuickItem *turned = onScreen(QStringLiteral("floorPlanTable_A03"));
+        ASSERT_TRUE(turned);
+        EXPECT_EQ(turned->property("rotation").toDouble(), 90.0);
         logic->setTableStateValue(int(TableState::settleAccounts));
         settle();
         EXPECT_TRUE(onScreen(QStringLiteral("floorPlanVeil0")));
@@ -332,7 +338,9 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         ASSERT_TRUE(tap(QStringLiteral("tableCard_A01")));
         settle();
         ASSERT_TRUE(onScreen(QStringLiteral("tableOpenGuestCountDialog")));
-        EXPECT_EQ(onScreen(QStringLiteral("tableOpenGuestField"))->property("selectedText").toString(), QStringLiteral("4"));
+        QQuickItem *field = onScreen(QStringLiteral("tableOpenGuestField"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->property("selectedText").toString(), QStringLiteral("4"));
         ASSERT_TRUE(tap(QStringLiteral("tableOpenKey2")));
         shot(QStringLiteral("table_open_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
