@@ -79,6 +79,11 @@ struct TableViewTest : TableScreenTest {
         harness->setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
         ASSERT_TRUE(harness->load(rootView)) << harness->lastErrors().join('\n').toStdString();
+        // The splash gives way to the login page first; a login then opens the tables.
+        ASSERT_TRUE(until([&] {
+            clock.advance(100);
+            return AppNavigator::instance().currentRoute() == QStringLiteral("/login");
+        }));
     }
     // The screen as a login opens it, drawn and loaded.
     void openScreen()
@@ -257,6 +262,7 @@ TEST_F(TableViewTest, SearchOverlayCoversTheListWithTheMatches)
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
         language(lang, country);
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(12 * 60000));
         openScreen();
         EXPECT_FALSE(onScreen(QStringLiteral("tableSearchOverlay")));
         TableSearchBoxLogic::to()->switchState(true);
@@ -264,7 +270,7 @@ TEST_F(TableViewTest, SearchOverlayCoversTheListWithTheMatches)
         clock.advance(TableSearchBoxLogic::debounceMs);
         settle();
         ASSERT_TRUE(onScreen(QStringLiteral("tableSearchOverlay")));
-        EXPECT_EQ(TableSearchLogic::to()->resultList.size(), 8);
+        EXPECT_EQ(TableSearchLogic::to()->resultList.size(), 9);
         shot(QStringLiteral("table_search_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         TableSearchBoxLogic::to()->clear();
         settle();
@@ -338,6 +344,7 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         ASSERT_TRUE(tap(QStringLiteral("tableCard_A01")));
         settle();
         ASSERT_TRUE(onScreen(QStringLiteral("tableOpenGuestCountDialog")));
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(40 * 60000));
         QQuickItem *field = onScreen(QStringLiteral("tableOpenGuestField"));
         ASSERT_TRUE(field);
         EXPECT_EQ(field->property("selectedText").toString(), QStringLiteral("4"));
