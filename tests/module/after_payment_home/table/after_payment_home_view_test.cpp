@@ -59,9 +59,20 @@ struct TableViewTest : TableScreenTest {
         MqttConfig::setSource(&pushSource);
         AfterPaymentHomeState::exitProgram() = [this](int code) { exits.push_back(code); };
     }
+    // The pages leave before the root view goes (to a route without a splash that would wait).
+    void closeRoot()
+    {
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        if (harness) {
+            harness->processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            harness.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     void TearDown() override
     {
-        harness.reset();
+        closeRoot();
         AfterPaymentHomeState::exitProgram() = [](int code) { QCoreApplication::exit(code); };
         MqttConfig::setSource(nullptr);
         TableScreenTest::TearDown();
@@ -176,8 +187,7 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
         EXPECT_EQ(logic->areaIndex(), 2);
         ASSERT_TRUE(tap(QStringLiteral("nextArea")));
         EXPECT_EQ(logic->areaIndex(), 2) << "'>>' on the last area does nothing";
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness.reset();
+        closeRoot();
     }
 }
 
@@ -250,8 +260,7 @@ TEST_F(TableViewTest, FloorPlanDrawsTheAreaPictureAndTheVeilOverOtherStates)
         settle();
         EXPECT_TRUE(onScreen(QStringLiteral("floorPlanEmpty2")));
         logic->setTableStateValue(int(TableState::all));
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness.reset();
+        closeRoot();
     }
 }
 
@@ -275,8 +284,7 @@ TEST_F(TableViewTest, SearchOverlayCoversTheListWithTheMatches)
         TableSearchBoxLogic::to()->clear();
         settle();
         EXPECT_FALSE(onScreen(QStringLiteral("tableSearchOverlay")));
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness.reset();
+        closeRoot();
     }
 }
 
@@ -286,7 +294,7 @@ TEST_F(TableViewTest, TwoBackRequestsWithinASecondAskBeforeExiting)
     answerTables(diningRoom());
     language("zh", "CN");
     auto page = std::make_unique<QmlHarness>();
-    AppNavigator::instance().replaceAll(QStringLiteral("/table"));
+    enterTableScreen();
     page->setWindowSize({1920, 1080});
     ASSERT_TRUE(page->load(homePage)) << page->lastErrors().join('\n').toStdString();
     page->window()->requestActivate();
@@ -374,8 +382,7 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/clearTable"), zh ? 0 : 1)["tableId"], "T4");
         settle();
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A04"), "tableCardStatus"), QString());
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness.reset();
+        closeRoot();
     }
 }
 
