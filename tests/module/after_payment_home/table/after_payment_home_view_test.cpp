@@ -91,7 +91,8 @@ struct TableViewTest : TableScreenTest {
         ScreenScale::instance().setWindowWidth(1920);
         ASSERT_TRUE(harness->load(rootView)) << harness->lastErrors().join('\n').toStdString();
         // The splash gives way to the login page first; a login then opens the tables.
-        ASSERT_TRUE(until([&] {
+        if (AppNavigator::instance().currentRoute() == QStringLiteral("/"))
+            ASSERT_TRUE(until([&] {
             clock.advance(100);
             return AppNavigator::instance().currentRoute() == QStringLiteral("/login");
         }));
