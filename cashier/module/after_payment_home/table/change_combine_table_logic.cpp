@@ -2,6 +2,7 @@
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
+#include "module/after_payment_home/table/table_controller_lookup.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/table/table_utile.h"
@@ -49,21 +50,7 @@ void ChangeCombineTableLogic::registerType()
     Q_UNUSED(done)
 }
 
-ChangeCombineTableLogic *ChangeCombineTableLogic::to()
-{
-    registerType();
-    auto &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (auto *found = qobject_cast<ChangeCombineTableLogic *>(registry.find(type)))
-        return found;
-    const QStringList names = AppNavigator::instance().names();
-    LogWork::writeLog(QStringLiteral("ChangeCombineTableLogic: not found; current route: ")
-                          + (names.isEmpty() ? QString() : names.last()) + QStringLiteral("; previous route: ")
-                          + (names.size() > 1 ? names.at(names.size() - 2) : QString()),
-                      LogErrorType::logic);
-    registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<ChangeCombineTableLogic *>(registry.find(type));
-}
+ChangeCombineTableLogic *ChangeCombineTableLogic::to() { return tableScreenController<ChangeCombineTableLogic>(); }
 
 void ChangeCombineTableLogic::onInit()
 {

@@ -2,6 +2,7 @@
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
+#include "module/after_payment_home/table/table_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/table_open_utils.h"
@@ -69,21 +70,7 @@ bool ListCashierTableLogic::isRegistered()
     return ControllerRegistry::instance().contains(QString::fromLatin1(typeName));
 }
 
-ListCashierTableLogic *ListCashierTableLogic::to()
-{
-    registerType();
-    auto &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (auto *found = qobject_cast<ListCashierTableLogic *>(registry.find(type)))
-        return found;
-    const QStringList names = AppNavigator::instance().names();
-    LogWork::writeLog(QStringLiteral("ListCashierTableLogic: not found; current route: ")
-                          + (names.isEmpty() ? QString() : names.last()) + QStringLiteral("; previous route: ")
-                          + (names.size() > 1 ? names.at(names.size() - 2) : QString()),
-                      LogErrorType::logic);
-    registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<ListCashierTableLogic *>(registry.find(type));
-}
+ListCashierTableLogic *ListCashierTableLogic::to() { return tableScreenController<ListCashierTableLogic>(); }
 
 std::function<TablePtr()> &ListCashierTableLogic::checkoutTableSource()
 {

@@ -63,6 +63,7 @@ void ListCashierTableLogic::_refreshTableByMQTT(const MqttOrderContent &m)
     const QString code = pushText(m.code);
     if (code == QStringLiteral("combineTableClear")) {
         QStringList ids, names;
+        QList<TablePtr> merged;
         for (const OriginTableList &origin : m.originTableList.value_or(std::vector<OriginTableList>())) {
             const QString id = pushText(origin.tableId);
             if (id.isEmpty())
@@ -71,10 +72,15 @@ void ListCashierTableLogic::_refreshTableByMQTT(const MqttOrderContent &m)
             if (const QString name = pushText(getTableName(id)); !name.isEmpty())
                 names << name;
             if (const TablePtr t = findByIdAndArea(id, origin.areaId))
-                _upDateTableByTableId(TableUtile::stateFree, t, 0, t->updateTime);
+                merged << t;
         }
-        if (!tableId.isEmpty() && !ids.isEmpty()) {
+        // The unsent lines move before the merged tables are freed: freeing a table that was
+        // being ordered for drops its unsent cart.
+        if (!tableId.isEmpty() && !ids.isEmpty())
             ChangeCombineTableLogic::tableGoodsListMerge(tableId, ids);
+        for (const TablePtr &t : merged)
+            _upDateTableByTableId(TableUtile::stateFree, t, 0, t->updateTime);
+        if (!tableId.isEmpty() && !ids.isEmpty()) {
             const QString target = pushText(getTableName(tableId));
             if (!names.isEmpty() && !target.isEmpty())
                 AppToast::showToastCenter(Messages::text(QStringLiteral("tableChangeCombineOtherCashierTips"),

@@ -3,26 +3,10 @@
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/after_payment_home/table/table_controller_lookup.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 
-namespace {
-template <class T>
-T *registeredOrNew(const char *typeName)
-{
-    T::registerType();
-    auto &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (auto *found = qobject_cast<T *>(registry.find(type)))
-        return found;
-    const QStringList names = AppNavigator::instance().names();
-    LogWork::writeLog(type + QStringLiteral(": not found; current route: ") + (names.isEmpty() ? QString() : names.last())
-                          + QStringLiteral("; previous route: ") + (names.size() > 1 ? names.at(names.size() - 2) : QString()),
-                      LogErrorType::logic);
-    registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<T *>(registry.find(type));
-}
-} // namespace
 
 TableSearchBoxLogic::TableSearchBoxLogic(QObject *parent) : QObject(parent) { onInit(); }
 
@@ -35,7 +19,7 @@ void TableSearchBoxLogic::registerType()
     Q_UNUSED(done)
 }
 
-TableSearchBoxLogic *TableSearchBoxLogic::to() { return registeredOrNew<TableSearchBoxLogic>(typeName); }
+TableSearchBoxLogic *TableSearchBoxLogic::to() { return tableScreenController<TableSearchBoxLogic>(); }
 
 void TableSearchBoxLogic::onInit()
 {
@@ -92,7 +76,7 @@ void TableSearchLogic::registerType()
     Q_UNUSED(done)
 }
 
-TableSearchLogic *TableSearchLogic::to() { return registeredOrNew<TableSearchLogic>(typeName); }
+TableSearchLogic *TableSearchLogic::to() { return tableScreenController<TableSearchLogic>(); }
 
 bool TableSearchLogic::_isExistence(const TableInfo &table, const QString &text)
 {

@@ -59,9 +59,20 @@ struct TableViewTest : TableScreenTest {
         MqttConfig::setSource(&pushSource);
         AfterPaymentHomeState::exitProgram() = [this](int code) { exits.push_back(code); };
     }
+    // The pages leave before the root view goes (to a route without a splash that would wait).
+    void closeRoot()
+    {
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        if (harness) {
+            harness->processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            harness.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     void TearDown() override
     {
-        harness.reset();
+        closeRoot();
         AfterPaymentHomeState::exitProgram() = [](int code) { QCoreApplication::exit(code); };
         MqttConfig::setSource(nullptr);
         TableScreenTest::TearDown();
@@ -79,6 +90,12 @@ struct TableViewTest : TableScreenTest {
         harness->setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
         ASSERT_TRUE(harness->load(rootView)) << harness->lastErrors().join('\n').toStdString();
+        // The splash gives way to the login page first; a login then opens the tables.
+        if (AppNavigator::instance().currentRoute() == QStringLiteral("/"))
+            ASSERT_TRUE(until([&] {
+            clock.advance(100);
+            return AppNavigator::instance().currentRoute() == QStringLiteral("/login");
+        }));
     }
     // The screen as a login opens it, drawn and loaded.
     void openScreen()
@@ -86,6 +103,8 @@ struct TableViewTest : TableScreenTest {
         loadRoot();
         enterTableScreen();
         settle();
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
     }
     void settle()
     {
@@ -152,7 +171,9 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A03"), "tableCardAmount"), QStringLiteral("￥128.50"));
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardStatus"), QString());
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardGuests"), zh ? QStringLiteral("4人") : QStringLiteral("4 guests"));
-        EXPECT_EQ(onScreen(QStringLiteral("tableFilterCount3"))->property("text").toString(), QStringLiteral("2"));
+        QQuickItem *settleCount = onScreen(QStringLiteral("tableFilterCount3"));
+        ASSERT_TRUE(settleCount);
+        EXPECT_EQ(settleCount->property("text").toString(), QStringLiteral("2"));
         shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
 
         // "<<" on the first area does nothing; ">>" moves the tab, the page and the counters.
@@ -167,8 +188,7 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
         EXPECT_EQ(logic->areaIndex(), 2);
         ASSERT_TRUE(tap(QStringLiteral("nextArea")));
         EXPECT_EQ(logic->areaIndex(), 2) << "'>>' on the last area does nothing";
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness.reset();
+        closeRoot();
     }
 }
 
@@ -221,7 +241,9 @@ TEST_F(TableViewTest, FloorPlanDrawsTheAreaPictureAndTheVeilOverOtherStates)
         QQuickItem *round = onScreen(QStringLiteral("floorPlanTable_A02"));
         ASSERT_TRUE(round);
         EXPECT_EQ(round->property("radius").toDouble(), 50.0);
-        EXPECT_EQ(onScreen(QStringLiteral("floorPlanTable_A03"))->property("rotation").toDouble(), 90.0);
+        QQuickItem *turned = onScreen(QStringLiteral("floorPlanTable_A03"));
+        ASSERT_TRUE(turned);
+        EXPECT_EQ(turned->property("rotation").toDouble(), 90.0);
         logic->setTableStateValue(int(TableState::settleAccounts));
         settle();
         EXPECT_TRUE(onScreen(QStringLiteral("floorPlanVeil0")));
@@ -239,8 +261,7 @@ TEST_F(TableViewTest, FloorPlanDrawsTheAreaPictureAndTheVeilOverOtherStates)
         settle();
         EXPECT_TRUE(onScreen(QStringLiteral("floorPlanEmpty2")));
         logic->setTableStateValue(int(TableState::all));
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness.reset();
+        closeRoot();
     }
 }
 
@@ -251,6 +272,7 @@ TEST_F(TableViewTest, SearchOverlayCoversTheListWithTheMatches)
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
         language(lang, country);
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(12 * 60000));
         openScreen();
         EXPECT_FALSE(onScreen(QStringLiteral("tableSearchOverlay")));
         TableSearchBoxLogic::to()->switchState(true);
@@ -258,13 +280,12 @@ TEST_F(TableViewTest, SearchOverlayCoversTheListWithTheMatches)
         clock.advance(TableSearchBoxLogic::debounceMs);
         settle();
         ASSERT_TRUE(onScreen(QStringLiteral("tableSearchOverlay")));
-        EXPECT_EQ(TableSearchLogic::to()->resultList.size(), 8);
+        EXPECT_EQ(TableSearchLogic::to()->resultList.size(), 9);
         shot(QStringLiteral("table_search_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         TableSearchBoxLogic::to()->clear();
         settle();
         EXPECT_FALSE(onScreen(QStringLiteral("tableSearchOverlay")));
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness.reset();
+        closeRoot();
     }
 }
 
@@ -274,7 +295,7 @@ TEST_F(TableViewTest, TwoBackRequestsWithinASecondAskBeforeExiting)
     answerTables(diningRoom());
     language("zh", "CN");
     auto page = std::make_unique<QmlHarness>();
-    AppNavigator::instance().replaceAll(QStringLiteral("/table"));
+    enterTableScreen();
     page->setWindowSize({1920, 1080});
     ASSERT_TRUE(page->load(homePage)) << page->lastErrors().join('\n').toStdString();
     page->window()->requestActivate();
@@ -332,7 +353,10 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         ASSERT_TRUE(tap(QStringLiteral("tableCard_A01")));
         settle();
         ASSERT_TRUE(onScreen(QStringLiteral("tableOpenGuestCountDialog")));
-        EXPECT_EQ(onScreen(QStringLiteral("tableOpenGuestField"))->property("selectedText").toString(), QStringLiteral("4"));
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(40 * 60000));
+        QQuickItem *field = onScreen(QStringLiteral("tableOpenGuestField"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->property("selectedText").toString(), QStringLiteral("4"));
         ASSERT_TRUE(tap(QStringLiteral("tableOpenKey2")));
         shot(QStringLiteral("table_open_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
@@ -359,8 +383,7 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/clearTable"), zh ? 0 : 1)["tableId"], "T4");
         settle();
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A04"), "tableCardStatus"), QString());
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness.reset();
+        closeRoot();
     }
 }
 

@@ -205,8 +205,10 @@ TEST_F(TablePushSyncTest, AnAutoCancelledTableOnItsOrderingPageAsksThenReloads)
     EXPECT_EQ(table("T3")->tableStatus, QStringLiteral("1"));
     const NavEntry &notice = AppNavigator::instance().stack().last();
     ASSERT_TRUE(notice.dialog);
+    const TablePtr before = table("T3");
     AppNavigator::instance().closeDialog(notice.id);
     ASSERT_TRUE(until([&] { return server.requestsTo("shop/tessaryBusi/v1/listCashierTable").size() == 1; }));
+    ASSERT_TRUE(until([&] { return table("T3") && table("T3") != before; })) << "the tables are read again";
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/table"));
     EXPECT_EQ(server.requestsTo("/shop/tessaryBusi/v1/previewOrderInfo").size(), 0);
 }

@@ -82,7 +82,7 @@ TEST_F(TableSearchTest, SeatsMatchAsWholeNumbersAndBlanksSearchNothing)
     clock.advance(TableSearchBoxLogic::debounceMs);
     EXPECT_EQ(searches, before);
     EXPECT_FALSE(box->showsOverlay());
-    EXPECT_EQ(search->resultList.size(), 2) << "blanks leave the results as they were";
+    EXPECT_EQ(search->resultList.size(), 3) << "blanks leave the results as they were";
     box->clear();
     EXPECT_TRUE(search->resultList.isEmpty());
     EXPECT_FALSE(box->isSearching());

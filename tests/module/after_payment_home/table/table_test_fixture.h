@@ -47,6 +47,7 @@ struct TableScreenTest : PipelineTest {
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         // The factories as the program registers them at start.
         GetLogicFactories::registerAll();
+        ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
     }
     void TearDown() override
     {
