@@ -193,6 +193,16 @@ void forwardStop(int sig)
     ::raise(sig);
 }
 
+// Reads what the child wrote about its case; false once the pipe has nothing more to give.
+bool readResult(int fd, std::string &result)
+{
+    char buf[64];
+    const ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got > 0)
+        result.append(buf, size_t(got));
+    return got > 0 || (got < 0 && errno == EINTR);
+}
+
 Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **argv)
 {
     int pipeFds[2];
@@ -231,14 +241,8 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
         const int ready = ::poll(fds, 2, wait);
         if (ready < 0 && errno != EINTR)
             break;
-        if (pipeOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
-            char buf[64];
-            const ssize_t got = ::read(pipeFds[0], buf, sizeof buf);
-            if (got > 0)
-                result.append(buf, size_t(got));
-            else if (got == 0 || errno != EINTR)
-                pipeOpen = false;
-        }
+        if (pipeOpen && (fds[1].revents & (POLLIN | POLLHUP)))
+            pipeOpen = readResult(pipeFds[0], result);
         if (pidFd >= 0) {
             exited = (fds[0].revents & POLLIN) != 0;
         } else {
@@ -254,14 +258,10 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     // Whatever the case started and left behind goes with it.
     ::kill(-pid, SIGKILL);
     g_child = 0;
-    while (pipeOpen) {
-        char buf[64];
-        const ssize_t got = ::read(pipeFds[0], buf, sizeof buf);
-        if (got > 0)
-            result.append(buf, size_t(got));
-        else if (got == 0 || errno != EINTR)
-            pipeOpen = false;
-    }
+    // What is left, without waiting: a process the case left outside its group may hold the pipe.
+    ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    while (pipeOpen)
+        pipeOpen = readResult(pipeFds[0], result);
     ::close(pipeFds[0]);
     if (pidFd >= 0)
         ::close(pidFd);
