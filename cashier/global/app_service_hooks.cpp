@@ -1,4 +1,5 @@
 #include "global/app_service_hooks.h"
+#include "global/selling_road_hooks.h"
 
 #include "global/app_seam_sources.h"
 
@@ -81,6 +82,8 @@ void AppServiceHooks::install()
     MqttLinkHooks::install(&mqttLinkHooks);
     // The app-wide shared controllers that the initial binding makes.
     GetLogicFactories::registerAll();
+    // The selling screens' seams to one another (goods pushes, voucher flow, table screen, search).
+    SellingRoadHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
     AppSeamSources::install();
 

@@ -1,0 +1,69 @@
+#include "global/selling_road_hooks.h"
+
+#include "global/controller_registry.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/after_payment_home_state.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "module/cashier/cashier_mqtt_utils.h"
+#include "module/product_search/search_state_notifier.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
+
+namespace {
+void installGoodsPushes()
+{
+    AfterPaymentHomeState::GoodsPushSink &sink = AfterPaymentHomeState::goodsPushSink();
+    sink.mqttRefreshGoods = [](const MqttEntity &message) {
+        if (const MqttGoodsContent *goods = message.contentAs<MqttGoodsContent>())
+            CashierMqttUtils::mqttRefreshGoods(*goods);
+    };
+    sink.mqttRefreshGoodsNext = [] { CashierMqttUtils::mqttRefreshGoodsNext(); };
+    sink.mqttRefreshGoodsChangeListener = [](const TabBarBadgeEvent &event) {
+        CashierMqttUtils::mqttRefreshGoodsChangeListener(event);
+    };
+}
+
+void installSellingShell()
+{
+    SellingShellHooks hooks;
+    hooks.tableScreenRegistered = [] {
+        return ControllerRegistry::instance().contains(QStringLiteral("ListCashierTableLogic"));
+    };
+    hooks.refreshTables = []() -> QCoro::Task<bool> { co_return co_await ListCashierTableLogic::to()->refreshApi(); };
+    hooks.saveQuickPaymentList = [](QList<PayTypeInfo> list) {
+        QuickPayQuickPaymentListNotifier::instance().saveQuickPaymentList(std::move(list));
+    };
+    hooks.verifyFirstInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
+    SellingShellHooks::install(std::move(hooks));
+}
+
+void installOrderMeal()
+{
+    OrderMealHooks &hooks = OrderMealHooks::instance();
+    hooks.isGroupPurchaseVerificationGoods = [](const GoodsInfo &line) {
+        return CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(line);
+    };
+    hooks.finishVerificationCouponGoods = [] { CouponVerifyUtil::instance().finishVerificationCouponGoods(); };
+    hooks.revokeVerificationCouponFirst = [](QString verificationRecordId) -> QCoro::Task<bool> {
+        co_return co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
+            CouponRevokeType::record, std::nullopt, std::nullopt, std::move(verificationRecordId));
+    };
+    hooks.isVerifyFlowInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
+    hooks.reverseOrderFlag = [] { return AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder(); };
+    hooks.clearReverseOrderFlag = [] { AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(false); };
+    hooks.setSearchQuery = [](const QString &query) { SearchStateNotifier::searchStateProvider().updateSpuList(query); };
+}
+} // namespace
+
+void SellingRoadHooks::install()
+{
+    static const bool done = [] {
+        installGoodsPushes();
+        installSellingShell();
+        installOrderMeal();
+        return true;
+    }();
+    Q_UNUSED(done)
+}
