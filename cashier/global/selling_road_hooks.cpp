@@ -9,6 +9,7 @@
 #include "module/cashier/cashier_mqtt_utils.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/vouches_verify/coupon_verify_util.h"
+#include "net/mqtt/mqtt_entity.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 
 namespace {
