@@ -13,6 +13,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
