@@ -1,6 +1,7 @@
 // The goods browser of a large shop: 3,000 goods in 50 groups. A stock push of 500 entries against
 // 2,000 live stock marks (the cache update, the badge clearing, the reload from the cache and every
 // mark's event), and the rebuild of the groups and tabs from the cache.
+#include "bench_main.h"
 #include "global/controller_registry.h"
 #include "module/cashier/cashier_mqtt_utils.h"
 #include "module/cashier/list_goods_spu_controller.h"
@@ -107,11 +108,4 @@ BENCHMARK(BM_RebuildGroupsAndTabs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+CASHIER_QT_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // Building a goods line from a cached detail, as a tap on a goods card does: a goods with 20
 // specifications (the default one picked, the options dialog opened for the newest line) and a set
 // meal with fixed and optional items. The dine-in cart is a counting stand-in.
+#include "bench_main.h"
 #include "module/config/cart_ports.h"
 #include "module/config/init_goods_detail.h"
 #include "pub/manager/shop_manager.h"
@@ -122,11 +123,4 @@ BENCHMARK(BM_LineOfACachedSetMeal);
 } // namespace
 
 // The builder's coroutine is driven by an event loop: one application for the whole run.
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+CASHIER_QT_BENCHMARK_MAIN()

@@ -1,5 +1,6 @@
 // The table screen's work on a large shop: one status update with its counters over 500 tables,
 // and one search over 1,000 tables. The controller holds the tables as a load would leave them.
+#include "bench_main.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_search_logic.h"
 
@@ -82,11 +83,4 @@ BENCHMARK(BM_SearchOver1000Tables);
 
 } // namespace table_screen_bench
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+CASHIER_QT_BENCHMARK_MAIN()
