@@ -21,13 +21,20 @@ Item {
             return
         ownerId = controller.putLabelSelector()
         logic = Controllers.find("LabelSelectorLogic", controller.labelSelectorTag)
-        Qt.callLater(function() {
+        firstSync.start()
+    }
+    // After the first layout; a timer of the bar's own goes with the bar when a page closes at once
+    // (a deferred function would still run on the destroyed bar).
+    Timer {
+        id: firstSync
+        interval: 0
+        onTriggered: {
             if (!bar.logic)
                 return
             bar.logic.syncWithLocalConfig()
             bar.report()
             bar.logic.afterFrame()
-        })
+        }
     }
     Component.onDestruction: if (controller) controller.releaseLabelSelector(ownerId)
 

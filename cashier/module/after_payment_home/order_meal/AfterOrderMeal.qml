@@ -42,21 +42,10 @@ Item {
         objectName: "orderTitleBar"
         width: page.width
         height: page._titleHeight
+        title: "order"
         showBack: true
-        centerView: Component { ProductSearch {} }
+        centerView: Component { IsDishes {} }
         onBackClicked: state.backAction(page.cart)
-
-        // The bar draws the back button and the search box; the page names itself.
-        Text {
-            objectName: "orderTitle"
-            x: ScreenScale.w(48)
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("order")
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(16)
-            font.bold: true
-            color: "#222222"
-        }
     }
 
     Item {
