@@ -1,5 +1,6 @@
 #include "module/cashier/list_goods_spu_controller.h"
 
+#include "global/page_controller_lookup.h"
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "global/currency_symbol.h"
@@ -149,22 +150,7 @@ bool ListGoodsSpuController::isRegistered()
     return ControllerRegistry::instance().contains(QString::fromLatin1(typeName), modeTag());
 }
 
-ListGoodsSpuController *ListGoodsSpuController::to()
-{
-    registerType();
-    auto &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (auto *found = qobject_cast<ListGoodsSpuController *>(registry.find(type, modeTag())))
-        return found;
-    const QStringList names = AppNavigator::instance().names();
-    const QString current = names.isEmpty() ? QString() : names.last();
-    const QString previous = names.size() > 1 ? names.at(names.size() - 2) : QString();
-    LogWork::writeLog(QStringLiteral("ListGoodsSpuController: not found; current route: ") + current +
-                          QStringLiteral("; previous route: ") + previous,
-                      LogErrorType::logic);
-    registry.put(type, modeTag(), ControllerRegistry::appOwner);
-    return qobject_cast<ListGoodsSpuController *>(registry.find(type, modeTag()));
-}
+ListGoodsSpuController *ListGoodsSpuController::to() { return findPageController<ListGoodsSpuController>(modeTag()); }
 
 QString ListGoodsSpuController::allText() { return Messages::text(QStringLiteral("all")); }
 

@@ -1,5 +1,6 @@
 #include "module/login/login_logic.h"
 
+#include "global/page_controller_lookup.h"
 #include "net/request_identity.h"
 
 #include "global/app_channel_manager.h"
@@ -118,22 +119,7 @@ void LoginLogic::registerType()
     Q_UNUSED(done)
 }
 
-LoginLogic *LoginLogic::to()
-{
-    registerType();
-    auto &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (auto *found = qobject_cast<LoginLogic *>(registry.find(type)))
-        return found;
-    const QStringList names = AppNavigator::instance().names();
-    const QString current = names.isEmpty() ? QString() : names.last();
-    const QString previous = names.size() > 1 ? names.at(names.size() - 2) : QString();
-    LogWork::writeLog(QStringLiteral("LoginLogic: not found; current route: ") + current +
-                          QStringLiteral("; previous route: ") + previous,
-                      LogErrorType::logic);
-    registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<LoginLogic *>(registry.find(type));
-}
+LoginLogic *LoginLogic::to() { return findPageController<LoginLogic>(); }
 
 void LoginLogic::onReady() { _services->refreshUsbPrinters(); }
 

@@ -1,5 +1,6 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 
+#include "global/page_controller_lookup.h"
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "global/currency_symbol.h"
@@ -164,24 +165,7 @@ bool AfterShoppingTrolleyLogic::isRegistered()
     return ControllerRegistry::instance().contains(QString::fromLatin1(typeName));
 }
 
-AfterShoppingTrolleyLogic *AfterShoppingTrolleyLogic::to()
-{
-    registerType();
-    auto &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (auto *found = qobject_cast<AfterShoppingTrolleyLogic *>(registry.find(type)))
-        return found;
-    const QStringList names = AppNavigator::instance().names();
-    const QString current = names.isEmpty() ? QString() : names.last();
-    const QString previous = names.size() > 1 ? names.at(names.size() - 2) : QString();
-    LogWork::writeLog(QStringLiteral("AfterShoppingTrolleyLogic: not found; current route: ") + current +
-                          QStringLiteral("; previous route: ") + previous,
-                      LogErrorType::logic);
-    if (auto *found = qobject_cast<AfterShoppingTrolleyLogic *>(registry.find(type)))
-        return found;
-    registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<AfterShoppingTrolleyLogic *>(registry.find(type));
-}
+AfterShoppingTrolleyLogic *AfterShoppingTrolleyLogic::to() { return findPageController<AfterShoppingTrolleyLogic>(); }
 
 QString AfterShoppingTrolleyLogic::tableId() const
 {

@@ -2,7 +2,7 @@
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
-#include "module/after_payment_home/table/table_controller_lookup.h"
+#include "global/page_controller_lookup.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/table/table_utile.h"
@@ -50,7 +50,7 @@ void ChangeCombineTableLogic::registerType()
     Q_UNUSED(done)
 }
 
-ChangeCombineTableLogic *ChangeCombineTableLogic::to() { return tableScreenController<ChangeCombineTableLogic>(); }
+ChangeCombineTableLogic *ChangeCombineTableLogic::to() { return findPageController<ChangeCombineTableLogic>(); }
 
 void ChangeCombineTableLogic::onInit()
 {

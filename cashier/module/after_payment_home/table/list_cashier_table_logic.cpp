@@ -2,7 +2,7 @@
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
-#include "module/after_payment_home/table/table_controller_lookup.h"
+#include "global/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/table_open_utils.h"
@@ -70,7 +70,7 @@ bool ListCashierTableLogic::isRegistered()
     return ControllerRegistry::instance().contains(QString::fromLatin1(typeName));
 }
 
-ListCashierTableLogic *ListCashierTableLogic::to() { return tableScreenController<ListCashierTableLogic>(); }
+ListCashierTableLogic *ListCashierTableLogic::to() { return findPageController<ListCashierTableLogic>(); }
 
 std::function<TablePtr()> &ListCashierTableLogic::checkoutTableSource()
 {

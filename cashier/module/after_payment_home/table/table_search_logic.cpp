@@ -3,7 +3,7 @@
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
-#include "module/after_payment_home/table/table_controller_lookup.h"
+#include "global/page_controller_lookup.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 
@@ -19,7 +19,7 @@ void TableSearchBoxLogic::registerType()
     Q_UNUSED(done)
 }
 
-TableSearchBoxLogic *TableSearchBoxLogic::to() { return tableScreenController<TableSearchBoxLogic>(); }
+TableSearchBoxLogic *TableSearchBoxLogic::to() { return findPageController<TableSearchBoxLogic>(); }
 
 void TableSearchBoxLogic::onInit()
 {
@@ -76,7 +76,7 @@ void TableSearchLogic::registerType()
     Q_UNUSED(done)
 }
 
-TableSearchLogic *TableSearchLogic::to() { return tableScreenController<TableSearchLogic>(); }
+TableSearchLogic *TableSearchLogic::to() { return findPageController<TableSearchLogic>(); }
 
 bool TableSearchLogic::_isExistence(const TableInfo &table, const QString &text)
 {

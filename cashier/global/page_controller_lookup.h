@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The registered page controller of `type` (and `tag`). When none is registered, the log line
+// "<type>: not found; current route: ...; previous route: ..." is written (type logic) and a new
+// one is registered for the app and returned. The controller's factory must be registered first.
+QObject *findOrRegisterPageController(const QString &type, const QString &tag = QString());
+
+// The same, typed: T has `typeName` and `registerType()`.
+template <class T>
+T *findPageController(const QString &tag = QString())
+{
+    T::registerType();
+    return qobject_cast<T *>(findOrRegisterPageController(QString::fromLatin1(T::typeName), tag));
+}
