@@ -1,0 +1,35 @@
+#include "pub/widget/dialog/pay/checkout_ports.h"
+
+#include "global/controller_registry.h"
+
+namespace {
+
+template <class Port>
+Port *registeredPort(const char *typeName)
+{
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    const QString type = QString::fromLatin1(typeName);
+    // A lazily put controller that nobody has asked for yet is not an open checkout.
+    if (!registry.isCreated(type))
+        return nullptr;
+    return dynamic_cast<Port *>(registry.find(type));
+}
+
+QuickMealCheckoutPort *installedQuickMeal = nullptr;
+
+} // namespace
+
+namespace CheckoutPorts {
+
+AfterAccountCashierPort *afterAccountCashier() { return registeredPort<AfterAccountCashierPort>("AfterAccountCashierLogic"); }
+AdvanceBillPort *advanceBill() { return registeredPort<AdvanceBillPort>("AdvanceBillLogic"); }
+QuickMealCheckoutPort *quickMealCheckout() { return installedQuickMeal; }
+void setQuickMealCheckout(QuickMealCheckoutPort *port) { installedQuickMeal = port; }
+void clearQuickMealCheckout(QuickMealCheckoutPort *port)
+{
+    if (installedQuickMeal == port)
+        installedQuickMeal = nullptr;
+}
+OrderPayPort *orderPay() { return registeredPort<OrderPayPort>("OrderPayLogic"); }
+
+} // namespace CheckoutPorts
