@@ -349,5 +349,8 @@ int AppStart::runProcess(QGuiApplication &app)
     });
     const int code = app.exec();
     AppNavigator::instance().removeObserver(&routeLogObserver());
+    // Lines still waiting in the batched writer (the last actions before an exit, the self-test's
+    // result) would be lost with the process.
+    QCoro::waitFor(LogHelper::instance().flushAll());
     return code;
 }

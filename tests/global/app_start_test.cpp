@@ -16,7 +16,9 @@
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QQuickWindow>
 #include <QLocalSocket>
 #include <QProcess>
@@ -361,4 +363,36 @@ TEST(AppProcess, aSecondStartOfTheProgramEndsWithCodeZeroWhileTheFirstRuns)
 
     first.kill();
     first.waitForFinished(10000);
+}
+
+TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
+{
+    // The self-test ends the program right after its first frame; its result line was queued in
+    // the batched log writer at that moment.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("CASHIER_INSTANCE_KEY"), QStringLiteral("cashier-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    // What the sanitized program leaves allocated at exit is not this test's question.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(CASHIER_PROGRAM_FILE), {QStringLiteral("--self-test")});
+    ASSERT_TRUE(program.waitForFinished(60000)) << program.readAll().toStdString();
+    ASSERT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+
+    QString logged;
+    QDirIterator files(home.filePath(QStringLiteral("data")), {QStringLiteral("*NE.log")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        if (f.open(QIODevice::ReadOnly))
+            logged += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_TRUE(logged.contains(QStringLiteral("self-test: first frame after"))) << logged.toStdString();
 }
