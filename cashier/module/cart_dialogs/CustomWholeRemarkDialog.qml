@@ -16,7 +16,7 @@ Rectangle {
     color: "white"
 
     CustomWholeRemarkState {
-        id: state
+        id: dialogState
         textLenth: root.textLenth
     }
 
@@ -41,7 +41,7 @@ Rectangle {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 name: "assets/images/closed_icon.png"
                 size: 18
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: state.cancel(root) }
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: dialogState.cancel(root) }
             }
         }
         Rectangle {
@@ -60,7 +60,7 @@ Rectangle {
                 background: null
                 font.pixelSize: ScreenScale.w(14)
                 onTextChanged: {
-                    const kept = state.edited(text)
+                    const kept = dialogState.edited(text)
                     if (kept !== text) {
                         const at = Math.min(cursorPosition, kept.length)
                         text = kept
@@ -73,7 +73,7 @@ Rectangle {
                 id: counter
                 objectName: "customRemarkCounter"
                 anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(6) }
-                text: field.text.length + "/" + state.textLenth
+                text: field.text.length + "/" + dialogState.textLenth
                 font.pixelSize: ScreenScale.w(12)
                 color: "#999999"
             }
@@ -81,8 +81,8 @@ Rectangle {
         Row {
             anchors.right: parent.right
             spacing: ScreenScale.w(12)
-            DialogButton { objectName: "customRemarkCancel"; text: qsTrId("cancel"); onClicked: state.cancel(root) }
-            DialogButton { objectName: "customRemarkConfirm"; filled: true; text: qsTrId("determine"); onClicked: state.confirm(field.text, root) }
+            DialogButton { objectName: "customRemarkCancel"; text: qsTrId("cancel"); onClicked: dialogState.cancel(root) }
+            DialogButton { objectName: "customRemarkConfirm"; filled: true; text: qsTrId("determine"); onClicked: dialogState.confirm(field.text, root) }
         }
     }
 }

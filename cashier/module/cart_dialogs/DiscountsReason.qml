@@ -14,7 +14,7 @@ Column {
     spacing: ScreenScale.w(12)
 
     DiscountsReasonState {
-        id: state
+        id: dialogState
         onChosen: (text) => root.reasonChosen(text)
     }
     readonly property bool _isPreset: root.reasons.indexOf(root.reason) >= 0
@@ -65,9 +65,9 @@ Column {
             anchors.fill: parent
             onClicked: {
                 if (root._isPreset)
-                    state.askCustomReason(root, root.centerDialog)
+                    dialogState.askCustomReason(root, root.centerDialog)
                 else
-                    state.askDelete(root.reasons.length > 0 ? root.reasons[0] : "")
+                    dialogState.askDelete(root.reasons.length > 0 ? root.reasons[0] : "")
             }
         }
     }

@@ -15,7 +15,7 @@ Item {
     implicitHeight: content.implicitHeight + ScreenScale.w(40)
 
     EditPriceDialogState {
-        id: state
+        id: dialogState
         price: root.price
         skuId: root.skuId
         spuId: root.spuId
@@ -55,7 +55,7 @@ Item {
             Text {
                 objectName: "editPriceEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
-                text: state.entry
+                text: dialogState.entry
                 color: "#333333"
                 font.pixelSize: ScreenScale.w(24)
             }
@@ -71,7 +71,7 @@ Item {
                     objectName: "editPriceKey_" + (modelData === "." ? "point" : modelData)
                     width: ScreenScale.w(138)
                     height: ScreenScale.w(50)
-                    onTap: modelData === "del" ? state.backspace() : state.key(modelData)
+                    onTap: modelData === "del" ? dialogState.backspace() : dialogState.key(modelData)
                     Text {
                         visible: modelData !== "del"
                         text: modelData
@@ -86,7 +86,7 @@ Item {
             anchors.right: parent.right
             spacing: ScreenScale.w(12)
             DialogButton { objectName: "editPriceCancel"; text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root) }
-            DialogButton { objectName: "editPriceConfirm"; filled: true; text: qsTrId("determine"); onClicked: state.confirm(root) }
+            DialogButton { objectName: "editPriceConfirm"; filled: true; text: qsTrId("determine"); onClicked: dialogState.confirm(root) }
         }
     }
 }

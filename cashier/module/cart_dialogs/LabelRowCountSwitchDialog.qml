@@ -13,7 +13,7 @@ Item {
     implicitHeight: content.implicitHeight + ScreenScale.w(32)
 
     LabelRowCountSwitchState {
-        id: state
+        id: dialogState
         initialLine: root.initialLine
     }
 
@@ -40,7 +40,7 @@ Item {
             }
         }
         Repeater {
-            model: state.optionCount
+            model: dialogState.optionCount
             delegate: Item {
                 required property int index
                 readonly property int value: index + 1
@@ -55,17 +55,17 @@ Item {
                 }
                 AppIcon {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    name: state.line === parent.value ? "assets/images/select_selected_icon.png" : "assets/images/select_normal_icon.png"
+                    name: dialogState.line === parent.value ? "assets/images/select_selected_icon.png" : "assets/images/select_normal_icon.png"
                     size: 18
                 }
-                MouseArea { anchors.fill: parent; onClicked: state.line = parent.value }
+                MouseArea { anchors.fill: parent; onClicked: dialogState.line = parent.value }
             }
         }
         Row {
             anchors.right: parent.right
             spacing: ScreenScale.w(12)
             DialogButton { objectName: "labelRowsCancel"; text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root) }
-            DialogButton { objectName: "labelRowsConfirm"; filled: true; text: qsTrId("determine"); onClicked: state.confirm(root) }
+            DialogButton { objectName: "labelRowsConfirm"; filled: true; text: qsTrId("determine"); onClicked: dialogState.confirm(root) }
         }
     }
 }

@@ -44,7 +44,7 @@ Item {
             border.color: "#D7D9DB"
             Rectangle {
                 objectName: "updateDishesSelection"
-                visible: root.logic && root.logic.isSelectAll
+                visible: !!root.logic && root.logic.isSelectAll
                 anchors { right: shown.right; verticalCenter: parent.verticalCenter }
                 width: shown.contentWidth + ScreenScale.w(4)
                 height: shown.contentHeight
@@ -55,7 +55,7 @@ Item {
                 objectName: "updateDishesDisplay"
                 anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: root.logic ? root.logic.shownNum : ""
-                color: root.logic && root.logic.numText.length > 0 ? "#333333" : "#BBBBBB"
+                color: !!root.logic && root.logic.numText.length > 0 ? "#333333" : "#BBBBBB"
                 font.pixelSize: ScreenScale.w(20)
             }
         }

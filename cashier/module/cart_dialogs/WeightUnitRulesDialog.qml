@@ -14,7 +14,7 @@ Item {
     implicitHeight: content.implicitHeight + ScreenScale.w(48)
 
     WeightUnitRulesDialogState {
-        id: state
+        id: dialogState
         unitId: root.unitId
         unitName: root.unitName
     }
@@ -56,7 +56,7 @@ Item {
                 placeholderText: qsTrId("dialog_pleaseInput")
                 font.pixelSize: ScreenScale.w(14)
                 onTextEdited: {
-                    const kept = WeightUnitRulesDialogState.filter(text)
+                    const kept = dialogState.filter(text)
                     if (kept !== text)
                         text = kept
                 }
@@ -79,7 +79,7 @@ Item {
                 text: qsTrId("determine")
                 onClicked: {
                     input.focus = false
-                    state.confirm(input.text, root)
+                    dialogState.confirm(input.text, root)
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "pub/ext/string_ext.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QQuickItem>
 
 EditPriceDialogState::EditPriceDialogState(QObject *parent) : QObject(parent) {}

@@ -5,6 +5,7 @@
 #include "module/cart_dialogs/return_dishes_dialog_logic.h"
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
 
+#include "global/app_navigator.h"
 #include "global/app_service_hooks.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -19,6 +20,7 @@
 #include "screenshot.h"
 #include "temp_home.h"
 
+#include <QColor>
 #include <QCoro/QCoroTask>
 
 namespace {
@@ -335,7 +337,7 @@ TEST_F(CartDialogsViewTest, EveryDialogLooksLikeItsReference)
         listArgs.routeArguments = QVariant::fromValue(changed);
         open("showChangeGoodsList", listArgs, "goodsChangeRow3", "goods_change_list");
         DialogArgs remarkArgs;
-        remarkArgs.values = {{QStringLiteral("title"), Messages::text("remark_add_title")}};
+        remarkArgs.values = {{QStringLiteral("title"), QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "新增备注" : "Add remarks")}};
         open("showCustomWholeRemarkNewDialog", remarkArgs, "customRemarkField", "custom_remark");
         harness.reset();
     }
