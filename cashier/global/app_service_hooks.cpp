@@ -3,6 +3,7 @@
 
 #include "global/app_seam_sources.h"
 
+#include "module/take_order/take_order_logic.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"
@@ -86,6 +87,9 @@ void AppServiceHooks::install()
     SellingRoadHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
     AppSeamSources::install();
+    // ---- held orders ----
+    // The delete confirmation of the pay-first counter's held orders reaches TakeOrderLogic.
+    TakeOrderLogic::installAsPayFirstHeldOrders();
 
     // A login-expiry reply ends the local login. The pipeline reaches the screens through
     // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.

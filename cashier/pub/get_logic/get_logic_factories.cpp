@@ -7,6 +7,10 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_search_logic.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include "module/cart_dialogs/goods_info_change_list.h"
+#include "module/cart_dialogs/return_dishes_dialog_logic.h"
+#include "module/cart_dialogs/update_dishes_dialog_logic.h"
+#include "module/take_order/take_order_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -28,4 +32,9 @@ void GetLogicFactories::registerAll()
     TableSearchBoxLogic::registerType();
     TableSearchLogic::registerType();
     ProgressDialogLogic::registerType();
+    // Held orders and the cart-line dialogs' controllers.
+    TakeOrderLogic::registerType();
+    ReturnDishesDialogLogic::registerType();
+    UpdateDishesDialogLogic::registerType();
+    GoodsInfoChangeList::registerType();
 }

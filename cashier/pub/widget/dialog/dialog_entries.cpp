@@ -59,6 +59,9 @@ QList<DialogEntry> buildTable()
     row("showAddBuiltInPrinterPage").createsController = QStringLiteral("AddBuiltInPrinterLogic");
     row("showAddBluetoothPrinterPage").createsController = QStringLiteral("AddBluetoothPrinterLogic");
     row("showAccessNumDialog").createsController = QStringLiteral("AccessNumDialogLogic");
+    row("showReturnDishesDialog").createsController = QStringLiteral("ReturnDishesDialogLogic");
+    row("showUpdateDishesDialog").createsController = QStringLiteral("UpdateDishesDialogLogic");
+    row("showChangeGoodsList").createsController = QStringLiteral("GoodsInfoChangeList");
     // The data-sync dialog always runs its refresh step.
     row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
     row("showSynDataDialog").routeArguments = true;

@@ -1,0 +1,74 @@
+import QtQuick
+import Cashier
+
+// The reason chooser: the title after a red "*", one chip per preset, and below them either the
+// box that asks for a reason of the cashier's own or that typed reason, highlighted.
+Column {
+    id: root
+    property string title: ""
+    property string reason: ""
+    property var reasons: []
+    property bool centerDialog: false
+    signal reasonChosen(string reason)
+
+    spacing: ScreenScale.w(12)
+
+    DiscountsReasonState {
+        id: dialogState
+        onChosen: (text) => root.reasonChosen(text)
+    }
+    readonly property bool _isPreset: root.reasons.indexOf(root.reason) >= 0
+
+    Row {
+        spacing: ScreenScale.w(2)
+        Text { text: "*"; color: "#FF4D4F"; font.pixelSize: ScreenScale.w(14) }
+        Text {
+            objectName: "discountsReasonTitle"
+            text: root.title
+            color: "#333333"
+            font.pixelSize: ScreenScale.w(14)
+            font.bold: true
+        }
+    }
+    Flow {
+        width: root.width
+        spacing: ScreenScale.w(17)
+        Repeater {
+            model: root.reasons
+            delegate: DiscountsReasonButton {
+                required property int index
+                required property string modelData
+                objectName: "discountsReasonChip" + index
+                text: modelData
+                selected: modelData === root.reason
+                onTapped: root.reasonChosen(modelData)
+            }
+        }
+    }
+    Rectangle {
+        id: custom
+        objectName: "discountsReasonCustom"
+        width: root.width
+        height: ScreenScale.w(36)
+        radius: ScreenScale.w(4)
+        color: root._isPreset ? "#FFFFFF" : "#EAF3FF"
+        border.width: 1
+        border.color: root._isPreset ? "#E5E6EB" : "#1990FF"
+        Text {
+            anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: parent.right; rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
+            elide: Text.ElideRight
+            text: root._isPreset ? qsTrId("customReason") : root.reason
+            color: root._isPreset ? "#BBBBBB" : "#1990FF"
+            font.pixelSize: ScreenScale.w(13)
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                if (root._isPreset)
+                    dialogState.askCustomReason(root, root.centerDialog)
+                else
+                    dialogState.askDelete(root.reasons.length > 0 ? root.reasons[0] : "")
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier
+
+// The goods that could not be ordered because they changed on the server: one row per SKU with
+// the server's description. Both buttons close it with true.
+Item {
+    id: root
+    objectName: "goodsInfoChangeListDialog"
+    property QtObject logic: Controllers.find("GoodsInfoChangeList")
+
+    implicitWidth: ScreenScale.w(475)
+    implicitHeight: Dialogs.screenHeight * 0.6
+
+    Component.onCompleted: if (root.logic) root.logic.onInitFor(root)
+
+    AppIcon {
+        objectName: "goodsChangeClose"
+        anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
+        name: "assets/images/closed_icon.png"
+        size: 18
+        MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root, true) }
+    }
+    Text {
+        id: title
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: ScreenScale.w(18) }
+        text: qsTrId("dialog_shopUpdateTips")
+        font.pixelSize: ScreenScale.w(16)
+        font.bold: true
+        color: "#292C38"
+    }
+    Rectangle {
+        id: table
+        anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: button.top; margins: ScreenScale.w(20) }
+        border.width: 1
+        border.color: "#E5E6EB"
+        clip: true
+        Row {
+            id: head
+            x: 1; y: 1
+            width: parent.width - 2
+            height: ScreenScale.w(36)
+            Repeater {
+                model: ["dialog_productName", "dialog_status"]
+                delegate: Rectangle {
+                    required property string modelData
+                    width: head.width / 2
+                    height: head.height
+                    color: "#F7F8FA"
+                    Text { anchors.centerIn: parent; text: qsTrId(modelData); font.pixelSize: ScreenScale.w(13); font.bold: true; color: "#333333" }
+                }
+            }
+        }
+        ListView {
+            anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; margins: 1 }
+            model: root.logic ? root.logic.rows : []
+            boundsBehavior: Flickable.StopAtBounds
+            delegate: Rectangle {
+                required property int index
+                required property var modelData
+                objectName: "goodsChangeRow" + index
+                width: ListView.view.width
+                height: ScreenScale.w(36)
+                color: modelData.grey ? "#F5F5F5" : "#FFFFFF"
+                Text {
+                    x: ScreenScale.w(8)
+                    width: parent.width / 2 - ScreenScale.w(16)
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: modelData.skuName
+                    font.pixelSize: ScreenScale.w(13)
+                    color: "#333333"
+                }
+                Text {
+                    x: parent.width / 2 + ScreenScale.w(8)
+                    width: parent.width / 2 - ScreenScale.w(16)
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: modelData.errDesc
+                    font.pixelSize: ScreenScale.w(13)
+                    color: "#FF4D4F"
+                }
+            }
+        }
+    }
+    DialogButton {
+        id: button
+        objectName: "goodsChangeIKnow"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: ScreenScale.w(18) }
+        width: ScreenScale.w(160)
+        filled: true
+        text: qsTrId("dialog_iKnow")
+        onClicked: Dialogs.closeSelf(root, true)
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import Cashier
+
+// The change-quantity dialog: the line's count shown selected, a keypad of whole numbers, and the
+// checks of the controller on "determine".
+Item {
+    id: root
+    objectName: "updateDishesDialog"
+    property var goodsInfo
+    property QtObject logic: Controllers.find("UpdateDishesDialogLogic")
+
+    implicitWidth: ScreenScale.w(484)
+    implicitHeight: content.implicitHeight + ScreenScale.w(40)
+
+    Component.onCompleted: if (root.logic) root.logic.setGoods(root.goodsInfo)
+
+    Column {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(14)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(28)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("dialog_editProductNum")
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "updateDishesClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: ScreenScale.w(46)
+            radius: ScreenScale.w(4)
+            border.width: 1
+            border.color: "#D7D9DB"
+            Rectangle {
+                objectName: "updateDishesSelection"
+                visible: !!root.logic && root.logic.isSelectAll
+                anchors { right: shown.right; verticalCenter: parent.verticalCenter }
+                width: shown.contentWidth + ScreenScale.w(4)
+                height: shown.contentHeight
+                color: "#BBD8FF"
+            }
+            Text {
+                id: shown
+                objectName: "updateDishesDisplay"
+                anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+                text: root.logic ? root.logic.shownNum : ""
+                color: !!root.logic && root.logic.numText.length > 0 ? "#333333" : "#BBBBBB"
+                font.pixelSize: ScreenScale.w(20)
+            }
+        }
+        Grid {
+            columns: 3
+            spacing: ScreenScale.w(2)
+            anchors.horizontalCenter: parent.horizontalCenter
+            Repeater {
+                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "clear", "0", "del"]
+                delegate: CustomKeyBoardBtn {
+                    required property string modelData
+                    objectName: "updateDishesKey_" + modelData
+                    width: ScreenScale.w(146)
+                    height: ScreenScale.w(50)
+                    color: modelData === "clear" || modelData === "del" ? "#F2F3F5" : "#FFFFFF"
+                    onTap: {
+                        if (modelData === "clear") root.logic.clearNum()
+                        else if (modelData === "del") root.logic.deleteNum()
+                        else root.logic.appendNum(modelData)
+                    }
+                    Text {
+                        visible: modelData !== "del"
+                        text: modelData === "clear" ? qsTrId("clear") : modelData
+                        color: "#333333"
+                        font.pixelSize: ScreenScale.w(18)
+                    }
+                    AppIcon { visible: modelData === "del"; name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }
+                }
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: ScreenScale.w(12)
+            DialogButton { objectName: "updateDishesCancel"; text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root) }
+            DialogButton { objectName: "updateDishesConfirm"; filled: true; text: qsTrId("determine"); onClicked: root.logic.confirm(root) }
+        }
+    }
+}

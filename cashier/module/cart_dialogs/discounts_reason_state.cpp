@@ -1,0 +1,31 @@
+#include "module/cart_dialogs/discounts_reason_state.h"
+
+#include "intl/messages.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+void DiscountsReasonState::askCustomReason(QQuickItem *anchor, bool centred)
+{
+    [](QPointer<DiscountsReasonState> self, QPointer<QQuickItem> item, bool centre) -> QCoro::Task<> {
+        DialogArgs args;
+        args.context = item;
+        args.alignment = centre ? Qt::AlignCenter : (Qt::AlignTop | Qt::AlignHCenter);
+        args.values.insert(QStringLiteral("textLenth"), 50);
+        const std::optional<QString> text = co_await DialogUtils::showCustomWholeRemarkDialog(std::move(args));
+        if (self && text && !text->isEmpty())
+            Q_EMIT self->chosen(*text);
+    }(QPointer<DiscountsReasonState>(this), QPointer<QQuickItem>(anchor), centred);
+}
+
+void DiscountsReasonState::askDelete(const QString &fallback)
+{
+    QPointer<DiscountsReasonState> self(this);
+    DialogUtils::showSampleAlertDialog(Messages::text(QStringLiteral("confirmDelete")), std::nullopt,
+                                       [self, fallback] {
+                                           if (self)
+                                               Q_EMIT self->chosen(fallback);
+                                       },
+                                       std::nullopt, std::nullopt);
+}

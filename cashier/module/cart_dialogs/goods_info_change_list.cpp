@@ -1,0 +1,65 @@
+#include "module/cart_dialogs/goods_info_change_list.h"
+
+#include "global/controller_registry.h"
+#include "pub/widget/dialog/dialogs_qml.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+// A missing name or description reads as the views' usual "--".
+QString changeListText(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty() ? *text : QStringLiteral("--");
+}
+} // namespace
+
+GoodsInfoChangeList::GoodsInfoChangeList(QObject *parent) : QObject(parent) {}
+
+void GoodsInfoChangeList::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new GoodsInfoChangeList(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+void GoodsInfoChangeList::onInit(const QVariant &arguments)
+{
+    QList<ErrSkuList> entries;
+    if (arguments.metaType() == QMetaType::fromType<QList<ErrSkuList>>()) {
+        entries = arguments.value<QList<ErrSkuList>>();
+    } else if (arguments.canConvert<QVariantList>()) {
+        for (const QVariant &item : arguments.toList()) {
+            if (item.metaType() == QMetaType::fromType<ErrSkuList>()) {
+                entries << item.value<ErrSkuList>();
+                continue;
+            }
+            const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(item.toMap())).toJson(QJsonDocument::Compact);
+            const entity::Json json = entity::Json::parse(text.constData(), nullptr, false);
+            if (auto entry = ErrSkuList::fromJson(json))
+                entries << *entry;
+        }
+    }
+    if (entries.isEmpty())
+        return;
+    _list = entries;
+    Q_EMIT changed();
+}
+
+void GoodsInfoChangeList::onInitFor(QQuickItem *view)
+{
+    const DialogsQml dialogs;
+    onInit(dialogs.routeArguments(view));
+}
+
+QVariantList GoodsInfoChangeList::rows() const
+{
+    QVariantList out;
+    for (qsizetype i = 0; i < _list.size(); ++i)
+        out << QVariantMap{{QStringLiteral("skuName"), changeListText(_list[i].skuName)},
+                           {QStringLiteral("errDesc"), changeListText(_list[i].errDesc)},
+                           {QStringLiteral("grey"), i % 2 == 0}};
+    return out;
+}
