@@ -24,6 +24,10 @@ Item {
     Text {
         id: title
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: ScreenScale.w(18) }
+        // Long translations wrap inside the box and keep clear of the close icon.
+        width: parent.width - ScreenScale.w(80)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         text: qsTrId("dialog_shopUpdateTips")
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
@@ -32,8 +36,6 @@ Item {
     Rectangle {
         id: table
         anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: button.top; margins: ScreenScale.w(20) }
-        border.width: 1
-        border.color: "#E5E6EB"
         clip: true
         Row {
             id: head
@@ -84,6 +86,13 @@ Item {
                 }
             }
         }
+    }
+    // The table's frame is drawn over its rows so no row hides an edge.
+    Rectangle {
+        anchors.fill: table
+        color: "transparent"
+        border.width: 1
+        border.color: "#E5E6EB"
     }
     DialogButton {
         id: button
