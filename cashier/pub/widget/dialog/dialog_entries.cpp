@@ -59,6 +59,7 @@ QList<DialogEntry> buildTable()
     row("showAddBuiltInPrinterPage").createsController = QStringLiteral("AddBuiltInPrinterLogic");
     row("showAddBluetoothPrinterPage").createsController = QStringLiteral("AddBluetoothPrinterLogic");
     row("showAccessNumDialog").createsController = QStringLiteral("AccessNumDialogLogic");
+    row("showMemberPasswordDialog").createsController = QStringLiteral("MemberPasswordLogic");
     // The data-sync dialog always runs its refresh step.
     row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
     row("showSynDataDialog").routeArguments = true;
