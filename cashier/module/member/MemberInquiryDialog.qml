@@ -19,24 +19,24 @@ FocusScope {
     height: column.height
 
     MemberInquiryDialogState {
-        id: state
+        id: inquiry
         autoFinishOrder: dialog.autoFinishOrder
         isFromQuickMeal: dialog.isFromQuickMeal
         orderFastFoodPay: dialog.orderFastFoodPay
         onCloseRequested: Dialogs.closeSelf(dialog)
     }
     Component.onCompleted: {
-        state.tableId = dialog.tableId
+        inquiry.tableId = dialog.tableId
         keyListener.forceActiveFocus()
     }
-    onTableIdChanged: state.tableId = dialog.tableId
+    onTableIdChanged: inquiry.tableId = dialog.tableId
 
     Item {
         id: keyListener
         objectName: "memberInquiryKeys"
         anchors.fill: parent
         focus: true
-        Keys.onPressed: (event) => { event.accepted = state.handleKey(event.key, event.text) }
+        Keys.onPressed: (event) => { event.accepted = inquiry.handleKey(event.key, event.text) }
     }
 
     Column {
@@ -60,7 +60,7 @@ FocusScope {
                 anchors.rightMargin: ScreenScale.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: state.cancel() }
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: inquiry.cancel() }
             }
         }
 
@@ -86,10 +86,10 @@ FocusScope {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    text: state.searchText !== "" ? state.searchText : qsTrId("scanSearchVip")
-                    color: state.searchText !== "" ? "#333333" : "#999999"
+                    text: inquiry.searchText !== "" ? inquiry.searchText : qsTrId("scanSearchVip")
+                    color: inquiry.searchText !== "" ? "#333333" : "#999999"
                     font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(state.searchText !== "" ? 18 : 13)
+                    font.pixelSize: ScreenScale.w(inquiry.searchText !== "" ? 18 : 13)
                 }
             }
         }
@@ -106,14 +106,15 @@ FocusScope {
                 Repeater {
                     model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", ""]
                     delegate: CustomKeyBoardBtn {
+                        id: padKey
                         required property string modelData
                         required property int index
                         objectName: "memberInquiryKey_" + (modelData === "" ? "blank" + index : modelData)
                         width: pad.width / 4
                         height: pad.height / 4
-                        onTap: if (modelData !== "") state.setId(modelData)
+                        onTap: if (modelData !== "") inquiry.setId(modelData)
                         Text {
-                            text: parent.modelData
+                            text: padKey.modelData
                             font.family: "Noto Sans CJK SC"
                             font.pixelSize: ScreenScale.w(20)
                             color: "#333333"
@@ -128,7 +129,7 @@ FocusScope {
                     objectName: "memberInquiryClear"
                     width: parent.width
                     height: pad.height / 2
-                    onTap: state.clear()
+                    onTap: inquiry.clear()
                     Text {
                         text: qsTrId("clear")
                         font.family: "Noto Sans CJK SC"
@@ -140,7 +141,7 @@ FocusScope {
                     objectName: "memberInquiryBackspace"
                     width: parent.width
                     height: pad.height / 2
-                    onTap: state.deleteId()
+                    onTap: inquiry.deleteId()
                     AppIcon { name: "assets/images/keyboard_backspace_outlined.png" }
                 }
             }
@@ -167,7 +168,7 @@ FocusScope {
                         font.pixelSize: ScreenScale.w(15)
                         color: "#1678F2"
                     }
-                    MouseArea { anchors.fill: parent; onClicked: state.cancel() }
+                    MouseArea { anchors.fill: parent; onClicked: inquiry.cancel() }
                 }
                 Rectangle {
                     objectName: "memberInquiryConfirm"
@@ -182,7 +183,7 @@ FocusScope {
                         font.pixelSize: ScreenScale.w(15)
                         color: "#FFFFFF"
                     }
-                    MouseArea { anchors.fill: parent; onClicked: state.confirm() }
+                    MouseArea { anchors.fill: parent; onClicked: inquiry.confirm() }
                 }
             }
         }

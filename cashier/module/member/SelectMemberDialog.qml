@@ -12,7 +12,7 @@ Item {
     width: ScreenScale.w(540)
     height: column.height
 
-    SelectMemberState { id: state }
+    SelectMemberState { id: selection }
 
     Column {
         id: column
@@ -47,7 +47,7 @@ Item {
             height: ScreenScale.w(300)
             clip: true
             spacing: ScreenScale.w(10)
-            model: state.rows
+            model: selection.rows
             delegate: Item {
                 id: row
                 required property var modelData
@@ -70,7 +70,7 @@ Item {
                     nameLabel: qsTrId("vip_memberName")
                     name: row.modelData.name
                 }
-                MouseArea { anchors.fill: parent; onClicked: state.select(row.index) }
+                MouseArea { anchors.fill: parent; onClicked: selection.select(row.index) }
             }
         }
 
@@ -113,7 +113,7 @@ Item {
                         anchors.fill: parent
                         onClicked: {
                             // The query waits for the server: the dialog is gone before it answers.
-                            state.confirm(dialog.autoFinishOrder, dialog.isFromQuickMeal)
+                            selection.confirm(dialog.autoFinishOrder, dialog.isFromQuickMeal)
                             Dialogs.closeSelf(dialog)
                         }
                     }

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 namespace {
-std::optional<bool> optionalFlag(const QVariant &value)
+std::optional<bool> inquiryOptionalFlag(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
@@ -72,8 +72,8 @@ void MemberInquiryDialogState::confirm()
     QPointer<MemberInquiryDialogState> self(this);
     MemberInquiryPort::SearchArgs args;
     args.autoFinishOrder = _autoFinishOrder;
-    args.isFromQuickMeal = optionalFlag(_isFromQuickMeal);
-    args.orderFastFoodPay = optionalFlag(_orderFastFoodPay);
+    args.isFromQuickMeal = inquiryOptionalFlag(_isFromQuickMeal);
+    args.orderFastFoodPay = inquiryOptionalFlag(_orderFastFoodPay);
     args.closeLookup = [self] {
         if (self)
             Q_EMIT self->closeRequested();

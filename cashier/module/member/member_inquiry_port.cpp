@@ -12,7 +12,7 @@
 
 namespace {
 
-QString tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString memberKeyText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 // Used until the look-up controller is registered: the search and the query against the server;
 // attaching the member to the sale belongs to that controller.
@@ -39,11 +39,11 @@ public:
     {
         const QString text = _searchText.value_or(QString());
         if (text.isEmpty()) {
-            AppToast::showToastCenter(tr("inputVipCodeOrPhone"));
+            AppToast::showToastCenter(memberKeyText("inputVipCodeOrPhone"));
             co_return false;
         }
         if (text.size() < 4) {
-            AppToast::showToastCenter(tr("inputVipCodeOrPhoneMin4"));
+            AppToast::showToastCenter(memberKeyText("inputVipCodeOrPhoneMin4"));
             co_return false;
         }
         QPointer<MemberLookupStandIn> self(this);
@@ -52,9 +52,11 @@ public:
             co_return false;
         setMemberId(std::nullopt);
         if (reply) {
-            const QList<ListSimpleMemberEntity::Data> data = reply->data.value_or(QList<ListSimpleMemberEntity::Data>());
+            const QList<ListSimpleMemberEntity::Data> data = reply->has_value()
+                ? (*reply)->data.value_or(QList<ListSimpleMemberEntity::Data>())
+                : QList<ListSimpleMemberEntity::Data>();
             if (data.isEmpty()) {
-                AppToast::showToast(tr("notSearchMember"));
+                AppToast::showToast(memberKeyText("notSearchMember"));
                 if (args.closeLookup)
                     args.closeLookup();
                 co_return true;
@@ -101,8 +103,8 @@ public:
                 AppToast::showToast(reply.error().retMsg);
             co_return;
         }
-        if (!reply->data) {
-            AppToast::showToast(tr("notSearchMember"));
+        if (!reply->has_value() || !(*reply)->data) {
+            AppToast::showToast(memberKeyText("notSearchMember"));
             co_return;
         }
         UnsetSeamLog::once(QStringLiteral("MemberInquiryDialogLogic.queryMember"));
@@ -112,15 +114,15 @@ private:
     static void showNotFoundAlert()
     {
         DialogCustomAlertOptions options;
-        options.negativeDes = tr("cancel");
+        options.negativeDes = memberKeyText("cancel");
         DialogUtils::showCustomAlertDialog(
-            tr("notSearchMember"), QStringLiteral("assets/images/chaxun_empty_icon.png"),
-            DialogAction([](const DialogHandle &handle) { registerAfterGate(handle); }), tr("newAddMember"),
-            tr("searchMember"), options);
+            memberKeyText("notSearchMember"), QStringLiteral("assets/images/chaxun_empty_icon.png"),
+            DialogAction([](const DialogHandle &handle) { registerAfterGate(handle); }), memberKeyText("newAddMember"),
+            memberKeyText("searchMember"), options);
     }
     static QCoro::Task<> registerAfterGate(DialogHandle alert)
     {
-        if (!co_await StaffPermissionHelper::staffPermissionQuery(tr("account_authorization_vipSave"),
+        if (!co_await StaffPermissionHelper::staffPermissionQuery(memberKeyText("account_authorization_vipSave"),
                                                                   StaffPermissionType::vipSave))
             co_return;
         alert.close();

@@ -17,7 +17,7 @@
 namespace {
 void scanLog(const QString &text) { LogWork::writeLog(text, LogErrorType::scanCode); }
 
-QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
+QString listenerErrorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
 bool isTextEditor(const QQuickItem *item)
 {
@@ -33,7 +33,7 @@ QrScannerListener::QrScannerListener(QObject *parent) : QObject(parent), _bus(&S
         QCoreApplication::instance()->installEventFilter(this);
         scanLog(QStringLiteral("QrScannerListener初始化成功，扫描间隔: %1ms").arg(scanIntervalMs));
     } catch (const std::exception &e) {
-        scanLog(QStringLiteral("QrScannerListener初始化失败: ") + errorText(e));
+        scanLog(QStringLiteral("QrScannerListener初始化失败: ") + listenerErrorText(e));
     }
 }
 
@@ -93,7 +93,7 @@ bool QrScannerListener::_handleKeyEvent(QKeyEvent *event)
         }
         return !_isEditableFocused();
     } catch (const std::exception &e) {
-        scanLog(QStringLiteral("处理键盘事件时发生错误: ") + errorText(e));
+        scanLog(QStringLiteral("处理键盘事件时发生错误: ") + listenerErrorText(e));
         return false;
     }
 }
@@ -117,7 +117,7 @@ std::optional<QString> QrScannerListener::_getKeyLabel(QKeyEvent *event)
             return QStringLiteral("\t");
         return std::nullopt;
     } catch (const std::exception &e) {
-        scanLog(QStringLiteral("获取按键标签时发生错误: ") + errorText(e));
+        scanLog(QStringLiteral("获取按键标签时发生错误: ") + listenerErrorText(e));
         return std::nullopt;
     }
 }
@@ -141,7 +141,7 @@ void QrScannerListener::_completeScan()
             scanLog(QStringLiteral("扫码结果为空，忽略发送"));
         }
     } catch (const std::exception &e) {
-        scanLog(QStringLiteral("完成扫码时发生错误: ") + errorText(e));
+        scanLog(QStringLiteral("完成扫码时发生错误: ") + listenerErrorText(e));
     }
     _buffer.clear();
     _cancelIdleTimer();

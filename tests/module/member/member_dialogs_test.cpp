@@ -15,6 +15,7 @@
 #include "pub/widget/dialog/overlay_manager.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
+#include "utils/app_toast.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -24,9 +25,9 @@ using repotest::json;
 namespace {
 
 const QUrl memberStage = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"));
-const QString kList = QStringLiteral("vip/memberMgt/v1/listSimpleMember");
-const QString kQuery = QStringLiteral("vip/memberMgt/v1/queryMember");
-const QString kCheck = QStringLiteral("vip/memberMgt/v1/checkMemberPayPwd");
+const QString kMemberListPath = QStringLiteral("vip/memberMgt/v1/listSimpleMember");
+const QString kMemberQueryPath = QStringLiteral("vip/memberMgt/v1/queryMember");
+const QString kMemberCheckPath = QStringLiteral("vip/memberMgt/v1/checkMemberPayPwd");
 
 QString memberText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
@@ -49,6 +50,8 @@ protected:
         harness->setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
         ASSERT_TRUE(harness->load(memberStage)) << harness->lastErrors().join('\n').toStdString();
+        // The stage's toast layer took the toasts over; the test reads them.
+        AppToast::setPresenter(&ownToasts);
     }
     void TearDown() override
     {
@@ -171,11 +174,11 @@ TEST_F(MemberDialogsTest, theDialogPausesMemberBlindScanWhileOpen)
 
 TEST_F(MemberDialogsTest, twoMatchesOpenTheSelectionAndConfirmingTheSecondQueriesIt)
 {
-    server.setReply(kList, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+    server.setReply(kMemberListPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                                json{{"data", json::array({memberMatch("VM1", "Li Lei", "13800000001"),
                                                                           memberMatch("VM2", "Han Meimei", "13800000002"),
                                                                           memberMatch("VM3", "Wang Fang", "13800000003")})}}));
-    server.setReply(kQuery, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", {{"memberId", "VM2"}}}}));
+    server.setReply(kMemberQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", {{"memberId", "VM2"}}}}));
     openLookup();
     for (const char *k : {"1", "3", "8", "0"})
         ASSERT_TRUE(tap(QStringLiteral("memberInquiryKey_") + QLatin1String(k)));
@@ -187,7 +190,7 @@ TEST_F(MemberDialogsTest, twoMatchesOpenTheSelectionAndConfirmingTheSecondQuerie
     ASSERT_TRUE(tap(QStringLiteral("memberInquiryConfirm")));
     ASSERT_TRUE(until([&] { return harness->find(QStringLiteral("selectMemberDialog")) != nullptr; }));
     settle();
-    const auto sent = server.requestsTo(kList);
+    const auto sent = server.requestsTo(kMemberListPath);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(json::parse(sent[0].bodyText().toStdString())["searchParam"], "1380");
     EXPECT_EQ(harness->find(QStringLiteral("memberInquiryDialog")), nullptr) << "the look-up closed";
@@ -201,7 +204,7 @@ TEST_F(MemberDialogsTest, twoMatchesOpenTheSelectionAndConfirmingTheSecondQuerie
     EXPECT_TRUE(harness->find(QStringLiteral("selectMemberRow_1"))->property("selected").toBool());
     ASSERT_TRUE(tap(QStringLiteral("selectMemberConfirm")));
     ASSERT_TRUE(server.waitForRequests(2));
-    const auto queried = server.requestsTo(kQuery);
+    const auto queried = server.requestsTo(kMemberQueryPath);
     ASSERT_EQ(queried.size(), 1);
     EXPECT_EQ(json::parse(queried[0].bodyText().toStdString())["memberId"], "VM2");
     settle();
@@ -226,7 +229,7 @@ TEST_F(MemberDialogsTest, searchOutcomesByReply)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ownToasts.toasts.clear();
-        server.setReply(kList, c.reply);
+        server.setReply(kMemberListPath, c.reply);
         openLookup();
         for (const char *k : {"5", "6", "7", "8"})
             ASSERT_TRUE(tap(QStringLiteral("memberInquiryKey_") + QLatin1String(k)));
@@ -264,7 +267,7 @@ QCoro::Task<> runPasswordDialog(std::optional<bool> *result, bool *done)
 TEST_F(MemberDialogsTest, thePasswordTakesSixDigitsMaskedAndTheServerChecksThem)
 {
     keyReply(QStringLiteral("R5"));
-    server.setReply(kCheck, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
+    server.setReply(kMemberCheckPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
     std::optional<bool> result;
     bool done = false;
     runPasswordDialog(&result, &done);
@@ -301,7 +304,7 @@ TEST_F(MemberDialogsTest, thePasswordTakesSixDigitsMaskedAndTheServerChecksThem)
     ASSERT_TRUE(tap(QStringLiteral("memberPasswordVerify")));
     ASSERT_TRUE(until([&] { return done; }));
     EXPECT_EQ(result, std::optional<bool>(true));
-    const auto sent = server.requestsTo(kCheck);
+    const auto sent = server.requestsTo(kMemberCheckPath);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(json::parse(sent[0].bodyText().toStdString())["memberId"], "VM1");
     // The controller went with the dialog.
@@ -312,7 +315,7 @@ TEST_F(MemberDialogsTest, thePasswordTakesSixDigitsMaskedAndTheServerChecksThem)
 TEST_F(MemberDialogsTest, aRefusedPasswordKeepsTheDialogAndTheCloseIconAnswersFalse)
 {
     keyReply();
-    server.setReply(kCheck, FakeReply::envelope(QStringLiteral("E9"), QStringLiteral("密码错误")));
+    server.setReply(kMemberCheckPath, FakeReply::envelope(QStringLiteral("E9"), QStringLiteral("密码错误")));
     std::optional<bool> result;
     bool done = false;
     runPasswordDialog(&result, &done);

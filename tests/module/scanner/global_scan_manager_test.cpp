@@ -17,11 +17,11 @@
 
 namespace {
 
-struct Delivery {
+struct ScanDelivery {
     QString who;
     QString code;
     BlindScanType type = BlindScanType::none;
-    bool operator==(const Delivery &) const = default;
+    bool operator==(const ScanDelivery &) const = default;
 };
 
 class ScanDispatcherTest : public ::testing::Test {
@@ -79,7 +79,7 @@ protected:
     QMap<QString, BlindScanResult> routing;
     QList<std::optional<BlindScanContext>> contexts;
     QStringList reported;
-    QList<Delivery> deliveries;
+    QList<ScanDelivery> deliveries;
     int pageA = 0, pageB = 0, search = 0, other = 0;
 };
 
@@ -105,14 +105,14 @@ TEST_F(ScanDispatcherTest, pausesAreCountedAndOnlyTheirKindsAreSkipped)
     EXPECT_EQ(manager().pauseCount(BlindScanPauseReason::scanPayDialog), 0);
     EXPECT_EQ(log.matching(QStringLiteral("恢复盲扫，原因: BlindScanPauseReason.scanPayDialog，剩余引用计数: 0")).size(), 2);
     scan(QStringLiteral("PAY1"));
-    EXPECT_EQ(deliveries, (QList<Delivery>{{QStringLiteral("AccountCashier"), QStringLiteral("PAY1"), BlindScanType::paymentCode}}));
+    EXPECT_EQ(deliveries, (QList<ScanDelivery>{{QStringLiteral("AccountCashier"), QStringLiteral("PAY1"), BlindScanType::paymentCode}}));
 
     // The member look-up's pause skips member codes only.
     deliveries.clear();
     manager().pauseBlindScan(BlindScanPauseReason::memberInquiryDialog);
     scan(QStringLiteral("VIP1"));
     scan(QStringLiteral("6901234567892"));
-    EXPECT_EQ(deliveries, (QList<Delivery>{{QStringLiteral("AccountCashier"), QStringLiteral("6901234567892"),
+    EXPECT_EQ(deliveries, (QList<ScanDelivery>{{QStringLiteral("AccountCashier"), QStringLiteral("6901234567892"),
                                             BlindScanType::productBarcode}}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(ScanDispatcherTest, theLaterPageGetsTheScanAndTheEarlierOneAgainAfterItLe
     page(&pageA, QStringLiteral("QuickMealMain"));
     EXPECT_EQ(manager().contextCallbackCount(), 2);
     scan(QStringLiteral("X3"));
-    EXPECT_EQ(deliveries, (QList<Delivery>{{QStringLiteral("AfterOrderMeal"), QStringLiteral("X1")},
+    EXPECT_EQ(deliveries, (QList<ScanDelivery>{{QStringLiteral("AfterOrderMeal"), QStringLiteral("X1")},
                                            {QStringLiteral("search"), QStringLiteral("X1")},
                                            {QStringLiteral("AccountCashier"), QStringLiteral("X2")},
                                            {QStringLiteral("search"), QStringLiteral("X2")},
@@ -192,7 +192,7 @@ TEST_F(ScanDispatcherTest, aRouteOutsideTheSellingPagesLogsAndStillCallsThePage)
     ASSERT_EQ(contexts.size(), 1);
     EXPECT_FALSE(contexts[0].has_value());
     EXPECT_EQ(log.matching(QStringLiteral("当前路由 /moreView 不在盲扫支持页面中，忽略上下文回调")).size(), 1);
-    EXPECT_EQ(deliveries, (QList<Delivery>{{QStringLiteral("AccountCashier"), QStringLiteral("X1")}}));
+    EXPECT_EQ(deliveries, (QList<ScanDelivery>{{QStringLiteral("AccountCashier"), QStringLiteral("X1")}}));
 }
 
 TEST_F(ScanDispatcherTest, aThrowingCallbackDoesNotStopTheRest)
@@ -206,7 +206,7 @@ TEST_F(ScanDispatcherTest, aThrowingCallbackDoesNotStopTheRest)
     manager().registerCallback(&other, [this](const QString &code) { deliveries.append({QStringLiteral("dup"), code}); });
     EXPECT_EQ(manager().callbackCount(), 2);
     scan(QStringLiteral("X1"));
-    EXPECT_EQ(deliveries, (QList<Delivery>{{QStringLiteral("search"), QStringLiteral("X1")}}));
+    EXPECT_EQ(deliveries, (QList<ScanDelivery>{{QStringLiteral("search"), QStringLiteral("X1")}}));
     EXPECT_EQ(log.matching(QStringLiteral("执行扫码回调时发生错误: page broke")).size(), 1);
     EXPECT_EQ(log.matching(QStringLiteral("执行扫码回调时发生错误: search broke")).size(), 1);
 }
@@ -220,7 +220,7 @@ TEST_F(ScanDispatcherTest, aCallbackMayUnregisterItselfWhileTheScanIsDelivered)
     global(&search, QStringLiteral("search"));
     scan(QStringLiteral("X1"));
     scan(QStringLiteral("X2"));
-    EXPECT_EQ(deliveries, (QList<Delivery>{{QStringLiteral("once"), QStringLiteral("X1")},
+    EXPECT_EQ(deliveries, (QList<ScanDelivery>{{QStringLiteral("once"), QStringLiteral("X1")},
                                            {QStringLiteral("search"), QStringLiteral("X1")},
                                            {QStringLiteral("search"), QStringLiteral("X2")}}));
 }

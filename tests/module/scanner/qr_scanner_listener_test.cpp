@@ -30,7 +30,7 @@ Item {
 )";
 
 class ScannerListenerTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         AppClock::setSource(&clock);
