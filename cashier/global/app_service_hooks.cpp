@@ -1,5 +1,6 @@
 #include "global/app_service_hooks.h"
 #include "global/selling_road_hooks.h"
+#include "module/scanner/scanner_hooks.h"
 
 #include "global/app_seam_sources.h"
 
@@ -85,6 +86,8 @@ void AppServiceHooks::install()
     GetLogicFactories::registerAll();
     // The selling screens' seams to one another (goods pushes, voucher flow, table screen, search).
     SellingRoadHooks::install();
+    // The scanner: the scan dispatcher behind the screens' scan seams, and its start step.
+    ScannerHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
     AppSeamSources::install();
     // ---- held orders ----

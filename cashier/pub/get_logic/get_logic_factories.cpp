@@ -11,6 +11,7 @@
 #include "module/cart_dialogs/return_dishes_dialog_logic.h"
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
 #include "module/take_order/take_order_logic.h"
+#include "module/member/member_password_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -37,4 +38,5 @@ void GetLogicFactories::registerAll()
     ReturnDishesDialogLogic::registerType();
     UpdateDishesDialogLogic::registerType();
     GoodsInfoChangeList::registerType();
+    MemberPasswordLogic::registerType();
 }

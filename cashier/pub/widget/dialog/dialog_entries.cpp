@@ -62,6 +62,7 @@ QList<DialogEntry> buildTable()
     row("showReturnDishesDialog").createsController = QStringLiteral("ReturnDishesDialogLogic");
     row("showUpdateDishesDialog").createsController = QStringLiteral("UpdateDishesDialogLogic");
     row("showChangeGoodsList").createsController = QStringLiteral("GoodsInfoChangeList");
+    row("showMemberPasswordDialog").createsController = QStringLiteral("MemberPasswordLogic");
     // The data-sync dialog always runs its refresh step.
     row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
     row("showSynDataDialog").routeArguments = true;

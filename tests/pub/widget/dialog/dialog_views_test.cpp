@@ -194,9 +194,10 @@ TEST_F(DialogViewTest, aPendingEntryOpensAMinimalDialogWithItsTitle)
 {
     load();
     Captured<std::optional<bool>> result;
-    capture(DialogUtils::showMemberPasswordDialog(), &result);
+    // A row of the same shape whose view has not landed (the member pay password's has).
+    capture(DialogUtils::showOrderRefundDialog(), &result);
     harness.processEvents();
-    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("MemberPasswordDialog"));
+    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("RefundDialog"));
     ASSERT_TRUE(harness.click("pendingDialogClose"));
     flush();
     ASSERT_TRUE(result.done);

@@ -1,0 +1,191 @@
+import QtQuick
+import Cashier
+
+// The member look-up: the search text of the look-up controller, a digit keypad with "clear" and
+// backspace, and cancel / confirm. The whole dialog holds the keyboard focus and takes digits,
+// Backspace and Delete from the hardware keyboard (a scanner or card reader types the same way).
+FocusScope {
+    id: dialog
+    objectName: "memberInquiryDialog"
+
+    property var tableId: undefined
+    property var isFromQuickMeal: undefined
+    property var orderFastFoodPay: undefined
+    property bool autoFinishOrder: false
+    // The scanner listener lets keys through to a dialog that reads them itself.
+    readonly property bool readsHardwareKeys: true
+
+    width: ScreenScale.w(540)
+    height: column.height
+
+    MemberInquiryDialogState {
+        id: inquiry
+        autoFinishOrder: dialog.autoFinishOrder
+        isFromQuickMeal: dialog.isFromQuickMeal
+        orderFastFoodPay: dialog.orderFastFoodPay
+        onCloseRequested: Dialogs.closeSelf(dialog)
+    }
+    Component.onCompleted: {
+        inquiry.tableId = dialog.tableId
+        keyListener.forceActiveFocus()
+    }
+    onTableIdChanged: inquiry.tableId = dialog.tableId
+
+    Item {
+        id: keyListener
+        objectName: "memberInquiryKeys"
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: (event) => { event.accepted = inquiry.handleKey(event.key, event.text) }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(52)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("searchMember")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#333333"
+            }
+            AppIcon {
+                objectName: "memberInquiryClose"
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenScale.w(16)
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/closed_icon.png"
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: inquiry.cancel() }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(60)
+            Rectangle {
+                objectName: "memberInquiryDisplay"
+                anchors.fill: parent
+                anchors.leftMargin: ScreenScale.w(20)
+                anchors.rightMargin: ScreenScale.w(20)
+                anchors.topMargin: ScreenScale.w(6)
+                anchors.bottomMargin: ScreenScale.w(6)
+                radius: ScreenScale.w(6)
+                border.width: 1
+                border.color: "#E5E6EB"
+                color: "#F7F8FA"
+                Text {
+                    objectName: "memberInquiryText"
+                    anchors.fill: parent
+                    anchors.leftMargin: ScreenScale.w(12)
+                    anchors.rightMargin: ScreenScale.w(12)
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    text: inquiry.searchText !== "" ? inquiry.searchText : qsTrId("scanSearchVip")
+                    color: inquiry.searchText !== "" ? "#333333" : "#999999"
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(inquiry.searchText !== "" ? 18 : 13)
+                }
+            }
+        }
+
+        Row {
+            id: pad
+            x: ScreenScale.w(17)
+            width: parent.width - ScreenScale.w(34)
+            height: ScreenScale.w(232)
+            Grid {
+                width: pad.width * 3 / 4
+                height: pad.height
+                columns: 3
+                Repeater {
+                    model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", ""]
+                    delegate: CustomKeyBoardBtn {
+                        id: padKey
+                        required property string modelData
+                        required property int index
+                        objectName: "memberInquiryKey_" + (modelData === "" ? "blank" + index : modelData)
+                        width: pad.width / 4
+                        height: pad.height / 4
+                        onTap: if (modelData !== "") inquiry.setId(modelData)
+                        Text {
+                            text: padKey.modelData
+                            font.family: "Noto Sans CJK SC"
+                            font.pixelSize: ScreenScale.w(20)
+                            color: "#333333"
+                        }
+                    }
+                }
+            }
+            Column {
+                width: pad.width / 4
+                height: pad.height
+                CustomKeyBoardBtn {
+                    objectName: "memberInquiryClear"
+                    width: parent.width
+                    height: pad.height / 2
+                    onTap: inquiry.clear()
+                    Text {
+                        text: qsTrId("clear")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(16)
+                        color: "#333333"
+                    }
+                }
+                CustomKeyBoardBtn {
+                    objectName: "memberInquiryBackspace"
+                    width: parent.width
+                    height: pad.height / 2
+                    onTap: inquiry.deleteId()
+                    AppIcon { name: "assets/images/keyboard_backspace_outlined.png" }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(76)
+            Row {
+                anchors.centerIn: parent
+                spacing: ScreenScale.w(16)
+                Rectangle {
+                    objectName: "memberInquiryCancel"
+                    width: ScreenScale.w(160)
+                    height: ScreenScale.w(42)
+                    radius: ScreenScale.w(6)
+                    border.width: 1
+                    border.color: "#1678F2"
+                    color: "#FFFFFF"
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTrId("cancel")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(15)
+                        color: "#1678F2"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: inquiry.cancel() }
+                }
+                Rectangle {
+                    objectName: "memberInquiryConfirm"
+                    width: ScreenScale.w(160)
+                    height: ScreenScale.w(42)
+                    radius: ScreenScale.w(6)
+                    color: "#1678F2"
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTrId("determine")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(15)
+                        color: "#FFFFFF"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: inquiry.confirm() }
+                }
+            }
+        }
+    }
+}

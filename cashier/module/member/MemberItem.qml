@@ -1,0 +1,25 @@
+import QtQuick
+import Cashier
+
+// One member of the selection list: the phone line and the name line.
+Column {
+    id: item
+    required property string phoneLabel
+    required property string phone
+    required property string nameLabel
+    required property string name
+
+    spacing: ScreenScale.w(6)
+    Repeater {
+        model: [item.phoneLabel + ":" + item.phone, item.nameLabel + ":" + item.name]
+        delegate: Text {
+            required property string modelData
+            text: modelData
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(14)
+            color: "#333333"
+            elide: Text.ElideRight
+            width: item.width
+        }
+    }
+}

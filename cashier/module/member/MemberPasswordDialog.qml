@@ -1,0 +1,157 @@
+import QtQuick
+import Cashier
+
+// The member's pay password: six digits from the on-screen keypad (shown by a tap on the password
+// box) or the keyboard, masked unless the eye is open; "verification" has the server check them.
+// Closes with true once checked, with false from the close icon.
+FocusScope {
+    id: dialog
+    objectName: "memberPasswordDialog"
+
+    property string memberId: ""
+    property QtObject logic: Controllers.find("MemberPasswordLogic")
+    readonly property bool readsHardwareKeys: true
+
+    width: ScreenScale.w(480)
+    height: column.height
+
+    Component.onCompleted: keyListener.forceActiveFocus()
+    Connections {
+        target: dialog.logic
+        function onVerified(accepted) { if (accepted) Dialogs.closeSelf(dialog, true) }
+    }
+
+    // A tap outside the password box and the keys hides the keypad.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (dialog.logic) dialog.logic.keypadShown = false
+    }
+    Item {
+        id: keyListener
+        objectName: "memberPasswordKeys"
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: (event) => {
+            event.accepted = dialog.logic ? dialog.logic.handleKey(event.text, event.key === Qt.Key_Backspace
+                ? "Backspace" : event.key === Qt.Key_Delete ? "Delete" : "") : false
+        }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(52)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("member_verification")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#333333"
+            }
+            AppIcon {
+                objectName: "memberPasswordClose"
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenScale.w(16)
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/closed_icon.png"
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Dialogs.closeSelf(dialog, false) }
+            }
+        }
+
+        Rectangle {
+            objectName: "memberPasswordBox"
+            x: ScreenScale.w(24)
+            width: parent.width - ScreenScale.w(48)
+            height: ScreenScale.w(48)
+            radius: ScreenScale.w(6)
+            border.width: 1
+            border.color: "#E5E6EB"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (dialog.logic) dialog.logic.keypadShown = true
+            }
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: ScreenScale.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("card_password")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(14)
+                color: "#333333"
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenScale.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: ScreenScale.w(10)
+                Text {
+                    objectName: "memberPasswordText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: dialog.logic ? dialog.logic.shownPassword : ""
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(16)
+                    font.letterSpacing: ScreenScale.w(3)
+                    color: "#333333"
+                }
+                AppIcon {
+                    objectName: "memberPasswordEye"
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: dialog.logic && !dialog.logic.hidden ? "assets/images/member_password_show.png"
+                                                               : "assets/images/member_password_hidden.png"
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -8
+                        onClicked: if (dialog.logic) dialog.logic.changePasswordHidden()
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: dialog.logic && dialog.logic.keypadShown ? ScreenScale.w(12) : ScreenScale.w(60)
+        }
+
+        Item {
+            width: parent.width
+            height: Math.max(pad.visible ? pad.height : 0, verify.height) + ScreenScale.w(20)
+            CustomNumKeyboardDialog {
+                id: pad
+                x: ScreenScale.w(24)
+                width: ScreenScale.w(270)
+                height: ScreenScale.w(200)
+                visible: dialog.logic ? dialog.logic.keypadShown : false
+                onDigit: (value) => dialog.logic.changPassword(value)
+                onDeletePressed: dialog.logic.deleteLast()
+            }
+            Rectangle {
+                id: verify
+                objectName: "memberPasswordVerify"
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenScale.w(24)
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: ScreenScale.w(20)
+                width: ScreenScale.w(140)
+                height: ScreenScale.w(42)
+                radius: ScreenScale.w(6)
+                readonly property bool ready: dialog.logic ? dialog.logic.length === 6 : false
+                color: ready ? "#1678F2" : "#C9CDD4"
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTrId("verification")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(15)
+                    color: "#FFFFFF"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (dialog.logic) dialog.logic.verify(dialog.memberId)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The values the scan dispatcher exchanges with the blind-scan routing and the selling pages: the
+// kind of a scanned code, the page in front, the routing's answer, and why a dialog paused blind
+// scanning.
+
+#include <QString>
+
+#include <optional>
+
+enum class BlindScanType {
+    none,
+    takeoutReport,
+    paymentCode,
+    memberLogin,
+    groupMeituan,
+    groupDouyin,
+    groupKuaishou,
+    groupTaobao,
+    productBarcode,
+};
+
+// "memberLogin", "productBarcode"...
+QString blindScanTypeName(BlindScanType type);
+// "BlindScanType.memberLogin": the form of the log lines.
+QString blindScanTypeText(BlindScanType type);
+
+// The selling page in front: "AccountCashier", "QuickMealMain", "AfterOrderMeal" or
+// "AfterAccountCashier", and whether it is in ordering mode.
+struct BlindScanContext {
+    QString pageName;
+    bool orderPage = false;
+
+    // The ordering flag on one of the four selling pages; false on any other page.
+    bool isOrderPage() const;
+};
+
+// What blind-scan routing made of a code: its kind, whether routing took it itself, and by kind the
+// code it carries and the group-buy platform.
+struct BlindScanResult {
+    BlindScanType type = BlindScanType::none;
+    bool handled = false;
+    QString code;
+    QString memberCode;
+    QString paymentCode;
+    QString couponCode;
+    QString productBarcode;
+    QString platform;
+};
+
+enum class BlindScanPauseReason {
+    scanPayDialog,
+    memberInquiryDialog,
+    groupVerifyDialog,
+};
+
+QString blindScanPauseReasonName(BlindScanPauseReason reason);
+// "BlindScanPauseReason.memberInquiryDialog".
+QString blindScanPauseReasonText(BlindScanPauseReason reason);
+// Reads "memberInquiryDialog" or "BlindScanPauseReason.memberInquiryDialog".
+std::optional<BlindScanPauseReason> blindScanPauseReasonFrom(const QString &text);

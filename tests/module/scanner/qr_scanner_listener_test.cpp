@@ -1,0 +1,230 @@
+// The scanner listener with synthetic key events sent to a real offscreen window, on the fake clock.
+
+#include "fake_clock.h"
+#include "log_capture.h"
+#include "qml/qml_harness.h"
+
+#include "module/scanner/qr_scanner_listener.h"
+#include "module/scanner/scan_event_bus.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/shop_manager.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A key sink that has the focus by default (counts the keys that reach it) and a text field.
+constexpr char listenerScene[] = R"(
+import QtQuick
+Item {
+    width: 400; height: 200
+    Item {
+        objectName: "sink"; focus: true
+        property int presses: 0
+        Keys.onPressed: presses++
+    }
+    TextInput { objectName: "field"; y: 100; width: 300; height: 40 }
+}
+)";
+
+class ScannerListenerTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        AppClock::setSource(&clock);
+        CommonDataManager::instance().saveIsLogin(true);
+        ShopManager::instance()._frontOpen.clear();
+        ASSERT_TRUE(harness.loadData(listenerScene)) << harness.lastErrors().join('\n').toStdString();
+        window = harness.window();
+        listener = std::make_unique<QrScannerListener>();
+        listener->subscribe(&receiver, [this](const QString &text) { results << text; });
+    }
+    void TearDown() override
+    {
+        listener.reset();
+        AppClock::setSource(nullptr);
+    }
+
+    // Sends one key event to the window; whether the listener consumed it shows in the sink.
+    void key(QEvent::Type type, int code, const QString &text = {}, bool autoRepeat = false)
+    {
+        QKeyEvent event(type, code, Qt::NoModifier, text, autoRepeat);
+        QCoreApplication::sendEvent(window, &event);
+    }
+    void press(int code, const QString &text = {}) { key(QEvent::KeyPress, code, text); }
+    void click(int code, const QString &text = {})
+    {
+        key(QEvent::KeyPress, code, text);
+        key(QEvent::KeyRelease, code, text);
+    }
+    // Types each character as a scanner does (press and release).
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            click(c == QLatin1Char('\t') ? Qt::Key_Tab : c.toUpper().unicode(), QString(c));
+    }
+    void enter() { click(Qt::Key_Return, QStringLiteral("\r")); }
+    void settle() { QCoreApplication::processEvents(); }
+    int sinkPresses() const { return harness.find(QStringLiteral("sink"))->property("presses").toInt(); }
+
+    FakeClock clock;
+    LogCapture log;
+    QmlHarness harness;
+    QQuickWindow *window = nullptr;
+    QObject receiver;
+    QStringList results;
+    std::unique_ptr<QrScannerListener> listener;
+};
+
+TEST_F(ScannerListenerTest, enterEndsABurstWithOneResultAndItsKeysAreConsumed)
+{
+    type(QStringLiteral("A7X-204"));
+    enter();
+    settle();
+    EXPECT_EQ(results, QStringList{QStringLiteral("A7X-204")});
+    EXPECT_EQ(sinkPresses(), 0);
+    EXPECT_TRUE(listener->buffer().isEmpty());
+    EXPECT_FALSE(listener->idleTimerActive());
+    // The idle timer was cancelled by Enter: nothing more comes later.
+    clock.advance(1000);
+    EXPECT_EQ(results.size(), 1);
+}
+
+TEST_F(ScannerListenerTest, withoutEnterTheResultComesHalfASecondAfterTheLastKey)
+{
+    type(QStringLiteral("A7X"));
+    clock.advance(400);
+    type(QStringLiteral("-204"));
+    clock.advance(499);
+    EXPECT_TRUE(results.isEmpty());
+    clock.advance(1);
+    settle();
+    EXPECT_EQ(results, QStringList{QStringLiteral("A7X-204")});
+}
+
+TEST_F(ScannerListenerTest, onlyTheChosenEventKindIsTakenAndRepeatsAndKeysWithoutTextPassOn)
+{
+    struct Case {
+        const char *name;
+        bool frontCamera;
+        bool loggedIn;
+        std::function<void(ScannerListenerTest &)> keys;
+        QString expected;
+        int passedToSink;
+    };
+    const QList<Case> cases{
+        {"key-down by default, key-up ignored", false, true,
+         [](ScannerListenerTest &t) {
+             for (const char *c : {"1", "2", "3", "4", "5"})
+                 t.click(c[0], QString::fromLatin1(c));
+             t.enter();
+         },
+         QStringLiteral("12345"), 0},
+        {"frontCamera 1 takes key-up only", true, true,
+         [](ScannerListenerTest &t) {
+             for (const char *c : {"1", "2", "3", "4", "5"})
+                 t.key(QEvent::KeyPress, c[0], QString::fromLatin1(c));
+             t.key(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
+             t.key(QEvent::KeyRelease, '9', QStringLiteral("9"));
+             t.key(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"));
+         },
+         QStringLiteral("9"), 6},
+        {"auto-repeat, Shift, arrows and F1 pass on", false, true,
+         [](ScannerListenerTest &t) {
+             t.press('7', QStringLiteral("7"));
+             t.key(QEvent::KeyPress, '7', QStringLiteral("7"), true);
+             t.press(Qt::Key_Shift);
+             t.press(Qt::Key_Left);
+             t.press(Qt::Key_Down);
+             t.press(Qt::Key_F1);
+             t.enter();
+         },
+         QStringLiteral("7"), 5},
+        {"nothing before login", false, false,
+         [](ScannerListenerTest &t) {
+             t.type(QStringLiteral("123"));
+             t.enter();
+         },
+         QString(), 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        harness.find(QStringLiteral("sink"))->setProperty("presses", 0);
+        ShopManager::instance()._frontOpen = c.frontCamera ? QStringLiteral("1") : QString();
+        CommonDataManager::instance().saveIsLogin(c.loggedIn);
+        c.keys(*this);
+        clock.advance(600);
+        settle();
+        EXPECT_EQ(results, c.expected.isEmpty() ? QStringList() : QStringList{c.expected});
+        EXPECT_EQ(sinkPresses(), c.passedToSink);
+    }
+}
+
+TEST_F(ScannerListenerTest, theThousandAndFirstCharacterIsDroppedWithItsLogLine)
+{
+    const QString thousand = QString(1000, QLatin1Char('7'));
+    for (int i = 0; i < 1000; ++i)
+        press('7', QStringLiteral("7"));
+    press('8', QStringLiteral("8"));
+    EXPECT_EQ(log.matching(QStringLiteral("扫码长度超限，忽略输入")).size(), 1);
+    // The refused key left the burst waiting without a timer.
+    EXPECT_FALSE(listener->idleTimerActive());
+    clock.advance(2000);
+    EXPECT_TRUE(results.isEmpty());
+    enter();
+    settle();
+    EXPECT_EQ(results, QStringList{thousand});
+}
+
+TEST_F(ScannerListenerTest, aFocusedFieldShowsTheKeysAndTheCodeIsStillPublished)
+{
+    QQuickItem *field = harness.find(QStringLiteral("field"));
+    field->forceActiveFocus();
+    type(QStringLiteral("A7X-204"));
+    enter();
+    settle();
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("A7X-204"));
+    EXPECT_EQ(results, QStringList{QStringLiteral("A7X-204")});
+}
+
+TEST_F(ScannerListenerTest, backspaceTrimmingTabsAndEmptyBursts)
+{
+    type(QStringLiteral("abc"));
+    click(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(listener->buffer(), QStringLiteral("ab"));
+    EXPECT_FALSE(listener->idleTimerActive());
+    EXPECT_EQ(log.matching(QStringLiteral("退格处理，当前长度: 2")).size(), 1);
+    clock.advance(2000);
+    EXPECT_TRUE(results.isEmpty()) << "a held burst waits for Enter or the next key";
+    enter();
+    settle();
+    EXPECT_EQ(results, QStringList{QStringLiteral("ab")});
+
+    log.clear();
+    click(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_TRUE(log.matching(QStringLiteral("退格处理")).isEmpty());
+    enter();
+    EXPECT_EQ(log.matching(QStringLiteral("扫码结果为空，忽略发送")).size(), 1);
+
+    results.clear();
+    type(QStringLiteral("  ab12 "));
+    enter();
+    type(QStringLiteral("ab\t12"));
+    enter();
+    settle();
+    EXPECT_EQ(results, (QStringList{QStringLiteral("ab12"), QStringLiteral("ab\t12")}));
+}
+
+TEST_F(ScannerListenerTest, scannedCodesAreLoggedMasked)
+{
+    type(QStringLiteral("134567890123456789"));
+    enter();
+    settle();
+    EXPECT_EQ(log.matching(QStringLiteral("扫码完成: 1345**********6789")).size(), 1);
+    EXPECT_TRUE(log.matching(QStringLiteral("4567890123")).isEmpty());
+}
+
+} // namespace
