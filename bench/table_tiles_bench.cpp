@@ -4,6 +4,7 @@
 // is swapped (every elapsed-time text on screen rebuilt and drawn).
 // BM_IdleCpuBetweenMinutes: one second of the event loop with the app-wide timer running and
 // nothing else happening; the counter "cpu_percent" is the process CPU time over that second.
+#include "bench_main.h"
 #include "fake_clock.h"
 #include "global/controller_registry.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
@@ -183,14 +184,4 @@ BENCHMARK(BM_IdleCpuBetweenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3
 
 } // namespace table_tiles_bench
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+CASHIER_GUI_BENCHMARK_MAIN()

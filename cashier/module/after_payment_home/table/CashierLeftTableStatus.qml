@@ -20,11 +20,13 @@ Rectangle {
     ]
 
     component Dashes: Row {
-        spacing: 3 * panel.u
+        id: dashes
+        property real unit: 1
+        spacing: 3 * unit
         clip: true
         Repeater {
             model: 40
-            Rectangle { width: 4 * panel.u; height: 1; color: "#D1D4D5" }
+            Rectangle { width: 4 * dashes.unit; height: 1; color: "#D1D4D5" }
         }
     }
 
@@ -84,7 +86,7 @@ Rectangle {
                     font.pixelSize: 12 * panel.u
                     color: "#5C6370"
                 }
-                Dashes { width: parent.width }
+                Dashes { width: parent.width; unit: panel.u }
                 Text {
                     objectName: "tableSettleAmount"
                     text: CurrencySymbol.moneyText(panel.logic ? panel.logic.settleAmountTotal : 0)
@@ -119,7 +121,7 @@ Rectangle {
                     label: qsTrId("tableChange")
                     onTapped: if (panel.operations) panel.operations.tapOperation(false)
                 }
-                Dashes { width: parent.width }
+                Dashes { width: parent.width; unit: panel.u }
                 TableOperationButton {
                     objectName: "tableCombine"
                     width: parent.width

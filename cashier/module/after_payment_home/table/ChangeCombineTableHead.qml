@@ -18,12 +18,13 @@ Item {
         id: arrow
         property string glyph
         property bool enabledHere
+        property real unit: 1
         signal tapped()
-        width: 30 * head.u
-        height: 30 * head.u
-        radius: 4 * head.u
+        width: 30 * unit
+        height: 30 * unit
+        radius: 4 * unit
         color: "#F3F7F8"
-        Text { anchors.centerIn: parent; text: arrow.glyph; font.pixelSize: 14 * head.u; color: arrow.enabledHere ? "#292C38" : "#C8CDD4" }
+        Text { anchors.centerIn: parent; text: arrow.glyph; font.pixelSize: 14 * arrow.unit; color: arrow.enabledHere ? "#292C38" : "#C8CDD4" }
         MouseArea { anchors.fill: parent; onClicked: arrow.tapped() }
     }
 
@@ -32,6 +33,7 @@ Item {
         objectName: head.headName + "Previous"
         anchors.verticalCenter: parent.verticalCenter
         glyph: "<"
+        unit: head.u
         enabledHere: head.selected > 0
         onTapped: if (head.logic) head.logic.previous(head.headName)
     }
@@ -71,6 +73,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         glyph: ">"
+        unit: head.u
         enabledHere: head.selected < head.names.length - 1
         onTapped: if (head.logic) head.logic.next(head.headName)
     }

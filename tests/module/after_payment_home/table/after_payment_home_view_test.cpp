@@ -13,6 +13,7 @@
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
+#include "pub/manager/app_global_timer_manager.h"
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
@@ -60,6 +61,8 @@ struct TableViewTest : TableScreenTest {
         TableScreenTest::SetUp();
         MqttConfig::setSource(&pushSource);
         AfterPaymentHomeState::exitProgram() = [this](int code) { exits.push_back(code); };
+        // As at start: the tiles' minute value comes from the app-wide timer, here on the fake clock.
+        AppGlobalTimerManager::instance().startTimer();
     }
     // The pages leave before the root view goes (to a route without a splash that would wait).
     void closeRoot()
@@ -173,6 +176,10 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A03"), "tableCardAmount"), QStringLiteral("￥128.50"));
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardStatus"), QString());
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardGuests"), zh ? QStringLiteral("4人") : QStringLiteral("4 guests"));
+        // The amounts of the tables to settle are computed after the load.
+        clock.advance(ListCashierTableLogic::settleDelayMs);
+        ASSERT_TRUE(until([&] { return table("T9")->settleAmount.has_value(); }));
+        settle();
         // The counts stand beside the labels in Chinese only.
         EXPECT_EQ(textIn(QStringLiteral("tableFilter3"), "label"), zh ? QStringLiteral("待结账 (2)") : QStringLiteral("To settle"));
         EXPECT_EQ(textIn(QStringLiteral("tableFilter0"), "label"), zh ? QStringLiteral("全部状态 (9)") : QStringLiteral("All statuses"));

@@ -5,6 +5,7 @@
 
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
+#include "module/after_payment_home/table/table_open_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/service/cache_service.h"
