@@ -351,12 +351,15 @@ QCoro::Task<bool> ChangeCombineTableLogic::requestChangeOrderTable(ChangeTableFr
     const QString sourceId = ccText(source->tableId);
     const QString targetId = ccText(target->tableId);
     const QString orderId = ccText(source->busiOrderId);
-    const bool changed = co_await NetworkRepository::instance().changeOrderTable(orderId, sourceId, targetId);
+    // The calls are made before their answers are awaited: no temporary of the call lives across the wait.
+    QCoro::Task<bool> changing = NetworkRepository::instance().changeOrderTable(orderId, sourceId, targetId);
+    const bool changed = co_await std::move(changing);
     if (!changed)
         co_return false;
     ccToast("change_table_success");
-    std::optional<VerificationCouponFirstList> coupons =
-        co_await NetworkRepository::instance().verificationCouponFirstList(targetId);
+    QCoro::Task<std::optional<VerificationCouponFirstList>> query =
+        NetworkRepository::instance().verificationCouponFirstList(targetId);
+    std::optional<VerificationCouponFirstList> coupons = co_await std::move(query);
     if (coupons && coupons->rows && !coupons->rows->isEmpty())
         CacheService::instance().updateCouponListByTableId({sourceId}, *coupons->rows);
     if (from == ChangeTableFromType::tableList) {
@@ -431,8 +434,9 @@ QCoro::Task<bool> ChangeCombineTableLogic::requestCombineOrderTable()
     const QStringList origins = getCombineTableIds();
     const QString targetId = ccText(target->tableId);
     const QString cashierId = LocalRepository::instance().getCashierId();
-    NetResult<PlainBaseResult> answer =
-        co_await NetworkRepository::instance().combineOrderTable(cashierId, origins, targetId);
+    QCoro::Task<NetResult<PlainBaseResult>> combining =
+        NetworkRepository::instance().combineOrderTable(cashierId, origins, targetId);
+    NetResult<PlainBaseResult> answer = co_await std::move(combining);
     if (answer && answer->has_value()) {
         tableGoodsListMerge(targetId, origins);
         order_meal_out::showSubBannerPage();
@@ -450,8 +454,9 @@ QCoro::Task<> ChangeCombineTableLogic::startFromTableScreen(ChangeCombineTableTy
     const bool combine = type == ChangeCombineTableType::combine;
     const QString title = Messages::text(combine ? QStringLiteral("account_authorization_tableMerge")
                                                  : QStringLiteral("account_authorization_tableExchange"));
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+    QCoro::Task<bool> asking = StaffPermissionHelper::staffPermissionQuery(
         title, combine ? StaffPermissionType::tableMerge : StaffPermissionType::tableExchange);
+    const bool allowed = co_await std::move(asking);
     if (!allowed || !self)
         co_return;
     resetAllSettleTableList();
@@ -461,7 +466,8 @@ QCoro::Task<> ChangeCombineTableLogic::startFromTableScreen(ChangeCombineTableTy
         ccToast(combine ? "tableCombineNoneTableToCombineTips" : "tableChangeNoneTableToChangeTips");
         co_return;
     }
-    co_await AfterPaymentDialogUtils::showSelectNeedChangeTable(type);
+    QCoro::Task<> picking = AfterPaymentDialogUtils::showSelectNeedChangeTable(type);
+    co_await std::move(picking);
 }
 
 QCoro::Task<> ChangeCombineTableLogic::nextStep(ChangeCombineTableType type)
@@ -519,11 +525,12 @@ QCoro::Task<> ChangeCombineTableLogic::confirmCombine()
     }
     auto confirmed = std::make_shared<bool>(false);
     const QString message = Messages::text(QStringLiteral("tableCombineTableSecondConfirmAlertContent"));
-    const QString cancel = Messages::text(QStringLiteral("cancel"));
-    const QString confirm = Messages::text(QStringLiteral("tableChangeCombineConfirm"));
-    const QString title = Messages::text(QStringLiteral("reminder"));
-    co_await DialogUtils::showSampleAlertDialog(message, cancel, DialogAction([confirmed] { *confirmed = true; }), confirm,
-                                                title);
+    const std::optional<QString> cancel = Messages::text(QStringLiteral("cancel"));
+    const std::optional<QString> confirm = Messages::text(QStringLiteral("tableChangeCombineConfirm"));
+    const std::optional<QString> title = Messages::text(QStringLiteral("reminder"));
+    const DialogAction onConfirm([confirmed] { *confirmed = true; });
+    QCoro::Task<> alert = DialogUtils::showSampleAlertDialog(message, cancel, onConfirm, confirm, title);
+    co_await std::move(alert);
     if (!*confirmed || !self)
         co_return;
     const bool combined = co_await requestCombineOrderTable();

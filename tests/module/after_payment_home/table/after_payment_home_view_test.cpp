@@ -145,6 +145,23 @@ struct TableViewTest : TableScreenTest {
         QQuickItem *item = onScreen(name);
         return item && harness->click(item);
     }
+    // The item of that name inside the named container on screen (a dialog or the search page
+    // over the grid, whose tiles share their names with the grid's).
+    QQuickItem *inside(const QString &container, const QString &name) const
+    {
+        QQuickItem *c = onScreen(container);
+        if (!c)
+            return nullptr;
+        for (QQuickItem *item : harness->findAll(name))
+            if (c->isAncestorOf(item) && item->isVisible())
+                return item;
+        return nullptr;
+    }
+    bool tapIn(const QString &container, const QString &name)
+    {
+        QQuickItem *item = inside(container, name);
+        return item && harness->click(item);
+    }
     void shot(const QString &name)
     {
         harness->processEvents();
@@ -420,35 +437,29 @@ TEST_F(TableViewTest, ChangeAndCombineDialogsPickWithVeilsInBothLanguages)
         ASSERT_TRUE(tap(QStringLiteral("tableCombine")));
         settle();
         ASSERT_TRUE(onScreen(QStringLiteral("selectNeedChangeTable")));
-        ASSERT_TRUE(tap(QStringLiteral("tableCard_A03")));
-        ASSERT_TRUE(tap(QStringLiteral("tableCard_V02")));
+        const QString pick = QStringLiteral("selectNeedChangeTable");
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("tableCard_A03")));
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("tableCard_V02")));
         settle();
-        EXPECT_TRUE(onScreen(QStringLiteral("changeCombineVeil_A03")));
-        EXPECT_TRUE(onScreen(QStringLiteral("changeCombineVeil_V02")));
+        EXPECT_TRUE(inside(pick, QStringLiteral("changeCombineVeil_A03")));
+        EXPECT_TRUE(inside(pick, QStringLiteral("changeCombineVeil_V02")));
         shot(QStringLiteral("table_pick_combine") + suffix);
-        ASSERT_TRUE(tap(QStringLiteral("changeCombinePrimary")));
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("changeCombinePrimary")));
         settle();
-        QQuickItem *combineDialog = onScreen(QStringLiteral("selectToCombineTable"));
-        ASSERT_TRUE(combineDialog);
+        const QString target = QStringLiteral("selectToCombineTable");
+        ASSERT_TRUE(onScreen(target));
         EXPECT_EQ(ops->selectTableCodeList.size(), 2);
-        EXPECT_FALSE(onScreen(QStringLiteral("changeCombineVeil_A03"))) << "the target dialog starts without a target";
-        const auto inside = [&](QQuickItem *container, const char *name) -> QQuickItem * {
-            for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
-                if (container->isAncestorOf(item))
-                    return item;
-            return nullptr;
-        };
-        ASSERT_TRUE(inside(combineDialog, "tableCard_V02"));
-        ASSERT_TRUE(harness->click(inside(combineDialog, "tableCard_V02")));
+        EXPECT_FALSE(inside(target, QStringLiteral("changeCombineVeil_A03"))) << "the target dialog starts without a target";
+        ASSERT_TRUE(tapIn(target, QStringLiteral("tableCard_V02")));
         settle();
         EXPECT_EQ(ops->getCombineTargetTable()->codeDesc, QStringLiteral("V02"));
         shot(QStringLiteral("table_combine_target") + suffix);
         // Back: the picking dialog with its marks as they were; then close it.
-        ASSERT_TRUE(harness->click(inside(combineDialog, "changeCombineSecond")));
+        ASSERT_TRUE(tapIn(target, QStringLiteral("changeCombineSecond")));
         settle();
-        EXPECT_FALSE(onScreen(QStringLiteral("selectToCombineTable")));
-        EXPECT_TRUE(onScreen(QStringLiteral("changeCombineVeil_A03")));
-        ASSERT_TRUE(tap(QStringLiteral("changeCombineClose")));
+        EXPECT_FALSE(onScreen(target));
+        EXPECT_TRUE(inside(pick, QStringLiteral("changeCombineVeil_A03")));
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("changeCombineClose")));
         settle();
         EXPECT_FALSE(onScreen(QStringLiteral("selectNeedChangeTable")));
 
@@ -456,18 +467,20 @@ TEST_F(TableViewTest, ChangeAndCombineDialogsPickWithVeilsInBothLanguages)
         ASSERT_TRUE(tap(QStringLiteral("tableChange")));
         settle();
         ASSERT_TRUE(onScreen(QStringLiteral("selectNeedChangeTable")));
-        EXPECT_FALSE(onScreen(QStringLiteral("changeCombineVeil_A03"))) << "the marks were cleared on opening";
-        ASSERT_TRUE(tap(QStringLiteral("tableCard_A03")));
+        EXPECT_FALSE(inside(pick, QStringLiteral("changeCombineVeil_A03"))) << "the marks were cleared on opening";
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("tableCard_A03")));
         settle();
+        EXPECT_TRUE(inside(pick, QStringLiteral("changeCombineVeil_A03")));
         shot(QStringLiteral("table_pick_change") + suffix);
-        ASSERT_TRUE(tap(QStringLiteral("changeCombinePrimary")));
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("changeCombinePrimary")));
         settle();
-        ASSERT_TRUE(onScreen(QStringLiteral("selectToChangeTable")));
-        ASSERT_TRUE(tap(QStringLiteral("SelectToChangeTableHeadTab2")));
+        const QString changeTarget = QStringLiteral("selectToChangeTable");
+        ASSERT_TRUE(onScreen(changeTarget));
+        ASSERT_TRUE(tapIn(changeTarget, QStringLiteral("SelectToChangeTableHeadTab2")));
         settle();
-        ASSERT_TRUE(tap(QStringLiteral("tableCard_V01")));
+        ASSERT_TRUE(tapIn(changeTarget, QStringLiteral("tableCard_V01")));
         settle();
-        EXPECT_TRUE(onScreen(QStringLiteral("changeCombineVeil_V01")));
+        EXPECT_TRUE(inside(changeTarget, QStringLiteral("changeCombineVeil_V01")));
         EXPECT_EQ(ops->getChangeTargetTable()->codeDesc, QStringLiteral("V01"));
         shot(QStringLiteral("table_change_target") + suffix);
         for (const QString &w : harness->warnings())
@@ -497,9 +510,9 @@ TEST_F(TableViewTest, ASearchWithoutMatchesSaysSoAndATapLeavesTheSearchMode)
         box->updateSpuList(QStringLiteral("V0"));
         clock.advance(TableSearchBoxLogic::debounceMs);
         settle();
-        ASSERT_TRUE(onScreen(QStringLiteral("tableCard_V02")));
+        ASSERT_TRUE(inside(QStringLiteral("tableSearchOverlay"), QStringLiteral("tableCard_V02")));
         EXPECT_FALSE(onScreen(QStringLiteral("notFoundTable")));
-        ASSERT_TRUE(tap(QStringLiteral("tableCard_V02")));
+        ASSERT_TRUE(tapIn(QStringLiteral("tableSearchOverlay"), QStringLiteral("tableCard_V02")));
         settle();
         EXPECT_FALSE(box->isSearching());
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
