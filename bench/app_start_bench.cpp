@@ -4,6 +4,7 @@
 // the root view (the splash page) has drawn its first frame; the time is the whole process run.
 // BM_RootViewFirstFrame measures the in-process part: loading the main window with its root view
 // until the first frame is swapped.
+#include "bench_main.h"
 #include "fake_clock.h"
 #include "global/app_navigator.h"
 
@@ -78,14 +79,4 @@ void BM_RootViewFirstFrame(benchmark::State &state)
 BENCHMARK(BM_RootViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+CASHIER_GUI_BENCHMARK_MAIN()

@@ -4,6 +4,8 @@
 // one application for the whole run, then every benchmark the command line selects.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStandardPaths>
 #include <benchmark/benchmark.h>
 
 inline int runBenchmarks(int argc, char **argv)
@@ -18,5 +20,16 @@ inline int runBenchmarks(int argc, char **argv)
     int main(int argc, char **argv)                                                                         \
     {                                                                                                       \
         QCoreApplication app(argc, argv);                                                                   \
+        return runBenchmarks(argc, argv);                                                                   \
+    }
+
+// The same for benchmarks that draw views: offscreen unless a platform is set, test paths.
+#define CASHIER_GUI_BENCHMARK_MAIN()                                                                         \
+    int main(int argc, char **argv)                                                                         \
+    {                                                                                                       \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                        \
+        QStandardPaths::setTestModeEnabled(true);                                                           \
+        QGuiApplication app(argc, argv);                                                                    \
         return runBenchmarks(argc, argv);                                                                   \
     }

@@ -69,6 +69,7 @@ Item {
                 anchors.fill: parent
                 visible: page.searchBox !== null && page.searchBox.showsOverlay
                 search: page.search
+                searchBox: page.searchBox
                 tables: page.logic
                 u: page.u
             }

@@ -1,90 +1,133 @@
 import QtQuick
 import Cashier
 
-// The state panel: the filter by status with its counts, and the tables waiting for payment.
+// The left column of the table screen: the status filters with the counts of the area shown, the
+// tables waiting for settlement (while the shop shows remaining amounts) and the table operations.
 Rectangle {
     id: panel
     property var logic: null
-    property real u: 1
+    property var operations: Controllers.find("ChangeCombineTableLogic")
+    property real u: ScreenScale.factor
     color: "#F1F7F9"
 
+    // Order, label key, count, status colour, selected background, selected label colour, dot rim.
     readonly property var filters: [
-        { key: "allStatuses", count: logic ? logic.allCount : 0, colour: "#1990FF" },
-        { key: "vacantTable", count: logic ? logic.freeCount : 0, colour: "#D9D9D9" },
-        { key: "toBePlaced", count: logic ? logic.orderingCount : 0, colour: "#05CDAA" },
-        { key: "accountEnRoute", count: logic ? logic.toSettleCount : 0, colour: "#FF8E3D" },
-        { key: "notCleaned", count: logic ? logic.toClearCount : 0, colour: "#A1B4CB" }
+        { key: "allStatuses", count: logic ? logic.allCount : 0, colour: "#292C38", back: "#E9E9EB", ink: "#292C38", rim: undefined },
+        { key: "vacantTable", count: logic ? logic.freeCount : 0, colour: "#FFFFFF", back: "#E9E9EB", ink: "#5C6370", rim: "#C2BEBE" },
+        { key: "toBePlaced", count: logic ? logic.orderingCount : 0, colour: "#05CDAA", back: "#E6FAF6", ink: "#05CDAA", rim: undefined },
+        { key: "accountEnRoute", count: logic ? logic.toSettleCount : 0, colour: "#FF8E3D", back: "#FFF3EB", ink: "#FF8E3D", rim: undefined },
+        { key: "notCleaned", count: logic ? logic.toClearCount : 0, colour: "#A1B4CB", back: "#F1F4F7", ink: "#7C8FA8", rim: undefined }
     ]
 
+    component Dashes: Row {
+        id: dashes
+        property real unit: 1
+        spacing: 3 * unit
+        clip: true
+        Repeater {
+            model: 40
+            Rectangle { width: 4 * dashes.unit; height: 1; color: "#D1D4D5" }
+        }
+    }
+
     Column {
-        anchors.fill: parent
-        anchors.margins: 8 * panel.u
-        spacing: 8 * panel.u
+        x: 10 * panel.u
+        y: 10 * panel.u
+        width: parent.width - 20 * panel.u
+        spacing: 10 * panel.u
+
         Repeater {
             model: panel.filters
-            delegate: Rectangle {
+            delegate: TableStatusButton {
                 required property var modelData
                 required property int index
                 objectName: "tableFilter" + index
-                readonly property bool chosen: panel.logic !== null && panel.logic.tableState === index
                 width: parent.width
-                height: 40 * panel.u
-                radius: 5 * panel.u
-                color: chosen ? "#D1E9FF" : "#FFFFFF"
-                border.color: chosen ? "#1990FF" : "#E4E8EA"
-                Rectangle {
-                    x: 8 * panel.u
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 8 * panel.u; height: width; radius: width / 2
-                    color: modelData.colour
-                }
+                u: panel.u
+                selected: panel.logic !== null && panel.logic.tableState === index
+                label: panel.logic ? panel.logic.filterLabel(qsTrId(modelData.key), modelData.count) : qsTrId(modelData.key)
+                statusColour: modelData.colour
+                selectedBackground: modelData.back
+                selectedLabelColour: modelData.ink
+                labelColour: index === 0 ? "#292C38" : "#8A8F99"
+                dotRim: modelData.rim
+                onTapped: if (panel.logic) panel.logic.changeTableState(index)
+            }
+        }
+
+        Rectangle {
+            objectName: "tableSettleSummary"
+            visible: TableRemainAmount.on
+            width: parent.width
+            height: summary.implicitHeight + 20 * panel.u
+            radius: 6 * panel.u
+            color: "#FFFFFF"
+            Column {
+                id: summary
+                x: 10 * panel.u
+                y: 10 * panel.u
+                width: parent.width - 20 * panel.u
+                spacing: 6 * panel.u
                 Text {
-                    x: 22 * panel.u
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId(modelData.key)
-                    font.pixelSize: 11 * panel.u
-                    color: "#292C38"
-                }
-                Text {
-                    objectName: "tableFilterCount" + index
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8 * panel.u
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.count
-                    font.pixelSize: 12 * panel.u
+                    text: qsTrId("table_settle_accounts_title") + ":"
+                    font.pixelSize: 13 * panel.u
                     font.bold: true
                     color: "#292C38"
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: if (panel.logic) panel.logic.tableState = index
+                Text {
+                    objectName: "tableSettleCounts"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.StyledText
+                    text: "<font color='#1990FF' size='5'><b>" + (panel.logic ? panel.logic.settleTableCount : 0) + "</b></font> "
+                          + qsTrId("table_settle_table_title") + " <font color='#1990FF' size='5'><b>"
+                          + (panel.logic ? panel.logic.settlePeopleCount : 0) + "</b></font> "
+                          + qsTrId("table_settle_table_people_title")
+                    font.pixelSize: 12 * panel.u
+                    color: "#5C6370"
+                }
+                Dashes { width: parent.width; unit: panel.u }
+                Text {
+                    objectName: "tableSettleAmount"
+                    text: CurrencySymbol.moneyText(panel.logic ? panel.logic.settleAmountTotal : 0)
+                    font.pixelSize: 18 * panel.u
+                    font.bold: true
+                    color: "#FF8E3D"
                 }
             }
         }
+
         Rectangle {
-            objectName: "tableSettleSummary"
             width: parent.width
-            height: 64 * panel.u
-            radius: 5 * panel.u
+            height: operationsColumn.implicitHeight + 20 * panel.u
+            radius: 6 * panel.u
             color: "#FFFFFF"
             Column {
-                anchors.centerIn: parent
-                spacing: 4 * panel.u
+                id: operationsColumn
+                x: 10 * panel.u
+                y: 10 * panel.u
+                width: parent.width - 20 * panel.u
+                spacing: 8 * panel.u
                 Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTrId("accountEnRoute") + " " + (panel.logic ? panel.logic.settleTableCount : 0)
-                          + " · " + qsTrId("howManyPeople").replace("%s", panel.logic ? panel.logic.settlePeopleCount : 0)
-                    font.pixelSize: 10 * panel.u
-                    color: "#5C6370"
-                }
-                Text {
-                    objectName: "tableSettleAmount"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: TableRemainAmount.on
-                    text: CurrencySymbol.moneyText(panel.logic ? panel.logic.settleAmountTotal : 0)
-                    font.pixelSize: 14 * panel.u
+                    text: qsTrId("tableOperation") + ":"
+                    font.pixelSize: 13 * panel.u
                     font.bold: true
-                    color: "#FF8E3D"
+                    color: "#292C38"
+                }
+                TableOperationButton {
+                    objectName: "tableChange"
+                    width: parent.width
+                    u: panel.u
+                    label: qsTrId("tableChange")
+                    onTapped: if (panel.operations) panel.operations.tapOperation(false)
+                }
+                Dashes { width: parent.width; unit: panel.u }
+                TableOperationButton {
+                    objectName: "tableCombine"
+                    width: parent.width
+                    u: panel.u
+                    label: qsTrId("tableCombine")
+                    onTapped: if (panel.operations) panel.operations.tapOperation(true)
                 }
             }
         }

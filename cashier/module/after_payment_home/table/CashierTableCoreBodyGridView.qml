@@ -1,7 +1,7 @@
 import QtQuick
 import Cashier
 
-// The grid of list mode: one page per area, swiped sideways; six table cards a row on each page.
+// The grid of list mode: one page per area, swiped sideways; six tiles a row on each page.
 ListView {
     id: pages
     objectName: "tableGridPages"
@@ -28,18 +28,22 @@ ListView {
         width: pages.width
         height: pages.height
         clip: true
+        // Six cells of 146 x 96 a row with gaps of 6.
         cellWidth: width / 6
-        cellHeight: cellWidth * 96 / 146
+        cellHeight: (cellWidth - 6 * pages.u) * 96 / 146 + 6 * pages.u
         boundsBehavior: Flickable.DragOverBounds
         model: pages.logic ? (pages.logic.revision, pages.logic.tableCards(index)) : []
         delegate: Item {
             required property var modelData
             width: grid.cellWidth
             height: grid.cellHeight
-            TableWidget {
+            StandardTableTile {
                 anchors.fill: parent
-                anchors.margins: 3 * pages.u
+                anchors.rightMargin: 6 * pages.u
+                anchors.bottomMargin: 6 * pages.u
                 card: parent.modelData
+                withAmount: true
+                withReverse: true
                 u: pages.u
                 onTapped: pages.logic.tapTable(parent.modelData.tableId)
             }

@@ -1,42 +1,54 @@
 import QtQuick
 import Cashier
 
-// The search overlay: the tables that match the search text, as cards over the table list.
+// The search results over the table list: the matching tables as tiles, each doing what it does
+// in the table grid once the search box went back to its hint.
 Rectangle {
     id: overlay
     property var search: null
+    property var searchBox: null
     property var tables: null
-    property real u: 1
+    property real u: ScreenScale.factor
     color: "#F1F7F9"
 
     readonly property var cards: search ? (search.revision, tables ? tables.revision : 0, search.resultCards()) : []
 
     Text {
+        objectName: "notFoundTable"
         anchors.centerIn: parent
         visible: overlay.cards.length === 0
-        text: qsTrId("tableSearchNoResult")
-        font.pixelSize: 13 * overlay.u
-        color: "#8A8F99"
+        text: qsTrId("notFoundTable")
+        font.pixelSize: 17 * overlay.u
+        font.bold: true
+        color: "#292C38"
     }
     GridView {
         id: grid
         objectName: "tableSearchResults"
         anchors.fill: parent
-        anchors.margins: 6 * overlay.u
+        anchors.topMargin: 6 * overlay.u
         clip: true
         cellWidth: width / 6
-        cellHeight: cellWidth * 96 / 146
+        cellHeight: (cellWidth - 6 * overlay.u) * 96 / 146 + 6 * overlay.u
+        boundsBehavior: Flickable.DragOverBounds
         model: overlay.cards
         delegate: Item {
             required property var modelData
             width: grid.cellWidth
             height: grid.cellHeight
-            TableWidget {
+            StandardTableTile {
                 anchors.fill: parent
-                anchors.margins: 3 * overlay.u
+                anchors.rightMargin: 6 * overlay.u
+                anchors.bottomMargin: 6 * overlay.u
                 card: parent.modelData
+                withAmount: true
                 u: overlay.u
-                onTapped: if (overlay.tables) overlay.tables.tapTable(parent.modelData.tableId)
+                onTapped: {
+                    if (overlay.searchBox)
+                        overlay.searchBox.switchState(false)
+                    if (overlay.tables)
+                        overlay.tables.tapTable(parent.modelData.tableId)
+                }
             }
         }
     }

@@ -1,76 +1,129 @@
 import QtQuick
 import Cashier
 
-// One table card, coloured by its status: name, status text, guests, time since the last change
-// and, for a table to settle while the shop shows them, the amount left to pay.
+// One table as every grid of tables draws it: its name, its status, its guests, the time since its
+// order started and, on demand, the amount left to pay; the colour is the status.
 Rectangle {
     id: tile
-    property var card: ({})
-    property real u: 1
+    required property string name
+    required property string statusLabel
+    required property var guests
+    // Milliseconds since the epoch; null or undefined: no timer.
+    property var startTime: null
+    property color colour: "#FFFFFF"
+    property string reverseFlag: ""
+    property bool showRemainAmount: false
+    property var remainAmount: null
+    property real u: ScreenScale.factor
     signal tapped()
 
-    readonly property string status: card.tableStatus !== undefined ? card.tableStatus : ""
-    readonly property bool known: status === "0" || status === "1" || status === "2" || status === "3"
-    readonly property bool light: status === "0"
-    readonly property color textColour: light ? "#292C38" : "#FFFFFF"
-    objectName: "tableCard_" + (card.codeDesc !== undefined ? card.codeDesc : "")
-    visible: known
-    radius: 6 * u
-    color: ({ "0": "#FFFFFF", "1": "#05CDAA", "2": "#FF8E3D", "3": "#A1B4CB" })[status] || "#FFFFFF"
-    border.color: light ? "#D9D9D9" : color
+    readonly property bool plain: statusLabel === ""
+    readonly property color ink: plain ? "#292C38" : "#FFFFFF"
+    readonly property bool timed: startTime !== null && startTime !== undefined
 
-    Text {
-        objectName: "tableCardName"
-        x: 10 * tile.u; y: 8 * tile.u
-        width: parent.width - 20 * tile.u
-        elide: Text.ElideRight
-        text: tile.card.codeDesc !== undefined ? tile.card.codeDesc : ""
-        font.pixelSize: 15 * tile.u
-        font.bold: true
-        color: tile.textColour
-    }
-    Text {
-        objectName: "tableCardStatus"
-        x: 10 * tile.u
-        y: 30 * tile.u
-        text: ({ "1": qsTrId("toBePlaced"), "2": qsTrId("accountEnRoute"), "3": qsTrId("notCleaned") })[tile.status] || ""
-        font.pixelSize: 10 * tile.u
-        color: tile.textColour
-    }
-    Text {
-        objectName: "tableCardAmount"
-        anchors.right: parent.right
-        anchors.rightMargin: 10 * tile.u
-        y: 30 * tile.u
-        visible: tile.status === "2" && TableRemainAmount.on && tile.card.settleAmount !== undefined
-        text: visible ? CurrencySymbol.moneyText(tile.card.settleAmount) : ""
-        font.pixelSize: 11 * tile.u
-        font.bold: true
-        color: tile.textColour
-    }
-    Text {
-        objectName: "tableCardGuests"
-        x: 10 * tile.u
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8 * tile.u
-        text: qsTrId("howManyPeople").replace("%s", tile.card.guests !== undefined ? tile.card.guests : 0)
-        font.pixelSize: 10 * tile.u
-        color: tile.textColour
-    }
-    Text {
-        objectName: "tableCardTime"
-        anchors.right: parent.right
-        anchors.rightMargin: 10 * tile.u
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8 * tile.u
-        visible: tile.status === "1" || tile.status === "2"
-        text: qsTrId("tableMinutes").replace("%s", tile.card.minutes !== undefined ? tile.card.minutes : 0)
-        font.pixelSize: 10 * tile.u
-        color: tile.textColour
+    objectName: "tableCard_" + name
+    radius: 6 * u
+    color: colour
+    border.width: plain ? 1 : 0
+    border.color: "#E4E8EA"
+
+    Item {
+        anchors.fill: parent
+        anchors.margins: 6 * tile.u
+
+        Text {
+            objectName: "tableCardName"
+            width: parent.width - (badge.visible ? badge.width + 4 * tile.u : 0)
+            text: tile.name
+            font.pixelSize: 18 * tile.u
+            font.bold: true
+            elide: Text.ElideRight
+            color: tile.ink
+        }
+        Rectangle {
+            id: badge
+            objectName: "tableCardReverse"
+            visible: tile.reverseFlag === "1"
+            anchors.right: parent.right
+            width: badgeText.implicitWidth + 6 * tile.u
+            height: badgeText.implicitHeight + 2 * tile.u
+            radius: 2 * tile.u
+            color: Qt.rgba(1, 1, 1, 0.2)
+            Text {
+                id: badgeText
+                anchors.centerIn: parent
+                text: qsTrId("reverse_word2_icon")
+                font.pixelSize: 9 * tile.u
+                color: "#FFFFFF"
+            }
+        }
+        Column {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            spacing: 2 * tile.u
+            Item {
+                visible: !tile.plain
+                width: parent.width
+                height: statusText.implicitHeight
+                Text {
+                    id: statusText
+                    objectName: "tableCardStatus"
+                    width: parent.width - (amount.visible ? amount.implicitWidth + 4 * tile.u : 0)
+                    text: tile.statusLabel
+                    font.pixelSize: 12 * tile.u
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    color: "#FFFFFF"
+                }
+                Text {
+                    id: amount
+                    objectName: "tableCardAmount"
+                    visible: tile.showRemainAmount
+                    anchors.right: parent.right
+                    text: visible ? CurrencySymbol.moneyText(tile.remainAmount === null || tile.remainAmount === undefined ? 0 : tile.remainAmount) : ""
+                    font.pixelSize: 12 * tile.u
+                    font.bold: true
+                    color: "#FFFFFF"
+                }
+            }
+            Item {
+                width: parent.width
+                height: Math.max(guestsText.implicitHeight, 12 * tile.u)
+                Text {
+                    id: guestsText
+                    objectName: "tableCardGuests"
+                    width: parent.width - (timer.visible ? timer.width + 4 * tile.u : 0)
+                    text: qsTrId("howManyPeople").replace("%s", tile.guests)
+                    font.pixelSize: 12 * tile.u
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: tile.plain ? "#8A8F99" : "#FFFFFF"
+                }
+                Row {
+                    id: timer
+                    visible: tile.timed
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    spacing: 2 * tile.u
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "assets/images/shalou_icon.png"
+                        width: 10 * tile.u
+                        height: 12 * tile.u
+                        tint: "#FFFFFF"
+                    }
+                    Loader {
+                        anchors.verticalCenter: parent.verticalCenter
+                        active: tile.timed
+                        sourceComponent: TimeWidget { startTime: tile.startTime; u: tile.u }
+                    }
+                }
+            }
+        }
     }
     MouseArea {
         anchors.fill: parent
-        enabled: tile.known
         onClicked: tile.tapped()
     }
 }

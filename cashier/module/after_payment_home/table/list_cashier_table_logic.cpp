@@ -15,6 +15,7 @@
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/provider/table_remain_amount_notifier.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_clock.h"
@@ -60,6 +61,11 @@ void ListCashierTableLogic::registerType()
             if (isRegistered())
                 to()->singleTableCalculateSettleAmount(busiOrderId);
         };
+        // A change of the remaining-amount switch computes the tables' amounts again in dinner mode.
+        QObject::connect(&TableRemainAmountNotifier::instance(), &TableRemainAmountNotifier::changed, [] {
+            if (ShopManager::instance()._shopBusinessModeType == ShopBusinessModeType::dinner && isRegistered())
+                to()->calculateAllSettleAmounts();
+        });
         return true;
     }();
     Q_UNUSED(done)
@@ -605,13 +611,19 @@ void ListCashierTableLogic::_popToTable()
 
 // ---- for the views ----------------------------------------------------------------------------------
 
+QString ListCashierTableLogic::filterLabel(const QString &label, int count)
+{
+    if (Messages::canonicalLanguage(Messages::instance().languageCode()) != QStringLiteral("zh"))
+        return label;
+    return label + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
+
 QVariantList ListCashierTableLogic::tableCards(int page, bool filtered) const
 {
     QVariantList out;
     if (page < 0 || page >= stateGroups.size())
         return out;
     const QList<TablePtr> &list = filtered ? stateGroups.at(page).listOf(tableState) : stateGroups.at(page).allList;
-    const qint64 now = AppClock::currentMSecsSinceEpoch();
     for (const TablePtr &t : list) {
         const TableCodeViewElement shape = t->tableCodeViewElement.value_or(TableCodeViewElement());
         const auto num = [](const std::optional<QString> &s) {
@@ -619,22 +631,16 @@ QVariantList ListCashierTableLogic::tableCards(int page, bool filtered) const
             const double v = s.value_or(QString()).toDouble(&ok);
             return ok ? v : 0.0;
         };
-        const QString status = tableText(t->tableStatus);
-        out << QVariantMap{
-            {QStringLiteral("tableId"), tableText(t->tableId)},
-            {QStringLiteral("codeDesc"), tableText(t->codeDesc)},
-            {QStringLiteral("tableStatus"), status},
-            {QStringLiteral("guests"), status == TableUtile::stateFree ? t->peopleNum.value_or(0) : t->peopleNowNum.value_or(0)},
-            {QStringLiteral("minutes"), t->updateTime ? qMax<qint64>(0, (now - *t->updateTime) / 60000) : 0},
-            {QStringLiteral("settleAmount"), t->settleAmount ? QVariant(*t->settleAmount) : QVariant()},
-            {QStringLiteral("reverseOrderFlag"), tableText(t->reverseOrderFlag)},
-            {QStringLiteral("x"), num(shape.positionX)},
-            {QStringLiteral("y"), num(shape.positionY)},
-            {QStringLiteral("length"), num(shape.length)},
-            {QStringLiteral("width"), num(shape.width)},
-            {QStringLiteral("rotation"), num(shape.rotationAngle)},
-            {QStringLiteral("round"), shape.shapeType == QStringLiteral("2")},
-        };
+        QVariantMap card = standardTileFields(*t);
+        card.insert(QStringLiteral("settleAmount"), t->settleAmount ? QVariant(*t->settleAmount) : QVariant());
+        card.insert(QStringLiteral("reverseOrderFlag"), tableText(t->reverseOrderFlag));
+        card.insert(QStringLiteral("x"), num(shape.positionX));
+        card.insert(QStringLiteral("y"), num(shape.positionY));
+        card.insert(QStringLiteral("length"), num(shape.length));
+        card.insert(QStringLiteral("width"), num(shape.width));
+        card.insert(QStringLiteral("rotation"), num(shape.rotationAngle));
+        card.insert(QStringLiteral("round"), shape.shapeType == QStringLiteral("2"));
+        out << card;
     }
     return out;
 }

@@ -12,6 +12,9 @@
 #include <memory>
 #include <optional>
 
+enum class ChangeCombineTableType;
+enum class ChangeTableFromType;
+
 // Asking for the guest count (and commission staff) before a free table is opened.
 class TableOpenUtils {
 public:
@@ -44,6 +47,15 @@ public:
                                                                                QString title);
     // The question when a re-opened order is left unpaid: yes "checkout later", no "now".
     static QCoro::Task<std::optional<bool>> showAfterPaymentUnSettleAccountsTipsAlert();
+
+    // ---- change and combine (change_combine_dialogs.cpp) ----
+    // The picking dialog; `tableInfo` is the checkout's table, kept selected. Completes when it closes.
+    static QCoro::Task<> showSelectNeedChangeTable(ChangeCombineTableType type, std::shared_ptr<TableInfo> tableInfo = nullptr);
+    // The change's target dialog, and closing that one dialog.
+    static QCoro::Task<> showChangeToSelectTable(ChangeTableFromType from);
+    static void closeChangeToSelectTable();
+    // The combination's target dialog.
+    static QCoro::Task<> showCombineToSelectTable();
 };
 
 // The shop's staff list for the commission choice; kept after the dialog closes.

@@ -1,7 +1,7 @@
 // The table pushes of the order topic and the amounts left to pay of the tables to settle.
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
-#include "module/after_payment_home/table/table_remain_amount_notifier.h"
+#include "pub/provider/table_remain_amount_notifier.h"
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"

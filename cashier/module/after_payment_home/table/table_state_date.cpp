@@ -38,3 +38,34 @@ const QList<TablePtr> &TableStateDate::listOf(TableState state) const
     }
     return allList;
 }
+
+QVariantMap standardTileFields(const TableInfo &table)
+{
+    struct Look {
+        const char *status;
+        const char *key;
+        const char *colour;
+        bool timer;
+    };
+    static constexpr Look looks[] = {{"0", "", "#FFFFFF", false},
+                                     {"1", "toBePlaced", "#05CDAA", true},
+                                     {"2", "accountEnRoute", "#FF8E3D", true},
+                                     {"3", "notCleaned", "#A1B4CB", false}};
+    const QString status = table.tableStatus.value_or(QString());
+    QVariantMap out{{QStringLiteral("known"), false},
+                    {QStringLiteral("tableId"), table.tableId.value_or(QString())},
+                    {QStringLiteral("codeDesc"), table.codeDesc.value_or(QString())},
+                    {QStringLiteral("tableStatus"), status},
+                    {QStringLiteral("guests"), status == QLatin1String("0") ? table.peopleNum.value_or(0)
+                                                                           : table.peopleNowNum.value_or(0)}};
+    for (const Look &look : looks) {
+        if (status != QLatin1String(look.status))
+            continue;
+        out.insert(QStringLiteral("known"), true);
+        out.insert(QStringLiteral("statusKey"), QString::fromLatin1(look.key));
+        out.insert(QStringLiteral("colour"), QString::fromLatin1(look.colour));
+        if (look.timer && table.updateTime)
+            out.insert(QStringLiteral("startTime"), *table.updateTime);
+    }
+    return out;
+}

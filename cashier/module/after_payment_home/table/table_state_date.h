@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -50,3 +51,8 @@ struct TableStateDate {
     QList<TablePtr> *listOf(const QString &status);
     const QList<TablePtr> &listOf(TableState state) const;
 };
+
+// What the standard tile of a table shows by its status, for every grid of tables:
+// {known, tableId, codeDesc, tableStatus, statusKey, colour, guests, startTime (absent: no timer)}.
+// A status outside "0" to "3" is not known: its cell stays empty.
+QVariantMap standardTileFields(const TableInfo &table);

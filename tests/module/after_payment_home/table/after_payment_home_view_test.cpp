@@ -6,11 +6,14 @@
 #include "global/currency_symbol.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
+#include "module/after_payment_home/table/change_combine_table_logic.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/after_payment_home/table/table_search_logic.h"
 #include "net/local/local_repository.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
+#include "pub/manager/app_global_timer_manager.h"
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
@@ -58,6 +61,8 @@ struct TableViewTest : TableScreenTest {
         TableScreenTest::SetUp();
         MqttConfig::setSource(&pushSource);
         AfterPaymentHomeState::exitProgram() = [this](int code) { exits.push_back(code); };
+        // As at start: the tiles' minute value comes from the app-wide timer, here on the fake clock.
+        AppGlobalTimerManager::instance().startTimer();
     }
     // The pages leave before the root view goes (to a route without a splash that would wait).
     void closeRoot()
@@ -140,6 +145,23 @@ struct TableViewTest : TableScreenTest {
         QQuickItem *item = onScreen(name);
         return item && harness->click(item);
     }
+    // The item of that name inside the named container on screen (a dialog or the search page
+    // over the grid, whose tiles share their names with the grid's).
+    QQuickItem *inside(const QString &container, const QString &name) const
+    {
+        QQuickItem *c = onScreen(container);
+        if (!c)
+            return nullptr;
+        for (QQuickItem *item : harness->findAll(name))
+            if (c->isAncestorOf(item) && item->isVisible())
+                return item;
+        return nullptr;
+    }
+    bool tapIn(const QString &container, const QString &name)
+    {
+        QQuickItem *item = inside(container, name);
+        return item && harness->click(item);
+    }
     void shot(const QString &name)
     {
         harness->processEvents();
@@ -171,9 +193,14 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A03"), "tableCardAmount"), QStringLiteral("￥128.50"));
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardStatus"), QString());
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A01"), "tableCardGuests"), zh ? QStringLiteral("4人") : QStringLiteral("4 guests"));
-        QQuickItem *settleCount = onScreen(QStringLiteral("tableFilterCount3"));
-        ASSERT_TRUE(settleCount);
-        EXPECT_EQ(settleCount->property("text").toString(), QStringLiteral("2"));
+        // The amounts of the tables to settle are computed after the load.
+        clock.advance(ListCashierTableLogic::settleDelayMs);
+        ASSERT_TRUE(until([&] { return table("T9")->settleAmount.has_value(); }));
+        settle();
+        // The counts stand beside the labels in Chinese only.
+        EXPECT_EQ(textIn(QStringLiteral("tableFilter3"), "label"), zh ? QStringLiteral("待结账 (2)") : QStringLiteral("To settle"));
+        EXPECT_EQ(textIn(QStringLiteral("tableFilter0"), "label"), zh ? QStringLiteral("全部状态 (9)") : QStringLiteral("All statuses"));
+        EXPECT_EQ(textIn(QStringLiteral("tableSettleSummary"), "tableSettleAmount"), QStringLiteral("￥257.00"));
         shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
 
         // "<<" on the first area does nothing; ">>" moves the tab, the page and the counters.
@@ -383,6 +410,118 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/clearTable"), zh ? 0 : 1)["tableId"], "T4");
         settle();
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A04"), "tableCardStatus"), QString());
+        closeRoot();
+    }
+}
+
+class AllowingTableGate final : public StaffPermissionGate {
+public:
+    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType) override { co_return true; }
+};
+
+TEST_F(TableViewTest, ChangeAndCombineDialogsPickWithVeilsInBothLanguages)
+{
+    AllowingTableGate gate;
+    StaffPermissionHelper::setGate(&gate);
+    floorPlanShop(false);
+    answerTables(diningRoom());
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const QString suffix = QStringLiteral("_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        language(lang, country);
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(75 * 60000));
+        openScreen();
+        ChangeCombineTableLogic *ops = ChangeCombineTableLogic::to();
+
+        // Combine: both tables to settle are picked, the second becomes the target.
+        ASSERT_TRUE(tap(QStringLiteral("tableCombine")));
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("selectNeedChangeTable")));
+        const QString pick = QStringLiteral("selectNeedChangeTable");
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("tableCard_A03")));
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("tableCard_V02")));
+        settle();
+        EXPECT_TRUE(inside(pick, QStringLiteral("changeCombineVeil_A03")));
+        EXPECT_TRUE(inside(pick, QStringLiteral("changeCombineVeil_V02")));
+        shot(QStringLiteral("table_pick_combine") + suffix);
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("changeCombinePrimary")));
+        settle();
+        const QString target = QStringLiteral("selectToCombineTable");
+        ASSERT_TRUE(onScreen(target));
+        EXPECT_EQ(ops->selectTableCodeList.size(), 2);
+        EXPECT_FALSE(inside(target, QStringLiteral("changeCombineVeil_A03"))) << "the target dialog starts without a target";
+        ASSERT_TRUE(tapIn(target, QStringLiteral("tableCard_V02")));
+        settle();
+        EXPECT_EQ(ops->getCombineTargetTable()->codeDesc, QStringLiteral("V02"));
+        shot(QStringLiteral("table_combine_target") + suffix);
+        // Back: the picking dialog with its marks as they were; then close it.
+        ASSERT_TRUE(tapIn(target, QStringLiteral("changeCombineSecond")));
+        settle();
+        EXPECT_FALSE(onScreen(target));
+        EXPECT_TRUE(inside(pick, QStringLiteral("changeCombineVeil_A03")));
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("changeCombineClose")));
+        settle();
+        EXPECT_FALSE(onScreen(QStringLiteral("selectNeedChangeTable")));
+
+        // Change: one table to settle, then a free table of the second area.
+        ASSERT_TRUE(tap(QStringLiteral("tableChange")));
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("selectNeedChangeTable")));
+        EXPECT_FALSE(inside(pick, QStringLiteral("changeCombineVeil_A03"))) << "the marks were cleared on opening";
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("tableCard_A03")));
+        settle();
+        EXPECT_TRUE(inside(pick, QStringLiteral("changeCombineVeil_A03")));
+        shot(QStringLiteral("table_pick_change") + suffix);
+        ASSERT_TRUE(tapIn(pick, QStringLiteral("changeCombinePrimary")));
+        settle();
+        const QString changeTarget = QStringLiteral("selectToChangeTable");
+        ASSERT_TRUE(onScreen(changeTarget));
+        ASSERT_TRUE(tapIn(changeTarget, QStringLiteral("SelectToChangeTableHeadTab2")));
+        settle();
+        ASSERT_TRUE(tapIn(changeTarget, QStringLiteral("tableCard_V01")));
+        settle();
+        EXPECT_TRUE(inside(changeTarget, QStringLiteral("changeCombineVeil_V01")));
+        EXPECT_EQ(ops->getChangeTargetTable()->codeDesc, QStringLiteral("V01"));
+        shot(QStringLiteral("table_change_target") + suffix);
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
+        closeRoot();
+    }
+    StaffPermissionHelper::setGate(nullptr);
+}
+
+TEST_F(TableViewTest, ASearchWithoutMatchesSaysSoAndATapLeavesTheSearchMode)
+{
+    floorPlanShop(false);
+    answerTables(diningRoom());
+    server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B1"}}));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        openScreen();
+        TableSearchBoxLogic *box = TableSearchBoxLogic::to();
+        box->switchState(true);
+        box->updateSpuList(QStringLiteral("Z9"));
+        clock.advance(TableSearchBoxLogic::debounceMs);
+        settle();
+        QQuickItem *none = onScreen(QStringLiteral("notFoundTable"));
+        ASSERT_TRUE(none);
+        EXPECT_EQ(none->property("text").toString(), QString::fromLatin1(lang) == QStringLiteral("zh") ? QStringLiteral("没有找到桌台") : QStringLiteral("No table found"));
+        box->updateSpuList(QStringLiteral("V0"));
+        clock.advance(TableSearchBoxLogic::debounceMs);
+        settle();
+        ASSERT_TRUE(inside(QStringLiteral("tableSearchOverlay"), QStringLiteral("tableCard_V02")));
+        EXPECT_FALSE(onScreen(QStringLiteral("notFoundTable")));
+        ASSERT_TRUE(tapIn(QStringLiteral("tableSearchOverlay"), QStringLiteral("tableCard_V02")));
+        settle();
+        EXPECT_FALSE(box->isSearching());
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
+        AppNavigator::instance().pop();
+        settle();
+        EXPECT_TRUE(onScreen(QStringLiteral("tableSearchOverlay"))) << "the results stay until the search is cleared";
+        box->clear();
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
         closeRoot();
     }
 }

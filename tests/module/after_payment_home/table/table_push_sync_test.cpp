@@ -2,7 +2,7 @@
 // character), and the amounts left to pay from the bill preview.
 #include "table_test_fixture.h"
 
-#include "module/after_payment_home/table/table_remain_amount_notifier.h"
+#include "pub/provider/table_remain_amount_notifier.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"

@@ -1,10 +1,8 @@
-#include "module/after_payment_home/table/table_remain_amount_notifier.h"
+#include "pub/provider/table_remain_amount_notifier.h"
 
-#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "pub/manager/shop_manager.h"
 
 TableRemainAmountNotifier &TableRemainAmountNotifier::instance()
 {
@@ -27,7 +25,4 @@ void TableRemainAmountNotifier::setOn(bool on)
         return;
     SpManager::putBool(QString::fromLatin1(SpKeys::tableRemainAmountSwitch), on);
     Q_EMIT changed();
-    if (ShopManager::instance()._shopBusinessModeType == ShopBusinessModeType::dinner
-        && ListCashierTableLogic::isRegistered())
-        ListCashierTableLogic::to()->calculateAllSettleAmounts();
 }

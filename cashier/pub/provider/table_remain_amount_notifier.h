@@ -4,7 +4,8 @@
 #include <QQmlEngine>
 
 // The shop's switch that makes the tables show their amount left to pay ("tableRemainAmountSwitch").
-// One notifier serves the table cards, the state panel and the amount computations.
+// One notifier serves the table tiles, the state panel, the search results and the amount
+// computations (the table screen computes the amounts again when it is switched on in dinner mode).
 class TableRemainAmountNotifier : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TableRemainAmount)
@@ -16,7 +17,7 @@ public:
 
     // The stored switch (read again on every call, so a change by the settings is seen at once).
     bool isOn() const;
-    // Stores the switch; in dinner mode the tables' amounts are computed again.
+    // Stores the switch and signals the change.
     Q_INVOKABLE void setOn(bool on);
 
 Q_SIGNALS:

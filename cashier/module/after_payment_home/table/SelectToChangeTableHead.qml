@@ -1,0 +1,7 @@
+import QtQuick
+import Cashier
+
+// The area tabs of the change's target dialog: the areas holding a free table.
+ChangeCombineTableHead {
+    headName: "SelectToChangeTableHead"
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Cashier
+
+// A grid cell holding one table's standard tile (the card of the controller); a table of an
+// unknown status leaves the cell empty.
+Item {
+    id: cell
+    required property var card
+    property bool withAmount: false
+    property bool withReverse: false
+    property real u: ScreenScale.factor
+    signal tapped()
+
+    TableWidget {
+        anchors.fill: parent
+        visible: cell.card.known === true
+        name: cell.card.codeDesc !== undefined ? cell.card.codeDesc : ""
+        statusLabel: cell.card.statusKey ? qsTrId(cell.card.statusKey) : ""
+        guests: cell.card.guests !== undefined ? cell.card.guests : 0
+        startTime: cell.card.startTime !== undefined ? cell.card.startTime : null
+        colour: cell.card.colour !== undefined ? cell.card.colour : "#FFFFFF"
+        reverseFlag: cell.withReverse && cell.card.reverseOrderFlag !== undefined ? cell.card.reverseOrderFlag : ""
+        showRemainAmount: cell.withAmount && cell.card.tableStatus === "2" && TableRemainAmount.on
+        remainAmount: cell.card.settleAmount !== undefined ? cell.card.settleAmount : null
+        u: cell.u
+        onTapped: cell.tapped()
+    }
+}

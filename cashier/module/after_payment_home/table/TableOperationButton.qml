@@ -1,0 +1,33 @@
+import QtQuick
+import Cashier
+
+// A table operation of the left column: a bold centred label on a 45-unit button.
+Rectangle {
+    id: button
+    required property string label
+    property color background: "#FFFFFF"
+    property color borderColour: "#E4E8EA"
+    property color labelColour: "#292C38"
+    property real u: ScreenScale.factor
+    signal tapped()
+
+    height: 45 * u
+    radius: 6 * u
+    color: background
+    border.width: 1
+    border.color: borderColour
+    Text {
+        anchors.centerIn: parent
+        width: parent.width - 8 * button.u
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: button.label
+        font.pixelSize: 14 * button.u
+        font.bold: true
+        color: button.labelColour
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.tapped()
+    }
+}

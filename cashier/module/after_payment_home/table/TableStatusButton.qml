@@ -1,0 +1,50 @@
+import QtQuick
+import Cashier
+
+// One status filter: a dot in the status colour, the label (with its count where the language
+// shows it); selected, it takes its own background and a bold label in its label colour.
+Rectangle {
+    id: button
+    required property bool selected
+    required property string label
+    property color selectedBackground: "#E9E9EB"
+    property color borderColour: "#E4E8EA"
+    property color statusColour: "#292C38"
+    property var dotRim: undefined
+    property color selectedLabelColour: statusColour
+    property color labelColour: "#5C6370"
+    property real u: ScreenScale.factor
+    signal tapped()
+
+    height: 45 * u
+    radius: 6 * u
+    color: selected ? selectedBackground : "#FFFFFF"
+    border.width: selected ? 0 : 1
+    border.color: borderColour
+
+    Rectangle {
+        x: 12 * button.u
+        anchors.verticalCenter: parent.verticalCenter
+        width: 10 * button.u
+        height: width
+        radius: 2 * button.u
+        color: button.statusColour
+        border.width: !button.selected && button.dotRim !== undefined ? 1 : 0
+        border.color: button.dotRim !== undefined ? button.dotRim : "transparent"
+    }
+    Text {
+        objectName: "label"
+        x: 30 * button.u
+        width: parent.width - x - 6 * button.u
+        anchors.verticalCenter: parent.verticalCenter
+        text: button.label
+        elide: Text.ElideRight
+        font.pixelSize: 14 * button.u
+        font.bold: button.selected
+        color: button.selected ? button.selectedLabelColour : button.labelColour
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.tapped()
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Cashier
+
+// The time since a table's order started, rebuilt when the table screen's minute value moves.
+Text {
+    required property var startTime
+    property real u: ScreenScale.factor
+    objectName: "tableCardTime"
+    // The translation is read in the binding, so a change of language rebuilds it too.
+    text: (qsTrId("howManyMinutes"), TableTime.clockValue, TableTime.text(startTime))
+    font.pixelSize: 12 * u
+    color: "#FFFFFF"
+    elide: Text.ElideRight
+}
