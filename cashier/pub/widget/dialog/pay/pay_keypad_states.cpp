@@ -8,6 +8,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
+#include "pub/widget/dialog/pay/dialog_values.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 #include "utils/decimal_utils.h"
@@ -16,21 +17,8 @@
 
 namespace {
 
-std::optional<qint64> keypadInteger(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = value.toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
-std::optional<QString> keypadText(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
+using DialogValues::optionalInteger;
+using DialogValues::optionalText;
 
 void keypadToast(const char *key) { AppToast::showToastCenter(Messages::text(QString::fromLatin1(key))); }
 
@@ -51,13 +39,13 @@ PayOrderCrashInputs PayOrderCrashInputs::fromValues(const QVariantMap &values)
 {
     PayOrderCrashInputs in;
     in.title = values.value(QStringLiteral("title")).toString();
-    in.remainAmount = keypadInteger(values.value(QStringLiteral("remainAmount"))).value_or(0);
-    in.vipBalanceSum = keypadInteger(values.value(QStringLiteral("vipBalanceSum"))).value_or(0);
-    in.orderAmount = keypadInteger(values.value(QStringLiteral("orderAmount"))).value_or(0);
+    in.remainAmount = optionalInteger(values.value(QStringLiteral("remainAmount"))).value_or(0);
+    in.vipBalanceSum = optionalInteger(values.value(QStringLiteral("vipBalanceSum"))).value_or(0);
+    in.orderAmount = optionalInteger(values.value(QStringLiteral("orderAmount"))).value_or(0);
     in.isVip = values.value(QStringLiteral("isVip")).toBool();
-    in.paymentType = keypadText(values.value(QStringLiteral("paymentType")));
-    in.memberId = keypadText(values.value(QStringLiteral("memberId")));
-    in.defaultPaymentAmount = keypadInteger(values.value(QStringLiteral("defaultPaymentAmount")));
+    in.paymentType = optionalText(values.value(QStringLiteral("paymentType")));
+    in.memberId = optionalText(values.value(QStringLiteral("memberId")));
+    in.defaultPaymentAmount = optionalInteger(values.value(QStringLiteral("defaultPaymentAmount")));
     in.isAaPay = values.value(QStringLiteral("isAaPay")).toBool();
     return in;
 }

@@ -7,6 +7,7 @@
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
+#include "pub/widget/dialog/pay/dialog_values.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -17,15 +18,6 @@ qint64 pointsInteger(const QVariant &value)
     bool ok = false;
     const qint64 n = value.toLongLong(&ok);
     return ok ? n : 0;
-}
-
-std::optional<qint64> scanOptionalInteger(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = value.toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 } // namespace
@@ -232,8 +224,8 @@ void ScanPayDialogState::start(QQuickItem *view, const QVariantMap &values)
 {
     _view = view;
     setInputs(pointsInteger(values.value(QStringLiteral("amount"))),
-              scanOptionalInteger(values.value(QStringLiteral("orderRealAmt"))),
-              scanOptionalInteger(values.value(QStringLiteral("remainMoney"))));
+              DialogValues::optionalInteger(values.value(QStringLiteral("orderRealAmt"))),
+              DialogValues::optionalInteger(values.value(QStringLiteral("remainMoney"))));
     CommonUtils::setIMWindowsFlag();
 }
 

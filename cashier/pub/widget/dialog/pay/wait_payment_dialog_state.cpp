@@ -7,25 +7,13 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
+#include "pub/widget/dialog/pay/dialog_values.h"
 #include "utils/app_toast.h"
 
 namespace {
 
-std::optional<QString> optionalText(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-
-std::optional<qint64> optionalInteger(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = value.toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
+using DialogValues::optionalInteger;
+using DialogValues::optionalText;
 
 // "2" paid; "3" to "6" final without payment; anything else is still pending.
 bool isPaid(const std::optional<QString> &status) { return status == QStringLiteral("2"); }

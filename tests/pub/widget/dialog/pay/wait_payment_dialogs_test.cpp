@@ -33,6 +33,15 @@ DialogArgs dineInWait(bool withPayId, bool withAmount = true)
     return args;
 }
 
+// The time-out of a new pay-first payment.
+DialogArgs payFirstTimeout()
+{
+    DialogArgs args;
+    args.values = {{"busiOrderId", "B1"}, {"model", "advancePay"}, {"payId", "P1"}, {"paymentName", "WeChat Pay"},
+                   {"requestPayId", "RQ1"}, {"amount", 1800}};
+    return args;
+}
+
 } // namespace
 
 TEST_F(PayDialogTest, payFirstPollingQueries29TimesThenAPaidAnswerAfterTheLastQueryTickStillCounts)
@@ -208,10 +217,7 @@ TEST_F(PayDialogTest, payFirstTimeOutCancelWhileFinishingToastsAndSendsNothing)
     MockAdvanceBillPort &bill = openPayFirst("B1");
     ON_CALL(bill, isFinishingOrder()).WillByDefault(Return(true));
     EXPECT_CALL(bill, setCancelPayment(_)).Times(0);
-    DialogArgs args;
-    args.values = {{"busiOrderId", "B1"}, {"model", "advancePay"}, {"payId", "P1"}, {"paymentName", "WeChat Pay"},
-                   {"requestPayId", "RQ1"}, {"amount", 1800}};
-    DialogUtils::showPayQueryTimeoutDialog(args);
+    DialogUtils::showPayQueryTimeoutDialog(payFirstTimeout());
     ASSERT_TRUE(untilTopView("PayQueryTimeoutDialog"));
     ASSERT_TRUE(harness.click("payQueryTimeoutCancelPay"));
     settle();
@@ -232,10 +238,7 @@ TEST_F(PayDialogTest, payFirstTimeOutOfTheOnlyPaymentCancelledClosesTheOrder)
     }
     EXPECT_CALL(bill, removePayListByPayId(_)).Times(0);
     EXPECT_CALL(bill, updateBusiOrderId(QString()));
-    DialogArgs args;
-    args.values = {{"busiOrderId", "B1"}, {"model", "advancePay"}, {"payId", "P1"}, {"paymentName", "WeChat Pay"},
-                   {"requestPayId", "RQ1"}, {"amount", 1800}};
-    DialogUtils::showPayQueryTimeoutDialog(args);
+    DialogUtils::showPayQueryTimeoutDialog(payFirstTimeout());
     ASSERT_TRUE(untilTopView("PayQueryTimeoutDialog"));
     ASSERT_TRUE(harness.click("payQueryTimeoutCancelPay"));
     ASSERT_TRUE(untilTopView(QString()));
@@ -252,10 +255,7 @@ TEST_F(PayDialogTest, payFirstTimeOutClosedKeepsANewPaymentAsANotFinalRow)
                           Field(&PayRowsInfo::requestPayId, Optional(QStringLiteral("RQ1"))),
                           Field(&PayRowsInfo::payAmount, Optional(qint64(1800))),
                           Field(&PayRowsInfo::status, std::optional<QString>()))));
-    DialogArgs args;
-    args.values = {{"busiOrderId", "B1"}, {"model", "advancePay"}, {"payId", "P1"}, {"paymentName", "WeChat Pay"},
-                   {"requestPayId", "RQ1"}, {"amount", 1800}};
-    DialogUtils::showPayQueryTimeoutDialog(args);
+    DialogUtils::showPayQueryTimeoutDialog(payFirstTimeout());
     ASSERT_TRUE(untilTopView("PayQueryTimeoutDialog"));
     ASSERT_TRUE(harness.click("payQueryTimeoutClose"));
     ASSERT_TRUE(untilTopView(QString()));
