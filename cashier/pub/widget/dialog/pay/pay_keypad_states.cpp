@@ -357,6 +357,20 @@ void PayOrderDiscountState::deleteKey()
     Q_EMIT textChanged();
 }
 
+void PayOrderDiscountState::handleKey(const QString &key, bool isPreset)
+{
+    if (key == QLatin1String("del")) {
+        deleteKey();
+    } else if (isPreset) {
+        if (_text != key) {
+            _text = key;
+            Q_EMIT textChanged();
+        }
+    } else {
+        pressKey(key);
+    }
+}
+
 void PayOrderDiscountState::determine(QQuickItem *view) { determineWith(handleOfView(view)); }
 
 void PayOrderDiscountState::determineWith(DialogHandle handle)
@@ -412,6 +426,16 @@ void PayOrderReductionState::clearKey()
 {
     _text.clear();
     Q_EMIT textChanged();
+}
+
+void PayOrderReductionState::handleKey(const QString &key)
+{
+    if (key == QLatin1String("del"))
+        deleteKey();
+    else if (key == QLatin1String("commit"))
+        clearKey();
+    else
+        pressKey(key);
 }
 
 void PayOrderReductionState::determine(QQuickItem *view) { determineWith(handleOfView(view)); }

@@ -133,6 +133,8 @@ public:
     Q_INVOKABLE bool pressKey(const QString &digit);
     Q_INVOKABLE void pressPreset(int index);
     Q_INVOKABLE void deleteKey();
+    // A key of the discount keypad: a digit, "del", or a preset rate (its value).
+    Q_INVOKABLE void handleKey(const QString &key, bool isPreset);
     // Applies the rate (when one is typed) and closes the dialog of `view`.
     Q_INVOKABLE void determine(QQuickItem *view);
     void determineWith(DialogHandle handle);
@@ -158,6 +160,8 @@ public:
     Q_INVOKABLE bool pressKey(const QString &key);
     Q_INVOKABLE void deleteKey();
     Q_INVOKABLE void clearKey();
+    // A key of the reduction keypad: a digit, ".", "del" or "commit" (the clear key).
+    Q_INVOKABLE void handleKey(const QString &key);
     Q_INVOKABLE void determine(QQuickItem *view);
     void determineWith(DialogHandle handle);
 

@@ -68,13 +68,17 @@ DialogHandle PayOrderJifenDialogState::_dialog() const
     return _handle.isValid() ? _handle : (_view ? DialogsQml::handleOf(_view) : DialogHandle());
 }
 
+void PayOrderJifenDialogState::showMaxUseTips()
+{
+    AppToast::showToastCenter(Messages::text(QStringLiteral("jifen_max_use_tips"), {QString::number(_in.maxUseScore)}));
+}
+
 void PayOrderJifenDialogState::pressKey(const QString &key)
 {
     const QString next = _text + key;
+    // Taken back at once: the text stays.
     if (next.toLongLong() > _in.maxUseScore) {
-        // Taken back at once: the text stays.
-        AppToast::showToastCenter(
-            Messages::text(QStringLiteral("jifen_max_use_tips"), {QString::number(_in.maxUseScore)}));
+        showMaxUseTips();
         return;
     }
     onTextChanged(next);

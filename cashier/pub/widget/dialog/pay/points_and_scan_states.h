@@ -48,8 +48,10 @@ public:
     Q_INVOKABLE void deleteKey();
     Q_INVOKABLE void clearKey();
     // Any change of the points text.
-    void onTextChanged(const QString &text);
+    Q_INVOKABLE void onTextChanged(const QString &text);
     Q_INVOKABLE void confirm();
+    // The keypad took back a key above the most usable points.
+    Q_INVOKABLE void showMaxUseTips();
 
     QString pointsText() const { return _text; }
     qint64 pointsToUse() const { return _pointsToUse; }
