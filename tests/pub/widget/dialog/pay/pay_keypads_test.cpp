@@ -70,8 +70,9 @@ TEST_F(PayDialogTest, cashAndAmountKeypadCases)
         EXPECT_EQ(state.amountText(), c.text);
         EXPECT_EQ(refused, c.refusedAt);
         EXPECT_EQ(toasts.messages(), c.toast.isEmpty() ? QStringList() : QStringList{Messages::text(c.toast)});
-        if (!c.cashLine.isEmpty())
+        if (!c.cashLine.isEmpty()) {
             EXPECT_EQ(state.cashLine(), c.cashLine);
+        }
         EXPECT_EQ(state.confirmedAmount(), c.confirmed);
     }
 }

@@ -4,7 +4,7 @@
 // navigator's dialogs, the fake merchant server and fake clock, recorded toasts, and recording
 // checkout ports registered under the checkouts' class names.
 
-#include "dialog_test_support.h"
+#include "pub/widget/dialog/dialog_test_support.h"
 #include "mock_checkout_ports.h"
 #include "net/net_test_fixture.h"
 #include "qml/qml_harness.h"
