@@ -5,6 +5,7 @@
 #include "pay_test_fixture.h"
 
 #include "intl/messages_controller.h"
+#include "pub/ext/int_formating.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "screenshot.h"
@@ -74,7 +75,9 @@ TEST_F(PayDialogTest, amountKeypadTapsGiveTheAmountInFen)
     ASSERT_TRUE(harness.click("payOrderCrashKey_2"));
     ASSERT_TRUE(harness.click("payOrderCrashKey_0"));
     harness.processEvents();
-    EXPECT_EQ(harness.find("payOrderCrashCashLine")->property("text").toString(), "应收￥18.80，找零￥1.20");
+    EXPECT_EQ(harness.find("payOrderCrashCashLine")->property("text").toString(),
+              QStringLiteral("应收￥") + IntFormating::currencyFormatWithDef(1880) + QStringLiteral("，找零￥")
+                  + IntFormating::currencyFormatWithDef(120));
     ASSERT_TRUE(harness.click("payOrderCrashConfirm"));
     ASSERT_TRUE(until([&] {
         harness.processEvents();

@@ -3,6 +3,7 @@
 
 #include "pay_test_fixture.h"
 
+#include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/pay/pay_keypad_states.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
@@ -24,6 +25,13 @@ struct KeyCase {
     std::optional<qint64> confirmed;
 };
 
+// The cash line in Chinese, amounts in the shop's money format.
+QString cashText(qint64 remain, const char *word, qint64 rest)
+{
+    return QStringLiteral("应收￥") + IntFormating::currencyFormatWithDef(remain) + QStringLiteral("，")
+        + QString::fromUtf8(word) + QStringLiteral("￥") + IntFormating::currencyFormatWithDef(rest);
+}
+
 PayOrderCrashInputs crashInputs(const char *type, qint64 remain, qint64 order = 0)
 {
     PayOrderCrashInputs in;
@@ -40,9 +48,9 @@ TEST_F(PayDialogTest, cashAndAmountKeypadCases)
     PayOrderCrashInputs aa = crashInputs("1", 2350);
     aa.isAaPay = true;
     const KeyCase cases[] = {
-        {"cash change", crashInputs("1", 1880), {"2", "0"}, "20", -1, {}, "应收￥18.80，找零￥1.20", 2000},
-        {"cash lacking", crashInputs("1", 1880), {"1", "5"}, "15", -1, {}, "应收￥18.80，还需￥3.80", 1500},
-        {"cash 00 first", crashInputs("1", 1880), {"00", "8"}, "008", -1, {}, "应收￥18.80，还需￥10.80", 800},
+        {"cash change", crashInputs("1", 1880), {"2", "0"}, "20", -1, {}, cashText(1880, "找零", 120), 2000},
+        {"cash lacking", crashInputs("1", 1880), {"1", "5"}, "15", -1, {}, cashText(1880, "还需", 380), 1500},
+        {"cash 00 first", crashInputs("1", 1880), {"00", "8"}, "008", -1, {}, cashText(1880, "还需", 1080), 800},
         {"non-cash refused at the cent", crashInputs("3", 600), {"6", ".", "0", "1"}, "6.0", 3,
          "inputAmountThanPayTips", {}, 600},
         {"non-cash up to the limit", crashInputs("3", 1000), {"1", "0", "."}, "10.", -1, {}, {}, 1000},

@@ -42,6 +42,8 @@ struct PayDialogTest : PipelineTest {
         harness.setWindowSize(QSize(1920, 1080));
         ASSERT_TRUE(harness.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
             << harness.lastErrors().join('\n').toStdString();
+        // The stage's overlay draws toasts from now on; the recorder takes them instead.
+        AppToast::setPresenter(&toasts);
     }
     void TearDown() override
     {
