@@ -10,7 +10,7 @@ Item {
     property bool isRefresh: false
 
     implicitWidth: ScreenScale.w(400)
-    implicitHeight: column.implicitHeight + ScreenScale.w(24)
+    implicitHeight: column.implicitHeight + ScreenScale.w(60)
 
     PayFailedDialogState { id: failedState }
 

@@ -17,7 +17,7 @@ Item {
     readonly property alias timeoutLogic: timeoutState
 
     implicitWidth: ScreenScale.w(400)
-    implicitHeight: column.implicitHeight + ScreenScale.w(24)
+    implicitHeight: column.implicitHeight + ScreenScale.w(60)
 
     PayQueryTimeoutDialogState { id: timeoutState }
     Component.onCompleted: timeoutState.start(dialog, {
