@@ -108,3 +108,48 @@ double decimalDivide(qint64 fen)
     d.scale = 2;
     return format(d).toDouble();
 }
+
+std::optional<qint64> yuanTextToFen(const QString &text)
+{
+    static const QRegularExpression amount(QStringLiteral("^([0-9]*)(?:\\.([0-9]*))?$"));
+    const auto m = amount.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString whole = m.captured(1);
+    const QString fraction = m.captured(2);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    // 17 integer digits of yuan and more cannot be held in fen.
+    if (whole.size() > 16)
+        return std::nullopt;
+    const QString cents = (fraction + QStringLiteral("00")).left(2);
+    bool ok = false;
+    const qint64 fen = (whole.isEmpty() ? QStringLiteral("0") : whole).toLongLong(&ok) * 100 + cents.toLongLong();
+    if (!ok)
+        return std::nullopt;
+    return fen;
+}
+
+QString fenToYuanText(qint64 fen)
+{
+    const bool negative = fen < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(fen) : static_cast<quint64>(fen);
+    QString text = QString::number(magnitude / 100) + u'.';
+    const quint64 cents = magnitude % 100;
+    if (cents == 0)
+        text += u'0';
+    else if (cents % 10 == 0)
+        text += QString::number(cents / 10);
+    else
+        text += QStringLiteral("%1").arg(cents, 2, 10, QLatin1Char('0'));
+    return negative ? u'-' + text : text;
+}
+
+int yuanIntegerDigits(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    return static_cast<int>(point < 0 ? trimmed.size() : point);
+}

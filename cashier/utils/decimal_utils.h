@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Exact decimal conversions between yuan and fen; no binary floating point touches the digits.
 // Results are canonical decimal texts: "-" for negatives, no trailing fraction zeros, "0" for zero.
 
@@ -13,3 +15,13 @@ QString multiplyDecStr(const QString &a, const QString &b);
 QString decimalSubtract(double yuan);
 // The fen amount divided by 100, exactly, then read as a real number.
 double decimalDivide(qint64 fen);
+
+// A typed yuan amount ("12.3", "0.", "005", " 8 ") in fen, digits after the second decimal cut
+// off. None when the text is not plain digits with at most one point (signs, exponents, "." and the
+// empty text are not amounts) or when it does not fit in fen.
+std::optional<qint64> yuanTextToFen(const QString &text);
+// A fen amount as the shortest yuan text that always carries a point: 2500 -> "25.0",
+// 1230 -> "12.3", 5 -> "0.05", -150 -> "-1.5".
+QString fenToYuanText(qint64 fen);
+// The number of digits before the point of a typed yuan amount ("0012.5" counts 4).
+int yuanIntegerDigits(const QString &text);

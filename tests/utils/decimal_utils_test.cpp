@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(DecimalUtils, ProductsAreExact)
 {
     struct Case {
@@ -31,4 +33,32 @@ TEST(DecimalUtils, YuanAndFenConversions)
     EXPECT_DOUBLE_EQ(decimalDivide(1234), 12.34);
     EXPECT_DOUBLE_EQ(decimalDivide(-5), -0.05);
     EXPECT_DOUBLE_EQ(decimalDivide(0), 0.0);
+}
+
+TEST(DecimalUtils, TypedYuanAmountsBecomeFenCutAfterTwoDecimals)
+{
+    struct Case {
+        const char *text;
+        std::optional<qint64> fen;
+    };
+    const Case cases[] = {
+        {"12.34", 1234},  {"12.345", 1234}, {"0.", 0},          {"005", 500},   {" 8 ", 800},
+        {"1.5", 150},     {".5", 50},       {"0.05", 5},        {"10.0", 1000}, {"9999999999999999.99", 999999999999999999},
+        {"", std::nullopt}, {".", std::nullopt}, {"-1", std::nullopt}, {"1e2", std::nullopt},
+        {"1.2.3", std::nullopt}, {"12345678901234567", std::nullopt}, {"１２", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(yuanTextToFen(QString::fromUtf8(c.text)), c.fen) << c.text;
+}
+
+TEST(DecimalUtils, FenBecomeTheShortestYuanTextWithAPoint)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        {2500, "25.0"}, {1234, "12.34"}, {5, "0.05"}, {1230, "12.3"}, {0, "0.0"}, {-150, "-1.5"}, {1200, "12.0"},
+        {std::numeric_limits<qint64>::min(), "-92233720368547758.08"},
+    };
+    for (const auto &[fen, text] : cases)
+        EXPECT_EQ(fenToYuanText(fen), QString::fromUtf8(text)) << fen;
+    EXPECT_EQ(yuanIntegerDigits(QStringLiteral("0012.5")), 4);
+    EXPECT_EQ(yuanIntegerDigits(QStringLiteral("123")), 3);
 }

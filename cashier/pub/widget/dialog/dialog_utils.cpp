@@ -4,6 +4,7 @@
 #include "global/controller_registry.h"
 #include "intl/messages.h"
 #include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/alert_picker_logic.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 #include "web/routers.h"
@@ -70,6 +71,7 @@ DialogHandle openFacadeOverlay(const char *view, DialogActions *actions, Overlay
 }
 
 constexpr auto groupVerifyDialog = "groupVerifyDialog";
+constexpr auto scanPayDialog = "scanPayDialog";
 } // namespace
 
 // ---- Mechanisms ----
@@ -229,16 +231,23 @@ DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArg
 QCoro::Task<std::optional<QVariant>> DialogUtils::openEntry(const DialogEntry &entry, DialogArgs args)
 {
     const DialogEntry row = entry;
-    const bool pausesBlindScan = row.name == QLatin1String("showVoucherVerificationScanCodeDialog")
-        || row.name == QLatin1String("showCouponVerificationScanCodeDialog");
-    if (pausesBlindScan && blindScan().pause)
-        blindScan().pause(QString::fromLatin1(groupVerifyDialog));
+    // Dialogs that read a code from the scanner keep the blind scan from taking its keystrokes.
+    QString pauseReason;
+    if (row.name == QLatin1String("showVoucherVerificationScanCodeDialog")
+        || row.name == QLatin1String("showCouponVerificationScanCodeDialog"))
+        pauseReason = QString::fromLatin1(groupVerifyDialog);
+    else if (row.name == QLatin1String("showScanDialog"))
+        pauseReason = QString::fromLatin1(scanPayDialog);
+    if (!pauseReason.isEmpty() && !blindScan().pause)
+        UnsetSeamLog::once(QStringLiteral("DialogUtils::setBlindScanHooks"));
+    if (!pauseReason.isEmpty() && blindScan().pause)
+        blindScan().pause(pauseReason);
     const DialogHandle handle = presentEntry(row, args);
     std::optional<QVariant> result;
     if (row.waits && handle.isValid())
         result = co_await handle.result();
-    if (pausesBlindScan && blindScan().resume)
-        blindScan().resume(QString::fromLatin1(groupVerifyDialog));
+    if (!pauseReason.isEmpty() && blindScan().resume)
+        blindScan().resume(pauseReason);
     co_return row.waits ? result : std::nullopt;
 }
 

@@ -4,7 +4,13 @@
 // controller implements its port; a port is answered only while that controller is registered
 // (its page is alive), so "when the checkout is open" is a null check on the answer.
 
+#include "pub/entity/cart/order_discount.h"
+#include "pub/entity/order/pay_rows_info.h"
+
 #include <QCoro/QCoroTask>
+#include <QString>
+
+#include <optional>
 
 struct TableInfo;
 
@@ -16,12 +22,49 @@ public:
     virtual QCoro::Task<void> preOrderInfo(bool cancelCoupon = false, bool logoutMember = false) = 0;
     // Replaces the checkout's table (the cart's `setTable`) and refreshes the checkout views.
     virtual void setTable(const TableInfo &table) = 0;
+
+    // The payment dialogs' calls. They do nothing here, so that a port made for the table
+    // operations alone needs only the two above.
+    // Pay list: a new paid row; the row at `index` replaced; the list reloaded from the server
+    // after the row at `index` failed or was revoked; the list reloaded as it stands.
+    virtual void addPayList(const PayRowsInfo &row) { (void)row; }
+    virtual void setPayListByIndex(int index, const PayRowsInfo &row) { (void)index, (void)row; }
+    virtual void removePayListByIndex(int index) { (void)index; }
+    virtual void queryPayList() {}
+    // Announces a payment (amount in fen, the payment's type and name id).
+    virtual void voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
+                              const std::optional<QString> &paymentNameId)
+    {
+        (void)amount, (void)payType, (void)paymentNameId;
+    }
+    // Applies a whole-order discount (rate "8" or reduction "9").
+    virtual void setDiscount(const OrderDiscount &discount) { (void)discount; }
+    // The bill is split: each sub-bill is paid on its own.
+    virtual bool aaPayBillFlag() const { return false; }
 };
 
 // The pay-first counter's checkout (AdvanceBillLogic).
 class AdvanceBillPort {
 public:
     virtual ~AdvanceBillPort() = default;
+    // The order being paid (empty before the first payment and after the order was closed).
+    virtual QString busiOrderId() const = 0;
+    virtual void updateBusiOrderId(const QString &busiOrderId) = 0;
+    // Pay list: a new paid row; the row of the same payId replaced; the row of that payId removed;
+    // a payment that is not final yet (left pending after a time-out).
+    virtual void addPayList(const PayRowsInfo &row) = 0;
+    virtual void setPayListByIndex(const PayRowsInfo &row) = 0;
+    virtual void removePayListByPayId(const QString &payId) = 0;
+    virtual void addNonFinalPayList(const PayRowsInfo &row) = 0;
+    virtual bool payListIsEmpty() const = 0;
+    // Set while a refund of a payment runs: a payment reported paid meanwhile is not added.
+    virtual bool isCancelPayment() const = 0;
+    virtual void setCancelPayment(bool cancelling) = 0;
+    // Set while the order is being finished: no payment may be cancelled then.
+    virtual bool isFinishingOrder() const = 0;
+    virtual void voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
+                              const std::optional<QString> &paymentNameId) = 0;
+    virtual void updateDiscount(const OrderDiscount &discount) = 0;
 };
 
 // The fast-food checkout (QuickMealCheckoutPayUtils). It is not a registered controller: the
@@ -29,9 +72,32 @@ public:
 class QuickMealCheckoutPort {
 public:
     virtual ~QuickMealCheckoutPort() = default;
+    // The order being paid (the screen's order id provider).
+    virtual QString busiOrderId() const = 0;
+    virtual void setBusiOrderId(const QString &busiOrderId) = 0;
+    virtual void addPayList(const PayRowsInfo &row) = 0;
+    // Replaces the row of the same payId.
+    virtual void updatePayListByIndex(const PayRowsInfo &row) = 0;
+    virtual void removePayListByPayId(const QString &payId) = 0;
+    virtual void addNonFinalPayList(const PayRowsInfo &row) = 0;
+    virtual bool payListIsEmpty() const = 0;
+    virtual void queryPayList() = 0;
+    virtual bool isCancelPayment() const = 0;
+    virtual void setCancelPayment(bool cancelling) = 0;
+    virtual bool isFinishingOrder() const = 0;
+    virtual void voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
+                              const std::optional<QString> &paymentNameId) = 0;
+    virtual void updateOrderDiscount(const OrderDiscount &discount) = 0;
+    // The applied activity: its id (none when no activity is applied) and, when it cannot be
+    // combined with a manual discount, its name.
+    virtual std::optional<QString> actId() const = 0;
+    virtual std::optional<QString> unionManualActivityName() const = 0;
+    // Drops the applied activity and switches automatic activity choice off.
+    virtual void dropActivityForManualDiscount() = 0;
 };
 
 // The order payment (OrderPayLogic).
+// The payment dialogs only hand values back to it; it holds no call of theirs yet.
 class OrderPayPort {
 public:
     virtual ~OrderPayPort() = default;

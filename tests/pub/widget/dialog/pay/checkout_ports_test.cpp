@@ -2,14 +2,14 @@
 // of that class name is registered and created, and only when it implements the port.
 
 #include "global/controller_registry.h"
+#include "mock_checkout_ports.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RecordingAdvanceBill final : public QObject, public AdvanceBillPort {
-};
+using RecordingAdvanceBill = ::testing::NiceMock<MockAdvanceBillPort>;
 
 constexpr int portsTestOwner = 4711;
 
@@ -47,8 +47,7 @@ TEST_F(CheckoutPortsTest, aControllerWithoutThePortIsNotAnswered)
 
 TEST_F(CheckoutPortsTest, theFastFoodCheckoutIsInstalledByItsScreen)
 {
-    class FastFood final : public QuickMealCheckoutPort {
-    } first, second;
+    ::testing::NiceMock<MockQuickMealCheckoutPort> first, second;
     CheckoutPorts::setQuickMealCheckout(&first);
     EXPECT_EQ(CheckoutPorts::quickMealCheckout(), &first);
     // A screen that went away earlier does not remove the one open now.

@@ -1,0 +1,140 @@
+import QtQuick
+import Cashier
+
+// The amount keypad of one payment: the amount typed in yuan, the change or the amount still
+// lacking for cash, quick amounts and the keypad. It closes with the amount in fen.
+Item {
+    id: dialog
+    objectName: "payOrderCrashDialog"
+    property string title: ""
+    property var remainAmount
+    property var vipBalanceSum
+    property var orderAmount
+    property bool isVip: false
+    property var paymentType
+    property var memberId
+    property var defaultPaymentAmount
+    property bool isAaPay: false
+    readonly property alias crashLogic: crash
+    readonly property real _key: ScreenScale.w(64)
+
+    implicitWidth: ScreenScale.w(400)
+    implicitHeight: column.implicitHeight + ScreenScale.w(20)
+
+    PayOrderCrashDialogState { id: crash }
+    Component.onCompleted: crash.start(dialog, {
+        title: dialog.title, remainAmount: dialog.remainAmount, vipBalanceSum: dialog.vipBalanceSum,
+        orderAmount: dialog.orderAmount, isVip: dialog.isVip, paymentType: dialog.paymentType,
+        memberId: dialog.memberId, defaultPaymentAmount: dialog.defaultPaymentAmount, isAaPay: dialog.isAaPay })
+
+    Column {
+        id: column
+        x: ScreenScale.w(20)
+        y: ScreenScale.w(12)
+        width: parent.width - ScreenScale.w(40)
+        spacing: ScreenScale.w(10)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(36)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialog.title
+                font.pixelSize: ScreenScale.w(17)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "payOrderCrashClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: ScreenScale.w(48)
+            radius: ScreenScale.w(4)
+            border.color: "#1678F2"
+            Text {
+                objectName: "payOrderCrashAmount"
+                anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: CurrencySymbol.symbol + crash.amountText
+                font.pixelSize: ScreenScale.w(22)
+                font.bold: true
+                color: "#292C38"
+            }
+        }
+        Text {
+            objectName: "payOrderCrashCashLine"
+            visible: crash.isCash
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: crash.cashLine
+            font.pixelSize: ScreenScale.w(14)
+            color: "#FF8E3D"
+        }
+        Row {
+            spacing: ScreenScale.w(8)
+            Repeater {
+                model: [20, 50, 100]
+                DialogButton {
+                    required property int modelData
+                    objectName: "payOrderCrashQuick" + modelData
+                    width: (column.width - ScreenScale.w(16)) / 3
+                    text: CurrencySymbol.symbol + modelData
+                    onClicked: crash.pressQuick(modelData)
+                }
+            }
+        }
+        Row {
+            Grid {
+                columns: 3
+                Repeater {
+                    model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "00"]
+                    CustomKbBtn {
+                        id: key
+                        required property string modelData
+                        objectName: "payOrderCrashKey_" + modelData
+                        btnWidth: (column.width - ScreenScale.w(4)) / 4
+                        btnHeight: dialog._key
+                        onTap: crash.pressKey(modelData)
+                        KeypadLabel { text: key.modelData }
+                    }
+                }
+            }
+            Column {
+                CustomKbBtn {
+                    objectName: "payOrderCrashDelete"
+                    btnWidth: (column.width - ScreenScale.w(4)) / 4
+                    btnHeight: dialog._key
+                    onTap: crash.deleteKey()
+                    AppIcon { name: "assets/images/keyboard_backspace_outlined.png" }
+                }
+                CustomKbBtn {
+                    objectName: "payOrderCrashClear"
+                    btnWidth: (column.width - ScreenScale.w(4)) / 4
+                    btnHeight: dialog._key
+                    onTap: crash.clearKey()
+                    KeypadLabel { text: qsTrId("clear") }
+                }
+                Rectangle {
+                    objectName: "payOrderCrashConfirm"
+                    width: (column.width - ScreenScale.w(4)) / 4
+                    height: dialog._key * 2
+                    radius: ScreenScale.w(4)
+                    color: "#1678F2"
+                    Text {
+                        anchors.centerIn: parent
+                        text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"
+                        font.pixelSize: ScreenScale.w(18)
+                        color: "white"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: crash.confirm() }
+                }
+            }
+        }
+    }
+}

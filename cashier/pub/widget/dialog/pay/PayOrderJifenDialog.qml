@@ -1,0 +1,111 @@
+import QtQuick
+import Cashier
+
+// How many of the member's points pay part of the bill: the points typed on the keypad, the
+// level's rule, and what the server allows for the points typed.
+Item {
+    id: dialog
+    objectName: "payOrderJifenDialog"
+    property var discountBalanceScore
+    property var discountAmount
+    property var useScore
+    property var maxUseScore
+    property var scoreToAmt
+    property string memberId: ""
+    property var remainMoney
+    readonly property alias pointsLogic: points
+
+    implicitWidth: ScreenScale.w(380)
+    implicitHeight: column.implicitHeight + ScreenScale.w(20)
+
+    PayOrderJifenDialogState { id: points }
+    TextEditingController { id: pointsField }
+    Component.onCompleted: {
+        points.start(dialog, {
+            discountBalanceScore: dialog.discountBalanceScore, discountAmount: dialog.discountAmount,
+            useScore: dialog.useScore, maxUseScore: dialog.maxUseScore, scoreToAmt: dialog.scoreToAmt,
+            memberId: dialog.memberId, remainMoney: dialog.remainMoney })
+        pointsField.text = points.pointsText
+    }
+    // The keypad edits the field; the state may rewrite it (typing over the prefill).
+    Connections {
+        target: pointsField
+        function onValueChanged() {
+            if (pointsField.text !== points.pointsText)
+                points.onTextChanged(pointsField.text)
+            if (pointsField.text !== points.pointsText)
+                pointsField.text = points.pointsText
+        }
+    }
+
+    Column {
+        id: column
+        x: ScreenScale.w(20)
+        y: ScreenScale.w(10)
+        width: parent.width - ScreenScale.w(40)
+        spacing: ScreenScale.w(10)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(36)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - ScreenScale.w(30)
+                elide: Text.ElideRight
+                text: qsTrId("jifen_enter_use_amount")
+                font.pixelSize: ScreenScale.w(17)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "payOrderJifenClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: ScreenScale.w(48)
+            radius: ScreenScale.w(4)
+            border.color: "#D7D9DB"
+            Text {
+                objectName: "payOrderJifenPoints"
+                anchors { fill: parent; leftMargin: ScreenScale.w(12) }
+                verticalAlignment: Text.AlignVCenter
+                text: points.pointsText !== "" ? points.pointsText
+                                               : qsTrId("jifen_max_use_tips").replace("%s", String(dialog.maxUseScore))
+                font.pixelSize: ScreenScale.w(points.pointsText !== "" ? 22 : 15)
+                color: points.pointsText !== "" ? "#292C38" : "#999999"
+            }
+        }
+        Text {
+            objectName: "payOrderJifenRule"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: points.ruleLine
+            font.pixelSize: ScreenScale.w(14)
+            color: "#666666"
+        }
+        Text {
+            objectName: "payOrderJifenCurrentUse"
+            visible: points.currentUseLine !== ""
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: points.currentUseLine
+            font.pixelSize: ScreenScale.w(14)
+            color: "#FF8E3D"
+        }
+        CustomNumericConfirmKeyboard {
+            anchors.horizontalCenter: parent.horizontalCenter
+            buttonWidth: 80
+            buttonHeight: 52
+            textController: pointsField
+            maxValue: dialog.maxUseScore
+            emptyHint: qsTrId("jifen_enter_use_amount")
+            confirmEnabled: points.canConfirm
+            onOverLimit: points.showMaxUseTips()
+            onConfirm: points.confirm()
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Cashier
+
+// The whole-order reduction, at most the amount still due, applied to the open checkout.
+PayOrderDiscountView {
+    id: dialog
+    objectName: "payOrderReduction"
+    property var remainAmount
+    property bool isFromQuickMeal: false
+    readonly property alias reductionLogic: reduction
+
+    PayOrderReductionState {
+        id: reduction
+        remainAmount: dialog.remainAmount === undefined ? 0 : dialog.remainAmount
+        isFromQuickMeal: dialog.isFromQuickMeal
+    }
+    logic: reduction
+    title: qsTrId("orderReduction")
+    display: CurrencySymbol.symbol + (reduction.amountText !== "" ? reduction.amountText : qsTrId("reductionHint"))
+    reasonLabel: qsTrId("reduction")
+    keypad: Component {
+        MyReductionKeyboard { onKeyDown: (event) => reduction.handleKey(event.key) }
+    }
+    onDetermine: reduction.determine(dialog)
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import Cashier
+
+// A pay-status wait ran out of time: query again, cancel the payment on the server, or close and
+// leave it pending.
+Item {
+    id: dialog
+    objectName: "payQueryTimeoutDialog"
+    property string busiOrderId: ""
+    property string model: "advancePay"
+    property var index
+    property var payId
+    property string paymentName: ""
+    property string requestPayId: ""
+    property var amount
+    property bool isFromQuickMeal: false
+    readonly property alias timeoutLogic: timeoutState
+
+    implicitWidth: ScreenScale.w(400)
+    implicitHeight: column.implicitHeight + ScreenScale.w(60)
+
+    PayQueryTimeoutDialogState { id: timeoutState }
+    Component.onCompleted: timeoutState.start(dialog, {
+        busiOrderId: dialog.busiOrderId, model: dialog.model, index: dialog.index, payId: dialog.payId,
+        paymentName: dialog.paymentName, requestPayId: dialog.requestPayId, amount: dialog.amount,
+        isFromQuickMeal: dialog.isFromQuickMeal })
+
+    AppIcon {
+        objectName: "payQueryTimeoutClose"
+        anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
+        name: "assets/images/closed_icon.png"
+        size: 18
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -ScreenScale.w(8)
+            onClicked: timeoutState.closeDialog()
+        }
+    }
+    Column {
+        id: column
+        anchors { top: parent.top; topMargin: ScreenScale.w(36); horizontalCenter: parent.horizontalCenter }
+        width: parent.width - ScreenScale.w(48)
+        spacing: ScreenScale.w(10)
+        AppIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "assets/images/icon_query_timeout.png"
+            size: 96
+        }
+        Text {
+            objectName: "payQueryTimeoutText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("payResultTimeOut") + ", "
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: "#292C38"
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("continueQueryPayResult") + ","
+            font.pixelSize: ScreenScale.w(14)
+            color: "#666666"
+        }
+        Item { width: 1; height: ScreenScale.w(8) }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ScreenScale.w(16)
+            DialogButton {
+                objectName: "payQueryTimeoutCancelPay"
+                width: ScreenScale.w(150)
+                enabled: !timeoutState.busy
+                text: qsTrId("cancelPay")
+                onClicked: timeoutState.cancelPay()
+            }
+            DialogButton {
+                objectName: "payQueryTimeoutContinue"
+                width: ScreenScale.w(150)
+                filled: true
+                enabled: !timeoutState.busy
+                text: qsTrId("continueQuery")
+                onClicked: timeoutState.continueQuery()
+            }
+        }
+    }
+}
