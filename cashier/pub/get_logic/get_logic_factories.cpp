@@ -7,6 +7,7 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_search_logic.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -28,4 +29,5 @@ void GetLogicFactories::registerAll()
     TableSearchBoxLogic::registerType();
     TableSearchLogic::registerType();
     ProgressDialogLogic::registerType();
+    OrderMealOperationPanelLogic::registerType();
 }
