@@ -274,7 +274,7 @@ void OrderMealOperationPanelLogic::increasedNum()
     if (!line || panelIs(line->isPackageCouponDeduction, "1"))
         return;
     const qint64 num = line->num.value_or(0);
-    if (line->latestStockNum && *line->latestStockNum <= double(num)) {
+    if (line->latestStockNum && entity::numberToDouble(*line->latestStockNum) <= double(num)) {
         AppToast::showToastCenter(panelTr("dialog_stockLack"));
         return;
     }

@@ -22,7 +22,7 @@ qint64 packageMax(const OptionalGroupList &group) { return StringExt::toInt(grou
 bool packageAvailable(const goods_spu::SkuList *cached, const std::optional<QString> &supply,
                       const std::optional<QString> &status)
 {
-    if (cached && cached->latestStockNum && *cached->latestStockNum == 0)
+    if (cached && GoodsUtil::isSellOut(cached->latestStockNum))
         return false;
     return !GoodsUtil::isSupplyOnTime(supply) && !GoodsUtil::isGoodTakeOff(status);
 }
@@ -120,7 +120,7 @@ QVariantList OptionsPackageState::fixedItems() const
             {QStringLiteral("numText"),
              (item.skuNum ? QString::number(*item.skuNum) : QString()) + item.unitName.value_or(QString())},
             {QStringLiteral("notSupplied"), GoodsUtil::isSupplyOnTime(item.isSupplyOnTime)},
-            {QStringLiteral("soldOut"), item.latestStockNum && *item.latestStockNum == 0},
+            {QStringLiteral("soldOut"), GoodsUtil::isSellOut(item.latestStockNum)},
             {QStringLiteral("skuId"), item.skuId.value_or(QString())}};
     return out;
 }
@@ -148,7 +148,7 @@ QVariantList OptionsPackageState::groups() const
                 const goods_spu::SkuList &item = group.skuList->at(i);
                 const CacheService::SkuPtr cached = CacheService::instance().getSkuInfoBySkuId(item.skuId);
                 const qint64 c = _counts[g][i];
-                const qint64 limit = cached && cached->latestStockNum ? qint64(*cached->latestStockNum) : 99999;
+                const qint64 limit = cached && cached->latestStockNum ? qint64(entity::numberToDouble(*cached->latestStockNum)) : 99999;
                 const bool plusActive = (c >= 1 && c < limit && packageRepeatable(group) && t < m)
                                         || (packageIsRange(group) && t < max);
                 const bool grey = cached ? !packageAvailable(cached.get(), cached->isSupplyOnTime, cached->status) : false;
@@ -213,7 +213,7 @@ void OptionsPackageState::plus(int g, int i)
     const goods_spu::SkuList &item = group.skuList->at(i);
     const CacheService::SkuPtr cached = CacheService::instance().getSkuInfoBySkuId(item.skuId);
     qint64 &c = _counts[g][i];
-    if (cached && cached->latestStockNum && c >= qint64(*cached->latestStockNum))
+    if (cached && cached->latestStockNum && double(c) >= entity::numberToDouble(*cached->latestStockNum))
         return;
     if (cached && !packageAvailable(cached.get(), cached->isSupplyOnTime, cached->status))
         return;

@@ -2,6 +2,7 @@
 
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
+#include "module/config/goods_util.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/string_ext.h"
 #include "pub/service/cache_service.h"
@@ -18,10 +19,9 @@ QString bodyBracketed(const std::optional<QString> &name)
 bool bodyFlag(const std::optional<QString> &flag) { return flag.value_or(QString()) == QLatin1String("1"); }
 
 template <class Groups, class Row>
-std::optional<Groups> bodyGroupsOf(const Row &row, bool method)
+std::optional<Groups> bodyGroupsOf(const Row &row)
 {
     if constexpr (std::is_same_v<Groups, QList<SpuMethod>>) {
-        Q_UNUSED(method)
         if (row.spuMethodList && !row.spuMethodList->isEmpty())
             return *row.spuMethodList;
     } else {
@@ -38,7 +38,7 @@ std::optional<Groups> bodyFixedGroups(const GoodsSpuEntityDetail *detail, const 
         return std::nullopt;
     for (const FixedSkuList &row : *detail->fixedSkuList)
         if (row.skuId == skuId)
-            if (std::optional<Groups> groups = bodyGroupsOf<Groups>(row, true))
+            if (std::optional<Groups> groups = bodyGroupsOf<Groups>(row))
                 return groups;
     return std::nullopt;
 }
@@ -54,7 +54,7 @@ std::optional<Groups> bodyOptionalGroups(const GoodsSpuEntityDetail *detail, con
             continue;
         for (const goods_spu::SkuList &row : *group.skuList)
             if (row.skuId == skuId)
-                if (std::optional<Groups> groups = bodyGroupsOf<Groups>(row, true))
+                if (std::optional<Groups> groups = bodyGroupsOf<Groups>(row))
                     return groups;
     }
     return std::nullopt;
@@ -267,7 +267,7 @@ QVariantList OptionsSpecificationPracticeBodyState::skuBoxes() const
         box.insert(QStringLiteral("price"), prop ? prop->propPrice.value_or(0) : 0);
         box.insert(QStringLiteral("selected"), prop && prop->skuId == line.skuId);
         box.insert(QStringLiteral("stockLimited"), row.latestStockNum.has_value());
-        box.insert(QStringLiteral("stock"), row.latestStockNum ? QVariant(double(*row.latestStockNum)) : QVariant());
+        box.insert(QStringLiteral("stock"), row.latestStockNum ? QVariant(entity::numberToDouble(*row.latestStockNum)) : QVariant());
         box.insert(QStringLiteral("tappable"), !locked);
         out << box;
     }
@@ -339,7 +339,7 @@ void OptionsSpecificationPracticeBodyState::tapSku(int rowIndex)
     if (line.verificationRecordId && !line.verificationRecordId->isEmpty())
         return;
     const goods_spu::SkuList &row = _detail->skuList->at(rowIndex);
-    if (row.latestStockNum && *row.latestStockNum == 0) {
+    if (GoodsUtil::isSellOut(row.latestStockNum)) {
         AppToast::showToastCenter(bodyTr("featureSoldOutToast"));
         return;
     }
