@@ -33,7 +33,8 @@ QCoro::Task<std::optional<qint64>> panelAskCount(GoodsInfo line)
         co_return co_await panelDialogsOverride.askCount(std::move(line));
     DialogArgs args;
     args.values.insert(QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump()));
-    const std::optional<QVariant> result = co_await DialogUtils::openEntry(QStringLiteral("showUpdateDishesDialog"), args);
+    const QString entry = QStringLiteral("showUpdateDishesDialog");
+    const std::optional<QVariant> result = co_await DialogUtils::openEntry(entry, args);
     if (result && result->canConvert<qint64>())
         co_return result->toLongLong();
     co_return std::nullopt;
@@ -368,9 +369,8 @@ QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::opt
         SpManager::getBool(QString::fromLatin1(SpKeys::electronicScaleContinuousWeighSwitch), false).value_or(false);
     auto session = std::make_unique<OptionsLineSession>(*line, itemIndex, false, continuous);
     const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
-    const std::optional<QVariant> result =
-        co_await _showAttached(QStringLiteral("OptionsSpecificationPracticeMain"), properties,
-                               QString::fromLatin1(OptionsLineSession::mainTag), false, &specPanelOpen);
+    const QString mainView = QString::fromLatin1(OptionsLineSession::mainTag);
+    const std::optional<QVariant> result = co_await _showAttached(mainView, properties, mainView, false, &specPanelOpen);
     if (!self)
         co_return;
     if (AfterShoppingTrolleyLogic *open = _cart())
@@ -380,9 +380,10 @@ QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::opt
     const QString recordId = line->verificationRecordId.value_or(QString());
     if (!result) {
         if (!recordId.isEmpty() && coupons.isVerificationCouponGoods && panelIs(line->isPackageCouponDeduction, "1")) {
-            const bool more = co_await optionsConfirm(panelTr("group_purchase_first"),
-                                                      panelTr("coupon_verify_group_goods_no_add_tips"),
-                                                      panelTr("coupon_verify_add_goods_tips"));
+            const QString title = panelTr("group_purchase_first");
+            const QString message = panelTr("coupon_verify_group_goods_no_add_tips");
+            const QString confirm = panelTr("coupon_verify_add_goods_tips");
+            const bool more = co_await optionsConfirm(title, message, confirm);
             if (!self)
                 co_return;
             LogWork::writeLog(QStringLiteral("团购券核销或者取消:") + (more ? QStringLiteral("true") : QStringLiteral("false"))
@@ -425,9 +426,8 @@ QCoro::Task<> OrderMealOperationPanelLogic::openOptionsReinforcedTask()
     attachPanelOpen = true;
     auto session = std::make_unique<OptionsLineSession>(*line, cart->subSelectPosValue);
     const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
-    const std::optional<QVariant> result =
-        co_await _showAttached(QStringLiteral("OptionsReinforced"), properties,
-                               QString::fromLatin1(OptionsLineSession::reinforcedTag), true, &attachPanelOpen);
+    const QString attachView = QString::fromLatin1(OptionsLineSession::reinforcedTag);
+    const std::optional<QVariant> result = co_await _showAttached(attachView, properties, attachView, true, &attachPanelOpen);
     if (!self)
         co_return;
     attachPanelOpen = false;
@@ -461,11 +461,12 @@ QCoro::Task<> OrderMealOperationPanelLogic::openOptionsRemarkTask()
         }
     }
     remarkPanelOpen = true;
-    const QVariantMap properties{{QStringLiteral("lineRemark"), lineRemark},
-                                 {QStringLiteral("wholeOrderRemark"), whole},
-                                 {QStringLiteral("wholeOnly"), !hasLine}};
-    const std::optional<QVariant> result = co_await _showAttached(
-        QStringLiteral("OptionsRemark"), properties, QString::fromLatin1(OptionsRemarkState::tag), true, &remarkPanelOpen);
+    QVariantMap properties;
+    properties.insert(QStringLiteral("lineRemark"), lineRemark);
+    properties.insert(QStringLiteral("wholeOrderRemark"), whole);
+    properties.insert(QStringLiteral("wholeOnly"), !hasLine);
+    const QString remarkView = QString::fromLatin1(OptionsRemarkState::tag);
+    const std::optional<QVariant> result = co_await _showAttached(remarkView, properties, remarkView, true, &remarkPanelOpen);
     if (!self)
         co_return;
     remarkPanelOpen = false;
@@ -487,14 +488,15 @@ QCoro::Task<> OrderMealOperationPanelLogic::openOptionsRemarkTask()
 QCoro::Task<> OrderMealOperationPanelLogic::editGoodsPriceTask()
 {
     QPointer<OrderMealOperationPanelLogic> self(this);
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        panelTr("account_authorization_orderModifyGoodsPrice"), StaffPermissionType::orderModifyGoodsPrice);
+    const QString gateTitle = panelTr("account_authorization_orderModifyGoodsPrice");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::orderModifyGoodsPrice);
     if (!allowed || !self)
         co_return;
     const QString skuId = getSkuId().value_or(QString());
-    const std::optional<QString> price =
-        co_await panelEditPrice(getlanguageSkuName().value_or(QString()),
-                                getPrice() ? QString::number(*getPrice()) : QString(), skuId, getSpuId().value_or(QString()));
+    const QString name = getlanguageSkuName().value_or(QString());
+    const QString priceNow = getPrice() ? QString::number(*getPrice()) : QString();
+    const QString spuId = getSpuId().value_or(QString());
+    const std::optional<QString> price = co_await panelEditPrice(name, priceNow, skuId, spuId);
     if (!self || !price || !_cart())
         co_return;
     co_await _cart()->editGoodsPrice(*price, skuId);
@@ -508,10 +510,12 @@ QCoro::Task<> OrderMealOperationPanelLogic::deleteGoodsTask()
         co_return;
     const GoodsInfo line = *selected;
     if (panelIs(line.isPackageCouponDeduction, "1")) {
-        const bool yes = co_await optionsConfirm(
-            panelTr("coupon_delete_cancel_title_tips"),
-            Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), {line.languageSkuName.value_or(QString())}),
-            panelTr("coupon_delete_cancel_tips"));
+        // Built before the await: g++ 12 mishandles a braced list inside a co_await expression.
+        const QStringList nameArg{line.languageSkuName.value_or(QString())};
+        const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), nameArg);
+        const QString title = panelTr("coupon_delete_cancel_title_tips");
+        const QString confirm = panelTr("coupon_delete_cancel_tips");
+        const bool yes = co_await optionsConfirm(title, message, confirm);
         if (!yes || !self)
             co_return;
         const bool revoked = co_await AfterShoppingTrolleyLogic::to()->revokeVerificationCouponFirst(line);

@@ -107,8 +107,9 @@ QCoro::Task<bool> OptionsRemarkState::confirmTask()
     const int tab = _tabIndex;
     const QString titleKey =
         tab == 0 ? QStringLiteral("account_authorization_orderGoodsRemark") : QStringLiteral("account_authorization_orderRemark");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text(titleKey), tab == 0 ? StaffPermissionType::orderGoodsRemark : StaffPermissionType::orderRemark);
+    const QString title = Messages::text(titleKey);
+    const StaffPermissionType type = tab == 0 ? StaffPermissionType::orderGoodsRemark : StaffPermissionType::orderRemark;
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, type);
     if (!allowed || !self)
         co_return false;
     const QVariantMap result{{QStringLiteral("remark"), _text}, {QStringLiteral("index"), tab}};
