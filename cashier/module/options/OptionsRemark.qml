@@ -11,13 +11,13 @@ OptionsPanelFrame {
     property string lineRemark: ""
     property string wholeOrderRemark: ""
     property bool wholeOnly: false
-    readonly property alias remarkState: state
+    readonly property alias remarkState: remarkRules
 
     title: qsTrId("remark")
     onCloseTapped: Overlays.closeAllAttached()
 
     OptionsRemarkState {
-        id: state
+        id: remarkRules
         lineRemark: remark.lineRemark
         wholeOrderRemark: remark.wholeOrderRemark
         wholeOnly: remark.wholeOnly
@@ -47,11 +47,11 @@ OptionsPanelFrame {
                         text: qsTrId(parent.modelData === 0 ? "goodsRemark" : "orderRemark")
                         font.family: "Noto Sans CJK SC"
                         font.pixelSize: 15 * remark.u
-                        font.bold: state.tabIndex === parent.modelData
-                        color: state.tabIndex === parent.modelData ? "#1678F2" : "#999999"
+                        font.bold: remarkRules.tabIndex === parent.modelData
+                        color: remarkRules.tabIndex === parent.modelData ? "#1678F2" : "#999999"
                     }
                     Rectangle {
-                        visible: state.tabIndex === parent.modelData
+                        visible: remarkRules.tabIndex === parent.modelData
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2 * remark.u
@@ -59,7 +59,7 @@ OptionsPanelFrame {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: state.tabIndex = parent.modelData
+                        onClicked: remarkRules.tabIndex = parent.modelData
                     }
                 }
             }
@@ -88,8 +88,8 @@ OptionsPanelFrame {
                 anchors.topMargin: 8 * remark.u
                 anchors.bottomMargin: 22 * remark.u
                 wrapMode: TextEdit.Wrap
-                text: state.text
-                onTextChanged: if (text !== state.text) state.text = text
+                text: remarkRules.text
+                onTextChanged: if (text !== remarkRules.text) remarkRules.text = text
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: 14 * remark.u
                 color: "#333333"
@@ -105,7 +105,7 @@ OptionsPanelFrame {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 6 * remark.u
-                text: state.counterText
+                text: remarkRules.counterText
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: 11 * remark.u
                 color: "#999999"
@@ -123,7 +123,7 @@ OptionsPanelFrame {
             columnSpacing: 10 * remark.u
             readonly property real cellWidth: (width - 5 * columnSpacing) / 6
             Repeater {
-                model: state.presets
+                model: remarkRules.presets
                 RemarkContainer {
                     required property var modelData
                     required property int index
@@ -133,7 +133,7 @@ OptionsPanelFrame {
                     remarkText: modelData.text
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: state.tapPreset(parent.index)
+                        onClicked: remarkRules.tapPreset(parent.index)
                     }
                 }
             }
@@ -149,7 +149,7 @@ OptionsPanelFrame {
                 objectName: "remarkConfirm"
                 width: parent.width - addButton.width - parent.spacing
                 height: parent.height
-                onTapped: state.confirm()
+                onTapped: remarkRules.confirm()
             }
             Rectangle {
                 id: addButton
@@ -168,7 +168,7 @@ OptionsPanelFrame {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: state.addPreset()
+                    onClicked: remarkRules.addPreset()
                 }
             }
         }

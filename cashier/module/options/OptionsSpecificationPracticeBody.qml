@@ -11,10 +11,10 @@ Item {
     property QtObject session: null
     property bool attachOnly: false
     readonly property real u: ScreenScale.factor
-    readonly property alias bodyState: state
+    readonly property alias bodyState: optionsBodyState
 
     OptionsSpecificationPracticeBodyState {
-        id: state
+        id: optionsBodyState
         session: body.session
         attachOnly: body.attachOnly
     }
@@ -24,7 +24,7 @@ Item {
 
     Item {
         id: titleRow
-        visible: state.hasDetail
+        visible: optionsBodyState.hasDetail
         width: parent.width
         height: body._share * 32
         Row {
@@ -33,7 +33,7 @@ Item {
             Text {
                 objectName: "bodyTitle"
                 width: Math.min(implicitWidth, titleRow.width - tagChip.width - 8 * body.u)
-                text: state.name
+                text: optionsBodyState.name
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10 * body.u
@@ -45,7 +45,7 @@ Item {
             Rectangle {
                 id: tagChip
                 objectName: "marketingTag"
-                visible: state.marketingTag !== ""
+                visible: optionsBodyState.marketingTag !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 width: visible ? tagText.implicitWidth + 8 * body.u : 0
                 height: tagText.implicitHeight + 2 * body.u
@@ -55,7 +55,7 @@ Item {
                 Text {
                     id: tagText
                     anchors.centerIn: parent
-                    text: state.marketingTag
+                    text: optionsBodyState.marketingTag
                     font.family: "Noto Sans CJK SC"
                     font.pixelSize: 10 * body.u
                     color: "#FF8A00"
@@ -67,7 +67,7 @@ Item {
     Flickable {
         id: list
         objectName: "optionsList"
-        visible: state.hasDetail
+        visible: optionsBodyState.hasDetail
         anchors.top: titleRow.bottom
         width: parent.width
         height: body._share * (body.attachOnly ? 224 : 217)
@@ -84,7 +84,7 @@ Item {
             Column {
                 width: parent.width
                 spacing: 10 * body.u
-                visible: state.skuBoxes.length > 0
+                visible: optionsBodyState.skuBoxes.length > 0
                 Text {
                     text: qsTrId("selectFeatures")
                     font.family: "Noto Sans CJK SC"
@@ -96,7 +96,7 @@ Item {
                     width: parent.width
                     spacing: 17 * body.u
                     Repeater {
-                        model: state.skuBoxes
+                        model: optionsBodyState.skuBoxes
                         CustomSelectionBox {
                             objectName: "skuBox"
                             required property var modelData
@@ -106,7 +106,7 @@ Item {
                             selected: modelData.selected
                             stockLimited: modelData.stockLimited
                             remainingStock: modelData.stock
-                            tapAction: modelData.tappable ? function() { state.tapSku(index) } : null
+                            tapAction: modelData.tappable ? function() { optionsBodyState.tapSku(index) } : null
                         }
                     }
                 }
@@ -114,7 +114,7 @@ Item {
 
             // Practice groups.
             Repeater {
-                model: state.methodGroups
+                model: optionsBodyState.methodGroups
                 Column {
                     id: methodGroup
                     required property var modelData
@@ -138,7 +138,7 @@ Item {
                                 name: modelData.label
                                 price: modelData.price
                                 selected: modelData.selected
-                                tapAction: function() { state.tapMethod(methodGroup.index, index) }
+                                tapAction: function() { optionsBodyState.tapMethod(methodGroup.index, index) }
                             }
                         }
                     }
@@ -147,7 +147,7 @@ Item {
 
             // Add-on groups.
             Repeater {
-                model: state.attachGroups
+                model: optionsBodyState.attachGroups
                 Column {
                     id: attachGroup
                     required property var modelData
@@ -176,8 +176,8 @@ Item {
                                 priceText: modelData.priceText
                                 count: modelData.count
                                 chosen: modelData.chosen
-                                onPlus: state.attachPlus(attachGroup.index, index)
-                                onMinus: state.attachMinus(attachGroup.index, index)
+                                onPlus: optionsBodyState.attachPlus(attachGroup.index, index)
+                                onMinus: optionsBodyState.attachMinus(attachGroup.index, index)
                             }
                         }
                     }
@@ -188,10 +188,10 @@ Item {
 
     OptionsConfirmButton {
         objectName: "optionsConfirm"
-        visible: state.hasDetail
+        visible: optionsBodyState.hasDetail
         anchors.top: list.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         height: body._share * 33
-        onTapped: state.confirm()
+        onTapped: optionsBodyState.confirm()
     }
 }

@@ -9,15 +9,15 @@ Item {
 
     property QtObject session: null
     readonly property real u: ScreenScale.factor
-    readonly property alias packageState: state
+    readonly property alias packageState: packageRules
 
     OptionsPackageState {
-        id: state
+        id: packageRules
         session: pkg.session
     }
 
     Rectangle {
-        visible: state.hasDetail
+        visible: packageRules.hasDetail
         width: parent.width
         height: 1
         color: "#EEEEEE"
@@ -25,7 +25,7 @@ Item {
 
     Flickable {
         id: list
-        visible: state.hasDetail
+        visible: packageRules.hasDetail
         y: 1
         x: 16 * pkg.u
         width: parent.width - 32 * pkg.u
@@ -41,14 +41,14 @@ Item {
             spacing: 12 * pkg.u
 
             Column {
-                visible: state.fixedCaption !== ""
+                visible: packageRules.fixedCaption !== ""
                 width: parent.width
                 spacing: 10 * pkg.u
                 Row {
                     spacing: 8 * pkg.u
                     Text {
                         objectName: "fixedCaption"
-                        text: state.fixedCaption
+                        text: packageRules.fixedCaption
                         font.family: "Noto Sans CJK SC"
                         font.pixelSize: 14 * pkg.u
                         font.bold: true
@@ -65,7 +65,7 @@ Item {
                     width: parent.width
                     spacing: 10 * pkg.u
                     Repeater {
-                        model: state.fixedItems
+                        model: packageRules.fixedItems
                         OptionsPackageCard {
                             required property var modelData
                             objectName: "fixedCard"
@@ -81,7 +81,7 @@ Item {
             }
 
             Repeater {
-                model: state.groups
+                model: packageRules.groups
                 Column {
                     id: group
                     required property var modelData
@@ -125,9 +125,9 @@ Item {
                                 count: modelData.count
                                 stepper: true
                                 plusActive: modelData.plusActive
-                                onTapped: state.tapItem(group.index, index)
-                                onPlus: state.plus(group.index, index)
-                                onMinus: state.minus(group.index, index)
+                                onTapped: packageRules.tapItem(group.index, index)
+                                onPlus: packageRules.plus(group.index, index)
+                                onMinus: packageRules.minus(group.index, index)
                             }
                         }
                     }
@@ -138,7 +138,7 @@ Item {
 
     Item {
         id: footer
-        visible: state.hasDetail
+        visible: packageRules.hasDetail
         anchors.bottom: parent.bottom
         width: parent.width
         height: 64 * pkg.u
@@ -146,7 +146,7 @@ Item {
             objectName: "optionsConfirm"
             anchors.centerIn: parent
             height: 40 * pkg.u
-            onTapped: state.confirm()
+            onTapped: packageRules.confirm()
         }
     }
 }

@@ -24,7 +24,7 @@ bool packageAvailable(const goods_spu::SkuList *cached, const std::optional<QStr
 {
     if (cached && GoodsUtil::isSellOut(cached->latestStockNum))
         return false;
-    return !GoodsUtil::isSupplyOnTime(supply) && !GoodsUtil::isGoodTakeOff(status);
+    return GoodsUtil::isSupplyOnTime(supply) && !GoodsUtil::isGoodTakeOff(status);
 }
 
 } // namespace
@@ -119,7 +119,7 @@ QVariantList OptionsPackageState::fixedItems() const
             {QStringLiteral("name"), optionsNameOf(item)},
             {QStringLiteral("numText"),
              (item.skuNum ? QString::number(*item.skuNum) : QString()) + item.unitName.value_or(QString())},
-            {QStringLiteral("notSupplied"), GoodsUtil::isSupplyOnTime(item.isSupplyOnTime)},
+            {QStringLiteral("notSupplied"), !GoodsUtil::isSupplyOnTime(item.isSupplyOnTime)},
             {QStringLiteral("soldOut"), GoodsUtil::isSellOut(item.latestStockNum)},
             {QStringLiteral("skuId"), item.skuId.value_or(QString())}};
     return out;
@@ -158,7 +158,7 @@ QVariantList OptionsPackageState::groups() const
                                                          ? QStringLiteral("+") + symbol
                                                                + IntFormating::currencyFormatWithDef(item.addPrice)
                                                          : QString()},
-                    {QStringLiteral("notSupplied"), GoodsUtil::isSupplyOnTime(item.isSupplyOnTime)},
+                    {QStringLiteral("notSupplied"), !GoodsUtil::isSupplyOnTime(item.isSupplyOnTime)},
                     {QStringLiteral("grey"), grey},
                     {QStringLiteral("count"), c},
                     {QStringLiteral("plusActive"), plusActive},

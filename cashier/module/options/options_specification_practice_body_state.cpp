@@ -393,14 +393,23 @@ void OptionsSpecificationPracticeBodyState::tapMethod(int groupIndex, int option
     _setSpuMethod(std::move(list));
 }
 
-void OptionsSpecificationPracticeBodyState::attachPlus(int groupIndex, int optionIndex)
+const SpuAttachList *OptionsSpecificationPracticeBodyState::_attachGroupAt(int groupIndex, int optionIndex) const
 {
     const QList<SpuAttachList> *groups = _attachGroupList();
     if (!_session || !groups || groupIndex < 0 || groupIndex >= groups->size())
-        return;
+        return nullptr;
     const SpuAttachList &group = groups->at(groupIndex);
     if (!group.attachVos || optionIndex < 0 || optionIndex >= group.attachVos->size())
+        return nullptr;
+    return &group;
+}
+
+void OptionsSpecificationPracticeBodyState::attachPlus(int groupIndex, int optionIndex)
+{
+    const SpuAttachList *found = _attachGroupAt(groupIndex, optionIndex);
+    if (!found)
         return;
+    const SpuAttachList &group = *found;
     const AttachVos &option = group.attachVos->at(optionIndex);
     std::optional<QList<AttachInfo>> list = _chosenAttaches();
     const int at = isSelect(list, option);
@@ -419,12 +428,10 @@ void OptionsSpecificationPracticeBodyState::attachPlus(int groupIndex, int optio
 
 void OptionsSpecificationPracticeBodyState::attachMinus(int groupIndex, int optionIndex)
 {
-    const QList<SpuAttachList> *groups = _attachGroupList();
-    if (!_session || !groups || groupIndex < 0 || groupIndex >= groups->size())
+    const SpuAttachList *found = _attachGroupAt(groupIndex, optionIndex);
+    if (!found)
         return;
-    const SpuAttachList &group = groups->at(groupIndex);
-    if (!group.attachVos || optionIndex < 0 || optionIndex >= group.attachVos->size())
-        return;
+    const SpuAttachList &group = *found;
     std::optional<QList<AttachInfo>> list = _chosenAttaches();
     const int at = isSelect(list, group.attachVos->at(optionIndex));
     if (at < 0)

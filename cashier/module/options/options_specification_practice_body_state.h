@@ -75,6 +75,8 @@ private:
     void _init();
     const QList<SpuMethod> *_methodGroupList() const;
     const QList<SpuAttachList> *_attachGroupList() const;
+    // The add-on group at `groupIndex` when it has an option at `optionIndex`.
+    const SpuAttachList *_attachGroupAt(int groupIndex, int optionIndex) const;
     std::optional<QList<MethodInfo>> &_chosenMethods();
     std::optional<QList<AttachInfo>> &_chosenAttaches();
     const std::optional<QList<AttachInfo>> &_chosenAttachesConst() const;

@@ -192,6 +192,7 @@ TEST_F(PanelTest, editPricePassesTheGateThenChangesEveryLineOfTheSku)
     a.languageSkuName = QStringLiteral("牛肉面 小份");
     GoodsInfo b = optionsFixtureLine("noodle", "n-s");
     b.remark = QStringLiteral("apart");
+    b.itemId = QStringLiteral("it-noodle-2");
     AfterShoppingTrolleyLogic &cart = openCart({a, b, optionsFixtureLine("noodle", "n-l")});
     PanelGate gate;
     StaffPermissionHelper::setGate(&gate);

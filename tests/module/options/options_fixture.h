@@ -61,6 +61,8 @@ protected:
     {
         PipelineTest::SetUp();
         Messages::install();
+        // The program's wiring (the goods cache behind the records, the voucher revocation...).
+        AppStart::installServices();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
@@ -69,7 +71,7 @@ protected:
         hooks.writePriceDisplay = [](const QString &) {};
         hooks.resetPriceDisplay = [] {};
         for (const char *spu : {"noodle", "combo", "rice"}) {
-            std::optional<GoodsSpuEntityDetail> detail = GoodsSpuEntityDetail::fromJson(optionsFixtureJson(spu));
+            auto detail = GoodsSpuEntityDetail::fromJson(optionsFixtureJson(spu));
             ASSERT_TRUE(detail.has_value()) << spu;
             CacheService::instance().addGoodsDetailByMap(QString::fromLatin1(spu), *detail);
         }
@@ -92,10 +94,16 @@ protected:
     // The dine-in cart as the ordering page's binding puts it, holding `lines` (newest first).
     AfterShoppingTrolleyLogic &openCart(QList<GoodsInfo> lines = {})
     {
+        // Made as the binding makes it, set up here instead of from the route's arguments.
+        const QString type = QString::fromLatin1(AfterShoppingTrolleyLogic::typeName);
         AfterShoppingTrolleyLogic::registerType();
-        ControllerRegistry::instance().put(QString::fromLatin1(AfterShoppingTrolleyLogic::typeName), QString(),
-                                           routeOwner);
+        ControllerRegistry::registerFactory(type, [] { return new AfterShoppingTrolleyLogic(false); });
+        const bool made = ControllerRegistry::instance().put(type, QString(), routeOwner);
         AfterShoppingTrolleyLogic *cart = AfterShoppingTrolleyLogic::to();
+        if (made) {
+            const QVariantMap args{{QStringLiteral("serviceFeeVoListKey"), QVariant::fromValue(QList<ServiceFeeVoList>())}};
+            QCoro::waitFor(cart->onInit(args));
+        }
         for (auto it = lines.rbegin(); it != lines.rend(); ++it)
             cart->addGoodsList(*it);
         cart->setSelectPos(0);
@@ -103,8 +111,8 @@ protected:
     }
     GoodsInfo voucherLine() const
     {
-        std::optional<GoodsInfo> line = GoodsInfo::fromJson(optionsFixtureJson("voucherLine"));
-        return line.value_or(GoodsInfo());
+        auto line = GoodsInfo::fromJson(optionsFixtureJson("voucherLine"));
+        return line ? *line : GoodsInfo();
     }
     // An overlay standing for the dialog of `tag`, so that its closing can be seen.
     static int showStandIn(const char *tag)

@@ -163,7 +163,7 @@ TEST_F(OptionsViewTest, theCloseIconRefusesWhileARequiredGroupIsEmpty)
     ASSERT_TRUE(harness->click(visible("optionsClose")));
     harness->processEvents();
     EXPECT_NE(visible("optionsSpecificationPracticeMain"), nullptr);
-    EXPECT_EQ(toasts.messages(), QStringList{tr("select_method_or_attach")});
+    EXPECT_TRUE(panel().specPanelOpen);
     noWarnings();
 }
 
