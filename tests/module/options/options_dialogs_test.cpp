@@ -425,8 +425,7 @@ TEST_F(OptionsTest, setMealItemsOutOfStockOrOffSaleCannotBePicked)
     pkg.setSession(&session);
     pkg.tapItem(0, 1);
     pkg.plus(0, 1); // the stock of one is reached
-    pkg.plus(0, 2); // taken off sale
-    pkg.tapItem(0, 2);
+    pkg.plus(0, 2); // taken off sale by the goods cache
     EXPECT_EQ(pkg.selectGoodsNumList()[0], (QList<qint64>{0, 1, 0}));
     EXPECT_TRUE(pkg.groups()[0].toMap().value("items").toList()[2].toMap().value("grey").toBool());
     EXPECT_EQ(pkg.groups()[0].toMap().value("items").toList()[1].toMap().value("addPriceText").toString(),

@@ -131,6 +131,11 @@ TEST_F(OptionsViewTest, specificationsPracticesAndAddOnsAsAWaiterPicksThem)
     QList<QQuickItem *> methods = allVisible("methodBox");
     ASSERT_EQ(methods.size(), 4);
     ASSERT_TRUE(harness->click(methods[1]));
+    // The add-ons lie below the fold: the waiter scrolls the list down.
+    QQuickItem *list = visible("optionsList");
+    ASSERT_NE(list, nullptr);
+    list->setProperty("contentY", std::max(0.0, list->property("contentHeight").toDouble() - list->height()));
+    harness->processEvents();
     QList<QQuickItem *> plus = allVisible("attachPlus");
     ASSERT_EQ(plus.size(), 3);
     ASSERT_TRUE(harness->click(plus[0]));
@@ -138,6 +143,8 @@ TEST_F(OptionsViewTest, specificationsPracticesAndAddOnsAsAWaiterPicksThem)
     harness->processEvents();
     AfterShoppingTrolleyLogic &cart = *AfterShoppingTrolleyLogic::to();
     EXPECT_EQ(cart.goodsList[0].skuId, QStringLiteral("n-l"));
+    ASSERT_TRUE(cart.goodsList[0].attachList.has_value());
+    ASSERT_FALSE(cart.goodsList[0].attachList->isEmpty());
     EXPECT_EQ(cart.goodsList[0].attachList->at(0).num, 2);
     const QVariantMap row = cart.rows()[0].toMap();
     EXPECT_TRUE(row.value("methodText").toString().contains(QStringLiteral("特辣 Hot")));
