@@ -4,6 +4,7 @@
 #include "global/controller_registry.h"
 #include "global/page_controller_lookup.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/goods_util.h"
 #include "module/options/options_line_session.h"
@@ -57,6 +58,9 @@ QCoro::Task<std::optional<QString>> panelEditPrice(QString name, QString price, 
 OrderMealOperationPanelLogic::OrderMealOperationPanelLogic(QObject *parent) : QObject(parent)
 {
     SellingCartPorts::setDineInOptions(this);
+    // The captions made here follow a change of language.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this,
+            &OrderMealOperationPanelLogic::updated);
 }
 
 OrderMealOperationPanelLogic::~OrderMealOperationPanelLogic() { SellingCartPorts::clearDineInOptions(this); }

@@ -2,6 +2,7 @@
 
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/config/goods_util.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/string_ext.h"
@@ -29,7 +30,11 @@ bool packageAvailable(const goods_spu::SkuList *cached, const std::optional<QStr
 
 } // namespace
 
-OptionsPackageState::OptionsPackageState(QObject *parent) : QObject(parent) {}
+OptionsPackageState::OptionsPackageState(QObject *parent) : QObject(parent)
+{
+    // The captions and status texts made here follow a change of language.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &OptionsPackageState::changed);
+}
 
 void OptionsPackageState::setSession(OptionsLineSession *session)
 {

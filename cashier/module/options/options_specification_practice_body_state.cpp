@@ -2,6 +2,7 @@
 
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/config/goods_util.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/string_ext.h"
@@ -72,7 +73,12 @@ bool bodyMethodInGroup(const MethodInfo &chosen, const SpuMethod &group)
 
 } // namespace
 
-OptionsSpecificationPracticeBodyState::OptionsSpecificationPracticeBodyState(QObject *parent) : QObject(parent) {}
+OptionsSpecificationPracticeBodyState::OptionsSpecificationPracticeBodyState(QObject *parent) : QObject(parent)
+{
+    // Texts made here follow a change of language.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this,
+            &OptionsSpecificationPracticeBodyState::changed);
+}
 
 void OptionsSpecificationPracticeBodyState::setSession(OptionsLineSession *session)
 {
