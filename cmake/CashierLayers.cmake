@@ -99,6 +99,9 @@ set(CASHIER_UNITY_ALONE
   tests/pub/service/query_sku_id_utils_test.cpp
   tests/module/login/login_logic_test.cpp
   tests/module/staff_permission/staff_permission_view_test.cpp
+  tests/module/options/options_dialogs_test.cpp
+  tests/module/options/options_view_test.cpp
+  tests/module/operation_panel_widget/order_meal_operation_panel_test.cpp
   tests/pub/entity/record_io_test.cpp
   tests/pub/entity/reply_records_test.cpp
   tests/pub/entity/kds/kds_records_test.cpp

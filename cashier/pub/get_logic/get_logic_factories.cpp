@@ -12,6 +12,7 @@
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
 #include "module/take_order/take_order_logic.h"
 #include "module/member/member_password_logic.h"
+#include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -39,4 +40,5 @@ void GetLogicFactories::registerAll()
     UpdateDishesDialogLogic::registerType();
     GoodsInfoChangeList::registerType();
     MemberPasswordLogic::registerType();
+    OrderMealOperationPanelLogic::registerType();
 }

@@ -94,6 +94,7 @@ Item {
             height: body.height
             color: "#FFFFFF"
             Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
+            OrderMealOperationPanel { anchors.fill: parent }
         }
         Item {
             id: goodsRegion

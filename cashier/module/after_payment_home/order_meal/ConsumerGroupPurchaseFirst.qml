@@ -1,0 +1,9 @@
+import QtQuick
+import Cashier
+
+// Stand-in until the real view lands.
+Item {
+    objectName: "consumerGroupPurchaseFirst"
+    width: parent ? parent.width : ScreenScale.w(74)
+    height: ScreenScale.w(44)
+}

@@ -1,0 +1,537 @@
+#include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
+
+#include "global/app_channel_manager.h"
+#include "global/controller_registry.h"
+#include "global/page_controller_lookup.h"
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/config/goods_util.h"
+#include "module/options/options_line_session.h"
+#include "module/options/options_remark_state.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "pub/log/log_work.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/overlay_manager.h"
+#include "utils/app_toast.h"
+
+#include <memory>
+
+namespace {
+
+OrderMealPanelDialogs panelDialogsOverride;
+
+QString panelTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+bool panelIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
+
+QCoro::Task<std::optional<qint64>> panelAskCount(GoodsInfo line)
+{
+    if (panelDialogsOverride.askCount)
+        co_return co_await panelDialogsOverride.askCount(std::move(line));
+    DialogArgs args;
+    args.values.insert(QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump()));
+    const QString entry = QStringLiteral("showUpdateDishesDialog");
+    const std::optional<QVariant> result = co_await DialogUtils::openEntry(entry, args);
+    if (result && result->canConvert<qint64>())
+        co_return result->toLongLong();
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> panelEditPrice(QString name, QString price, QString skuId, QString spuId)
+{
+    if (panelDialogsOverride.editPrice)
+        co_return co_await panelDialogsOverride.editPrice(name, price, skuId, spuId);
+    DialogArgs args;
+    args.values = {{QStringLiteral("name"), name},
+                   {QStringLiteral("price"), price},
+                   {QStringLiteral("skuId"), skuId},
+                   {QStringLiteral("spuId"), spuId}};
+    co_return co_await DialogUtils::showEditPriceDialog(std::move(args));
+}
+
+} // namespace
+
+OrderMealOperationPanelLogic::OrderMealOperationPanelLogic(QObject *parent) : QObject(parent)
+{
+    SellingCartPorts::setDineInOptions(this);
+    // The captions made here follow a change of language.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this,
+            &OrderMealOperationPanelLogic::updated);
+}
+
+OrderMealOperationPanelLogic::~OrderMealOperationPanelLogic() { SellingCartPorts::clearDineInOptions(this); }
+
+void OrderMealOperationPanelLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new OrderMealOperationPanelLogic(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+OrderMealOperationPanelLogic *OrderMealOperationPanelLogic::to() { return findPageController<OrderMealOperationPanelLogic>(); }
+
+void OrderMealOperationPanelLogic::setDialogsForTest(OrderMealPanelDialogs dialogs)
+{
+    panelDialogsOverride = std::move(dialogs);
+}
+
+void OrderMealOperationPanelLogic::setPanelContext(QQuickItem *item)
+{
+    if (_panelContext == item)
+        return;
+    _panelContext = item;
+    Q_EMIT panelContextChanged();
+}
+
+// ---- readers -----------------------------------------------------------------------------------------
+
+AfterShoppingTrolleyLogic *OrderMealOperationPanelLogic::_cart() const
+{
+    return qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(AfterShoppingTrolleyLogic::typeName)));
+}
+
+QList<GoodsInfo> OrderMealOperationPanelLogic::getGoodsList() const
+{
+    AfterShoppingTrolleyLogic *cart = _cart();
+    return cart ? cart->goodsList : QList<GoodsInfo>();
+}
+
+const GoodsInfo *OrderMealOperationPanelLogic::getSelectGoods() const
+{
+    AfterShoppingTrolleyLogic *cart = _cart();
+    return cart ? cart->getSelectGoods() : nullptr;
+}
+
+std::optional<QString> OrderMealOperationPanelLogic::getSpuId() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    return line ? line->spuId : std::nullopt;
+}
+std::optional<QString> OrderMealOperationPanelLogic::getSkuId() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    return line ? line->skuId : std::nullopt;
+}
+std::optional<QString> OrderMealOperationPanelLogic::getSpuType() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    return line ? line->spuType : std::nullopt;
+}
+std::optional<qint64> OrderMealOperationPanelLogic::getPrice() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    if (!line)
+        return std::nullopt;
+    return line->price.value_or(0);
+}
+std::optional<QString> OrderMealOperationPanelLogic::getlanguageSkuName() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    if (!line)
+        return std::nullopt;
+    if (line->languageSkuName && !line->languageSkuName->isEmpty())
+        return line->languageSkuName;
+    return line->skuName;
+}
+std::optional<GoodsInfo> OrderMealOperationPanelLogic::getSelectGoodsInfo(int index) const
+{
+    const QList<GoodsInfo> lines = getGoodsList();
+    if (lines.isEmpty() || index < 0 || index >= lines.size())
+        return std::nullopt;
+    return lines.at(index);
+}
+
+bool OrderMealOperationPanelLogic::inBatchOperation() const
+{
+    AfterShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->inBatchOperationValue;
+}
+
+qint64 OrderMealOperationPanelLogic::getGoodsNum() const
+{
+    if (inBatchOperation())
+        return 0;
+    const GoodsInfo *line = getSelectGoods();
+    return line ? line->num.value_or(0) : 0;
+}
+
+QString OrderMealOperationPanelLogic::getBatchOperationTitle() const
+{
+    return panelTr(inBatchOperation() ? "dinner_cancel_batch_operation_title" : "dinner_batch_operation_title");
+}
+
+QString OrderMealOperationPanelLogic::getAfterOrderMealPackageDes() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    return panelTr(_hasLines() && line && panelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+}
+
+bool OrderMealOperationPanelLogic::showBatchButton() { return !AppChannelManager::isPelkan; }
+
+bool OrderMealOperationPanelLogic::_hasLines() const
+{
+    AfterShoppingTrolleyLogic *cart = _cart();
+    return cart && !cart->goodsList.isEmpty();
+}
+bool OrderMealOperationPanelLogic::_isCouponLine() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    return line && panelIs(line->isPackageCouponDeduction, "1");
+}
+bool OrderMealOperationPanelLogic::_itemSelected() const
+{
+    AfterShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->subSelectPosValue.has_value();
+}
+bool OrderMealOperationPanelLogic::_pending() const
+{
+    AfterShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->goodsInfo.has_value();
+}
+
+// ---- rules --------------------------------------------------------------------------------------------
+
+bool OrderMealOperationPanelLogic::canDecreasedNum() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    if (inBatchOperation() || _isCouponLine() || _itemSelected())
+        return false;
+    return !(line && GoodsUtil::isWeightGood(line->spuType));
+}
+
+bool OrderMealOperationPanelLogic::canChangeGoodNum() const { return canDecreasedNum(); }
+
+bool OrderMealOperationPanelLogic::canOpenSpecificationMethod() const
+{
+    if (!_hasLines() || _pending())
+        return false;
+    const GoodsInfo *line = getSelectGoods();
+    const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(line->spuId);
+    if (!detail)
+        return false;
+    if (GoodsUtil::isWeightGood(detail->spuType))
+        return true;
+    if (GoodsUtil::isPackageGood(detail->spuType)) {
+        AfterShoppingTrolleyLogic *cart = _cart();
+        if (!cart->subSelectPosValue)
+            return CouponVerifyUtil::isCouponGood(*line);
+        if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*line, *cart->subSelectPosValue))
+            if (GoodsUtil::packageFixSkuHasMethod(*detail, item->skuId)
+                || GoodsUtil::packageOptionalSkuHasMethod(*detail, item->packageSetId, item->skuId))
+                return true;
+    }
+    return GoodsUtil::hasSpuProperty(detail->spuPropertyList) || GoodsUtil::hasSpuMethod(detail->spuMethodList);
+}
+
+bool OrderMealOperationPanelLogic::canOpenAttach() const
+{
+    if (!_hasLines() || _pending() || _isCouponLine())
+        return false;
+    const GoodsInfo *line = getSelectGoods();
+    const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(line->spuId);
+    if (!detail)
+        return false;
+    if (GoodsUtil::isPackageGood(detail->spuType)) {
+        AfterShoppingTrolleyLogic *cart = _cart();
+        if (!cart->subSelectPosValue)
+            return false;
+        if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*line, *cart->subSelectPosValue))
+            if (GoodsUtil::packageFixSkuHasAttach(*detail, item->skuId)
+                || GoodsUtil::packageOptionalSkuHasAttach(*detail, item->packageSetId, item->skuId))
+                return true;
+    }
+    return GoodsUtil::hasSpuMethod(detail->spuAttachList);
+}
+
+bool OrderMealOperationPanelLogic::afterOrderMealCanPackage() const { return _hasLines() && !_itemSelected(); }
+
+bool OrderMealOperationPanelLogic::getIsVariablePrice() const
+{
+    const GoodsInfo *line = getSelectGoods();
+    return line && !_isCouponLine() && panelIs(line->isVariablePrice, "1");
+}
+
+bool OrderMealOperationPanelLogic::canDeleteGoods() const { return !_pending() && _hasLines() && !_itemSelected(); }
+
+bool OrderMealOperationPanelLogic::canBatchOperation() const { return _hasLines(); }
+
+// ---- actions -------------------------------------------------------------------------------------------
+
+void OrderMealOperationPanelLogic::decreasedNum()
+{
+    if (canDecreasedNum())
+        AfterShoppingTrolleyLogic::to()->decreasedNum();
+}
+
+void OrderMealOperationPanelLogic::increasedNum()
+{
+    if (!_hasLines())
+        return;
+    AfterShoppingTrolleyLogic *cart = _cart();
+    const std::optional<GoodsInfo> line = getSelectGoodsInfo(cart->selectPos());
+    if (!line || panelIs(line->isPackageCouponDeduction, "1"))
+        return;
+    const qint64 num = line->num.value_or(0);
+    if (line->latestStockNum && entity::numberToDouble(*line->latestStockNum) <= double(num)) {
+        AppToast::showToastCenter(panelTr("dialog_stockLack"));
+        return;
+    }
+    if (line->saleMaxNum && *line->saleMaxNum != 0 && num >= *line->saleMaxNum) {
+        AppToast::showToastCenter(Messages::text(QStringLiteral("quotaToast"),
+                                                 {line->skuName.value_or(QString()), QString::number(*line->saleMaxNum),
+                                                  line->unitName.value_or(QString())}));
+        return;
+    }
+    cart->increasedNum();
+}
+
+QCoro::Task<> OrderMealOperationPanelLogic::changeGoodNumTask()
+{
+    QPointer<OrderMealOperationPanelLogic> self(this);
+    const GoodsInfo *selected = getSelectGoods();
+    if (!selected || !canChangeGoodNum())
+        co_return;
+    const GoodsInfo line = *selected;
+    const std::optional<qint64> count = co_await panelAskCount(line);
+    if (!self || !count)
+        co_return;
+    AfterShoppingTrolleyLogic *cart = _cart();
+    if (!cart)
+        co_return;
+    if (*count != 0)
+        cart->modifyGoodsNum(*count, line);
+    else
+        cart->deleteGoodsList(line);
+    Q_EMIT updated();
+}
+
+QCoro::Task<std::optional<QVariant>> OrderMealOperationPanelLogic::_showAttached(QString view, QVariantMap properties,
+                                                                              QString tag, bool maskDismissible,
+                                                                              bool *flag)
+{
+    QPointer<OrderMealOperationPanelLogic> self(this);
+    OverlayManager &overlays = OverlayManager::instance();
+    overlays.closeAllAttached();
+    OverlayOptions options;
+    options.attached = true;
+    options.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    options.tag = tag;
+    options.passThrough = true;
+    options.onlyOne = true;
+    options.maskDismissible = maskDismissible;
+    options.maskColor = QStringLiteral("#00000000");
+    if (_panelContext)
+        options.target = _panelContext->mapRectToScene(QRectF(0, 0, _panelContext->width(), _panelContext->height()));
+    options.onClosed = [self, flag] {
+        if (self)
+            *flag = false;
+    };
+    const int id = overlays.show(DialogUtils::viewUrl(view), properties, std::move(options));
+    co_return co_await overlays.waitForResult(id);
+}
+
+void OrderMealOperationPanelLogic::openSpecificationMethod(bool isAdd)
+{
+    std::optional<GoodsInfo> info;
+    if (isAdd)
+        if (AfterShoppingTrolleyLogic *cart = _cart())
+            info = cart->goodsInfo;
+    openSpecificationMethodTask(std::move(info), isAdd);
+}
+
+void OrderMealOperationPanelLogic::openSpecificationMethod(std::optional<GoodsInfo> line)
+{
+    // A new line goes through the cart, which holds it as the line being composed and asks for it
+    // to be added; without one the dialog edits the line the cart just selected.
+    if (line)
+        AfterShoppingTrolleyLogic::to()->openSpecificationMethod(std::move(line));
+    else
+        openSpecificationMethodTask(std::nullopt, false);
+}
+
+QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::optional<GoodsInfo> info, bool isAdd)
+{
+    QPointer<OrderMealOperationPanelLogic> self(this);
+    if (specPanelOpen)
+        co_return;
+    std::optional<GoodsInfo> line = info;
+    AfterShoppingTrolleyLogic *cart = _cart();
+    if (!line && cart)
+        line = getSelectGoodsInfo(cart->selectPos());
+    if (!line)
+        co_return;
+    const std::optional<int> itemIndex = cart ? cart->subSelectPosValue : std::nullopt;
+    specPanelOpen = true;
+    const bool continuous =
+        SpManager::getBool(QString::fromLatin1(SpKeys::electronicScaleContinuousWeighSwitch), false).value_or(false);
+    auto session = std::make_unique<OptionsLineSession>(*line, itemIndex, false, continuous);
+    const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
+    const QString mainView = QString::fromLatin1(OptionsLineSession::mainTag);
+    const std::optional<QVariant> result = co_await _showAttached(mainView, properties, mainView, false, &specPanelOpen);
+    if (!self)
+        co_return;
+    if (AfterShoppingTrolleyLogic *open = _cart())
+        open->setGoodsInfo(std::nullopt);
+    specPanelOpen = false;
+    CouponVerifyUtil &coupons = CouponVerifyUtil::instance();
+    const QString recordId = line->verificationRecordId.value_or(QString());
+    if (!result) {
+        if (!recordId.isEmpty() && coupons.isVerificationCouponGoods && panelIs(line->isPackageCouponDeduction, "1")) {
+            const QString title = panelTr("group_purchase_first");
+            const QString message = panelTr("coupon_verify_group_goods_no_add_tips");
+            const QString confirm = panelTr("coupon_verify_add_goods_tips");
+            const bool more = co_await optionsConfirm(title, message, confirm);
+            if (!self)
+                co_return;
+            LogWork::writeLog(QStringLiteral("团购券核销或者取消:") + (more ? QStringLiteral("true") : QStringLiteral("false"))
+                                  + QStringLiteral(" verificationRecordId:") + recordId,
+                              LogErrorType::scanCode);
+            if (more) {
+                co_await openSpecificationMethodTask(info, true);
+                co_return;
+            }
+            co_await AfterShoppingTrolleyLogic::to()->revokeVerificationCouponFirst(*line);
+            LogWork::writeLog(QStringLiteral("撤销团购核销成功，结束核销流程 verificationRecordId:") + recordId,
+                              LogErrorType::scanCode);
+        }
+        co_return;
+    }
+    // A body that confirms with a result hands back its line.
+    AfterShoppingTrolleyLogic *target = AfterShoppingTrolleyLogic::to();
+    if (isAdd)
+        target->addGoodsList(session->line);
+    else
+        target->updateGoodListInfo(session->line, target->selectPos());
+    if (coupons.isVerificationCouponGoods) {
+        coupons.finishVerificationCouponGoods();
+        LogWork::writeLog(QStringLiteral("团购核销商品确认规格/做法选择，结束核销流程 verificationRecordId:") + recordId,
+                          LogErrorType::scanCode);
+    }
+}
+
+QCoro::Task<> OrderMealOperationPanelLogic::openOptionsReinforcedTask()
+{
+    QPointer<OrderMealOperationPanelLogic> self(this);
+    if (attachPanelOpen)
+        co_return;
+    AfterShoppingTrolleyLogic *cart = _cart();
+    if (!cart)
+        co_return;
+    const std::optional<GoodsInfo> line = getSelectGoodsInfo(cart->selectPos());
+    if (!line)
+        co_return;
+    attachPanelOpen = true;
+    auto session = std::make_unique<OptionsLineSession>(*line, cart->subSelectPosValue);
+    const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
+    const QString attachView = QString::fromLatin1(OptionsLineSession::reinforcedTag);
+    const std::optional<QVariant> result = co_await _showAttached(attachView, properties, attachView, true, &attachPanelOpen);
+    if (!self)
+        co_return;
+    attachPanelOpen = false;
+    // The dialog closes without a result: its changes reached the cart with every tap.
+    if (result && result->isValid() && _cart())
+        _cart()->updateGoodListInfo(session->line, _cart()->selectPos());
+}
+
+void OrderMealOperationPanelLogic::afterOrderMealPackage()
+{
+    if (!_pending() && _cart())
+        _cart()->isSinglePackage();
+}
+
+QCoro::Task<> OrderMealOperationPanelLogic::openOptionsRemarkTask()
+{
+    QPointer<OrderMealOperationPanelLogic> self(this);
+    if (remarkPanelOpen)
+        co_return;
+    AfterShoppingTrolleyLogic *cart = _cart();
+    const QString whole = cart ? cart->remarkText : QString();
+    const GoodsInfo *selected = getSelectGoods();
+    const bool hasLine = selected != nullptr;
+    QString lineRemark;
+    if (selected) {
+        if (GoodsUtil::isPackageGood(selected->spuType) && cart->subSelectPosValue) {
+            if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*selected, *cart->subSelectPosValue))
+                lineRemark = item->remark.value_or(QString());
+        } else {
+            lineRemark = selected->remark.value_or(QString());
+        }
+    }
+    remarkPanelOpen = true;
+    QVariantMap properties;
+    properties.insert(QStringLiteral("lineRemark"), lineRemark);
+    properties.insert(QStringLiteral("wholeOrderRemark"), whole);
+    properties.insert(QStringLiteral("wholeOnly"), !hasLine);
+    const QString remarkView = QString::fromLatin1(OptionsRemarkState::tag);
+    const std::optional<QVariant> result = co_await _showAttached(remarkView, properties, remarkView, true, &remarkPanelOpen);
+    if (!self)
+        co_return;
+    remarkPanelOpen = false;
+    if (!result || result->metaType().id() != QMetaType::QVariantMap)
+        co_return;
+    const QVariantMap map = result->toMap();
+    const QString text = map.value(QStringLiteral("remark")).toString();
+    bool ok = false;
+    const int index = map.value(QStringLiteral("index")).toString().toInt(&ok);
+    AfterShoppingTrolleyLogic *open = _cart();
+    if (!open)
+        co_return;
+    if (hasLine && ok && index == 0)
+        open->upDataSingleRemark(text);
+    else
+        open->upDataWholeRemark(text);
+}
+
+QCoro::Task<> OrderMealOperationPanelLogic::editGoodsPriceTask()
+{
+    QPointer<OrderMealOperationPanelLogic> self(this);
+    const QString gateTitle = panelTr("account_authorization_orderModifyGoodsPrice");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::orderModifyGoodsPrice);
+    if (!allowed || !self)
+        co_return;
+    const QString skuId = getSkuId().value_or(QString());
+    const QString name = getlanguageSkuName().value_or(QString());
+    const QString priceNow = getPrice() ? QString::number(*getPrice()) : QString();
+    const QString spuId = getSpuId().value_or(QString());
+    const std::optional<QString> price = co_await panelEditPrice(name, priceNow, skuId, spuId);
+    if (!self || !price || !_cart())
+        co_return;
+    co_await _cart()->editGoodsPrice(*price, skuId);
+}
+
+QCoro::Task<> OrderMealOperationPanelLogic::deleteGoodsTask()
+{
+    QPointer<OrderMealOperationPanelLogic> self(this);
+    const GoodsInfo *selected = getSelectGoods();
+    if (!selected)
+        co_return;
+    const GoodsInfo line = *selected;
+    if (panelIs(line.isPackageCouponDeduction, "1")) {
+        // Built before the await: g++ 12 mishandles a braced list inside a co_await expression.
+        const QStringList nameArg{line.languageSkuName.value_or(QString())};
+        const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), nameArg);
+        const QString title = panelTr("coupon_delete_cancel_title_tips");
+        const QString confirm = panelTr("coupon_delete_cancel_tips");
+        const bool yes = co_await optionsConfirm(title, message, confirm);
+        if (!yes || !self)
+            co_return;
+        const bool revoked = co_await AfterShoppingTrolleyLogic::to()->revokeVerificationCouponFirst(line);
+        if (!revoked || !self || !_cart())
+            co_return;
+    }
+    if (AfterShoppingTrolleyLogic *cart = _cart())
+        cart->deleteGoodsList(line);
+}
+
+void OrderMealOperationPanelLogic::batchOperation()
+{
+    if (AfterShoppingTrolleyLogic *cart = _cart())
+        cart->batchOperation();
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Cashier
+
+// One add-on option: name, price, and a "—" count "+" stepper ("—" is inert while not chosen).
+Rectangle {
+    id: card
+    objectName: "attachCard"
+    property string name: ""
+    property string priceText: ""
+    property int count: 0
+    property bool chosen: false
+    readonly property real u: ScreenScale.factor
+    signal plus()
+    signal minus()
+
+    radius: 4 * u
+    color: "#FFFFFF"
+    border.color: chosen ? "#1990FF" : "#E5E6EB"
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8 * card.u
+        spacing: 2 * card.u
+        Text {
+            objectName: "attachName"
+            width: parent.width
+            text: card.name
+            elide: Text.ElideRight
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 13 * card.u
+            color: card.chosen ? "#1990FF" : "#333333"
+        }
+        Text {
+            text: card.priceText
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 11 * card.u
+            color: "#F52F3E"
+        }
+    }
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6 * card.u
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 10 * card.u
+        OptionsRoundKey {
+            objectName: "attachMinus"
+            plusKey: false
+            active: card.chosen
+            onTapped: card.minus()
+        }
+        Text {
+            objectName: "attachCount"
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.count
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 13 * card.u
+            color: "#333333"
+        }
+        OptionsRoundKey {
+            objectName: "attachPlus"
+            plusKey: true
+            active: true
+            onTapped: card.plus()
+        }
+    }
+}

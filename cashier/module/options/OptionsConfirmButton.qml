@@ -1,0 +1,25 @@
+import QtQuick
+import Cashier
+
+// The blue "determine" button at the bottom of the option bodies.
+Rectangle {
+    id: button
+    property string caption: qsTrId("determine")
+    readonly property real u: ScreenScale.factor
+    signal tapped()
+
+    width: 220 * u
+    radius: 4 * u
+    color: "#1678F2"
+    Text {
+        anchors.centerIn: parent
+        text: button.caption
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 15 * button.u
+        color: "#FFFFFF"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.tapped()
+    }
+}

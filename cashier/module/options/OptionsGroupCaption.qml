@@ -1,0 +1,39 @@
+import QtQuick
+import Cashier
+
+// A group's name followed, for a required group, by a red tag.
+Row {
+    id: caption
+    property string text: ""
+    property bool required_: false
+    property string tagText: ""
+    readonly property real u: ScreenScale.factor
+    spacing: 6 * u
+
+    Text {
+        objectName: "groupName"
+        text: caption.text
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 14 * caption.u
+        font.bold: true
+        color: "#333333"
+    }
+    Rectangle {
+        objectName: "requiredTag"
+        visible: caption.required_
+        anchors.verticalCenter: parent.verticalCenter
+        width: tag.implicitWidth + 8 * caption.u
+        height: tag.implicitHeight + 2 * caption.u
+        radius: 2 * caption.u
+        color: "#FFF1F0"
+        border.color: "#F52F3E"
+        Text {
+            id: tag
+            anchors.centerIn: parent
+            text: caption.tagText
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 10 * caption.u
+            color: "#F52F3E"
+        }
+    }
+}

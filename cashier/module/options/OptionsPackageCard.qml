@@ -1,0 +1,116 @@
+import QtQuick
+import Cashier
+
+// A set-meal item card: name (two lines), the piece count and unit or the surcharge, the "not now"
+// tag, the stock mark, and for optional items a stepper and a red badge with the count.
+Rectangle {
+    id: card
+    property string name: ""
+    property string detailText: ""
+    property bool notSupplied: false
+    property bool grey: false
+    property string skuId: ""
+    property int count: 0
+    property bool stepper: false
+    property bool plusActive: false
+    readonly property real u: ScreenScale.factor
+    signal tapped()
+    signal plus()
+    signal minus()
+
+    height: width * 0.8
+    radius: 4 * u
+    color: grey ? "#F2F3F5" : "#FFFFFF"
+    border.color: count >= 1 ? "#1990FF" : "#E5E6EB"
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: card.tapped()
+    }
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8 * card.u
+        spacing: 4 * card.u
+        Text {
+            objectName: "packageItemName"
+            width: parent.width
+            text: card.name
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 13 * card.u
+            color: card.count >= 1 ? "#1990FF" : "#333333"
+        }
+        Text {
+            visible: text !== ""
+            text: card.detailText
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 11 * card.u
+            color: card.stepper ? "#F52F3E" : "#666666"
+        }
+        Text {
+            visible: card.notSupplied
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTrId("notAvailableDuringCurrentPeriod")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 10 * card.u
+            color: "#FF8A00"
+        }
+    }
+    SkuStockInfoWidget {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        skuId: card.skuId
+    }
+    Rectangle {
+        objectName: "countBadge"
+        visible: card.stepper && card.count > 0
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: -6 * card.u
+        width: 18 * card.u
+        height: width
+        radius: width / 2
+        color: "#F52F3E"
+        Text {
+            anchors.centerIn: parent
+            text: card.count
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 10 * card.u
+            color: "#FFFFFF"
+        }
+    }
+    Row {
+        visible: card.stepper
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6 * card.u
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * card.u
+        spacing: 8 * card.u
+        OptionsRoundKey {
+            objectName: "packageMinus"
+            visible: card.count > 0
+            plusKey: false
+            onTapped: card.minus()
+        }
+        Rectangle {
+            visible: card.count > 0
+            width: 1
+            height: 14 * card.u
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#E5E6EB"
+        }
+        OptionsRoundKey {
+            objectName: "packagePlus"
+            plusKey: true
+            active: true
+            color: card.plusActive ? "#1678F2" : "#C8CDD4"
+            border.color: color
+            onTapped: card.plus()
+        }
+    }
+}

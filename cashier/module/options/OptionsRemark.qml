@@ -1,0 +1,176 @@
+import QtQuick
+import Cashier
+
+// The remark dialog: the selected line's remark and the whole order's, each a text of at most 50
+// characters with the shop's presets to tick in; confirm passes the tab's staff permission and
+// closes with {"remark", "index"}.
+OptionsPanelFrame {
+    id: remark
+    objectName: "optionsRemark"
+
+    property string lineRemark: ""
+    property string wholeOrderRemark: ""
+    property bool wholeOnly: false
+    readonly property alias remarkState: remarkRules
+
+    title: qsTrId("remark")
+    onCloseTapped: Overlays.closeAllAttached()
+
+    OptionsRemarkState {
+        id: remarkRules
+        lineRemark: remark.lineRemark
+        wholeOrderRemark: remark.wholeOrderRemark
+        wholeOnly: remark.wholeOnly
+    }
+
+    Item {
+        id: content
+        x: parent.width * 40 / 428
+        width: parent.width * 348 / 428
+        height: parent.height
+
+        Row {
+            id: tabs
+            width: parent.width
+            height: 50 * remark.u
+            spacing: 29 * remark.u
+            Repeater {
+                model: remark.wholeOnly ? [1] : [0, 1]
+                Item {
+                    required property int modelData
+                    objectName: modelData === 0 ? "goodsRemarkTab" : "orderRemarkTab"
+                    width: tabText.implicitWidth
+                    height: tabs.height
+                    Text {
+                        id: tabText
+                        anchors.centerIn: parent
+                        text: qsTrId(parent.modelData === 0 ? "goodsRemark" : "orderRemark")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: 15 * remark.u
+                        font.bold: remarkRules.tabIndex === parent.modelData
+                        color: remarkRules.tabIndex === parent.modelData ? "#1678F2" : "#999999"
+                    }
+                    Rectangle {
+                        visible: remarkRules.tabIndex === parent.modelData
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 2 * remark.u
+                        color: "#1678F2"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: remarkRules.tabIndex = parent.modelData
+                    }
+                }
+            }
+        }
+        Rectangle {
+            anchors.top: tabs.bottom
+            width: parent.width
+            height: 1
+            color: "#EEEEEE"
+        }
+
+        Rectangle {
+            id: box
+            anchors.top: tabs.bottom
+            anchors.topMargin: 15 * remark.u
+            width: parent.width
+            height: 100 * remark.u
+            radius: 4 * remark.u
+            border.color: "#DDDDDD"
+            TextEdit {
+                id: input
+                objectName: "remarkInput"
+                anchors.fill: parent
+                anchors.leftMargin: 10 * remark.u
+                anchors.rightMargin: 10 * remark.u
+                anchors.topMargin: 8 * remark.u
+                anchors.bottomMargin: 22 * remark.u
+                wrapMode: TextEdit.Wrap
+                text: remarkRules.text
+                onTextChanged: if (text !== remarkRules.text) remarkRules.text = text
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 14 * remark.u
+                color: "#333333"
+                Text {
+                    visible: input.text === ""
+                    text: qsTrId("access_inputRemark")
+                    font: input.font
+                    color: "#BBBBBB"
+                }
+            }
+            Text {
+                objectName: "remarkCounter"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 6 * remark.u
+                text: remarkRules.counterText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 11 * remark.u
+                color: "#999999"
+            }
+        }
+
+        Grid {
+            id: presets
+            objectName: "remarkPresets"
+            anchors.top: box.bottom
+            anchors.topMargin: 27 * remark.u
+            width: parent.width
+            columns: 6
+            rowSpacing: 15 * remark.u
+            columnSpacing: 10 * remark.u
+            readonly property real cellWidth: (width - 5 * columnSpacing) / 6
+            Repeater {
+                model: remarkRules.presets
+                RemarkContainer {
+                    required property var modelData
+                    required property int index
+                    width: presets.cellWidth
+                    height: presets.cellWidth / 2
+                    chosen: modelData.chosen
+                    remarkText: modelData.text
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: remarkRules.tapPreset(parent.index)
+                    }
+                }
+            }
+        }
+
+        Row {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 24 * remark.u
+            width: parent.width
+            height: 40 * remark.u
+            spacing: 15 * remark.u
+            OptionsConfirmButton {
+                objectName: "remarkConfirm"
+                width: parent.width - addButton.width - parent.spacing
+                height: parent.height
+                onTapped: remarkRules.confirm()
+            }
+            Rectangle {
+                id: addButton
+                objectName: "remarkAddPreset"
+                width: addText.implicitWidth + 32 * remark.u
+                height: parent.height
+                radius: 4 * remark.u
+                border.color: "#1678F2"
+                Text {
+                    id: addText
+                    anchors.centerIn: parent
+                    text: qsTrId("add_common_remark")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 15 * remark.u
+                    color: "#1678F2"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: remarkRules.addPreset()
+                }
+            }
+        }
+    }
+}
