@@ -1,5 +1,6 @@
 #include "global/app_service_hooks.h"
 #include "global/selling_road_hooks.h"
+#include "module/peripheral/peripheral_hooks.h"
 
 #include "global/app_seam_sources.h"
 
@@ -84,6 +85,8 @@ void AppServiceHooks::install()
     GetLogicFactories::registerAll();
     // The selling screens' seams to one another (goods pushes, voucher flow, table screen, search).
     SellingRoadHooks::install();
+    // The serial devices: price display amounts and the continuous-weighing anchor of the carts.
+    PeripheralHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
     AppSeamSources::install();
 
