@@ -3,6 +3,7 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/peripheral/display/serial_util.h"
 #include "module/peripheral/scale/electronic_scale_weight_provider.h"
+#include "module/peripheral/scale/electronic_service.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 
@@ -17,6 +18,7 @@ void PeripheralHooks::install()
 {
     static const bool done = [] {
         ElectronicScaleWeightProvider::instance();
+        ElectronicService::instance();
         OrderMealHooks &hooks = OrderMealHooks::instance();
         hooks.writePriceDisplay = [](const QString &amount) {
             if (priceDisplayOn())

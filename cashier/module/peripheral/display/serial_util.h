@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class QSerialPort;
+#include <QSerialPort>
 
 // The driver of the serial price display (a row of seven-segment digits showing one amount). It
 // opens the configured port for writing on demand, shows amounts with ESC "Q" "A" <digits> CR,

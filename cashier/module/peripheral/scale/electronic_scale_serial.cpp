@@ -55,10 +55,8 @@ QCoro::Task<bool> ElectronicScaleSerial::connect(QString portName, int baudRate)
 
     // 3. Open for reading.
     if (!port->open(QIODevice::ReadOnly)) {
-        const QString error = port->errorString();
         delete port;
         scaleLog(QStringLiteral("称重设备: 串口打开失败"));
-        Q_UNUSED(error)
         co_return false;
     }
 
@@ -105,8 +103,9 @@ void ElectronicScaleSerial::_onError(int error)
         return;
     scaleLog(QStringLiteral("称重设备: Stream监听错误") + _port->errorString());
     // A device that went away (cable pulled, the other end closed) would report the same read
-    // error again and again: its port is closed instead.
-    if (error == QSerialPort::ResourceError) {
+    // error again and again: its port is closed instead. A caller that still wants the scale
+    // connects again (the frame filter asks for that after 3 s without frames).
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) {
         scaleLog(QStringLiteral("称重设备: Stream监听完成"));
         _sendPendingData();
         QMetaObject::invokeMethod(this, [this] { _closeNow(); }, Qt::QueuedConnection);

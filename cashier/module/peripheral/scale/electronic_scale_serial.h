@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class QSerialPort;
+#include <QSerialPort>
 
 // The serial port of the cash-register scale. It opens the port by name (8 data bits, no parity,
 // 1 stop bit, no flow control), reads it on the UI thread and republishes every chunk it receives
