@@ -15,8 +15,8 @@ PeripheralDialogFrame {
     closeName: "displayClose"
     cancelName: "displayCancel"
     confirmName: "displayConfirm"
-    onCloseTapped: { root.logic.closeDigitalDisplayConnect(); root.logic.closeDialogNow() }
-    onCancelTapped: { root.logic.closeDigitalDisplayConnect(); root.logic.closeDialogNow() }
+    onCloseTapped: { root.logic.closeDigitalDisplayConnect(); root.logic.close() }
+    onCancelTapped: { root.logic.closeDigitalDisplayConnect(); root.logic.close() }
     onConfirmTapped: root.logic.confirm()
 
     PeripheralSettingRow {

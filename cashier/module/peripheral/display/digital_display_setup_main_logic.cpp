@@ -14,11 +14,6 @@
 #include <QPointer>
 
 namespace {
-DigitalDisplayModel displayBrand(const char *type, const char *key)
-{
-    return DigitalDisplayModel{Messages::text(QString::fromLatin1(key)), QString::fromLatin1(type), false, std::nullopt,
-                               std::nullopt};
-}
 void displayToast(const char *key) { AppToast::showToast(Messages::text(QString::fromLatin1(key))); }
 
 QCoro::Task<bool> askWithSampleAlert()
@@ -33,59 +28,34 @@ QCoro::Task<bool> askWithSampleAlert()
 } // namespace
 
 DigitalDisplaySetupMainLogic::DigitalDisplaySetupMainLogic(QObject *parent)
-    : QObject(parent)
+    : SerialDeviceSetupLogic({entry("1", "digital_display_JXtouch"), entry("2", "digital_display_aoJia"),
+                              entry("3", "digital_display_other")},
+                             2400, parent)
 {
-    _displayBrands = {displayBrand("1", "digital_display_JXtouch"), displayBrand("2", "digital_display_aoJia"),
-                      displayBrand("3", "digital_display_other")};
-    _ports = SerialPortNames::all();
     askShownCorrectly = askWithSampleAlert;
 }
 
 void DigitalDisplaySetupMainLogic::onInit()
 {
     _isDisplayOn = SpManager::getBool(QString::fromLatin1(SpKeys::digitalDisplaySwitch), false).value_or(false);
-    const std::optional<ElectronicScaleListModel> scale = SerialDeviceSettings::readSaved(
-        QString::fromLatin1(SpKeys::electronicScaleSaveKey), QStringLiteral("getLocalSaveElectronicScaleModel:"));
-    if (scale && scale->com && !scale->com->isEmpty()) {
-        const qsizetype at = _ports.indexOf(*scale->com);
-        if (at >= 0)
-            _ports[at] = *scale->com + QStringLiteral("(已被电子秤占用)");
-    }
+    markTakenPort(SpKeys::electronicScaleSaveKey, QStringLiteral("(已被电子秤占用)"));
     getLocalDevice();
 }
 
 void DigitalDisplaySetupMainLogic::getLocalDevice()
 {
-    std::optional<DigitalDisplayModel> saved = SerialUtil::getLocalSaveDigitalDisplayModel();
-    if (saved) {
-        saved->select = true;
-        _selectedDisplay = saved;
-        _selectedPort = saved->com;
-        _selectedBaudRate = SerialDeviceSettings::baudRateNumber(saved->baudRate, 0);
-        for (DigitalDisplayModel &b : _displayBrands)
-            b.select = b.type == saved->type;
-    }
+    if (std::optional<DigitalDisplayModel> saved = SerialUtil::getLocalSaveDigitalDisplayModel())
+        applySaved(std::move(*saved));
     Q_EMIT refreshed();
-}
-
-QVariantList DigitalDisplaySetupMainLogic::displayBrandsForView() const
-{
-    QVariantList list;
-    for (const DigitalDisplayModel &b : _displayBrands)
-        list << b.toMap();
-    return list;
 }
 
 void DigitalDisplaySetupMainLogic::digitalDisplayItemClicked(int index)
 {
-    if (index < 0 || index >= _displayBrands.size())
+    if (index < 0 || index >= _entries.size())
         return;
-    if (_selectedDisplay && _selectedDisplay->type == _displayBrands[index].type)
+    if (_selected && _selected->type == _entries[index].type)
         return;
-    for (DigitalDisplayModel &b : _displayBrands)
-        b.select = false;
-    _displayBrands[index].select = true;
-    _selectedDisplay = _displayBrands[index];
+    selectEntry(index);
     defaultCom();
     defaultBaudRate();
     _isTested = false;
@@ -97,51 +67,16 @@ void DigitalDisplaySetupMainLogic::defaultCom()
     if (_ports.isEmpty())
         return;
     _selectedPort.reset();
-    if (_selectedDisplay)
-        _selectedDisplay->com.reset();
+    if (_selected)
+        _selected->com.reset();
 }
 
 void DigitalDisplaySetupMainLogic::defaultBaudRate()
 {
     const QString rate = SerialDeviceSettings::baudRates().first();
     _selectedBaudRate = rate.toInt();
-    if (_selectedDisplay)
-        _selectedDisplay->baudRate = rate;
-}
-
-void DigitalDisplaySetupMainLogic::changeSelectCOM(int index)
-{
-    if (index < 0 || index >= _ports.size() || _ports[index].contains(QStringLiteral("(已被")))
-        return;
-    const QString port = _ports[index];
-    if (_selectedPort != port) {
-        _selectedPort = port;
-        if (_selectedDisplay)
-            _selectedDisplay->com = port;
-        _isTested = false;
-    }
-    Q_EMIT refreshed();
-}
-
-void DigitalDisplaySetupMainLogic::changeSelectBaudRate(int index)
-{
-    const QStringList &rates = SerialDeviceSettings::baudRates();
-    if (index < 0 || index >= rates.size())
-        return;
-    const int rate = rates[index].toInt();
-    if (_selectedBaudRate != rate) {
-        _selectedBaudRate = rate;
-        if (_selectedDisplay)
-            _selectedDisplay->baudRate = rates[index];
-        _isTested = false;
-    }
-    setBaudRateValue(rates[index]);
-}
-
-void DigitalDisplaySetupMainLogic::setBaudRateValue(const QString &text)
-{
-    _selectedBaudRate = SerialDeviceSettings::baudRateNumber(text, 0);
-    Q_EMIT refreshed();
+    if (_selected)
+        _selected->baudRate = rate;
 }
 
 void DigitalDisplaySetupMainLogic::changeDigitalDisplaySwitch(bool on)
@@ -164,20 +99,20 @@ void DigitalDisplaySetupMainLogic::digitalDisplayShowTest() { _showTest(); }
 QCoro::Task<> DigitalDisplaySetupMainLogic::_showTest()
 {
     QPointer<DigitalDisplaySetupMainLogic> self(this);
-    if (!_selectedDisplay) {
+    if (!_selected) {
         displayToast("digital_display_setup_select_tips");
         co_return;
     }
-    if (!_selectedDisplay->com || _selectedDisplay->com->isEmpty()) {
+    if (!_selected->com || _selected->com->isEmpty()) {
         displayToast("digital_display_setup_select_com_tips");
         co_return;
     }
-    if (!_selectedDisplay->baudRate || _selectedDisplay->baudRate->isEmpty()) {
+    if (!_selected->baudRate || _selected->baudRate->isEmpty()) {
         displayToast("digital_display_setup_select_baudRate_tips");
         co_return;
     }
-    const QString port = *_selectedDisplay->com;
-    const QString rate = *_selectedDisplay->baudRate;
+    const QString port = *_selected->com;
+    const QString rate = *_selected->baudRate;
     SerialUtil &util = SerialUtil::instance();
     const bool connected = co_await util.connect(rate, port, true);
     if (!self)
@@ -201,7 +136,7 @@ QCoro::Task<> DigitalDisplaySetupMainLogic::_showTest()
         Q_EMIT refreshed();
         co_return;
     }
-    if (!_selectedDisplay) {
+    if (!_selected) {
         displayToast("digital_display_setup_select_tips");
         co_return;
     }
@@ -209,11 +144,7 @@ QCoro::Task<> DigitalDisplaySetupMainLogic::_showTest()
     co_await AppClock::sleep(100);
     if (!self)
         co_return;
-    if (co_await saveDigitalDisplayModel(*_selectedDisplay) && self) {
-        displayToast("digital_display_setup_save_success");
-        if (closeDialog)
-            closeDialog();
-    }
+    co_await _saveAndClose(*_selected);
 }
 
 QCoro::Task<bool> DigitalDisplaySetupMainLogic::saveDigitalDisplayModel(DigitalDisplayModel display)
@@ -233,25 +164,29 @@ QCoro::Task<bool> DigitalDisplaySetupMainLogic::saveDigitalDisplayModel(DigitalD
     co_return true;
 }
 
+QCoro::Task<> DigitalDisplaySetupMainLogic::_saveAndClose(DigitalDisplayModel display)
+{
+    QPointer<DigitalDisplaySetupMainLogic> self(this);
+    const bool saved = co_await saveDigitalDisplayModel(std::move(display));
+    if (!saved || !self)
+        co_return;
+    displayToast("digital_display_setup_save_success");
+    close();
+}
+
 void DigitalDisplaySetupMainLogic::confirm() { _confirm(); }
 
 QCoro::Task<> DigitalDisplaySetupMainLogic::_confirm()
 {
-    QPointer<DigitalDisplaySetupMainLogic> self(this);
     if (!_isDisplayOn) {
-        if (closeDialog)
-            closeDialog();
+        close();
         co_return;
     }
-    if (!_selectedDisplay) {
+    if (!_selected) {
         displayToast("digital_display_setup_select_tips");
         co_return;
     }
-    if (co_await saveDigitalDisplayModel(*_selectedDisplay) && self) {
-        displayToast("digital_display_setup_save_success");
-        if (closeDialog)
-            closeDialog();
-    }
+    co_await _saveAndClose(*_selected);
 }
 
 void DigitalDisplaySetupMainLogic::closeDigitalDisplayConnect()
