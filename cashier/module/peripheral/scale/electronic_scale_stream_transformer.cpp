@@ -5,11 +5,11 @@
 #include "utils/app_clock.h"
 
 namespace {
-constexpr quint8 kSoh = 0x01, kStx = 0x02, kEtx = 0x03, kEot = 0x04, kLf = 0x0A, kCr = 0x0D, kSpace = 0x20,
-                 kZero = 0x30, kFive = 0x35, kS = 0x53, kU = 0x55, kM = 0x6D;
-constexpr int kEpisodeMs = 3000;
+constexpr quint8 kScaleSoh = 0x01, kScaleStx = 0x02, kScaleEtx = 0x03, kScaleEot = 0x04, kScaleLf = 0x0A, kScaleCr = 0x0D, kScaleSpace = 0x20,
+                 kScaleZero = 0x30, kScaleFive = 0x35, kScaleS = 0x53, kScaleU = 0x55, kScaleM = 0x6D;
+constexpr int kScaleEpisodeMs = 3000;
 
-bool isStatusByte(quint8 b) { return b == kS || b == kU || b == kFive; }
+bool isScaleStatusByte(quint8 b) { return b == kScaleS || b == kScaleU || b == kScaleFive; }
 void transformerLog(const QString &text) { LogWork::writeLog(text, LogErrorType::electronicScale); }
 } // namespace
 
@@ -83,17 +83,17 @@ bool ElectronicScaleStreamTransformer::_testWindow(QList<QString> &queuedErrors)
     if (length == 16) {
         bool soh = false, stx = false, status = false, etx = false, eot = false;
         for (const quint8 b : _window) {
-            soh |= b == kSoh;
-            stx |= b == kStx;
-            status |= isStatusByte(b);
-            etx |= b == kEtx;
-            eot |= b == kEot;
+            soh |= b == kScaleSoh;
+            stx |= b == kScaleStx;
+            status |= isScaleStatusByte(b);
+            etx |= b == kScaleEtx;
+            eot |= b == kScaleEot;
         }
         error16 = !(soh && stx && status && etx && eot);
     }
-    const bool head7 = (h0 == kLf && h1 == kCr && h2 == kSpace) || (h0 == kZero && h1 == kLf && h2 == kCr);
+    const bool head7 = (h0 == kScaleLf && h1 == kScaleCr && h2 == kScaleSpace) || (h0 == kScaleZero && h1 == kScaleLf && h2 == kScaleCr);
     const bool error7 = length == 7 && !head7
-        && ((h0 == 0x98 && h1 == 0x80 && h2 == 0xE6) || (h0 == kM && h1 == kM && h2 == kM));
+        && ((h0 == 0x98 && h1 == 0x80 && h2 == 0xE6) || (h0 == kScaleM && h1 == kScaleM && h2 == kScaleM));
 
     if ((error16 || error7) && state->isActive) {
         queuedErrors.append(error16 ? QStringLiteral("顶尖协议电子秤数据返回异常") : QStringLiteral("大华电子秤数据返回异常"));
@@ -101,7 +101,7 @@ bool ElectronicScaleStreamTransformer::_testWindow(QList<QString> &queuedErrors)
     }
     _resetErrorCount(*state);
     if (length == 16)
-        return h0 == kSoh && h1 == kStx && isStatusByte(h2) && t0 == kEtx && t1 == kEot;
+        return h0 == kScaleSoh && h1 == kScaleStx && isScaleStatusByte(h2) && t0 == kScaleEtx && t1 == kScaleEot;
     return head7;
 }
 
@@ -135,7 +135,7 @@ void ElectronicScaleStreamTransformer::_handleDataError(const QString &message, 
     state->checkTimer->setSingleShot(true);
     QObject::connect(state->checkTimer.get(), &AppTimer::timeout, state->checkTimer.get(),
                      [message, filterId] { _checkAndReconnect(message, filterId); });
-    state->checkTimer->start(kEpisodeMs);
+    state->checkTimer->start(kScaleEpisodeMs);
 }
 
 void ElectronicScaleStreamTransformer::_checkAndReconnect(const QString &message, int filterId)
@@ -144,7 +144,7 @@ void ElectronicScaleStreamTransformer::_checkAndReconnect(const QString &message
     if (!state || !state->firstErrorTime)
         return;
     const qint64 elapsedMs = state->firstErrorTime->msecsTo(AppClock::now());
-    if (elapsedMs < kEpisodeMs || state->errorCount < 1) {
+    if (elapsedMs < kScaleEpisodeMs || state->errorCount < 1) {
         _resetErrorCount(*state);
         return;
     }
