@@ -12,7 +12,7 @@ Item {
     Text {
         id: labelText
         anchors.verticalCenter: parent.verticalCenter
-        width: ScreenScale.w(110)
+        width: ScreenScale.w(124)
         text: row.label
         elide: Text.ElideRight
         font.family: "Noto Sans CJK SC"

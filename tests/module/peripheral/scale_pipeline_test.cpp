@@ -261,7 +261,8 @@ TEST_F(ScaleOnPtyTest, readingsAreThrottledToTheOpeningAndTheClosingOfEachWindow
     clock.advance(500);
     EXPECT_EQ(got, (QList<QString>{QStringLiteral("0.75"), QStringLiteral("0.75")}));
 
-    // The 3-second log of the latest reading while someone listens.
+    // The 3-second log of the latest reading while someone listens (its first tick at 3 s).
+    clock.advance(1000);
     EXPECT_FALSE(logs.matching(QStringLiteral("电子秤称重结果: weight=0.75, isStable=true, weightType=1")).isEmpty());
     sub.cancel();
     lateSub.cancel();

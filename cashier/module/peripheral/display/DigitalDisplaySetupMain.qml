@@ -73,7 +73,7 @@ PeripheralDialogFrame {
     }
     Text {
         visible: root.on
-        x: ScreenScale.w(110)
+        x: ScreenScale.w(124)
         // No translations: the same Chinese hint in every language.
         text: "请在客显屏幕上查看是否显示成功"
         font.family: "Noto Sans CJK SC"
