@@ -14,7 +14,7 @@ Flow {
             required property var modelData
             required property int index
             objectName: chips.chipPrefix + index
-            width: Math.max(ScreenScale.w(90), chipText.implicitWidth + ScreenScale.w(20))
+            width: (chips.width - chips.spacing * (chips.entries.length - 1)) / Math.max(1, chips.entries.length)
             height: ScreenScale.w(30)
             radius: ScreenScale.w(4)
             color: modelData.select ? "#EAF3FF" : "#F5F6F7"
