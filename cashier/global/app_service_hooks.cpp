@@ -1,6 +1,7 @@
 #include "global/app_service_hooks.h"
 #include "global/selling_road_hooks.h"
 #include "module/scanner/scanner_hooks.h"
+#include "module/peripheral/peripheral_hooks.h"
 
 #include "global/app_seam_sources.h"
 
@@ -88,6 +89,8 @@ void AppServiceHooks::install()
     SellingRoadHooks::install();
     // The scanner: the scan dispatcher behind the screens' scan seams, and its start step.
     ScannerHooks::install();
+    // The serial devices: price display amounts and the continuous-weighing anchor of the carts.
+    PeripheralHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
     AppSeamSources::install();
     // ---- held orders ----

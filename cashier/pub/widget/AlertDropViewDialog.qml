@@ -65,6 +65,8 @@ Item {
                 text: modelData
                 checkable: true
                 checked: modelData === field.currentText
+                // A port another device holds ("COM2(已被数字客显占用)") is shown grey and cannot be chosen.
+                enabled: modelData.indexOf("(已被") < 0
                 onTriggered: {
                     if (typeof field.selectionAction === "function")
                         field.selectionAction(index)

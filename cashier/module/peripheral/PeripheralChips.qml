@@ -1,0 +1,37 @@
+import QtQuick
+import Cashier
+
+// The device types or brands as chips; the selected one is outlined in blue.
+Flow {
+    id: chips
+    property var entries: []
+    property string chipPrefix: "chip"
+    signal chipTapped(int index)
+    spacing: ScreenScale.w(10)
+    Repeater {
+        model: chips.entries
+        delegate: Rectangle {
+            required property var modelData
+            required property int index
+            objectName: chips.chipPrefix + index
+            width: (chips.width - chips.spacing * (chips.entries.length - 1)) / Math.max(1, chips.entries.length)
+            height: ScreenScale.w(30)
+            radius: ScreenScale.w(4)
+            color: modelData.select ? "#EAF3FF" : "#F5F6F7"
+            border.width: 1
+            border.color: modelData.select ? "#1678F2" : "#E5E6EB"
+            Text {
+                id: chipText
+                anchors.centerIn: parent
+                text: modelData.name
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(12)
+                color: modelData.select ? "#1678F2" : "#333333"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: chips.chipTapped(index)
+            }
+        }
+    }
+}

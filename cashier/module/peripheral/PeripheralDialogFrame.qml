@@ -1,0 +1,73 @@
+import QtQuick
+import Cashier
+
+// The frame of the serial device dialogs: a title with a close icon, the rows, and two buttons at
+// the bottom.
+Rectangle {
+    id: frame
+    property string title: ""
+    property string cancelText: ""
+    property string confirmText: ""
+    property string closeName: "peripheralClose"
+    property string cancelName: "peripheralCancel"
+    property string confirmName: "peripheralConfirm"
+    default property alias rows: rowColumn.data
+    signal closeTapped()
+    signal cancelTapped()
+    signal confirmTapped()
+
+    implicitWidth: ScreenScale.w(460)
+    implicitHeight: column.implicitHeight + ScreenScale.w(40)
+    radius: ScreenScale.w(15)
+    color: "white"
+
+    AppIcon {
+        objectName: frame.closeName
+        anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
+        width: ScreenScale.w(14)
+        height: ScreenScale.w(14)
+        name: "assets/images/closed_icon.png"
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -ScreenScale.w(8)
+            onClicked: frame.closeTapped()
+        }
+    }
+
+    Column {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(16)
+        Text {
+            objectName: "peripheralTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: frame.title
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: "#333333"
+        }
+        Column {
+            id: rowColumn
+            width: parent.width
+            spacing: ScreenScale.w(14)
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ScreenScale.w(16)
+            DialogButton {
+                objectName: frame.cancelName
+                width: ScreenScale.w(140)
+                text: frame.cancelText
+                onClicked: frame.cancelTapped()
+            }
+            DialogButton {
+                objectName: frame.confirmName
+                width: ScreenScale.w(140)
+                filled: true
+                text: frame.confirmText
+                onClicked: frame.confirmTapped()
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Cashier
+
+// One row of the serial device dialogs: a label at the left and its field.
+Item {
+    id: row
+    property string label: ""
+    default property alias field: fieldHolder.data
+    width: parent ? parent.width : 0
+    height: ScreenScale.w(30)
+
+    Text {
+        id: labelText
+        anchors.verticalCenter: parent.verticalCenter
+        width: ScreenScale.w(124)
+        text: row.label
+        elide: Text.ElideRight
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(13)
+        color: "#333333"
+    }
+    Item {
+        id: fieldHolder
+        anchors { left: labelText.right; right: parent.right; verticalCenter: parent.verticalCenter }
+        height: parent.height
+    }
+}

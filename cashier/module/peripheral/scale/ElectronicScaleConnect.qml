@@ -1,0 +1,74 @@
+import QtQuick
+import Cashier
+
+// The scale connection dialog: the live weight in grams and the save button. Its controller
+// (ElectronicScaleConnectLogic) connects when the dialog opens and closes the port when it closes.
+PeripheralDialogFrame {
+    id: root
+    objectName: "electronicScaleConnect"
+    property QtObject logic: null
+
+    title: qsTrId("set_connect_scale")
+    cancelText: qsTrId("set_bcak_last")
+    confirmText: qsTrId("save")
+    closeName: "scaleConnectClose"
+    cancelName: "scaleConnectBack"
+    confirmName: "scaleConnectSave"
+    onCloseTapped: root.logic.close()
+    onCancelTapped: root.logic.close()
+    onConfirmTapped: root.logic.save()
+
+    PeripheralSettingRow {
+        label: qsTrId("waiJieCheBei_currentWeight") + "："
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: ScreenScale.w(8)
+            Rectangle {
+                width: ScreenScale.w(120)
+                height: ScreenScale.w(30)
+                radius: ScreenScale.w(3)
+                border.width: 1
+                border.color: "#E5E6EB"
+                Text {
+                    objectName: "scaleShownWeight"
+                    anchors.centerIn: parent
+                    text: root.logic ? root.logic.shownWeight : ""
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(14)
+                    color: "#333333"
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "g"
+                font.pixelSize: ScreenScale.w(13)
+                color: "#333333"
+            }
+            Text {
+                objectName: "scaleTestWeight"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("set_test_weight")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                color: "#1678F2"
+            }
+        }
+    }
+    Row {
+        width: parent.width
+        spacing: ScreenScale.w(6)
+        AppIcon {
+            width: ScreenScale.w(14)
+            height: ScreenScale.w(14)
+            name: "assets/images/tishi_icon.png"
+        }
+        Text {
+            width: parent.width - ScreenScale.w(20)
+            text: qsTrId("set_explanation") + qsTrId("set_weight_desc")
+            wrapMode: Text.Wrap
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#999999"
+        }
+    }
+}
