@@ -42,6 +42,13 @@ SelectedCoupon &SelectedCoupon::selectedCouponProvider()
     return *provider;
 }
 
+SelectedCoupon *SelectedCoupon::create(QQmlEngine *, QJSEngine *)
+{
+    SelectedCoupon *p = &selectedCouponProvider();
+    QQmlEngine::setObjectOwnership(p, QQmlEngine::CppOwnership);
+    return p;
+}
+
 void SelectedCoupon::updateNewSelectedCouponType(int index, const QString &couponSource, const PayTypeInfo &payTypeInfo)
 {
     _state = _state.copyWith(index, couponSource, payTypeInfo);
@@ -58,6 +65,13 @@ CouponTypeList &CouponTypeList::couponTypeListProvider()
 {
     static auto *provider = new CouponTypeList();
     return *provider;
+}
+
+CouponTypeList *CouponTypeList::create(QQmlEngine *, QJSEngine *)
+{
+    CouponTypeList *p = &couponTypeListProvider();
+    QQmlEngine::setObjectOwnership(p, QQmlEngine::CppOwnership);
+    return p;
 }
 
 QStringList CouponTypeList::names() const

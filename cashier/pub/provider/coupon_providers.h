@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 
@@ -44,10 +45,13 @@ struct SelectedCouponType {
 
 class SelectedCoupon : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SelectedCouponState)
+    QML_SINGLETON
     Q_PROPERTY(int index READ index NOTIFY changed)
     Q_PROPERTY(QString couponSource READ couponSource NOTIFY changed)
 public:
     static SelectedCoupon &selectedCouponProvider();
+    static SelectedCoupon *create(QQmlEngine *, QJSEngine *);
     const SelectedCouponType &state() const { return _state; }
     int index() const { return _state.index; }
     QString couponSource() const { return _state.couponSource; }
@@ -65,11 +69,14 @@ private:
 
 class CouponTypeList : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CouponTypes)
+    QML_SINGLETON
     // The methods' "paymentName", in list order, for the platform chooser.
     Q_PROPERTY(QStringList names READ names NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
 public:
     static CouponTypeList &couponTypeListProvider();
+    static CouponTypeList *create(QQmlEngine *, QJSEngine *);
     const QList<PayTypeInfo> &state() const { return _state; }
     QStringList names() const;
     int count() const { return int(_state.size()); }

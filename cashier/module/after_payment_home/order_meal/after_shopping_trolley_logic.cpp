@@ -1,6 +1,7 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 
 #include "global/page_controller_lookup.h"
+#include "global/app_channel_manager.h"
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "global/currency_symbol.h"
@@ -1367,6 +1368,8 @@ bool AfterShoppingTrolleyLogic::sendOrderFirstEnabled() const
 {
     return !goodsList.isEmpty() && !order_meal_out::isVerifyFlowInProgress();
 }
+
+bool AfterShoppingTrolleyLogic::isPelkan() { return AppChannelManager::isPelkan; }
 
 bool AfterShoppingTrolleyLogic::reverseOrder() const { return order_meal_out::reverseOrderFlag(); }
 

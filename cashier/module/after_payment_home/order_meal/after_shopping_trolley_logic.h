@@ -184,7 +184,10 @@ private:
     Q_PROPERTY(bool canWaitCall READ canWaitCall NOTIFY updated)
     Q_PROPERTY(QString waitCallTitle READ getWaitCallTitle NOTIFY updated)
     Q_PROPERTY(bool reverseOrder READ reverseOrder NOTIFY updated)
+    // The Pelkan edition leaves out the print switches and the wait-call button.
+    Q_PROPERTY(bool isPelkan READ isPelkan CONSTANT)
 public:
+    static bool isPelkan();
     // The three order operations and the way to the checkout, each run from a tap.
     Q_INVOKABLE void takeOrder();
     Q_INVOKABLE void takeOrderAndPay();
