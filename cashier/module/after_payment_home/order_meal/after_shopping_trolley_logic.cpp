@@ -997,8 +997,8 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_orderAfterDebounce(OrderFinish finish)
 {
     QPointer<AfterShoppingTrolleyLogic> self(this);
     const QString name = QString::fromLatin1(finishName(int(finish)));
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        trolleyText("account_authorization_orderCreate"), StaffPermissionType::orderCreate);
+    const QString title = trolleyText("account_authorization_orderCreate");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderCreate);
     if (!self || !allowed)
         co_return;
     if (!tableInfo) {
@@ -1010,7 +1010,11 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_orderAfterDebounce(OrderFinish finish)
     }
     // Not awaited: its status queries overlap the order.
     verificationCouponFirstInfoQuery(tableInfo);
-    const bool placed = finish == OrderFinish::stay ? co_await _placeOrderAndContinue() : co_await _placeOrder();
+    bool placed = false;
+    if (finish == OrderFinish::stay)
+        placed = co_await _placeOrderAndContinue();
+    else
+        placed = co_await _placeOrder();
     if (!self || !placed)
         co_return;
     const QString id = tableId();
@@ -1038,11 +1042,16 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_orderAfterDebounce(OrderFinish finish)
     }
 }
 
-QCoro::Task<bool> AfterShoppingTrolleyLogic::_placeOrder() { co_return co_await _sendOrder(QStringLiteral("_placeOrder"), false); }
+QCoro::Task<bool> AfterShoppingTrolleyLogic::_placeOrder()
+{
+    const QString name = QStringLiteral("_placeOrder");
+    co_return co_await _sendOrder(name, false);
+}
 
 QCoro::Task<bool> AfterShoppingTrolleyLogic::_placeOrderAndContinue()
 {
-    co_return co_await _sendOrder(QStringLiteral("_placeOrderAndContinue"), true);
+    const QString name = QStringLiteral("_placeOrderAndContinue");
+    co_return co_await _sendOrder(name, true);
 }
 
 QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andContinue)
@@ -1072,16 +1081,21 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
         lines.push_back(line.toJson());
     const std::optional<QString> busiOrderId =
         verificationCouponBusiOrderId ? verificationCouponBusiOrderId : tableInfo->busiOrderId;
+    const QString guestFlag = isPrintGuestOrder ? QStringLiteral("1") : QStringLiteral("0");
+    const QString productionFlag = isPrintProductionOrder ? QStringLiteral("1") : QStringLiteral("0");
+    const QString remark = remarkText;
     NetResult<PlaceOrderResult> reply = co_await NetworkRepository::instance().placeOrder(
-        busiOrderId, std::move(lines), isPrintGuestOrder ? QStringLiteral("1") : QStringLiteral("0"),
-        isPrintProductionOrder ? QStringLiteral("1") : QStringLiteral("0"), remarkText, id);
+        busiOrderId, std::move(lines), guestFlag, productionFlag, remark, id);
     if (!self)
         co_return false;
     if (!reply) {
         const ErrorEntity &error = reply.error();
         if (error.retCode == QLatin1String("EBO004")) {
             const PlaceOrderResult *changed = error.dataAs<PlaceOrderResult>();
-            co_await _goodsChanged(changed ? changed->errSkuList : std::nullopt);
+            std::optional<QList<PlaceOrderResult::ErrSkuList>> entries;
+            if (changed)
+                entries = changed->errSkuList;
+            co_await _goodsChanged(std::move(entries));
         }
         co_return false;
     }
@@ -1103,7 +1117,8 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
     clearShopping();
     order_meal_out::showSubBannerPage();
     const std::shared_ptr<TableInfo> table = tableInfo;
-    NetResult<entity::Json> ordered = co_await NetworkRepository::instance().preOrderInfo(table->busiOrderId, id);
+    const std::optional<QString> orderId = table->busiOrderId;
+    NetResult<entity::Json> ordered = co_await NetworkRepository::instance().preOrderInfo(orderId, id);
     if (!self)
         co_return true;
     if (ordered && ordered->has_value() && (**ordered).contains("goodsList")) {
@@ -1160,8 +1175,10 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_goodsChanged(std::optional<QList<Place
     QStringList skuIds;
     for (const auto &entry : entries)
         skuIds << entry.skuId.value_or(QString());
+    const std::optional<QStringList> skuIdList = skuIds;
+    const std::optional<QStringList> noSpuIds;
     NetResult<ListGoodsSpuBySkuOrSpu> rows =
-        co_await NetworkRepository::instance().getGoodsListSpuBySkuOrSpu(skuIds, std::nullopt);
+        co_await NetworkRepository::instance().getGoodsListSpuBySkuOrSpu(skuIdList, noSpuIds);
     if (!self)
         co_return;
     if (rows && rows->has_value() && (*rows)->rows) {
@@ -1204,14 +1221,16 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_removeChangedLine(PlaceOrderResult::Er
     const GoodsInfo line = *at;
     if (line.verificationRecordId && !line.verificationRecordId->isEmpty()) {
         DialogArgs args;
-        args.values.insert(QStringLiteral("message"), Messages::text(QStringLiteral("coupon_delete_goods_change_tips"),
-                                                                     {line.languageSkuName.value_or(QString())}));
+        const QString message =
+            Messages::text(QStringLiteral("coupon_delete_goods_change_tips"), {line.languageSkuName.value_or(QString())});
+        args.values.insert(QStringLiteral("message"), message);
         co_await DialogUtils::showIKnowDialog(std::move(args));
         if (!self)
             co_return;
         // The revocation removes the line itself; a failed one keeps it, so that its voucher is
         // not lost with it.
-        if (!co_await revokeVerificationCouponFirst(line)) {
+        const bool revoked = co_await revokeVerificationCouponFirst(line);
+        if (!revoked) {
             if (self)
                 AppToast::showToast(trolleyText("coupon_revoke_fail_line_kept"));
         }
@@ -1252,9 +1271,12 @@ QCoro::Task<> AfterShoppingTrolleyLogic::clearAllGoods()
         co_return;
     }
     const GoodsInfo line = *at;
-    const bool confirmed = co_await DialogUtils::showCancelDialog(
-        Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), {line.languageSkuName.value_or(QString())}),
-        trolleyText("coupon_delete_cancel_tips"), trolleyText("coupon_delete_cancel_title_tips"));
+    // Arguments are made before the suspension: temporaries in a co_await expression trip g++ 12.
+    const QString message =
+        Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), {line.languageSkuName.value_or(QString())});
+    const QString confirmLabel = trolleyText("coupon_delete_cancel_tips");
+    const QString title = trolleyText("coupon_delete_cancel_title_tips");
+    const bool confirmed = co_await DialogUtils::showCancelDialog(message, confirmLabel, title);
     if (!self || !confirmed)
         co_return;
     // A successful revocation has removed the line already: it is not removed a second time.
@@ -1344,8 +1366,10 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
                 LogWork::writeLog(QStringLiteral("同步商品信息后，先核销验券商品不存在，result:") + answerText,
                                   LogErrorType::coupon);
             }
+            const std::optional<QString> revokeId = answer->verificationRecordId.value_or(QString());
+            const std::optional<QString> none;
             const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
-                CouponRevokeType::record, std::nullopt, std::nullopt, answer->verificationRecordId.value_or(QString()));
+                CouponRevokeType::record, none, none, revokeId);
             if (!revoked)
                 LogWork::writeLog(QStringLiteral("撤销核销记录失败，请重新核销"), LogErrorType::coupon);
             co_return;

@@ -41,8 +41,9 @@ bool ConsumerOrderActions::couponEnable() const { return CouponEnable::couponEna
 
 QCoro::Task<> ConsumerOrderActions::cancelOrder()
 {
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text(QStringLiteral("account_authorization_orderCancel")), StaffPermissionType::orderCancel);
+    // Arguments are made before the suspension: temporaries in a co_await expression trip g++ 12.
+    const QString title = Messages::text(QStringLiteral("account_authorization_orderCancel"));
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderCancel);
     if (!allowed)
         co_return;
     AfterShoppingTrolleyLogic *cart = registeredCart();
@@ -71,13 +72,13 @@ QCoro::Task<> ConsumerOrderActions::cancelOrder()
 QCoro::Task<> ConsumerOrderActions::groupPurchaseFirst()
 {
     KeyBoardUtils::closeKeyBoard();
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text(QStringLiteral("account_authorization_preOrderGroupPurchase")),
-        StaffPermissionType::preOrderGroupPurchase);
+    const QString title = Messages::text(QStringLiteral("account_authorization_preOrderGroupPurchase"));
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::preOrderGroupPurchase);
     if (!allowed)
         co_return;
     if (CouponTypeList::couponTypeListProvider().state().isEmpty()) {
-        co_await consumerIKnow(QStringLiteral("coupon_no_bind_tips"));
+        const QString key = QStringLiteral("coupon_no_bind_tips");
+        co_await consumerIKnow(key);
         co_return;
     }
     const std::optional<QString> code = co_await DialogUtils::showCouponVerificationScanCodeDialog();
@@ -95,8 +96,8 @@ QCoro::Task<> ConsumerOrderActions::_verificationCouponFirstPrepare(std::optiona
         co_return;
     const QString barCode = *code;
     CouponVerifyUtil &util = CouponVerifyUtil::instance();
-    std::optional<NetResult<AfterCouponPrepareEntity>> prepared =
-        co_await util.prepareCouponFirst(barCode, QStringLiteral("先核销"), couponSource);
+    const QString logTag = QStringLiteral("先核销");
+    std::optional<NetResult<AfterCouponPrepareEntity>> prepared = co_await util.prepareCouponFirst(barCode, logTag, couponSource);
     if (!prepared)
         co_return;
     if (!*prepared) {
@@ -106,7 +107,8 @@ QCoro::Task<> ConsumerOrderActions::_verificationCouponFirstPrepare(std::optiona
         co_return;
     }
     if (!(*prepared)->has_value()) {
-        co_await consumerIKnow(QStringLiteral("coupon_prepare_fail_retry"));
+        const QString key = QStringLiteral("coupon_prepare_fail_retry");
+        co_await consumerIKnow(key);
         LogWork::writeLog(QStringLiteral("先核销验券准备：返回值为空 barCode: ") + CouponVerifyUtil::maskCode(barCode) +
                               QStringLiteral(" source: ") + couponSource,
                           LogErrorType::coupon);

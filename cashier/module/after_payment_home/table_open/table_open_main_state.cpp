@@ -183,8 +183,9 @@ void TableOpenMainState::confirm(const QString &text, bool deposit) { _confirm(t
 QCoro::Task<bool> TableOpenMainState::_confirm(QString text, bool deposit)
 {
     QPointer<TableOpenMainState> self(this);
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text(QStringLiteral("account_authorization_tableOpen")), StaffPermissionType::tableOpen);
+    // Made before the suspension: temporaries in a co_await expression trip g++ 12.
+    const QString title = Messages::text(QStringLiteral("account_authorization_tableOpen"));
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::tableOpen);
     if (!self || !allowed)
         co_return false;
     if (_showPeopleRow && text.isEmpty()) {

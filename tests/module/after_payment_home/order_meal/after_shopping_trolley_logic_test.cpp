@@ -12,6 +12,7 @@
 
 #include "global/app_navigator.h"
 #include "global/app_start.h"
+#include "global/selling_road_hooks.h"
 #include "global/controller_registry.h"
 #include "intl/messages.h"
 #include "module/config/cart_ports.h"
@@ -597,6 +598,8 @@ protected:
     void SetUp() override
     {
         CartTest::SetUp();
+        // The voucher flow's revocation, the re-opened-order flag and the rest as at start.
+        SellingRoadHooks::install();
         StaffPermissionHelper::setGate(&gate);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/notFound"));
