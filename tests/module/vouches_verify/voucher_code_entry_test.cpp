@@ -68,8 +68,9 @@ TEST_F(VoucherEntryTest, theScanFieldUndoesOneEmptyingConvertsFullWidthAndHandsO
             EXPECT_TRUE(handed.isEmpty());
         }
         EXPECT_EQ(toasts.messages().contains(Messages::text(QStringLiteral("switchEnTips"))), c.switchTip);
-        if (c.switchTip)
+        if (c.switchTip) {
             EXPECT_TRUE(field.text().isEmpty());
+        }
     }
 }
 

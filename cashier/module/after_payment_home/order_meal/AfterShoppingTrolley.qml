@@ -91,27 +91,31 @@ Rectangle {
         Item {
             width: parent.width
             height: 30 * panel.s
-            Row {
+            Item {
                 objectName: "trolleyClear"
                 anchors.right: parent.right
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4 * panel.s
-                AppIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "assets/images/shopping_cart_empty_icon.png"
-                    size: 16
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("clear")
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: 13 * panel.s
-                    color: "#646A73"
+                width: clearRow.implicitWidth
+                height: clearRow.implicitHeight
+                Row {
+                    id: clearRow
+                    spacing: 4 * panel.s
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "assets/images/shopping_cart_empty_icon.png"
+                        size: 16
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("clear")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: 13 * panel.s
+                        color: "#646A73"
+                    }
                 }
                 MouseArea {
-                    width: parent.width
-                    height: parent.height
+                    anchors.fill: parent
                     onClicked: { const c = Controllers.find("AfterShoppingTrolleyLogic"); if (c) c.clearAllGoodsTapped() }
                 }
             }
