@@ -30,7 +30,7 @@ Item {
         ConsumerSwitchScanOrInputBody {
             width: parent.width
             scan: switchState.scan
-            onHandedOver: function(code) { Dialogs.closeSelf(root, code) }
+            onHandedOver: function(code) { Dialogs.closeSelf(root, String(code)) }
         }
     }
 }

@@ -36,7 +36,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -8 * root.u; onClicked: scanWidget.item ? scanWidget.item.close() : Dialogs.closeSelf(root) }
+                MouseArea { anchors.fill: parent; anchors.margins: -8 * root.u; onClicked: Dialogs.closeSelf(root) }
             }
         }
         Row {
@@ -70,7 +70,7 @@ Item {
             sourceComponent: ConsumerScanWithPlatformWidget {
                 width: body.width
                 logName: "VoucherVerificationScanCodeDialog"
-                onHandedOver: function(code) { Dialogs.closeSelf(root, code) }
+                onHandedOver: function(code) { Dialogs.closeSelf(root, String(code)) }
                 function close() { Dialogs.closeSelf(root) }
             }
         }
@@ -80,7 +80,7 @@ Item {
             visible: active
             sourceComponent: VouchesVerifyInputView {
                 width: body.width
-                onHandedOver: function(code) { Dialogs.closeSelf(root, code) }
+                onHandedOver: function(code) { Dialogs.closeSelf(root, String(code)) }
             }
         }
     }

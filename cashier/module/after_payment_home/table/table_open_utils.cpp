@@ -6,6 +6,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QPointer>
 
@@ -71,9 +72,13 @@ QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showTableOpenMainAlert
                                                        properties, options);
     const std::optional<QVariant> result = co_await handle.result();
     // The panel has closed; the opening is not awaited.
-    if (result && result->typeId() == QMetaType::QVariantMap && open) {
-        const QVariantMap values = result->toMap();
-        open(values.value(QStringLiteral("peopleNum")).toString(), tableOpenStaffOf(*result),
+    // The view closes with a script object; its values are read as a map.
+    QVariant closedWith = result.value_or(QVariant());
+    if (closedWith.metaType() == QMetaType::fromType<QJSValue>())
+        closedWith = closedWith.value<QJSValue>().toVariant();
+    if (closedWith.typeId() == QMetaType::QVariantMap && open) {
+        const QVariantMap values = closedWith.toMap();
+        open(values.value(QStringLiteral("peopleNum")).toString(), tableOpenStaffOf(closedWith),
              values.value(QStringLiteral("deposit")).toBool());
     }
     co_return std::nullopt;

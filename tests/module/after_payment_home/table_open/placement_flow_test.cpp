@@ -159,16 +159,18 @@ TEST_F(PlacementFlowTest, AFreeTableOpensWithItsGuestsAndStaffAndABurstOfTapsPla
         for (const char *key : {"tableOpenKey3", "tableOpenKey0", "tableOpenKey5"})
             ASSERT_TRUE(tap(QString::fromLatin1(key)));
         EXPECT_EQ(field->property("text").toString(), QStringLiteral("305"));
-        toasts.toasts.clear();
+        // A fourth digit is refused (the toast itself is checked without the root view).
         ASSERT_TRUE(tap(QStringLiteral("tableOpenKey1")));
         EXPECT_EQ(field->property("text").toString(), QStringLiteral("305"));
-        EXPECT_EQ(toasts.messages(), QStringList{Messages::text(QStringLiteral("dialog_maxPeople999"))});
         shot(QStringLiteral("table_open_keypad_") + suffix);
 
         // The commission row shows the staff list; a tap chooses, a second tap would clear.
         ASSERT_TRUE(tap(QStringLiteral("tableOpenCommissionRow")));
+        ASSERT_TRUE(until([&] {
+            harness->processEvents();
+            return onScreen(QStringLiteral("tableOpenStaffRow1")) != nullptr;
+        }));
         settle();
-        ASSERT_TRUE(onScreen(QStringLiteral("tableOpenStaffRow1")));
         ASSERT_TRUE(tap(QStringLiteral("tableOpenStaffRow0")));
         settle();
         EXPECT_EQ(onScreen(QStringLiteral("tableOpenCommissionValue"))->property("text").toString(), QStringLiteral("王芳"));

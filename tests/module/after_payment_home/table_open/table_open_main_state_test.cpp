@@ -104,5 +104,9 @@ TEST(TableOpenMainStateTest, staffRowsToggleAndConfirmAsksThePermissionAndTheCou
     commissionOnly.start(QString(), {});
     EXPECT_EQ(commissionOnly.mode(), TableOpenMainState::commission);
     EXPECT_TRUE(QCoro::waitFor(commissionOnly._confirm(QString(), false)));
+    // A fourth digit is refused with the notice.
+    toasts.toasts.clear();
+    EXPECT_EQ(commissionOnly.press(0, QStringLiteral("305"), 3, 3).value(QStringLiteral("text")).toString(), QStringLiteral("305"));
+    EXPECT_EQ(toasts.messages(), QStringList{Messages::text(QStringLiteral("dialog_maxPeople999"))});
     StaffPermissionHelper::setGate(nullptr);
 }
