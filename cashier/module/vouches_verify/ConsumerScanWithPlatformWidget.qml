@@ -12,10 +12,10 @@ Column {
     spacing: 14 * u
 
     VoucherScanFieldState {
-        id: state
+        id: scanState
         logName: scan.logName
         onHandedOver: function(code) { scan.handedOver(code) }
-        onTextChanged: if (field.text !== state.text) field.text = state.text
+        onTextChanged: if (field.text !== scanState.text) field.text = scanState.text
     }
     Component.onCompleted: Qt.callLater(function() { field.forceActiveFocus() })
 
@@ -51,7 +51,7 @@ Column {
                 clip: true
                 font.pixelSize: 16 * scan.u
                 onTextEdited: {
-                    const shown = state.edit(field.text)
+                    const shown = scanState.edit(field.text)
                     if (shown !== field.text)
                         field.text = shown
                 }
@@ -73,7 +73,7 @@ Column {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: { field.forceActiveFocus(); state.clear(); field.text = "" }
+                onClicked: { field.forceActiveFocus(); scanState.clear(); field.text = "" }
             }
         }
     }

@@ -11,11 +11,11 @@ Column {
     spacing: 10 * u
 
     VouchesVerifyInputState {
-        id: state
+        id: inputState
         onHandedOver: function(code) { pad.handedOver(code) }
-        onTextChanged: if (input.text !== state.text) input.text = state.text
+        onTextChanged: if (input.text !== inputState.text) input.text = inputState.text
     }
-    Component.onCompleted: { state.edit(""); input.forceActiveFocus() }
+    Component.onCompleted: { inputState.edit(""); input.forceActiveFocus() }
 
     Rectangle {
         width: parent.width
@@ -31,7 +31,7 @@ Column {
             clip: true
             font.pixelSize: 18 * pad.u
             onTextEdited: {
-                const shown = state.edit(input.text)
+                const shown = inputState.edit(input.text)
                 if (shown !== input.text)
                     input.text = shown
             }
@@ -57,17 +57,17 @@ Column {
                 delegate: VouchesCodeCustomButton {
                     required property string modelData
                     label: modelData
-                    onPressed: if (modelData !== "") state.key(modelData)
+                    onPressed: if (modelData !== "") inputState.key(modelData)
                 }
             }
         }
         Column {
             spacing: 6 * pad.u
-            VouchesCodeCustomButton { label: "backSpace"; onPressed: state.key("backSpace") }
+            VouchesCodeCustomButton { label: "backSpace"; onPressed: inputState.key("backSpace") }
             VouchesCodeCustomButton {
                 label: "clear"
                 text: qsTrId("vouchers_keypad_clear")
-                onPressed: state.key("clear")
+                onPressed: inputState.key("clear")
             }
             VouchesCodeCustomButton {
                 label: "verify"
@@ -75,7 +75,7 @@ Column {
                 height: 42.5 * 2 * pad.u + 6 * pad.u
                 color: "#1678F2"
                 labelColor: "#FFFFFF"
-                onPressed: state.confirm()
+                onPressed: inputState.confirm()
             }
         }
     }
