@@ -3,6 +3,7 @@
 // handed to a recording customer screen. Target: well within one 16 ms frame.
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "pub/entity/request/place_order_request_entity.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,30 @@ void BM_OrderingCartRecalculation(benchmark::State &state)
     benchmark::DoNotOptimize(bytes);
 }
 BENCHMARK(BM_OrderingCartRecalculation)->Unit(benchmark::kMillisecond);
+
+// The body of placing that cart as an order: every line's JSON and the request text. Target: well
+// within one 16 ms frame, since it runs between the tap and the request.
+void BM_PlaceOrderBody(benchmark::State &state)
+{
+    QList<GoodsInfo> lines;
+    for (int i = 0; i < 100; ++i)
+        lines.push_back(benchLine(i));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const PlaceOrderRequestEntity request({.busiOrderId = QStringLiteral("B1"),
+                                               .deviceId = QStringLiteral("88"),
+                                               .goodsList = PlaceOrderRequestEntity::goodsLines(lines),
+                                               .isPrintGuestOrder = QStringLiteral("1"),
+                                               .isPrintProductionOrder = QStringLiteral("0"),
+                                               .merchId = QStringLiteral("M1"),
+                                               .remark = QStringLiteral("少盐"),
+                                               .shopId = QStringLiteral("S1"),
+                                               .tableId = QStringLiteral("T1")});
+        size += placeOrderRequestEntityToJson(request).size();
+    }
+    benchmark::DoNotOptimize(size);
+}
+BENCHMARK(BM_PlaceOrderBody)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "module/product_search/search_state_notifier.h"
 #include "module/vouches_verify/coupon_verify_util.h"
 #include "net/mqtt/mqtt_entity.h"
+#include "pub/provider/coupon_providers.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 
 namespace {
@@ -37,6 +38,11 @@ void installSellingShell()
         QuickPayQuickPaymentListNotifier::instance().saveQuickPaymentList(std::move(list));
     };
     hooks.verifyFirstInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
+    // The voucher state: the data sync's switch and the shop's voucher methods.
+    hooks.updateCouponEnable = [](bool on) { CouponEnable::couponEnableProvider().setState(on); };
+    hooks.updateNewCouponType = [](QList<PayTypeInfo> methods) {
+        CouponTypeList::couponTypeListProvider().updateNewCouponType(coupon_providers::voucherMethods(methods));
+    };
     SellingShellHooks::install(std::move(hooks));
 }
 

@@ -54,38 +54,12 @@ Item {
         width: page.width
         height: page.height - page._titleHeight
 
-        Rectangle {
+        AfterShoppingTrolley {
             id: cartPane
             objectName: "cartPane"
             width: page._unit * 283
             height: body.height
-            color: "#FFFFFF"
-
-            AfterShoppingTrolleyGoodsList {
-                objectName: "cartList"
-                width: parent.width
-                height: parent.height - footer.height
-                cart: page.cart
-            }
-            Rectangle {
-                id: footer
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: ScreenScale.w(40)
-                color: "#FFFFFF"
-                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
-                Text {
-                    objectName: "cartAmount"
-                    anchors.right: parent.right
-                    anchors.rightMargin: ScreenScale.w(12)
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: page.cart ? page.cart.cartAmountText : ""
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(14)
-                    font.bold: true
-                    color: "#F52F3E"
-                }
-            }
+            cart: page.cart
         }
         Rectangle {
             objectName: "panelPane"

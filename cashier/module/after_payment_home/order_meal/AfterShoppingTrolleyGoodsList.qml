@@ -88,53 +88,9 @@ Flickable {
         }
 
         // The lines of this order sent earlier, muted.
-        Column {
-            objectName: "oldGoodsList"
-            visible: list.cart !== null && list.cart.showOldGoods
+        OldGoodsList {
             width: content.width
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: "#EEEEEE"
-            }
-            Repeater {
-                model: list.cart ? list.cart.oldRows : []
-                Item {
-                    required property var modelData
-                    width: content.width
-                    height: ScreenScale.w(22)
-                    Text {
-                        x: list._side
-                        width: list._unit * 150
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.goodsName
-                        elide: Text.ElideRight
-                        font.family: "Noto Sans CJK SC"
-                        font.pixelSize: ScreenScale.w(10)
-                        color: "#999999"
-                    }
-                    Text {
-                        x: list._side + list._unit * 150
-                        width: list._unit * 59
-                        horizontalAlignment: Text.AlignRight
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.quantityText
-                        font.family: "Noto Sans CJK SC"
-                        font.pixelSize: ScreenScale.w(10)
-                        color: "#999999"
-                    }
-                    Text {
-                        x: list._side + list._unit * 209
-                        width: list._unit * 73
-                        horizontalAlignment: Text.AlignRight
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.showPriceText
-                        font.family: "Noto Sans CJK SC"
-                        font.pixelSize: ScreenScale.w(10)
-                        color: "#999999"
-                    }
-                }
-            }
+            cart: list.cart
         }
 
         // The service fees; an amount of 0 has no row.

@@ -1,9 +1,14 @@
 import QtQuick
 import Cashier
 
-// Stand-in until the real view lands.
-Item {
+// "cancelOrder": after the permission and the cancel-order dialog the table is freed and the page
+// goes back. Disabled while a finished order of the table is being re-settled.
+OperationPanelButton {
+    id: button
     objectName: "consumerDinnerCancelOrder"
-    width: parent ? parent.width : ScreenScale.w(74)
-    height: ScreenScale.w(44)
+    property AfterShoppingTrolleyLogic cart: Controllers.find("AfterShoppingTrolleyLogic")
+    ConsumerOrderActions { id: actions }
+    caption: qsTrId("cancelOrder")
+    hasAction: cart ? !cart.reverseOrder : true
+    onPressed: actions.cancelOrderTapped()
 }

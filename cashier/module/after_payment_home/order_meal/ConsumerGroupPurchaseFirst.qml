@@ -1,9 +1,13 @@
 import QtQuick
 import Cashier
 
-// Stand-in until the real view lands.
-Item {
+// "group_purchase_first": verifies a group-buy voucher before ordering; its goods enter the cart.
+// Only while the shop allows verifying before ordering.
+OperationPanelButton {
+    id: button
     objectName: "consumerGroupPurchaseFirst"
-    width: parent ? parent.width : ScreenScale.w(74)
-    height: ScreenScale.w(44)
+    ConsumerOrderActions { id: actions }
+    caption: qsTrId("group_purchase_first")
+    hasAction: actions.couponEnable
+    onPressed: actions.groupPurchaseFirstTapped()
 }

@@ -1,9 +1,15 @@
 import QtQuick
 import Cashier
 
-// Stand-in until the real view lands.
-Item {
+// "sendOrderFirst": sends the cart to the kitchen and stays on the page. Shown for an opened or
+// ordered table only; without lines or during a voucher verification it has no action.
+OperationPanelButton {
+    id: button
     objectName: "consumerSendOrderFirst"
-    width: parent ? parent.width : ScreenScale.w(74)
-    height: ScreenScale.w(44)
+    property AfterShoppingTrolleyLogic cart: Controllers.find("AfterShoppingTrolleyLogic")
+    visible: cart ? cart.sendOrderFirstVisible : false
+    height: visible ? ScreenScale.w(44) : 0
+    caption: qsTrId("sendOrderFirst")
+    hasAction: cart ? cart.sendOrderFirstEnabled : false
+    onPressed: if (cart) cart.takeOrderAndContinue()
 }

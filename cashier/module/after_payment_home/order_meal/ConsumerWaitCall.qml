@@ -1,9 +1,13 @@
 import QtQuick
 import Cashier
 
-// Stand-in until the real view lands.
-Item {
+// The wait-call button: holds the selected dishes until the guest calls for them, or releases
+// them. Disabled while a finished order of the table is being re-settled.
+OperationPanelButton {
+    id: button
     objectName: "consumerWaitCall"
-    width: parent ? parent.width : ScreenScale.w(74)
-    height: ScreenScale.w(44)
+    property AfterShoppingTrolleyLogic cart: Controllers.find("AfterShoppingTrolleyLogic")
+    caption: cart ? cart.waitCallTitle : qsTrId("dinner_wait_call_title")
+    hasAction: cart ? cart.canWaitCall && !cart.reverseOrder : false
+    onPressed: if (cart) cart.waitCallGoodsAddTag()
 }

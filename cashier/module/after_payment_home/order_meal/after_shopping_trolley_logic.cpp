@@ -1,12 +1,23 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 
 #include "global/page_controller_lookup.h"
+#include "global/app_channel_manager.h"
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/cashier/list_goods_spu_controller.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "pub/entity/request/place_order_request_entity.h"
+#include "pub/entity/table/table_utile.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/service/check_goods_utils.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "utils/common_utils.h"
 #include "module/config/goods_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -872,4 +883,605 @@ QVariantList AfterShoppingTrolleyLogic::feeRows() const
                            {QStringLiteral("amountText"), moneyText(amount)}};
     }
     return out;
+}
+
+// ---- order placement ----
+
+namespace {
+
+// The cart as the pre-order check sees it.
+class DineInCheckCart final : public CheckGoodsCart {
+public:
+    explicit DineInCheckCart(AfterShoppingTrolleyLogic &cart) : _cart(cart) {}
+    QList<GoodsInfo> goodsList() const override { return _cart.goodsList; }
+    void selectLine(qsizetype index) override { _cart.setSelectPos(int(index)); }
+    void selectSubItem(qsizetype index, qsizetype subIndex) override { _cart.setSubSelectPos(int(index), int(subIndex)); }
+    bool isOptionPanelOpen() const override
+    {
+        QObject *panel = ControllerRegistry::instance().find(QStringLiteral("OrderMealOperationPanelLogic"));
+        return panel && panel->property("isOptionPanelShowing").toBool();
+    }
+    void openOptionPanel() override { _cart.openSpecificationMethod(std::nullopt); }
+
+private:
+    AfterShoppingTrolleyLogic &_cart;
+};
+
+ListCashierTableLogic *registeredTableScreen()
+{
+    return qobject_cast<ListCashierTableLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("ListCashierTableLogic")));
+}
+
+QString previousRouteName()
+{
+    const QList<NavEntry> &stack = AppNavigator::instance().stack();
+    int seen = 0;
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        if (it->dialog)
+            continue;
+        if (seen++ == 1)
+            return it->name;
+    }
+    return QString();
+}
+
+QString linesText(const QList<GoodsInfo> &lines)
+{
+    return QString::fromStdString(PlaceOrderRequestEntity::goodsLines(lines).dump());
+}
+
+const char *finishName(int finish)
+{
+    static const char *names[] = {"takeOrder", "takeOrderAndPay", "takeOrderAndContinue"};
+    return names[finish];
+}
+
+bool isHeld(const std::optional<QString> &waitStatus) { return waitStatus == QLatin1String("0"); }
+std::optional<QString> heldOrNone(bool held) { return held ? std::optional<QString>(QStringLiteral("0")) : std::nullopt; }
+
+// Fixed items first, then optional ones: the sub-line at `n` of a set meal.
+SubGoodsInfo *placementSubLine(GoodsInfo &line, qsizetype n)
+{
+    if (!GoodsUtil::getSubGoodsInfo(line, n))
+        return nullptr;
+    const qsizetype fixed = trolleyItemCount(line.fixedSkuList);
+    if (GoodsUtil::isPackageFixGoodEmpty(line))
+        return &(*line.optionalSkuList)[n];
+    return n < fixed ? &(*line.fixedSkuList)[n] : &(*line.optionalSkuList)[n - fixed];
+}
+
+} // namespace
+
+void AfterShoppingTrolleyLogic::takeOrder() { _startOrder(OrderFinish::back); }
+void AfterShoppingTrolleyLogic::takeOrderAndPay() { _startOrder(OrderFinish::pay); }
+void AfterShoppingTrolleyLogic::takeOrderAndContinue() { _startOrder(OrderFinish::stay); }
+
+void AfterShoppingTrolleyLogic::toPayPage()
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    CommonUtils::debounce([self] {
+        if (!self)
+            return;
+        AppNavigator::instance().replace(QStringLiteral("/afterAccountCashier"),
+                                         {{QStringLiteral("tableKey"), QVariant::fromValue(self->tableInfo)}});
+    });
+}
+
+bool AfterShoppingTrolleyLogic::checkGoodsList()
+{
+    DineInCheckCart cart(*this);
+    return CheckGoodsUtils::check(cart, CheckGoodsUtils::Variant::advance);
+}
+
+void AfterShoppingTrolleyLogic::_startOrder(OrderFinish finish)
+{
+    const QString name = QString::fromLatin1(finishName(int(finish)));
+    if (!checkGoodsList())
+        return;
+    if (!tableInfo) {
+        LogWork::writeLog(name + QStringLiteral(": tableInfo is null, currentRoute: ") + currentRouteName() +
+                              QStringLiteral(", previousRoute: ") + previousRouteName(),
+                          LogErrorType::logic);
+        AppToast::showToast(trolleyText("order_table_info_empty"));
+        return;
+    }
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    CommonUtils::debounce([self, finish] {
+        if (self)
+            self->_orderAfterDebounce(finish);
+    });
+}
+
+QCoro::Task<> AfterShoppingTrolleyLogic::_orderAfterDebounce(OrderFinish finish)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    const QString name = QString::fromLatin1(finishName(int(finish)));
+    const QString title = trolleyText("account_authorization_orderCreate");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderCreate);
+    if (!self || !allowed)
+        co_return;
+    if (!tableInfo) {
+        LogWork::writeLog(name + QStringLiteral(": tableInfo is null after the authorisation, currentRoute: ") +
+                              currentRouteName(),
+                          LogErrorType::logic);
+        AppToast::showToast(trolleyText("order_table_info_empty"));
+        co_return;
+    }
+    // Not awaited: its status queries overlap the order.
+    verificationCouponFirstInfoQuery(tableInfo);
+    bool placed = false;
+    if (finish == OrderFinish::stay)
+        placed = co_await _placeOrderAndContinue();
+    else
+        placed = co_await _placeOrder();
+    if (!self || !placed)
+        co_return;
+    const QString id = tableId();
+    switch (finish) {
+    case OrderFinish::back:
+        LogWork::writeLog(QStringLiteral("下单成功,清楚本地桌台团购券缓存信息，goodsList:") + linesText(goodsList),
+                          LogErrorType::scanCode);
+        CacheService::instance().removeCouponListByTableId(id);
+        order_meal_out::resetPriceDisplay();
+        AppNavigator::instance().pop();
+        break;
+    case OrderFinish::pay:
+        LogWork::writeLog(QStringLiteral("下单并结账,清楚本地桌台团购券缓存信息"), LogErrorType::scanCode);
+        CacheService::instance().removeCouponListByTableId(id);
+        order_meal_out::resetSplitBillAfterOrder(!oldGoodsList.has_value());
+        AppNavigator::instance().replace(QStringLiteral("/afterAccountCashier"),
+                                         {{QStringLiteral("tableKey"), QVariant::fromValue(tableInfo)}});
+        break;
+    case OrderFinish::stay:
+        LogWork::writeLog(QStringLiteral("先送单成功,清楚本地桌台团购券缓存信息，goodsList:") + linesText(goodsList),
+                          LogErrorType::scanCode);
+        CacheService::instance().removeCouponListByTableId(id);
+        order_meal_out::resetPriceDisplay();
+        break;
+    }
+}
+
+QCoro::Task<bool> AfterShoppingTrolleyLogic::_placeOrder()
+{
+    const QString name = QStringLiteral("_placeOrder");
+    co_return co_await _sendOrder(name, false);
+}
+
+QCoro::Task<bool> AfterShoppingTrolleyLogic::_placeOrderAndContinue()
+{
+    const QString name = QStringLiteral("_placeOrderAndContinue");
+    co_return co_await _sendOrder(name, true);
+}
+
+QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andContinue)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    if (!tableInfo) {
+        QStringList keys = AppNavigator::instance().arguments().keys();
+        LogWork::writeLog(name + QStringLiteral(": tableInfo is null, currentRoute: ") + currentRouteName() +
+                              QStringLiteral(", previousRoute: ") + previousRouteName() +
+                              QStringLiteral(", arguments: ") + keys.join(QLatin1Char(',')),
+                          LogErrorType::logic);
+        AppToast::showToast(trolleyText("order_table_info_empty"));
+        co_return false;
+    }
+    const QString id = tableId();
+    if (id.isEmpty()) {
+        LogWork::writeLog(name + QStringLiteral(": tableId is empty, table: ") + tableInfo->codeDesc.value_or(QString()) +
+                              QStringLiteral(", tableId: ") + tableInfo->tableId.value_or(QStringLiteral("null")) +
+                              QStringLiteral(", currentRoute: ") + currentRouteName(),
+                          LogErrorType::logic);
+        AppToast::showToast(trolleyText("order_table_id_empty"));
+        co_return false;
+    }
+    std::vector<entity::Json> lines;
+    lines.reserve(size_t(goodsList.size()));
+    for (const GoodsInfo &line : std::as_const(goodsList))
+        lines.push_back(line.toJson());
+    const std::optional<QString> busiOrderId =
+        verificationCouponBusiOrderId ? verificationCouponBusiOrderId : tableInfo->busiOrderId;
+    const QString guestFlag = isPrintGuestOrder ? QStringLiteral("1") : QStringLiteral("0");
+    const QString productionFlag = isPrintProductionOrder ? QStringLiteral("1") : QStringLiteral("0");
+    const QString remark = remarkText;
+    NetResult<PlaceOrderResult> reply = co_await NetworkRepository::instance().placeOrder(
+        busiOrderId, std::move(lines), guestFlag, productionFlag, remark, id);
+    if (!self)
+        co_return false;
+    if (!reply) {
+        const ErrorEntity &error = reply.error();
+        if (error.retCode == QLatin1String("EBO004")) {
+            const PlaceOrderResult *changed = error.dataAs<PlaceOrderResult>();
+            std::optional<QList<PlaceOrderResult::ErrSkuList>> entries;
+            if (changed)
+                entries = changed->errSkuList;
+            co_await _goodsChanged(std::move(entries));
+        }
+        co_return false;
+    }
+    verificationCouponBusiOrderId.reset();
+    const std::optional<QString> newId = reply->has_value() ? (*reply)->busiOrderId : std::nullopt;
+    _bindNewOrder(newId);
+    ListCashierTableLogic *tables = registeredTableScreen();
+    if (!andContinue) {
+        clearShopping();
+        order_meal_out::showSubBannerPage();
+        if (tables && !id.isEmpty())
+            tables->singleTableCalculateSettleAmount(tableInfo->busiOrderId, id);
+        order_meal_out::clearAdvanceCouponRecords();
+        co_return true;
+    }
+    if (tables && !id.isEmpty())
+        tables->singleTableCalculateSettleAmount(tableInfo->busiOrderId, id);
+    order_meal_out::clearAdvanceCouponRecords();
+    clearShopping();
+    order_meal_out::showSubBannerPage();
+    const std::shared_ptr<TableInfo> table = tableInfo;
+    const std::optional<QString> orderId = table->busiOrderId;
+    NetResult<entity::Json> ordered = co_await NetworkRepository::instance().preOrderInfo(orderId, id);
+    if (!self)
+        co_return true;
+    if (ordered && ordered->has_value() && (**ordered).contains("goodsList")) {
+        QList<GoodsInfo> old;
+        for (const entity::Json &row : (**ordered)["goodsList"])
+            if (auto line = GoodsInfo::fromJson(row))
+                old << *line;
+        setOldGoodList(std::move(old));
+    }
+    isAddMeal = true;
+    tableStatus = QStringLiteral("2");
+    Q_EMIT updated();
+    co_return true;
+}
+
+void AfterShoppingTrolleyLogic::_bindNewOrder(const std::optional<QString> &newId)
+{
+    if (!isBusiOrderIdChange(newId, tableInfo->busiOrderId))
+        return;
+    const QString id = newId.value_or(QString());
+    ListCashierTableLogic *tables = registeredTableScreen();
+    if (id.isEmpty()) {
+        // A first order without an order id binds nothing: the table is read again instead.
+        LogWork::writeLog(QStringLiteral("placeOrder: the reply carries no busiOrderId, tableId: ") + tableId(),
+                          LogErrorType::logic);
+        if (tables)
+            tables->_refreshCurTableInfo(tableInfo);
+        return;
+    }
+    tableInfo->busiOrderId = id;
+    if (!tables)
+        return;
+    const QString next = TableUtile::getNextTableState(tableState(), ShopManager::instance()._clearTableType);
+    tables->bindBusiOrderId(next, tableInfo, id);
+    tableInfo->tableStatus = next;
+}
+
+bool AfterShoppingTrolleyLogic::isBusiOrderIdChange(const std::optional<QString> &newId,
+                                                    const std::optional<QString> &oldId) const
+{
+    if (tableState() == QLatin1String("1"))
+        return true;
+    if (!newId || newId->isEmpty())
+        return false;
+    if (oldId && !oldId->isEmpty() && *oldId == *newId)
+        return false;
+    return true;
+}
+
+QCoro::Task<> AfterShoppingTrolleyLogic::_goodsChanged(std::optional<QList<PlaceOrderResult::ErrSkuList>> errSkuList)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    const QList<PlaceOrderResult::ErrSkuList> entries = errSkuList.value_or(QList<PlaceOrderResult::ErrSkuList>());
+    QStringList skuIds;
+    for (const auto &entry : entries)
+        skuIds << entry.skuId.value_or(QString());
+    const std::optional<QStringList> skuIdList = skuIds;
+    const std::optional<QStringList> noSpuIds;
+    NetResult<ListGoodsSpuBySkuOrSpu> rows =
+        co_await NetworkRepository::instance().getGoodsListSpuBySkuOrSpu(skuIdList, noSpuIds);
+    if (!self)
+        co_return;
+    if (rows && rows->has_value() && (*rows)->rows) {
+        ListGoodsSpuController *browser = qobject_cast<ListGoodsSpuController *>(
+            ControllerRegistry::instance().find(QString::fromLatin1(ListGoodsSpuController::typeName),
+                                                QStringLiteral("after")));
+        for (const NewGoodsInfo &row : *(*rows)->rows) {
+            CacheService::instance().deleteGoodsDetail(row.spuId.value_or(QString()));
+            if (!browser)
+                continue;
+            const QString status = row.currentStatus.value_or(QString());
+            if (status == QLatin1String("1"))
+                browser->updateGoodsByGroupIdAndTag(row.goodsSpu);
+            else if (status == QLatin1String("5"))
+                browser->updateSellOutGoodsByGroupIdAndTag(row.spuId.value_or(QString()), row.tagAndGroupIdList);
+            else
+                browser->deleteGoodsByGroupIdAndTag(row.spuId.value_or(QString()));
+        }
+    }
+    DialogArgs args;
+    QVariantList listed;
+    for (const auto &entry : entries)
+        listed << QJsonDocument::fromJson(QByteArray::fromStdString(entry.toJson().dump())).toVariant();
+    args.values.insert(QStringLiteral("errSkuList"), listed);
+    co_await DialogUtils::showChangeGoodsList(std::move(args));
+    if (!self)
+        co_return;
+    for (const auto &entry : entries)
+        _removeChangedLine(entry);
+    goodsCalculate();
+}
+
+QCoro::Task<> AfterShoppingTrolleyLogic::_removeChangedLine(PlaceOrderResult::ErrSkuList entry)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    const auto at = std::find_if(goodsList.cbegin(), goodsList.cend(),
+                                 [&](const GoodsInfo &g) { return g.skuId == entry.skuId; });
+    if (at == goodsList.cend())
+        co_return;
+    const GoodsInfo line = *at;
+    if (line.verificationRecordId && !line.verificationRecordId->isEmpty()) {
+        DialogArgs args;
+        const QString message =
+            Messages::text(QStringLiteral("coupon_delete_goods_change_tips"), {line.languageSkuName.value_or(QString())});
+        args.values.insert(QStringLiteral("message"), message);
+        co_await DialogUtils::showIKnowDialog(std::move(args));
+        if (!self)
+            co_return;
+        // The revocation removes the line itself; a failed one keeps it, so that its voucher is
+        // not lost with it.
+        const bool revoked = co_await revokeVerificationCouponFirst(line);
+        if (!revoked) {
+            if (self)
+                AppToast::showToast(trolleyText("coupon_revoke_fail_line_kept"));
+        }
+        co_return;
+    }
+    deleteGoodsList(line);
+}
+
+bool AfterShoppingTrolleyLogic::canPay() const
+{
+    return (!goodsList.isEmpty() || oldGoodsList.has_value()) && !order_meal_out::isVerifyFlowInProgress();
+}
+
+bool AfterShoppingTrolleyLogic::canPlaceOrder() const
+{
+    return !goodsList.isEmpty() && !order_meal_out::reverseOrderFlag() && !order_meal_out::isVerifyFlowInProgress();
+}
+
+void AfterShoppingTrolleyLogic::changePrintGuestOrder()
+{
+    isPrintGuestOrder = !isPrintGuestOrder;
+    Q_EMIT updated();
+}
+
+void AfterShoppingTrolleyLogic::changePrintProductionOrder()
+{
+    isPrintProductionOrder = !isPrintProductionOrder;
+    Q_EMIT updated();
+}
+
+QCoro::Task<> AfterShoppingTrolleyLogic::clearAllGoods()
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    const auto at = std::find_if(goodsList.cbegin(), goodsList.cend(),
+                                 [](const GoodsInfo &g) { return g.isPackageCouponDeduction == QLatin1String("1"); });
+    if (at == goodsList.cend()) {
+        clearShopping();
+        co_return;
+    }
+    const GoodsInfo line = *at;
+    // Arguments are made before the suspension: temporaries in a co_await expression trip g++ 12.
+    const QString message =
+        Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), {line.languageSkuName.value_or(QString())});
+    const QString confirmLabel = trolleyText("coupon_delete_cancel_tips");
+    const QString title = trolleyText("coupon_delete_cancel_title_tips");
+    const bool confirmed = co_await DialogUtils::showCancelDialog(message, confirmLabel, title);
+    if (!self || !confirmed)
+        co_return;
+    // A successful revocation has removed the line already: it is not removed a second time.
+    co_await revokeVerificationCouponFirst(line);
+}
+
+void AfterShoppingTrolleyLogic::setInBatchOperationAllSelect(bool value)
+{
+    if (goodsList.isEmpty())
+        return;
+    inBatchOperationAllSelectValue = value;
+    const std::optional<bool> mark = value ? std::optional<bool>(true) : std::nullopt;
+    for (GoodsInfo &line : goodsList) {
+        line.selected = mark;
+        if (isSetMeal(line))
+            for (auto *items : {&line.fixedSkuList, &line.optionalSkuList})
+                if (*items)
+                    for (SubGoodsInfo &item : **items)
+                        item.selected = mark;
+    }
+    inBatchOperationSelectNum();
+    refreshAllSelectCheckBoxStatus();
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+void AfterShoppingTrolleyLogic::onReady()
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    AppClock::singleShot(800, this, [self] {
+        if (self)
+            self->verificationCouponFirstInfoQuery(self->tableInfo);
+    });
+}
+
+QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::shared_ptr<TableInfo> table)
+{
+    QPointer<AfterShoppingTrolleyLogic> self(this);
+    const std::optional<QString> id = table ? table->tableId : std::nullopt;
+    const QList<CouponInfoWithTable> cached =
+        id && !id->isEmpty() ? CacheService::instance().getCouponListByTableId(id) : QList<CouponInfoWithTable>();
+    entity::Json listed = entity::Json::array();
+    for (const CouponInfoWithTable &c : cached)
+        listed.push_back(c.toJson());
+    LogWork::writeLog(QStringLiteral("查询核销记录列表，是否有遗失的团购核销商品:") + QString::fromStdString(listed.dump()),
+                      LogErrorType::coupon);
+    for (const CouponInfoWithTable &coupon : cached) {
+        const QString recordId = coupon.verificationRecordId.value_or(QString());
+        const std::optional<VerificationCouponFirstInfoQuery> answer =
+            co_await NetworkRepository::instance().verificationCouponFirstInfoQuery(recordId);
+        if (!self)
+            co_return;
+        LogWork::writeLog(QStringLiteral("查询核销状态:") + recordId + QLatin1Char(' ') +
+                              (answer ? answer->status.value_or(QString()) : QString()),
+                          LogErrorType::coupon);
+        auto carries = [&](const GoodsInfo &g) {
+            return g.verificationRecordId && !g.verificationRecordId->isEmpty() && *g.verificationRecordId == recordId;
+        };
+        const bool inCart = std::any_of(goodsList.cbegin(), goodsList.cend(), carries);
+        const bool ordered = oldGoodsList && std::any_of(oldGoodsList->cbegin(), oldGoodsList->cend(), carries);
+        if (!answer || answer->status == QLatin1String("2") || answer->status == QLatin1String("3") || inCart || ordered) {
+            LogWork::writeLog(QStringLiteral("查询核销状态:核销成功 或者 核销失败 或者 核销记录存在 则跳过"),
+                              LogErrorType::scanCode);
+            continue;
+        }
+        verificationCouponBusiOrderId = answer->busiOrderId;
+        const QString answerText = QString::fromStdString(answer->toJson().dump());
+        CacheService &cache = CacheService::instance();
+        const std::optional<QString> skuId =
+            answer->skuId && !answer->skuId->isEmpty() ? answer->skuId : std::nullopt;
+        CacheService::SkuPtr sku = skuId ? cache.getSkuInfoBySkuId(skuId) : nullptr;
+        CacheService::SpuPtr spu = sku ? cache.getSpuInfo(sku->spuId) : nullptr;
+        if (!sku || !spu) {
+            DialogArgs missing;
+            missing.values.insert(QStringLiteral("message"), trolleyText("coupon_sku_no_tips"));
+            co_await DialogUtils::showIKnowDialog(std::move(missing));
+            LogWork::writeLog(QStringLiteral("verificationCouponFirstInfoQuery: 先核销验券商品不存在，开始同步商品信息result:") +
+                                  answerText,
+                              LogErrorType::coupon);
+            co_await DialogUtils::showSynDataDialog();
+            sku = skuId ? cache.getSkuInfoBySkuId(skuId) : nullptr;
+            spu = sku ? cache.getSpuInfo(sku->spuId) : nullptr;
+            if (!spu) {
+                DialogArgs still;
+                still.values.insert(QStringLiteral("message"), trolleyText("hc_future_fin_nsume"));
+                co_await DialogUtils::showIKnowDialog(std::move(still));
+                LogWork::writeLog(QStringLiteral("同步商品信息后，先核销验券商品不存在，result:") + answerText,
+                                  LogErrorType::coupon);
+            }
+            const std::optional<QString> revokeId = answer->verificationRecordId.value_or(QString());
+            const std::optional<QString> none;
+            const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
+                CouponRevokeType::record, none, none, revokeId);
+            if (!revoked)
+                LogWork::writeLog(QStringLiteral("撤销核销记录失败，请重新核销"), LogErrorType::coupon);
+            co_return;
+        }
+        if (!answer->num || !answer->goodsId || !answer->verificationRecordId) {
+            LogWork::writeLog(QStringLiteral("核销失败，核销信息异常:") + answerText, LogErrorType::coupon);
+            co_return;
+        }
+        // Not awaited: the next voucher is looked at meanwhile.
+        CouponVerifyUtil::instance().addGoods(*spu, *answer->num, *answer->goodsId, *sku, *answer->verificationRecordId);
+    }
+}
+
+bool AfterShoppingTrolleyLogic::sendOrderFirstVisible() const
+{
+    return tableState() == QLatin1String("1") || tableState() == QLatin1String("2");
+}
+
+bool AfterShoppingTrolleyLogic::sendOrderFirstEnabled() const
+{
+    return !goodsList.isEmpty() && !order_meal_out::isVerifyFlowInProgress();
+}
+
+bool AfterShoppingTrolleyLogic::isPelkan() { return AppChannelManager::isPelkan; }
+
+bool AfterShoppingTrolleyLogic::reverseOrder() const { return order_meal_out::reverseOrderFlag(); }
+
+bool AfterShoppingTrolleyLogic::canWaitCall() const
+{
+    if (inBatchOperationValue)
+        return std::any_of(goodsList.cbegin(), goodsList.cend(), [](const GoodsInfo &g) { return g.selected == true; });
+    return !goodsList.isEmpty() && !subSelectPosValue;
+}
+
+QString AfterShoppingTrolleyLogic::getWaitCallTitle() const
+{
+    const QString held = trolleyText("dinner_cancel_wait_call_title");
+    const QString fallback = trolleyText("dinner_wait_call_title");
+    if (goodsList.isEmpty())
+        return fallback;
+    if (inBatchOperationValue) {
+        bool any = false;
+        for (const GoodsInfo &g : goodsList) {
+            if (g.selected != true)
+                continue;
+            any = true;
+            if (!isHeld(g.waitStatus))
+                return fallback;
+        }
+        return any ? held : fallback;
+    }
+    GoodsInfo line = goodsList.at(std::clamp(selectPosValue, 0, int(goodsList.size()) - 1));
+    if (!isSetMeal(line) || !subSelectPosValue)
+        return isHeld(line.waitStatus) ? held : fallback;
+    const SubGoodsInfo *sub = placementSubLine(line, *subSelectPosValue);
+    return sub && isHeld(sub->waitStatus) ? held : fallback;
+}
+
+bool AfterShoppingTrolleyLogic::allSubGoodsInfoIsWait(const GoodsInfo &line)
+{
+    // A set meal without items counts as all held.
+    for (const auto *items : {&line.fixedSkuList, &line.optionalSkuList})
+        if (*items)
+            for (const SubGoodsInfo &item : **items)
+                if (!item.waitStatus)
+                    return false;
+    return true;
+}
+
+bool AfterShoppingTrolleyLogic::inBatchOperationIsHaveNoWaitCallGoods(const QList<GoodsInfo> &lines)
+{
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [](const GoodsInfo &g) { return g.selected == true && !isHeld(g.waitStatus); });
+}
+
+void AfterShoppingTrolleyLogic::waitCallGoodsAddTag()
+{
+    if (goodsList.isEmpty())
+        return;
+    if (inBatchOperationValue) {
+        const bool anyNotHeld = inBatchOperationIsHaveNoWaitCallGoods(goodsList);
+        for (GoodsInfo &line : goodsList) {
+            if (line.selected != true)
+                continue;
+            const bool hold = !line.waitStatus || anyNotHeld;
+            if (isSetMeal(line)) {
+                for (auto *items : {&line.fixedSkuList, &line.optionalSkuList})
+                    if (*items)
+                        for (SubGoodsInfo &item : **items)
+                            if (item.selected == true)
+                                item.waitStatus = heldOrNone(hold);
+                line.waitStatus = heldOrNone(allSubGoodsInfoIsWait(line));
+            } else {
+                line.waitStatus = heldOrNone(hold);
+            }
+        }
+    } else if (GoodsInfo *line = getSelectGoods()) {
+        if (!isSetMeal(*line)) {
+            line->waitStatus = heldOrNone(!line->waitStatus);
+        } else if (!subSelectPosValue) {
+            line->waitStatus = heldOrNone(!line->waitStatus);
+            for (auto *items : {&line->fixedSkuList, &line->optionalSkuList})
+                if (*items)
+                    for (SubGoodsInfo &item : **items)
+                        item.waitStatus = line->waitStatus;
+        } else {
+            if (SubGoodsInfo *sub = placementSubLine(*line, *subSelectPosValue))
+                sub->waitStatus = heldOrNone(!sub->waitStatus);
+            line->waitStatus = heldOrNone(allSubGoodsInfoIsWait(*line));
+        }
+    }
+    _flipPanelRefresh();
+    sendSubGoodsInfo();
+    Q_EMIT updated();
 }

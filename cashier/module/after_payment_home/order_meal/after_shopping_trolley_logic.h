@@ -9,6 +9,7 @@
 
 #include "module/config/cart_ports.h"
 #include "pub/entity/cart/goods_info.h"
+#include "pub/entity/order/place_order_result.h"
 #include "pub/entity/shop_config/shop_order_detail.h"
 #include "pub/entity/table/table_info.h"
 #include "pub/event/event_bus_util.h"
@@ -169,4 +170,69 @@ private:
     EventSubscription _goodsReloadSubscription;
     EventSubscription _displaySubscription;
     bool _closed = false;
+    // ---- order placement ----
+    Q_PROPERTY(bool canPay READ canPay NOTIFY updated)
+    Q_PROPERTY(bool canPlaceOrder READ canPlaceOrder NOTIFY updated)
+    // The pay button reads "goToPay" (true) or "orderAndPay".
+    Q_PROPERTY(bool payGoesToCheckout READ payGoesToCheckout NOTIFY updated)
+    Q_PROPERTY(bool printGuestOrder READ printGuestOrder NOTIFY updated)
+    Q_PROPERTY(bool printProductionOrder READ printProductionOrder NOTIFY updated)
+    Q_PROPERTY(QString tableCode READ tableCode NOTIFY updated)
+    Q_PROPERTY(QString tableState READ tableState NOTIFY updated)
+    Q_PROPERTY(bool sendOrderFirstVisible READ sendOrderFirstVisible NOTIFY updated)
+    Q_PROPERTY(bool sendOrderFirstEnabled READ sendOrderFirstEnabled NOTIFY updated)
+    Q_PROPERTY(bool canWaitCall READ canWaitCall NOTIFY updated)
+    Q_PROPERTY(QString waitCallTitle READ getWaitCallTitle NOTIFY updated)
+    Q_PROPERTY(bool reverseOrder READ reverseOrder NOTIFY updated)
+    // The Pelkan edition leaves out the print switches and the wait-call button.
+    Q_PROPERTY(bool isPelkan READ isPelkan CONSTANT)
+public:
+    static bool isPelkan();
+    // The three order operations and the way to the checkout, each run from a tap.
+    Q_INVOKABLE void takeOrder();
+    Q_INVOKABLE void takeOrderAndPay();
+    Q_INVOKABLE void takeOrderAndContinue();
+    Q_INVOKABLE void toPayPage();
+    // Every line can be ordered; on false the offending line is selected and named in a toast.
+    bool checkGoodsList();
+    QCoro::Task<bool> _placeOrder();
+    QCoro::Task<bool> _placeOrderAndContinue();
+    bool isBusiOrderIdChange(const std::optional<QString> &newId, const std::optional<QString> &oldId) const;
+
+    bool canPay() const;
+    bool canPlaceOrder() const;
+    bool payGoesToCheckout() const { return goodsList.isEmpty() && oldGoodsList.has_value(); }
+    bool printGuestOrder() const { return isPrintGuestOrder; }
+    bool printProductionOrder() const { return isPrintProductionOrder; }
+    QString tableCode() const { return tableInfo ? tableInfo->codeDesc.value_or(QString()) : QString(); }
+    QString tableState() const { return tableStatus.value_or(QString()); }
+    Q_INVOKABLE void changePrintGuestOrder();
+    Q_INVOKABLE void changePrintProductionOrder();
+    // Empties the cart; a set meal paid by a voucher is offered for revocation first, alone.
+    QCoro::Task<> clearAllGoods();
+    Q_INVOKABLE void clearAllGoodsTapped() { clearAllGoods(); }
+    Q_INVOKABLE void setInBatchOperationAllSelect(bool value);
+    // 800 ms after the page is shown: lost voucher goods come back.
+    Q_INVOKABLE void onReady();
+    QCoro::Task<> verificationCouponFirstInfoQuery(std::shared_ptr<TableInfo> table);
+
+    // Wait-call: dishes held until the guest calls for them ("waitStatus" "0").
+    bool sendOrderFirstVisible() const;
+    bool sendOrderFirstEnabled() const;
+    bool canWaitCall() const;
+    QString getWaitCallTitle() const;
+    bool reverseOrder() const;
+    Q_INVOKABLE void waitCallGoodsAddTag();
+    static bool allSubGoodsInfoIsWait(const GoodsInfo &line);
+    static bool inBatchOperationIsHaveNoWaitCallGoods(const QList<GoodsInfo> &lines);
+
+private:
+    enum class OrderFinish { back, pay, stay };
+    void _startOrder(OrderFinish finish);
+    QCoro::Task<> _orderAfterDebounce(OrderFinish finish);
+    QCoro::Task<bool> _sendOrder(QString name, bool andContinue);
+    QCoro::Task<> _goodsChanged(std::optional<QList<PlaceOrderResult::ErrSkuList>> errSkuList);
+    QCoro::Task<> _removeChangedLine(PlaceOrderResult::ErrSkuList entry);
+    void _bindNewOrder(const std::optional<QString> &newId);
+
 };

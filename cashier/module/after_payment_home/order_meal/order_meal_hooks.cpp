@@ -182,4 +182,28 @@ void unregisterBlindScan(QObject *page)
         orderMealHooks().unregisterBlindScan(page);
 }
 
+void clearAdvanceCouponRecords()
+{
+    if (orderMealHooks().clearAdvanceCouponRecords)
+        orderMealHooks().clearAdvanceCouponRecords();
+    else
+        unset("OrderMealHooks.clearAdvanceCouponRecords");
+}
+
+void resetSplitBillAfterOrder(bool resetFlag)
+{
+    if (orderMealHooks().resetSplitBillAfterOrder)
+        orderMealHooks().resetSplitBillAfterOrder(resetFlag);
+    else
+        unset("OrderMealHooks.resetSplitBillAfterOrder");
+}
+
+void logoutCheckoutMember()
+{
+    if (orderMealHooks().logoutCheckoutMember)
+        orderMealHooks().logoutCheckoutMember();
+    else
+        unset("OrderMealHooks.logoutCheckoutMember");
+}
+
 } // namespace order_meal_out

@@ -55,6 +55,13 @@ struct OrderMealHooks {
         registerBlindScan;
     std::function<void(QObject *page)> unregisterBlindScan;
 
+    // After an order: the pay-first voucher records are dropped (AdvanceCouponProvider); the
+    // split-bill goods list is emptied and, when `resetFlag`, the split-bill flag is turned off
+    // (the checkout's split-bill state); the checkout logs its member out after a cancelled order.
+    std::function<void()> clearAdvanceCouponRecords;
+    std::function<void(bool resetFlag)> resetSplitBillAfterOrder;
+    std::function<void()> logoutCheckoutMember;
+
     static OrderMealHooks &instance();
 };
 
@@ -86,4 +93,8 @@ void handleProductBarcode(const QString &code, std::function<void(const QString 
 void handleGroupFirstVerify(const QString &code, const QString &platform);
 void registerBlindScan(QObject *page, const QString &pageType, bool orderPage, OrderMealHooks::BlindScanCallback callback);
 void unregisterBlindScan(QObject *page);
+
+void clearAdvanceCouponRecords();
+void resetSplitBillAfterOrder(bool resetFlag);
+void logoutCheckoutMember();
 } // namespace order_meal_out

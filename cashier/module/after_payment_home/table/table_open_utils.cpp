@@ -1,10 +1,13 @@
 #include "module/after_payment_home/table/table_open_utils.h"
 
+#include "module/after_payment_home/table_open/table_open_main_state.h"
 #include "net/network_repository.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
+#include <QJSValue>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace {
@@ -55,17 +58,29 @@ QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showTableOpenMainAlert
     TableOpenUtils::OpenOperation open, bool showCommission, QString codeDesc, bool isModify,
     std::optional<QString> peopleNum, std::optional<StaffInfo> preStaffInfo)
 {
-    Q_UNUSED(preStaffInfo)
+    QVariantMap preStaff;
+    if (preStaffInfo)
+        preStaff = QJsonDocument::fromJson(QByteArray::fromStdString(preStaffInfo->toJson().dump())).toVariant().toMap();
     const QVariantMap properties{{QStringLiteral("codeDesc"), codeDesc},
                                  {QStringLiteral("peopleNum"), peopleNum.value_or(QString())},
                                  {QStringLiteral("isModify"), isModify},
-                                 {QStringLiteral("showCommission"), showCommission}};
-    const DialogHandle handle = DialogUtils::openRoute(DialogUtils::viewUrl(QString::fromLatin1(guestCountView)),
-                                                       properties, afterPaymentDialogOptions("TableOpenMain"));
-    const std::optional<QVariant> typed = co_await handle.result();
-    // The dialog closes first; the opening is not awaited.
-    if (typed && !typed->toString().isEmpty() && open)
-        open(typed->toString(), std::nullopt, false);
+                                 {QStringLiteral("showCommission"), showCommission},
+                                 {QStringLiteral("preStaff"), preStaff}};
+    DialogRouteOptions options = afterPaymentDialogOptions("TableOpenMain");
+    options.card = false;
+    const DialogHandle handle = DialogUtils::openRoute(DialogUtils::viewUrl(QString::fromLatin1(tableOpenView)),
+                                                       properties, options);
+    const std::optional<QVariant> result = co_await handle.result();
+    // The panel has closed; the opening is not awaited.
+    // The view closes with a script object; its values are read as a map.
+    QVariant closedWith = result.value_or(QVariant());
+    if (closedWith.metaType() == QMetaType::fromType<QJSValue>())
+        closedWith = closedWith.value<QJSValue>().toVariant();
+    if (closedWith.typeId() == QMetaType::QVariantMap && open) {
+        const QVariantMap values = closedWith.toMap();
+        open(values.value(QStringLiteral("peopleNum")).toString(), tableOpenStaffOf(closedWith),
+             values.value(QStringLiteral("deposit")).toBool());
+    }
     co_return std::nullopt;
 }
 

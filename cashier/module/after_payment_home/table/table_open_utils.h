@@ -30,12 +30,11 @@ public:
 // The dialog entries of the dine-in screens.
 class AfterPaymentDialogUtils {
 public:
-    // The view that asks for the guest count (a plain entry of the count: the full opening panel
-    // with its commission list is another screen's).
-    static constexpr const char *guestCountView = "TableOpenGuestCountDialog";
+    // The opening panel: guest count and commission staff.
+    static constexpr const char *tableOpenView = "TableOpenMain";
 
-    // Opens the guest-count entry; its confirm hands the typed count to `open` (no staff, no
-    // deposit). Completes when the dialog closes; the result is none.
+    // Opens the opening panel; its confirm hands the count, the staff and the deposit wish to
+    // `open` once the panel has closed. Completes when the panel closes; the result is none.
     static QCoro::Task<std::optional<bool>> showTableOpenMainAlert(TableOpenUtils::OpenOperation open,
                                                                     bool showCommission, QString codeDesc,
                                                                     bool isModify = false,

@@ -3,6 +3,8 @@
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/order_meal/consumer_order_actions.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
 
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
@@ -10,6 +12,7 @@
 
 #include "global/app_navigator.h"
 #include "global/app_start.h"
+#include "global/selling_road_hooks.h"
 #include "global/controller_registry.h"
 #include "intl/messages.h"
 #include "module/config/cart_ports.h"
@@ -569,4 +572,432 @@ TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
     EXPECT_EQ(reopened->goodsList[0].num, 2);
     EXPECT_EQ(reopened->cartAmount, 3400);
     navigator.remove(again);
+}
+
+// ---- order placement ----------------------------------------------------------------------------
+
+namespace {
+
+// Answers every permission question with `allow` and keeps the titles asked.
+class PlacementGate final : public StaffPermissionGate {
+public:
+    QCoro::Task<bool> staffPermissionQuery(QString title, StaffPermissionType) override
+    {
+        titles << title;
+        co_return allow;
+    }
+    bool allow = true;
+    QStringList titles;
+};
+
+const char placePath[] = "shop/tessaryBusi/v1/placeOrder";
+const char revokePath[] = "/shop/tessaryBusi/v1/revokeVerificationCouponFirst";
+
+class PlacementTest : public CartTest {
+protected:
+    void SetUp() override
+    {
+        CartTest::SetUp();
+        // The voucher flow's revocation, the re-opened-order flag and the rest as at start.
+        SellingRoadHooks::install();
+        StaffPermissionHelper::setGate(&gate);
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        AppNavigator::instance().push(QStringLiteral("/notFound"));
+    }
+    void TearDown() override
+    {
+        StaffPermissionHelper::setGate(nullptr);
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        CartTest::TearDown();
+    }
+    AfterShoppingTrolleyLogic &openTable(const char *status, std::optional<QString> order = std::nullopt)
+    {
+        TableInfo table = trolleyTable("T1", 2);
+        table.codeDesc = QStringLiteral("A01");
+        table.tableStatus = QString::fromLatin1(status);
+        table.busiOrderId = order;
+        return open(tableArgs(table));
+    }
+    TrolleyJson bodyOf(const char *path, int index = 0) const
+    {
+        const auto requests = server.requestsTo(QString::fromLatin1(path));
+        return index < requests.size() ? TrolleyJson::parse(requests.at(index).body.toStdString()) : TrolleyJson();
+    }
+    static QList<NavEntry> dialogs()
+    {
+        QList<NavEntry> out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                out << e;
+        return out;
+    }
+    // Waits for the next dialog and closes it with `result`; gives its opening properties.
+    QVariantMap answerDialog(const QVariant &result = QVariant())
+    {
+        EXPECT_TRUE(until([] { return !dialogs().isEmpty(); }));
+        if (dialogs().isEmpty())
+            return {};
+        const NavEntry top = dialogs().last();
+        AppNavigator::instance().closeDialog(top.id, result);
+        settle();
+        return top.arguments;
+    }
+    // A dialog whose view has not landed yet shows only its class: then that is what is checked.
+    static bool shows(const QVariantMap &opened, const char *view, const char *key, const QString &value)
+    {
+        if (opened.contains(QStringLiteral("dialogTitle")))
+            return opened.value(QStringLiteral("dialogTitle")).toString() == QString::fromLatin1(view);
+        return opened.value(QString::fromLatin1(key)).toString().contains(value);
+    }
+    static GoodsInfo voucherLine(const char *spuId, const char *recordId)
+    {
+        GoodsInfo line = trolleyLine(spuId, 0, 1, "3");
+        line.verificationRecordId = QString::fromLatin1(recordId);
+        line.isPackageCouponDeduction = QStringLiteral("1");
+        line.languageSkuName = QStringLiteral("Set ") + QString::fromLatin1(spuId);
+        return line;
+    }
+    PlacementGate gate;
+};
+
+} // namespace
+
+TEST_F(PlacementTest, aBurstOfTapsPlacesOneOrderHalfASecondAfterTheLastAndBindsTheTable)
+{
+    server.setReply(placePath, FakeReply::envelope("00", "ok", {{"busiOrderId", "B9"}}));
+    AfterShoppingTrolleyLogic &cart = openTable("1");
+    cart.addGoodsList(trolleyLine("a", 1000, 1));
+    cart.addGoodsList(trolleyLine("b", 500, 2));
+    cart.upDataWholeRemark(QStringLiteral("no onion"));
+    cart.changePrintGuestOrder();
+    for (int i = 0; i < 3; ++i) {
+        cart.takeOrder();
+        clock.advance(200);
+    }
+    clock.advance(299);
+    EXPECT_TRUE(gate.titles.isEmpty());
+    clock.advance(1);
+    ASSERT_TRUE(until([&] { return cart.goodsList.isEmpty(); }));
+    ASSERT_EQ(server.requestsTo(QString::fromLatin1(placePath)).size(), 1);
+    EXPECT_EQ(gate.titles, QStringList{Messages::text(QStringLiteral("account_authorization_orderCreate"))});
+
+    const TrolleyJson body = bodyOf(placePath);
+    std::vector<std::string> keys;
+    for (auto it = body.begin(); it != body.end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"remark", "deviceId", "shopId", "merchId", "tableId", "source",
+                                              "serviceType", "busiOrderId", "goodsList", "isPrintGuestOrder",
+                                              "isPrintProductionOrder"}));
+    EXPECT_EQ(body["remark"], "no onion");
+    EXPECT_EQ(body["tableId"], "T1");
+    EXPECT_EQ(body["source"], "2");
+    EXPECT_EQ(body["serviceType"], "1");
+    EXPECT_TRUE(body["busiOrderId"].is_null());
+    ASSERT_EQ(body["goodsList"].size(), 2u);
+    EXPECT_EQ(body["goodsList"][0]["spuId"], "b"); // cart order: the newest first
+    EXPECT_EQ(body["isPrintGuestOrder"], "0");
+    EXPECT_EQ(body["isPrintProductionOrder"], "1");
+
+    // The table holds the new order; the cart is empty with both switches on; the page went back.
+    EXPECT_EQ(cart.tableInfo->busiOrderId, QStringLiteral("B9"));
+    EXPECT_TRUE(cart.isPrintGuestOrder);
+    EXPECT_TRUE(cart.isPrintProductionOrder);
+    EXPECT_TRUE(cart.remarkText.isEmpty());
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
+    const auto pages = screenMessages(QStringLiteral("subDisplayPage"));
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_EQ(pages.last().arguments.value(QStringLiteral("page")).toInt(), 0);
+    EXPECT_EQ(display.last(), QStringLiteral("0.00"));
+}
+
+TEST_F(PlacementTest, whetherTheReplysOrderRebindsTheTable)
+{
+    struct Case {
+        const char *state;
+        std::optional<QString> newId;
+        std::optional<QString> oldId;
+        bool change;
+    };
+    const Case cases[] = {
+        {"1", QStringLiteral("B1"), QStringLiteral("B1"), true}, // a first order always rebinds
+        {"1", std::nullopt, std::nullopt, true},
+        {"2", std::nullopt, QStringLiteral("B1"), false},
+        {"2", QString(), QStringLiteral("B1"), false},
+        {"2", QStringLiteral("B1"), QStringLiteral("B1"), false},
+        {"2", QStringLiteral("B2"), QStringLiteral("B1"), true},
+        {"2", QStringLiteral("B2"), QString(), true},
+    };
+    AfterShoppingTrolleyLogic &cart = openTable("1");
+    for (const Case &c : cases) {
+        cart.tableStatus = QString::fromLatin1(c.state);
+        EXPECT_EQ(cart.isBusiOrderIdChange(c.newId, c.oldId), c.change)
+            << c.state << " " << c.newId.value_or(QStringLiteral("none")).toStdString();
+    }
+}
+
+TEST_F(PlacementTest, aVoucherFirstOrderIdTravelsInsteadOfTheTablesAndIsClearedAfterwards)
+{
+    server.setReply(placePath, FakeReply::envelope("00", "ok", {{"busiOrderId", "B7"}}));
+    AfterShoppingTrolleyLogic &cart = openTable("2", QStringLiteral("B7"));
+    cart.setVerificationCouponBusiOrderId(QStringLiteral("V5"));
+    cart.addGoodsList(trolleyLine("a", 1000, 1));
+    cart.takeOrder();
+    clock.advance(500);
+    ASSERT_TRUE(until([&] { return cart.goodsList.isEmpty(); }));
+    EXPECT_EQ(bodyOf(placePath)["busiOrderId"], "V5");
+    EXPECT_FALSE(cart.verificationCouponBusiOrderId.has_value());
+    // The same order id on a table with an order leaves the binding as it was.
+    EXPECT_EQ(cart.tableInfo->busiOrderId, QStringLiteral("B7"));
+    EXPECT_EQ(cart.tableInfo->tableStatus, QStringLiteral("2"));
+}
+
+TEST_F(PlacementTest, nothingIsSentWithoutATableARefusedPermissionOrALineMissingAPractice)
+{
+    AfterShoppingTrolleyLogic &cart = openTable("1");
+    cart.addGoodsList(trolleyLine("a", 1000, 1));
+    gate.allow = false;
+    cart.takeOrder();
+    clock.advance(500);
+    settle();
+    EXPECT_EQ(gate.titles.size(), 1);
+    gate.allow = true;
+    cart.tableInfo.reset();
+    cart.takeOrder();
+    clock.advance(500);
+    settle();
+    EXPECT_EQ(gate.titles.size(), 1); // stopped before the question
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("order_table_info_empty")));
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(placePath)).isEmpty());
+    EXPECT_EQ(cart.goodsList.size(), 1);
+}
+
+TEST_F(PlacementTest, changedGoodsAreListedRefreshedAndRemovedAVoucherLineOnlyAfterItsRevocation)
+{
+    for (const bool revokes : {true, false}) {
+        SCOPED_TRACE(revokes ? "revoked" : "revocation fails");
+        server.setReply(placePath,
+                        FakeReply::envelope("EBO004", "goods changed",
+                                            {{"errSkuList",
+                                              {{{"skuId", "sku-a"}, {"skuName", "A"}, {"errType", "1"}, {"errDesc", "sold out"}},
+                                               {{"skuId", "sku-v"}, {"skuName", "V"}, {"errType", "2"}, {"errDesc", "price"}}}}}));
+        server.setReply("shop/goodsSearch/v1/listGoodsSpuBySkuOrSpu",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", {{{"currentStatus", "5"}, {"spuId", "a"}, {"tagAndGroupIdList", {"g1"}}}}}}));
+        server.setReply(revokePath, revokes ? FakeReply::envelope("00", "ok") : FakeReply::envelope("E1", "no"));
+        toasts.toasts.clear();
+        AfterShoppingTrolleyLogic &cart = openTable("2", QStringLiteral("B1"));
+        cart.addGoodsList(trolleyLine("b", 300, 1));
+        cart.addGoodsList(voucherLine("v", "R1"));
+        cart.addGoodsList(trolleyLine("a", 1000, 1));
+        cart.takeOrder();
+        clock.advance(500);
+
+        // The goods list dialog names what changed; the lines go once it is acknowledged.
+        const QVariantMap listed = answerDialog();
+        EXPECT_TRUE(listed.contains(QStringLiteral("dialogTitle"))
+                        ? listed.value(QStringLiteral("dialogTitle")) == QStringLiteral("GoodsInfoChangeListDialog")
+                        : listed.value(QStringLiteral("errSkuList")).toList().size() == 2);
+        EXPECT_EQ(bodyOf("shop/goodsSearch/v1/listGoodsSpuBySkuOrSpu")["skuIdList"],
+                  TrolleyJson::array({"sku-a", "sku-v"}));
+        // The voucher line asks first, then revokes.
+        const QVariantMap asked = answerDialog();
+        EXPECT_TRUE(shows(asked, "IKnowDialog", "message", QStringLiteral("Set v")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(revokePath)).size() == 1; }));
+        const QString keptTip = Messages::text(QStringLiteral("coupon_revoke_fail_line_kept"));
+        ASSERT_TRUE(until([&] { return revokes ? cart.goodsList.size() == 1 : toasts.messages().contains(keptTip); }));
+        const TrolleyJson revoke = bodyOf(revokePath);
+        EXPECT_EQ(revoke["verificationRecordId"], "R1");
+        EXPECT_EQ(revoke["revokeType"], "1");
+        QStringList left;
+        for (const GoodsInfo &line : cart.goodsList)
+            left << line.spuId.value_or(QString());
+        EXPECT_EQ(left, revokes ? QStringList{QStringLiteral("b")} : QStringList({QStringLiteral("v"), QStringLiteral("b")}));
+        EXPECT_EQ(cart.cartAmount, 300);
+        // The goods-changed code is never toasted; a failed revocation keeps its line and says so.
+        EXPECT_FALSE(toasts.messages().contains(QStringLiteral("goods changed")));
+        EXPECT_EQ(toasts.messages().contains(Messages::text(QStringLiteral("coupon_revoke_fail_line_kept"))), !revokes);
+        server.clearRequests();
+    }
+}
+
+TEST_F(PlacementTest, sendFirstStaysWithTheOrderedGoodsAndOrderAndPayMovesToTheCheckout)
+{
+    server.setReply(placePath, FakeReply::envelope("00", "ok", {{"busiOrderId", "B3"}}));
+    server.setReply("/shop/tessaryBusi/v1/previewOrderInfo",
+                    FakeReply::envelope("00", "ok", {{"goodsList", {{{"spuId", "a"}, {"skuName", "A"}, {"num", 1}}}}}));
+    AfterShoppingTrolleyLogic &cart = openTable("1");
+    cart.addGoodsList(trolleyLine("a", 1000, 1));
+    EXPECT_TRUE(cart.sendOrderFirstVisible());
+    EXPECT_TRUE(cart.sendOrderFirstEnabled());
+    cart.takeOrderAndContinue();
+    clock.advance(500);
+    ASSERT_TRUE(until([&] { return cart.oldGoodsList.has_value(); }));
+    EXPECT_EQ(cart.oldGoodsList->size(), 1);
+    EXPECT_EQ(cart.tableState(), QStringLiteral("2"));
+    EXPECT_TRUE(cart.isAddMeal);
+    EXPECT_EQ(cart.tableInfo->busiOrderId, QStringLiteral("B3"));
+    EXPECT_EQ(bodyOf("/shop/tessaryBusi/v1/previewOrderInfo")["busiOrderId"], "B3");
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/notFound"));
+    // Now the pay button goes to the checkout without an order.
+    EXPECT_TRUE(cart.payGoesToCheckout());
+    EXPECT_TRUE(cart.canPay());
+    EXPECT_FALSE(cart.canPlaceOrder());
+
+    cart.addGoodsList(trolleyLine("b", 500, 1));
+    cart.takeOrderAndPay();
+    clock.advance(500);
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterAccountCashier"); }));
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(placePath)).size(), 2);
+}
+
+TEST_F(PlacementTest, goToPayReplacesThePageWithoutARequest)
+{
+    AfterShoppingTrolleyLogic &cart = openTable("2", QStringLiteral("B1"));
+    cart.setOldGoodList(QList<GoodsInfo>{trolleyLine("a", 100, 1)});
+    cart.toPayPage();
+    clock.advance(499);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/notFound"));
+    clock.advance(1);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
+    EXPECT_TRUE(gate.titles.isEmpty());
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(placePath)).isEmpty());
+}
+
+TEST_F(PlacementTest, waitCallTagsFollowTheSelectionInNormalAndBatchMode)
+{
+    const QString hold = Messages::text(QStringLiteral("dinner_wait_call_title"));
+    const QString release = Messages::text(QStringLiteral("dinner_cancel_wait_call_title"));
+    auto setMeal = [](const char *spu) {
+        GoodsInfo line = trolleyLine(spu, 1000, 1, "3");
+        SubGoodsInfo first;
+        first.skuName = QStringLiteral("x");
+        SubGoodsInfo second = first;
+        line.fixedSkuList = QList<SubGoodsInfo>{first, second};
+        return line;
+    };
+    AfterShoppingTrolleyLogic &cart = openTable("1");
+    cart.addGoodsList(trolleyLine("p", 100, 1));
+    // A plain line: tag, title, untag.
+    EXPECT_EQ(cart.getWaitCallTitle(), hold);
+    cart.waitCallGoodsAddTag();
+    EXPECT_EQ(cart.goodsList[0].waitStatus, QStringLiteral("0"));
+    EXPECT_EQ(cart.getWaitCallTitle(), release);
+    cart.waitCallGoodsAddTag();
+    EXPECT_FALSE(cart.goodsList[0].waitStatus.has_value());
+
+    // A whole set meal tags its items; a selected item disables the button, its title follows it.
+    cart.addGoodsList(setMeal("s"));
+    cart.waitCallGoodsAddTag();
+    EXPECT_EQ(cart.goodsList[0].waitStatus, QStringLiteral("0"));
+    EXPECT_EQ((*cart.goodsList[0].fixedSkuList)[1].waitStatus, QStringLiteral("0"));
+    cart.setSubSelectPos(0, 1);
+    EXPECT_FALSE(cart.canWaitCall());
+    EXPECT_EQ(cart.getWaitCallTitle(), release);
+    cart.waitCallGoodsAddTag();
+    EXPECT_FALSE((*cart.goodsList[0].fixedSkuList)[1].waitStatus.has_value());
+    EXPECT_FALSE(cart.goodsList[0].waitStatus.has_value()); // no longer all held
+
+    // Batch mode: nothing selected disables; one not held among the selected holds all, then all go.
+    cart.addGoodsList(trolleyLine("q", 100, 1));
+    cart.goodsList[2].waitStatus = QStringLiteral("0");
+    cart.batchOperation();
+    EXPECT_FALSE(cart.canWaitCall());
+    cart.setInBatchOperationAllSelect(true);
+    EXPECT_TRUE(cart.canWaitCall());
+    EXPECT_EQ(cart.getWaitCallTitle(), hold);
+    cart.waitCallGoodsAddTag();
+    for (const GoodsInfo &line : cart.goodsList)
+        EXPECT_EQ(line.waitStatus, QStringLiteral("0")) << line.spuId->toStdString();
+    EXPECT_EQ(cart.getWaitCallTitle(), release);
+    cart.waitCallGoodsAddTag();
+    for (const GoodsInfo &line : cart.goodsList)
+        EXPECT_FALSE(line.waitStatus.has_value()) << line.spuId->toStdString();
+    // Unselecting everything sets every mark to none, the set meal's items too.
+    cart.setInBatchOperationAllSelect(false);
+    EXPECT_FALSE(cart.goodsList[1].selected.has_value());
+    EXPECT_FALSE((*cart.goodsList[1].fixedSkuList)[0].selected.has_value());
+}
+
+TEST_F(PlacementTest, clearingOffersTheFirstVoucherSetMealAloneAndRevokesIt)
+{
+    server.setReply(revokePath, FakeReply::envelope("00", "ok"));
+    AfterShoppingTrolleyLogic &cart = openTable("1");
+    cart.addGoodsList(trolleyLine("a", 100, 1));
+    cart.addGoodsList(voucherLine("v2", "R2"));
+    cart.addGoodsList(trolleyLine("b", 100, 1));
+    cart.addGoodsList(voucherLine("v1", "R1"));
+    cart.addGoodsList(trolleyLine("c", 100, 1));
+    cart.clearAllGoods();
+    const QVariantMap asked = answerDialog(true);
+    ASSERT_TRUE(until([&] { return cart.goodsList.size() == 4; }));
+    EXPECT_EQ(bodyOf(revokePath)["verificationRecordId"], "R1");
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(revokePath)).size(), 1);
+    // Declined: nothing changes.
+    cart.clearAllGoods();
+    answerDialog(false);
+    EXPECT_EQ(cart.goodsList.size(), 4);
+    Q_UNUSED(asked)
+}
+
+TEST_F(PlacementTest, theRecoveryRevokesALostVoucherWhoseGoodsAreGoneAndSkipsAFinishedOne)
+{
+    CouponInfoWithTable lost;
+    lost.verificationRecordId = QStringLiteral("R1");
+    lost.tableId = QStringLiteral("T1");
+    CouponInfoWithTable done = lost;
+    done.verificationRecordId = QStringLiteral("R2");
+    CacheService::instance().setCouponListWithTable({done, lost});
+    server.enqueueReply("/shop/tessaryBusi/v1/verificationCouponFirstInfoQuery",
+                        FakeReply::envelope("00", "ok", {{"status", "2"}, {"busiOrderId", "B2"}}));
+    server.enqueueReply("/shop/tessaryBusi/v1/verificationCouponFirstInfoQuery",
+                        FakeReply::envelope("00", "ok",
+                                            {{"status", "1"}, {"busiOrderId", "B1"}, {"skuId", "gone"},
+                                             {"goodsId", "G"}, {"num", 1}, {"verificationRecordId", "R1"}}));
+    server.setReply(revokePath, FakeReply::envelope("00", "ok"));
+    AfterShoppingTrolleyLogic &cart = openTable("1");
+    cart.onReady();
+    clock.advance(800);
+    // The lost voucher's goods are not in the catalogue: notice, data sync, notice, revocation.
+    const QVariantMap first = answerDialog();
+    EXPECT_TRUE(shows(first, "IKnowDialog", "message", Messages::text(QStringLiteral("coupon_sku_no_tips"))));
+    EXPECT_EQ(cart.verificationCouponBusiOrderId, QStringLiteral("B1"));
+    answerDialog(); // the data sync
+    const QVariantMap second = answerDialog();
+    EXPECT_TRUE(shows(second, "IKnowDialog", "message", Messages::text(QStringLiteral("hc_future_fin_nsume"))));
+    ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(revokePath)).size() == 1; }));
+    EXPECT_EQ(bodyOf(revokePath)["verificationRecordId"], "R1");
+    EXPECT_EQ(bodyOf("/shop/tessaryBusi/v1/verificationCouponFirstInfoQuery", 0)["verificationRecordId"], "R2");
+}
+
+TEST_F(PlacementTest, cancellingTheOrderFreesTheTableAndGoesBack)
+{
+    AppStart::installServices();
+    StaffPermissionHelper::setGate(&gate);
+    AppNavigator &navigator = AppNavigator::instance();
+    const int entry = navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(trolleyTable("T5", 2)));
+    settle();
+    auto *cart = qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+    ASSERT_NE(cart, nullptr);
+    ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
+    cart->addGoodsList(trolleyLine("a", 100, 1));
+    ConsumerOrderActions::cancelOrder();
+    settle();
+    ASSERT_EQ(dialogs().size(), 1);
+    const QVariantMap opened = dialogs().first().arguments;
+    EXPECT_TRUE(opened.contains(QStringLiteral("dialogTitle"))
+                    ? opened.value(QStringLiteral("dialogTitle")) == QStringLiteral("CancelTheOrderDialog")
+                    : opened.contains(QStringLiteral("tableInfo")));
+    // Closed without success: everything stays.
+    answerDialog();
+    EXPECT_EQ(cart->goodsList.size(), 1);
+    ConsumerOrderActions::cancelOrder();
+    answerDialog(true);
+    EXPECT_FALSE(navigator.contains(entry));
+    EXPECT_EQ(navigator.currentRoute(), QStringLiteral("/notFound"));
+    ASSERT_EQ(gate.titles.size(), 2);
+    EXPECT_EQ(gate.titles.first(), Messages::text(QStringLiteral("account_authorization_orderCancel")));
+    // The table's stored cart is the empty one.
+    EXPECT_TRUE(!CacheService::instance().getTableOrder(QStringLiteral("T5")) ||
+                CacheService::instance().getTableOrder(QStringLiteral("T5"))->goodsList.isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/after_payment_home/table/table_search_logic.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "net/local/local_repository.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
@@ -371,6 +372,10 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
     server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", TableJson::object()}}));
     server.setReply("/shop/tessaryBusi/v1/previewOrderInfo", FakeReply::envelope("00", "ok", {{"remainUnpaidAmount", 6600}}));
     server.setReply("shop/tessaryBusi/v1/clearTable", FakeReply::envelope("00", "ok"));
+    // The opening panel asks the permission gate: this staff member may open tables.
+    ResourceList openRight;
+    openRight.resourceCode = QStringLiteral("tableOpen");
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({openRight});
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
         const bool zh = QString::fromLatin1(lang) == QStringLiteral("zh");
@@ -379,7 +384,7 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         // A free table asks for the guests.
         ASSERT_TRUE(tap(QStringLiteral("tableCard_A01")));
         settle();
-        ASSERT_TRUE(onScreen(QStringLiteral("tableOpenGuestCountDialog")));
+        ASSERT_TRUE(onScreen(QStringLiteral("tableOpenMain")));
         clock.setNow(QDateTime::fromMSecsSinceEpoch(40 * 60000));
         QQuickItem *field = onScreen(QStringLiteral("tableOpenGuestField"));
         ASSERT_TRUE(field);

@@ -1,0 +1,235 @@
+import QtQuick
+import Cashier
+
+// The cart column of the ordering page: the table number, the batch bar, the new lines with the
+// goods already ordered below them, the clear button, the two print switches, the total and the
+// two order buttons.
+Rectangle {
+    id: panel
+    objectName: "afterShoppingTrolley"
+    property AfterShoppingTrolleyLogic cart: Controllers.find("AfterShoppingTrolleyLogic")
+    readonly property real s: ScreenScale.w(1)
+    color: "#FFFFFF"
+
+    Component.onCompleted: if (cart) Qt.callLater(cart.onReady)
+
+    Column {
+        id: top
+        width: parent.width
+        Item {
+            width: parent.width
+            height: 40 * panel.s
+            Text {
+                objectName: "trolleyTableNumber"
+                x: 12 * panel.s
+                width: parent.width - 24 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: qsTrId("tableNumber") + ": " + (panel.cart ? panel.cart.tableCode : "")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 15 * panel.s
+                font.bold: true
+                color: "#292C38"
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Item {
+            objectName: "trolleyBatchBar"
+            visible: panel.cart ? panel.cart.inBatchOperation : false
+            width: parent.width
+            height: visible ? 34 * panel.s : 0
+            Row {
+                x: 12 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6 * panel.s
+                AppIcon {
+                    objectName: "trolleyAllSelect"
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: panel.cart && panel.cart.inBatchOperationAllSelect ? "assets/images/check_icon.png"
+                                                                          : "assets/images/uncheck_icon.png"
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -6 * panel.s
+                        onClicked: panel.cart.setInBatchOperationAllSelect(!panel.cart.inBatchOperationAllSelect)
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("dinner_quan_xuan")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 13 * panel.s
+                    color: "#292C38"
+                }
+            }
+            Text {
+                objectName: "trolleyBatchCount"
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 13 * panel.s
+                color: "#1678F2"
+            }
+        }
+    }
+
+    AfterShoppingTrolleyGoodsList {
+        objectName: "cartList"
+        y: top.height
+        width: parent.width
+        height: bottom.y - y
+        cart: panel.cart
+    }
+
+    Column {
+        id: bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Item {
+            width: parent.width
+            height: 30 * panel.s
+            Item {
+                objectName: "trolleyClear"
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                width: clearRow.implicitWidth
+                height: clearRow.implicitHeight
+                Row {
+                    id: clearRow
+                    spacing: 4 * panel.s
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "assets/images/shopping_cart_empty_icon.png"
+                        size: 16
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("clear")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: 13 * panel.s
+                        color: "#646A73"
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: { const c = Controllers.find("AfterShoppingTrolleyLogic"); if (c) c.clearAllGoodsTapped() }
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: 52 * panel.s
+            Row {
+                x: 8 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6 * panel.s
+                visible: panel.cart ? !panel.cart.isPelkan : true
+                Repeater {
+                    model: [{ name: "trolleyPrintMake", key: "print_make", production: true },
+                            { name: "trolleyPrintCustomer", key: "print_customer", production: false }]
+                    delegate: Item {
+                        required property var modelData
+                        readonly property bool on: panel.cart ? (modelData.production ? panel.cart.printProductionOrder
+                                                                                      : panel.cart.printGuestOrder) : true
+                        objectName: modelData.name
+                        width: 52 * panel.s
+                        height: 46 * panel.s
+                        AppIcon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: parent.on ? "assets/images/preferential_check_pic.png"
+                                            : "assets/images/preferential_uncheck_icon.png"
+                            size: 20
+                        }
+                        Text {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            text: qsTrId(modelData.key)
+                            font.family: "Noto Sans CJK SC"
+                            font.pixelSize: 10 * panel.s
+                            color: parent.on ? "#1678F2" : "#999999"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: modelData.production ? panel.cart.changePrintProductionOrder()
+                                                            : panel.cart.changePrintGuestOrder()
+                        }
+                    }
+                }
+            }
+            Column {
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    objectName: "cartAmount"
+                    anchors.right: parent.right
+                    text: panel.cart ? panel.cart.cartAmountText : ""
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 16 * panel.s
+                    font.bold: true
+                    color: "#F52F3E"
+                }
+                Text {
+                    objectName: "trolleyItemCount"
+                    anchors.right: parent.right
+                    text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 11 * panel.s
+                    color: "#999999"
+                }
+            }
+        }
+        Row {
+            width: parent.width
+            height: 48 * panel.s
+            Rectangle {
+                objectName: "trolleyPayButton"
+                readonly property bool enabledNow: panel.cart ? panel.cart.canPay : false
+                width: parent.width / 2
+                height: parent.height
+                color: enabledNow ? "#E8F2FF" : "#D9D9D9"
+                border.color: enabledNow ? "#1678F2" : "#D9D9D9"
+                Text {
+                    objectName: "trolleyPayButtonText"
+                    anchors.centerIn: parent
+                    text: qsTrId(panel.cart && panel.cart.payGoesToCheckout ? "goToPay" : "orderAndPay")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 15 * panel.s
+                    color: parent.enabledNow ? "#1678F2" : "#FFFFFF"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: parent.enabledNow
+                    onClicked: panel.cart.goodsCount > 0 ? panel.cart.takeOrderAndPay() : panel.cart.toPayPage()
+                }
+            }
+            Rectangle {
+                objectName: "trolleyPlaceOrder"
+                readonly property bool enabledNow: panel.cart ? panel.cart.canPlaceOrder : false
+                width: parent.width / 2
+                height: parent.height
+                color: enabledNow ? "#1678F2" : "#D9D9D9"
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTrId("placeOrder")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 15 * panel.s
+                    color: "#FFFFFF"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: parent.enabledNow
+                    onClicked: panel.cart.takeOrder()
+                }
+            }
+        }
+    }
+}

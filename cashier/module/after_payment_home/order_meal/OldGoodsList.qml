@@ -1,0 +1,66 @@
+import QtQuick
+import Cashier
+
+// The goods already ordered on the table, in grey below the new lines: name, "*" quantity and
+// price in the widths 150 : 59 : 73.
+Column {
+    id: old
+    objectName: "oldGoodsList"
+    property AfterShoppingTrolleyLogic cart: null
+    readonly property real _unit: width / 282
+    visible: cart ? cart.showOldGoods : false
+
+    Item {
+        width: old.width
+        height: ScreenScale.w(34)
+        Text {
+            objectName: "oldGoodsHeading"
+            x: ScreenScale.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("theFollowingAreTheProductsThatHaveBeenOrdered")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#999999"
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#F0F0F0" }
+    }
+    Repeater {
+        model: old.cart ? old.cart.oldRows : []
+        delegate: Item {
+            required property var modelData
+            objectName: "oldGoodsRow" + modelData.index
+            width: old.width
+            height: ScreenScale.w(30)
+            Row {
+                x: ScreenScale.w(8)
+                width: parent.width - 2 * ScreenScale.w(8)
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    width: parent.width * 150 / 282
+                    text: modelData.goodsName
+                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: ScreenScale.w(12)
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(14)
+                    color: "#999999"
+                }
+                Text {
+                    width: parent.width * 59 / 282
+                    text: modelData.quantityText
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(14)
+                    color: "#999999"
+                }
+                Text {
+                    width: parent.width * 73 / 282
+                    horizontalAlignment: Text.AlignRight
+                    text: modelData.showPriceText
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(14)
+                    color: "#999999"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import Cashier
+
+// The commission staff list: mobile and name per row, a check mark on the chosen one, and two
+// buttons that scroll by one step. The list is loaded once the panel has shown.
+Item {
+    id: panel
+    property TableOpenMainState panelState: null
+    readonly property real u: ScreenScale.factor
+    readonly property real step: ScreenScale.w(163)
+    property bool canScrollUp: false
+    property bool canScrollDown: false
+    readonly property var rows: panelState ? panelState.staffRows : []
+
+    onVisibleChanged: if (visible && panelState) Qt.callLater(panelState.loadStaff)
+    Component.onCompleted: if (visible && panelState) Qt.callLater(panelState.loadStaff)
+    onRowsChanged: if (rows.length > 4 && !canScrollDown) Qt.callLater(function() { panel.canScrollDown = true })
+
+    function follow() {
+        if (list.contentHeight - list.height <= panel.step)
+            return
+        panel.canScrollUp = list.contentY > 0
+        panel.canScrollDown = list.contentY < list.contentHeight - list.height
+    }
+    function scrollDown() {
+        const max = Math.max(0, list.contentHeight - list.height)
+        if (list.contentY >= 0 && list.contentY < max)
+            move.to = list.contentY + Math.min(panel.step, max - list.contentY), move.restart()
+    }
+    function scrollUp() {
+        const max = Math.max(0, list.contentHeight - list.height)
+        if (list.contentY > 0 && list.contentY <= max)
+            move.to = list.contentY >= panel.step ? list.contentY - panel.step : 0, move.restart()
+    }
+    NumberAnimation { id: move; target: list; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
+
+    Text {
+        id: heading
+        text: qsTrId("table_open_select_commission_title")
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 18 * panel.u
+        font.bold: true
+        color: "#292C38"
+    }
+    Rectangle {
+        id: table
+        y: heading.height + 16 * panel.u
+        width: panel.width
+        height: panel.height - y - buttons.height - 16 * panel.u
+        border.color: "#E5E6EB"
+        radius: 4 * panel.u
+        Rectangle {
+            id: head
+            width: parent.width
+            height: 40 * panel.u
+            color: "#F5F6F7"
+            Text {
+                x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("table_open_staff_mobile")
+                font.family: "Noto Sans CJK SC"; font.pixelSize: 14 * panel.u; color: "#646A73"
+            }
+            Text {
+                x: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("table_open_staff_name")
+                font.family: "Noto Sans CJK SC"; font.pixelSize: 14 * panel.u; color: "#646A73"
+            }
+        }
+        Text {
+            objectName: "tableOpenStaffNoData"
+            visible: panel.rows.length === 0
+            anchors.centerIn: parent
+            text: qsTrId("table_open_staff_no_data")
+            font.family: "Noto Sans CJK SC"; font.pixelSize: 14 * panel.u; color: "#B8BCC2"
+        }
+        ListView {
+            id: list
+            y: head.height
+            width: parent.width
+            height: parent.height - head.height
+            clip: true
+            model: panel.rows
+            boundsBehavior: Flickable.StopAtBounds
+            onContentYChanged: panel.follow()
+            delegate: Item {
+                required property var modelData
+                required property int index
+                objectName: "tableOpenStaffRow" + index
+                width: list.width
+                height: 48 * panel.u
+                Text {
+                    x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.mobile
+                    font.family: "Noto Sans CJK SC"; font.pixelSize: 15 * panel.u; color: "#292C38"
+                }
+                Text {
+                    x: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.staffName
+                    font.family: "Noto Sans CJK SC"; font.pixelSize: 15 * panel.u; color: "#292C38"
+                }
+                AppIcon {
+                    visible: modelData.marked
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16 * panel.u
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "assets/images/check_icon.png"
+                }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+                MouseArea { anchors.fill: parent; onClicked: panel.panelState.tapStaff(index) }
+            }
+        }
+    }
+    Row {
+        id: buttons
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 44 * panel.u
+        spacing: 12 * panel.u
+        Repeater {
+            model: [{ key: "table_open_staff_scroll_up", arrow: "︽", up: true },
+                    { key: "table_open_staff_scroll_down", arrow: "︾", up: false }]
+            delegate: Rectangle {
+                required property var modelData
+                readonly property bool active: modelData.up ? panel.canScrollUp : panel.canScrollDown
+                objectName: modelData.up ? "tableOpenScrollUp" : "tableOpenScrollDown"
+                width: (buttons.width - buttons.spacing) / 2
+                height: buttons.height
+                radius: 6 * panel.u
+                color: active ? "#FFFFFF" : "#F5F6F7"
+                border.color: active ? "#C9CDD4" : "#F5F6F7"
+                Text {
+                    anchors.centerIn: parent
+                    text: modelData.arrow + " " + qsTrId(modelData.key)
+                    font.family: "Noto Sans CJK SC"; font.pixelSize: 14 * panel.u
+                    color: parent.active ? "#292C38" : "#B8BCC2"
+                }
+                MouseArea { anchors.fill: parent; onClicked: modelData.up ? panel.scrollUp() : panel.scrollDown() }
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import Cashier
+
+// The scan view of the voucher code dialogs: the scanner picture, the hint, the focused scan field
+// a keyboard-wedge scanner types into, and "clear". A code is taken 1 s after typing paused.
+Column {
+    id: scan
+    objectName: "voucherScanWidget"
+    property string logName: "VoucherVerificationScanCodeDialog"
+    readonly property real u: ScreenScale.factor
+    signal handedOver(var code)
+    spacing: 14 * u
+
+    VoucherScanFieldState {
+        id: scanState
+        logName: scan.logName
+        onHandedOver: function(code) { scan.handedOver(code) }
+        onTextChanged: if (field.text !== scanState.text) field.text = scanState.text
+    }
+    Component.onCompleted: Qt.callLater(function() { field.forceActiveFocus() })
+
+    AppIcon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: "assets/images/scan_pay_tip_icon.png"
+        size: 96
+    }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 14 * scan.u
+        color: "#646A73"
+    }
+    Row {
+        width: parent.width
+        spacing: 8 * scan.u
+        Rectangle {
+            width: parent.width - clearButton.width - parent.spacing
+            height: 40 * scan.u
+            radius: 4 * scan.u
+            border.color: field.activeFocus ? "#1678F2" : "#D9D9D9"
+            TextInput {
+                id: field
+                objectName: "voucherScanField"
+                anchors.fill: parent
+                anchors.leftMargin: 10 * scan.u
+                anchors.rightMargin: 10 * scan.u
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font.pixelSize: 16 * scan.u
+                onTextEdited: {
+                    const shown = scanState.edit(field.text)
+                    if (shown !== field.text)
+                        field.text = shown
+                }
+            }
+        }
+        Rectangle {
+            id: clearButton
+            objectName: "voucherScanClear"
+            width: 72 * scan.u
+            height: 40 * scan.u
+            radius: 4 * scan.u
+            color: "#F5F6F7"
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("clear")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 14 * scan.u
+                color: "#292C38"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: { field.forceActiveFocus(); scanState.clear(); field.text = "" }
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Cashier
+
+// The text button that switches the verify-first dialog between scanning and the keypad.
+Text {
+    id: button
+    objectName: "consumerSwitchScanOrInput"
+    property SwitchScanOrInput switchState: null
+    text: qsTrId(switchState && !switchState.scan ? "scan_coupon" : "input_coupon")
+    font.family: "Noto Sans CJK SC"
+    font.pixelSize: 14 * ScreenScale.factor
+    color: "#1678F2"
+    MouseArea { anchors.fill: parent; onClicked: if (button.switchState) button.switchState.changeVerifyType() }
+}

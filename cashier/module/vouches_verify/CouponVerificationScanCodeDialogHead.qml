@@ -1,0 +1,31 @@
+import QtQuick
+import Cashier
+
+// Head of the verify-first dialog: "verify_coupon", the scan/keypad switch and the close button.
+Item {
+    id: head
+    property SwitchScanOrInput switchState: null
+    readonly property real u: ScreenScale.factor
+    signal closeRequested()
+    height: 28 * u
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTrId("verify_coupon")
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 17 * head.u
+        font.bold: true
+        color: "#292C38"
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 14 * head.u
+        ConsumerSwitchScanOrInputWidget { switchState: head.switchState; anchors.verticalCenter: parent.verticalCenter }
+        AppIcon {
+            objectName: "couponDialogClose"
+            anchors.verticalCenter: parent.verticalCenter
+            name: "assets/images/closed_icon.png"
+            MouseArea { anchors.fill: parent; anchors.margins: -8 * head.u; onClicked: head.closeRequested() }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import Cashier
+
+// The voucher step of the checkouts: scan the code or type it on the keypad; closes with the
+// code, or with nothing from the close icon.
+Item {
+    id: root
+    objectName: "voucherVerificationScanCodeDialog"
+    readonly property real u: ScreenScale.factor
+    // "0" scan, "1" keypad.
+    property string entryMode: "0"
+    implicitWidth: 383 * u
+    implicitHeight: body.implicitHeight + 32 * u
+
+
+    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: "#FFFFFF" }
+    Column {
+        id: body
+        x: 16 * root.u
+        y: 16 * root.u
+        width: parent.width - 32 * root.u
+        spacing: 14 * root.u
+        Item {
+            width: parent.width
+            height: 28 * root.u
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("yanZhengTuanGouQuan")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 17 * root.u
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "voucherDialogClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/closed_icon.png"
+                MouseArea { anchors.fill: parent; anchors.margins: -8 * root.u; onClicked: Dialogs.closeSelf(root) }
+            }
+        }
+        Row {
+            objectName: "voucherEntrySwitch"
+            anchors.horizontalCenter: parent.horizontalCenter
+            Repeater {
+                model: [{ mode: "0", key: "vouchers_verify_scan" }, { mode: "1", key: "vouchers_verify_input" }]
+                delegate: Rectangle {
+                    required property var modelData
+                    objectName: "voucherEntry" + modelData.mode
+                    width: 110 * root.u
+                    height: 32 * root.u
+                    color: root.entryMode === modelData.mode ? "#1678F2" : "#FFFFFF"
+                    border.color: "#1678F2"
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTrId(modelData.key)
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: 14 * root.u
+                        color: root.entryMode === modelData.mode ? "#FFFFFF" : "#1678F2"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.entryMode = modelData.mode }
+                }
+            }
+        }
+        // The scan field keeps its text while the keypad shows.
+        Loader {
+            id: scanWidget
+            width: parent.width
+            visible: root.entryMode === "0"
+            sourceComponent: ConsumerScanWithPlatformWidget {
+                width: body.width
+                logName: "VoucherVerificationScanCodeDialog"
+                onHandedOver: function(code) { Dialogs.closeSelf(root, String(code)) }
+                function close() { Dialogs.closeSelf(root) }
+            }
+        }
+        Loader {
+            width: parent.width
+            active: root.entryMode === "1"
+            visible: active
+            sourceComponent: VouchesVerifyInputView {
+                width: body.width
+                onHandedOver: function(code) { Dialogs.closeSelf(root, String(code)) }
+            }
+        }
+    }
+}

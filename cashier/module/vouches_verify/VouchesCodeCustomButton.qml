@@ -1,0 +1,34 @@
+import QtQuick
+import Cashier
+
+// One key of the voucher keypad: a label (bold, 22 points) or, for "backSpace", the backspace icon.
+Rectangle {
+    id: key
+    property string label: ""
+    property string text: label
+    property color labelColor: "#333333"
+    readonly property real u: ScreenScale.factor
+    signal pressed()
+    objectName: "vouchesKey_" + label
+    width: 90 * u
+    height: 42.5 * u
+    radius: 4 * u
+    color: "#FFFFFF"
+    border.color: "#E5E6EB"
+    Text {
+        visible: key.label !== "backSpace"
+        anchors.centerIn: parent
+        text: key.text
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 22 * key.u
+        font.bold: true
+        color: key.labelColor
+    }
+    AppIcon {
+        visible: key.label === "backSpace"
+        anchors.centerIn: parent
+        name: "assets/images/keyboard_backspace_outlined.png"
+        size: 24
+    }
+    MouseArea { anchors.fill: parent; onClicked: key.pressed() }
+}

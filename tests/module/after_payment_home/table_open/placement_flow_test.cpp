@@ -1,0 +1,287 @@
+// A waiter's road through the program's root view at 1920 x 1080, in zh_CN and en_US, against the
+// fake merchant server and the fake clock: a free table opens through the opening panel (guest
+// count on the keypad, a commission staff member from the list), goods go into the cart, a burst
+// of "placeOrder" taps places one order, and the table screen shows the table ordered. The voucher
+// code dialogs are drawn on the same root view.
+#include "../table/table_test_fixture.h"
+
+#include "global/app_start.h"
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "net/local/local_repository.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/provider/coupon_providers.h"
+#include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "qml/qml_harness.h"
+#include "screenshot.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+const QUrl placementRoot(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"));
+
+struct PlacementFlowTest : TableScreenTest {
+    std::unique_ptr<QmlHarness> harness;
+
+    void SetUp() override
+    {
+        TableScreenTest::SetUp();
+        AppStart::installServices();
+        // The signed-in staff member may open tables and place orders: the program's own gate
+        // answers from these rights.
+        QList<ResourceList> rights;
+        for (const char *code : {"tableOpen", "orderCreate"}) {
+            ResourceList right;
+            right.resourceCode = QString::fromLatin1(code);
+            rights << right;
+        }
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        ShopBusiConfigDto config;
+        config.isOpenEmployeeCommission = QStringLiteral("1");
+        UserInfoManager::instance().setShopBusiConfigDto(config);
+    }
+    void TearDown() override
+    {
+        closeRoot();
+        UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
+        TableScreenTest::TearDown();
+    }
+    void closeRoot()
+    {
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        if (harness) {
+            harness->processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            harness.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void language(const char *lang, const char *country)
+    {
+        QCoro::waitFor(localRepository().saveLanguageCode(QString::fromLatin1(lang)));
+        QCoro::waitFor(localRepository().saveCountryCode(QString::fromLatin1(country)));
+        MessagesController::instance().applyLocale(QString::fromLatin1(lang), QString::fromLatin1(country));
+    }
+    void loadRoot()
+    {
+        harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        ASSERT_TRUE(harness->load(placementRoot)) << harness->lastErrors().join('\n').toStdString();
+        if (AppNavigator::instance().currentRoute() == QStringLiteral("/"))
+            ASSERT_TRUE(until([&] {
+                clock.advance(100);
+                return AppNavigator::instance().currentRoute() == QStringLiteral("/login");
+            }));
+    }
+    void settle()
+    {
+        clock.advance(600);
+        harness->processEvents();
+        QTest::qWait(30);
+        harness->processEvents();
+    }
+    QQuickItem *onScreen(const QString &name) const
+    {
+        for (QQuickItem *item : harness->findAll(name)) {
+            if (!item->isVisible() || item->width() <= 0)
+                continue;
+            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            if (c.x() >= 0 && c.y() >= 0 && c.x() < 1920 && c.y() < 1080)
+                return item;
+        }
+        return nullptr;
+    }
+    bool tap(const QString &name)
+    {
+        QQuickItem *item = onScreen(name);
+        return item && harness->click(item);
+    }
+    void shot(const QString &name)
+    {
+        harness->processEvents();
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/placement/") + name + QStringLiteral(".png"), 0.02))
+            << name.toStdString();
+    }
+    void noWarnings()
+    {
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
+    }
+    static GoodsInfo flowLine(const char *spuId, const char *name, qint64 price, qint64 num)
+    {
+        GoodsInfo line;
+        line.spuId = QString::fromLatin1(spuId);
+        line.skuId = QStringLiteral("sku-") + QString::fromLatin1(spuId);
+        line.skuName = QString::fromUtf8(name);
+        line.price = price;
+        line.num = num;
+        line.spuType = QStringLiteral("0");
+        return line;
+    }
+};
+
+TEST_F(PlacementFlowTest, AFreeTableOpensWithItsGuestsAndStaffAndABurstOfTapsPlacesOneOrder)
+{
+    floorPlanShop(false);
+    answerTables(TableJson::array({areaRow("A1", "大厅",
+                                           {tableRow("T6", "A06", "0", "A1", {{"peopleNum", 6}}),
+                                            tableRow("T2", "A02", "2", "A1", {{"busiOrderId", "B2"}, {"peopleNowNum", 2}})})}));
+    server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B6"}}));
+    server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", TableJson::object()}}));
+    server.setReply("/shop/userManage/v1/staffList",
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", {{{"staffId", "S1"}, {"staffName", "王芳"}, {"mobile", "13800000001"}},
+                                                   {{"staffId", "S2"}, {"staffName", "Li Lei"}, {"mobile", "13800000002"}}}}}));
+    server.setReply("shop/tessaryBusi/v1/placeOrder", FakeReply::envelope("00", "ok", {{"busiOrderId", "B6"}}));
+    int round = 0;
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const QString suffix = QStringLiteral("%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        language(lang, country);
+        loadRoot();
+        enterTableScreen();
+        settle();
+
+        // The free table proposes its six seats, selected: the first key replaces them.
+        ASSERT_TRUE(tap(QStringLiteral("tableCard_A06")));
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("tableOpenMain")));
+        QQuickItem *field = onScreen(QStringLiteral("tableOpenGuestField"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->property("selectedText").toString(), QStringLiteral("6"));
+        for (const char *key : {"tableOpenKey3", "tableOpenKey0", "tableOpenKey5"})
+            ASSERT_TRUE(tap(QString::fromLatin1(key)));
+        EXPECT_EQ(field->property("text").toString(), QStringLiteral("305"));
+        // A fourth digit is refused (the toast itself is checked without the root view).
+        ASSERT_TRUE(tap(QStringLiteral("tableOpenKey1")));
+        EXPECT_EQ(field->property("text").toString(), QStringLiteral("305"));
+        shot(QStringLiteral("table_open_keypad_") + suffix);
+
+        // The commission row shows the staff list; a tap chooses, a second tap would clear.
+        ASSERT_TRUE(tap(QStringLiteral("tableOpenCommissionRow")));
+        ASSERT_TRUE(until([&] {
+            harness->processEvents();
+            return onScreen(QStringLiteral("tableOpenStaffRow1")) != nullptr;
+        }));
+        settle();
+        ASSERT_TRUE(tap(QStringLiteral("tableOpenStaffRow0")));
+        settle();
+        EXPECT_EQ(onScreen(QStringLiteral("tableOpenCommissionValue"))->property("text").toString(), QStringLiteral("王芳"));
+        shot(QStringLiteral("table_open_staff_") + suffix);
+
+        ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
+        ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
+        const TableJson opened = bodyOf(QStringLiteral("shop/tessaryBusi/v1/openTableV2"), round);
+        EXPECT_EQ(opened["guestNum"], "305");
+        EXPECT_EQ(opened["commissionStaffId"], "S1");
+        settle();
+
+        // The ordering page with two lines and the guest ticket switched off.
+        QPointer<AfterShoppingTrolleyLogic> cart = qobject_cast<AfterShoppingTrolleyLogic *>(
+            ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+        ASSERT_TRUE(cart);
+        ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
+        cart->addGoodsList(flowLine("rice", "米饭", 200, 2));
+        cart->addGoodsList(flowLine("fish", "清蒸鲈鱼", 8800, 1));
+        bool guestOn = false;
+        bool productionOn = false;
+        QObject::connect(cart, &AfterShoppingTrolleyLogic::updated, cart, [&] {
+            guestOn = cart->isPrintGuestOrder;
+            productionOn = cart->isPrintProductionOrder;
+        });
+        settle();
+        ASSERT_TRUE(tap(QStringLiteral("trolleyPrintCustomer")));
+        settle();
+        EXPECT_FALSE(cart->isPrintGuestOrder);
+        shot(QStringLiteral("ordering_page_") + suffix);
+
+        const auto placed = [&] { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder")).size(); };
+        const qsizetype before = placed();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
+            clock.advance(200);
+        }
+        clock.advance(299);
+        harness->processEvents();
+        EXPECT_EQ(placed(), before);
+        clock.advance(1);
+        ASSERT_TRUE(until([&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
+        EXPECT_EQ(placed(), before + 1);
+        const TableJson body = bodyOf(QStringLiteral("shop/tessaryBusi/v1/placeOrder"), round);
+        EXPECT_EQ(body["tableId"], "T6");
+        EXPECT_TRUE(body["busiOrderId"].is_null()) << "a freshly opened table has no order yet";
+        EXPECT_EQ(body["isPrintGuestOrder"], "0");
+        EXPECT_EQ(body["isPrintProductionOrder"], "1");
+        EXPECT_EQ(body["goodsList"].size(), 2u);
+        EXPECT_TRUE(guestOn);
+        EXPECT_TRUE(productionOn);
+        settle();
+        ASSERT_TRUE(table("T6"));
+        EXPECT_EQ(table("T6")->tableStatus, QStringLiteral("2"));
+        EXPECT_EQ(table("T6")->busiOrderId, QStringLiteral("B6"));
+        noWarnings();
+        closeRoot();
+        // The next language opens the same free table again.
+        ++round;
+    }
+}
+
+TEST_F(PlacementFlowTest, TheVoucherCodeDialogsInBothLanguages)
+{
+    PayTypeInfo meituan;
+    meituan.paymentType = QStringLiteral("5");
+    meituan.paymentName = QStringLiteral("美团券");
+    PayTypeInfo douyin;
+    douyin.paymentType = QStringLiteral("6");
+    douyin.paymentName = QStringLiteral("抖音券");
+    coupon_providers::fill(QStringLiteral("1"), {douyin, meituan});
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const QString suffix = QStringLiteral("%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        language(lang, country);
+        loadRoot();
+        settle();
+        bool closed = false;
+        std::optional<QString> answer = QStringLiteral("unset");
+        [](bool *done, std::optional<QString> *out) -> QCoro::Task<> {
+            *out = co_await DialogUtils::showCouponVerificationScanCodeDialog();
+            *done = true;
+        }(&closed, &answer);
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("couponVerificationScanCodeDialog")));
+        ASSERT_TRUE(onScreen(QStringLiteral("couponType1")));
+        shot(QStringLiteral("coupon_verification_scan_") + suffix);
+        // The keypad half, then the close button answers nothing.
+        ASSERT_TRUE(tap(QStringLiteral("consumerSwitchScanOrInput")));
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("vouchesVerifyInputView")));
+        ASSERT_TRUE(tap(QStringLiteral("vouchesKey_7")));
+        ASSERT_TRUE(tap(QStringLiteral("vouchesKey_00")));
+        EXPECT_EQ(onScreen(QStringLiteral("vouchesInputField"))->property("text").toString(), QStringLiteral("700"));
+        shot(QStringLiteral("coupon_verification_keypad_") + suffix);
+        ASSERT_TRUE(tap(QStringLiteral("vouchesKey_verify")));
+        ASSERT_TRUE(until([&] { return closed; }));
+
+        closed = false;
+        [](bool *done, std::optional<QString> *out) -> QCoro::Task<> {
+            *out = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+            *done = true;
+        }(&closed, &answer);
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("voucherVerificationScanCodeDialog")));
+        shot(QStringLiteral("voucher_verification_scan_") + suffix);
+        AppNavigator::instance().pop();
+        ASSERT_TRUE(until([&] { return closed; }));
+        noWarnings();
+        closeRoot();
+    }
+}
+
+} // namespace
