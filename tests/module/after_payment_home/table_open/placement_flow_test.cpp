@@ -105,6 +105,19 @@ struct PlacementFlowTest : TableScreenTest {
     }
     void shot(const QString &name)
     {
+        // The page's slide-in and a toast's fade run in real time, the toast's stay on the app
+        // clock: the picture waits until both have ended.
+        EXPECT_TRUE(harness->waitFor([&] {
+            for (QQuickItem *toast : harness->findAll(QStringLiteral("toast")))
+                if (toast->isVisible()) {
+                    clock.advance(100);
+                    return false;
+                }
+            for (QQuickItem *page : harness->findAll(QStringLiteral("afterOrderMeal")))
+                if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
+                    return false;
+            return true;
+        }, 10000)) << name.toStdString();
         harness->processEvents();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/placement/") + name + QStringLiteral(".png"), 0.02))
             << name.toStdString();
