@@ -232,7 +232,9 @@ TEST_F(MqttManagerTest, ASuccessfulTryEndsTheCycleEarly)
     ASSERT_TRUE(settledAfterTries(2));
     ASSERT_TRUE(broker.start());
     clock.advance(20000);
-    ASSERT_TRUE(waitUntil([] { return manager()->client()->isConnected(); }));
+    // The manager ends its cycle when it handles the connection, which can come a turn of the
+    // event loop after the client reports itself connected.
+    ASSERT_TRUE(waitUntil([] { return manager()->client()->isConnected() && manager()->reconnectCount() == 0; }));
     EXPECT_EQ(attempts, 3);
     EXPECT_EQ(manager()->reconnectCount(), 0);
     EXPECT_FALSE(manager()->reconnectTimerActive());
