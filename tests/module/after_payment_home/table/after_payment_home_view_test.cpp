@@ -1,7 +1,7 @@
 // The table screen drawn by the program's root view at 1920 x 1080 in zh_CN and en_US, against
 // the fake merchant server: the grid, the floor plan with its veil, the search overlay, the
 // guest-count entry, the back requests, and a waiter's road from a free table to a cleared one.
-#include "table_test_fixture.h"
+#include "table_root_view_fixture.h"
 
 #include "global/currency_symbol.h"
 #include "intl/messages_controller.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-const QUrl rootView(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"));
 const QUrl homePage(QStringLiteral("qrc:/Cashier/module/after_payment_home/table/AfterPaymentHome.qml"));
 
 class ViewPushSource final : public MqttConfigSource {
@@ -52,56 +51,24 @@ TableJson diningRoom(bool withAmounts = true)
                                 tableRow("T9", "V02", "2", "A2", {{"peopleNowNum", 9}, {"busiOrderId", "B29"}})})});
 }
 
-struct TableViewTest : TableScreenTest {
-    std::unique_ptr<QmlHarness> harness;
+struct TableViewTest : TableRootViewTest {
     ViewPushSource pushSource;
     std::vector<int> exits;
 
     void SetUp() override
     {
-        TableScreenTest::SetUp();
+        TableRootViewTest::SetUp();
         MqttConfig::setSource(&pushSource);
         AfterPaymentHomeState::exitProgram() = [this](int code) { exits.push_back(code); };
         // As at start: the tiles' minute value comes from the app-wide timer, here on the fake clock.
         AppGlobalTimerManager::instance().startTimer();
-    }
-    // The pages leave before the root view goes (to a route without a splash that would wait).
-    void closeRoot()
-    {
-        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
-        if (harness) {
-            harness->processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            harness.reset();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void TearDown() override
     {
         closeRoot();
         AfterPaymentHomeState::exitProgram() = [](int code) { QCoreApplication::exit(code); };
         MqttConfig::setSource(nullptr);
-        TableScreenTest::TearDown();
-    }
-    void language(const char *lang, const char *country)
-    {
-        QCoro::waitFor(localRepository().saveLanguageCode(QString::fromLatin1(lang)));
-        QCoro::waitFor(localRepository().saveCountryCode(QString::fromLatin1(country)));
-        MessagesController::instance().applyLocale(QString::fromLatin1(lang), QString::fromLatin1(country));
-    }
-    void loadRoot()
-    {
-        harness = std::make_unique<QmlHarness>();
-        MessagesController::instance().addEngine(&harness->engine());
-        harness->setWindowSize({1920, 1080});
-        ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(harness->load(rootView)) << harness->lastErrors().join('\n').toStdString();
-        // The splash gives way to the login page first; a login then opens the tables.
-        if (AppNavigator::instance().currentRoute() == QStringLiteral("/"))
-            ASSERT_TRUE(until([&] {
-            clock.advance(100);
-            return AppNavigator::instance().currentRoute() == QStringLiteral("/login");
-        }));
+        TableRootViewTest::TearDown();
     }
     // The screen as a login opens it, drawn and loaded.
     void openScreen()
@@ -112,25 +79,6 @@ struct TableViewTest : TableScreenTest {
         for (const QString &w : harness->warnings())
             ADD_FAILURE() << w.toStdString();
     }
-    void settle()
-    {
-        clock.advance(600);
-        harness->processEvents();
-        QTest::qWait(30);
-        harness->processEvents();
-    }
-    // The item of that name that lies on screen (the pages beside it hold items of the same name).
-    QQuickItem *onScreen(const QString &name) const
-    {
-        for (QQuickItem *item : harness->findAll(name)) {
-            if (!item->isVisible() || item->width() <= 0)
-                continue;
-            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            if (c.x() >= 0 && c.y() >= 0 && c.x() < 1920 && c.y() < 1080)
-                return item;
-        }
-        return nullptr;
-    }
     QString textIn(const QString &card, const char *part) const
     {
         QQuickItem *c = onScreen(card);
@@ -140,11 +88,6 @@ struct TableViewTest : TableScreenTest {
             if (c->isAncestorOf(item))
                 return item->isVisible() ? item->property("text").toString() : QString();
         return QStringLiteral("<no part>");
-    }
-    bool tap(const QString &name)
-    {
-        QQuickItem *item = onScreen(name);
-        return item && harness->click(item);
     }
     // The item of that name inside the named container on screen (a dialog or the search page
     // over the grid, whose tiles share their names with the grid's).

@@ -3,7 +3,7 @@
 // count on the keypad, a commission staff member from the list), goods go into the cart, a burst
 // of "placeOrder" taps places one order, and the table screen shows the table ordered. The voucher
 // code dialogs are drawn on the same root view.
-#include "../table/table_test_fixture.h"
+#include "../table/table_root_view_fixture.h"
 
 #include "global/app_start.h"
 #include "intl/messages.h"
@@ -23,14 +23,10 @@
 
 namespace {
 
-const QUrl placementRoot(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"));
-
-struct PlacementFlowTest : TableScreenTest {
-    std::unique_ptr<QmlHarness> harness;
-
+struct PlacementFlowTest : TableRootViewTest {
     void SetUp() override
     {
-        TableScreenTest::SetUp();
+        TableRootViewTest::SetUp();
         AppStart::installServices();
         // The signed-in staff member may open tables and place orders: the program's own gate
         // answers from these rights.
@@ -49,59 +45,7 @@ struct PlacementFlowTest : TableScreenTest {
     {
         closeRoot();
         UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
-        TableScreenTest::TearDown();
-    }
-    void closeRoot()
-    {
-        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
-        if (harness) {
-            harness->processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            harness.reset();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void language(const char *lang, const char *country)
-    {
-        QCoro::waitFor(localRepository().saveLanguageCode(QString::fromLatin1(lang)));
-        QCoro::waitFor(localRepository().saveCountryCode(QString::fromLatin1(country)));
-        MessagesController::instance().applyLocale(QString::fromLatin1(lang), QString::fromLatin1(country));
-    }
-    void loadRoot()
-    {
-        harness = std::make_unique<QmlHarness>();
-        MessagesController::instance().addEngine(&harness->engine());
-        harness->setWindowSize({1920, 1080});
-        ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(harness->load(placementRoot)) << harness->lastErrors().join('\n').toStdString();
-        if (AppNavigator::instance().currentRoute() == QStringLiteral("/"))
-            ASSERT_TRUE(until([&] {
-                clock.advance(100);
-                return AppNavigator::instance().currentRoute() == QStringLiteral("/login");
-            }));
-    }
-    void settle()
-    {
-        clock.advance(600);
-        harness->processEvents();
-        QTest::qWait(30);
-        harness->processEvents();
-    }
-    QQuickItem *onScreen(const QString &name) const
-    {
-        for (QQuickItem *item : harness->findAll(name)) {
-            if (!item->isVisible() || item->width() <= 0)
-                continue;
-            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            if (c.x() >= 0 && c.y() >= 0 && c.x() < 1920 && c.y() < 1080)
-                return item;
-        }
-        return nullptr;
-    }
-    bool tap(const QString &name)
-    {
-        QQuickItem *item = onScreen(name);
-        return item && harness->click(item);
+        TableRootViewTest::TearDown();
     }
     void shot(const QString &name)
     {
