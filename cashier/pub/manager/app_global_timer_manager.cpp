@@ -25,9 +25,19 @@ void AppGlobalTimerManager::startTimer()
         return;
     CommonDataManager::instance(); // the shared state the ticks read
     _timer = std::make_unique<AppTimer>();
-    _timer->setInterval(periodMs);
-    connect(_timer.get(), &AppTimer::timeout, this, &AppGlobalTimerManager::tick);
-    _timer->start();
+    _timer->setSingleShot(true);
+    connect(_timer.get(), &AppTimer::timeout, this, [this] {
+        tick();
+        _scheduleNextSecond();
+    });
+    _timer->start(firstTickMs);
+}
+
+void AppGlobalTimerManager::_scheduleNextSecond()
+{
+    // At the next full second. A platform timer that fires a little early only adds a short
+    // tick before it.
+    _timer->start(1000 - AppClock::now().time().msec());
 }
 
 void AppGlobalTimerManager::tick()

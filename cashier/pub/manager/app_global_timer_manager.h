@@ -8,17 +8,19 @@
 
 #include <memory>
 
-// The one fast periodic timer of the main window. Each tick refreshes the title bars' clock text,
+// The one periodic timer of the main window. Each tick refreshes the title bars' clock text,
 // signals the table screen when the minute changes while it is shown, and, while a user is logged
 // in, lets the printing engine retry loading an empty printer list. Started once at start-up and
-// never stopped; the customer-screen window does not start it.
+// never stopped; the customer-screen window does not start it. Nothing it drives changes more
+// often than once a second, so it wakes at each full second of the clock (and once just after it
+// starts) instead of every millisecond, which kept a core busy on an idle register.
 class AppGlobalTimerManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockTextChanged)
     Q_PROPERTY(QDateTime minuteTick READ minuteTick NOTIFY minuteTickChanged)
 public:
-    // The requested period; the platform timer decides how often a tick really runs.
-    static constexpr int periodMs = 1;
+    // The wait before the first tick after the start.
+    static constexpr int firstTickMs = 1;
 
     static AppGlobalTimerManager &instance();
 
@@ -39,6 +41,7 @@ Q_SIGNALS:
 private:
     AppGlobalTimerManager();
     void _clockStep();
+    void _scheduleNextSecond();
 
     std::unique_ptr<AppTimer> _timer;
     QString _clockText;

@@ -87,3 +87,27 @@ TEST_F(AppGlobalTimerManagerTest, StartingTwiceLeavesOneTimerRunning)
     clock.advance(3);
     EXPECT_EQ(timer.clockText(), "2026-12-15 10:15:00");
 }
+
+TEST_F(AppGlobalTimerManagerTest, AStartedTimerWakesOnceASecondAtTheFullSecond)
+{
+    // The hooks count the printer retries, one per tick while logged in.
+    CommonDataManager::instance().saveIsLogin(true);
+    clock.setNow(QDateTime(QDate(2026, 12, 15), QTime(10, 15, 0, 400)));
+    AppGlobalTimerManager &timer = AppGlobalTimerManager::instance();
+    QSignalSpy clockSpy(&timer, &AppGlobalTimerManager::clockTextChanged);
+    timer.startTimer();
+    clock.advance(AppGlobalTimerManager::firstTickMs);
+    EXPECT_EQ(timer.clockText(), "2026-12-15 10:15:00");
+    EXPECT_EQ(hooks.count("printers.autoRetry"), 1);
+    // The next tick comes at 10:15:01, not before.
+    clock.advance(590);
+    EXPECT_EQ(hooks.count("printers.autoRetry"), 1);
+    clock.advance(10);
+    EXPECT_EQ(timer.clockText(), "2026-12-15 10:15:01");
+    EXPECT_EQ(hooks.count("printers.autoRetry"), 2);
+    // Ten more seconds give ten more ticks, each showing its own second.
+    clock.advance(10000);
+    EXPECT_EQ(hooks.count("printers.autoRetry"), 12);
+    EXPECT_EQ(timer.clockText(), "2026-12-15 10:15:11");
+    EXPECT_EQ(clockSpy.count(), 12);
+}
