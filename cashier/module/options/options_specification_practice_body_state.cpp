@@ -341,7 +341,7 @@ void OptionsSpecificationPracticeBodyState::tapSku(int rowIndex)
     if (!_session || !_detail || !_detail->skuList || rowIndex < 0 || rowIndex >= _detail->skuList->size())
         return;
     GoodsInfo &line = _session->line;
-    // Voucher goods keep the specification the voucher paid for.
+    // Voucher goods keep the SKU the voucher paid for.
     if (line.verificationRecordId && !line.verificationRecordId->isEmpty())
         return;
     const goods_spu::SkuList &row = _detail->skuList->at(rowIndex);

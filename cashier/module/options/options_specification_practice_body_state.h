@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules of the ordinary option body and of the add-on dialog: the specification boxes, the
+// The rules of the ordinary option body and of the add-on dialog: the SKU choice boxes, the
 // practice groups and the add-on cards of one line, or of one set-meal item of it. Every choice is
 // written into the session's line at once and handed to the line's cart; confirm only checks the
 // required groups and closes.

@@ -1,5 +1,5 @@
 // The rules of the option dialogs on the goods details of tests/data/module/options: the frame's
-// close refusals and voucher question, the specification, practice and add-on taps with their
+// close refusals and voucher question, the SKU, practice and add-on taps with their
 // hand-over to the cart of the business mode, the set-meal counts and the remark texts.
 
 #include "options_fixture.h"
