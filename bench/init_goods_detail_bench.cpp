@@ -1,5 +1,5 @@
 // Building a goods line from a cached detail, as a tap on a goods card does: a goods with 20
-// SKUs (the default one picked, the options dialog opened for the newest line) and a set
+// variants (the default one picked, the options dialog opened for the newest line) and a set
 // meal with fixed and optional items. The dine-in cart is a counting stand-in.
 #include "bench_main.h"
 #include "module/config/cart_ports.h"

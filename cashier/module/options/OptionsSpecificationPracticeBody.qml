@@ -1,7 +1,7 @@
 import QtQuick
 import Cashier
 
-// Specifications, practices and add-ons of one line (or practices and add-ons of one set-meal
+// Variants, practices and add-ons of one line (or practices and add-ons of one set-meal
 // item). Every tap is written into the line and handed to its cart at once; confirm only checks
 // the required groups and closes. With `attachOnly` it is the add-on dialog's body.
 Item {
@@ -80,7 +80,7 @@ Item {
             width: list.width
             spacing: 12 * body.u
 
-            // Specifications: only for goods with two or more SKUs.
+            // Variants: only for goods with two or more SKUs.
             Column {
                 width: parent.width
                 spacing: 10 * body.u

@@ -2,7 +2,7 @@ import QtQuick
 import Cashier
 
 // The option dialog of one cart line: the body fits the goods kind (weighed goods, a whole set
-// meal, or specifications, practices and add-ons); the close icon refuses while a required choice
+// meal, or variants, practices and add-ons); the close icon refuses while a required choice
 // is missing and asks before closing a voucher line.
 OptionsPanelFrame {
     id: main

@@ -19,7 +19,7 @@ class OptionsSpecificationPracticeBodyState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(OptionsLineSession *session READ session WRITE setSession NOTIFY changed)
-    // The add-on dialog: no specifications or practices; its title is the line's or item's name.
+    // The add-on dialog: no variants or practices; its title is the line's or item's name.
     Q_PROPERTY(bool attachOnly READ attachOnly WRITE setAttachOnly NOTIFY changed)
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-// Stock of one specification (SKU).
+// Stock of one variant (SKU).
 struct SkuStockList {
     std::optional<QString> skuId;
     // Integer or decimal, as the server wrote it.
@@ -18,7 +18,7 @@ struct SkuStockList {
     MqttJson::Json toJson() const;
 };
 
-// Stock of one goods (SPU) and of its specifications.
+// Stock of one goods (SPU) and of its variants.
 struct SpuStockList {
     std::optional<std::vector<SkuStockList>> skuStockList;
     std::optional<QString> spuId;

@@ -45,7 +45,7 @@ protected:
 TEST_F(LineBuilderTest, routesEachKindOfGoodsToTheCartOfTheScreenThatIsShowing)
 {
     GoodsFixture plain(QStringLiteral("P"), 1);
-    GoodsFixture specs(QStringLiteral("S"), 2); // several specifications: options dialog
+    GoodsFixture specs(QStringLiteral("S"), 2); // several variants: options dialog
     GoodsFixture weighed(QStringLiteral("W"), 1, QStringLiteral("2"));
     GoodsFixture voucher(QStringLiteral("V"), 1, QStringLiteral("3")); // a set meal bought by a voucher
     for (const GoodsFixture *g : {&plain, &specs, &weighed, &voucher})

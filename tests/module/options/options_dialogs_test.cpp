@@ -146,7 +146,7 @@ TEST_F(OptionsTest, aVoucherLineAsksAndRevokesItsVoucherThroughTheDineInCartBefo
     EXPECT_EQ(cart.goodsList[0].skuId, QStringLiteral("n-l"));
 }
 
-// ---- specifications, practices, add-ons ---------------------------------------------------------------
+// ---- variants, practices, add-ons ---------------------------------------------------------------
 
 TEST_F(OptionsTest, aSpecificationWritesItsSkuPricesAndNamesAndAVoucherLineKeepsItsOwn)
 {
@@ -181,7 +181,7 @@ TEST_F(OptionsTest, aSpecificationWritesItsSkuPricesAndNamesAndAVoucherLineKeeps
     EXPECT_EQ(session.line.skuId, QStringLiteral("n-s"));
     EXPECT_EQ(toasts.messages().last(), tr("featureSoldOutToast"));
 
-    // A voucher line's specification is locked; its practices still change.
+    // A voucher line's variant is locked; its practices still change.
     OptionsLineSession voucher(voucherLine());
     OptionsSpecificationPracticeBodyState locked;
     locked.setSession(&voucher);

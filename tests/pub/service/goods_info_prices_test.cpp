@@ -124,7 +124,7 @@ TEST_F(GoodsInfoPrices, EveryAmountAndTagRule)
          {3330, std::nullopt, false, false, false}},
         {"set meal without a quantity", R"({"spuType": "3", "price": 3000, "fixedSkuList": [{"addPrice": 100}]})",
          {0, std::nullopt, false, false, false}},
-        // -- specification tag
+        // -- variant tag
         {"chosen SKU: never a specification tag", R"({"num": 1, "skuId": "K1", "spuId": "MULTI"})",
          {0, std::nullopt, false, false, false}},
         {"chosen SKU, even an empty one", R"({"num": 1, "skuId": "", "spuId": "MULTI"})",

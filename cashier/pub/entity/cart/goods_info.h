@@ -127,9 +127,9 @@ struct PassThroughFiled {
 // The missing-choice walks shared by a line and a set-meal item. `detail` is the cached detail of
 // the goods by the line's own SPU id (null when it is not cached: nothing is then missing).
 namespace cart_tags {
-// The first specification property offers one value at most (or there is none).
+// The first variant property offers one value at most (or there is none).
 bool isSimpleSpuProperty(const std::optional<QList<SpuPropertyList>> &properties);
-// Without a chosen SKU, the goods offer a real choice of specification.
+// Without a chosen SKU, the goods offer a real choice of variant.
 bool lacksProperty(const GoodsSpuEntityDetail *detail, const std::optional<QString> &skuId);
 // A required method group of the detail none of whose methods is among `methods`.
 bool lacksRequiredMethod(const GoodsSpuEntityDetail *detail, const std::optional<QList<MethodInfo>> &methods);
@@ -139,7 +139,7 @@ bool lacksRequiredAttach(const GoodsSpuEntityDetail *detail, const std::optional
 
 // One item of a set meal in a cart line.
 struct SubGoodsInfo {
-    std::optional<QString> skuId; // absent while the item's specification is not chosen
+    std::optional<QString> skuId; // absent while the item's variant is not chosen
     std::optional<QString> spuId;
     std::optional<QString> skuName;
     std::optional<qint64> num;      // units in one set meal; absent counts as 1 in prices
@@ -189,7 +189,7 @@ struct SubGoodsInfo {
 // `verificationRecordId` (the id reaches the server inside `passThroughFiled` only), and reads
 // `passThroughFiled` from an object or from a text holding one.
 struct GoodsInfo {
-    std::optional<QString> skuId; // absent while no specification is chosen
+    std::optional<QString> skuId; // absent while no variant is chosen
     std::optional<QString> uniqueId; // the line's id in the calculated cart
     std::optional<QString> itemId;   // the line's id within the cart or order
     std::optional<QString> skuName;

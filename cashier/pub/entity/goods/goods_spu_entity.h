@@ -1,6 +1,6 @@
 #pragma once
 
-// The goods SPU detail: everything needed to put one goods into a cart (its SKUs, specification
+// The goods SPU detail: everything needed to put one goods into a cart (its SKUs, variant
 // properties, practice and add-on groups, packing box and, for a set meal, its fixed items and
 // optional groups).
 
@@ -73,7 +73,7 @@ struct SpuAttachList {
     CASHIER_RECORD(SpuAttachList)
 };
 
-// One specification value that makes up a SKU.
+// One variant value that makes up a SKU.
 struct SkuPropertyList {
     std::optional<QString> isDefault;
     std::optional<QString> isRequired;
@@ -91,7 +91,7 @@ struct SkuPropertyList {
     CASHIER_RECORD(SkuPropertyList)
 };
 
-// One value of a goods' specification property.
+// One value of a goods' variant property.
 struct SpuPropertyValueList {
     std::optional<QString> isDefault;
     std::optional<QString> merchId;
@@ -106,7 +106,7 @@ struct SpuPropertyValueList {
     CASHIER_RECORD(SpuPropertyValueList)
 };
 
-// One specification property of a goods.
+// One variant property of a goods.
 struct SpuPropertyList {
     std::optional<QString> isRequired;
     std::optional<QString> merchId;
@@ -123,7 +123,7 @@ struct SpuPropertyList {
 
 namespace goods_spu {
 
-// One SKU (specification) of a goods, also one choice of a set-meal optional group. A SKU is copied
+// One SKU (variant) of a goods, also one choice of a set-meal optional group. A SKU is copied
 // by writing and reading it back (`copy()`), so the writer carries every kept field.
 struct SkuList {
     std::optional<qint64> addPrice;
@@ -238,7 +238,7 @@ struct GoodsSpuEntityDetail {
     std::optional<QList<MultiLanguageList>> multiSpuLanguageList;
     std::optional<QString> isFixedPrice;
 
-    // Several specifications to choose from: the first property has more than one value.
+    // Several variants to choose from: the first property has more than one value.
     bool hasSeveralSpecifications() const;
 
     CASHIER_RECORD(GoodsSpuEntityDetail)

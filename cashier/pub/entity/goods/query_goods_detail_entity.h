@@ -1,7 +1,7 @@
 #pragma once
 
 // One goods item (SPU) as the goods editor edits it: names, group, unit, flags, limits, box,
-// kitchen stalls, pictures, tags, specifications, practice groups and add-on groups. Flags are
+// kitchen stalls, pictures, tags, variants, practice groups and add-on groups. Flags are
 // texts, "1" meaning yes; prices held as integers are fen.
 
 #include "pub/entity/base/record_io.h"
@@ -14,7 +14,7 @@
 
 namespace query_goods_detail {
 
-// One specification (SKU) of the goods.
+// One variant (SKU) of the goods.
 struct SalePropertyList {
     // Sell-out method: "1" topped up daily to "latestAutoLoadNum" at "autoLoadTime", "0" one stock.
     std::optional<QString> isAutoLoad;
@@ -32,7 +32,7 @@ struct SalePropertyList {
     std::optional<qint64> vipPrice;
     std::optional<QString> autoLoadTime;
     std::optional<QString> regularReleaseStockTime;
-    // Set meals sold out with this specification when its stock reaches 0.
+    // Set meals sold out with this variant when its stock reaches 0.
     std::optional<QStringList> packageStrList;
     std::optional<QString> isRegularReleaseStock;
     std::optional<QString> skuBarcode;
@@ -125,7 +125,7 @@ struct QueryGoodsDetailEntityDetail {
     std::optional<QString> boxId;
     std::optional<QString> boxName;
     std::optional<double> saleMinWeight;
-    // One entry: a goods of a single specification; several: one row each.
+    // One entry: a goods of a single variant; several: one row each.
     std::optional<QList<query_goods_detail::SalePropertyList>> salePropertyList;
     std::optional<QString> spuId;
     std::optional<QList<query_goods_detail::SpuImage>> spuImage;

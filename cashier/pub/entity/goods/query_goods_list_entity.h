@@ -1,6 +1,6 @@
 #pragma once
 
-// Goods lines as the goods list query returns them: a goods item with its specification, prices,
+// Goods lines as the goods list query returns them: a goods item with its variant, prices,
 // add-ons and practices and, for a set meal, its fixed and optional items.
 
 #include "pub/entity/base/record_io.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The request of creating and of modifying a goods item, with its specifications, practice groups
+// The request of creating and of modifying a goods item, with its variants, practice groups
 // and add-on groups. Prices are fen; the flags "isPrint", "changeDiscount" and "isShowInPhone" are
 // 1 or 0.
 
@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <optional>
 
-// One specification (SKU) of the goods; "isVariablePrice" is always written as null.
+// One variant (SKU) of the goods; "isVariablePrice" is always written as null.
 struct RequestSaleProperty {
     std::optional<QString> propertyName;
     std::optional<qint64> salePrice;
