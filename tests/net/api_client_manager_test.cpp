@@ -749,7 +749,9 @@ TEST_F(HostileReplyTest, AnEndlessReplyStopsAtTheCap)
     EXPECT_EQ(call.wait().error().retMsg, QStringLiteral("reply_too_large"));
     EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("reply_too_large")});
     EXPECT_FALSE(logs.matching(QStringLiteral("The reply is larger than 33554432 bytes.")).isEmpty());
-    EXPECT_GT(watching->received, 1) << "the body was read chunk by chunk up to the cap";
+    // Unlike a reply that announces its size, this one is refused only after its body was read
+    // (how many readyRead signals that takes depends on how the transfer thread batches them).
+    EXPECT_GE(watching->received, 1) << "the body was read up to the cap";
 }
 
 TEST_F(PipelineTest, DeeplyNestedRepliesAreRefusedWithALogLine)
