@@ -6,9 +6,13 @@
 
 #include "intl/messages_controller.h"
 #include "pub/ext/int_formating.h"
+#include "pub/manager/shop_manager.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "screenshot.h"
+
+using ::testing::Field;
+using ::testing::Optional;
 
 namespace {
 
@@ -108,4 +112,71 @@ TEST_F(PayDialogTest, scanPayFieldTakesTheScannedCodeOnEnter)
     ASSERT_TRUE(scan);
     EXPECT_EQ(scan->payCode, "134567");
     EXPECT_EQ(scan->payMoney, 1260);
+}
+
+// Taps on the keypads of the whole-order dialogs reach the open checkout, as the cashier types them.
+TEST_F(PayDialogTest, theWholeOrderKeypadsTakeTheCashiersTaps)
+{
+    MockAfterAccountCashierPort &checkout = openDineIn();
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
+    Messages::instance().setLocale("en", "US");
+
+    struct TapCase {
+        const char *entry;
+        const char *view;
+        QVariantMap values;
+        QStringList taps;
+        QString shown; // the display's text before confirming
+        ::testing::Matcher<const OrderDiscount &> sent;
+    };
+    const TapCase cases[] = {
+        {"showPayDiscountTotal", "PayOrderDiscount", {}, {"discountKey_2", "discountKey_5"}, "25",
+         ::testing::AllOf(Field(&OrderDiscount::discountType, Optional(QStringLiteral("8"))),
+                          Field(&OrderDiscount::orderRate, Optional(qint64(75))))},
+        {"showPayReductionTotal", "PayOrderReduction", {{"remainAmount", 1260}},
+         {"reductionKey_1", "reductionKey_2", "reductionKey_.", "reductionKey_6", "reductionKey_1"}, "12.6",
+         ::testing::AllOf(Field(&OrderDiscount::discountType, Optional(QStringLiteral("9"))),
+                          Field(&OrderDiscount::orderReduceAmt, Optional(qint64(1260))))},
+    };
+    for (const TapCase &c : cases) {
+        SCOPED_TRACE(c.view);
+        DialogArgs args;
+        args.values = c.values;
+        DialogUtils::openEntry(QString::fromLatin1(c.entry), args);
+        ASSERT_TRUE(untilTopView(QString::fromLatin1(c.view)));
+        harness.processEvents();
+        for (const QString &key : c.taps)
+            ASSERT_TRUE(harness.click(key)) << key.toStdString();
+        harness.processEvents();
+        EXPECT_TRUE(harness.find("orderDiscountDisplay")->property("text").toString().endsWith(c.shown))
+            << harness.find("orderDiscountDisplay")->property("text").toString().toStdString();
+        EXPECT_CALL(checkout, setDiscount(c.sent));
+        ASSERT_TRUE(harness.click("orderDiscountDetermine"));
+        ASSERT_TRUE(untilTopView(QString()));
+        ::testing::Mock::VerifyAndClearExpectations(&checkout);
+    }
+
+    // Points: one calculation half a second after the last key, then confirm hands back the points.
+    server.setReply("vip/memberMgt/v1/calculateMemberScoreAmt",
+                    FakeReply::envelope("00", "ok", {{"data", {{"useScore", 250}, {"scoreToAmt", 250}}}}));
+    Captured<QString> points;
+    DialogArgs args;
+    args.values = {{"discountBalanceScore", 100}, {"discountAmount", 100}, {"useScore", 0}, {"maxUseScore", 1000},
+                   {"scoreToAmt", 0}, {"memberId", "M1"}, {"remainMoney", 5000}};
+    capture(DialogUtils::showPayOrderJFDialog(args), &points);
+    ASSERT_TRUE(untilTopView("PayOrderJifenDialog"));
+    harness.processEvents();
+    for (const char *key : {"confirmPadKey_2", "confirmPadKey_5", "confirmPadKey_0"})
+        ASSERT_TRUE(harness.click(key)) << key;
+    EXPECT_EQ(harness.find("payOrderJifenPoints")->property("text").toString(), "250");
+    clock.advance(500);
+    ASSERT_TRUE(until([&] { return server.requestsTo("vip/memberMgt/v1/calculateMemberScoreAmt").size() == 1; }));
+    settle();
+    ASSERT_TRUE(harness.click("confirmPadKey_queRen"));
+    ASSERT_TRUE(until([&] {
+        harness.processEvents();
+        return points.done;
+    }));
+    EXPECT_EQ(points.value, std::optional<QString>(QStringLiteral("250")));
+    EXPECT_EQ(server.requestsTo("vip/memberMgt/v1/calculateMemberScoreAmt").size(), 1);
 }
