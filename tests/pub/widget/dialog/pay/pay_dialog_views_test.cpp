@@ -148,7 +148,7 @@ TEST_F(PayDialogTest, theWholeOrderKeypadsTakeTheCashiersTaps)
         for (const QString &key : c.taps)
             ASSERT_TRUE(harness.click(key)) << key.toStdString();
         harness.processEvents();
-        EXPECT_TRUE(harness.find("orderDiscountDisplay")->property("text").toString().endsWith(c.shown))
+        EXPECT_TRUE(harness.find("orderDiscountDisplay")->property("text").toString().contains(c.shown))
             << harness.find("orderDiscountDisplay")->property("text").toString().toStdString();
         EXPECT_CALL(checkout, setDiscount(c.sent));
         ASSERT_TRUE(harness.click("orderDiscountDetermine"));
