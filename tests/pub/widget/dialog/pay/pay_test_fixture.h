@@ -49,6 +49,9 @@ struct PayDialogTest : PipelineTest {
     {
         CheckoutPorts::clearQuickMealCheckout(&quickMeal);
         ControllerRegistry::instance().releaseOwner(checkoutOwner);
+        // The registry lets its controllers go with deleteLater: delete the recording ports now,
+        // so their expectations are checked within the case.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OverlayManager::instance().closeAll();
         PipelineTest::TearDown();
     }
