@@ -1,7 +1,7 @@
 // The table grid of "/table" with 300 tiles drawn offscreen at 1920 x 1080.
 //
 // BM_MinuteRebuildFrame: the clock value moves to the next minute; the time until the next frame
-// is swapped (every elapsed-time text on screen rebuilt and drawn).
+// is drawn (every elapsed-time text on screen rebuilt and rendered).
 // BM_IdleCpuBetweenMinutes: one second of the event loop with the app-wide timer running and
 // nothing else happening; the counter "cpu_percent" is the process CPU time over that second.
 #include "bench_main.h"
@@ -142,7 +142,9 @@ void BM_MinuteRebuildFrame(benchmark::State &state)
     for (auto _ : state) {
         clock.advance(60000);
         timer.tick();
-        screen.waitFrame();
+        // The offscreen platform swaps no frame by itself: a grab renders the changed scene at once.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(screen.window->grabWindow());
     }
     state.counters["tiles_built"] = screen.tiles;
     NetUiHooks::install(nullptr);
