@@ -283,6 +283,11 @@ bool OptionsWeightSpecificationPracticeBodyState::hasPendingReconnect() const
     return _reconnectTimer && _reconnectTimer->isActive();
 }
 
+int OptionsWeightSpecificationPracticeBodyState::pendingReconnectMs() const
+{
+    return hasPendingReconnect() ? _reconnectTimer->remainingTime() : -1;
+}
+
 void OptionsWeightSpecificationPracticeBodyState::onReading(const ElectronicScaleWeightResult &reading)
 {
     if (_disposed || !_started)

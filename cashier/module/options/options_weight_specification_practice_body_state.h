@@ -88,6 +88,8 @@ public:
     std::optional<qint64> stableWeight() const { return _stableWeight; }
     int reconnectCount() const { return _reconnectCount; }
     bool hasPendingReconnect() const;
+    // Milliseconds until the pending reconnection; -1 when none is pending.
+    int pendingReconnectMs() const;
     bool unitRulesAsked() const { return _unitRulesAsked; }
 
     // Opening (once the inputs are set): the weight of the line, then the scale when it is on.
