@@ -76,17 +76,10 @@ std::optional<qint64> WeighDecimal::unitThousandths(qint64 grams, const QString 
 
 QString WeighDecimal::thousandthsText(qint64 thousandths)
 {
-    const bool negative = thousandths < 0;
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(thousandths) : static_cast<quint64>(thousandths);
-    QString text = QString::number(magnitude / 1000);
-    QString fraction = QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    if (!fraction.isEmpty())
-        text += QLatin1Char('.') + fraction;
-    if (negative && text != QLatin1String("0"))
-        text.prepend(QLatin1Char('-'));
-    return text;
+    // A reading's text has the same form: no trailing zeros, "0" for zero.
+    ElectronicScaleWeightResult asText;
+    asText.weightMicro = thousandths * 1000;
+    return asText.weight();
 }
 
 // ---- set-up ----------------------------------------------------------------------------------------------
@@ -207,7 +200,8 @@ QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::electronicScaleConnec
         co_return;
     const QString port = *scale->com;
     const int baudRate = int(StringExt::toInt(scale->baudRate).value_or(0));
-    co_await ElectronicScaleWeightProvider::instance().setWeightLength(scale->type == QLatin1String("1") ? 7 : 16);
+    const int frameLength = scale->type == QLatin1String("1") ? 7 : 16;
+    co_await ElectronicScaleWeightProvider::instance().setWeightLength(frameLength);
     if (!self || self->_disposed)
         co_return;
     co_await self->_connectWeigh(port, baudRate);

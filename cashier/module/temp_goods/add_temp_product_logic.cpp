@@ -85,7 +85,8 @@ QCoro::Task<> AddTempProductLogic::listGoodsGroup()
 QCoro::Task<> AddTempProductLogic::listGoodsUnit()
 {
     QPointer<AddTempProductLogic> self(this);
-    const std::optional<ListGoodsUnitEntity> reply = co_await NetworkRepository::instance().listGoodsUnit(std::nullopt);
+    const std::optional<qint64> anyUnitType;
+    const std::optional<ListGoodsUnitEntity> reply = co_await NetworkRepository::instance().listGoodsUnit(anyUnitType);
     if (!self || !reply)
         co_return;
     _unitReply = *reply;
@@ -107,8 +108,10 @@ QCoro::Task<> AddTempProductLogic::listGoodsUnit()
 QCoro::Task<> AddTempProductLogic::listStall()
 {
     QPointer<AddTempProductLogic> self(this);
-    const std::optional<ListStallEntity> reply =
-        co_await NetworkRepository::instance().listStall(std::nullopt, QStringList{QStringLiteral("1"), QStringLiteral("2")}, true);
+    // Kitchen and label stalls.
+    const std::optional<QStringList> types = QStringList{QStringLiteral("1"), QStringLiteral("2")};
+    const std::optional<QString> anyType;
+    const std::optional<ListStallEntity> reply = co_await NetworkRepository::instance().listStall(anyType, types, true);
     if (!self)
         co_return;
     _stallList = reply && reply->rows ? *reply->rows : QList<StallInfo>();
@@ -286,8 +289,9 @@ QCoro::Task<> AddTempProductLogic::_editSalePrice()
 {
     QPointer<AddTempProductLogic> self(this);
     const QString current = salePriceText();
-    const std::optional<QString> typed =
-        co_await CashierDialogUtils::showCustomNumDialog(QStringLiteral("1"), current, tempTr("product_price"));
+    const QString mode = QStringLiteral("1");
+    const QString title = tempTr("product_price");
+    const std::optional<QString> typed = co_await CashierDialogUtils::showCustomNumDialog(mode, current, title);
     if (self && typed)
         self->updateSalePriceYuan(*typed);
 }
@@ -296,8 +300,9 @@ QCoro::Task<> AddTempProductLogic::_editSkuNum()
 {
     QPointer<AddTempProductLogic> self(this);
     const QString current = _skuNum;
-    const std::optional<QString> typed =
-        co_await CashierDialogUtils::showCustomNumDialog(QStringLiteral("0"), current, tempTr("buy_num"));
+    const QString mode = QStringLiteral("0");
+    const QString title = tempTr("buy_num");
+    const std::optional<QString> typed = co_await CashierDialogUtils::showCustomNumDialog(mode, current, title);
     if (self && typed)
         self->updateskuNum(*typed);
 }
@@ -364,7 +369,8 @@ QCoro::Task<> AddTempProductLogic::createGoods(bool isFromQuickMeal)
         body["spuType"] = "4";
         body["status"] = "1";
         body["isPrint"] = "1";
-        const std::optional<CreateGoodsEntity> created = co_await NetworkRepository::instance().createGoods(body, true);
+        const std::optional<CreateGoodsEntity> created =
+            co_await NetworkRepository::instance().createGoods(std::move(body), true);
         if (!self)
             co_return;
         if (!created || !created->detail || created->detail->isEmpty()) {

@@ -319,8 +319,10 @@ TEST_F(TempGoodsTest, theNumberDialogThroughItsEntry)
         auto typed = std::make_shared<std::optional<QString>>();
         auto done = std::make_shared<bool>(false);
         [](std::shared_ptr<std::optional<QString>> out, std::shared_ptr<bool> end) -> QCoro::Task<> {
-            *out = co_await CashierDialogUtils::showCustomNumDialog(QStringLiteral("0"), QStringLiteral("1"),
-                                                                    Messages::text(QStringLiteral("buy_num")));
+            const QString mode = QStringLiteral("0");
+            const QString value = QStringLiteral("1");
+            const QString title = Messages::text(QStringLiteral("buy_num"));
+            *out = co_await CashierDialogUtils::showCustomNumDialog(mode, value, title);
             *end = true;
         }(typed, done);
         ASSERT_TRUE(harness->waitFor([&] { return visible("customNumDialog") != nullptr; }));
