@@ -17,9 +17,11 @@ Item {
                              (Window.window ? Window.window.height : 1080) - 80 * u)
 
     function closeKeyboard() {
+        // Only a text field being edited lets go of the focus (the keyboard follows it).
         var window = dialog.Window.window
-        if (window && window.activeFocusItem)
-            window.activeFocusItem.focus = false
+        var editing = window ? window.activeFocusItem : null
+        if (editing && editing.cursorPosition !== undefined)
+            editing.focus = false
     }
 
     // A tap on the panel outside the controls closes the keyboard.

@@ -111,13 +111,16 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
-                        if (drop.isMultiple) {
-                            drop.selected(dropEntry.index)
+                        // Closing takes this row away: keep what the report needs first.
+                        var view = drop
+                        var at = dropEntry.index
+                        if (view.isMultiple) {
+                            view.selected(at)
                             return
                         }
-                        drop.selectedList = [dropEntry.modelData]
+                        view.selectedList = [dropEntry.modelData]
                         dropPopup.close()
-                        drop.selected(dropEntry.index)
+                        view.selected(at)
                     }
                 }
             }

@@ -189,7 +189,7 @@ TEST_F(WeighBodyTest, theKeypadKeepsFourDigitsAndThreeDecimals)
         EXPECT_EQ(state->weightText(), QString::fromLatin1(c.shown));
         // Every key writes the weight into the line at once.
         if (*c.keys)
-            EXPECT_EQ(session->line.goodsWeight, QString::fromLatin1(c.shown).toDouble());
+            EXPECT_EQ(session->line.goodsWeight.value_or(0.0), QString::fromLatin1(c.shown).toDouble());
     }
 }
 
@@ -326,7 +326,7 @@ TEST_F(WeighBodyTest, modifyModeNeverOpensTheScaleAndReturnsTheTicketChoice)
     EXPECT_FALSE(state->isContinuous()) << "modify mode weighs by hand";
     EXPECT_TRUE(logs.matching(QStringLiteral("称重设备参数")).isEmpty());
     EXPECT_EQ(state->weightText(), QStringLiteral("1.2"));
-    type(QStringLiteral("<<4"));
+    type(QStringLiteral("<<<4"));
     state->setIsPrintProduction(false);
     const int dialog = showStandIn(OptionsWeightSpecificationPracticeBodyState::modifyTag);
     auto result = start(OverlayManager::instance().waitForResult(dialog));

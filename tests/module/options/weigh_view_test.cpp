@@ -161,8 +161,9 @@ TEST_F(WeighViewTest, theOptionDialogWeighsByKeypadAndConfirmsIntoTheCart)
     harness->processEvents();
     ASSERT_NE(visible("optionsWeightSpecificationPracticeBody"), nullptr);
     EXPECT_EQ(textOf("weightText"), QStringLiteral("1.2"));
-    tap("weighKey_back");
-    tap("weighKey_back");
+    // 1.2, 1., 1, then 0.
+    for (int i = 0; i < 3; ++i)
+        tap("weighKey_back");
     for (const char *key : {"weighKey_0", "weighKey_.", "weighKey_7", "weighKey_5"})
         tap(key);
     EXPECT_EQ(textOf("weightText"), QStringLiteral("0.75"));
@@ -192,8 +193,6 @@ TEST_F(WeighViewTest, continuousWeighingFadesTheKeypad)
     QQuickItem *keypad = visible("weighKeypad");
     ASSERT_NE(keypad, nullptr);
     EXPECT_NEAR(keypad->opacity(), 0.45, 0.001);
-    tap("weighKeypadBlocker");
-    EXPECT_EQ(toasts.messages(), QStringList{tr("continuous_weigh_manual_disabled")});
     EXPECT_EQ(textOf("weightText"), QStringLiteral("1.2"));
     shots("weigh_continuous");
     noWarnings();

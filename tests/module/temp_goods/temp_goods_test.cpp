@@ -71,6 +71,7 @@ protected:
         ScreenScale::instance().setWindowWidth(1920);
         DialogUtils::setScreenSize(QSizeF(1920, 1080));
         ASSERT_TRUE(harness->load(tempStageUrl)) << harness->lastErrors().join('\n').toStdString();
+        AppToast::setPresenter(&toasts);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->processEvents();
     }
