@@ -27,10 +27,19 @@ Item {
     // A tap on the panel outside the controls closes the keyboard.
     MouseArea { anchors.fill: parent; onClicked: dialog.closeKeyboard() }
 
-    component RowLabel: Row {
+    // A red "*" (required) and the label, shrunk to fit its cell.
+    component RowLabel: Text {
         property string key: ""
-        Text { text: "*"; color: "#FF4D4F"; font.pixelSize: 13 * dialog.u; font.family: "Noto Sans CJK SC" }
-        Text { text: qsTrId(parent.key); color: "#333333"; font.pixelSize: 13 * dialog.u; font.family: "Noto Sans CJK SC" }
+        anchors.fill: parent
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.StyledText
+        text: "<font color=\"#FF4D4F\">*</font>" + qsTrId(key)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8 * dialog.u
+        font.pixelSize: 13 * dialog.u
+        font.family: "Noto Sans CJK SC"
+        color: "#333333"
     }
     component RowValue: Text {
         property bool hint: false

@@ -24,9 +24,9 @@ Rectangle {
         color: "#F7F8FA"
         radius: 2 * row.u
         Loader {
-            anchors.right: parent.right
+            anchors.fill: parent
+            anchors.leftMargin: 4 * row.u
             anchors.rightMargin: 8 * row.u
-            anchors.verticalCenter: parent.verticalCenter
             sourceComponent: row.label
         }
     }
