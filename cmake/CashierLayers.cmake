@@ -101,6 +101,9 @@ set(CASHIER_UNITY_ALONE
   tests/module/staff_permission/staff_permission_view_test.cpp
   tests/module/options/options_dialogs_test.cpp
   tests/module/options/options_view_test.cpp
+  tests/module/options/weigh_body_test.cpp
+  tests/module/options/weigh_view_test.cpp
+  tests/module/temp_goods/temp_goods_test.cpp
   tests/module/operation_panel_widget/order_meal_operation_panel_test.cpp
   tests/pub/entity/record_io_test.cpp
   tests/pub/entity/reply_records_test.cpp

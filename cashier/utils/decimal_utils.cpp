@@ -94,6 +94,24 @@ QString multiplyDecStr(const QString &a, const QString &b)
     return format(result);
 }
 
+qint64 weighedAmountFen(const QString &quantity, qint64 priceFen)
+{
+    if (!parse(quantity))
+        return 0;
+    const QString product = multiplyDecStr(quantity, QString::number(priceFen));
+    // The product is canonical: an optional "-", digits, then the fraction that is cut off.
+    const qsizetype point = product.indexOf(u'.');
+    return (point < 0 ? product : product.left(point)).toLongLong();
+}
+
+QString shortestDecimalText(double value)
+{
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (text == QStringLiteral("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
 QString decimalSubtract(double yuan)
 {
     return multiplyDecStr(QString::number(yuan, 'g', QLocale::FloatingPointShortest), QStringLiteral("100"));

@@ -16,6 +16,14 @@ QString decimalSubtract(double yuan);
 // The fen amount divided by 100, exactly, then read as a real number.
 double decimalDivide(qint64 fen);
 
+// What a decimal quantity (a weight in its sale unit) costs at a unit price in fen: the exact
+// product cut toward zero to whole fen; 0 when the quantity is not a number. The weighing panel and
+// the cart line both price a weight through it, so they never disagree.
+qint64 weighedAmountFen(const QString &quantity, qint64 priceFen);
+// The shortest decimal text that reads back as `value`, never in exponent form: 0.755 -> "0.755",
+// 2.0 -> "2", 1e-7 -> "0.0000001".
+QString shortestDecimalText(double value);
+
 // A typed yuan amount ("12.3", "0.", "005", " 8 ") in fen, digits after the second decimal cut
 // off. None when the text is not plain digits with at most one point (signs, exponents, "." and the
 // empty text are not amounts) or when it does not fit in fen.

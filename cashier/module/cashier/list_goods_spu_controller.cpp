@@ -8,6 +8,7 @@
 #include "module/cashier/label_selector_logic.h"
 #include "module/config/goods_util.h"
 #include "module/config/init_goods_detail.h"
+#include "module/temp_goods/cashier_dialog_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
@@ -375,11 +376,7 @@ void ListGoodsSpuController::addTempCommodity(int pageIndex)
     const GoodsSpuTotal &g = group->group;
     const QString name = g.languageGroupName && !g.languageGroupName->isEmpty() ? *g.languageGroupName
                                                                                 : textOrEmpty(g.groupName);
-    // The temporary goods dialog belongs to the option dialogs that come later; its entry is not
-    // there yet.
-    LogWork::writeLog(QStringLiteral("临时菜弹窗未就绪: ") + textOrEmpty(g.groupId) + QStringLiteral(" ") + name +
-                          QStringLiteral(" ") + textOrEmpty(g.groupType),
-                      LogErrorType::logic);
+    CashierDialogUtils::showAddTempProductDialog(textOrEmpty(g.groupId), name, textOrEmpty(g.groupType));
 }
 
 // ---- the goods catalogue editor ----

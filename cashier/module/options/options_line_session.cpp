@@ -132,6 +132,9 @@ SubGoodsInfo *OptionsLineSession::item()
 void OptionsLineSession::commit()
 {
     Q_EMIT changed();
+    // A weighed line goes back as the dialog's result once its weight is confirmed.
+    if (body() == Body::weigh)
+        return;
     OptionsCarts::handOver(line, _isFromQuickMeal);
 }
 

@@ -93,7 +93,8 @@ public:
     // The set-meal item being edited (item mode), null otherwise or when the index lies outside.
     SubGoodsInfo *item();
 
-    // After a change: redraw, then hand the line to its cart.
+    // After a change: redraw, then hand the line to its cart (a weighed line only redraws: it goes
+    // back as the dialog's result).
     void commit();
 
     // The missing required choices of the line and, in item mode, of the item: the toast key

@@ -11,6 +11,7 @@
 #include "module/cart_dialogs/return_dishes_dialog_logic.h"
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
 #include "module/take_order/take_order_logic.h"
+#include "module/temp_goods/add_temp_product_logic.h"
 #include "module/member/member_password_logic.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
@@ -41,4 +42,6 @@ void GetLogicFactories::registerAll()
     GoodsInfoChangeList::registerType();
     MemberPasswordLogic::registerType();
     OrderMealOperationPanelLogic::registerType();
+    // The temporary goods dialog's controller (put by its entry).
+    AddTempProductLogic::registerType();
 }

@@ -21,3 +21,9 @@ void SelectedMenuController::reset()
     if (_menu)
         QMetaObject::invokeMethod(_menu, "resetText");
 }
+
+void SelectedMenuController::setSelectedListText(const QStringList &texts)
+{
+    if (_menu)
+        _menu->setProperty("selectedList", texts);
+}

@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QStringList>
 
-// The remote control of a SelectedMenu: the page's controller sets or resets the shown text of
-// the menu it is attached to. A later menu with the same controller takes it over; it is never
+// The remote control of a SelectedMenu or a SelectedItemDropView: the page's controller sets or
+// resets the shown text of the menu it is attached to, or replaces the checked texts of the
+// drop-down. A later menu with the same controller takes it over; it is never
 // detached, and does nothing while no menu is attached (or after its menu is gone).
 class SelectedMenuController : public QObject {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
 
     Q_INVOKABLE void setSelectedText(const QString &text);
     Q_INVOKABLE void reset();
+    // The drop-down's checked texts become `texts` (the view has the property "selectedList").
+    Q_INVOKABLE void setSelectedListText(const QStringList &texts);
 
 Q_SIGNALS:
     void attachedChanged();

@@ -9,6 +9,7 @@
 #include "fake_clock.h"
 #include "log_capture.h"
 #include "pty_pair.h"
+#include "scale_frames.h"
 #include "pub/event/event_bus_util.h"
 #include "utils/deployment_config.h"
 
@@ -26,13 +27,7 @@ QByteArray scaleBytes(std::initializer_list<int> values)
     return out;
 }
 
-// A 16-byte frame: SOH STX <status> <10 bytes of body> ETX EOT <check>.
-QByteArray frame16(char status, const char *body10)
-{
-    QByteArray f;
-    f.append('\x01').append('\x02').append(status).append(body10, 10).append('\x03').append('\x04').append('x');
-    return f;
-}
+QByteArray frame16(char status, const char *body10) { return scaleFrame16(status, body10); }
 
 class ScaleFilterTest : public ::testing::Test {
 protected:

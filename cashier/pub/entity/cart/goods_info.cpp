@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/cart/cart_record_hooks.h"
+#include "utils/decimal_utils.h"
 
 #include <QSet>
 
@@ -145,9 +146,11 @@ qint64 GoodsInfo::getShowPrice() const
             return *statisticGoods->allOriginalPriceSum;
         return statisticGoods->allShowPriceSum.value_or(0);
     }
-    // A weighed line is priced by its weight alone (cut toward zero), whatever its quantity.
+    // A weighed line is priced by its weight alone (the exact product cut toward zero), whatever its
+    // quantity.
     if (spuType == QLatin1String("2"))
-        return getAttachPrice(attachList) + qint64(double(price.value_or(0)) * goodsWeight.value_or(0.0))
+        return getAttachPrice(attachList)
+               + weighedAmountFen(shortestDecimalText(goodsWeight.value_or(0.0)), price.value_or(0))
                + getMethodPrice(methodList);
     if (!num)
         return 0;
