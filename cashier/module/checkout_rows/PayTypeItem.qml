@@ -33,7 +33,7 @@ Rectangle {
             anchors.fill: parent
             name: rules.iconName
             size: 48
-            u: width / 48
+            u: iconBox.width / 48
         }
         Rectangle {
             visible: rules.customIcon

@@ -261,8 +261,9 @@ TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
     };
     EXPECT_DOUBLE_EQ(amountX(cashRow), amountX(memberRow));
     for (QQuickItem *arrow : harness->findAll(QStringLiteral("billDetailArrow")))
-        if (cashRow->isAncestorOf(arrow))
+        if (cashRow->isAncestorOf(arrow)) {
             EXPECT_EQ(arrow->opacity(), 0.0);
+        }
 
     // A tap on the caption unfolds the two balance parts; a rebuilt bill keeps them unfolded.
     QQuickItem *captionArea = nullptr;
@@ -307,8 +308,9 @@ TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
             EXPECT_NEAR(at.y(), centre.y(), 1.0);
         }
     for (QQuickItem *action : harness->findAll(QStringLiteral("billDetailAction")))
-        if (cashRow->isAncestorOf(action))
+        if (cashRow->isAncestorOf(action)) {
             ASSERT_TRUE(harness->click(action));
+        }
     harness->processEvents();
     EXPECT_EQ(root->property("plainActions").toInt(), 1);
 
