@@ -27,7 +27,7 @@ OptionsPanelFrame {
             id: content
             width: parent.width
             topPadding: ScreenScale.w(12)
-            spacing: ScreenScale.w(16)
+            spacing: ScreenScale.w(12)
             Text {
                 objectName: "giveOrdered"
                 text: rules.orderedText
@@ -79,7 +79,7 @@ OptionsPanelFrame {
             }
             MyGiveKeyboard {
                 width: parent.width
-                height: ScreenScale.w(196)
+                height: ScreenScale.w(150)
                 onKeyDown: (event) => rules.keyDown(event)
             }
             DiscountsReason {

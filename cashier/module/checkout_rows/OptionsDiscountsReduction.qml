@@ -7,7 +7,7 @@ Column {
     objectName: "optionsDiscountsReduction"
     required property OptionsDiscountsReductionState rules
 
-    spacing: ScreenScale.w(16)
+    spacing: ScreenScale.w(12)
     DiscountsPreferential {
         width: tab.width
         hint: tab.rules.text === ""
@@ -15,7 +15,7 @@ Column {
     }
     MyReductionKeyboard {
         width: tab.width
-        height: ScreenScale.w(196)
+        height: ScreenScale.w(150)
         onKeyDown: (event) => tab.rules.keyDown(event)
     }
     DiscountsReason {

@@ -15,6 +15,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/take_order/take_order_logic.h"
+#include "pub/ext/money_unit.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/widget/dialog/overlay_manager.h"
 
@@ -85,6 +86,8 @@ protected:
         PipelineTest::SetUp();
         Messages::install();
         MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+        // Amounts with two decimals, as a shop without the trimmed money unit shows them.
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         AppNavigator::instance().start(QStringLiteral("/"));
         // As at program start: the factories, the held-order seam and the initial binding.
         AppServiceHooks::install();
@@ -95,6 +98,7 @@ protected:
     {
         OverlayManager::instance().closeAll();
         TakeOrderLogic::clearCounter(&payFirst);
+        MoneyUnit::setAutoMoneyUnitProvider({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PipelineTest::TearDown();
     }

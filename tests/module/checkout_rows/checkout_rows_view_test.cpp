@@ -146,6 +146,8 @@ protected:
         const bool loaded = qml ? harness->loadData(*qml, QUrl(QStringLiteral("qrc:/Cashier/checkout_rows_test.qml")))
                                 : harness->load(rowsStageUrl);
         ASSERT_TRUE(loaded) << harness->lastErrors().join('\n').toStdString();
+        // The stage puts the real toast overlay in; the recorder takes the toasts back.
+        AppToast::setPresenter(&toasts);
         harness->processEvents();
     }
     // Opens a panel the way the counter's operation panel does: attached to the right of it.
@@ -160,7 +162,10 @@ protected:
         options.maskColor = QStringLiteral("#00000000");
         options.target = QRectF(0, 56 * 1920.0 / 1080, 1920 - 724 * 1920.0 / 1080, 1080 - 56 * 1920.0 / 1080);
         panelId = OverlayManager::instance().show(DialogUtils::viewUrl(QString::fromLatin1(view)), properties, options);
-        ASSERT_TRUE(harness->waitFor([&] { return visible(view) != nullptr; })) << view;
+        // The view's object name is its file name with a small first letter.
+        QByteArray name(view);
+        name[0] = char(QChar::toLower(name[0]));
+        ASSERT_TRUE(harness->waitFor([&] { return visible(name.constData()) != nullptr; })) << view;
     }
     QQuickItem *visible(const char *name) const
     {
@@ -205,19 +210,19 @@ protected:
         MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
         harness->processEvents();
     }
-    std::optional<QVariant> panelResult()
+    // Waits in the background for the open panel's result (kept in `result`).
+    void watchPanelResult()
     {
-        std::optional<QVariant> out;
-        [](int id, std::optional<QVariant> *result, bool *done) -> QCoro::Task<> {
-            *result = co_await OverlayManager::instance().waitForResult(id);
+        [](int id, std::optional<QVariant> *out, bool *done) -> QCoro::Task<> {
+            *out = co_await OverlayManager::instance().waitForResult(id);
             *done = true;
-        }(panelId, &out, &resultDone);
-        return out;
+        }(panelId, &result, &resultDone);
     }
 
     std::unique_ptr<QmlHarness> harness;
     TempHome home;
     int panelId = 0;
+    std::optional<QVariant> result;
     bool resultDone = false;
 };
 
@@ -330,8 +335,7 @@ TEST_F(CheckoutRowsViewTest, theLineDiscountPanelComposesTheManualDiscount)
     loadHarness(nullptr);
     GoodsInfo line = checkoutRowsLine(QStringLiteral("牛肉面 Beef noodles"), 2, 1250);
     openPanel("OptionsDiscounts", {{QStringLiteral("goodsInfo"), QVariant::fromValue(line)}});
-    const std::optional<QVariant> unused = panelResult();
-    Q_UNUSED(unused)
+    watchPanelResult();
     EXPECT_EQ(textOf("optionsTitle"), QStringLiteral("牛肉面 Beef noodles"));
     EXPECT_EQ(textOf("discountsPreferentialText"), tr("discountHint"));
     tap("discountKey_8");
@@ -351,6 +355,10 @@ TEST_F(CheckoutRowsViewTest, theLineDiscountPanelComposesTheManualDiscount)
     shots("discounts_amount");
     tap("discountsConfirm");
     ASSERT_TRUE(harness->waitFor([&] { return resultDone; }));
+    ASSERT_TRUE(result && result->metaType() == QMetaType::fromType<GoodsInfo>());
+    const GoodsInfo reduced = result->value<GoodsInfo>();
+    EXPECT_EQ(reduced.cashierGoodsDiscount->discountType, QStringLiteral("7"));
+    EXPECT_EQ(reduced.cashierGoodsDiscount->goodsReduceAmt, 2500);
 }
 
 TEST_F(CheckoutRowsViewTest, theGivePanelAndItsReasons)
