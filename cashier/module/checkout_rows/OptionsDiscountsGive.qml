@@ -30,7 +30,8 @@ OptionsPanelFrame {
             spacing: ScreenScale.w(12)
             Text {
                 objectName: "giveOrdered"
-                text: rules.orderedText
+                // Read again on a language change.
+                text: qsTrId("xItemsHaveBeenOrdered").replace("%s", rules.lineNum)
                 color: "#999999"
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(13)

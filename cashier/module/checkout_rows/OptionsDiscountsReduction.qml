@@ -11,7 +11,7 @@ Column {
     DiscountsPreferential {
         width: tab.width
         hint: tab.rules.text === ""
-        display: tab.rules.display
+        display: tab.rules.text === "" ? qsTrId("reductionHint") : tab.rules.display
     }
     MyReductionKeyboard {
         width: tab.width

@@ -86,11 +86,11 @@ protected:
         PipelineTest::SetUp();
         Messages::install();
         MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
-        // Amounts with two decimals, as a shop without the trimmed money unit shows them.
-        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         AppNavigator::instance().start(QStringLiteral("/"));
         // As at program start: the factories, the held-order seam and the initial binding.
         AppServiceHooks::install();
+        // Amounts with two decimals, as a shop without the trimmed money unit shows them.
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         GetControllerUtil::initGetController();
         TakeOrderLogic::setCounter(&payFirst);
     }

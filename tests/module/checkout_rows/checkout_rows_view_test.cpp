@@ -413,7 +413,7 @@ TEST_F(CheckoutRowsViewTest, theHeldOrderPanelRetrievesTheSelectedOrder)
     loadHarness(nullptr);
     openPanel("OptionsReceipt");
     EXPECT_EQ(textOf("optionsTitle"), tr("retrieveOrder"));
-    ASSERT_NE(visible("receiptCard1"), nullptr);
+    ASSERT_TRUE(harness->waitFor([&] { return visible("receiptCard1") != nullptr; }));
     EXPECT_EQ(textOf("receiptLineName"), QStringLiteral("牛肉面 Beef noodles"));
     EXPECT_EQ(textOf("receiptLineAmount"), QStringLiteral("￥25.00"));
     shots("held_orders");
