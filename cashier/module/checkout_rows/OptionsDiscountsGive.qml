@@ -31,7 +31,7 @@ OptionsPanelFrame {
             Text {
                 objectName: "giveOrdered"
                 // Read again on a language change.
-                text: qsTrId("xItemsHaveBeenOrdered").replace("%s", rules.lineNum)
+                text: { MessagesController.languageCode; return rules.orderedText }
                 color: "#999999"
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(13)

@@ -107,7 +107,7 @@ protected:
 class OptionsDiscountsGiveState : public DiscountDialogState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 lineNum READ lineNum NOTIFY changed)
+    Q_PROPERTY(QString orderedText READ orderedText NOTIFY changed)
 public:
     static constexpr const char *tag = "OptionsDiscountsGive";
     using DiscountDialogState::DiscountDialogState;
