@@ -17,7 +17,7 @@ Column {
         id: dialogState
         onChosen: (text) => root.reasonChosen(text)
     }
-    readonly property bool _isPreset: root.reasons.indexOf(root.reason) >= 0
+    readonly property bool _isPreset: !dialogState.custom(root.reason, root.reasons)
 
     Row {
         spacing: ScreenScale.w(2)
@@ -48,7 +48,8 @@ Column {
     Rectangle {
         id: custom
         objectName: "discountsReasonCustom"
-        width: root.width
+        // The empty box takes 164 of 261 parts of the width; a typed reason the whole width.
+        width: root._isPreset ? root.width * 164 / 261 : root.width
         height: ScreenScale.w(36)
         radius: ScreenScale.w(4)
         color: root._isPreset ? "#FFFFFF" : "#EAF3FF"

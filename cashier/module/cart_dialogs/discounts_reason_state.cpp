@@ -6,6 +6,11 @@
 #include <QPointer>
 #include <QQuickItem>
 
+bool DiscountsReasonState::isCustom(const QString &reason, const QStringList &presets)
+{
+    return !reason.isEmpty() && !presets.contains(reason);
+}
+
 void DiscountsReasonState::askCustomReason(QQuickItem *anchor, bool centred)
 {
     [](QPointer<DiscountsReasonState> self, QPointer<QQuickItem> item, bool centre) -> QCoro::Task<> {

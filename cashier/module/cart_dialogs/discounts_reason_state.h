@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
 
 class QQuickItem;
 
@@ -14,6 +15,11 @@ class DiscountsReasonState : public QObject {
     QML_ELEMENT
 public:
     using QObject::QObject;
+
+    // Whether `reason` is one of the cashier's own: it matches none of the preset texts. No
+    // reason at all is not one (the chooser then offers the box to type one).
+    static bool isCustom(const QString &reason, const QStringList &presets);
+    Q_INVOKABLE bool custom(const QString &reason, const QStringList &presets) const { return isCustom(reason, presets); }
 
     // Opens the remark dialog on `anchor` (centred on it, or above it); a non-empty text it
     // returns is reported through chosen.

@@ -5,6 +5,7 @@
 // every change is reported to the dialog that holds it.
 
 #include "pub/entity/shop_config/remark_list_entity.h"
+#include "pub/widget/dialog/pay/discounts_reason.h"
 
 #include <QList>
 #include <QObject>
@@ -13,11 +14,6 @@
 
 #include <functional>
 
-// One reason chip.
-struct DiscountsReason {
-    QString title;
-    bool isSelect = false;
-};
 
 class RefundReasonState : public QObject {
     Q_OBJECT

@@ -1,0 +1,132 @@
+import QtQuick
+import Cashier
+
+// A bill line: caption (with a fold arrow), amount and an optional action, in 220 : 74 : 58. A
+// member-balance payment ("6") unfolds on a tap into its recharged and gifted parts; the flag is
+// kept in the payment row handed in as payRow. The owner handles onAction, or onActionAt to get
+// the position where the finger last went down on the action.
+BillDetailItemBase {
+    id: row
+    objectName: "billDetailItem"
+
+    property string amountText: ""
+    property string actionText: ""
+    // A TextStyle; orange when absent.
+    property var actionStyle: undefined
+    readonly property color _actionColor: actionStyle && actionStyle.hasColor ? actionStyle.color : "#FF8E3D"
+    readonly property real _unit: width / (220 + 74 + 58)
+
+    implicitWidth: ScreenScale.w(352)
+    implicitHeight: content.height
+
+    Column {
+        id: content
+        width: row.width
+        Item {
+            width: parent.width
+            height: Math.max(caption.implicitHeight, ScreenScale.w(28))
+            Item {
+                id: captionArea
+                objectName: "billDetailCaptionArea"
+                width: row._unit * 220
+                height: parent.height
+                Text {
+                    id: caption
+                    objectName: "billDetailCaption"
+                    width: Math.min(implicitWidth, captionArea.width - arrow.width - ScreenScale.w(4))
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.payName
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    color: "#333333"
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(13)
+                }
+                Text {
+                    id: arrow
+                    objectName: "billDetailArrow"
+                    anchors { left: caption.right; leftMargin: ScreenScale.w(4); verticalCenter: parent.verticalCenter }
+                    // Kept in place on every line, so the columns of all lines meet.
+                    opacity: row.foldable ? 1 : 0
+                    text: row.unfolded ? "\u25B4" : "\u25BE"
+                    color: "#999999"
+                    font.pixelSize: ScreenScale.w(13)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: row.tapCaption()
+                }
+            }
+            Text {
+                objectName: "billDetailAmount"
+                x: row._unit * 220
+                width: row._unit * 74
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignRight
+                text: row.amountText
+                maximumLineCount: 1
+                elide: Text.ElideLeft
+                color: "#333333"
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+            }
+            Text {
+                id: actionCaption
+                objectName: "billDetailAction"
+                visible: row.actionText !== ""
+                x: row._unit * (220 + 74)
+                width: row._unit * 58
+                horizontalAlignment: Text.AlignRight
+                text: row.actionText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: row._actionColor
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: (mouse) => row.pressAction(actionCaption.mapToGlobal(mouse.x, mouse.y))
+                    onClicked: row.tapAction()
+                }
+            }
+        }
+        Repeater {
+            model: row.foldable && row.unfolded ? [
+                { key: "actual_balance_pay", amount: row.actualAmountText },
+                { key: "gift_balance_pay", amount: row.giftAmountText }
+            ] : []
+            delegate: Item {
+                id: part
+                required property var modelData
+                required property int index
+                objectName: "billDetailPart" + index
+                width: content.width
+                height: ScreenScale.w(24)
+                readonly property real _partUnit: (row._unit * (220 + 74)) / (165 + 74)
+                Text {
+                    objectName: "billDetailPartCaption"
+                    x: ScreenScale.w(12)
+                    width: part._partUnit * 165 - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId(part.modelData.key)
+                    elide: Text.ElideRight
+                    color: "#999999"
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(12)
+                }
+                Text {
+                    objectName: "billDetailPartAmount"
+                    x: part._partUnit * 165
+                    width: part._partUnit * 74
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
+                    text: part.modelData.amount
+                    color: "#999999"
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(12)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Cashier
+
+// One fee of a bill: its caption and amount, in 165 : 74.
+Item {
+    id: row
+    objectName: "billFeeDetailItem"
+
+    property string title: ""
+    property string amountText: ""
+    readonly property real _unit: width / (165 + 74)
+
+    implicitWidth: ScreenScale.w(352)
+    implicitHeight: ScreenScale.w(24)
+
+    Text {
+        objectName: "billFeeTitle"
+        width: row._unit * 165
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.title
+        elide: Text.ElideRight
+        color: "#666666"
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+    }
+    Text {
+        objectName: "billFeeAmount"
+        x: row._unit * 165
+        width: row._unit * 74
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignRight
+        text: row.amountText
+        color: "#666666"
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+    }
+}

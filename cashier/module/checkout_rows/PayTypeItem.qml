@@ -1,0 +1,75 @@
+import QtQuick
+import Cashier
+
+// One payment-method tile: a rounded square in the method's colour with its icon and its name
+// under it; a tap anywhere runs onTap. payTypeInfo is the shop's PayTypeInfo.
+Rectangle {
+    id: tile
+    objectName: "payTypeItem"
+
+    property var payTypeInfo
+    signal tap()
+    readonly property alias tileState: rules
+
+    PayTypeItemState {
+        id: rules
+        payTypeInfo: tile.payTypeInfo
+    }
+
+    implicitWidth: ScreenScale.w(96)
+    implicitHeight: ScreenScale.w(96)
+    radius: ScreenScale.w(8)
+    color: rules.tileColor
+    border.width: 1
+    border.color: "#E5E6EB"
+
+    Item {
+        id: iconBox
+        objectName: "payTypeIcon"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.12 }
+        width: parent.width * 0.46
+        height: width
+        AppIcon {
+            anchors.fill: parent
+            name: rules.iconName
+            size: 48
+            u: iconBox.width / 48
+        }
+        Rectangle {
+            visible: rules.customIcon
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.height * 0.3
+            color: "#66000000"
+            Text {
+                objectName: "payTypeIconCaption"
+                anchors.fill: parent
+                anchors.leftMargin: 2
+                anchors.rightMargin: 2
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: rules.iconCaption
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: "#FFFFFF"
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: Math.max(1, height * 0.7)
+            }
+        }
+    }
+    Text {
+        objectName: "payTypeName"
+        anchors { left: parent.left; right: parent.right; top: iconBox.bottom; topMargin: parent.height * 0.04; margins: ScreenScale.w(4) }
+        horizontalAlignment: Text.AlignHCenter
+        text: rules.paymentName
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        color: Qt.colorEqual(rules.tileColor, "#FFFFFF") ? "#333333" : "#FFFFFF"
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: tile.tap()
+    }
+}

@@ -1,0 +1,428 @@
+// The bill rows, pay-method tiles, discount and give panels and the held-order panel drawn
+// offscreen at 1920 x 1080, driven by taps; any QML warning fails a test. References in zh_CN and
+// en_US under tests/data/module/checkout_rows/.
+
+#include "checkout_rows_fixture.h"
+
+#include "module/checkout_rows/options_receipt_state.h"
+#include "net/local/sp_manager.h"
+#include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/dialog_handle.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "qml/qml_harness.h"
+#include "screenshot.h"
+#include "temp_home.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+const QUrl rowsStageUrl = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"));
+
+// A bill with every row kind beside the tiles of every pay type, as a checkout screen lays them.
+const QByteArray billQml = R"(
+import QtQuick
+import Cashier
+Item {
+    id: root
+    width: 1920
+    height: 1080
+    property var memberRow
+    property var pointsRow
+    property var methods: []
+    property bool memberShown: true
+    property var lastAt: undefined
+    property int plainActions: 0
+    Rectangle { anchors.fill: parent; color: "#F5F6F7" }
+    Rectangle {
+        x: 40; y: 40
+        width: bill.width + 48
+        height: bill.height + 48
+        color: "#FFFFFF"
+        radius: 8
+        Column {
+            id: bill
+            x: 24; y: 24
+            width: ScreenScale.w(352)
+            spacing: ScreenScale.w(8)
+            BillDetailItem { width: bill.width; title: qsTrId("originalPrice"); amountText: "￥128.00" }
+            BillDetailFavourableItem { width: bill.width; title: "满100减10"; amountText: "-￥10.00"; actionText: qsTrId("cheXiao") }
+            BillDetailFavourableItem { width: bill.width; title: "会员价"; amountText: "-￥6.00" }
+            BillFeeDetailItem { width: bill.width; title: qsTrId("packingFee"); amountText: "￥2.00" }
+            BillDetailItem {
+                objectName: "receivableRow"
+                width: bill.width
+                title: qsTrId("receivable")
+                amountText: "￥114.00"
+                actionText: qsTrId("eraseZero")
+                onActionAt: (context, position) => root.lastAt = position
+                onAction: root.plainActions++
+            }
+            BillDetailItem {
+                objectName: "cashRow"
+                width: bill.width
+                title: "现金 Cash"
+                amountText: "￥50.00"
+                actionText: qsTrId("cheXiao")
+                onAction: root.plainActions++
+            }
+            Loader {
+                width: bill.width
+                active: root.memberShown
+                sourceComponent: Component {
+                    BillDetailItem {
+                        objectName: "memberRow"
+                        title: "储值卡 Stored card"
+                        payType: "6"
+                        payRow: root.memberRow
+                        actualAmount: 1200
+                        giftAmount: 300
+                        amountText: "￥15.00"
+                        actionText: qsTrId("cheXiao")
+                    }
+                }
+            }
+            BillDetailItem { objectName: "pointsRow"; width: bill.width; title: "积分"; payType: "s"; payRow: root.pointsRow; amountText: "￥4.50" }
+            BillDetailNonFinalStateItem { width: bill.width; title: "微信支付 WeChat"; amountText: "44.50"; actionText: qsTrId("cheXiao") }
+        }
+    }
+    Grid {
+        x: 800; y: 40
+        columns: 5
+        spacing: ScreenScale.w(12)
+        Repeater {
+            model: root.methods
+            delegate: PayTypeItem {
+                required property var modelData
+                required property int index
+                objectName: "tile" + index
+                payTypeInfo: modelData
+            }
+        }
+    }
+}
+)";
+
+PayTypeInfo tileMethod(const char *type, const char *name, std::optional<QString> color = std::nullopt,
+                       const char *source = nullptr)
+{
+    PayTypeInfo info;
+    info.paymentType = QString::fromLatin1(type);
+    info.paymentName = QString::fromUtf8(name);
+    info.color = color;
+    if (source)
+        info.source = QString::fromLatin1(source);
+    return info;
+}
+
+class CheckoutRowsViewTest : public CheckoutRowsTest {
+protected:
+    void SetUp() override
+    {
+        CheckoutRowsTest::SetUp();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        DialogUtils::setScreenSize(QSizeF(1920, 1080));
+        ScreenScale::instance().setWindowWidth(1920);
+    }
+    void TearDown() override
+    {
+        OverlayManager::instance().closeAll();
+        if (harness) {
+            harness->processEvents();
+            for (const QString &w : harness->warnings())
+                ADD_FAILURE() << w.toStdString();
+            harness->takeWarnings();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        harness.reset();
+        CheckoutRowsTest::TearDown();
+    }
+    void loadHarness(const QByteArray *qml)
+    {
+        harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        const bool loaded = qml ? harness->loadData(*qml, QUrl(QStringLiteral("qrc:/Cashier/checkout_rows_test.qml")))
+                                : harness->load(rowsStageUrl);
+        ASSERT_TRUE(loaded) << harness->lastErrors().join('\n').toStdString();
+        // The stage puts the real toast overlay in; the recorder takes the toasts back.
+        AppToast::setPresenter(&toasts);
+        harness->processEvents();
+    }
+    // Opens a panel the way the counter's operation panel does: attached to the right of it.
+    void openPanel(const char *view, QVariantMap properties = {})
+    {
+        OverlayOptions options;
+        options.attached = true;
+        options.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        options.tag = QString::fromLatin1(view);
+        options.passThrough = true;
+        options.onlyOne = true;
+        options.maskColor = QStringLiteral("#00000000");
+        options.target = QRectF(0, 56 * 1920.0 / 1080, 1920 - 724 * 1920.0 / 1080, 1080 - 56 * 1920.0 / 1080);
+        panelId = OverlayManager::instance().show(DialogUtils::viewUrl(QString::fromLatin1(view)), properties, options);
+        // The view's object name is its file name with a small first letter.
+        QByteArray name(view);
+        name[0] = char(QChar::toLower(name[0]));
+        ASSERT_TRUE(harness->waitFor([&] { return visible(name.constData()) != nullptr; })) << view;
+    }
+    QQuickItem *visible(const char *name) const
+    {
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
+            if (item->isVisible() && item->width() > 0)
+                return item;
+        return nullptr;
+    }
+    void tap(const char *name)
+    {
+        QQuickItem *item = visible(name);
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(harness->click(item)) << name;
+        harness->processEvents();
+    }
+    QString textOf(const char *name) const
+    {
+        QQuickItem *item = visible(name);
+        return item ? item->property("text").toString() : QStringLiteral("<missing>");
+    }
+    QString textIn(QQuickItem *scope, const char *name) const
+    {
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
+            if (item->isVisible() && scope->isAncestorOf(item))
+                return item->property("text").toString();
+        return QStringLiteral("<missing>");
+    }
+    void shots(const char *name)
+    {
+        for (const auto &[lang, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+            MessagesController::instance().applyLocale(QString::fromLatin1(lang), QString::fromLatin1(country));
+            harness->processEvents();
+            QTest::qWait(30);
+            harness->processEvents();
+            EXPECT_TRUE(Screenshot::compare(harness->grab(),
+                                            QStringLiteral("module/checkout_rows/%1_%2_%3.png")
+                                                .arg(QString::fromLatin1(name), QString::fromLatin1(lang),
+                                                     QString::fromLatin1(country)),
+                                            0.02))
+                << name << " " << lang;
+        }
+        MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+        harness->processEvents();
+    }
+    // Waits in the background for the open panel's result (kept in `result`).
+    void watchPanelResult()
+    {
+        [](int id, std::optional<QVariant> *out, bool *done) -> QCoro::Task<> {
+            *out = co_await OverlayManager::instance().waitForResult(id);
+            *done = true;
+        }(panelId, &result, &resultDone);
+    }
+
+    std::unique_ptr<QmlHarness> harness;
+    TempHome home;
+    int panelId = 0;
+    std::optional<QVariant> result;
+    bool resultDone = false;
+};
+
+} // namespace
+
+TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
+{
+    PayRowsInfo member;
+    member.payType = QStringLiteral("6");
+    PayRowsInfo points;
+    points.payType = QStringLiteral("s");
+    points.score = 450;
+    QVariantList methods;
+    for (const PayTypeInfo &info :
+         {tileMethod("1", "现金"), tileMethod("2", "扫码支付"), tileMethod("3", "会员支付"), tileMethod("5", "美团券"),
+          tileMethod("6", "抖音券"), tileMethod("7", "快手券"), tileMethod("8", "挂账"), tileMethod("10", "EMS"),
+          tileMethod("12", "定金"), tileMethod("13", "淘宝券"), tileMethod("14", "支付宝券"), tileMethod("4", "银行卡"),
+          tileMethod("1", "员工餐", std::nullopt, "1"), tileMethod("2", "饭卡", QStringLiteral("05CDAA")),
+          tileMethod("2", "礼品卡", QStringLiteral("#05CDAA"))})
+        methods << QVariant::fromValue(info);
+    loadHarness(&billQml);
+    QObject *root = harness->rootObject();
+    root->setProperty("memberRow", QVariant::fromValue(&member));
+    root->setProperty("pointsRow", QVariant::fromValue(&points));
+    root->setProperty("methods", methods);
+    harness->processEvents();
+
+    QQuickItem *memberRow = visible("memberRow");
+    ASSERT_NE(memberRow, nullptr);
+    EXPECT_EQ(textIn(memberRow, "billDetailCaption"), tr("member_balance"));
+    QQuickItem *pointsRow = visible("pointsRow");
+    EXPECT_EQ(textIn(pointsRow, "billDetailCaption"), tr("member_scroe").replace(QStringLiteral("%s"), QStringLiteral("450")));
+
+    // The cash line's invisible arrow keeps its amount column where the member line has it.
+    QQuickItem *cashRow = visible("cashRow");
+    auto amountX = [&](QQuickItem *row) {
+        for (QQuickItem *item : harness->findAll(QStringLiteral("billDetailAmount")))
+            if (row->isAncestorOf(item))
+                return item->mapToScene(QPointF(item->width(), 0)).x();
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(amountX(cashRow), amountX(memberRow));
+    for (QQuickItem *arrow : harness->findAll(QStringLiteral("billDetailArrow")))
+        if (cashRow->isAncestorOf(arrow)) {
+            EXPECT_EQ(arrow->opacity(), 0.0);
+        }
+
+    // A tap on the caption unfolds the two balance parts; a rebuilt bill keeps them unfolded.
+    QQuickItem *captionArea = nullptr;
+    for (QQuickItem *item : harness->findAll(QStringLiteral("billDetailCaptionArea")))
+        if (memberRow->isAncestorOf(item))
+            captionArea = item;
+    ASSERT_TRUE(harness->click(captionArea));
+    harness->processEvents();
+    EXPECT_EQ(member.showMemberPayDetail, true);
+    root->setProperty("memberShown", false);
+    harness->processEvents();
+    root->setProperty("memberShown", true);
+    harness->processEvents();
+    memberRow = visible("memberRow");
+    ASSERT_NE(memberRow, nullptr);
+    EXPECT_EQ(textIn(memberRow, "billDetailPartCaption"), tr("actual_balance_pay"));
+    QStringList parts;
+    for (QQuickItem *item : harness->findAll(QStringLiteral("billDetailPartAmount")))
+        if (memberRow->isAncestorOf(item))
+            parts << item->property("text").toString();
+    EXPECT_EQ(parts, (QStringList{QStringLiteral("￥ 12.00"), QStringLiteral("￥ 3.00")}));
+    ASSERT_TRUE(harness->click(captionArea = [&] {
+        for (QQuickItem *item : harness->findAll(QStringLiteral("billDetailCaptionArea")))
+            if (memberRow->isAncestorOf(item))
+                return item;
+        return static_cast<QQuickItem *>(nullptr);
+    }()));
+    harness->processEvents();
+    ASSERT_TRUE(harness->click(captionArea));
+    harness->processEvents();
+    EXPECT_EQ(member.showMemberPayDetail, true);
+
+    // With onActionAt the receivable line reports where the finger went down; the cash line runs
+    // its plain action.
+    QQuickItem *receivable = visible("receivableRow");
+    for (QQuickItem *action : harness->findAll(QStringLiteral("billDetailAction")))
+        if (receivable->isAncestorOf(action)) {
+            ASSERT_TRUE(harness->click(action));
+            const QPointF centre = action->mapToGlobal(QPointF(action->width() / 2, action->height() / 2));
+            const QPointF at = root->property("lastAt").toPointF();
+            EXPECT_NEAR(at.x(), centre.x(), 1.0);
+            EXPECT_NEAR(at.y(), centre.y(), 1.0);
+        }
+    for (QQuickItem *action : harness->findAll(QStringLiteral("billDetailAction")))
+        if (cashRow->isAncestorOf(action)) {
+            ASSERT_TRUE(harness->click(action));
+        }
+    harness->processEvents();
+    EXPECT_EQ(root->property("plainActions").toInt(), 1);
+
+    // Tiles: the given colour, the fallback for a hash sign, white for a deposit, the custom icon.
+    auto tileColor = [&](const char *name) { return visible(name)->property("color").value<QColor>().rgba(); };
+    EXPECT_EQ(tileColor("tile8"), 0xFFFFFFFFu);
+    EXPECT_EQ(tileColor("tile13"), 0xFF05CDAAu);
+    EXPECT_EQ(tileColor("tile14"), 0xFFEE576Au);
+    EXPECT_EQ(textIn(visible("tile12"), "payTypeIconCaption"), tr("custom"));
+    EXPECT_EQ(textIn(visible("tile11"), "payTypeIconCaption"), QStringLiteral("银行卡"));
+
+    shots("bill_rows");
+}
+
+TEST_F(CheckoutRowsViewTest, theLineDiscountPanelComposesTheManualDiscount)
+{
+    loadHarness(nullptr);
+    GoodsInfo line = checkoutRowsLine(QStringLiteral("牛肉面 Beef noodles"), 2, 1250);
+    openPanel("OptionsDiscounts", {{QStringLiteral("goodsInfo"), QVariant::fromValue(line)}});
+    watchPanelResult();
+    EXPECT_EQ(textOf("optionsTitle"), QStringLiteral("牛肉面 Beef noodles"));
+    EXPECT_EQ(textOf("discountsPreferentialText"), tr("discountHint"));
+    tap("discountKey_8");
+    tap("discountKey_5");
+    tap("discountKey_5");
+    EXPECT_EQ(textOf("discountsPreferentialText"), QStringLiteral("85%"));
+    EXPECT_EQ(toasts.messages(), QStringList{tr("discountCannotExceedToast")});
+    shots("discounts_rate");
+
+    // The amount tab starts empty; typed amounts stop at the line amount of 25.00.
+    tap("discountsTab_singleReduction");
+    EXPECT_EQ(textOf("discountsPreferentialText"), tr("reductionHint"));
+    for (const char *key : {"reductionKey_2", "reductionKey_5", "reductionKey_.", "reductionKey_0", "reductionKey_1"})
+        tap(key);
+    EXPECT_EQ(textOf("discountsPreferentialText"), QStringLiteral("25.0￥"));
+    EXPECT_EQ(toasts.messages().last(), tr("reductionLimitToast"));
+    shots("discounts_amount");
+    tap("discountsConfirm");
+    ASSERT_TRUE(harness->waitFor([&] { return resultDone; }));
+    ASSERT_TRUE(result && result->metaType() == QMetaType::fromType<GoodsInfo>());
+    const GoodsInfo reduced = result->value<GoodsInfo>();
+    EXPECT_EQ(reduced.cashierGoodsDiscount->discountType, QStringLiteral("7"));
+    EXPECT_EQ(reduced.cashierGoodsDiscount->goodsReduceAmt, 2500);
+}
+
+TEST_F(CheckoutRowsViewTest, theGivePanelAndItsReasons)
+{
+    givenReasons({{"SRT2022030700000009", {"老顾客", "生日"}}});
+    loadHarness(nullptr);
+    openPanel("OptionsDiscountsGive",
+              {{QStringLiteral("goodsInfo"), QVariant::fromValue(checkoutRowsLine(QStringLiteral("可乐 Cola"), 4, 500))}});
+    EXPECT_EQ(textOf("giveOrdered"), tr("xItemsHaveBeenOrdered").replace(QStringLiteral("%s"), QStringLiteral("4")));
+    for (int i = 0; i < 3; ++i)
+        tap("give_minus");
+    QQuickItem *give = visible("optionsDiscountsGive");
+    auto *state = give->property("giveState").value<QObject *>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(state->property("reason").toString(), QStringLiteral("老顾客"));
+    shots("discounts_give");
+
+    // A reason of the cashier's own selects no chip; deleting it after the confirmation goes back
+    // to the first preset.
+    QMetaObject::invokeMethod(state, "updateReason", Q_ARG(QString, QStringLiteral("熟客八折")));
+    harness->processEvents();
+    for (QQuickItem *chip : harness->findAll(QStringLiteral("discountsReasonChip0")) +
+                                harness->findAll(QStringLiteral("discountsReasonChip1")))
+        EXPECT_FALSE(chip->property("selected").toBool());
+    tap("discountsReasonCustom");
+    ASSERT_TRUE(harness->waitFor([] { return OverlayManager::instance().count() == 2; }));
+    const QModelIndex alert = OverlayManager::instance().index(1);
+    auto *actions = qobject_cast<DialogActions *>(
+        OverlayManager::instance().data(alert, OverlayManager::PropertiesRole).toMap().value("actions").value<QObject *>());
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->texts().value(QStringLiteral("message")).toString(), tr("confirmDelete"));
+    actions->trigger(QStringLiteral("confirm"));
+    harness->processEvents();
+    EXPECT_EQ(state->property("reason").toString(), QStringLiteral("老顾客"));
+    QQuickItem *first = visible("discountsReasonChip0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->property("selected").toBool());
+}
+
+TEST_F(CheckoutRowsViewTest, theHeldOrderPanelRetrievesTheSelectedOrder)
+{
+    TakeOrderLogic *logic = TakeOrderLogic::to();
+    clock.setNow(QDateTime(QDate(2026, 12, 16), QTime(11, 20, 5)));
+    payFirst.cart = {checkoutRowsLine(QStringLiteral("牛肉面 Beef noodles"), 2, 1250, 2500),
+                     checkoutRowsLine(QStringLiteral("可乐 Cola"), 1, 500, 500)};
+    logic->depositReceipt();
+    clock.setNow(QDateTime(QDate(2026, 12, 16), QTime(11, 32, 40)));
+    payFirst.cart = {checkoutRowsLine(QStringLiteral("蛋炒饭 Fried rice"), 1, 1800, 1800)};
+    logic->depositReceipt();
+    // The held orders' totals come from the counter's last calculation.
+    loadHarness(nullptr);
+    openPanel("OptionsReceipt");
+    EXPECT_EQ(textOf("optionsTitle"), tr("retrieveOrder"));
+    ASSERT_TRUE(harness->waitFor([&] { return visible("receiptCard1") != nullptr; }));
+    EXPECT_EQ(textOf("receiptLineName"), QStringLiteral("牛肉面 Beef noodles"));
+    EXPECT_EQ(textOf("receiptLineAmount"), QStringLiteral("￥25.00"));
+    shots("held_orders");
+
+    tap("receiptCard1");
+    EXPECT_EQ(logic->selectPos(), 1);
+    EXPECT_EQ(textOf("receiptLineName"), QStringLiteral("蛋炒饭 Fried rice"));
+    tap("receipt_confirmCancelThisOrder");
+    EXPECT_EQ(payFirst.cart.first().skuName, QStringLiteral("蛋炒饭 Fried rice"));
+    EXPECT_EQ(logic->count(), 1);
+    EXPECT_FALSE(OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")));
+}
