@@ -125,6 +125,8 @@ protected:
         // Stale or unscripted calculations are answered without a detail: the cart keeps its lines.
         server.setReply(QString::fromLatin1(orderViewPath), FakeReply::envelope(QStringLiteral("00")));
 
+        if (!manualBinding)
+            return;
         ControllerRegistry &registry = ControllerRegistry::instance();
         ControllerRegistry::registerFactory(QStringLiteral("AdvanceBillLogic"), [this] {
             auto *made = new AdvanceFakeBill;
@@ -191,6 +193,8 @@ protected:
     }
     static QString tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
+    // Off: the test enters "/home" itself and the program's factories make the controllers.
+    bool manualBinding = true;
     TempHome home;
     RecordingToastPresenter toasts;
     AdvanceGate gate;

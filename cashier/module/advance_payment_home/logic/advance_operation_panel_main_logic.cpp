@@ -33,18 +33,6 @@ bool advPanelIs(const std::optional<QString> &value, const char *code)
 }
 void advPanelToast(const char *key) { AppToast::showToastCenter(advPanelTr(key)); }
 
-QCoro::Task<std::optional<qint64>> advPanelAskCount(GoodsInfo line)
-{
-    if (advPanelDialogs.askCount)
-        co_return co_await advPanelDialogs.askCount(std::move(line));
-    DialogArgs args;
-    args.values.insert(QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump()));
-    const std::optional<QVariant> result = co_await DialogUtils::showUpdateDishesDialog(std::move(args));
-    if (result && result->canConvert<qint64>())
-        co_return result->toLongLong();
-    co_return std::nullopt;
-}
-
 QCoro::Task<std::optional<QString>> advPanelEditPrice(QString name, QString price, QString skuId, QString spuId)
 {
     if (advPanelDialogs.editPrice)
@@ -487,36 +475,6 @@ void AdvanceOperationPanelMainLogic::closeAllOptions()
 }
 
 // ---- taps ------------------------------------------------------------------------------------------------
-
-void AdvanceOperationPanelMainLogic::minusTapped()
-{
-    if (AdvanceShoppingTrolleyLogic *cart = _cart())
-        cart->decreasedNum();
-}
-
-void AdvanceOperationPanelMainLogic::plusTapped()
-{
-    if (AdvanceShoppingTrolleyLogic *cart = _cart())
-        cart->increasedNum();
-}
-
-QCoro::Task<> AdvanceOperationPanelMainLogic::_numberTapped()
-{
-    QPointer<AdvanceOperationPanelMainLogic> self(this);
-    const GoodsInfo *selected = _line();
-    if (!selected)
-        co_return;
-    if (_locked()) {
-        advPanelToast("cannotOperateQuantityToast");
-        co_return;
-    }
-    const GoodsInfo line = *selected;
-    const std::optional<qint64> count = co_await advPanelAskCount(line);
-    if (!self || !count)
-        co_return;
-    if (AdvanceShoppingTrolleyLogic *cart = _cart())
-        cart->modifyGoodsNum(*count, line);
-}
 
 void AdvanceOperationPanelMainLogic::specTapped()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The column of buttons beside the pay-first cart: the count control of the selected line, then
-// the line's specification, add-ons, discount, gift, packing, remark, delete and price, and the
+// The column of buttons beside the pay-first cart (below the shared count control, which reaches
+// the cart by itself): the line's specification, add-ons, discount, gift, packing, remark, delete and price, and the
 // cart's hold and retrieve. It owns no goods: every rule reads the cart (and the bill's lock) and
 // every action ends in a cart operation. The five option panels it opens are attached to its right
 // edge, one at a time.
@@ -27,10 +27,8 @@ struct RemarkResult {
     QString remark;
 };
 
-// The dialogs the panel opens that belong to the shared kit ("showUpdateDishesDialog",
-// "showEditPriceDialog"); a test puts its own answers in.
+// The price dialog of the shared kit ("showEditPriceDialog"); a test puts its own answer in.
 struct AdvancePanelDialogs {
-    std::function<QCoro::Task<std::optional<qint64>>(GoodsInfo line)> askCount;
     std::function<QCoro::Task<std::optional<QString>>(QString name, QString price, QString skuId, QString spuId)> editPrice;
 };
 
@@ -117,9 +115,6 @@ public:
     bool editPriceEnabled() const;
 
     // --- taps ---
-    Q_INVOKABLE void minusTapped();
-    Q_INVOKABLE void plusTapped();
-    Q_INVOKABLE void numberTapped() { _numberTapped(); }
     Q_INVOKABLE void specTapped();
     Q_INVOKABLE void attachTapped();
     Q_INVOKABLE void discountTapped() { _discountTapped(); }
@@ -133,7 +128,6 @@ public:
     Q_INVOKABLE void refresh() { Q_EMIT updated(); }
 
     // The taps that wait (for the gate or a dialog); tests await them.
-    QCoro::Task<> _numberTapped();
     QCoro::Task<> _discountTapped();
     QCoro::Task<> _giftTapped();
     QCoro::Task<> _saveOrderTapped();

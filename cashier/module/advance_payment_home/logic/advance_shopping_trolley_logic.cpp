@@ -61,6 +61,7 @@ AdvanceShoppingTrolleyLogic::AdvanceShoppingTrolleyLogic(bool startFromRoute, QO
     SellingCartPorts::setPayFirst(this);
     TakeOrderLogic::setCounter(this);
     OptionsCarts::setPayFirst(this);
+    CounterCartPort::install(this);
     if (AdvanceOperationPanelMainLogic *panel = AdvanceOperationPanelMainLogic::find())
         panel->watch();
     if (startFromRoute) {
@@ -79,6 +80,7 @@ AdvanceShoppingTrolleyLogic::~AdvanceShoppingTrolleyLogic()
     SellingCartPorts::clearPayFirst(this);
     TakeOrderLogic::clearCounter(this);
     OptionsCarts::clearPayFirst(this);
+    CounterCartPort::uninstall(this);
 }
 
 void AdvanceShoppingTrolleyLogic::registerType()

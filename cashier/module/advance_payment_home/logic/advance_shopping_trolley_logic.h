@@ -8,6 +8,7 @@
 // held order and restores one.
 
 #include "module/config/cart_ports.h"
+#include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/options/options_line_session.h"
 #include "module/take_order/take_order_logic.h"
 #include "pub/entity/cart/goods_info.h"
@@ -28,7 +29,8 @@ class AdvanceBillPort;
 class AdvanceShoppingTrolleyLogic : public QObject,
                                     public PayFirstCartPort,
                                     public PayFirstHeldOrderPort,
-                                    public OptionsLineReceiver {
+                                    public OptionsLineReceiver,
+                                    public CounterCartPort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route binding of /home")
@@ -75,13 +77,18 @@ public:
     // --- OptionsLineReceiver (the option dialogs write each change back) ---
     void updateSelectedLine(GoodsInfo line) override { updateGoodListInfo(std::move(line), selectPos); }
 
+    // --- CounterCartPort (the count control) ---
+    QList<GoodsInfo> lines() const override { return goodsList; }
+    bool hasSelectedItem() const override { return subSelectPos.has_value(); }
+    bool hasPayments() const override { return _billLocked(); }
+
     // --- lines ---
     // `timeOffset`: milliseconds taken off the item id's time part (distinct ids for a batch).
     void addGoodsList(GoodsInfo line, std::optional<qint64> timeOffset, bool isCalculate);
     void updateGoodsNum(qint64 step, bool isAdd, int index = -1);
-    Q_INVOKABLE void increasedNum();
-    Q_INVOKABLE void decreasedNum();
-    void modifyGoodsNum(qint64 number, const GoodsInfo &line);
+    Q_INVOKABLE void increasedNum() override;
+    Q_INVOKABLE void decreasedNum() override;
+    void modifyGoodsNum(qint64 number, const GoodsInfo &line) override;
     void deleteGoodsList(const GoodsInfo &line);
     void deleteGoodsDirectly(const GoodsInfo &line) { _doDeleteGoods(line); }
     void _doDeleteGoods(const GoodsInfo &line);
@@ -99,7 +106,7 @@ public:
     // The line at `selectPos`, the last one when `selectPos` is past the end; nullptr when empty.
     GoodsInfo *selectedLine();
     const GoodsInfo *selectedLine() const;
-    int selectedIndex() const;
+    int selectedIndex() const override;
 
     // --- must-order lines, displays, hints ---
     QCoro::Task<> initMustList();
@@ -122,7 +129,9 @@ public:
     void setIsUpdateInfo() { isUseAuto = QStringLiteral("0"); }
     void updateTel(std::optional<QString> dialCode, std::optional<QString> phone, std::optional<QString> memberName);
     static bool isUnionVip() { return false; }
+    // The member button: logs the member out of the cart, or opens the member look-up.
     Q_INVOKABLE void loginOrOutMember(bool autoFinishOrder = false);
+    void loginMember(bool autoFinishOrder) { loginOrOutMember(autoFinishOrder); }
     bool isExistVipBenefits() const;
     QCoro::Task<> setTableId(std::optional<TableInfo> table);
     void setDishCode(std::optional<QString> code);

@@ -22,46 +22,14 @@ Item {
     Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
     Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#EEEEEE" }
 
-    Column {
+    OperationPanelGoodsCount {
         id: stepper
-        y: 11 * panel.u
+        objectName: "advanceGoodsCount"
         width: parent.width
-        CountButton {
-            objectName: "advanceMinus"
-            plus: false
-            disabled: !(panel.logic && panel.logic.hasSelectedLine)
-            onTapped: panel.logic.minusTapped()
-        }
-        Item {
-            width: parent.width
-            height: 40 * panel.u
-            Rectangle {
-                anchors.fill: parent
-                anchors.leftMargin: 4 * panel.u
-                anchors.rightMargin: 4 * panel.u
-                color: "#FFFFFF"
-                border.width: 1
-                border.color: "#DDDDDD"
-            }
-            Text {
-                objectName: "advanceGoodsNum"
-                anchors.centerIn: parent
-                text: panel.logic ? panel.logic.goodsNumText : "0"
-                font.family: "Noto Sans CJK SC"
-                font.pixelSize: 16 * panel.u
-                color: panel.logic && panel.logic.hasSelectedLine ? "#222222" : "#BBBBBB"
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: if (panel.logic && panel.logic.hasSelectedLine) panel.logic.numberTapped()
-            }
-        }
-        CountButton {
-            objectName: "advancePlus"
-            plus: true
-            disabled: !(panel.logic && panel.logic.hasSelectedLine)
-            onTapped: panel.logic.plusTapped()
-        }
+    }
+    Connections {
+        target: panel.logic
+        function onUpdated() { stepper.refresh() }
     }
 
     Flickable {
