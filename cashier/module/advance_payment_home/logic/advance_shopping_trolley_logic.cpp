@@ -559,9 +559,9 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
     nextSeqId();
     const QString body = requestGoodsCalculateToJson(buildCalculateRequest());
     const auto reply = co_await NetworkRepository::instance().orderView(body, false);
-    if (!self || !reply || !reply->detail || !isLatestSeqId(reply->detail->seqId))
+    if (!self || !reply || !*reply || !(*reply)->detail || !isLatestSeqId((*reply)->detail->seqId))
         co_return;
-    const ReturnGoodsCalculateDetail detail = *reply->detail;
+    const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
     goodsInfo.reset();
     AdvanceBillPort *bill = CheckoutPorts::advanceBill();
     if (detail.orderRealAmt) {
