@@ -6,6 +6,7 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/config/goods_util.h"
+#include "module/operation_panel_widget/attached_option_panel.h"
 #include "module/options/options_line_session.h"
 #include "module/options/options_remark_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -265,24 +266,12 @@ QCoro::Task<std::optional<QVariant>> AdvanceOperationPanelMainLogic::_showAttach
                                                                                 QString tag, bool *flag)
 {
     QPointer<AdvanceOperationPanelMainLogic> self(this);
-    OverlayManager &overlays = OverlayManager::instance();
-    overlays.closeAllAttached();
     *flag = true;
-    OverlayOptions options;
-    options.attached = true;
-    options.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    options.tag = tag;
-    options.passThrough = true;
-    options.onlyOne = true;
-    options.maskColor = QStringLiteral("#00000000");
-    if (_panelContext)
-        options.target = _panelContext->mapRectToScene(QRectF(0, 0, _panelContext->width(), _panelContext->height()));
-    options.onClosed = [self, flag] {
-        if (self)
-            *flag = false;
-    };
-    const int id = overlays.show(DialogUtils::viewUrl(view), properties, std::move(options));
-    co_return co_await overlays.waitForResult(id);
+    co_return co_await showAttachedOptionPanel(_panelContext, std::move(view), std::move(properties), std::move(tag), true,
+                                               [self, flag] {
+                                                   if (self)
+                                                       *flag = false;
+                                               });
 }
 
 QCoro::Task<> AdvanceOperationPanelMainLogic::openSpecificationMethod(std::optional<GoodsInfo> info, bool isAdd)
@@ -498,19 +487,29 @@ void AdvanceOperationPanelMainLogic::attachTapped()
     openOptionsReinforced();
 }
 
+QCoro::Task<bool> AdvanceOperationPanelMainLogic::_gateAndLock(const char *titleKey, StaffPermissionType type,
+                                                              const char *lockedToast)
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    const QString title = advPanelTr(titleKey);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, type);
+    if (!self || !allowed)
+        co_return false;
+    if (_locked()) {
+        advPanelToast(lockedToast);
+        co_return false;
+    }
+    co_return true;
+}
+
 QCoro::Task<> AdvanceOperationPanelMainLogic::_discountTapped()
 {
     QPointer<AdvanceOperationPanelMainLogic> self(this);
     if (!discountEnabled())
         co_return;
-    const QString title = advPanelTr("account_authorization_orderGoodsManualDiscount");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderGoodsManualDiscount);
+    const bool allowed = co_await _gateAndLock("account_authorization_orderGoodsManualDiscount", StaffPermissionType::orderGoodsManualDiscount, "cannotChangeDiscountToast");
     if (!self || !allowed)
         co_return;
-    if (_locked()) {
-        advPanelToast("cannotChangeDiscountToast");
-        co_return;
-    }
     AdvanceShoppingTrolleyLogic *cart = _cart();
     const GoodsInfo *line = _line();
     if (!cart || !line)
@@ -528,14 +527,9 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::_giftTapped()
     QPointer<AdvanceOperationPanelMainLogic> self(this);
     if (!giftEnabled())
         co_return;
-    const QString title = advPanelTr("account_authorization_orderGoodsFree");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderGoodsFree);
+    const bool allowed = co_await _gateAndLock("account_authorization_orderGoodsFree", StaffPermissionType::orderGoodsFree, "cannotChangeDiscountToast");
     if (!self || !allowed)
         co_return;
-    if (_locked()) {
-        advPanelToast("cannotChangeDiscountToast");
-        co_return;
-    }
     AdvanceShoppingTrolleyLogic *cart = _cart();
     const GoodsInfo *line = _line();
     if (!cart || !line)
@@ -590,14 +584,9 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::_saveOrderTapped()
     QPointer<AdvanceOperationPanelMainLogic> self(this);
     if (!saveOrderEnabled())
         co_return;
-    const QString title = advPanelTr("account_authorization_orderSaveOrder");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderSaveOrder);
+    const bool allowed = co_await _gateAndLock("account_authorization_orderSaveOrder", StaffPermissionType::orderSaveOrder, "cannotSaveOrdersToast");
     if (!self || !allowed)
         co_return;
-    if (_locked()) {
-        advPanelToast("cannotSaveOrdersToast");
-        co_return;
-    }
     if (auto *held = qobject_cast<TakeOrderLogic *>(
             ControllerRegistry::instance().find(QString::fromLatin1(TakeOrderLogic::typeName))))
         held->depositReceipt();
@@ -610,14 +599,9 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::_retrieveTapped()
     QPointer<AdvanceOperationPanelMainLogic> self(this);
     if (!retrieveEnabled())
         co_return;
-    const QString title = advPanelTr("account_authorization_orderTakeOutOrder");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderTakeOutOrder);
+    const bool allowed = co_await _gateAndLock("account_authorization_orderTakeOutOrder", StaffPermissionType::orderTakeOutOrder, "cannotRetrieveOrders");
     if (!self || !allowed)
         co_return;
-    if (_locked()) {
-        advPanelToast("cannotRetrieveOrders");
-        co_return;
-    }
     co_await openOptionsReceipt();
 }
 
@@ -626,15 +610,11 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::_editPriceTapped()
     QPointer<AdvanceOperationPanelMainLogic> self(this);
     if (!editPriceEnabled())
         co_return;
-    const QString title = advPanelTr("account_authorization_orderModifyGoodsPrice");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderModifyGoodsPrice);
+    // A locked bill keeps its prices, and a line under edit keeps its own.
+    const bool allowed = co_await _gateAndLock("account_authorization_orderModifyGoodsPrice",
+                                               StaffPermissionType::orderModifyGoodsPrice, "cannotChangeDiscountToast");
     if (!self || !allowed)
         co_return;
-    // A locked bill keeps its prices, and a line under edit keeps its own.
-    if (_locked()) {
-        advPanelToast("cannotChangeDiscountToast");
-        co_return;
-    }
     const GoodsInfo *line = _line();
     if (!line || _pending())
         co_return;

@@ -1,11 +1,12 @@
 #pragma once
 
-// The column of buttons beside the pay-first cart (below the shared count control, which reaches
-// the cart by itself): the line's specification, add-ons, discount, gift, packing, remark, delete and price, and the
-// cart's hold and retrieve. It owns no goods: every rule reads the cart (and the bill's lock) and
+// The column of buttons beside the pay-first cart, below the shared count control (which reaches
+// the cart by itself): the line's specification, add-ons, discount, gift, packing, remark, delete
+// and price, and the cart's hold and retrieve. It owns no goods: every rule reads the cart (and the bill's lock) and
 // every action ends in a cart operation. The five option panels it opens are attached to its right
 // edge, one at a time.
 
+#include "module/staff_permission/model/staff_permission_type.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/goods/goods_spu_entity.h"
 
@@ -146,6 +147,9 @@ private:
     bool _locked() const;
     bool _isCouponLine() const;
     QString _discountType() const;
+    // The permission gate for `type` (titled by the key `titleKey`), then the bill's lock, refused with
+    // the toast `lockedToast`; true when the tap may go on. The keys are literals.
+    QCoro::Task<bool> _gateAndLock(const char *titleKey, StaffPermissionType type, const char *lockedToast);
     QCoro::Task<std::optional<QVariant>> _showAttached(QString view, QVariantMap properties, QString tag, bool *flag);
 
     QPointer<QQuickItem> _panelContext;
