@@ -26,7 +26,7 @@ TEST_F(AdvanceCartTest, pickingTheSamePlainGoodsRaisesTheFirstLineOfItsSkuUnless
         qint64 firstNum;
     } cases[] = {
         {"plain first line", "", 2, 2},
-        {"discounted first line", "6", 3, 1},
+        {"discounted first line", "6", 4, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
