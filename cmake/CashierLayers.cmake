@@ -89,6 +89,15 @@ endfunction()
 # sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
 # that other sources of their target use too, and are compiled on their own.
 set(CASHIER_UNITY_ALONE
+  # pay-first cart: compiled alone so the batches of the other sources stay as they were
+  cashier/module/advance_payment_home/logic/advance_shopping_trolley_logic.cpp
+  cashier/module/advance_payment_home/logic/advance_operation_panel_main_logic.cpp
+  cashier/module/advance_payment_home/providers/advance_coupon_provider.cpp
+  cashier/module/operation_panel_widget/attached_option_panel.cpp
+  tests/module/advance_payment_home/advance_shopping_trolley_logic_test.cpp
+  tests/module/advance_payment_home/advance_operation_panel_main_test.cpp
+  tests/module/advance_payment_home/advance_operation_panel_view_test.cpp
+  tests/module/advance_payment_home/advance_counter_flow_test.cpp
   cashier/pub/res/text_styles_config.cpp
   cashier/module/staff_permission/state/staff_permission_view_model.cpp
   tests/global/my_app_test.cpp

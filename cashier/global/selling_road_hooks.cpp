@@ -1,6 +1,7 @@
 #include "global/selling_road_hooks.h"
 
 #include "global/controller_registry.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
@@ -61,6 +62,9 @@ void installOrderMeal()
     hooks.reverseOrderFlag = [] { return AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder(); };
     hooks.clearReverseOrderFlag = [] { AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(false); };
     hooks.setSearchQuery = [](const QString &query) { SearchStateNotifier::searchStateProvider().updateSpuList(query); };
+    // The verify-first vouchers of the pay-first cart are kept by its coupon-record state.
+    CouponVerifyUtil::setRecordStore(&advanceCouponProvider());
+    hooks.clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };
 }
 } // namespace
 

@@ -14,6 +14,8 @@ Column {
     OperationPanelGoodsCountState {
         id: counter
     }
+    // The cart changed: the count and the lock are read again.
+    function refresh() { counter.refresh() }
 
     CountButton {
         plus: false

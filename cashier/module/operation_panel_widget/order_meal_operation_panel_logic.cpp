@@ -7,6 +7,7 @@
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/goods_util.h"
+#include "module/operation_panel_widget/attached_option_panel.h"
 #include "module/options/options_line_session.h"
 #include "module/options/options_remark_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -317,24 +318,11 @@ QCoro::Task<std::optional<QVariant>> OrderMealOperationPanelLogic::_showAttached
                                                                               bool *flag)
 {
     QPointer<OrderMealOperationPanelLogic> self(this);
-    OverlayManager &overlays = OverlayManager::instance();
-    overlays.closeAllAttached();
-    OverlayOptions options;
-    options.attached = true;
-    options.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    options.tag = tag;
-    options.passThrough = true;
-    options.onlyOne = true;
-    options.maskDismissible = maskDismissible;
-    options.maskColor = QStringLiteral("#00000000");
-    if (_panelContext)
-        options.target = _panelContext->mapRectToScene(QRectF(0, 0, _panelContext->width(), _panelContext->height()));
-    options.onClosed = [self, flag] {
-        if (self)
-            *flag = false;
-    };
-    const int id = overlays.show(DialogUtils::viewUrl(view), properties, std::move(options));
-    co_return co_await overlays.waitForResult(id);
+    co_return co_await showAttachedOptionPanel(_panelContext, std::move(view), std::move(properties), std::move(tag),
+                                               maskDismissible, [self, flag] {
+                                                   if (self)
+                                                       *flag = false;
+                                               });
 }
 
 void OrderMealOperationPanelLogic::openSpecificationMethod(bool isAdd)

@@ -1,5 +1,7 @@
 #include "pub/get_logic/get_logic_factories.h"
 
+#include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
+#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/cashier/label_selector_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
@@ -44,4 +46,7 @@ void GetLogicFactories::registerAll()
     OrderMealOperationPanelLogic::registerType();
     // The temporary goods dialog's controller (put by its entry).
     AddTempProductLogic::registerType();
+    // pay-first cart
+    AdvanceShoppingTrolleyLogic::registerType();
+    AdvanceOperationPanelMainLogic::registerType();
 }

@@ -6,6 +6,10 @@
 
 #include "pub/entity/cart/order_discount.h"
 #include "pub/entity/order/pay_rows_info.h"
+#include "pub/entity/cart/return_goods_calculate_entity.h"
+#include "pub/log/unset_seam_log.h"
+
+#include <QList>
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -65,6 +69,31 @@ public:
     virtual void voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
                               const std::optional<QString> &paymentNameId) = 0;
     virtual void updateDiscount(const OrderDiscount &discount) = 0;
+
+    // ---- pay-first cart (AdvanceShoppingTrolleyLogic) ----
+    // The bill is locked while it holds a payment or a used deposit.
+    virtual bool hasUsedDeposits() const
+    {
+        UnsetSeamLog::once(QStringLiteral("AdvanceBillPort::hasUsedDeposits is not wired yet"));
+        return false;
+    }
+    bool isBillLocked() const { return !payListIsEmpty() || hasUsedDeposits(); }
+    // The accepted cart calculation: amount due, totals, discount list, service fees (list only
+    // when present), service, packing and order amounts (0 when absent), tax and tax-included.
+    virtual void takeCartCalculation(const ReturnGoodsCalculateDetail &detail)
+    {
+        (void)detail;
+        UnsetSeamLog::once(QStringLiteral("AdvanceBillPort::takeCartCalculation is not wired yet"));
+    }
+    // Redraws the bill view.
+    virtual void refreshBillView() {}
+    // The discount list of the last accepted calculation (none before one).
+    virtual std::optional<QList<DiscountInfo>> discountList() const { return std::nullopt; }
+    // Empties the bill (pay rows, deposits, amounts) after the cart was cleared.
+    virtual void clearBill()
+    {
+        UnsetSeamLog::once(QStringLiteral("AdvanceBillPort::clearBill is not wired yet"));
+    }
 };
 
 // The fast-food checkout (QuickMealCheckoutPayUtils). It is not a registered controller: the

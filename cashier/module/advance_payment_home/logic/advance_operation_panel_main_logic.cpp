@@ -1,0 +1,632 @@
+#include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
+
+#include "global/controller_registry.h"
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/config/goods_util.h"
+#include "module/operation_panel_widget/attached_option_panel.h"
+#include "module/options/options_line_session.h"
+#include "module/options/options_remark_state.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/take_order/take_order_logic.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "pub/log/log_work.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/pay/checkout_ports.h"
+#include "utils/app_toast.h"
+
+#include <memory>
+
+namespace {
+
+AdvancePanelDialogs advPanelDialogs;
+
+QString advPanelTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+bool advPanelIs(const std::optional<QString> &value, const char *code)
+{
+    return value.value_or(QString()) == QLatin1String(code);
+}
+void advPanelToast(const char *key) { AppToast::showToastCenter(advPanelTr(key)); }
+
+QCoro::Task<std::optional<QString>> advPanelEditPrice(QString name, QString price, QString skuId, QString spuId)
+{
+    if (advPanelDialogs.editPrice)
+        co_return co_await advPanelDialogs.editPrice(name, price, skuId, spuId);
+    DialogArgs args;
+    args.values = {{QStringLiteral("name"), name},
+                   {QStringLiteral("price"), price},
+                   {QStringLiteral("skuId"), skuId},
+                   {QStringLiteral("spuId"), spuId}};
+    co_return co_await DialogUtils::showEditPriceDialog(std::move(args));
+}
+
+} // namespace
+
+AdvanceOperationPanelMainLogic::AdvanceOperationPanelMainLogic(QObject *parent) : QObject(parent)
+{
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this,
+            &AdvanceOperationPanelMainLogic::updated);
+    connect(&isDishesProvider(), &IsDishesProvider::changed, this, &AdvanceOperationPanelMainLogic::updated);
+    watch();
+}
+
+AdvanceOperationPanelMainLogic::~AdvanceOperationPanelMainLogic() = default;
+
+void AdvanceOperationPanelMainLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AdvanceOperationPanelMainLogic(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+AdvanceOperationPanelMainLogic *AdvanceOperationPanelMainLogic::find()
+{
+    return qobject_cast<AdvanceOperationPanelMainLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
+}
+
+AdvanceOperationPanelMainLogic *AdvanceOperationPanelMainLogic::to()
+{
+    if (AdvanceOperationPanelMainLogic *found = find())
+        return found;
+    registerType();
+    ControllerRegistry::instance().put(QString::fromLatin1(typeName), QString(), ControllerRegistry::appOwner);
+    return find();
+}
+
+void AdvanceOperationPanelMainLogic::setDialogsForTest(AdvancePanelDialogs dialogs) { advPanelDialogs = std::move(dialogs); }
+
+void AdvanceOperationPanelMainLogic::setPanelContext(QQuickItem *item)
+{
+    if (_panelContext == item)
+        return;
+    _panelContext = item;
+    Q_EMIT panelContextChanged();
+}
+
+void AdvanceOperationPanelMainLogic::watch()
+{
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+        connect(cart, &AdvanceShoppingTrolleyLogic::updated, this, &AdvanceOperationPanelMainLogic::updated,
+                Qt::UniqueConnection);
+    if (auto *held = qobject_cast<TakeOrderLogic *>(
+            ControllerRegistry::instance().find(QString::fromLatin1(TakeOrderLogic::typeName))))
+        connect(held, &TakeOrderLogic::changed, this, &AdvanceOperationPanelMainLogic::updated, Qt::UniqueConnection);
+    Q_EMIT updated();
+}
+
+// ---- readers -------------------------------------------------------------------------------------------
+
+AdvanceShoppingTrolleyLogic *AdvanceOperationPanelMainLogic::_cart() const { return AdvanceShoppingTrolleyLogic::find(); }
+
+const GoodsInfo *AdvanceOperationPanelMainLogic::_line() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart ? cart->selectedLine() : nullptr;
+}
+
+bool AdvanceOperationPanelMainLogic::_pending() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->goodsInfo.has_value();
+}
+
+bool AdvanceOperationPanelMainLogic::_itemSelected() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->subSelectPos.has_value();
+}
+
+bool AdvanceOperationPanelMainLogic::_locked() const
+{
+    const AdvanceBillPort *bill = CheckoutPorts::advanceBill();
+    return bill && bill->isBillLocked();
+}
+
+bool AdvanceOperationPanelMainLogic::_isCouponLine() const
+{
+    const GoodsInfo *line = _line();
+    return line && CouponVerifyUtil::isPackageCoupon(line->isPackageCouponDeduction);
+}
+
+QString AdvanceOperationPanelMainLogic::_discountType() const
+{
+    const GoodsInfo *line = _line();
+    return line && line->cashierGoodsDiscount ? line->cashierGoodsDiscount->discountType.value_or(QString()) : QString();
+}
+
+QString AdvanceOperationPanelMainLogic::goodsNumText() const
+{
+    const GoodsInfo *line = _line();
+    return QString::number(line ? line->num.value_or(0) : 0);
+}
+
+bool AdvanceOperationPanelMainLogic::hasSelectedLine() const { return _line() != nullptr; }
+
+bool AdvanceOperationPanelMainLogic::specEnabled() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->canOpenSpecificationMethod();
+}
+
+bool AdvanceOperationPanelMainLogic::attachEnabled() const
+{
+    const GoodsInfo *line = _line();
+    if (_pending() || !line)
+        return false;
+    return isAttach(CacheService::instance().queryGoodsDetailByMap(line->spuId).get());
+}
+
+bool AdvanceOperationPanelMainLogic::discountEnabled() const
+{
+    const GoodsInfo *line = _line();
+    return !_pending() && line && !_itemSelected() && !advPanelIs(line->isFixedPrice, "1") && _discountType() != QLatin1String("11")
+           && !_isCouponLine();
+}
+
+QString AdvanceOperationPanelMainLogic::discountCaption() const
+{
+    const QString type = _discountType();
+    if (type == QLatin1String("6"))
+        return advPanelTr("cancelDiscount");
+    if (type == QLatin1String("7"))
+        return advPanelTr("cancelReduction");
+    return advPanelTr("discountReduction");
+}
+
+bool AdvanceOperationPanelMainLogic::giftEnabled() const
+{
+    return !_pending() && _line() && !_itemSelected() && !_isCouponLine();
+}
+
+QString AdvanceOperationPanelMainLogic::giftCaption() const
+{
+    return advPanelTr(_discountType() == QLatin1String("11") ? "cancelGift" : "giftDishes");
+}
+
+bool AdvanceOperationPanelMainLogic::packEnabled() const { return !_pending() && _line() && !_itemSelected(); }
+
+QString AdvanceOperationPanelMainLogic::packCaption() const
+{
+    const GoodsInfo *line = _line();
+    return advPanelTr(line && advPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+}
+
+bool AdvanceOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
+
+bool AdvanceOperationPanelMainLogic::saveOrderEnabled() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return !_pending() && cart && !cart->goodsList.isEmpty();
+}
+
+int AdvanceOperationPanelMainLogic::heldCount() const
+{
+    auto *held = qobject_cast<TakeOrderLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(TakeOrderLogic::typeName)));
+    return held ? held->count() : 0;
+}
+
+bool AdvanceOperationPanelMainLogic::retrieveEnabled() const { return heldCount() > 0; }
+
+bool AdvanceOperationPanelMainLogic::showGroupPurchase() const { return isDishesProvider().state(); }
+
+bool AdvanceOperationPanelMainLogic::editPriceEnabled() const
+{
+    const GoodsInfo *line = _line();
+    return line && !_pending() && advPanelIs(line->isVariablePrice, "1") && !_isCouponLine();
+}
+
+// ---- add-ons ---------------------------------------------------------------------------------------------
+
+bool AdvanceOperationPanelMainLogic::getFixedAttach(const GoodsSpuEntityDetail &detail, const std::optional<QString> &skuId)
+{
+    return skuId && !skuId->isEmpty() && GoodsUtil::packageFixSkuHasAttach(detail, skuId);
+}
+
+bool AdvanceOperationPanelMainLogic::getOptionalAttach(const GoodsSpuEntityDetail &detail,
+                                                       const std::optional<QString> &skuId,
+                                                       const std::optional<QString> &packageSetId)
+{
+    if (!skuId || skuId->isEmpty() || !packageSetId || packageSetId->isEmpty())
+        return false;
+    return GoodsUtil::packageOptionalSkuHasAttach(detail, packageSetId, skuId);
+}
+
+bool AdvanceOperationPanelMainLogic::isAttach(const GoodsSpuEntityDetail *detail) const
+{
+    if (!detail)
+        return false;
+    const GoodsInfo *line = _line();
+    if (!GoodsUtil::isPackageGood(detail->spuType))
+        return GoodsUtil::hasSpuMethod(detail->spuAttachList);
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!line || !cart || !cart->subSelectPos)
+        return false;
+    const qsizetype s = *cart->subSelectPos;
+    const qsizetype fixed = line->fixedSkuList ? line->fixedSkuList->size() : 0;
+    if (fixed > 0 && s < fixed)
+        return getFixedAttach(*detail, line->fixedSkuList->at(s).skuId);
+    const qsizetype k = fixed > 0 ? s - fixed : s;
+    if (!line->optionalSkuList || k < 0 || k >= line->optionalSkuList->size())
+        return false;
+    const SubGoodsInfo &item = line->optionalSkuList->at(k);
+    return getOptionalAttach(*detail, item.skuId, item.packageSetId);
+}
+
+// ---- panels ----------------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<QVariant>> AdvanceOperationPanelMainLogic::_showAttached(QString view, QVariantMap properties,
+                                                                                QString tag, bool *flag)
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    *flag = true;
+    co_return co_await showAttachedOptionPanel(_panelContext, std::move(view), std::move(properties), std::move(tag), true,
+                                               [self, flag] {
+                                                   if (self)
+                                                       *flag = false;
+                                               });
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::openSpecificationMethod(std::optional<GoodsInfo> info, bool isAdd)
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!_panelContext || specificationOpen)
+        co_return;
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    std::optional<GoodsInfo> line = info;
+    if (!line && cart && cart->selectedLine())
+        line = *cart->selectedLine();
+    if (!line)
+        co_return;
+    const std::optional<int> itemIndex = cart ? cart->subSelectPos : std::nullopt;
+    const bool continuous =
+        SpManager::getBool(QString::fromLatin1(SpKeys::electronicScaleContinuousWeighSwitch), false).value_or(false);
+    auto session = std::make_unique<OptionsLineSession>(*line, itemIndex, false, continuous);
+    const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
+    const QString view = QString::fromLatin1(OptionsLineSession::mainTag);
+    const std::optional<QVariant> result = co_await _showAttached(view, properties, view, &specificationOpen);
+    if (!self)
+        co_return;
+    specificationOpen = false;
+    if (AdvanceShoppingTrolleyLogic *open = _cart()) {
+        open->goodsInfo.reset();
+        open->subSelectPos.reset();
+        Q_EMIT open->updated();
+    }
+    CouponVerifyUtil &coupons = CouponVerifyUtil::instance();
+    if (!result || !result->isValid()) {
+        if (coupons.isGroupPurchaseVerificationGoods(*line)) {
+            const GoodsInfo kept = *line;
+            bool goOn = false;
+            co_await coupons.interruptVerificationCouponGoods([&goOn] { goOn = true; }, kept, [] {
+                CouponVerifyUtil::instance().finishVerificationCouponGoods();
+            });
+            if (self && goOn)
+                co_await openSpecificationMethod(kept, true);
+        }
+        co_return;
+    }
+    if (AdvanceShoppingTrolleyLogic *target = _cart()) {
+        if (isAdd)
+            target->addGoodsList(session->line);
+        else
+            target->updateGoodListInfo(session->line, target->selectPos);
+    }
+    if (coupons.isVerificationCouponGoods)
+        coupons.finishVerificationCouponGoods();
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::openOptionsReinforced()
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!_panelContext || reinforcedOpen || !cart || !cart->selectedLine())
+        co_return;
+    auto session = std::make_unique<OptionsLineSession>(*cart->selectedLine(), cart->subSelectPos);
+    const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
+    const QString view = QString::fromLatin1(OptionsLineSession::reinforcedTag);
+    const std::optional<QVariant> result = co_await _showAttached(view, properties, view, &reinforcedOpen);
+    if (!self)
+        co_return;
+    reinforcedOpen = false;
+    if (result && result->isValid())
+        if (AdvanceShoppingTrolleyLogic *open = _cart())
+            open->updateGoodListInfo(session->line, open->selectPos);
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::openOptionsDiscounts(GoodsInfo copy)
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!_panelContext || discountsOpen || CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(copy))
+        co_return;
+    const QVariantMap properties{{QStringLiteral("goodsInfo"), QString::fromStdString(copy.toJson().dump())}};
+    const QString view = QString::fromLatin1(discountsTag);
+    const std::optional<QVariant> result = co_await _showAttached(view, properties, view, &discountsOpen);
+    if (!self)
+        co_return;
+    discountsOpen = false;
+    if (!result || !result->isValid())
+        co_return;
+    const entity::Json json = entity::Json::parse(result->toString().toStdString(), nullptr, false);
+    if (json.is_discarded())
+        co_return;
+    auto line = GoodsInfo::fromJson(json);
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!cart || !line)
+        co_return;
+    const bool chosenActivity = cart->actId && !cart->actId->isEmpty();
+    if (chosenActivity)
+        cart->setIsUpdateInfo();
+    cart->updateGoodListInfo(std::move(*line), cart->selectPos, chosenActivity);
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::openGiveGoodInfo(GoodsInfo line)
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!_panelContext || CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(line))
+        co_return;
+    const QVariantMap properties{{QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump())}};
+    const QString view = QString::fromLatin1(giveTag);
+    const std::optional<QVariant> result = co_await _showAttached(view, properties, view, &discountsOpen);
+    if (!self)
+        co_return;
+    discountsOpen = false;
+    bool ok = false;
+    const qint64 n = result ? result->toLongLong(&ok) : 0;
+    if (ok && n > 0)
+        if (AdvanceShoppingTrolleyLogic *cart = _cart())
+            cart->giveGoodInfo(n, cart->selectPos);
+}
+
+std::optional<RemarkResult> AdvanceOperationPanelMainLogic::parseRemarkResult(const QVariant &result)
+{
+    if (result.metaType().id() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = result.toMap();
+    const QVariant index = map.value(QStringLiteral("index"));
+    if (!index.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const int value = index.typeId() == QMetaType::QString ? index.toString().trimmed().toInt(&ok) : index.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return RemarkResult{value, map.value(QStringLiteral("remark")).toString()};
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::openOptionsRemark()
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!_panelContext || remarkOpen || !cart)
+        co_return;
+    const QString view = QString::fromLatin1(OptionsRemarkState::tag);
+    if (cart->goodsList.isEmpty()) {
+        const QVariantMap properties{{QStringLiteral("lineRemark"), QString()},
+                                     {QStringLiteral("wholeOrderRemark"), cart->remark},
+                                     {QStringLiteral("wholeOnly"), true}};
+        const std::optional<QVariant> result = co_await _showAttached(view, properties, view, &remarkOpen);
+        if (!self)
+            co_return;
+        remarkOpen = false;
+        if (result && result->metaType().id() == QMetaType::QVariantMap && result->toMap().contains(QStringLiteral("remark")))
+            if (AdvanceShoppingTrolleyLogic *open = _cart())
+                open->upDataWholeRemark(result->toMap().value(QStringLiteral("remark")).toString());
+        co_return;
+    }
+    if (cart->selectPos < 0 || cart->selectPos >= cart->goodsList.size())
+        co_return;
+    const GoodsInfo &line = cart->goodsList.at(cart->selectPos);
+    QString lineRemark = line.remark.value_or(QString());
+    if (GoodsUtil::isPackageGood(line.spuType) && cart->subSelectPos)
+        if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(line, *cart->subSelectPos))
+            lineRemark = item->remark.value_or(QString());
+    const QVariantMap properties{{QStringLiteral("lineRemark"), lineRemark},
+                                 {QStringLiteral("wholeOrderRemark"), cart->remark},
+                                 {QStringLiteral("wholeOnly"), false}};
+    const std::optional<QVariant> result = co_await _showAttached(view, properties, view, &remarkOpen);
+    if (!self)
+        co_return;
+    remarkOpen = false;
+    const std::optional<RemarkResult> parsed = result ? parseRemarkResult(*result) : std::nullopt;
+    AdvanceShoppingTrolleyLogic *open = _cart();
+    if (!parsed || !open)
+        co_return;
+    if (parsed->index != 0)
+        open->upDataWholeRemark(parsed->remark);
+    else
+        open->upDataSingleRemark(parsed->remark);
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::openOptionsReceipt()
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!_panelContext || receiptOpen)
+        co_return;
+    const QString view = QString::fromLatin1(receiptTag);
+    co_await _showAttached(view, {}, view, &receiptOpen);
+    if (self)
+        receiptOpen = false;
+}
+
+void AdvanceOperationPanelMainLogic::closeOptions() { OverlayManager::instance().closeByTag(QString::fromLatin1(receiptTag)); }
+
+void AdvanceOperationPanelMainLogic::closeAllOptions()
+{
+    specificationOpen = reinforcedOpen = discountsOpen = remarkOpen = receiptOpen = false;
+    OverlayManager::instance().closeAllAttached();
+}
+
+// ---- taps ------------------------------------------------------------------------------------------------
+
+void AdvanceOperationPanelMainLogic::specTapped()
+{
+    if (!specEnabled())
+        return;
+    if (_locked()) {
+        advPanelToast("cannotChangeFeaturesToast");
+        return;
+    }
+    openSpecificationMethod();
+}
+
+void AdvanceOperationPanelMainLogic::attachTapped()
+{
+    if (!attachEnabled())
+        return;
+    if (_locked()) {
+        advPanelToast("cannotChangeFlavouringToast");
+        return;
+    }
+    openOptionsReinforced();
+}
+
+QCoro::Task<bool> AdvanceOperationPanelMainLogic::_gateAndLock(const char *titleKey, StaffPermissionType type,
+                                                              const char *lockedToast)
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    const QString title = advPanelTr(titleKey);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, type);
+    if (!self || !allowed)
+        co_return false;
+    if (_locked()) {
+        advPanelToast(lockedToast);
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::_discountTapped()
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!discountEnabled())
+        co_return;
+    const bool allowed = co_await _gateAndLock("account_authorization_orderGoodsManualDiscount", StaffPermissionType::orderGoodsManualDiscount, "cannotChangeDiscountToast");
+    if (!self || !allowed)
+        co_return;
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    const GoodsInfo *line = _line();
+    if (!cart || !line)
+        co_return;
+    const QString type = _discountType();
+    if (type == QLatin1String("6") || type == QLatin1String("7")) {
+        cart->removeGiveGoodInfo(cart->selectPos);
+        co_return;
+    }
+    co_await openOptionsDiscounts(AdvanceShoppingTrolleyLogic::copyLine(*line));
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::_giftTapped()
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!giftEnabled())
+        co_return;
+    const bool allowed = co_await _gateAndLock("account_authorization_orderGoodsFree", StaffPermissionType::orderGoodsFree, "cannotChangeDiscountToast");
+    if (!self || !allowed)
+        co_return;
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    const GoodsInfo *line = _line();
+    if (!cart || !line)
+        co_return;
+    if (_discountType() == QLatin1String("11")) {
+        cart->removeGiveGoodInfo(cart->selectPos);
+        co_return;
+    }
+    co_await openGiveGoodInfo(*line);
+}
+
+void AdvanceOperationPanelMainLogic::packTapped()
+{
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!packEnabled() || !cart)
+        return;
+    if (_locked() || cart->goodsList.isEmpty()) {
+        advPanelToast("cannotPackageToast");
+        return;
+    }
+    cart->isSinglePackage();
+}
+
+void AdvanceOperationPanelMainLogic::remarkTapped()
+{
+    if (_locked()) {
+        advPanelToast("cannotChangeRemarkToast");
+        return;
+    }
+    openOptionsRemark();
+}
+
+void AdvanceOperationPanelMainLogic::deleteTapped()
+{
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!deleteEnabled() || !cart)
+        return;
+    if (_locked()) {
+        advPanelToast("cannotDeleteToast");
+        return;
+    }
+    if (cart->goodsList.isEmpty())
+        cart->setSelectPos(0);
+    else
+        cart->deleteGoodsList(*cart->selectedLine());
+    if (AdvanceShoppingTrolleyLogic *after = _cart(); after && after->goodsList.isEmpty() && !isDishesProvider().state())
+        isDishesProvider().setState(true);
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::_saveOrderTapped()
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!saveOrderEnabled())
+        co_return;
+    const bool allowed = co_await _gateAndLock("account_authorization_orderSaveOrder", StaffPermissionType::orderSaveOrder, "cannotSaveOrdersToast");
+    if (!self || !allowed)
+        co_return;
+    if (auto *held = qobject_cast<TakeOrderLogic *>(
+            ControllerRegistry::instance().find(QString::fromLatin1(TakeOrderLogic::typeName))))
+        held->depositReceipt();
+    if (!isDishesProvider().state())
+        isDishesProvider().setState(true);
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::_retrieveTapped()
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!retrieveEnabled())
+        co_return;
+    const bool allowed = co_await _gateAndLock("account_authorization_orderTakeOutOrder", StaffPermissionType::orderTakeOutOrder, "cannotRetrieveOrders");
+    if (!self || !allowed)
+        co_return;
+    co_await openOptionsReceipt();
+}
+
+QCoro::Task<> AdvanceOperationPanelMainLogic::_editPriceTapped()
+{
+    QPointer<AdvanceOperationPanelMainLogic> self(this);
+    if (!editPriceEnabled())
+        co_return;
+    // A locked bill keeps its prices, and a line under edit keeps its own.
+    const bool allowed = co_await _gateAndLock("account_authorization_orderModifyGoodsPrice",
+                                               StaffPermissionType::orderModifyGoodsPrice, "cannotChangeDiscountToast");
+    if (!self || !allowed)
+        co_return;
+    const GoodsInfo *line = _line();
+    if (!line || _pending())
+        co_return;
+    QString name = line->languageSkuName.value_or(QString());
+    if (name.isEmpty())
+        name = line->skuName.value_or(QString());
+    const QString price = QString::number(line->price.value_or(0));
+    const QString skuId = line->skuId.value_or(QString());
+    const QString spuId = line->spuId.value_or(QString());
+    const std::optional<QString> accepted = co_await advPanelEditPrice(name, price, skuId, spuId);
+    if (!self || !accepted)
+        co_return;
+    if (AdvanceShoppingTrolleyLogic *cart = _cart())
+        co_await cart->editGoodsPrice(*accepted, skuId);
+}

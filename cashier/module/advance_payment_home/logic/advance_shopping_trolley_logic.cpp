@@ -1,0 +1,954 @@
+#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "global/currency_symbol.h"
+#include "global/page_controller_lookup.h"
+#include "intl/messages.h"
+#include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/cashier/list_goods_spu_controller.h"
+#include "module/config/goods_util.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/ext/int_formating.h"
+#include "pub/get_logic/service_and_must_list_logic.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/service/cache_service.h"
+#include "pub/service/init_must_goods_util.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/checkout_ports.h"
+#include "utils/app_clock.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+QString advText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+bool advIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
+bool advFilled(const std::optional<QString> &value) { return value && !value->isEmpty(); }
+
+bool advContinuousWeighOn()
+{
+    return SpManager::getBool(QString::fromLatin1(SpKeys::electronicScaleContinuousWeighSwitch), false).value_or(false);
+}
+
+bool advInVerifyFlow(const GoodsInfo &line) { return CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(line); }
+
+QString advLineName(const GoodsInfo &line)
+{
+    if (advFilled(line.languageSkuName))
+        return *line.languageSkuName;
+    return line.skuName.value_or(QString());
+}
+
+} // namespace
+
+AdvanceShoppingTrolleyLogic::AdvanceShoppingTrolleyLogic(bool startFromRoute, QObject *parent) : QObject(parent)
+{
+    SellingCartPorts::setPayFirst(this);
+    TakeOrderLogic::setCounter(this);
+    OptionsCarts::setPayFirst(this);
+    CounterCartPort::install(this);
+    if (AdvanceOperationPanelMainLogic *panel = AdvanceOperationPanelMainLogic::find())
+        panel->watch();
+    if (startFromRoute) {
+        QPointer<AdvanceShoppingTrolleyLogic> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->onInit();
+        });
+    }
+}
+
+AdvanceShoppingTrolleyLogic::~AdvanceShoppingTrolleyLogic()
+{
+    if (_inited)
+        onClose();
+    SellingCartPorts::clearPayFirst(this);
+    TakeOrderLogic::clearCounter(this);
+    OptionsCarts::clearPayFirst(this);
+    CounterCartPort::uninstall(this);
+}
+
+void AdvanceShoppingTrolleyLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AdvanceShoppingTrolleyLogic(true); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+AdvanceShoppingTrolleyLogic *AdvanceShoppingTrolleyLogic::to() { return findPageController<AdvanceShoppingTrolleyLogic>(); }
+
+AdvanceShoppingTrolleyLogic *AdvanceShoppingTrolleyLogic::find()
+{
+    return qobject_cast<AdvanceShoppingTrolleyLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
+}
+
+void AdvanceShoppingTrolleyLogic::onInit()
+{
+    if (_inited)
+        return;
+    _inited = true;
+    _goodsReloadSubscription = EventBusUtil::listen<RefreshGoodsListNext>(
+        [this](const RefreshGoodsListNext &) {
+            AppClock::singleShot(800, this, [this] {
+                for (const GoodsInfo &line : std::as_const(goodsList))
+                    _postBadge(false, line.num.value_or(0), true, line);
+            });
+        },
+        this);
+    _displaySubscription = EventBusUtil::listen<RefreshDigitalDisplayAmountShow>(
+        [this](const RefreshDigitalDisplayAmountShow &) { digitalDisplayOpenRefreshShowAmount(); }, this);
+    initMustList();
+}
+
+void AdvanceShoppingTrolleyLogic::onClose()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    _goodsReloadSubscription.cancel();
+    _displaySubscription.cancel();
+    clear(true);
+}
+
+// --- item ids and copies ---------------------------------------------------------------------------
+
+QString AdvanceShoppingTrolleyLogic::createItemId(qint64 timeOffset)
+{
+    return InitMustGoodsUtil::makeItemId(AppClock::currentMSecsSinceEpoch(), timeOffset);
+}
+
+GoodsInfo AdvanceShoppingTrolleyLogic::copyLine(const GoodsInfo &line)
+{
+    auto read = GoodsInfo::fromJson(line.toJson());
+    if (!read) {
+        LogWork::writeLog(QStringLiteral("AdvanceShoppingTrolleyLogic.copyLine: 复制商品失败"), LogErrorType::logic);
+        return line;
+    }
+    GoodsInfo copy = std::move(*read);
+    // The wire form leaves the top-level voucher id out; the cart keeps it on the copy.
+    copy.verificationRecordId = line.verificationRecordId;
+    return copy;
+}
+
+// --- adding, merging, counting -----------------------------------------------------------------------
+
+void AdvanceShoppingTrolleyLogic::addGoodsList(GoodsInfo line, std::optional<qint64> timeOffset, bool isCalculate)
+{
+    CouponVerifyUtil &coupons = CouponVerifyUtil::instance();
+    if (coupons.isGroupPurchaseVerificationGoods(line)) {
+        coupons.finishVerificationCouponGoods();
+        LogWork::writeLog(
+            QStringLiteral("addGoodsList 团购商品：isGroupPurchaseVerificationGoodsgoods.verificationRecordId:") +
+                line.verificationRecordId.value_or(QString()) + QStringLiteral("goods.itemId:") +
+                line.itemId.value_or(QString()),
+            LogErrorType::coupon);
+    }
+    line.itemId = createItemId(timeOffset.value_or(0));
+    if (isWholePack)
+        line.isPackage = QStringLiteral("1");
+    goodsList.insert(0, line);
+    selectPos = 0;
+    subSelectPos.reset();
+    lastSkuId = line.skuId.value_or(QString());
+    if (isCalculate)
+        _startCalculate();
+    _postBadge(false, line.num.value_or(1), true, line);
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::simpleSpu(GoodsInfo line)
+{
+    for (int i = 0; i < goodsList.size(); ++i) {
+        const GoodsInfo &found = goodsList.at(i);
+        if (found.skuId != line.skuId)
+            continue;
+        // Only the first line of the SKU is looked at: a discounted one gets a new line beside it.
+        if (!found.cashierGoodsDiscount || !found.cashierGoodsDiscount->discountType) {
+            updateGoodsNum(line.num.value_or(1), true, i);
+            return;
+        }
+        break;
+    }
+    addGoodsList(std::move(line), std::nullopt, true);
+}
+
+void AdvanceShoppingTrolleyLogic::updateGoodsNum(qint64 step, bool isAdd, int index)
+{
+    const int at = index == -1 ? selectPos : index;
+    if (at < 0 || at >= goodsList.size())
+        return;
+    GoodsInfo &line = goodsList[at];
+    if (advInVerifyFlow(line))
+        return;
+    const qint64 next = line.num.value_or(0) + (isAdd ? step : -step);
+    line.num = next;
+    if (next == 0) {
+        const GoodsInfo gone = line;
+        deleteGoodsList(gone);
+        Q_EMIT updated();
+        return;
+    }
+    const GoodsInfo changed = line;
+    Q_EMIT updated();
+    _startCalculate();
+    _postBadge(false, step, isAdd, changed);
+}
+
+bool AdvanceShoppingTrolleyLogic::_billLocked() const
+{
+    const AdvanceBillPort *bill = CheckoutPorts::advanceBill();
+    return bill && bill->isBillLocked();
+}
+
+void AdvanceShoppingTrolleyLogic::_clampSelectPos()
+{
+    if (!goodsList.isEmpty() && selectPos >= goodsList.size())
+        selectPos = int(goodsList.size()) - 1;
+}
+
+void AdvanceShoppingTrolleyLogic::increasedNum()
+{
+    if (_billLocked()) {
+        AppToast::showToastCenter(advText("cannotOperateQuantityToast"));
+        return;
+    }
+    if (goodsList.isEmpty())
+        return;
+    _clampSelectPos();
+    const GoodsInfo &line = goodsList.at(selectPos);
+    if (advInVerifyFlow(line))
+        return;
+    const qint64 num = line.num.value_or(0);
+    if (num >= maxNum) {
+        AppToast::showToastCenter(advText("dialog_max999"));
+        return;
+    }
+    const CacheService::SkuPtr sku = CacheService::instance().getSkuInfoBySkuId(line.skuId);
+    if (sku && sku->latestStockNum && entity::numberToDouble(*sku->latestStockNum) <= double(num)) {
+        AppToast::showToastCenter(advText("dialog_stockLack"));
+        return;
+    }
+    if (line.saleMaxNum && *line.saleMaxNum != 0 && num >= *line.saleMaxNum) {
+        const QString unit = advFilled(line.unitName) ? *line.unitName : QStringLiteral("份");
+        AppToast::showToastCenter(Messages::text(QStringLiteral("dialog_limitedPurchase"),
+                                                 {advLineName(line), QString::number(*line.saleMaxNum), unit}));
+        return;
+    }
+    updateGoodsNum(1, true);
+}
+
+void AdvanceShoppingTrolleyLogic::decreasedNum()
+{
+    if (_billLocked()) {
+        AppToast::showToastCenter(advText("cannotOperateQuantityToast"));
+        return;
+    }
+    if (goodsList.isEmpty()) {
+        order_meal_out::resetPriceDisplay();
+        return;
+    }
+    _clampSelectPos();
+    const GoodsInfo line = goodsList.at(selectPos);
+    if (GoodsUtil::isWeightGood(line.spuType) || advInVerifyFlow(line))
+        return;
+    if (line.num.value_or(0) >= 2) {
+        updateGoodsNum(1, false);
+        return;
+    }
+    deleteGoodsList(line);
+    if (!goodsList.isEmpty()) {
+        setSelectPos(0);
+    } else {
+        selectPos = 0;
+        subSelectPos.reset();
+        _setDishesIfUnset();
+    }
+}
+
+void AdvanceShoppingTrolleyLogic::modifyGoodsNum(qint64 number, const GoodsInfo &line)
+{
+    if (line.num.value_or(0) == number && line.num.has_value())
+        return;
+    if (advInVerifyFlow(line))
+        return;
+    auto at = std::find_if(goodsList.begin(), goodsList.end(), [&](const GoodsInfo &g) { return g.itemId == line.itemId; });
+    if (at == goodsList.end())
+        return;
+    nextSeqId();
+    const qint64 old = at->num.value_or(0);
+    at->num = number;
+    if (number != 0) {
+        const GoodsInfo changed = *at;
+        Q_EMIT updated();
+        _startCalculate();
+        _postBadge(false, number - old, true, changed);
+        return;
+    }
+    const GoodsInfo gone = *at;
+    deleteGoodsList(gone);
+    Q_EMIT updated();
+}
+
+// --- deleting and clearing ---------------------------------------------------------------------------
+
+void AdvanceShoppingTrolleyLogic::deleteGoodsList(const GoodsInfo &line)
+{
+    if (!CouponVerifyUtil::isCouponGood(line)) {
+        _doDeleteGoods(line);
+        return;
+    }
+    QPointer<AdvanceShoppingTrolleyLogic> self(this);
+    const GoodsInfo kept = line;
+    CouponVerifyUtil::instance().deleteCouponGoods({}, line, [self, kept] {
+        if (self)
+            self->_doDeleteGoods(kept);
+    });
+}
+
+void AdvanceShoppingTrolleyLogic::_doDeleteGoods(const GoodsInfo &line)
+{
+    const auto at = std::find_if(goodsList.cbegin(), goodsList.cend(), [&](const GoodsInfo &g) { return g.itemId == line.itemId; });
+    if (at == goodsList.cend())
+        return;
+    const bool continuous = advContinuousWeighOn();
+    if (GoodsUtil::isWeightGood(line.spuType) && continuous) {
+        const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(line.spuId);
+        bool ok = false;
+        const double unitRules = detail && detail->unitRules ? detail->unitRules->toDouble(&ok) : 0.0;
+        if (ok && unitRules > 0)
+            order_meal_out::subtractContinuousWeigh(qint64(std::llround(line.goodsWeight.value_or(0.0) * unitRules)));
+    }
+    if (goodsList.size() == 1 && shopManager()._shopBusinessModeType == ShopBusinessModeType::fastFood) {
+        advanceCouponProvider().clearRecords();
+        clear(false);
+        return;
+    }
+    const GoodsInfo removed = *at;
+    goodsList.erase(at);
+    if (goodsList.isEmpty() && continuous)
+        order_meal_out::resetContinuousWeigh();
+    if (selectPos > 0)
+        selectPos -= 1;
+    _startCalculate();
+    _postBadge(false, removed.num.value_or(1), false, removed);
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::clear(bool isCheckout)
+{
+    if (advContinuousWeighOn())
+        order_meal_out::resetContinuousWeigh();
+    goodsInfo.reset();
+    goodsList.clear();
+    remark.clear();
+    selectPos = 0;
+    subSelectPos.reset();
+    orderDiscount = OrderDiscount();
+    isWholePack = false;
+    allStatisticGoods = AllStatisticGoods();
+    lastSkuId.clear();
+    selectCouponEntity.reset();
+    orderRealAmt = 0;
+    setDishCode(std::nullopt);
+    if (isCheckout) {
+        actId.reset();
+        isUseAuto = QStringLiteral("1");
+        manualWipeType = QStringLiteral("0");
+        manualWipeAmt = 0;
+        tel.reset();
+        name.reset();
+        dishCode.reset();
+        Q_EMIT updated();
+    } else {
+        _startCalculate();
+    }
+    EventBusUtil::fire(TabBarBadgeEvent::clearAll());
+    Q_EMIT updated();
+    Q_EMIT dishCodeUpdated();
+    if (AdvanceBillPort *bill = CheckoutPorts::advanceBill())
+        bill->clearBill();
+    advanceCouponProvider().clearRecords();
+}
+
+void AdvanceShoppingTrolleyLogic::updateGoodListInfo(GoodsInfo line, int index, bool updateActId)
+{
+    if (goodsList.isEmpty())
+        goodsList.append(std::move(line));
+    else if (index >= 0 && index < goodsList.size())
+        goodsList[index] = std::move(line);
+    _startCalculate(updateActId);
+    Q_EMIT updated();
+}
+
+// --- selection -------------------------------------------------------------------------------------
+
+void AdvanceShoppingTrolleyLogic::setSelectPos(int index)
+{
+    selectPos = index;
+    subSelectPos.reset();
+    order_meal_out::sendSelectedGoodsIndex(index);
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::setSubSelectPos(int index, int subIndex)
+{
+    selectPos = index;
+    subSelectPos = subIndex;
+    Q_EMIT updated();
+}
+
+int AdvanceShoppingTrolleyLogic::selectedIndex() const
+{
+    if (goodsList.isEmpty())
+        return -1;
+    return selectPos >= goodsList.size() ? int(goodsList.size()) - 1 : std::max(0, selectPos);
+}
+
+GoodsInfo *AdvanceShoppingTrolleyLogic::selectedLine()
+{
+    const int at = selectedIndex();
+    return at < 0 ? nullptr : &goodsList[at];
+}
+
+const GoodsInfo *AdvanceShoppingTrolleyLogic::selectedLine() const
+{
+    const int at = selectedIndex();
+    return at < 0 ? nullptr : &goodsList.at(at);
+}
+
+void AdvanceShoppingTrolleyLogic::openSpecificationMethod(std::optional<GoodsInfo> line)
+{
+    goodsInfo = line;
+    subSelectPos.reset();
+    Q_EMIT updated();
+    const bool isAdd = line.has_value();
+    AdvanceOperationPanelMainLogic::to()->openSpecificationMethod(std::move(line), isAdd);
+}
+
+bool AdvanceShoppingTrolleyLogic::canOpenSpecificationMethod() const
+{
+    if (goodsList.isEmpty() || selectPos >= goodsList.size() || selectPos < 0 || goodsInfo)
+        return false;
+    const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(goodsList.at(selectPos).spuId);
+    return isOpen(detail.get());
+}
+
+bool AdvanceShoppingTrolleyLogic::getFixed(const GoodsSpuEntityDetail &detail, const std::optional<QString> &skuId)
+{
+    return advFilled(skuId) && GoodsUtil::packageFixSkuHasMethod(detail, skuId);
+}
+
+bool AdvanceShoppingTrolleyLogic::getOptional(const GoodsSpuEntityDetail &detail, const std::optional<QString> &skuId,
+                                              const std::optional<QString> &packageSetId)
+{
+    return advFilled(skuId) && advFilled(packageSetId) && GoodsUtil::packageOptionalSkuHasMethod(detail, packageSetId, skuId);
+}
+
+bool AdvanceShoppingTrolleyLogic::isOpen(const GoodsSpuEntityDetail *detail) const
+{
+    const GoodsInfo *line = selectedLine();
+    if (line && GoodsUtil::isWeightGood(line->spuType))
+        return true;
+    if (!detail)
+        return false;
+    if (!line || !GoodsUtil::isPackageGood(line->spuType))
+        return GoodsUtil::hasSpuProperty(detail->spuPropertyList) || GoodsUtil::hasSpuMethod(detail->spuMethodList);
+    if (!subSelectPos)
+        return true;
+    const qsizetype s = *subSelectPos;
+    const qsizetype fixed = line->fixedSkuList ? line->fixedSkuList->size() : 0;
+    if (fixed > 0 && s < fixed)
+        return getFixed(*detail, line->fixedSkuList->at(s).skuId);
+    const qsizetype k = fixed > 0 ? s - fixed : s;
+    if (!line->optionalSkuList || k < 0 || k >= line->optionalSkuList->size())
+        return false;
+    const SubGoodsInfo &item = line->optionalSkuList->at(k);
+    return getOptional(*detail, item.skuId, item.packageSetId);
+}
+
+// --- must-order lines, displays, hints ---------------------------------------------------------------
+
+QCoro::Task<> AdvanceShoppingTrolleyLogic::initMustList()
+{
+    QPointer<AdvanceShoppingTrolleyLogic> self(this);
+    if (!goodsList.isEmpty())
+        co_return;
+    std::optional<QList<MustEatVoList>> settings = ServiceAndMustListLogic::to()->serviceAndMust().mustEatVoList;
+    const qint64 guests = peopleNum;
+    InitMustGoodsUtil util;
+    const auto lines = co_await util.initMustGoodsList(ChannelType::postFast, std::move(settings), guests);
+    if (!self || !lines)
+        co_return;
+    for (qsizetype i = 0; i < lines->size(); ++i)
+        addGoodsList(lines->at(i), i, i == lines->size() - 1);
+}
+
+void AdvanceShoppingTrolleyLogic::digitalDisplayOpenRefreshShowAmount()
+{
+    // The checkout's voucher-paid share is taken off once the fast-food checkout keeps one.
+    order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(orderRealAmt));
+}
+
+QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr()
+{
+    const QString way = UserInfoManager::instance().cashierOrderWay;
+    if (way == QLatin1String("1"))
+        return advText("orderNumberHint");
+    if (way == QLatin1String("2"))
+        return advText("please_select_table_no");
+    if (way == QLatin1String("3") || way == QLatin1String("4"))
+        return advText("please_select_table_plate");
+    return QString();
+}
+
+QString AdvanceShoppingTrolleyLogic::orderRealAmtText() const
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(orderRealAmt);
+}
+
+// --- calculation -----------------------------------------------------------------------------------
+
+qint64 AdvanceShoppingTrolleyLogic::nextSeqId()
+{
+    // Two requests within one millisecond must still be told apart, so the sequence never repeats.
+    seqId = std::max(AppClock::currentMSecsSinceEpoch(), seqId + 1);
+    return seqId;
+}
+
+RequestGoodsCalculate AdvanceShoppingTrolleyLogic::buildCalculateRequest() const
+{
+    RequestGoodsCalculate::Args args;
+    args.goodsInfo = goodsList;
+    args.remark = remark;
+    args.orderDiscount = orderDiscount;
+    args.tableId = tableId;
+    args.tel = tel;
+    args.peopleNum = peopleNum;
+    args.seqId = seqId;
+    args.actId = actId;
+    args.isUseAuto = isUseAuto;
+    args.wipeType = QStringLiteral("0");
+    args.manualWipeType = manualWipeType;
+    args.manualWipeAmt = manualWipeAmt;
+    args.countryDialCode = countryDialCode;
+    args.couponEntity = selectCouponEntity;
+    return RequestGoodsCalculate(std::move(args));
+}
+
+QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
+{
+    QPointer<AdvanceShoppingTrolleyLogic> self(this);
+    nextSeqId();
+    const QString body = requestGoodsCalculateToJson(buildCalculateRequest());
+    const auto reply = co_await NetworkRepository::instance().orderView(body, false);
+    if (!self || !reply || !*reply || !(*reply)->detail || !isLatestSeqId((*reply)->detail->seqId))
+        co_return;
+    const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
+    goodsInfo.reset();
+    AdvanceBillPort *bill = CheckoutPorts::advanceBill();
+    if (detail.orderRealAmt) {
+        orderRealAmt = *detail.orderRealAmt;
+        digitalDisplayOpenRefreshShowAmount();
+    }
+    if (detail.allStatisticGoods)
+        allStatisticGoods = *detail.allStatisticGoods;
+    if (bill)
+        bill->takeCartCalculation(detail);
+    if (updateActId)
+        _refreshBill();
+    if (detail.activity && detail.activity->used == 0) {
+        AppToast::showToastCenter(detail.activity->msg.value_or(QString()));
+        actId.reset();
+        _refreshBill();
+    } else {
+        const std::optional<QString> picked = detail.activity ? detail.activity->activityId : std::nullopt;
+        if (!advFilled(picked)) {
+            actId.reset();
+            _refreshBill();
+        } else if (picked != actId && isUseAuto == QLatin1String("1")) {
+            actId = picked;
+            _refreshBill();
+        }
+    }
+    if (detail.coupon && advIs(detail.coupon->used, "0")) {
+        AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
+        setCouponEntity(std::nullopt);
+    }
+    _refreshBill();
+    updateAllGoods(detail);
+}
+
+void AdvanceShoppingTrolleyLogic::_refreshBill()
+{
+    if (AdvanceBillPort *bill = CheckoutPorts::advanceBill())
+        bill->refreshBillView();
+}
+
+void AdvanceShoppingTrolleyLogic::updateAllGoods(const ReturnGoodsCalculateDetail &detail)
+{
+    if (detail.goodsList) {
+        goodsList = *detail.goodsList;
+        order_meal_out::showSubOrderPage(detail.toJson());
+    }
+    if (detail.allStatisticGoods)
+        allStatisticGoods = *detail.allStatisticGoods;
+    if (goodsList.isEmpty())
+        _setDishesIfUnset();
+    const qint64 n = detail.allStatisticGoods ? detail.allStatisticGoods->allGoodsNum.value_or(0) : 0;
+    if (!CommonUtils::isRegisteredListGoodsSpuController())
+        return;
+    auto *browser = qobject_cast<ListGoodsSpuController *>(ControllerRegistry::instance().find(
+        QString::fromLatin1(ListGoodsSpuController::typeName), ListGoodsSpuController::modeTag()));
+    if (browser && !browser->tabs().isEmpty() && n != browser->tabs().first()->badgeCount()) {
+        EventBusUtil::fire(TabBarBadgeEvent::clearAll());
+        AppClock::singleShot(200, this, [this] {
+            for (const GoodsInfo &line : std::as_const(goodsList))
+                _postBadge(false, line.num.value_or(1), true, line);
+        });
+    }
+    Q_EMIT updated();
+}
+
+// --- order-level setters -----------------------------------------------------------------------------
+
+void AdvanceShoppingTrolleyLogic::setCouponEntity(std::optional<entity::Json> coupon, bool refresh)
+{
+    selectCouponEntity = std::move(coupon);
+    if (refresh)
+        _startCalculate();
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::updateDiscount(OrderDiscount discount) { orderDiscount = std::move(discount); }
+
+void AdvanceShoppingTrolleyLogic::setManualWipe(const QString &type, qint64 amount)
+{
+    manualWipeType = type;
+    manualWipeAmt = amount;
+}
+
+void AdvanceShoppingTrolleyLogic::updateTel(std::optional<QString> dialCode, std::optional<QString> phone,
+                                            std::optional<QString> memberName)
+{
+    countryDialCode = dialCode.value_or(QString());
+    tel = std::move(phone);
+    name = std::move(memberName);
+    if (!tel)
+        setCouponEntity(std::nullopt);
+}
+
+void AdvanceShoppingTrolleyLogic::loginOrOutMember(bool autoFinishOrder)
+{
+    if (advFilled(tel)) {
+        tel.reset();
+        countryDialCode.clear();
+        name.reset();
+        selectCouponEntity.reset();
+        _startCalculate();
+        Q_EMIT updated();
+        return;
+    }
+    DialogArgs args;
+    args.values.insert(QStringLiteral("autoFinishOrder"), autoFinishOrder);
+    DialogUtils::showMemberInquiryDialog(std::move(args));
+}
+
+bool AdvanceShoppingTrolleyLogic::isExistVipBenefits() const
+{
+    const AdvanceBillPort *bill = CheckoutPorts::advanceBill();
+    const std::optional<QList<DiscountInfo>> discounts = bill ? bill->discountList() : std::nullopt;
+    if (goodsList.isEmpty() || !discounts)
+        return false;
+    return std::any_of(discounts->cbegin(), discounts->cend(), [](const DiscountInfo &d) {
+        return advIs(d.discountType, "0") || advIs(d.discountType, "1") || advIs(d.discountType, "2");
+    });
+}
+
+QCoro::Task<> AdvanceShoppingTrolleyLogic::setTableId(std::optional<TableInfo> table)
+{
+    tableInfo = std::move(table);
+    tableId = tableInfo ? tableInfo->tableId.value_or(QString()) : QString();
+    dishCode.reset();
+    Q_EMIT dishCodeUpdated();
+    co_await goodsCalculate();
+}
+
+void AdvanceShoppingTrolleyLogic::setDishCode(std::optional<QString> code)
+{
+    dishCode = std::move(code);
+    if (!tableId.isEmpty() || tableInfo) {
+        tableId.clear();
+        tableInfo.reset();
+        _startCalculate();
+    }
+    Q_EMIT dishCodeUpdated();
+}
+
+// --- line edits --------------------------------------------------------------------------------------
+
+std::optional<GoodsInfo> AdvanceShoppingTrolleyLogic::split(const QString &itemId, qint64 n)
+{
+    if (goodsList.isEmpty())
+        return std::nullopt;
+    int at = 0;
+    for (int i = int(goodsList.size()) - 1; i >= 0; --i)
+        if (goodsList.at(i).itemId == itemId) {
+            at = i;
+            break;
+        }
+    GoodsInfo copy = copyLine(goodsList.at(at));
+    goodsList[at].num = goodsList.at(at).num.value_or(0) - n;
+    copy.itemId = createItemId();
+    copy.num = n;
+    goodsList.insert(at + 1, copy);
+    return copy;
+}
+
+void AdvanceShoppingTrolleyLogic::giveGoodInfo(qint64 n, int index)
+{
+    try {
+        if (index < 0 || index >= goodsList.size())
+            return;
+        if (advInVerifyFlow(goodsList.at(index)))
+            return;
+        CashierGoodsDiscount gift;
+        gift.discountType = QStringLiteral("11");
+        GoodsInfo &line = goodsList[index];
+        if (n == line.num.value_or(0)) {
+            line.cashierGoodsDiscount = gift;
+        } else {
+            GoodsInfo copy = copyLine(line);
+            copy.num = n;
+            copy.itemId = createItemId();
+            copy.cashierGoodsDiscount = gift;
+            line.num = line.num.value_or(0) - n;
+            goodsList.insert(index + 1, copy);
+        }
+        _startCalculate(false);
+        Q_EMIT updated();
+    } catch (const std::exception &e) {
+        LogWork::writeExceptionLog(QStringLiteral("giveGoodInfo: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void AdvanceShoppingTrolleyLogic::removeGiveGoodInfo(int index)
+{
+    if (index < 0 || index >= goodsList.size())
+        return;
+    goodsList[index].cashierGoodsDiscount.reset();
+    _startCalculate();
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::removeFavourableByUniqueId(const QString &uniqueId, bool isRefresh)
+{
+    if (uniqueId.isEmpty())
+        return;
+    for (int i = int(goodsList.size()) - 1; i >= 0; --i) {
+        if (goodsList.at(i).uniqueId != uniqueId)
+            continue;
+        goodsList[i].cashierGoodsDiscount.reset();
+        if (isRefresh)
+            _startCalculate();
+        return;
+    }
+}
+
+QCoro::Task<> AdvanceShoppingTrolleyLogic::editGoodsPrice(QString priceText, QString skuId)
+{
+    QPointer<AdvanceShoppingTrolleyLogic> self(this);
+    bool ok = false;
+    const qint64 price = priceText.trimmed().toLongLong(&ok);
+    if (!ok) {
+        LogWork::writeLog(QStringLiteral("AdvanceShoppingTrolleyLogic.editGoodsPrice: 价格不是整数: ") + priceText,
+                          LogErrorType::logic);
+        co_return;
+    }
+    QStringList itemIds;
+    for (const GoodsInfo &line : std::as_const(goodsList))
+        if (line.skuId.value_or(QString()) == skuId)
+            itemIds << line.itemId.value_or(QString());
+    CacheService &cache = CacheService::instance();
+    for (const QString &itemId : std::as_const(itemIds)) {
+        // Looked up again after every wait: the cart may have changed meanwhile.
+        auto find = [&]() -> GoodsInfo * {
+            for (GoodsInfo &line : goodsList)
+                if (line.itemId.value_or(QString()) == itemId && line.skuId.value_or(QString()) == skuId)
+                    return &line;
+            return nullptr;
+        };
+        GoodsInfo *line = find();
+        if (!line)
+            continue;
+        line->price = price;
+        CacheService::SkuPtr sku = cache.getSkuInfoBySkuId(skuId);
+        if (!sku || !sku->salePrice) {
+            const QString spuId = line->spuId.value_or(QString());
+            const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpu(spuId);
+            if (!self)
+                co_return;
+            if (reply && reply->detail)
+                cache.addGoodsDetailByMap(spuId, *reply->detail);
+            sku = cache.getSkuInfoBySkuId(skuId);
+            line = find();
+            if (!line)
+                continue;
+        }
+        line->vipPrice = sku && sku->vipPrice ? *sku->vipPrice : price;
+    }
+    _startCalculate();
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::isSinglePackage()
+{
+    GoodsInfo *line = selectedLine();
+    if (!line)
+        return;
+    line->isPackage = advIs(line->isPackage, "1") ? QStringLiteral("0") : QStringLiteral("1");
+    isWholePack = std::all_of(goodsList.cbegin(), goodsList.cend(), [](const GoodsInfo &g) { return advIs(g.isPackage, "1"); });
+    _startCalculate();
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::setWholePack(bool on)
+{
+    for (GoodsInfo &line : goodsList)
+        line.isPackage = on ? QStringLiteral("1") : QStringLiteral("0");
+    isWholePack = on;
+    _startCalculate();
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::upDataSingleRemark(const QString &text)
+{
+    GoodsInfo *line = selectedLine();
+    if (!line)
+        return;
+    if (GoodsUtil::isPackageGood(line->spuType) && subSelectPos) {
+        const qsizetype s = *subSelectPos;
+        const qsizetype fixed = line->fixedSkuList ? line->fixedSkuList->size() : 0;
+        const qsizetype optional = line->optionalSkuList ? line->optionalSkuList->size() : 0;
+        if (!GoodsUtil::getSubGoodsInfo(*line, s))
+            return; // the toast was shown
+        if (fixed > 0 && s < fixed)
+            (*line->fixedSkuList)[s].remark = text;
+        else if (const qsizetype k = fixed > 0 ? s - fixed : s; k >= 0 && k < optional)
+            (*line->optionalSkuList)[k].remark = text;
+    } else {
+        line->remark = text;
+    }
+    _startCalculate();
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::upDataWholeRemark(const QString &text)
+{
+    remark = text;
+    order_meal_out::sendOrderRemark(text);
+    Q_EMIT updated();
+}
+
+void AdvanceShoppingTrolleyLogic::removeGoodsCouponRecord(const QString &verificationRecordId)
+{
+    for (GoodsInfo &line : goodsList) {
+        if (line.verificationRecordId.value_or(QString()) != verificationRecordId)
+            continue;
+        line.verificationRecordId.reset();
+        line.isPackageCouponDeduction.reset();
+        if (line.passThroughFiled) {
+            line.passThroughFiled->verificationRecordId.reset();
+            line.passThroughFiled->isPackageCouponDeduction.reset();
+        }
+    }
+}
+
+// --- held orders -------------------------------------------------------------------------------------
+
+TakeOrderList AdvanceShoppingTrolleyLogic::depositReceipt() const
+{
+    TakeOrderList held;
+    held.goodsList = goodsList;
+    held.tableId = tableId;
+    held.tableInfo = tableInfo;
+    held.remark = remark;
+    held.peopleNum = peopleNum;
+    held.orderDiscount = orderDiscount;
+    held.isWholePack = isWholePack;
+    held.dishesCode = dishCode;
+    held.allStatisticGoods = allStatisticGoods;
+    held.couponRecords = advanceCouponProvider().state();
+    return held;
+}
+
+void AdvanceShoppingTrolleyLogic::receiptInfo(const TakeOrderList &held)
+{
+    if (advContinuousWeighOn())
+        order_meal_out::resetContinuousWeigh();
+    goodsList = held.goodsList;
+    tableId = held.tableId;
+    tableInfo = held.tableInfo;
+    remark = held.remark;
+    peopleNum = held.guestCount();
+    orderDiscount = held.orderDiscount;
+    isWholePack = held.isWholePack;
+    dishCode = held.dishesCode;
+    allStatisticGoods = held.allStatisticGoods;
+    selectPos = 0;
+    subSelectPos.reset();
+    advanceCouponProvider().addRecordMap(held.couponRecords);
+    Q_EMIT dishCodeUpdated();
+    Q_EMIT updated();
+    _startCalculate();
+}
+
+void AdvanceShoppingTrolleyLogic::closeHeldOrderPanel()
+{
+    if (AdvanceOperationPanelMainLogic *panel = AdvanceOperationPanelMainLogic::find())
+        panel->closeOptions();
+}
+
+void AdvanceShoppingTrolleyLogic::closeOptions()
+{
+    if (AdvanceOperationPanelMainLogic *panel = AdvanceOperationPanelMainLogic::find())
+        panel->closeAllOptions();
+}
+
+// --- private -----------------------------------------------------------------------------------------
+
+void AdvanceShoppingTrolleyLogic::_postBadge(bool removeAll, qint64 badgeNum, bool increase, const GoodsInfo &line)
+{
+    EventBusUtil::fire(TabBarBadgeEvent(removeAll, int(badgeNum), increase, line.spuId.value_or(QString()),
+                                        line.groupId.value_or(QString())));
+}
+
+void AdvanceShoppingTrolleyLogic::_setDishesIfUnset()
+{
+    if (isDishesProvider().state())
+        return;
+    // The counter's state controller owns the flag and copies it into the provider.
+    if (QObject *state = ControllerRegistry::instance().find(QStringLiteral("CashierStateLogic"))) {
+        if (QMetaObject::invokeMethod(state, "setDishes", Q_ARG(bool, true)))
+            return;
+    }
+    UnsetSeamLog::once(QStringLiteral("CashierStateLogic.setDishes"));
+    isDishesProvider().setState(true);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// The group-buy vouchers verified first whose goods sit in the pay-first cart, by verification
+// record id, and the counter's dishes-view flag. Both are app-wide states: they outlive the
+// counter screen and every change replaces the whole state, so watchers see each change.
+
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "pub/entity/cart/goods_info.h"
+#include "pub/entity/coupon/coupon_record.h"
+
+#include <QCoro/QCoroTask>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class AdvanceCouponProvider : public QObject, public CouponRecordStore {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY changed)
+public:
+    using Records = QMap<QString, CouponRecord>;
+
+    static AdvanceCouponProvider &instance();
+
+    const Records &state() const { return _state; }
+    int count() const { return int(_state.size()); }
+
+    // Ignored for an empty record id; otherwise stored under it (replacing one with the same id).
+    void setRecord(CouponRecord record) override;
+    void removeRecord(QString verificationRecordId) override;
+    void clearRecords();
+    // The state becomes a copy of `records`.
+    void addRecordMap(const Records &records);
+
+    // After a calculation: every stored record whose goods are no longer among `newLines` is
+    // revoked on the server, with a notice naming the goods (taken from `oldLines`) first when the
+    // name is known. Always answers true.
+    QCoro::Task<bool> checkAndRevokeMissingCouponGoods(QList<GoodsInfo> newLines, QList<GoodsInfo> oldLines);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    AdvanceCouponProvider() = default;
+    void _replace(Records next);
+    Records _state;
+};
+
+// `advanceCouponProvider` of the global provider container.
+inline AdvanceCouponProvider &advanceCouponProvider() { return AdvanceCouponProvider::instance(); }
+
+// Whether the counter shows the goods browser (true) rather than another panel; the counter's
+// state controller copies its flag here.
+class IsDishesProvider : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool state READ state NOTIFY changed)
+public:
+    static IsDishesProvider &instance();
+    bool state() const { return _state; }
+    void setState(bool value);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    IsDishesProvider() = default;
+    bool _state = true;
+};
+
+inline IsDishesProvider &isDishesProvider() { return IsDishesProvider::instance(); }
