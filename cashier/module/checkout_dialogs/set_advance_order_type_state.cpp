@@ -20,14 +20,11 @@ void SetAdvanceOrderTypeState::setCashierOrderWay(const QString &way)
 
 QVariantList SetAdvanceOrderTypeState::ways()
 {
-    static const std::pair<const char *, const char *> table[] = {{"1", "select_plate_way"},
-                                                                 {"2", "select_table_way"},
-                                                                 {"3", "select_plate_table_way"},
-                                                                 {"4", "select_no_cashier_way"}};
+    const QStringList labels = {QStringLiteral("select_plate_way"), QStringLiteral("select_table_way"),
+                                QStringLiteral("select_plate_table_way"), QStringLiteral("select_no_cashier_way")};
     QVariantList out;
-    for (const auto &[code, key] : table)
-        out << QVariantMap{{QStringLiteral("code"), QString::fromLatin1(code)},
-                           {QStringLiteral("label"), QString::fromLatin1(key)}};
+    for (int i = 0; i < labels.size(); ++i)
+        out << QVariantMap{{QStringLiteral("code"), QString::number(i + 1)}, {QStringLiteral("label"), labels[i]}};
     return out;
 }
 
@@ -51,8 +48,9 @@ QCoro::Task<bool> SetAdvanceOrderTypeState::save()
     const QString way = _cashierOrderWay;
     const bool quickMeal = _isFromQuickMeal;
     QPointer<SetAdvanceOrderTypeState> self(this);
-    const auto reply = co_await NetworkRepository::instance().shopOrderConfig(
-        entity::Json{{"cashierOrderWay", way.toStdString()}});
+    entity::Json request = entity::Json::object();
+    request["cashierOrderWay"] = way.toStdString();
+    const auto reply = co_await NetworkRepository::instance().shopOrderConfig(std::move(request));
     if (self) {
         _busy = false;
         Q_EMIT changed();
