@@ -91,11 +91,13 @@ QCoro::Task<> showManualWipeOptionPopup(QPointer<QQuickItem> context, QPointF ta
 QCoro::Task<std::optional<qint64>> showManualWipeAmountKeyboardDialog(QPointer<QQuickItem> context, qint64 maximum)
 {
     (void)context;
-    DialogRouteOptions options;
-    options.barrierDismissible = true;
-    options.card = false;
-    const DialogHandle dialog = DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("ManualWipeAmountDialog")),
-                                                       {{QStringLiteral("maximum"), maximum}}, options);
+    // An overlay too, so that it lies over the menu (overlays sit above every route).
+    OverlayOptions options;
+    options.alignment = Qt::AlignCenter;
+    options.tag = QStringLiteral("ManualWipeAmountDialog");
+    options.maskDismissible = true;
+    const DialogHandle dialog = DialogUtils::openOverlay(DialogUtils::viewUrl(QStringLiteral("ManualWipeAmountDialog")),
+                                                         {{QStringLiteral("maximum"), maximum}}, std::move(options));
     const std::optional<QVariant> typed = co_await dialog.result();
     if (!typed)
         co_return std::nullopt;

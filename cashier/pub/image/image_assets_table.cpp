@@ -309,9 +309,6 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "title_bar_wifi_icon", .kind = K::Glyph, .glyph = "wifi", .codePoint = 0xe63e, .color = 0xFFFFFFFF, .size = 24},
     {.name = "search_keyboard_icon", .kind = K::Glyph, .glyph = "keyboard", .codePoint = 0xe312, .color = 0xFF666666, .size = 22},
     {.name = "search_keyboard_outlined_icon", .kind = K::Glyph, .glyph = "keyboard_hide", .codePoint = 0xe31a, .color = 0xFF666666, .size = 22},
-    // activity tiles of the checkout dialogs: chosen and not chosen
-    {.name = "switch_mark_label_check_pic", .kind = K::Fill, .color = 0xFFEAF3FF, .border = 0xFF1678F2, .radius = 6, .size = 48},
-    {.name = "switch_mark_label_uncheck_pic", .kind = K::Fill, .color = 0xFFF7F8FA, .border = 0xFFE5E6EB, .radius = 6, .size = 48},
 };
 // clang-format on
 } // namespace

@@ -9,8 +9,9 @@
 
 #include "global/controller_registry.h"
 #include "intl/messages.h"
-#include "mock_checkout_ports.h"
+#include "module/checkout_dialogs/checkout_dialog_ports.h"
 #include "net/net_test_fixture.h"
+#include "pub/ext/money_unit.h"
 #include "pub/manager/user_info_manager.h"
 #include "recording_toast_presenter.h"
 
@@ -25,24 +26,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 QString wipeTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
-
-// The fast-food checkout with the calls of the checkout dialogs.
-class DialogsQuickMealPort : public MockQuickMealCheckoutPort {
-public:
-    MOCK_METHOD(void, orderFree, (const QString &reason), (override));
-    MOCK_METHOD(QList<CashierActListEntityData>, cashierActivities, (), (const, override));
-    MOCK_METHOD(std::optional<QString>, memberPhone, (), (const, override));
-    MOCK_METHOD(std::optional<OrderDiscount>, orderDiscount, (), (const, override));
-    MOCK_METHOD(QList<DiscountInfo>, billDiscounts, (), (const, override));
-    MOCK_METHOD(void, updateTel,
-                (const std::optional<QString> &areaCode, const std::optional<QString> &tel,
-                 const std::optional<QString> &name),
-                (override));
-    MOCK_METHOD(void, clearOrderDiscount, (), (override));
-    MOCK_METHOD(void, removeFavourableByUniqueId, (const QString &uniqueId), (override));
-    MOCK_METHOD(void, updateActId, (const std::optional<QString> &actId), (override));
-    MOCK_METHOD(void, applyCashierOrderWay, (const QString &way), (override));
-};
 
 CashierActListEntityData wipeActivity(const char *id, const char *name, const char *unionVip, const char *unionManual)
 {
@@ -130,6 +113,7 @@ TEST(ManualWipeOptions, TheMenuStaysInsideTheWindow)
         {"middle", {500, 200}, window, 222, 572},
         {"near the bottom", {500, 590}, window, 608 - 147, 572},
         {"near the right edge", {1075, 200}, window, 222, 0},
+        {"eight units from the right edge", {1072, 200}, window, 222, 0},
         {"an overlay that cannot be measured", {500, 590}, QSizeF(), 612, 0},
     };
     for (const PlaceCase &c : cases) {
@@ -140,7 +124,7 @@ TEST(ManualWipeOptions, TheMenuStaysInsideTheWindow)
     }
     // Units scale with the window: at 1920 px one unit is 1920 / 1080 px.
     const qreal unit = 1920.0 / 1080.0;
-    const manual_wipe::Placement wide = manual_wipe::placement({1900, 1070}, QSizeF(1920, 1080), unit);
+    const manual_wipe::Placement wide = manual_wipe::placement({1910, 1070}, QSizeF(1920, 1080), unit);
     EXPECT_DOUBLE_EQ(wide.top, 1080 - 147 * unit);
     EXPECT_DOUBLE_EQ(wide.right, 0);
 }
@@ -210,6 +194,8 @@ TEST(ManualWipeAmount, KeysBuildTheEntryAndConfirmChecksTheAmount)
 
 TEST(OpenVoiceAmounts, OnlyCashAndTheThreeScanWalletsAreInvoicedLessTheChange)
 {
+    // A shop that shows money with two decimals.
+    MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
     struct VoiceCase {
         const char *name;
         std::optional<QList<PayRowsInfo>> rows;
@@ -319,21 +305,21 @@ TEST_F(CheckoutActivityTest, OpeningSelectsTheCurrentActivityAndConfirmAppliesTh
     same.setActId(QStringLiteral("a1"));
     same.onInit();
     EXPECT_CALL(order, updateActId(_)).Times(0);
-    start(same.apply()).wait();
+    QCoro::waitFor(same.apply());
     ::testing::Mock::VerifyAndClearExpectations(&order);
 
     // Tapping the selected tile again leaves none: the activity is cleared.
     same.toggle(0);
     EXPECT_EQ(same.selectedIndex(), -1);
     EXPECT_CALL(order, updateActId(std::optional<QString>())).Times(1);
-    start(same.apply()).wait();
+    QCoro::waitFor(same.apply());
     ::testing::Mock::VerifyAndClearExpectations(&order);
 
     // A new activity without conflicts is set at once.
     same.toggle(1);
     EXPECT_CALL(order, updateActId(std::optional<QString>(QStringLiteral("a2")))).Times(1);
     EXPECT_CALL(order, clearOrderDiscount()).Times(0);
-    start(same.apply()).wait();
+    QCoro::waitFor(same.apply());
 
     // The pay-first counter offers no activities of its own.
     SwitchMarketingCampaignsState counter;

@@ -6,13 +6,16 @@
 #include "module/checkout_dialogs/manual_wipe.h"
 
 #include "global/app_navigator.h"
+#include "global/controller_registry.h"
 #include "global/app_service_hooks.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "mock_checkout_ports.h"
+#include "module/checkout_dialogs/checkout_dialog_ports.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
+#include "pub/entity/table/table_info.h"
+#include "pub/ext/money_unit.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/res/screen_scale.h"
@@ -62,27 +65,6 @@ std::shared_ptr<TableInfo> checkoutTable(const char *status, const char *order)
     return table;
 }
 
-// The dine-in checkout with its free-order call.
-class DialogsDineInPort : public MockAfterAccountCashierPort {
-public:
-    MOCK_METHOD(void, orderFree, (const OrderDiscount &discount), (override));
-};
-class DialogsQuickMealView : public MockQuickMealCheckoutPort {
-public:
-    MOCK_METHOD(QList<CashierActListEntityData>, cashierActivities, (), (const, override));
-    MOCK_METHOD(std::optional<QString>, memberPhone, (), (const, override));
-    MOCK_METHOD(std::optional<OrderDiscount>, orderDiscount, (), (const, override));
-    MOCK_METHOD(QList<DiscountInfo>, billDiscounts, (), (const, override));
-    MOCK_METHOD(void, updateTel,
-                (const std::optional<QString> &areaCode, const std::optional<QString> &tel,
-                 const std::optional<QString> &name),
-                (override));
-    MOCK_METHOD(void, clearOrderDiscount, (), (override));
-    MOCK_METHOD(void, removeFavourableByUniqueId, (const QString &uniqueId), (override));
-    MOCK_METHOD(void, updateActId, (const std::optional<QString> &actId), (override));
-    MOCK_METHOD(void, applyCashierOrderWay, (const QString &way), (override));
-};
-
 QList<CashierActListEntityData> viewActivities()
 {
     QList<CashierActListEntityData> list;
@@ -121,12 +103,15 @@ protected:
         hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &arguments) {
             customerScreen << method + QLatin1Char(':') + arguments.value(QStringLiteral("page")).toString();
         };
+        // A shop that shows money with two decimals.
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         CheckoutPorts::setQuickMealCheckout(&quickMeal);
         ON_CALL(quickMeal, cashierActivities()).WillByDefault(Return(viewActivities()));
     }
     void TearDown() override
     {
         CheckoutPorts::clearQuickMealCheckout(&quickMeal);
+        MoneyUnit::setAutoMoneyUnitProvider({});
         ControllerRegistry::instance().releaseOwner(dineInOwner);
         OverlayManager::instance().closeAll();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
@@ -228,7 +213,7 @@ protected:
     TempHome home;
     RecordingToastPresenter toasts;
     std::unique_ptr<QmlHarness> harness;
-    NiceMock<DialogsQuickMealView> quickMeal;
+    NiceMock<DialogsQuickMealPort> quickMeal;
     int priceResets = 0;
     QStringList customerScreen;
 };
@@ -299,8 +284,9 @@ TEST_F(CheckoutDialogsViewTest, AnOpenTableIsClosedAndAMissingOrderSendsNothing)
     ASSERT_TRUE(harness->waitFor([&] { return !server.requestsTo("shop/tessaryBusi/v1/cancelPostOrder").isEmpty(); }));
     settle();
     EXPECT_FALSE(refused->done);
-    EXPECT_EQ(ui.toasts, QStringList{"order paid"});
-    EXPECT_EQ(priceResets, 0);
+    EXPECT_EQ(toastTexts(), QStringList{"order paid"});
+    // Only the closed table reset the price display.
+    EXPECT_EQ(priceResets, 1);
 }
 
 TEST_F(CheckoutDialogsViewTest, TheCloseOrderDialogWithoutAnOrderDetailPostsAnEmptyIdAndCloses)
