@@ -7,8 +7,6 @@
 #include "net/network_repository.h"
 #include "pub/log/unset_seam_log.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickItem>
 
 #include <memory>
@@ -23,17 +21,10 @@ std::optional<TableInfo> tableFromVariant(const QVariant &value)
     }
     if (value.metaType() == QMetaType::fromType<TableInfo>())
         return value.value<TableInfo>();
-    QByteArray text;
-    if (value.metaType() == QMetaType::fromType<QString>())
-        text = value.toString().toUtf8();
-    else if (value.metaType() == QMetaType::fromType<QVariantMap>())
-        text = QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact);
-    if (text.isEmpty())
+    const std::optional<entity::Json> json = cart_dialogs::jsonObjectOf(value);
+    if (!json)
         return std::nullopt;
-    const entity::Json json = entity::Json::parse(text.constData(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return std::nullopt;
-    auto table = TableInfo::fromJson(json);
+    auto table = TableInfo::fromJson(*json);
     if (!table)
         return std::nullopt;
     return *table;

@@ -1,10 +1,9 @@
 #include "module/checkout_dialogs/open_voice_state.h"
 
 #include "global/currency_symbol.h"
+#include "module/cart_dialogs/cart_dialog_support.h"
 #include "pub/ext/int_formating.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 qint64 invoiceRowAmount(const PayRowsInfo &row) { return row.payAmount ? *row.payAmount : row.amount.value_or(0); }
@@ -54,10 +53,8 @@ void OpenVoiceState::setPayRows(const QVariant &rows)
                 read << row.value<PayRowsInfo>();
                 continue;
             }
-            const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(row.toMap())).toJson(QJsonDocument::Compact);
-            const entity::Json json = entity::Json::parse(text.constData(), nullptr, false);
-            if (json.is_object())
-                if (auto info = PayRowsInfo::fromJson(json))
+            if (const std::optional<entity::Json> json = cart_dialogs::jsonObjectOf(row))
+                if (auto info = PayRowsInfo::fromJson(*json))
                     read << *info;
         }
         _rows = read;
