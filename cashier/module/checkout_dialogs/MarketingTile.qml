@@ -16,13 +16,16 @@ Item {
     Rectangle {
         visible: tile.badge.length > 0
         anchors { left: parent.left; top: parent.top }
-        width: badgeText.implicitWidth + ScreenScale.w(8)
+        // A long tag is cut so that the badge stays on its tile.
+        width: Math.min(badgeText.implicitWidth + ScreenScale.w(8), tile.width * 0.9)
         height: ScreenScale.w(16)
         radius: ScreenScale.w(3)
         color: tile.selected ? "#1678F2" : "#FF8E3D"
         Text {
             id: badgeText
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - ScreenScale.w(8))
+            elide: Text.ElideRight
             text: tile.badge
             font.pixelSize: ScreenScale.w(9)
             color: "white"
