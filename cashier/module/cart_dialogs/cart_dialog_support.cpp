@@ -7,10 +7,8 @@
 
 namespace cart_dialogs {
 
-std::optional<GoodsInfo> goodsFromVariant(const QVariant &value)
+std::optional<entity::Json> jsonObjectOf(const QVariant &value)
 {
-    if (value.metaType() == QMetaType::fromType<GoodsInfo>())
-        return value.value<GoodsInfo>();
     QByteArray text;
     if (value.metaType() == QMetaType::fromType<QString>() || value.metaType() == QMetaType::fromType<QByteArray>())
         text = value.toString().toUtf8();
@@ -18,10 +16,20 @@ std::optional<GoodsInfo> goodsFromVariant(const QVariant &value)
         text = QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact);
     if (text.isEmpty())
         return std::nullopt;
-    const entity::Json json = entity::Json::parse(text.constData(), nullptr, false);
+    entity::Json json = entity::Json::parse(text.constData(), nullptr, false);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
-    auto line = GoodsInfo::fromJson(json);
+    return json;
+}
+
+std::optional<GoodsInfo> goodsFromVariant(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<GoodsInfo>())
+        return value.value<GoodsInfo>();
+    const std::optional<entity::Json> json = jsonObjectOf(value);
+    if (!json)
+        return std::nullopt;
+    auto line = GoodsInfo::fromJson(*json);
     if (!line)
         return std::nullopt;
     return *line;

@@ -11,6 +11,8 @@
 class QQuickItem;
 
 namespace cart_dialogs {
+// The JSON object a dialog value stands for: its JSON text, or its map; none otherwise.
+std::optional<entity::Json> jsonObjectOf(const QVariant &value);
 // The goods line a dialog was opened with: a GoodsInfo value, its JSON text or its JSON object as a
 // map; none when the value is none of these or does not read as a line.
 std::optional<GoodsInfo> goodsFromVariant(const QVariant &value);

@@ -1,6 +1,7 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 
 #include "global/controller_registry.h"
+#include "pub/log/unset_seam_log.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ QuickMealCheckoutPort *installedQuickMeal = nullptr;
 } // namespace
 
 namespace CheckoutPorts {
+
+void notWired(const char *call) { UnsetSeamLog::once(QStringLiteral("CheckoutPorts.") + QString::fromLatin1(call)); }
 
 AfterAccountCashierPort *afterAccountCashier() { return registeredPort<AfterAccountCashierPort>("AfterAccountCashierLogic"); }
 AdvanceBillPort *advanceBill() { return registeredPort<AdvanceBillPort>("AdvanceBillLogic"); }

@@ -4,7 +4,9 @@
 // controller implements its port; a port is answered only while that controller is registered
 // (its page is alive), so "when the checkout is open" is a null check on the answer.
 
+#include "pub/entity/cart/goods_info.h"
 #include "pub/entity/cart/order_discount.h"
+#include "pub/entity/order/cashier_act_list_entity.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/log/unset_seam_log.h"
@@ -12,11 +14,54 @@
 #include <QList>
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 struct TableInfo;
+
+namespace CheckoutPorts {
+// Logs "<call> is not wired yet" the first time a call nobody implemented is made.
+void notWired(const char *call);
+}
+
+// ---- Checkout dialogs (free order, activities, order way) ----
+// What the free-order, activity and order-way dialogs ask of the pay-first counter and of the
+// fast-food checkout. Every call does nothing here (and answers "none") until the checkout
+// implements it.
+class CheckoutDialogCalls {
+public:
+    virtual ~CheckoutDialogCalls() = default;
+    // Records the whole order as free with that reason and settles a zero remainder.
+    virtual void orderFree(const QString &reason) { (void)reason, CheckoutPorts::notWired("orderFree"); }
+    // The cashier activities the order can choose from.
+    virtual QList<CashierActListEntityData> cashierActivities() const { return {}; }
+    // The order's member phone number; none without a member.
+    virtual std::optional<QString> memberPhone() const { return std::nullopt; }
+    // The order's whole-order discount; none when it has none.
+    virtual std::optional<OrderDiscount> orderDiscount() const { return std::nullopt; }
+    // The bill's discount entries, in the bill's order.
+    virtual QList<DiscountInfo> billDiscounts() const { return {}; }
+    // The order's member dialling code, phone and name (none clears them); no recalculation.
+    virtual void updateTel(const std::optional<QString> &areaCode, const std::optional<QString> &tel,
+                           const std::optional<QString> &name)
+    {
+        (void)areaCode, (void)tel, (void)name, CheckoutPorts::notWired("updateTel");
+    }
+    // Clears the whole-order discount; no recalculation.
+    virtual void clearOrderDiscount() { CheckoutPorts::notWired("clearOrderDiscount"); }
+    // Removes the cashier discount of the cart line of that unique id; no recalculation.
+    virtual void removeFavourableByUniqueId(const QString &uniqueId)
+    {
+        (void)uniqueId, CheckoutPorts::notWired("removeFavourableByUniqueId");
+    }
+    // Sets the order's activity (none clears it) and recalculates the bill once.
+    virtual void updateActId(const std::optional<QString> &actId) { (void)actId, CheckoutPorts::notWired("updateActId"); }
+    // The shop's cashier order way changed: the cart's way hint follows it, and "4" clears the
+    // cart's number plate (and, on the pay-first counter, a chosen table).
+    virtual void applyCashierOrderWay(const QString &way) { (void)way, CheckoutPorts::notWired("applyCashierOrderWay"); }
+};
 
 // The dine-in checkout (AfterAccountCashierLogic, with its cart AfterAccountShoppingTrolleyLogic).
 class AfterAccountCashierPort {
@@ -45,10 +90,15 @@ public:
     virtual void setDiscount(const OrderDiscount &discount) { (void)discount; }
     // The bill is split: each sub-bill is paid on its own.
     virtual bool aaPayBillFlag() const { return false; }
+
+    // ---- Checkout dialogs ----
+    // Records the whole order as free (a discount of kind "10" with the reason as remark) and
+    // settles a zero remainder.
+    virtual void orderFree(const OrderDiscount &discount) { (void)discount, CheckoutPorts::notWired("orderFree"); }
 };
 
 // The pay-first counter's checkout (AdvanceBillLogic).
-class AdvanceBillPort {
+class AdvanceBillPort : public CheckoutDialogCalls {
 public:
     virtual ~AdvanceBillPort() = default;
     // The order being paid (empty before the first payment and after the order was closed).
@@ -98,7 +148,7 @@ public:
 
 // The fast-food checkout (QuickMealCheckoutPayUtils). It is not a registered controller: the
 // fast-food screen installs it while it is open.
-class QuickMealCheckoutPort {
+class QuickMealCheckoutPort : public CheckoutDialogCalls {
 public:
     virtual ~QuickMealCheckoutPort() = default;
     // The order being paid (the screen's order id provider).

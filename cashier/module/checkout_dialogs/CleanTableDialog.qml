@@ -1,0 +1,60 @@
+import QtQuick
+import Cashier
+
+// A confirmation before a table is cleared: the opener's action runs on "determine" and closes the
+// dialog itself.
+Rectangle {
+    id: root
+    objectName: "cleanTableDialog"
+    property var actions: null
+    property string title: ""
+    property string content: ""
+
+    implicitWidth: ScreenScale.w(475)
+    implicitHeight: body.implicitHeight + ScreenScale.w(40)
+    color: "white"
+    radius: ScreenScale.w(10)
+
+    AppIcon {
+        objectName: "cleanTableClose"
+        anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
+        name: "assets/images/closed_icon.png"
+        size: 18
+        MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+    }
+    Column {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(16)
+        Text {
+            objectName: "cleanTableTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.title
+            font.pixelSize: ScreenScale.w(18)
+            font.bold: true
+            color: "#292C38"
+        }
+        Text {
+            objectName: "cleanTableContent"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.content
+            font.pixelSize: ScreenScale.w(14)
+            color: "#666666"
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ScreenScale.w(16)
+            DialogButton { objectName: "cleanTableCancel"; width: ScreenScale.w(150); text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root) }
+            DialogButton {
+                objectName: "cleanTableConfirm"
+                width: ScreenScale.w(150)
+                filled: true
+                text: qsTrId("determine")
+                onClicked: if (root.actions) root.actions.trigger("confirm")
+            }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Cashier
+
+// The discounts an operation would make lose effect, and whether to go on.
+Rectangle {
+    id: root
+    objectName: "discountConflictDialog"
+    // The names; a caller with one name may give it as `name`.
+    property var names: []
+    property string name: ""
+
+    implicitWidth: ScreenScale.w(475)
+    implicitHeight: body.implicitHeight + ScreenScale.w(40)
+    color: "white"
+    radius: ScreenScale.w(15)
+
+    DiscountConflictState {
+        id: conflictState
+        names: root.names && root.names.length > 0 ? root.names : (root.name.length > 0 ? [root.name] : [])
+    }
+
+    Column {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(12)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(28)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("discountConflictReminder")
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "discountConflictClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root, false) }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Text {
+            width: parent.width
+            text: qsTrId("discountConflictReminderTips")
+            wrapMode: Text.Wrap
+            font.pixelSize: ScreenScale.w(14)
+            color: "#333333"
+        }
+        Repeater {
+            model: conflictState.lines
+            delegate: Text {
+                required property string modelData
+                required property int index
+                objectName: "discountConflictLine" + index
+                width: body.width
+                text: modelData
+                wrapMode: Text.Wrap
+                font.pixelSize: ScreenScale.w(13)
+                color: "#F53F3F"
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ScreenScale.w(16)
+            DialogButton { objectName: "discountConflictCancel"; width: ScreenScale.w(150); text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root, false) }
+            DialogButton { objectName: "discountConflictConfirm"; width: ScreenScale.w(150); filled: true; text: qsTrId("determine"); onClicked: Dialogs.closeSelf(root, true) }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Cashier
+
+// The custom round-off amount, typed on a keypad; at most the receivable.
+Rectangle {
+    id: root
+    objectName: "manualWipeAmountDialog"
+    property int maximum: 0
+
+    implicitWidth: ScreenScale.w(390)
+    implicitHeight: body.implicitHeight + ScreenScale.w(32)
+    color: "white"
+
+    ManualWipeAmountState { id: amountState; maximum: root.maximum }
+
+    Column {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
+        spacing: ScreenScale.w(12)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(28)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("manualWipeAmountTitle")
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "manualWipeAmountClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: ScreenScale.w(48)
+            radius: ScreenScale.w(4)
+            border.width: 1
+            border.color: "#1678F2"
+            Text {
+                objectName: "manualWipeAmountEntry"
+                anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+                text: CurrencySymbol.symbol + " " + (amountState.entry.length > 0 ? amountState.entry : "0")
+                font.pixelSize: ScreenScale.w(20)
+                color: "#292C38"
+            }
+        }
+        Text {
+            width: parent.width
+            text: qsTrId("manualWipeAmountTip")
+            wrapMode: Text.Wrap
+            font.pixelSize: ScreenScale.w(11)
+            color: "#999999"
+        }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        ManualWipeAmountKeyboard {
+            anchors.horizontalCenter: parent.horizontalCenter
+            valid: amountState.valid
+            onKeyTapped: (key) => amountState.key(key)
+            onDeleteTapped: amountState.backspace()
+            onClearTapped: amountState.clear()
+            onConfirmTapped: amountState.confirm(root)
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Cashier
+
+// The round-off options beside the receivable's "eraseZero" tap.
+Item {
+    id: root
+    objectName: "manualWipeOptionPanel"
+    property int amount: 0
+
+    implicitWidth: ScreenScale.w(110)
+    implicitHeight: column.implicitHeight + 1
+
+    ManualWipeOptionPanelState { id: panelState; amount: root.amount }
+
+    Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#EEEEEE" }
+    Rectangle {
+        anchors { fill: column; margins: -1 }
+        color: "#14000000"
+        radius: ScreenScale.w(2)
+    }
+    Column {
+        id: column
+        y: 1
+        width: parent.width
+        Repeater {
+            model: panelState.rows
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                objectName: "manualWipeOption" + modelData.kind
+                width: column.width
+                height: ScreenScale.w(34)
+                color: "white"
+                Text {
+                    anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(8) }
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData.text
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: ScreenScale.w(11)
+                    color: "#333333"
+                }
+                Rectangle {
+                    visible: index > 0
+                    anchors { left: parent.left; right: parent.right; top: parent.top }
+                    height: 1
+                    color: "#EEEEEE"
+                }
+                MouseArea { anchors.fill: parent; onClicked: panelState.select(modelData.kind, root) }
+            }
+        }
+    }
+}

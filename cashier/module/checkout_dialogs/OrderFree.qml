@@ -1,0 +1,63 @@
+import QtQuick
+import Cashier
+
+// The reason for letting a guest off the whole order; the checkout records and settles it.
+Rectangle {
+    id: root
+    objectName: "orderFreeDialog"
+    property bool isFromQuickMeal: false
+
+    implicitWidth: ScreenScale.w(475)
+    implicitHeight: body.implicitHeight + ScreenScale.w(40)
+    color: "white"
+    radius: ScreenScale.w(10)
+
+    OrderFreeState { id: freeState; isFromQuickMeal: root.isFromQuickMeal }
+    MouseArea { anchors.fill: parent; onClicked: reasons.dropFocus() }
+
+    Column {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(14)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(28)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("orderReduction")
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "orderFreeClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+            }
+        }
+        Row {
+            Text { text: "*"; color: "#F53F3F"; font.pixelSize: ScreenScale.w(14) }
+            Text { text: qsTrId("freeOrder"); color: "#333333"; font.pixelSize: ScreenScale.w(14) }
+        }
+        ReasonChipsField {
+            id: reasons
+            width: parent.width
+            choice: freeState
+            namePrefix: "orderFree"
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ScreenScale.w(16)
+            DialogButton { objectName: "orderFreeCancel"; width: ScreenScale.w(150); text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root) }
+            DialogButton {
+                objectName: "orderFreeConfirm"
+                width: ScreenScale.w(150)
+                filled: true
+                text: qsTrId("determine")
+                onClicked: freeState.confirm(root)
+            }
+        }
+    }
+}

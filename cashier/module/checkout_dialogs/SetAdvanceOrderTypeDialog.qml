@@ -1,0 +1,63 @@
+import QtQuick
+import Cashier
+
+// The shop's cashier order way: number plate, table, either, or neither.
+Rectangle {
+    id: root
+    objectName: "setAdvanceOrderTypeDialog"
+    property bool isFromQuickMeal: false
+
+    implicitWidth: ScreenScale.w(475)
+    implicitHeight: body.implicitHeight + ScreenScale.w(40)
+    color: "white"
+    radius: ScreenScale.w(10)
+
+    SetAdvanceOrderTypeState { id: wayState; isFromQuickMeal: root.isFromQuickMeal }
+    Component.onCompleted: wayState.onInit()
+
+    Column {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(18)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(28)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("select_cashier_way")
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "orderWayClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+            }
+        }
+        Row {
+            id: ways
+            width: parent.width
+            spacing: ScreenScale.w(10)
+            Repeater {
+                model: wayState.ways
+                delegate: OrderTypeButton {
+                    required property var modelData
+                    objectName: "orderWay" + modelData.code
+                    width: (ways.width - 3 * ways.spacing) / 4
+                    text: qsTrId(modelData.label)
+                    selected: wayState.cashierOrderWay === modelData.code
+                    onTapped: wayState.cashierOrderWay = modelData.code
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ScreenScale.w(16)
+            DialogButton { objectName: "orderWayCancel"; width: ScreenScale.w(150); text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root) }
+            DialogButton { objectName: "orderWayDetermine"; width: ScreenScale.w(150); filled: true; text: qsTrId("determine"); onClicked: wayState.determine(root) }
+        }
+    }
+}

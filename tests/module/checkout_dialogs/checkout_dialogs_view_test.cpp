@@ -1,0 +1,599 @@
+// The checkout dialogs opened through their DialogUtils entries on the dialog stage, driven by
+// taps against the fake merchant server and the checkout ports, and drawn at 1920 x 1080 in zh_CN
+// and en_US.
+
+#include "module/checkout_dialogs/checkout_dialog_entries.h"
+#include "module/checkout_dialogs/manual_wipe.h"
+
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "global/app_service_hooks.h"
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "module/checkout_dialogs/checkout_dialog_ports.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "net/local/sp_manager.h"
+#include "net/net_test_fixture.h"
+#include "pub/entity/table/table_info.h"
+#include "pub/ext/money_unit.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/overlay_manager.h"
+#include "qml/qml_harness.h"
+#include "recording_toast_presenter.h"
+#include "screenshot.h"
+#include "temp_home.h"
+
+#include <QCoro/QCoroTask>
+
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+const QUrl checkoutStageUrl = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"));
+
+struct CheckoutOutcome {
+    bool done = false;
+    std::optional<QVariant> value;
+};
+
+template <class Task> QCoro::Task<> awaitCheckoutEntry(Task task, std::shared_ptr<CheckoutOutcome> out)
+{
+    auto value = co_await std::move(task);
+    if (value)
+        out->value = QVariant::fromValue(*value);
+    out->done = true;
+}
+
+QCoro::Task<> awaitCheckoutVoid(QCoro::Task<> task, std::shared_ptr<CheckoutOutcome> out)
+{
+    co_await std::move(task);
+    out->done = true;
+}
+
+std::shared_ptr<TableInfo> checkoutTable(const char *status, const char *order)
+{
+    auto table = std::make_shared<TableInfo>();
+    table->tableId = QStringLiteral("T-12");
+    table->tableStatus = QString::fromLatin1(status);
+    table->busiOrderId = QString::fromLatin1(order);
+    return table;
+}
+
+QList<CashierActListEntityData> viewActivities()
+{
+    QList<CashierActListEntityData> list;
+    const char *names[] = {"全场9折 10% off", "会员日 Member day", "满100减20 20 off 100"};
+    for (int i = 0; i < 3; ++i) {
+        CashierActListEntityData a;
+        a.activityId = QStringLiteral("act-%1").arg(i);
+        a.activityName = QString::fromUtf8(names[i]);
+        a.activityTypeName = QStringLiteral("折扣");
+        a.isUnionVip = i == 1 ? QStringLiteral("0") : QStringLiteral("1");
+        a.isUnionManual = i == 1 ? QStringLiteral("0") : QStringLiteral("1");
+        list << a;
+    }
+    return list;
+}
+
+class CheckoutDialogsViewTest : public PipelineTest {
+protected:
+    static constexpr int dineInOwner = 9049;
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        Messages::install();
+        // The controllers' factories and hooks as the program installs them at start.
+        AppServiceHooks::install();
+        server.setDefaultReply(FakeReply::envelope("00", "ok"));
+        // The customer screen and the price display, as installed, seen from outside.
+        OrderMealHooks &hooks = OrderMealHooks::instance();
+        ASSERT_TRUE(hooks.resetPriceDisplay);
+        std::function<void()> realReset = hooks.resetPriceDisplay;
+        hooks.resetPriceDisplay = [this, realReset] {
+            ++priceResets;
+            realReset();
+        };
+        hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &arguments) {
+            customerScreen << method + QLatin1Char(':') + arguments.value(QStringLiteral("page")).toString();
+        };
+        // A shop that shows money with two decimals.
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+        CheckoutPorts::setQuickMealCheckout(&quickMeal);
+        ON_CALL(quickMeal, cashierActivities()).WillByDefault(Return(viewActivities()));
+    }
+    void TearDown() override
+    {
+        CheckoutPorts::clearQuickMealCheckout(&quickMeal);
+        MoneyUnit::setAutoMoneyUnitProvider({});
+        ControllerRegistry::instance().releaseOwner(dineInOwner);
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        if (harness)
+            harness->processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        harness.reset();
+        PipelineTest::TearDown();
+    }
+    void load(const char *language = "zh", const char *country = "CN")
+    {
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        DialogUtils::setScreenSize(QSizeF(1920, 1080));
+        ASSERT_TRUE(harness->load(checkoutStageUrl)) << harness->lastErrors().join('\n').toStdString();
+        AppToast::setPresenter(&toasts);
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+    }
+    bool shown(const char *name)
+    {
+        return harness->waitFor([&] { return harness->find(QString::fromLatin1(name)) != nullptr; });
+    }
+    bool gone(const char *name)
+    {
+        return harness->waitFor([&] { return harness->find(QString::fromLatin1(name)) == nullptr; });
+    }
+    void tap(const char *name)
+    {
+        ASSERT_TRUE(harness->click(QString::fromLatin1(name))) << name;
+        harness->processEvents();
+    }
+    QString textOf(const char *name) const
+    {
+        QQuickItem *item = harness->find(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<missing>");
+    }
+    bool selected(const char *name) const
+    {
+        QQuickItem *item = harness->find(QString::fromLatin1(name));
+        return item && item->property("selected").toBool();
+    }
+    void typeKeys(const char *name, const QString &keys)
+    {
+        QQuickItem *input = harness->find(QString::fromLatin1(name));
+        ASSERT_NE(input, nullptr);
+        input->forceActiveFocus();
+        for (const QChar c : keys)
+            QTest::keyClick(harness->window(), c.toLatin1());
+        harness->processEvents();
+    }
+    QStringList toastTexts() const
+    {
+        QStringList out;
+        for (const auto &t : toasts.toasts)
+            out << t.message;
+        return out;
+    }
+    bool closed(const std::shared_ptr<CheckoutOutcome> &outcome)
+    {
+        return harness->waitFor([&] { return outcome->done; });
+    }
+    void settle() { harness->waitFor([] { return false; }, 100); }
+    Json lastBody(const char *path) const
+    {
+        const auto sent = server.requestsTo(QString::fromLatin1(path));
+        return sent.isEmpty() ? Json() : Json::parse(sent.last().bodyText().toStdString());
+    }
+    std::shared_ptr<CheckoutOutcome> openCancel(std::shared_ptr<TableInfo> table)
+    {
+        auto outcome = std::make_shared<CheckoutOutcome>();
+        DialogArgs args;
+        args.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(table));
+        awaitCheckoutEntry(DialogUtils::showCancelTheOrderDialog(std::move(args)), outcome);
+        EXPECT_TRUE(shown("cancelOrderConfirm"));
+        return outcome;
+    }
+    DialogsDineInPort &openDineIn()
+    {
+        ControllerRegistry::registerFactory(QStringLiteral("AfterAccountCashierLogic"),
+                                            [] { return new NiceMock<DialogsDineInPort>; });
+        ControllerRegistry &registry = ControllerRegistry::instance();
+        registry.put(QStringLiteral("AfterAccountCashierLogic"), QString(), dineInOwner);
+        return *dynamic_cast<DialogsDineInPort *>(registry.find(QStringLiteral("AfterAccountCashierLogic")));
+    }
+    void snapshot(const char *dialog, const char *language, const char *country)
+    {
+        harness->waitFor([] { return false; }, 150);
+        EXPECT_TRUE(Screenshot::compare(harness->grab(),
+                                        QStringLiteral("module/checkout_dialogs/%1_%2_%3.png")
+                                            .arg(QString::fromLatin1(dialog), QString::fromLatin1(language),
+                                                 QString::fromLatin1(country)),
+                                        0.01));
+    }
+
+    TempHome home;
+    RecordingToastPresenter toasts;
+    std::unique_ptr<QmlHarness> harness;
+    NiceMock<DialogsQuickMealPort> quickMeal;
+    int priceResets = 0;
+    QStringList customerScreen;
+};
+
+} // namespace
+
+TEST_F(CheckoutDialogsViewTest, CancellingATableOrderPostsTheChosenReasonAndClosesWithTrue)
+{
+    load();
+    // No presets on the server: the four built-in reasons, the first chosen.
+    auto outcome = openCancel(checkoutTable("2", "BO-77"));
+    EXPECT_EQ(textOf("cancelOrderChip3"), Messages::text("order_cancel_reason3"));
+    EXPECT_TRUE(selected("cancelOrderChip0"));
+    // Typing deselects every chip; a chip tapped afterwards is the reason, the text stays.
+    typeKeys("cancelOrderField", QStringLiteral("late"));
+    EXPECT_FALSE(selected("cancelOrderChip0"));
+    tap("cancelOrderChip1");
+    EXPECT_TRUE(selected("cancelOrderChip1"));
+    EXPECT_EQ(textOf("cancelOrderField"), QStringLiteral("late"));
+    tap("cancelOrderConfirm");
+    ASSERT_TRUE(closed(outcome));
+    ASSERT_TRUE(outcome->value);
+    EXPECT_TRUE(outcome->value->toBool());
+    const Json body = lastBody("shop/tessaryBusi/v1/cancelPostOrder");
+    std::vector<std::string> keys;
+    for (auto it = body.begin(); it != body.end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"busiOrderId", "remark", "deviceId"}));
+    EXPECT_EQ(body["busiOrderId"], "BO-77");
+    EXPECT_EQ(QString::fromStdString(body["remark"].get<std::string>()), Messages::text("order_cancel_reason1"));
+    EXPECT_EQ(customerScreen, QStringList{"subDisplayPage:0"});
+    EXPECT_EQ(priceResets, 1);
+
+    // Over the table screen it closes with true all the same; the price display is left alone.
+    AppNavigator::instance().replaceAll(QStringLiteral("/table"));
+    harness->processEvents();
+    auto overTables = openCancel(checkoutTable("2", "BO-78"));
+    tap("cancelOrderConfirm");
+    ASSERT_TRUE(closed(overTables));
+    EXPECT_EQ(overTables->value.value_or(QVariant()).toBool(), true);
+    EXPECT_EQ(priceResets, 1);
+    EXPECT_EQ(customerScreen.size(), 2);
+}
+
+TEST_F(CheckoutDialogsViewTest, AnOpenTableIsClosedAndAMissingOrderSendsNothing)
+{
+    load();
+    auto open = openCancel(checkoutTable("1", ""));
+    typeKeys("cancelOrderField", QStringLiteral("wrong table"));
+    tap("cancelOrderConfirm");
+    ASSERT_TRUE(closed(open));
+    EXPECT_EQ(lastBody("shop/tessaryBusi/v1/closeTable")["tableId"], "T-12");
+    EXPECT_EQ(lastBody("shop/tessaryBusi/v1/closeTable")["remark"], "wrong table");
+
+    // Waiting to be settled without an order id: nothing goes out and the dialog stays.
+    auto noOrder = openCancel(checkoutTable("2", ""));
+    tap("cancelOrderConfirm");
+    settle();
+    EXPECT_FALSE(noOrder->done);
+    EXPECT_TRUE(server.requestsTo("shop/tessaryBusi/v1/cancelPostOrder").isEmpty());
+    // A refusal keeps it open too; "cancel" then closes it without a result.
+    tap("cancelOrderCancel");
+    ASSERT_TRUE(closed(noOrder));
+    EXPECT_FALSE(noOrder->value);
+    auto refused = openCancel(checkoutTable("2", "BO-9"));
+    server.setReply("shop/tessaryBusi/v1/cancelPostOrder", FakeReply::envelope("E2", "order paid"));
+    tap("cancelOrderConfirm");
+    ASSERT_TRUE(harness->waitFor([&] { return !server.requestsTo("shop/tessaryBusi/v1/cancelPostOrder").isEmpty(); }));
+    settle();
+    EXPECT_FALSE(refused->done);
+    EXPECT_EQ(toastTexts(), QStringList{"order paid"});
+    // Only the closed table reset the price display.
+    EXPECT_EQ(priceResets, 1);
+}
+
+TEST_F(CheckoutDialogsViewTest, TheCloseOrderDialogWithoutAnOrderDetailPostsAnEmptyIdAndCloses)
+{
+    load();
+    auto outcome = std::make_shared<CheckoutOutcome>();
+    awaitCheckoutVoid(DialogUtils::showCloseOrderDialog(), outcome);
+    ASSERT_TRUE(shown("closeOrderConfirm"));
+    server.setReply("shop/tessaryBusi/v1/closeOrder", FakeReply::envelope("E3", "closed already"));
+    tap("closeOrderConfirm");
+    ASSERT_TRUE(closed(outcome));
+    const Json body = lastBody("shop/tessaryBusi/v1/closeOrder");
+    EXPECT_EQ(body["busiOrderId"], "");
+    EXPECT_EQ(QString::fromStdString(body["remark"].get<std::string>()), Messages::text("order_cancel_reason0"));
+}
+
+TEST_F(CheckoutDialogsViewTest, TheRoundOffMenuReportsAKindOrACustomAmount)
+{
+    load();
+    QStringList chosen;
+    const auto onSelect = [&chosen](const QString &kind, qint64 amount) {
+        chosen << kind + QLatin1Char('/') + QString::number(amount);
+    };
+    auto first = std::make_shared<CheckoutOutcome>();
+    awaitCheckoutVoid(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(900, 400), onSelect, 3402), first);
+    ASSERT_TRUE(shown("manualWipeOption1"));
+    EXPECT_EQ(harness->find(QStringLiteral("manualWipeOption2")), nullptr);
+    tap("manualWipeOption3");
+    ASSERT_TRUE(closed(first));
+    EXPECT_EQ(chosen, QStringList{"3/0"});
+
+    // Custom: the keypad opens over the menu; closing it keeps the menu; an amount closes both.
+    auto custom = std::make_shared<CheckoutOutcome>();
+    awaitCheckoutVoid(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(1910, 1075), onSelect, 5678), custom);
+    ASSERT_TRUE(shown("manualWipeOption4"));
+    QQuickItem *menu = harness->find(QStringLiteral("manualWipeOptionPanel"));
+    const QPointF corner = menu->mapToScene(QPointF(menu->width(), 0));
+    EXPECT_NEAR(corner.x(), 1920, 1);
+    EXPECT_NEAR(corner.y(), 1080 - ScreenScale::scaled(147), 1);
+    tap("manualWipeOption4");
+    ASSERT_TRUE(shown("manualWipeAmountDialog"));
+    tap("manualWipeAmountClose");
+    ASSERT_TRUE(gone("manualWipeAmountDialog"));
+    EXPECT_FALSE(custom->done);
+    tap("manualWipeOption4");
+    ASSERT_TRUE(shown("manualWipeKey_determine"));
+    for (const char *key : {"manualWipeKey_5", "manualWipeKey_6", "manualWipeKey_7", "manualWipeKey_9"})
+        tap(key);
+    tap("manualWipeKey_determine");
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text("manualWipeAmountInvalidToast")});
+    tap("manualWipeKey_clear");
+    for (const char *key : {"manualWipeKey_.", "manualWipeKey_7", "manualWipeKey_8", "manualWipeKey_9"})
+        tap(key);
+    EXPECT_EQ(textOf("manualWipeAmountEntry"), QStringLiteral("￥ 0.78"));
+    tap("manualWipeKey_determine");
+    ASSERT_TRUE(closed(custom));
+    EXPECT_EQ(chosen, (QStringList{"3/0", "4/78"}));
+    EXPECT_TRUE(gone("manualWipeOptionPanel"));
+}
+
+TEST_F(CheckoutDialogsViewTest, TheFreeOrderReasonGoesToTheDineInCheckout)
+{
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
+    load();
+    DialogsDineInPort &dineIn = openDineIn();
+    DialogArgs args;
+    DialogUtils::showOrderFree(std::move(args));
+    ASSERT_TRUE(shown("orderFreeConfirm"));
+    EXPECT_TRUE(selected("orderFreeChip0"));
+    // Typed then cleared: no reason left.
+    typeKeys("orderFreeField", QStringLiteral("x"));
+    QTest::keyClick(harness->window(), Qt::Key_Backspace);
+    harness->processEvents();
+    EXPECT_FALSE(selected("orderFreeChip0"));
+    tap("orderFreeConfirm");
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text("tips_mark_fist")});
+    EXPECT_CALL(dineIn, orderFree(_)).WillOnce([](const OrderDiscount &d) {
+        EXPECT_EQ(d.discountType, QStringLiteral("10"));
+        EXPECT_EQ(d.remark, Messages::text("order_cancel_reason2"));
+        EXPECT_FALSE(d.orderRate);
+        EXPECT_FALSE(d.orderReduceAmt);
+    });
+    tap("orderFreeChip2");
+    tap("orderFreeConfirm");
+    EXPECT_TRUE(gone("orderFreeDialog"));
+}
+
+TEST_F(CheckoutDialogsViewTest, AConflictingActivityDropsTheMemberAndDiscountsOnlyWhenConfirmed)
+{
+    load();
+    ON_CALL(quickMeal, memberPhone()).WillByDefault(Return(QStringLiteral("13800000000")));
+    OrderDiscount rate;
+    rate.discountType = QStringLiteral("8");
+    ON_CALL(quickMeal, orderDiscount()).WillByDefault(Return(rate));
+    DiscountInfo goodsOne;
+    goodsOne.discountType = QStringLiteral("h21");
+    goodsOne.discountTypeDesc = QStringLiteral("单品折扣");
+    goodsOne.uniqueId = QStringLiteral("line-1");
+    DiscountInfo goodsTwo = goodsOne;
+    goodsTwo.discountTypeDesc = QStringLiteral("单品改价");
+    goodsTwo.uniqueId = QStringLiteral("line-2");
+    ON_CALL(quickMeal, billDiscounts()).WillByDefault(Return(QList<DiscountInfo>{goodsOne, goodsTwo}));
+
+    const auto openSwitch = [&] {
+        DialogArgs args;
+        args.values = {{QStringLiteral("actId"), QStringLiteral("act-0")}, {QStringLiteral("isFromQuickMeal"), true}};
+        DialogUtils::showSwitchMarketingCampaignsDialog(std::move(args));
+        EXPECT_TRUE(shown("switchMarketingTile2"));
+    };
+    // Refused: nothing changes, and the switch dialog closes anyway.
+    openSwitch();
+    EXPECT_TRUE(harness->find(QStringLiteral("switchMarketingTile0"))->property("selected").toBool());
+    tap("switchMarketingTile1");
+    EXPECT_CALL(quickMeal, updateActId(_)).Times(0);
+    EXPECT_CALL(quickMeal, updateTel(_, _, _)).Times(0);
+    tap("switchMarketingConfirm");
+    ASSERT_TRUE(shown("discountConflictLine3"));
+    const QString lose = Messages::text("loseEffectiveness");
+    EXPECT_EQ(textOf("discountConflictLine0"), Messages::text("dialog_vipDiscount") + lose);
+    EXPECT_EQ(textOf("discountConflictLine1"), Messages::text("dialog_cashierWholeDiscount") + lose);
+    EXPECT_EQ(textOf("discountConflictLine3"), QStringLiteral("单品改价") + lose);
+    tap("discountConflictCancel");
+    ASSERT_TRUE(gone("switchMarketingCampaignsDialog"));
+    ::testing::Mock::VerifyAndClearExpectations(&quickMeal);
+
+    // Confirmed: the removals without recalculation, then the one activity set.
+    openSwitch();
+    tap("switchMarketingTile1");
+    {
+        ::testing::InSequence order;
+        EXPECT_CALL(quickMeal, updateTel(std::optional<QString>(), std::optional<QString>(), std::optional<QString>()));
+        EXPECT_CALL(quickMeal, clearOrderDiscount());
+        EXPECT_CALL(quickMeal, removeFavourableByUniqueId(QStringLiteral("line-1")));
+        EXPECT_CALL(quickMeal, removeFavourableByUniqueId(QStringLiteral("line-2")));
+        EXPECT_CALL(quickMeal, updateActId(std::optional<QString>(QStringLiteral("act-1"))));
+    }
+    tap("switchMarketingConfirm");
+    ASSERT_TRUE(shown("discountConflictConfirm"));
+    tap("discountConflictConfirm");
+    ASSERT_TRUE(gone("switchMarketingCampaignsDialog"));
+}
+
+TEST_F(CheckoutDialogsViewTest, TheInvoiceListsItsPaymentsAndLeavesClosingToTheConfirmAction)
+{
+    load();
+    QList<PayRowsInfo> rows(3);
+    const char *types[] = {"1", "3", "8"};
+    const char *names[] = {"现金", "微信", "挂账"};
+    const qint64 amounts[] = {5000, 3000, 1000};
+    for (int i = 0; i < 3; ++i) {
+        rows[i].payType = QString::fromLatin1(types[i]);
+        rows[i].paymentName = QString::fromUtf8(names[i]);
+        rows[i].payAmount = amounts[i];
+    }
+    int confirms = 0;
+    auto outcome = std::make_shared<CheckoutOutcome>();
+    checkout_dialogs::OpenVoiceOptions options;
+    options.remainMoney = -500;
+    options.negativeDes = QStringLiteral("不开票");
+    int negatives = 0;
+    options.negative = [&negatives] { ++negatives; };
+    awaitCheckoutVoid(checkout_dialogs::showOpenVoiceDialog(rows, [&confirms] { ++confirms; }, QStringLiteral("开票"), options),
+                      outcome);
+    ASSERT_TRUE(shown("openVoiceConfirm"));
+    EXPECT_TRUE(shown("openVoiceRow1"));
+    EXPECT_EQ(harness->find(QStringLiteral("openVoiceRow2")), nullptr);
+    EXPECT_EQ(textOf("openVoiceChange"), QStringLiteral("-￥5.00"));
+    EXPECT_EQ(textOf("openVoiceTotal"), QStringLiteral("￥75.00"));
+    tap("openVoiceConfirm");
+    settle();
+    EXPECT_EQ(confirms, 1);
+    EXPECT_FALSE(outcome->done);
+    tap("openVoiceCancel");
+    ASSERT_TRUE(closed(outcome));
+    EXPECT_EQ(negatives, 1);
+
+    // Nothing to invoice: the notice and one "I know" that closes it.
+    QList<PayRowsInfo> balance(1);
+    balance[0].payType = QStringLiteral("6");
+    balance[0].payAmount = 2000;
+    auto notice = std::make_shared<CheckoutOutcome>();
+    awaitCheckoutVoid(checkout_dialogs::showOpenVoiceDialog(balance, [] {}, QStringLiteral("开票")), notice);
+    ASSERT_TRUE(shown("openVoiceIKnow"));
+    EXPECT_EQ(textOf("openVoiceNote"), Messages::text("current_order_not_support_invoice"));
+    tap("openVoiceIKnow");
+    ASSERT_TRUE(closed(notice));
+}
+
+TEST_F(CheckoutDialogsViewTest, TheOrderWayChosenOnTheFastFoodScreenIsPostedAndApplied)
+{
+    load();
+    UserInfoManager::instance().cashierOrderWay = QStringLiteral("2");
+    DialogArgs args;
+    args.values = {{QStringLiteral("isFromQuickMeal"), true}};
+    DialogUtils::showSetAdvanceOrderTypeDialog(std::move(args));
+    ASSERT_TRUE(shown("orderWay4"));
+    EXPECT_TRUE(selected("orderWay2"));
+    tap("orderWay4");
+    EXPECT_TRUE(selected("orderWay4"));
+    EXPECT_CALL(quickMeal, applyCashierOrderWay(QStringLiteral("4")));
+    tap("orderWayDetermine");
+    ASSERT_TRUE(gone("setAdvanceOrderTypeDialog"));
+    EXPECT_EQ(lastBody("shop/shopManage/v1/shopOrderConfig")["shopBusiConfigRequest"], Json({{"cashierOrderWay", "4"}}));
+    EXPECT_EQ(UserInfoManager::instance().cashierOrderWay, QStringLiteral("4"));
+
+    // "cancel" sends nothing and keeps the way.
+    DialogArgs again;
+    DialogUtils::showSetAdvanceOrderTypeDialog(std::move(again));
+    ASSERT_TRUE(shown("orderWay1"));
+    tap("orderWay1");
+    tap("orderWayCancel");
+    ASSERT_TRUE(gone("setAdvanceOrderTypeDialog"));
+    EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopOrderConfig").size(), 1);
+    EXPECT_EQ(UserInfoManager::instance().cashierOrderWay, QStringLiteral("4"));
+}
+
+TEST_F(CheckoutDialogsViewTest, TheClearTableConfirmationRunsTheOpenersAction)
+{
+    load();
+    auto outcome = std::make_shared<CheckoutOutcome>();
+    int runs = 0;
+    awaitCheckoutVoid(checkout_dialogs::showCleanTableDialog(QStringLiteral("清台"), QStringLiteral("确定清台吗？"),
+                                                             [&runs](const DialogHandle &handle) {
+                                                                 if (++runs == 2)
+                                                                     handle.close();
+                                                             }),
+                      outcome);
+    ASSERT_TRUE(shown("cleanTableConfirm"));
+    tap("cleanTableConfirm");
+    settle();
+    EXPECT_FALSE(outcome->done);
+    tap("cleanTableConfirm");
+    ASSERT_TRUE(closed(outcome));
+    EXPECT_EQ(runs, 2);
+}
+
+// Every dialog at 1920 x 1080 in both languages: module/checkout_dialogs/<dialog>_<lang>.png.
+TEST_F(CheckoutDialogsViewTest, EveryDialogLooksLikeItsReference)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(language);
+        load(language, country);
+        const auto closeAll = [&] {
+            OverlayManager::instance().closeAll();
+            AppNavigator::instance().replaceAll(QStringLiteral("/"));
+            harness->processEvents();
+        };
+        const auto open = [&](const char *entry, DialogArgs args, const char *waitFor, const char *picture) {
+            auto outcome = std::make_shared<CheckoutOutcome>();
+            awaitCheckoutVoid([](QString name, DialogArgs a) -> QCoro::Task<> {
+                co_await DialogUtils::openEntry(std::move(name), std::move(a));
+            }(QString::fromLatin1(entry), std::move(args)),
+                              outcome);
+            ASSERT_TRUE(shown(waitFor)) << entry;
+            snapshot(picture, language, country);
+            closeAll();
+        };
+        DialogArgs cancelArgs;
+        cancelArgs.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(checkoutTable("2", "BO-1")));
+        open("showCancelTheOrderDialog", cancelArgs, "cancelOrderChip3", "cancel_the_order");
+        open("showCloseOrderDialog", {}, "closeOrderChip3", "close_order");
+        DialogArgs cleanArgs;
+        cleanArgs.values = {{QStringLiteral("title"), QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "清台" : "Clear table")},
+                            {QStringLiteral("content"), QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "确定清台吗？" : "Clear this table?")}};
+        open("showCleanTableDialog", cleanArgs, "cleanTableConfirm", "clean_table");
+        open("showOrderFree", {}, "orderFreeChip3", "order_free");
+        DialogArgs switchArgs;
+        switchArgs.values = {{QStringLiteral("actId"), QStringLiteral("act-1")}, {QStringLiteral("isFromQuickMeal"), true}};
+        open("showSwitchMarketingCampaignsDialog", switchArgs, "switchMarketingTile2", "switch_marketing");
+        DialogArgs tagArgs;
+        tagArgs.values = {{QStringLiteral("marketingTags"), QStringList{"第二份半价 Second half price", "满100减20", "新品 New"}}};
+        open("showViewMarketingCampaignsDialog", tagArgs, "viewMarketingTile2", "view_marketing");
+        DialogArgs conflictArgs;
+        conflictArgs.values = {{QStringLiteral("names"), QStringList{Messages::text("dialog_vipDiscount"), "单品折扣 Item discount"}}};
+        open("showDiscountConflictDialog", conflictArgs, "discountConflictLine1", "discount_conflict");
+        DialogArgs wayArgs;
+        UserInfoManager::instance().cashierOrderWay = QStringLiteral("3");
+        open("showSetAdvanceOrderTypeDialog", wayArgs, "orderWay4", "order_way");
+
+        // The invoice, the round-off menu and its keypad through their own entries.
+        QList<PayRowsInfo> rows(2);
+        rows[0].payType = QStringLiteral("1");
+        rows[0].paymentName = QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "现金" : "Cash");
+        rows[0].payAmount = 5000;
+        rows[1].payType = QStringLiteral("3");
+        rows[1].paymentName = QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "微信" : "WeChat Pay");
+        rows[1].payAmount = 3000;
+        checkout_dialogs::OpenVoiceOptions voiceOptions;
+        voiceOptions.remainMoney = -500;
+        voiceOptions.negativeDes = Messages::text("cancel");
+        voiceOptions.negative = [] {};
+        auto voice = std::make_shared<CheckoutOutcome>();
+        awaitCheckoutVoid(checkout_dialogs::showOpenVoiceDialog(rows, [] {}, Messages::text("determine"), voiceOptions), voice);
+        ASSERT_TRUE(shown("openVoiceTotal"));
+        snapshot("open_voice", language, country);
+        closeAll();
+        auto menu = std::make_shared<CheckoutOutcome>();
+        awaitCheckoutVoid(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(1500, 600), {}, 5678), menu);
+        ASSERT_TRUE(shown("manualWipeOption4"));
+        snapshot("manual_wipe_options", language, country);
+        tap("manualWipeOption4");
+        ASSERT_TRUE(shown("manualWipeKey_determine"));
+        tap("manualWipeKey_1");
+        tap("manualWipeKey_.");
+        tap("manualWipeKey_5");
+        snapshot("manual_wipe_amount", language, country);
+        closeAll();
+        harness.reset();
+    }
+}
