@@ -30,8 +30,8 @@ OptionsPanelFrame {
             spacing: ScreenScale.w(12)
             Text {
                 objectName: "giveOrdered"
-                // Read again on a language change.
-                text: { MessagesController.languageCode; return rules.orderedText }
+                // Built here so that it follows the interface language like the other texts.
+                text: qsTrId("xItemsHaveBeenOrdered").replace("%s", rules.lineNum)
                 color: "#999999"
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(13)

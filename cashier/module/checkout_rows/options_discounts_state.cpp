@@ -221,11 +221,6 @@ QString OptionsDiscountsGiveState::remarkType() const { return QString::fromLati
 
 QString OptionsDiscountsGiveState::startText() const { return QString::number(lineNum()); }
 
-QString OptionsDiscountsGiveState::orderedText() const
-{
-    return Messages::text(QStringLiteral("xItemsHaveBeenOrdered")).replace(QStringLiteral("%s"), QString::number(lineNum()));
-}
-
 void OptionsDiscountsGiveState::minus()
 {
     const qint64 now = text().toLongLong();

@@ -107,13 +107,12 @@ protected:
 class OptionsDiscountsGiveState : public DiscountDialogState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString orderedText READ orderedText NOTIFY changed)
+    Q_PROPERTY(qint64 lineNum READ lineNum NOTIFY changed)
 public:
     static constexpr const char *tag = "OptionsDiscountsGive";
     using DiscountDialogState::DiscountDialogState;
 
     qint64 lineNum() const { return line().num.value_or(0); }
-    QString orderedText() const;
     Q_INVOKABLE void minus();
     Q_INVOKABLE void plus();
     void onKeyDown(const CustomizeKeyEvent &event) override;

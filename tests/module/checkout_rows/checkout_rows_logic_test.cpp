@@ -292,7 +292,7 @@ TEST_F(CheckoutRowsTest, giveDialogStaysWithinTheLineCount)
     OptionsDiscountsGiveState give;
     give.setLine(discountLine(1200, 4));
     EXPECT_EQ(give.text(), QStringLiteral("4"));
-    EXPECT_EQ(give.orderedText(), tr("xItemsHaveBeenOrdered").replace(QStringLiteral("%s"), QStringLiteral("4")));
+    EXPECT_EQ(give.lineNum(), 4);
     give.plus();
     EXPECT_EQ(give.text(), QStringLiteral("4"));
     give.minus();
