@@ -1,5 +1,7 @@
 #include "pub/get_logic/get_logic_factories.h"
 
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/cashier/label_selector_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
@@ -41,4 +43,7 @@ void GetLogicFactories::registerAll()
     GoodsInfoChangeList::registerType();
     MemberPasswordLogic::registerType();
     OrderMealOperationPanelLogic::registerType();
+    // The dine-in checkout: its cart and the checkout itself.
+    AfterAccountShoppingTrolleyLogic::registerType();
+    AfterAccountCashierLogic::registerType();
 }
