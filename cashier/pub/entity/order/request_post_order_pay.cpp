@@ -1,6 +1,17 @@
 #include "pub/entity/order/request_post_order_pay.h"
 
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/cart/cart_record_hooks.h"
+
+RequestPostOrderPay RequestPostOrderPay::forLogin()
+{
+    RequestPostOrderPay request;
+    if (const std::optional<LoginResponseEntity> login = CartRecordHooks::currentLogin()) {
+        request.merchId = login->merchId;
+        request.shopId = login->shopId;
+    }
+    return request;
+}
 
 CASHIER_RECORD_IMPL(RequestPostOrderPay)
 {

@@ -42,6 +42,9 @@ struct RequestPostOrderPay {
     std::optional<QString> billId;
     std::optional<qint64> score;
 
+    // A request of the logged-in merchant and shop; every other key starts empty.
+    static RequestPostOrderPay forLogin();
+
     CASHIER_RECORD(RequestPostOrderPay)
 };
 
