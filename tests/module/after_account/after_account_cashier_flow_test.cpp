@@ -213,10 +213,12 @@ TEST_F(CheckoutFlowTest, TheTablesBillReachesThePageTheCustomerScreenAndThePrice
             return customerMethods().contains(QStringLiteral("goodsList"));
         }));
         EXPECT_TRUE(customerMethods().contains(QStringLiteral("subDisplayPage")));
+        QByteArray shown;
         ASSERT_TRUE(until([&] {
             harness->processEvents();
-            return pty.readAvailable().contains("\x1BQA256.30\r");
-        }));
+            shown += pty.readAvailable();
+            return shown.contains("\x1BQA256.30\r");
+        })) << shown.toHex(' ').toStdString();
         shot(QStringLiteral("checkout_12_lines_") + suffix);
 
         // Batch mode with the set meal and the fish marked.
@@ -255,10 +257,11 @@ TEST_F(CheckoutFlowTest, AddingDishesIsRefusedAfterAVoucherPaymentAndOpensTheOrd
     ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).isEmpty(); }));
     settle();
     ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
-    settle();
+    harness->processEvents();
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
-    ASSERT_FALSE(toasts.toasts.isEmpty());
-    EXPECT_EQ(toasts.toasts.last().message, Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast")));
+    QQuickItem *toast = onScreen(QStringLiteral("toastText"));
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast")));
 
     // Paid with cash only: the ordering page opens for the same order.
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
