@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pub/entity/base/record_io.h"
-#include "pub/entity/order/payment_entity.h"
 
 #include <QString>
 #include <optional>
@@ -9,10 +8,6 @@
 // One payment of an order; amounts are fen. A row built on the device starts all empty and gets
 // only the fields it needs.
 struct PayRowsInfo {
-    PayRowsInfo() = default;
-    // A row of a payment method; every other field is set by name afterwards.
-    explicit PayRowsInfo(std::optional<QString> paymentName) : paymentName(std::move(paymentName)) {}
-
     std::optional<qint64> amount;
     std::optional<QString> busiOrderId;
     std::optional<qint64> createTime;
@@ -48,8 +43,6 @@ struct PayRowsInfo {
     std::optional<QString> verificationRecordId;
     // Member points used; read, never written.
     std::optional<qint64> score;
-    // Reference of a payment made on an EMS terminal: kept in memory only, never in JSON.
-    std::optional<EmsPayInfo> emsPayInfo;
 
     // A copy of this row with another pay status.
     PayRowsInfo copyWith(std::optional<QString> newPayStatus) const;

@@ -126,7 +126,7 @@ TEST(CheckoutRecords, TheBillIsWrittenWithNullsButWithoutEmptyNestedRecords)
     EXPECT_EQ(keys, (std::vector<std::string>{"retCode", "retMsg", "busiOrderId", "orderBillList", "aABillFlag"}));
 }
 
-TEST(CheckoutRecords, APaymentRowKeepsItsPointsAndTerminalReferenceInMemoryOnly)
+TEST(CheckoutRecords, APaymentRowReadsItsPointsButNeverWritesThem)
 {
     const auto row = readCheckoutRecord<PayRowsInfo>(
         R"({"amount":1000,"payId":"p1","payStatus":"1","score":100,"couponType":"9","showMemberPayDetail":false})");
@@ -138,11 +138,8 @@ TEST(CheckoutRecords, APaymentRowKeepsItsPointsAndTerminalReferenceInMemoryOnly)
     EXPECT_FALSE(out.contains("emsPayInfo"));
     EXPECT_TRUE(out["orderPayId"].is_null());
 
-    PayRowsInfo terminal = *row;
-    terminal.emsPayInfo = EmsPayInfo{QStringLiteral("REF1"), QStringLiteral("T9")};
-    const PayRowsInfo paid = terminal.copyWith(QStringLiteral("2"));
+    const PayRowsInfo paid = row->copyWith(QStringLiteral("2"));
     EXPECT_EQ(paid.payStatus, "2");
-    EXPECT_EQ(paid.emsPayInfo->traceNo, "T9");
     EXPECT_EQ(paid.score, 100);
     EXPECT_EQ(paid.amount, 1000);
 
@@ -153,10 +150,9 @@ TEST(CheckoutRecords, APaymentRowKeepsItsPointsAndTerminalReferenceInMemoryOnly)
     for (const VoucherCase &c : std::vector<VoucherCase>{{std::nullopt, false}, {QString(), false},
                                                          {QStringLiteral("1"), true}, {QStringLiteral("9"), true},
                                                          {QStringLiteral("2"), false}}) {
-        PayRowsInfo r(QStringLiteral("现金"));
+        PayRowsInfo r;
         r.couponType = c.couponType;
         EXPECT_EQ(r.isVoucher(), c.voucher) << c.couponType.value_or(QStringLiteral("<none>")).toStdString();
-        EXPECT_EQ(r.paymentName, QStringLiteral("现金"));
     }
 
     // A text field that holds a number fails the row.
