@@ -17,6 +17,7 @@
 #include "utils/app_toast.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <QPointer>
 #include <QTimer>
 

@@ -223,14 +223,20 @@ TEST_F(CheckoutPreviewTest, TheNewestOfOverlappingPreviewsWins)
     server.enqueueReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"),
                         FakeReply::held(FakeReply::envelope("00", "ok", older)));
     server.enqueueReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"), FakeReply::envelope("00", "ok", newer));
-    auto first = start(checkout->preOrderInfo());
+    const auto runPreview = [](AfterAccountCashierLogic *logic, bool *done) -> QCoro::Task<> {
+        co_await logic->preOrderInfo();
+        *done = true;
+    };
+    bool firstDone = false;
+    bool secondDone = false;
+    QCoro::Task<> first = runPreview(checkout.get(), &firstDone);
     ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
-    auto second = start(checkout->preOrderInfo());
-    second.wait();
+    QCoro::Task<> second = runPreview(checkout.get(), &secondDone);
+    ASSERT_TRUE(until([&] { return secondDone; }));
     EXPECT_EQ(checkout->totalAmount, 25630);
     const int shown = int(screen.size());
     server.releaseHeld();
-    first.wait();
+    ASSERT_TRUE(until([&] { return firstDone; }));
     EXPECT_EQ(checkout->totalAmount, 25630);
     ASSERT_EQ(cart->goodsList.size(), 2);
     EXPECT_EQ(cart->goodsList[0].skuName, QStringLiteral("米饭"));

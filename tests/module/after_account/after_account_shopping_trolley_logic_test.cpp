@@ -2,7 +2,10 @@
 // set-meal items, the count rule, select-all and the add-on and practice texts.
 #include "checkout_fixture.h"
 
+#include "intl/messages.h"
 #include "intl/messages_controller.h"
+
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +124,7 @@ TEST_F(CheckoutCartTest, ATapSelectsAndTellsTheCustomerScreenAnItemTapDoesNot)
     QObject::connect(cart.get(), &AfterAccountShoppingTrolleyLogic::panelRefresh, [&] { ++panelRefreshes; });
     cart->setSelectPos(1);
     EXPECT_EQ(screen, QStringList{QStringLiteral("goodsIndex")});
-    EXPECT_EQ(screenArgs.last().value(QStringLiteral("selectedIndex")), 1);
+    EXPECT_EQ(screenArgs.last().value(QStringLiteral("selectedIndex")).toInt(), 1);
     cart->setSubSelectPos(1, 2);
     EXPECT_EQ(screen.size(), 1);
     EXPECT_EQ(cart->subSelectPos, 2);
@@ -241,10 +244,10 @@ TEST_F(CheckoutCartTest, AddOnAndPracticeTexts)
     meal.fixedSkuList->first().num = 2;
     fill({weighed, meal});
     const QVariantList rows = cart->rows();
-    EXPECT_EQ(rows[0].toMap().value(QStringLiteral("quantityText")), QStringLiteral("*0.5"));
+    EXPECT_EQ(rows[0].toMap().value(QStringLiteral("quantityText")).toString(), QStringLiteral("*0.5"));
     const QVariantList items = rows[1].toMap().value(QStringLiteral("subs")).toList();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0].toMap().value(QStringLiteral("quantityText")), QStringLiteral("*4"));
-    EXPECT_EQ(items[2].toMap().value(QStringLiteral("quantityText")), QStringLiteral("*2"));
+    EXPECT_EQ(items[0].toMap().value(QStringLiteral("quantityText")).toString(), QStringLiteral("*4"));
+    EXPECT_EQ(items[2].toMap().value(QStringLiteral("quantityText")).toString(), QStringLiteral("*2"));
     EXPECT_TRUE(items[1].toMap().value(QStringLiteral("waitStatus")).toBool());
 }

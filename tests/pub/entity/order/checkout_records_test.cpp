@@ -120,8 +120,9 @@ TEST(CheckoutRecords, TheBillIsWrittenWithNullsButWithoutEmptyNestedRecords)
     const auto split = readCheckoutRecord<ReturnPreviewPostOrderBillEntity>(
         R"({"aABillFlag":"1","orderBillList":[{"billId":"b1"}],"busiOrderId":"B1","retMsg":"ok","retCode":"00"})");
     ASSERT_TRUE(split);
+    const Json splitOut = split->toJson();
     std::vector<std::string> keys;
-    for (const auto &[key, value] : split->toJson().items())
+    for (const auto &[key, value] : splitOut.items())
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"retCode", "retMsg", "busiOrderId", "orderBillList", "aABillFlag"}));
 }
@@ -202,8 +203,9 @@ TEST(CheckoutRecords, AReOpenedOrderCutsItsGuestsAndWritesEveryKey)
         EXPECT_EQ(model->guestNum, c.guests) << c.json;
     }
     const auto model = readCheckoutRecord<ReversePostOrderModel>(R"({"busiOrderId":"B9","codeDesc":"C12"})");
+    const Json modelOut = model->toJson();
     std::vector<std::string> keys;
-    for (const auto &[key, value] : model->toJson().items())
+    for (const auto &[key, value] : modelOut.items())
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"retCode", "retMsg", "busiOrderId", "tableId", "areaId", "codeDesc",
                                               "guestNum"}));
