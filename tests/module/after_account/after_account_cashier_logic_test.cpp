@@ -146,7 +146,7 @@ TEST_F(CheckoutPreviewTest, ASecondReplyReplacesOrKeepsEachField)
         {"a refused activity clears the activity", {{"activity", {{"used", 0}, {"activityId", "A1"}, {"msg", "活动已结束"}}}},
          [&] {
              EXPECT_FALSE(checkout->actId);
-             EXPECT_EQ(toasts.toasts.last().message, QStringLiteral("活动已结束"));
+             EXPECT_EQ(toasts.toasts.back().message, QStringLiteral("活动已结束"));
          }},
         {"an applied activity", {{"activity", {{"used", 1}, {"activityId", "A2"}}}},
          [&] { EXPECT_EQ(checkout->actId, QStringLiteral("A2")); }},
@@ -162,7 +162,7 @@ TEST_F(CheckoutPreviewTest, ASecondReplyReplacesOrKeepsEachField)
          [&] {
              EXPECT_FALSE(checkout->selectCouponEntity);
              EXPECT_FALSE(checkout->memberInfo);
-             EXPECT_EQ(toasts.toasts.last().message, QStringLiteral("券已过期"));
+             EXPECT_EQ(toasts.toasts.back().message, QStringLiteral("券已过期"));
          }},
         {"deposits take what is due in order",
          {{"totalAmount", 10000},
@@ -302,7 +302,7 @@ TEST_F(CheckoutPreviewTest, ThePreSettlementStatementAsksThenReloadsThenPrints)
     EXPECT_EQ(body["busiOrderId"], "B12");
     EXPECT_EQ(body["memberName"], "张三");
     EXPECT_EQ(body["type"], "2");
-    EXPECT_EQ(toasts.toasts.last().message, Messages::text(QStringLiteral("form_requestSuccess")));
+    EXPECT_EQ(toasts.toasts.back().message, Messages::text(QStringLiteral("form_requestSuccess")));
 }
 
 TEST_F(CheckoutPreviewTest, AScannedPaymentCodeOffersWhatIsLeftOrNothing)
