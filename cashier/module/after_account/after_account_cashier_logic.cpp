@@ -28,13 +28,6 @@ namespace {
 
 QString checkoutText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
-QString checkoutPhoneOrId(const MemberInfo &member)
-{
-    if (member.tel && !member.tel->isEmpty())
-        return *member.tel;
-    return member.memberId.value_or(QString());
-}
-
 // Spreads the amount due over the deposits in order: each takes up to what it still holds.
 void spreadDeposits(QList<TessaryDepositList> &deposits, qint64 due)
 {
