@@ -412,10 +412,11 @@ QCoro::Task<> AfterAccountCashierLogic::_previewMember(ReturnPreviewOrderInfoEnt
 
 void AfterAccountCashierLogic::_refreshBatchSelection()
 {
-    if (!AfterAccountShoppingTrolleyLogic::isRegistered())
-        return;
-    AfterAccountShoppingTrolleyLogic *cart = AfterAccountShoppingTrolleyLogic::to();
-    if (!cart->inBatchOperationValue)
+    AfterAccountShoppingTrolleyLogic *cart = trolleyLogic ? trolleyLogic.data()
+                                             : AfterAccountShoppingTrolleyLogic::isRegistered()
+                                                 ? AfterAccountShoppingTrolleyLogic::to()
+                                                 : nullptr;
+    if (!cart || !cart->inBatchOperationValue)
         return;
     cart->refreshAllSelectCheckBoxStatus();
     Q_EMIT cart->updated();
