@@ -126,6 +126,20 @@ set(CASHIER_UNITY_ALONE
   tests/pub/entity/request/order_request_records_test.cpp
   tests/pub/entity/shift/shift_records_test.cpp
   tests/pub/entity/table/table_records_test.cpp
+  # dine-in checkout: kept out of the batches so that the batches of the other files stay as they were
+  cashier/module/aa_pay/provider/aa_pay_providers.cpp
+  cashier/module/after_account/after_account_cashier_logic.cpp
+  cashier/module/after_account/after_account_cashier_state.cpp
+  cashier/module/after_account/after_account_hooks.cpp
+  cashier/module/after_account/after_account_member_hooks.cpp
+  cashier/module/after_account/after_account_shopping_trolley_logic.cpp
+  cashier/pub/entity/order/after_pay_list_entity.cpp
+  cashier/pub/entity/order/request_post_order_pay.cpp
+  cashier/pub/entity/order/return_preview_order_info_entity.cpp
+  tests/module/after_account/after_account_cashier_flow_test.cpp
+  tests/module/after_account/after_account_cashier_logic_test.cpp
+  tests/module/after_account/after_account_shopping_trolley_logic_test.cpp
+  tests/pub/entity/order/checkout_records_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

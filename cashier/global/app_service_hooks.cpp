@@ -5,6 +5,7 @@
 
 #include "global/app_seam_sources.h"
 
+#include "module/after_account/after_account_hooks.h"
 #include "module/take_order/take_order_logic.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
@@ -93,6 +94,9 @@ void AppServiceHooks::install()
     PeripheralHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
     AppSeamSources::install();
+    // ---- dine-in checkout ----
+    // The checkout's table for the table screen; the split-bill reset after a new order.
+    AfterAccountHooks::install();
     // ---- held orders ----
     // The delete confirmation of the pay-first counter's held orders reaches TakeOrderLogic.
     TakeOrderLogic::installAsPayFirstHeldOrders();

@@ -2,6 +2,8 @@
 
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/cashier/label_selector_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
@@ -49,4 +51,7 @@ void GetLogicFactories::registerAll()
     // pay-first cart
     AdvanceShoppingTrolleyLogic::registerType();
     AdvanceOperationPanelMainLogic::registerType();
+    // The dine-in checkout: its cart and the checkout itself.
+    AfterAccountShoppingTrolleyLogic::registerType();
+    AfterAccountCashierLogic::registerType();
 }

@@ -1,5 +1,6 @@
 #include "pub/entity/cart/coupon.h"
 
+#include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
 
 CASHIER_RECORD_IMPL(Coupon)
@@ -14,3 +15,4 @@ CASHIER_RECORD_IMPL(Coupon)
     });
     return m;
 }
+CASHIER_FACTORY_ROW(Coupon);

@@ -1,0 +1,6 @@
+import QtQuick
+
+// Stand-in until the real view lands.
+Item {
+    objectName: "standInAaPayAccountOperationPanel"
+}

@@ -1,0 +1,187 @@
+import QtQuick
+import Cashier
+
+// The cart column of the dine-in checkout: the table and its guests, the batch bar, the bill's
+// goods lines with their set-meal items, the goods totals and the two buttons (add dishes, print
+// the pre-settlement statement). Everything it shows comes from the checkout cart.
+Rectangle {
+    id: panel
+    objectName: "afterAccountShoppingTrolley"
+    property AfterAccountShoppingTrolleyLogic cart: Controllers.find("AfterAccountShoppingTrolleyLogic")
+    readonly property real s: ScreenScale.w(1)
+    color: "#FFFFFF"
+
+    Column {
+        id: top
+        width: parent.width
+        Item {
+            objectName: "checkoutCartHeader"
+            width: parent.width
+            height: 40 * panel.s
+            Text {
+                objectName: "checkoutTableNumber"
+                x: 12 * panel.s
+                width: parent.width / 2 - 12 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: qsTrId("tableNumber") + ":" + (panel.cart ? panel.cart.tableCode : "")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 15 * panel.s
+                font.bold: true
+                color: "#292C38"
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4 * panel.s
+                Text {
+                    objectName: "checkoutPeopleNumber"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("peopleNumber") + ":" + (panel.cart ? panel.cart.peopleNowNum : "")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 13 * panel.s
+                    color: "#292C38"
+                }
+                AppIcon {
+                    objectName: "checkoutPeopleEdit"
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "assets/images/plate_number_edit_icon.png"
+                    size: 16
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -6 * panel.s
+                        onClicked: panel.cart.changePeopleNumTapped()
+                    }
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Item {
+            objectName: "checkoutBatchBar"
+            visible: panel.cart ? panel.cart.inBatchOperation : false
+            width: parent.width
+            height: visible ? 34 * panel.s : 0
+            // Rebuilt on every change of the controller's value, so it always shows that value.
+            Repeater {
+                model: panel.cart ? [panel.cart.inBatchOperationAllSelect] : []
+                CustomCheckBox {
+                    required property var modelData
+                    objectName: "checkoutAllSelect"
+                    x: 12 * panel.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    initialValue: modelData
+                    label: qsTrId("dinner_quan_xuan")
+                    labelBold: false
+                    onChanged: function(value) { panel.cart.setInBatchOperationAllSelect(value) }
+                }
+            }
+            Text {
+                objectName: "checkoutBatchCount"
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 13 * panel.s
+                color: "#1678F2"
+            }
+        }
+    }
+
+    AfterAccountShoppingTrolleyGoodsList {
+        objectName: "checkoutCartList"
+        y: top.height
+        width: parent.width
+        height: bottom.y - y
+        cart: panel.cart
+    }
+
+    Column {
+        id: bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Item {
+            width: parent.width
+            height: 44 * panel.s
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * panel.s
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8 * panel.s
+                Text {
+                    objectName: "checkoutItemCount"
+                    anchors.baseline: total.baseline
+                    text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 11 * panel.s
+                    color: "#999999"
+                }
+                Text {
+                    id: total
+                    objectName: "checkoutTotalGoodsAmount"
+                    text: panel.cart ? panel.cart.totalGoodsAmountText : ""
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 17 * panel.s
+                    font.bold: true
+                    color: "#F52F3E"
+                }
+                // Keeps its place when the two amounts are equal, invisible.
+                Text {
+                    objectName: "checkoutGoodsAmount"
+                    anchors.baseline: total.baseline
+                    opacity: panel.cart && panel.cart.showGoodsAmount ? 1 : 0
+                    text: panel.cart ? panel.cart.goodsAmountText : ""
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 11 * panel.s
+                    font.strikeout: true
+                    color: "#999999"
+                }
+            }
+        }
+        Row {
+            width: parent.width
+            height: 48 * panel.s
+            Rectangle {
+                objectName: "checkoutAddDish"
+                width: parent.width / 2
+                height: parent.height
+                color: "#E8F2FF"
+                border.color: "#1678F2"
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTrId("addDish")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 15 * panel.s
+                    color: "#1678F2"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.cart.addDishTapped()
+                }
+            }
+            Rectangle {
+                objectName: "checkoutPrintStatement"
+                width: parent.width / 2
+                height: parent.height
+                color: "#1678F2"
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 8 * panel.s
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: qsTrId("printAdvanceStatement")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 15 * panel.s
+                    color: "#FFFFFF"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.cart.printAdvanceStatementTapped()
+                }
+            }
+        }
+    }
+}

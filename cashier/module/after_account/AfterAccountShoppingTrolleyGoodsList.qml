@@ -1,0 +1,108 @@
+import QtQuick
+import Cashier
+
+// The bill's goods lines of the checkout cart with their set-meal items and the order remark.
+// Rows are made as they come into view. After each rebuild the selected line, when it is drawn
+// but not wholly visible, is brought to the top of the list (200 ms, no margin); a set meal is
+// never scrolled to.
+ListView {
+    id: list
+    objectName: "afterAccountShoppingTrolleyGoodsList"
+
+    property AfterAccountShoppingTrolleyLogic cart: null
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    // A count model: a reload with as many lines keeps the rows and the scroll position; each row
+    // reads its line again on every redraw of the cart.
+    model: cart ? cart.goodsCount : 0
+
+    delegate: Column {
+        id: block
+        required property int index
+        readonly property var modelData: list.cart ? (list.cart.revision, list.cart.rowAt(index)) : ({})
+        objectName: "checkoutLine" + index
+        width: list.width
+        ShoppingCartItem {
+            goodsName: block.modelData.goodsName
+            quantityText: block.modelData.quantityText
+            showPriceText: block.modelData.showPriceText
+            originalPriceText: block.modelData.originalPriceText
+            methodText: block.modelData.methodText
+            attachText: block.modelData.attachText
+            remark: block.modelData.remark
+            isPackage: block.modelData.isPackage
+            waitStatus: block.modelData.waitStatus
+            gift: block.modelData.gift
+            isSelected: block.modelData.isSelected
+            inBatchOperation: list.cart.inBatchOperation
+            onTapped: list.cart.setSelectPos(block.index)
+        }
+        Repeater {
+            model: block.modelData.subs
+            ShoppingCartSubItem {
+                required property var modelData
+                goodsName: modelData.goodsName
+                quantityText: modelData.quantityText
+                methodText: modelData.methodText
+                attachText: modelData.attachText
+                waitStatus: modelData.waitStatus
+                gift: modelData.gift
+                isSelected: modelData.isSelected
+                inBatchOperation: list.cart.inBatchOperation
+                onTapped: list.cart.setSubSelectPos(block.index, modelData.index)
+            }
+        }
+    }
+
+    footer: Text {
+        objectName: "checkoutOrderRemark"
+        visible: list.cart !== null && list.cart.orderRemark !== ""
+        x: ScreenScale.w(8)
+        width: list.width - 2 * ScreenScale.w(8)
+        height: visible ? implicitHeight : 0
+        topPadding: ScreenScale.w(4)
+        bottomPadding: ScreenScale.w(4)
+        text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.orderRemark : ""
+        wrapMode: Text.Wrap
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(10)
+        color: "#444444"
+    }
+
+    NumberAnimation {
+        id: reveal
+        target: list
+        property: "contentY"
+        duration: 200
+        easing.type: Easing.InOutQuad
+    }
+
+    // Whether the row lies wholly inside the visible part; a row with no size counts as visible.
+    function isItemFullyVisible(row) {
+        if (!row || row.height <= 0)
+            return true
+        const top = row.y
+        return top >= contentY && top + row.height <= contentY + height
+    }
+    function scrollToSelectedIfNeeded() {
+        if (!visible || !cart || cart.goodsCount === 0)
+            return
+        const pos = cart.selectPos
+        if (pos < 0 || pos >= cart.goodsCount)
+            return
+        const line = cart.rowAt(pos)
+        if (line.isSetMeal)
+            return
+        const row = itemAtIndex(pos)
+        if (!row || isItemFullyVisible(row))
+            return
+        reveal.stop()
+        reveal.to = Math.min(row.y, Math.max(originY, originY + contentHeight - height))
+        reveal.start()
+    }
+    Connections {
+        target: list.cart
+        function onUpdated() { Qt.callLater(list.scrollToSelectedIfNeeded) }
+    }
+}

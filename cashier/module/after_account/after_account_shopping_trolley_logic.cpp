@@ -1,0 +1,469 @@
+#include "module/after_account/after_account_shopping_trolley_logic.h"
+
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "global/currency_symbol.h"
+#include "global/page_controller_lookup.h"
+#include "intl/messages.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/goods_util.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "pub/ext/int_formating.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "utils/app_toast.h"
+
+#include <QJsonDocument>
+#include <algorithm>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+QString checkoutCartText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+
+bool checkoutIsSetMeal(const GoodsInfo &line) { return line.spuType == QLatin1String("3"); }
+
+QString checkoutMoneyText(qint64 fen)
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(fen);
+}
+
+// A weight as a plain decimal: 0.5, 2.0, 1.25.
+QString checkoutWeightText(double weight)
+{
+    QString text = QString::number(weight, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1String(".0")))
+        text.chop(1);
+    return text;
+}
+
+QString checkoutLineName(const std::optional<QString> &languageName, const std::optional<QString> &name)
+{
+    if (languageName && !languageName->isEmpty())
+        return *languageName;
+    return name.value_or(QString());
+}
+
+// A table's JSON form handed over as a map.
+std::optional<TableInfo> checkoutTableFromMap(const QVariantMap &map)
+{
+    const QJsonDocument doc = QJsonDocument::fromVariant(map);
+    const entity::Json json = entity::Json::parse(doc.toJson(QJsonDocument::Compact).toStdString(), nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    auto table = TableInfo::fromJson(json);
+    if (!table)
+        return std::nullopt;
+    return *table;
+}
+
+// A route value that is a table: the table screen's shared object, a record, or its JSON form.
+std::shared_ptr<TableInfo> checkoutTableArg(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return nullptr;
+    if (value.metaType() == QMetaType::fromType<std::shared_ptr<TableInfo>>())
+        return value.value<std::shared_ptr<TableInfo>>();
+    if (value.metaType() == QMetaType::fromType<TableInfo>())
+        return std::make_shared<TableInfo>(value.value<TableInfo>());
+    if (value.typeId() == QMetaType::QVariantMap)
+        if (std::optional<TableInfo> table = checkoutTableFromMap(value.toMap()))
+            return std::make_shared<TableInfo>(std::move(*table));
+    return nullptr;
+}
+
+// The route arguments as a whole are a table when they carry a table's id.
+std::shared_ptr<TableInfo> checkoutArgumentsAsTable(const QVariantMap &arguments)
+{
+    if (!arguments.contains(QStringLiteral("tableId")))
+        return nullptr;
+    if (std::optional<TableInfo> table = checkoutTableFromMap(arguments))
+        return std::make_shared<TableInfo>(std::move(*table));
+    return nullptr;
+}
+
+// Toggles a mark: unmarked or false becomes true, true becomes unmarked.
+std::optional<bool> toggledMark(const std::optional<bool> &mark)
+{
+    return mark == true ? std::nullopt : std::optional<bool>(true);
+}
+
+template <class F>
+void forEachItem(GoodsInfo &line, F &&f)
+{
+    for (auto *list : {&line.fixedSkuList, &line.optionalSkuList})
+        if (*list)
+            for (SubGoodsInfo &item : **list)
+                f(item);
+}
+
+template <class F>
+void forEachItem(const GoodsInfo &line, F &&f)
+{
+    for (const auto *list : {&line.fixedSkuList, &line.optionalSkuList})
+        if (*list)
+            for (const SubGoodsInfo &item : **list)
+                f(item);
+}
+
+} // namespace
+
+AfterAccountShoppingTrolleyLogic::AfterAccountShoppingTrolleyLogic(bool startFromRoute, QObject *parent)
+    : QObject(parent)
+{
+    connect(this, &AfterAccountShoppingTrolleyLogic::updated, this, [this] { ++_revision; });
+    // The route binding makes the controllers before the route is on the stack: its arguments
+    // are read on the next turn, before the checkout controller starts.
+    if (startFromRoute) {
+        QPointer<AfterAccountShoppingTrolleyLogic> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->onInit(AppNavigator::instance().arguments());
+        });
+    }
+}
+
+AfterAccountShoppingTrolleyLogic::~AfterAccountShoppingTrolleyLogic() { onClose(); }
+
+void AfterAccountShoppingTrolleyLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName),
+                                            [] { return new AfterAccountShoppingTrolleyLogic(true); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+AfterAccountShoppingTrolleyLogic *AfterAccountShoppingTrolleyLogic::to()
+{
+    return findPageController<AfterAccountShoppingTrolleyLogic>();
+}
+
+bool AfterAccountShoppingTrolleyLogic::isRegistered()
+{
+    return ControllerRegistry::instance().contains(QString::fromLatin1(typeName));
+}
+
+void AfterAccountShoppingTrolleyLogic::onInit(const QVariantMap &arguments)
+{
+    if (arguments.contains(QStringLiteral("tableKey")))
+        _table = checkoutTableArg(arguments.value(QStringLiteral("tableKey")));
+    else
+        _table = checkoutArgumentsAsTable(arguments);
+    if (!_panelWorkerOn) {
+        _panelWorkerOn = true;
+        connect(this, &AfterAccountShoppingTrolleyLogic::panelRefresh, this, [] {
+            ControllerRegistry &registry = ControllerRegistry::instance();
+            if (!registry.contains(QStringLiteral("AccountOperationPanelLogic")))
+                return;
+            if (QObject *panel = registry.find(QStringLiteral("AccountOperationPanelLogic"));
+                panel && panel->metaObject()->indexOfMethod("update()") >= 0)
+                QMetaObject::invokeMethod(panel, "update");
+        });
+    }
+}
+
+void AfterAccountShoppingTrolleyLogic::onClose()
+{
+    if (!_panelWorkerOn)
+        return;
+    _panelWorkerOn = false;
+    disconnect(this, &AfterAccountShoppingTrolleyLogic::panelRefresh, this, nullptr);
+}
+
+// --- the table -------------------------------------------------------------------------------------
+
+std::shared_ptr<TableInfo> AfterAccountShoppingTrolleyLogic::table()
+{
+    if (!_table)
+        _table = checkoutArgumentsAsTable(AppNavigator::instance().arguments());
+    return _table;
+}
+
+void AfterAccountShoppingTrolleyLogic::setTable(std::shared_ptr<TableInfo> table)
+{
+    _table = std::move(table);
+    Q_EMIT updated();
+}
+
+void AfterAccountShoppingTrolleyLogic::updatePeopleNum(qint64 guests)
+{
+    if (_table)
+        _table->peopleNowNum = guests;
+}
+
+QString AfterAccountShoppingTrolleyLogic::tableCode() const
+{
+    return _table ? _table->codeDesc.value_or(QString()) : QString();
+}
+
+QString AfterAccountShoppingTrolleyLogic::peopleNowNumText() const
+{
+    return _table && _table->peopleNowNum ? QString::number(*_table->peopleNowNum) : QString();
+}
+
+// --- the bill --------------------------------------------------------------------------------------
+
+void AfterAccountShoppingTrolleyLogic::updateAddGoods(std::optional<QString> orderId, qint64 originalAmount,
+                                                      QList<GoodsInfo> lines, qint64 totalAmount,
+                                                      std::optional<QString> remark)
+{
+    goodsList.clear();
+    goodsList.append(std::move(lines));
+    goodsAmount = originalAmount;
+    totalGoodsAmount = totalAmount;
+    busiOrderId = std::move(orderId);
+    orderRemark = remark.value_or(QString());
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+QString AfterAccountShoppingTrolleyLogic::totalGoodsAmountText() const { return checkoutMoneyText(totalGoodsAmount); }
+QString AfterAccountShoppingTrolleyLogic::goodsAmountText() const { return checkoutMoneyText(goodsAmount); }
+
+// --- selection -------------------------------------------------------------------------------------
+
+std::optional<GoodsInfo> AfterAccountShoppingTrolleyLogic::getSelectGoods() const
+{
+    const QList<GoodsInfo> *lines = &goodsList;
+    QList<GoodsInfo> billLines;
+    const AaPayProviders &split = AaPayProviders::instance();
+    if (split.aaPayBillFlag()) {
+        const BillData *bill = split.shownBill();
+        if (!bill)
+            return std::nullopt;
+        billLines = bill->goodsList.value_or(QList<GoodsInfo>());
+        lines = &billLines;
+    }
+    if (lines->isEmpty())
+        return std::nullopt;
+    const int index = std::clamp(selectPosValue, 0, int(lines->size()) - 1);
+    return lines->at(index);
+}
+
+void AfterAccountShoppingTrolleyLogic::setSelectPos(int index)
+{
+    selectPosValue = index;
+    subSelectPos.reset();
+    if (inBatchOperationValue && !goodsList.isEmpty()) {
+        GoodsInfo &line = goodsList[std::clamp(index, 0, int(goodsList.size()) - 1)];
+        line.selected = toggledMark(line.selected);
+        if (checkoutIsSetMeal(line)) {
+            const std::optional<bool> mark = line.selected;
+            forEachItem(line, [&](SubGoodsInfo &item) { item.selected = mark; });
+        }
+        inBatchOperationSelectNum();
+        refreshAllSelectCheckBoxStatus();
+    }
+    order_meal_out::sendSelectedGoodsIndex(index);
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+void AfterAccountShoppingTrolleyLogic::setSubSelectPos(int index, int itemIndex)
+{
+    if (inBatchOperationValue)
+        return;
+    selectPosValue = index;
+    subSelectPos = itemIndex;
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+// --- batch mode ------------------------------------------------------------------------------------
+
+void AfterAccountShoppingTrolleyLogic::batchOperation()
+{
+    subSelectPos.reset();
+    inBatchOperationValue = !inBatchOperationValue;
+    if (!inBatchOperationValue) {
+        // The items of a set meal keep their marks.
+        for (GoodsInfo &line : goodsList)
+            if (line.selected == true)
+                line.selected.reset();
+        inBatchOperationAllSelectValue = false;
+    }
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+void AfterAccountShoppingTrolleyLogic::setInBatchOperationAllSelect(bool value)
+{
+    if (goodsList.isEmpty())
+        return;
+    inBatchOperationAllSelectValue = value;
+    const std::optional<bool> mark = value ? std::optional<bool>(true) : std::nullopt;
+    for (GoodsInfo &line : goodsList) {
+        line.selected = mark;
+        if (checkoutIsSetMeal(line))
+            forEachItem(line, [&](SubGoodsInfo &item) { item.selected = mark; });
+    }
+    inBatchOperationSelectNum();
+    refreshAllSelectCheckBoxStatus();
+    _flipPanelRefresh();
+    Q_EMIT updated();
+}
+
+void AfterAccountShoppingTrolleyLogic::inBatchOperationSelectNum()
+{
+    int sum = 0;
+    for (const GoodsInfo &line : goodsList) {
+        if (!checkoutIsSetMeal(line)) {
+            sum += line.selected == true ? 1 : 0;
+            continue;
+        }
+        if (line.selected != true)
+            continue;
+        int items = 0;
+        int marked = 0;
+        forEachItem(line, [&](const SubGoodsInfo &item) {
+            ++items;
+            marked += item.selected == true ? 1 : 0;
+        });
+        sum += marked == items ? 1 : marked;
+    }
+    selectNumValue = sum;
+}
+
+bool AfterAccountShoppingTrolleyLogic::inBatchOperationIsHaveNotSelectGoods() const
+{
+    for (const GoodsInfo &line : goodsList) {
+        if (checkoutIsSetMeal(line)) {
+            bool unmarked = false;
+            forEachItem(line, [&](const SubGoodsInfo &item) { unmarked = unmarked || !item.selected.has_value(); });
+            if (unmarked)
+                return true;
+        } else if (!line.selected.has_value()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AfterAccountShoppingTrolleyLogic::refreshAllSelectCheckBoxStatus()
+{
+    inBatchOperationAllSelectValue = !inBatchOperationIsHaveNotSelectGoods();
+}
+
+void AfterAccountShoppingTrolleyLogic::_flipPanelRefresh()
+{
+    panelRefreshFlag = !panelRefreshFlag;
+    Q_EMIT panelRefresh();
+}
+
+// --- texts -----------------------------------------------------------------------------------------
+
+QString AfterAccountShoppingTrolleyLogic::getAttach(const std::optional<QList<AttachInfo>> &attaches, qint64 count)
+{
+    return AfterShoppingTrolleyLogic::getAttach(attaches, count);
+}
+
+std::optional<QString> AfterAccountShoppingTrolleyLogic::getMethod(const std::optional<QList<MethodInfo>> &methods)
+{
+    if (!methods || methods->isEmpty())
+        return std::nullopt;
+    return AfterShoppingTrolleyLogic::getMethod(methods);
+}
+
+QVariantList AfterAccountShoppingTrolleyLogic::rows() const
+{
+    QVariantList out;
+    out.reserve(goodsList.size());
+    for (int i = 0; i < goodsList.size(); ++i)
+        out << rowAt(i);
+    return out;
+}
+
+QVariantMap AfterAccountShoppingTrolleyLogic::rowAt(int i) const
+{
+    if (i < 0 || i >= goodsList.size())
+        return {};
+    {
+        const GoodsInfo &line = goodsList.at(i);
+        QVariantMap row;
+        row[QStringLiteral("index")] = i;
+        row[QStringLiteral("goodsName")] = checkoutLineName(line.languageSkuName, line.skuName);
+        row[QStringLiteral("quantityText")] =
+            QStringLiteral("*") + (GoodsUtil::isWeightGood(line.spuType) ? checkoutWeightText(line.goodsWeight.value_or(0.0))
+                                                                         : QString::number(line.num.value_or(0)));
+        row[QStringLiteral("showPriceText")] = checkoutMoneyText(line.getShowPrice());
+        const std::optional<qint64> original = line.getOriginalPrice();
+        row[QStringLiteral("originalPriceText")] = original ? checkoutMoneyText(*original) : QString();
+        row[QStringLiteral("methodText")] = getMethod(line.methodList).value_or(QString());
+        row[QStringLiteral("attachText")] = getAttach(line.attachList, line.num.value_or(1));
+        row[QStringLiteral("remark")] = line.remark.value_or(QString());
+        row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
+        const bool held = line.waitStatus == QLatin1String("0");
+        row[QStringLiteral("waitStatus")] = held;
+        const bool gift = line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == QLatin1String("11");
+        row[QStringLiteral("gift")] = gift;
+        row[QStringLiteral("isSetMeal")] = checkoutIsSetMeal(line);
+        row[QStringLiteral("isSelected")] = inBatchOperationValue ? line.selected == true : selectPosValue == i;
+
+        QVariantList subs;
+        const qint64 parentNum = line.num.value_or(1);
+        int j = 0;
+        forEachItem(line, [&](const SubGoodsInfo &item) {
+            QVariantMap sub;
+            sub[QStringLiteral("index")] = j;
+            sub[QStringLiteral("goodsName")] = checkoutLineName(item.languageSkuName, item.skuName);
+            sub[QStringLiteral("quantityText")] = QStringLiteral("*") + QString::number(item.num.value_or(1) * parentNum);
+            sub[QStringLiteral("methodText")] = getMethod(item.methodList).value_or(QString());
+            sub[QStringLiteral("attachText")] = getAttach(item.attachList, parentNum);
+            sub[QStringLiteral("waitStatus")] = held;
+            sub[QStringLiteral("gift")] = gift;
+            sub[QStringLiteral("isSelected")] = inBatchOperationValue ? item.selected == true
+                                                                     : selectPosValue == i && subSelectPos == j;
+            subs << sub;
+            ++j;
+        });
+        row[QStringLiteral("subs")] = subs;
+        return row;
+    }
+}
+
+// --- the two buttons -------------------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountShoppingTrolleyLogic::addDish()
+{
+    QPointer<AfterAccountShoppingTrolleyLogic> self(this);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+        checkoutCartText("account_authorization_orderAddNewGoods"), StaffPermissionType::orderAddNewGoods);
+    if (!allowed || !self)
+        co_return;
+    if (AfterAccountCashierLogic::isRegistered()) {
+        const QList<PayRowsInfo> &payments = AfterAccountCashierLogic::to()->payList;
+        if (std::any_of(payments.begin(), payments.end(), [](const PayRowsInfo &row) { return row.isVoucher(); })) {
+            AppToast::showToastCenter(checkoutCartText("paymentOrderCannotAddDishesToast"));
+            co_return;
+        }
+    }
+    AppNavigator::instance().replace(QStringLiteral("/afterOrderMeal"),
+                                     {{QStringLiteral("tableKey"), QVariant::fromValue(_table)},
+                                      {QStringLiteral("oldGoodsListKey"), QVariant::fromValue(goodsList)},
+                                      {QStringLiteral("addMealKey"), true},
+                                      {QStringLiteral("goodsAmountKey"), goodsAmount}});
+}
+
+void AfterAccountShoppingTrolleyLogic::printAdvanceStatementTapped()
+{
+    AfterAccountCashierLogic::to()->printPreOrder();
+}
+
+void AfterAccountShoppingTrolleyLogic::changePeopleNumTapped()
+{
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    QObject *panel = registry.contains(QStringLiteral("AccountOperationPanelLogic"))
+                         ? registry.find(QStringLiteral("AccountOperationPanelLogic"))
+                         : nullptr;
+    if (panel && panel->metaObject()->indexOfMethod("changePeopleNum()") >= 0)
+        QMetaObject::invokeMethod(panel, "changePeopleNum");
+    else
+        UnsetSeamLog::once(QStringLiteral("AccountOperationPanelLogic.changePeopleNum"));
+}

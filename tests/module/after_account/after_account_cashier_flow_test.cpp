@@ -1,0 +1,311 @@
+// The dine-in checkout through the program's start wiring and root view at 1920 x 1080, against the
+// fake merchant server and the fake clock: the table's bill is asked for with the exact body, the
+// page shows it, the customer screen's link gets the order page and the serial price display the
+// total; adding dishes and leaving a re-opened order.
+#include "../after_payment_home/table/table_root_view_fixture.h"
+
+#include "global/app_start.h"
+#include "global/sub_window_manager.h"
+#include "intl/messages.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/peripheral/serial/serial_device_model.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/ext/money_unit.h"
+#include "pub/manager/user_info_manager.h"
+#include "pty_pair.h"
+#include "screenshot.h"
+#include "utils/deployment_config.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QPointer>
+
+namespace {
+
+using FlowJson = nlohmann::ordered_json;
+
+FlowJson flowLine(const char *name, qint64 price, qint64 num, FlowJson extra = FlowJson::object())
+{
+    FlowJson line = {{"itemId", std::string("i-") + name}, {"skuName", name}, {"price", price},
+                     {"num", num}, {"spuType", "0"}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        line[it.key()] = it.value();
+    return line;
+}
+
+// Twelve lines: a held dish, a packed one, a gift, a weighed fish and a set meal for two among them.
+FlowJson twelveLineBill()
+{
+    FlowJson lines = FlowJson::array();
+    lines.push_back(flowLine("宫保鸡丁 Kung Pao", 3800, 1, {{"waitStatus", "0"}}));
+    lines.push_back(flowLine("扬州炒饭 Fried rice", 2200, 2, {{"isPackage", "1"}}));
+    lines.push_back(flowLine("凉拌黄瓜 Cucumber", 1200, 1, {{"cashierGoodsDiscount", {{"discountType", "11"}}}}));
+    lines.push_back(flowLine("清蒸鲈鱼 Sea bass", 13600, 1, {{"spuType", "2"}, {"goodsWeight", 0.5}}));
+    lines.push_back(flowLine("双人套餐 Set for two", 9800, 2,
+                             {{"spuType", "3"},
+                              {"fixedSkuList", {{{"skuName", "米饭 Rice"}, {"num", 2}}, {{"skuName", "例汤 Soup"}}}},
+                              {"optionalSkuList", {{{"skuName", "柠檬茶 Lemon tea"}, {"num", 1}}}}}));
+    for (const char *name : {"麻婆豆腐 Mapo tofu", "酸辣汤 Hot sour soup", "蒜蓉菜心 Greens", "啤酒 Beer",
+                             "可乐 Cola", "红烧肉 Braised pork", "饺子 Dumplings"})
+        lines.push_back(flowLine(name, 1000, 1));
+    return {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 25630}, {"goodsAmount", 26800},
+            {"totalAmount", 25630}, {"orderDiscountAmount", 1170}, {"remark", "少辣 Less spicy"}};
+}
+
+struct CheckoutFlowTest : TableRootViewTest {
+    PtyPair pty;
+    QLocalSocket customer;
+    QByteArray customerBytes;
+
+    void SetUp() override
+    {
+        TableRootViewTest::SetUp();
+        AppStart::installServices();
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+        QList<ResourceList> rights;
+        for (const char *code : {"orderAddNewGoods", "orderPrintPreTicket"}) {
+            ResourceList right;
+            right.resourceCode = QString::fromLatin1(code);
+            rights << right;
+        }
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        LoginResponseEntity login;
+        login.shopId = QStringLiteral("S1");
+        login.merchId = QStringLiteral("M1");
+        UserInfoManager::instance().saveLoginInfo(login);
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"), FakeReply::envelope("00", "ok", twelveLineBill()));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                        FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/cashierActList"), FakeReply::envelope("00", "ok", {{"data", FlowJson::array()}}));
+    }
+    void TearDown() override
+    {
+        closeRoot();
+        SubWindowManager::instance().close();
+        DeploymentConfig::instance().clear();
+        MoneyUnit::setAutoMoneyUnitProvider({});
+        TableRootViewTest::TearDown();
+    }
+
+    // The price display on a pseudo-terminal, switched on as the settings page saves it.
+    void plugPriceDisplay()
+    {
+        ASSERT_TRUE(pty.isValid());
+        DeploymentConfig::instance().set(QStringLiteral("serial/COM2"), pty.slavePath());
+        QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::digitalDisplaySwitch), true));
+        DigitalDisplayModel model{QStringLiteral("建兴"), QStringLiteral("1"), true, QStringLiteral("COM2"), QStringLiteral("9600")};
+        QCoro::waitFor(SpManager::putObject(QString::fromLatin1(SpKeys::digitalDisplaySaveKey), model.toJson()));
+    }
+    // A customer-screen window whose process only waits; the test speaks for it on the link.
+    void openCustomerScreen()
+    {
+        const QString script = home.path() + QStringLiteral("/customer.sh");
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nsleep 120\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(SubWindowManager::instance().createWindow({}, script));
+        customer.connectToServer(SubWindowManager::instance().linkName());
+        ASSERT_TRUE(customer.waitForConnected(5000));
+        QObject::connect(&customer, &QLocalSocket::readyRead, [this] { customerBytes += customer.readAll(); });
+    }
+    QStringList customerMethods() const
+    {
+        QStringList out;
+        for (const QByteArray &line : customerBytes.split('\n'))
+            if (!line.isEmpty())
+                out << QJsonDocument::fromJson(line).object().value(QStringLiteral("method")).toString();
+        return out;
+    }
+    QStringList visibleTexts(const char *name) const
+    {
+        QStringList out;
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
+            if (item->isVisible() && item->opacity() > 0)
+                out << item->property("text").toString();
+        return out;
+    }
+    QPointer<AfterAccountShoppingTrolleyLogic> registeredCart() const
+    {
+        return qobject_cast<AfterAccountShoppingTrolleyLogic *>(
+            ControllerRegistry::instance().find(QStringLiteral("AfterAccountShoppingTrolleyLogic")));
+    }
+    void shot(const QString &name)
+    {
+        EXPECT_TRUE(harness->waitFor([&] {
+            for (QQuickItem *toast : harness->findAll(QStringLiteral("toast")))
+                if (toast->isVisible()) {
+                    clock.advance(100);
+                    return false;
+                }
+            for (QQuickItem *page : harness->findAll(QStringLiteral("afterAccountCashier")))
+                if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
+                    return false;
+            return true;
+        }, 10000)) << name.toStdString();
+        harness->processEvents();
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/") + name + QStringLiteral(".png"), 0.02))
+            << name.toStdString();
+    }
+    void noWarnings()
+    {
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
+    }
+    static std::shared_ptr<TableInfo> flowTable(const char *status = "2")
+    {
+        return std::make_shared<TableInfo>(QStringLiteral("A1"), QStringLiteral("B12"), QStringLiteral("C12"), 3, 4,
+                                           QStringLiteral("T12"), QString::fromLatin1(status));
+    }
+};
+
+} // namespace
+
+TEST_F(CheckoutFlowTest, TheTablesBillReachesThePageTheCustomerScreenAndThePriceDisplay)
+{
+    plugPriceDisplay();
+    openCustomerScreen();
+    int round = 0;
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const QString suffix = QStringLiteral("%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        language(lang, country);
+        loadRoot();
+        customerBytes.clear();
+        pty.readAvailable();
+        // The table screen hands the table under "tableKey"; the ordering page may hand the
+        // table itself.
+        QVariantMap args;
+        if (round == 0) {
+            args.insert(QStringLiteral("tableKey"), QVariant::fromValue(flowTable()));
+        } else {
+            args = QJsonDocument::fromJson(QByteArray::fromStdString(flowTable()->toJson().dump())).toVariant().toMap();
+        }
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), args);
+        ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size() > round; }));
+        settle();
+        const QList<CapturedRequest> previews = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"));
+        EXPECT_EQ(previews.at(round).bodyText().toStdString(),
+                  R"({"tableId":"T12","shopId":"S1","busiOrderId":"B12","tel":null,"source":"2","countryDialCode":null,)"
+                  R"("couponEntity":null,"cancelCoupon":null,"logoutMember":null,"version":"1","useMemberFlag":null})");
+
+        ASSERT_TRUE(onScreen(QStringLiteral("afterAccountShoppingTrolley")));
+        EXPECT_EQ(onScreen(QStringLiteral("checkoutTableNumber"))->property("text").toString(),
+                  Messages::text(QStringLiteral("tableNumber")) + QStringLiteral(":C12"));
+        EXPECT_EQ(onScreen(QStringLiteral("checkoutTotalGoodsAmount"))->property("text").toString(), QStringLiteral("￥256.30"));
+        QQuickItem *struck = onScreen(QStringLiteral("checkoutGoodsAmount"));
+        ASSERT_TRUE(struck);
+        EXPECT_EQ(struck->property("text").toString(), QStringLiteral("￥268.00"));
+        EXPECT_GT(struck->opacity(), 0);
+        const QStringList quantities = visibleTexts("quantityText");
+        EXPECT_TRUE(quantities.contains(QStringLiteral("*0.5"))) << quantities.join(' ').toStdString();
+        EXPECT_TRUE(quantities.contains(QStringLiteral("*4"))) << "two rice per set times two sets";
+        EXPECT_EQ(visibleTexts("waitTag").size(), 1);
+        EXPECT_EQ(visibleTexts("packTag").size(), 1);
+        EXPECT_EQ(visibleTexts("giftTag").size(), 1);
+
+        ASSERT_TRUE(until([&] {
+            harness->processEvents();
+            return customerMethods().contains(QStringLiteral("goodsList"));
+        }));
+        EXPECT_TRUE(customerMethods().contains(QStringLiteral("subDisplayPage")));
+        QByteArray shown;
+        ASSERT_TRUE(until([&] {
+            harness->processEvents();
+            shown += pty.readAvailable();
+            return shown.contains("\x1BQA256.30\r");
+        })) << shown.toHex(' ').toStdString();
+        shot(QStringLiteral("checkout_12_lines_") + suffix);
+
+        // Batch mode with the set meal and the fish marked.
+        QPointer<AfterAccountShoppingTrolleyLogic> cart = registeredCart();
+        ASSERT_TRUE(cart);
+        cart->batchOperation();
+        cart->setSelectPos(4);
+        cart->setSelectPos(3);
+        settle();
+        EXPECT_EQ(onScreen(QStringLiteral("checkoutBatchCount"))->property("text").toString(),
+                  Messages::text(QStringLiteral("dinner_select_copies")).replace(QStringLiteral("%s"), QStringLiteral("2")));
+        shot(QStringLiteral("checkout_batch_") + suffix);
+        noWarnings();
+        closeRoot();
+        ++round;
+    }
+}
+
+TEST_F(CheckoutFlowTest, ATableThatIsNotWaitingToBeSettledAsksForNothing)
+{
+    loadRoot();
+    AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable("1"))}});
+    settle();
+    settle();
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).isEmpty());
+    noWarnings();
+}
+
+TEST_F(CheckoutFlowTest, AddingDishesIsRefusedAfterAVoucherPaymentAndOpensTheOrderingPageAfterCash)
+{
+    loadRoot();
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                    FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p1"}, {"amount", 5000}, {"payStatus", "2"},
+                                                                   {"payType", "a"}, {"couponType", "9"}}}}}));
+    AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+    ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).isEmpty(); }));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
+    harness->processEvents();
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
+    QQuickItem *toast = onScreen(QStringLiteral("toastText"));
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast")));
+
+    // Paid with cash only: the ordering page opens for the same order.
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                    FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p2"}, {"amount", 5000}, {"payStatus", "2"},
+                                                                   {"payType", "1"}}}}}));
+    AfterAccountCashierLogic::to()->queryPayList();
+    ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size() == 2; }));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
+    const QVariantMap args = AppNavigator::instance().arguments();
+    EXPECT_TRUE(args.value(QStringLiteral("addMealKey")).toBool());
+    EXPECT_EQ(args.value(QStringLiteral("goodsAmountKey")).toLongLong(), 26800);
+    EXPECT_EQ(args.value(QStringLiteral("oldGoodsListKey")).value<QList<GoodsInfo>>().size(), 12);
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("AfterAccountCashierLogic")));
+}
+
+TEST_F(CheckoutFlowTest, LeavingAReOpenedOrderAsksAndPopsOnlyOnTheSecondAnswer)
+{
+    loadRoot();
+    const int depth = AppNavigator::instance().depth();
+    AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(true);
+    AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+    ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).isEmpty(); }));
+    settle();
+    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    EXPECT_EQ(checkout->titleKey(), QStringLiteral("reverse_btn_title"));
+
+    const auto answerTips = [&](bool answer) {
+        checkout->backTapped();
+        harness->processEvents();
+        const NavEntry &top = AppNavigator::instance().stack().last();
+        ASSERT_TRUE(top.dialog);
+        AppNavigator::instance().closeDialog(top.id, answer);
+        settle();
+    };
+    // "Settle now": the page and the flag stay.
+    answerTips(false);
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
+    EXPECT_TRUE(AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder());
+    // "Later": the flag is cleared and the page pops once.
+    answerTips(true);
+    EXPECT_EQ(AppNavigator::instance().depth(), depth);
+    EXPECT_FALSE(AfterPaymentReverseOrderFlagNotifier::instance().state().has_value());
+    noWarnings();
+}
