@@ -8,7 +8,7 @@
 #include "net/network_repository.h"
 #include "pub/entity/member/request_coupon_pre_check.h"
 #include "pub/manager/shop_manager.h"
-#include "pub/manager/user_info_manager.h"
+#include "net/repository_hooks.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "utils/app_toast.h"
@@ -479,7 +479,8 @@ QCoro::Task<> MemberBenefitsLogic::featApi(std::optional<bool> detail, std::opti
         RequestCouponPreCheck request;
         request.goodsList = lines;
         request.couponEntityList = items;
-        const std::optional<LoginResponseEntity> &login = UserInfoManager::instance().loginResponse();
+        RepositoryHooks &hooks = RepositoryHooks::instance();
+        const std::optional<LoginResponseEntity> login = hooks.loginResponse ? hooks.loginResponse() : std::nullopt;
         request.merchId = login ? login->merchId : std::nullopt;
         request.shopId = login ? login->shopId : std::nullopt;
         const std::optional<::entity::Json> answer =
