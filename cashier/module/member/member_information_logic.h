@@ -63,7 +63,7 @@ public:
     const QList<DetailMemberEntityByTableId> &tableMembers() const { return _tableMembers; }
 
     // ---- the current member (pay-first counter, fast food) ----
-    void setDetailMemberEntity(std::optional<DetailInquiryEntity> entity = std::nullopt, bool needFire = true);
+    void setDetailMemberEntity(std::optional<DetailInquiryEntity> entity, bool needFire = true);
     // Clears the current member (the table push's call).
     Q_INVOKABLE void setDetailMemberEntity() { setDetailMemberEntity(std::nullopt, true); }
     void updateMemberEntitySum(DetailInquiryEntity entity);

@@ -270,7 +270,8 @@ Rectangle {
     ASSERT_TRUE(tap("anonymousShowMore"));
     ASSERT_NE(harness->find(QStringLiteral("anonymousTimeValue")), nullptr);
     EXPECT_TRUE(harness->find(QStringLiteral("anonymousSource"))->isVisible());
-    EXPECT_FALSE(harness->find(QStringLiteral("anonymousShowMore"))->isVisible()) << "the link gives way to the rows";
+    QQuickItem *more = harness->find(QStringLiteral("anonymousShowMore"));
+    EXPECT_TRUE(!more || !more->isVisible()) << "the link gives way to the rows";
     EXPECT_EQ(harness->find(QStringLiteral("anonymousTimeValue"))->property("text").toString(),
               QStringLiteral("2026-03-05 09:30:00"));
     EXPECT_EQ(harness->find(QStringLiteral("anonymousSourceValue"))->property("text").toString(), flowText("merchant_cashier"));
