@@ -8,7 +8,7 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
-class MemberBenefitsLogic;
+#include "module/member/member_benefits_logic.h"
 
 // The balance-payment dialog's state: it opens the member's benefits on the sale (coupons, amount,
 // points, member benefits) and pays through the selling screen. The dialog keeps nothing of its
