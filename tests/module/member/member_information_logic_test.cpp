@@ -81,8 +81,9 @@ TEST_F(MemberInformationLogicTest, tableLookupsByIdKind)
         const DetailInquiryEntity detail = members->getDetailMemberEntityByTableId(c.tableId);
         const MemberInfo *info = detail.info();
         EXPECT_EQ(info ? info->memberId.value_or(QString()) : QString(), QString::fromLatin1(c.detailMemberId));
-        if (!*c.detailMemberId)
+        if (!*c.detailMemberId) {
             EXPECT_TRUE(detail.isEmpty());
+        }
         EXPECT_EQ(members->getMemberEntityByTableId(c.tableId).has_value(), c.hasEntry);
     }
     EXPECT_EQ(members->tableMembers().size(), before) << "look-ups never store an entry";
@@ -107,20 +108,20 @@ TEST_F(MemberInformationLogicTest, updatesOfTablesAndTheirEvents)
 
     // The coupon is kept until the table's member is updated again.
     members->updateCouponEntityList(couponOf("CE1"), QStringLiteral("T1"));
-    std::optional<DetailInquiryEntity> entry = members->getMemberEntityByTableId(QStringLiteral("T1"));
+    std::optional<DetailInquiryEntity> entry = members->getMemberEntityByTableId(std::optional<QString>(QStringLiteral("T1")));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->couponEntity->couponEntityId, QStringLiteral("CE1"));
     EXPECT_EQ(entry->cancelCoupon, QStringLiteral("0"));
     EXPECT_EQ(entry->useMemberFlag, QStringLiteral("1"));
     members->updateEntityList(inquiryOf("VM1", "Li", "13800000001"), QStringLiteral("T1"));
-    entry = members->getMemberEntityByTableId(QStringLiteral("T1"));
+    entry = members->getMemberEntityByTableId(std::optional<QString>(QStringLiteral("T1")));
     ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->couponEntity.has_value());
     EXPECT_FALSE(entry->cancelCoupon.has_value());
     EXPECT_EQ(firedEvents(), QStringList{QStringLiteral("13800000001")});
 
     members->updateMemberBalanceSum(QStringLiteral("T1"), 2500);
-    EXPECT_EQ(members->getMemberEntityByTableId(QStringLiteral("T1"))->info()->balanceSum, 2500);
+    EXPECT_EQ(members->getMemberEntityByTableId(std::optional<QString>(QStringLiteral("T1")))->info()->balanceSum, 2500);
     members->updateMemberBalanceSum(std::nullopt, 1);
     members->updateMemberBalanceSum(QStringLiteral("T9"), 1);
     EXPECT_EQ(firedEvents(), QStringList{QStringLiteral("13800000001")});

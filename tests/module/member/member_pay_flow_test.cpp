@@ -180,7 +180,7 @@ TEST_F(MemberPayFlowTest, oneMatchAttachesToTheCheckoutsTableAndQueRenPaysThroug
 
     MemberInformationLogic *members = MemberInformationLogic::to();
     ASSERT_TRUE(members->contains(QStringLiteral("T7")));
-    EXPECT_EQ(members->getMemberEntityByTableId(QStringLiteral("T7"))->info()->memberId, QStringLiteral("VM1"));
+    EXPECT_EQ(members->getMemberEntityByTableId(std::optional<QString>(QStringLiteral("T7")))->info()->memberId, QStringLiteral("VM1"));
     EXPECT_TRUE(sale->calls.contains(QStringLiteral("setCouponEntity:CE1:none:VM1"))) << sale->calls.join(',').toStdString();
     EXPECT_EQ(MemberBenefitsLogic::to()->tableId, QStringLiteral("T7"));
     EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 5000);
