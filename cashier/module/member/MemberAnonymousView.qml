@@ -33,21 +33,25 @@ Column {
             color: "#333333"
         }
     }
-    component Link: Row {
+    component Link: Item {
         property string label: ""
         property string icon: ""
         signal tapped()
-        spacing: ScreenScale.w(2)
-        Text {
-            text: parent.label
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(12)
-            color: "#1678F2"
+        implicitWidth: linkRow.implicitWidth
+        implicitHeight: linkRow.implicitHeight
+        Row {
+            id: linkRow
+            spacing: ScreenScale.w(2)
+            Text {
+                text: parent.parent.label
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(12)
+                color: "#1678F2"
+            }
+            AppIcon { name: parent.parent.icon; size: 14; anchors.verticalCenter: parent.verticalCenter }
         }
-        AppIcon { name: parent.icon; size: 14; anchors.verticalCenter: parent.verticalCenter }
         MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: parent.tapped() }
     }
-
     CustomFlexRowWidget {
         width: view.width
         height: ScreenScale.w(20)
