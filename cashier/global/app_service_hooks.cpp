@@ -6,6 +6,9 @@
 #include "global/app_seam_sources.h"
 
 #include "module/after_account/after_account_hooks.h"
+#include "global/sub_window_manager.h"
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_information_logic.h"
 #include "module/take_order/take_order_logic.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
@@ -44,6 +47,10 @@ public:
     }
     void autoGetPrinterListByTimer() override { PrinterManager::instance().autoGetPrinterListByTimer(); }
     void resetMemberConfig() override { MemberConfigNotifier::memberConfigProvider().reset(); }
+    // ---- members at logout ----
+    void resetMemberPanelMember() override { MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, false); }
+    void forgetMemberBenefitsCoupon() override { MemberBenefitsLogic::to()->selectCouponEntity.reset(); }
+    void clearMemberPanel() override { MemberInformationLogic::to()->clear(); }
     // The update dialog on the root navigator. A forced update offers only the download, so the
     // caller's next step never runs; otherwise it runs once the dialog has closed.
     bool showUpdateVersionDialog(const QString &updateDesc, const QString &newUrl, bool forceUpdate,
@@ -97,6 +104,13 @@ void AppServiceHooks::install()
     // ---- dine-in checkout ----
     // The checkout's table for the table screen; the split-bill reset after a new order.
     AfterAccountHooks::install();
+    // ---- members ----
+    // The attached member's name (or phone) and level on the customer screen.
+    MemberInformationLogic::vipInfoSender() = [](const std::optional<QString> &name, const std::optional<QString> &level) {
+        QVariantMap arguments{{QStringLiteral("name"), name ? QVariant(*name) : QVariant()},
+                              {QStringLiteral("level"), level ? QVariant(*level) : QVariant()}};
+        SubWindowManager::instance().send(QStringLiteral("vipInfo"), arguments);
+    };
     // ---- held orders ----
     // The delete confirmation of the pay-first counter's held orders reaches TakeOrderLogic.
     TakeOrderLogic::installAsPayFirstHeldOrders();

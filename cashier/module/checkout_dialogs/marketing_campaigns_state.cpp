@@ -157,7 +157,10 @@ QCoro::Task<> SwitchMarketingCampaignsState::apply()
             co_return;
         if (conflicts.removeMember) {
             detachBillMember();
-            calls->updateTel(std::nullopt, std::nullopt, std::nullopt);
+            MemberSaleCalls *member = quickMeal ? static_cast<MemberSaleCalls *>(CheckoutPorts::quickMealCheckout())
+                                                : static_cast<MemberSaleCalls *>(CheckoutPorts::advanceBill());
+            // Not awaited: the activity set below recalculates the bill in any case.
+            (void)member->updateTel(std::nullopt, std::nullopt, std::nullopt);
         }
         if (conflicts.clearOrderDiscount)
             calls->clearOrderDiscount();

@@ -2,9 +2,7 @@
 
 // What the member dialogs of the till use of the app-wide member look-up controller
 // ("MemberInquiryDialogLogic"): the search text, the last list of matches with its selection, the
-// search and the member query. The look-up controller implements this class; while none is
-// registered, a built-in stand-in searches the server itself and leaves attaching the member to
-// the sale unset (logged once).
+// search and the member query. The look-up controller implements this class.
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -47,7 +45,7 @@ public:
     // Queries the selected match and attaches it to the sale.
     virtual QCoro::Task<> queryMember(bool autoFinishOrder, std::optional<bool> isFromQuickMeal) = 0;
 
-    // The registered look-up controller, or the stand-in.
+    // The registered look-up controller (registered for the app when missing).
     static MemberInquiryPort &current();
 
 Q_SIGNALS:

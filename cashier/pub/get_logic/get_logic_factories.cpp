@@ -16,6 +16,9 @@
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
 #include "module/take_order/take_order_logic.h"
 #include "module/temp_goods/add_temp_product_logic.h"
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_information_logic.h"
+#include "module/member/member_inquiry_dialog_logic.h"
 #include "module/member/member_password_logic.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
@@ -45,6 +48,10 @@ void GetLogicFactories::registerAll()
     UpdateDishesDialogLogic::registerType();
     GoodsInfoChangeList::registerType();
     MemberPasswordLogic::registerType();
+    // Members: the bills' members, the benefits on the sale and the look-up.
+    MemberInformationLogic::registerType();
+    MemberBenefitsLogic::registerType();
+    MemberInquiryDialogLogic::registerType();
     OrderMealOperationPanelLogic::registerType();
     // The temporary goods dialog's controller (put by its entry).
     AddTempProductLogic::registerType();

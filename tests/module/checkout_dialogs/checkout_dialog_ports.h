@@ -11,9 +11,8 @@ public:
     MOCK_METHOD(std::optional<QString>, memberPhone, (), (const, override));
     MOCK_METHOD(std::optional<OrderDiscount>, orderDiscount, (), (const, override));
     MOCK_METHOD(QList<DiscountInfo>, billDiscounts, (), (const, override));
-    MOCK_METHOD(void, updateTel,
-                (const std::optional<QString> &areaCode, const std::optional<QString> &tel,
-                 const std::optional<QString> &name),
+    MOCK_METHOD(QCoro::Task<void>, updateTel,
+                (std::optional<QString> areaCode, std::optional<QString> tel, std::optional<QString> name),
                 (override));
     MOCK_METHOD(void, clearOrderDiscount, (), (override));
     MOCK_METHOD(void, removeFavourableByUniqueId, (const QString &uniqueId), (override));

@@ -417,7 +417,10 @@ TEST_F(CheckoutDialogsViewTest, AConflictingActivityDropsTheMemberAndDiscountsOn
     tap("switchMarketingTile1");
     {
         ::testing::InSequence order;
-        EXPECT_CALL(quickMeal, updateTel(std::optional<QString>(), std::optional<QString>(), std::optional<QString>()));
+        EXPECT_CALL(quickMeal, updateTel(std::optional<QString>(), std::optional<QString>(), std::optional<QString>()))
+            .WillOnce([](std::optional<QString>, std::optional<QString>, std::optional<QString>) -> QCoro::Task<void> {
+                co_return;
+            });
         EXPECT_CALL(quickMeal, clearOrderDiscount());
         EXPECT_CALL(quickMeal, removeFavourableByUniqueId(QStringLiteral("line-1")));
         EXPECT_CALL(quickMeal, removeFavourableByUniqueId(QStringLiteral("line-2")));

@@ -2,6 +2,9 @@
 
 #include "global/controller_registry.h"
 #include "pub/log/unset_seam_log.h"
+#include "pub/log/log_work.h"
+
+#include <QSet>
 
 namespace {
 
@@ -36,3 +39,13 @@ void clearQuickMealCheckout(QuickMealCheckoutPort *port)
 OrderPayPort *orderPay() { return registeredPort<OrderPayPort>("OrderPayLogic"); }
 
 } // namespace CheckoutPorts
+
+void MemberSaleCalls::notWired(const char *call)
+{
+    static QSet<QString> logged;
+    const QString name = QString::fromLatin1(call);
+    if (logged.contains(name))
+        return;
+    logged.insert(name);
+    LogWork::writeLog(QStringLiteral("checkout member call %1 is not wired yet").arg(name), LogErrorType::logic);
+}

@@ -12,6 +12,10 @@
 #include "pub/log/unset_seam_log.h"
 
 #include <QList>
+#include "pub/entity/member/member_info.h"
+#include "pub/entity/member/request_coupon_pre_check.h"
+#include "pub/entity/order/pay_rows_info.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -43,12 +47,7 @@ public:
     virtual std::optional<OrderDiscount> orderDiscount() const { return std::nullopt; }
     // The bill's discount entries, in the bill's order.
     virtual QList<DiscountInfo> billDiscounts() const { return {}; }
-    // The order's member dialling code, phone and name (none clears them); no recalculation.
-    virtual void updateTel(const std::optional<QString> &areaCode, const std::optional<QString> &tel,
-                           const std::optional<QString> &name)
-    {
-        (void)areaCode, (void)tel, (void)name, CheckoutPorts::notWired("updateTel");
-    }
+    // (The member's phone is set with MemberSaleCalls::updateTel.)
     // Clears the whole-order discount; no recalculation.
     virtual void clearOrderDiscount() { CheckoutPorts::notWired("clearOrderDiscount"); }
     // Removes the cashier discount of the cart line of that unique id; no recalculation.
@@ -61,10 +60,84 @@ public:
     // The shop's cashier order way changed: the cart's way hint follows it, and "4" clears the
     // cart's number plate (and, on the pay-first counter, a chosen table).
     virtual void applyCashierOrderWay(const QString &way) { (void)way, CheckoutPorts::notWired("applyCashierOrderWay"); }
+// ---- members: what the member dialogs ask of the sale they serve ----
+// Every checkout port carries these calls; a checkout overrides those its sale has. Until then
+// each answers "nothing" and logs once that it is not wired yet.
+class MemberSaleCalls {
+public:
+    virtual ~MemberSaleCalls() = default;
+    // Amount still due in fen: what is payable minus what is paid and the deposit deductions,
+    // not clamped.
+    virtual qint64 getRemainMoney() const { return notWired("getRemainMoney"), 0; }
+    // The sale's payments so far.
+    virtual QList<PayRowsInfo> payList() const { return notWired("payList"), QList<PayRowsInfo>(); }
+    // The goods lines as the coupon pre-check sends them (empty cart: none).
+    virtual QList<RequestCouponPreCheck::Goods> couponGoodsLines() const
+    {
+        return notWired("couponGoodsLines"), QList<RequestCouponPreCheck::Goods>();
+    }
+    // The dine-in checkout's table; none elsewhere.
+    virtual std::optional<QString> memberTableId() const { return notWired("memberTableId"), std::nullopt; }
+    // The member coupon chosen on the sale.
+    virtual std::optional<CouponEntity> selectCouponEntity() const
+    {
+        return notWired("selectCouponEntity"), std::nullopt;
+    }
+    // Hands the chosen coupon (with the dine-in cancel-coupon mark and the member) to the sale,
+    // which recalculates; completes when done.
+    virtual QCoro::Task<void> setCouponEntity(std::optional<CouponEntity> coupon, std::optional<QString> cancelCoupon,
+                                              std::optional<MemberInfo> info)
+    {
+        (void)coupon, (void)cancelCoupon, (void)info;
+        notWired("setCouponEntity");
+        co_return;
+    }
+    // The member's dial code, phone and name for the sale (all none: no member); recalculates.
+    virtual QCoro::Task<void> updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
+                                        std::optional<QString> name)
+    {
+        (void)countryDialCode, (void)tel, (void)name;
+        notWired("updateTel");
+        co_return;
+    }
+    // Member prices or level discount on or off; whether the sale took it.
+    virtual QCoro::Task<bool> userVipBenefits(bool use)
+    {
+        (void)use;
+        notWired("userVipBenefits");
+        co_return false;
+    }
+    // The sale already carries member-benefit discounts.
+    virtual bool isExistVipBenefits() const { return notWired("isExistVipBenefits"), false; }
+    // The fast-food screen drops an applied activity that excludes union members.
+    virtual void clearUnionExcludedActivity() { notWired("clearUnionExcludedActivity"); }
+    // Asked before a member payment at the counters (the commission staff choice).
+    virtual QCoro::Task<void> beforeMemberPay()
+    {
+        notWired("beforeMemberPay");
+        co_return;
+    }
+    // Pays `amount` fen from the member balance with the member payment method.
+    virtual void memberPayRequest(qint64 amount, PayTypeInfo method)
+    {
+        (void)amount, (void)method;
+        notWired("memberPayRequest");
+    }
+    // Pays with points worth `scoreToAmt` fen (`useScore` points) and `amount` fen of balance.
+    virtual void memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore)
+    {
+        (void)amount, (void)method, (void)scoreToAmt, (void)useScore;
+        notWired("memberJifenPayRequest");
+    }
+    // Logs the member out of the sale.
+    virtual void loginOrOutMember() { notWired("loginOrOutMember"); }
+
+protected:
+    static void notWired(const char *call);
 };
 
 // The dine-in checkout (AfterAccountCashierLogic, with its cart AfterAccountShoppingTrolleyLogic).
-class AfterAccountCashierPort {
+class AfterAccountCashierPort : public MemberSaleCalls {
 public:
     virtual ~AfterAccountCashierPort() = default;
     // Reloads the bill preview of the checkout's table and refreshes the checkout; completes when done.
@@ -98,7 +171,7 @@ public:
 };
 
 // The pay-first counter's checkout (AdvanceBillLogic).
-class AdvanceBillPort : public CheckoutDialogCalls {
+class AdvanceBillPort : public CheckoutDialogCalls, public MemberSaleCalls {
 public:
     virtual ~AdvanceBillPort() = default;
     // The order being paid (empty before the first payment and after the order was closed).
@@ -148,7 +221,7 @@ public:
 
 // The fast-food checkout (QuickMealCheckoutPayUtils). It is not a registered controller: the
 // fast-food screen installs it while it is open.
-class QuickMealCheckoutPort : public CheckoutDialogCalls {
+class QuickMealCheckoutPort : public CheckoutDialogCalls, public MemberSaleCalls {
 public:
     virtual ~QuickMealCheckoutPort() = default;
     // The order being paid (the screen's order id provider).
@@ -177,7 +250,7 @@ public:
 
 // The order payment (OrderPayLogic).
 // The payment dialogs only hand values back to it; it holds no call of theirs yet.
-class OrderPayPort {
+class OrderPayPort : public MemberSaleCalls {
 public:
     virtual ~OrderPayPort() = default;
 };

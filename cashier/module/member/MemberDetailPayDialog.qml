@@ -1,0 +1,132 @@
+import QtQuick
+import Cashier
+
+// The member balance payment: the member and the payment choices, the member's coupons, the
+// amount due, and "cancel" / "queRen". The payment itself is made by the selling screen.
+Rectangle {
+    id: dialog
+    objectName: "memberDetailPayDialog"
+
+    property bool autoFinishOrder: false
+
+    width: ScreenScale.w(802)
+    height: column.height + ScreenScale.w(40)
+    radius: ScreenScale.w(12)
+    color: "#FFFFFF"
+
+    MemberDetailPayState {
+        id: pay
+        onCloseRequested: Dialogs.closeSelf(dialog)
+    }
+
+    Column {
+        id: column
+        x: ScreenScale.w(24)
+        y: ScreenScale.w(20)
+        width: parent.width - ScreenScale.w(48)
+        spacing: ScreenScale.w(16)
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(32)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("use_member_pay")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(18)
+                font.bold: true
+                color: "#333333"
+            }
+            Rectangle {
+                objectName: "memberPayLogout"
+                visible: pay.showLogout
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: logoutText.implicitWidth + ScreenScale.w(24)
+                height: ScreenScale.w(30)
+                radius: ScreenScale.w(4)
+                border.width: 1
+                border.color: "#F53F3F"
+                Text {
+                    id: logoutText
+                    anchors.centerIn: parent
+                    text: qsTrId("member_logout")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(13)
+                    color: "#F53F3F"
+                }
+                MouseArea { anchors.fill: parent; onClicked: pay.logout() }
+            }
+        }
+
+        MemberInfoPayView {
+            width: parent.width
+            payState: pay
+        }
+
+        MemberCouponList {
+            visible: pay.showCoupons
+            width: parent.width
+            benefits: pay.benefits
+            isFromQuickMeal: pay.isFromQuickMeal
+        }
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(44)
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: qsTrId("order_need_pay") + "："
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(15)
+                    color: "#333333"
+                }
+                Text {
+                    objectName: "memberPayRemain"
+                    text: pay.remainMoneyText
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(18)
+                    font.bold: true
+                    color: "#F53F3F"
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: ScreenScale.w(16)
+                Rectangle {
+                    objectName: "memberPayCancel"
+                    width: ScreenScale.w(140)
+                    height: ScreenScale.w(42)
+                    radius: ScreenScale.w(6)
+                    border.width: 1
+                    border.color: "#1678F2"
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTrId("cancel")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(15)
+                        color: "#1678F2"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: pay.cancel() }
+                }
+                Rectangle {
+                    objectName: "memberPayConfirm"
+                    width: ScreenScale.w(140)
+                    height: ScreenScale.w(42)
+                    radius: ScreenScale.w(6)
+                    color: "#1678F2"
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTrId("queRen")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(15)
+                        color: "#FFFFFF"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: pay.confirm() }
+                }
+            }
+        }
+    }
+}
