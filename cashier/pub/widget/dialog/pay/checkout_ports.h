@@ -60,6 +60,8 @@ public:
     // The shop's cashier order way changed: the cart's way hint follows it, and "4" clears the
     // cart's number plate (and, on the pay-first counter, a chosen table).
     virtual void applyCashierOrderWay(const QString &way) { (void)way, CheckoutPorts::notWired("applyCashierOrderWay"); }
+};
+
 // ---- members: what the member dialogs ask of the sale they serve ----
 // Every checkout port carries these calls; a checkout overrides those its sale has. Until then
 // each answers "nothing" and logs once that it is not wired yet.
