@@ -317,12 +317,13 @@ QCoro::Task<std::optional<QVariant>> OrderMealOperationPanelLogic::_showAttached
                                                                               QString tag, bool maskDismissible,
                                                                               bool *flag)
 {
+    // Not a coroutine itself: g++ 12 mishandles a temporary callback that lives across a co_await.
     QPointer<OrderMealOperationPanelLogic> self(this);
-    co_return co_await showAttachedOptionPanel(_panelContext, std::move(view), std::move(properties), std::move(tag),
-                                               maskDismissible, [self, flag] {
-                                                   if (self)
-                                                       *flag = false;
-                                               });
+    return showAttachedOptionPanel(_panelContext, std::move(view), std::move(properties), std::move(tag),
+                                   maskDismissible, [self, flag] {
+                                       if (self)
+                                           *flag = false;
+                                   });
 }
 
 void OrderMealOperationPanelLogic::openSpecificationMethod(bool isAdd)

@@ -265,13 +265,14 @@ bool AdvanceOperationPanelMainLogic::isAttach(const GoodsSpuEntityDetail *detail
 QCoro::Task<std::optional<QVariant>> AdvanceOperationPanelMainLogic::_showAttached(QString view, QVariantMap properties,
                                                                                 QString tag, bool *flag)
 {
+    // Not a coroutine itself: g++ 12 mishandles a temporary callback that lives across a co_await.
     QPointer<AdvanceOperationPanelMainLogic> self(this);
     *flag = true;
-    co_return co_await showAttachedOptionPanel(_panelContext, std::move(view), std::move(properties), std::move(tag), true,
-                                               [self, flag] {
-                                                   if (self)
-                                                       *flag = false;
-                                               });
+    return showAttachedOptionPanel(_panelContext, std::move(view), std::move(properties), std::move(tag), true,
+                                   [self, flag] {
+                                       if (self)
+                                           *flag = false;
+                                   });
 }
 
 QCoro::Task<> AdvanceOperationPanelMainLogic::openSpecificationMethod(std::optional<GoodsInfo> info, bool isAdd)
