@@ -55,19 +55,25 @@ ListView {
         }
     }
 
-    footer: Text {
-        objectName: "checkoutOrderRemark"
-        visible: list.cart !== null && list.cart.orderRemark !== ""
-        x: ScreenScale.w(8)
-        width: list.width - 2 * ScreenScale.w(8)
-        height: visible ? implicitHeight : 0
-        topPadding: ScreenScale.w(4)
-        bottomPadding: ScreenScale.w(4)
-        text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.orderRemark : ""
-        wrapMode: Text.Wrap
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: ScreenScale.w(10)
-        color: "#444444"
+    // The text sits in a box whose height follows it, so the list's footer sizing never feeds back
+    // into the wrapped text.
+    footer: Item {
+        width: list.width
+        height: remarkText.visible ? remarkText.implicitHeight : 0
+        Text {
+            id: remarkText
+            objectName: "checkoutOrderRemark"
+            visible: list.cart !== null && list.cart.orderRemark !== ""
+            x: ScreenScale.w(8)
+            width: list.width - 2 * ScreenScale.w(8)
+            topPadding: ScreenScale.w(4)
+            bottomPadding: ScreenScale.w(4)
+            text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.orderRemark : ""
+            wrapMode: Text.Wrap
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(10)
+            color: "#444444"
+        }
     }
 
     NumberAnimation {
