@@ -281,11 +281,14 @@ TEST_F(AdvancePanelTest, holdingAndRetrievingGoThroughTheGateAndTheHeldOrders)
     EXPECT_TRUE(isDishesProvider().state());
     EXPECT_TRUE(panel().retrieveEnabled());
     EXPECT_EQ(panel().heldCount(), 1);
-    QCoro::waitFor(panel()._retrieveTapped());
+    // The tap waits for the held-order panel it opens: it ends when the panel closes.
+    QCoro::Task<> retrieve = panel()._retrieveTapped();
+    settle();
     EXPECT_EQ(attachedTags(), QStringList{QStringLiteral("OptionsReceipt")});
     EXPECT_TRUE(panel().receiptOpen);
     panel().closeOptions();
     settle();
+    QCoro::waitFor(std::move(retrieve));
     EXPECT_TRUE(attachedTags().isEmpty());
     EXPECT_FALSE(panel().receiptOpen);
     EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::orderSaveOrder,
