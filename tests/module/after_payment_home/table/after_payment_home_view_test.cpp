@@ -466,7 +466,9 @@ TEST_F(TableViewTest, ASearchWithoutMatchesSaysSoAndATapLeavesTheSearchMode)
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
         AppNavigator::instance().pop();
         settle();
-        EXPECT_TRUE(onScreen(QStringLiteral("tableSearchOverlay"))) << "the results stay until the search is cleared";
+        // The table screen slides back in as the checkout page goes.
+        EXPECT_TRUE(harness->waitFor([&] { return onScreen(QStringLiteral("tableSearchOverlay")) != nullptr; }, 5000))
+            << "the results stay until the search is cleared";
         box->clear();
         for (const QString &w : harness->warnings())
             ADD_FAILURE() << w.toStdString();
