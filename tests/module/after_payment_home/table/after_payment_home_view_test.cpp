@@ -464,7 +464,9 @@ TEST_F(TableViewTest, ASearchWithoutMatchesSaysSoAndATapLeavesTheSearchMode)
         settle();
         EXPECT_FALSE(box->isSearching());
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
-        AppNavigator::instance().pop();
+        // Back to the table screen, past whatever the checkout page put over itself.
+        while (AppNavigator::instance().stack().size() > 1)
+            AppNavigator::instance().pop();
         settle();
         // The table screen slides back in as the checkout page goes.
         EXPECT_TRUE(harness->waitFor([&] { return onScreen(QStringLiteral("tableSearchOverlay")) != nullptr; }, 5000))
