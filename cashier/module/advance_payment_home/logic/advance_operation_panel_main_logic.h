@@ -1,7 +1,7 @@
 #pragma once
 
 // The column of buttons beside the pay-first cart, below the shared count control (which reaches
-// the cart by itself): the line's specification, add-ons, discount, gift, packing, remark, delete
+// the cart by itself): the line's variant, add-ons, discount, gift, packing, remark, delete
 // and price, and the cart's hold and retrieve. It owns no goods: every rule reads the cart (and the bill's lock) and
 // every action ends in a cart operation. The five option panels it opens are attached to its right
 // edge, one at a time.
