@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+# A build that runs out of disk fails at a link; the free space at the start tells why.
+echo "test.sh: $(df -h --output=avail . | tail -1 | tr -d ' ') free on the build's disk"
 start=$SECONDS
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
