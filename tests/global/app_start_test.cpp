@@ -16,10 +16,12 @@
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -341,28 +343,31 @@ TEST(AppProcess, aSecondStartOfTheProgramEndsWithCodeZeroWhileTheFirstRuns)
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(QStringLiteral(CASHIER_PROGRAM_FILE), {});
     ASSERT_TRUE(first.waitForStarted(10000));
-    // Ready once its single-instance socket answers.
+    const auto stopFirst = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished(10000);
+    });
+    // Ready once its single-instance socket answers. A sanitized start on a loaded machine can
+    // take well over ten seconds, so the wait is bounded by time, not by a count of tries.
     bool listening = false;
-    for (int i = 0; i < 400 && !listening; ++i) {
+    QDeadlineTimer deadline(60000);
+    while (!listening && !deadline.hasExpired() && first.state() == QProcess::Running) {
         QLocalSocket probe;
         probe.connectToServer(key);
         listening = probe.state() == QLocalSocket::ConnectedState;
         if (!listening)
             QTest::qWait(25);
     }
-    ASSERT_TRUE(listening);
+    ASSERT_TRUE(listening) << first.readAll().toStdString();
 
     QProcess second;
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(CASHIER_PROGRAM_FILE), {});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
-
-    first.kill();
-    first.waitForFinished(10000);
 }
 
 TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
