@@ -18,7 +18,8 @@ void installMemberEntries()
         return MemberInformationLogic::to()->getDetailMemberEntityByTableId(tableId).useMemberFlag;
     };
     members.memberEntity = [](const QString &tableId) -> std::optional<AfterAccountMemberHooks::TableMember> {
-        const std::optional<DetailInquiryEntity> entry = MemberInformationLogic::to()->getMemberEntityByTableId(tableId);
+        const std::optional<DetailInquiryEntity> entry =
+            MemberInformationLogic::to()->getMemberEntityByTableId(std::optional<QString>(tableId));
         if (!entry || !entry->info())
             return std::nullopt;
         AfterAccountMemberHooks::TableMember member{*entry->info(), std::nullopt};

@@ -360,7 +360,7 @@ TEST_F(CheckoutFlowTest, TheTablesMemberComesFromAndGoesBackToTheMemberControlle
     ASSERT_TRUE(checkout->memberInfo);
     EXPECT_EQ(checkout->memberInfo->memberId, "MB1");
     EXPECT_EQ(checkout->memberInfo->name, "张三 Zhang") << "the queried member replaces the entry's";
-    const std::optional<DetailInquiryEntity> stored = members->getMemberEntityByTableId(QStringLiteral("T12"));
+    const std::optional<DetailInquiryEntity> stored = members->getMemberEntityByTableId(std::optional<QString>(QStringLiteral("T12")));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->useMemberFlag, "1");
     EXPECT_FALSE(stored->couponEntity) << "the bill's answer decides the coupon again";
