@@ -1,12 +1,22 @@
 // The dine-in checkout's work on each bill reload and tap: decoding a 150-line bill (set meals,
 // discounts, 10 split bills), handing its lines to the checkout cart and composing the rows the
-// cart view draws; and select-all over 150 lines in batch mode. Target: each well within one
-// 16 ms frame.
+// cart view draws; select-all over 150 lines in batch mode; and the frame of the cart list
+// (150 lines, offscreen at 1920 x 1080) after select-all flips every drawn row. Target: each well
+// within one 16 ms frame.
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "pub/entity/order/return_preview_order_info_entity.h"
+#include "pub/res/screen_scale.h"
 
 #include "bench_main.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+Q_IMPORT_QML_PLUGIN(CashierPlugin)
 
 namespace {
 
@@ -73,6 +83,47 @@ void BM_CheckoutSelectAll(benchmark::State &state)
 }
 BENCHMARK(BM_CheckoutSelectAll)->Unit(benchmark::kMicrosecond);
 
+// One frame of the cart list: select-all flips, every drawn row (and set-meal item) redraws.
+void BM_CheckoutCartListFrame(benchmark::State &state)
+{
+    OrderMealHooks::instance().sendToCustomerScreen = [](const QString &, const QVariantMap &) {};
+    ScreenScale::instance().setWindowWidth(1920);
+    const auto bill = ReturnPreviewOrderInfoEntity::fromJson(checkoutBenchBill());
+    AfterAccountShoppingTrolleyLogic cart;
+    cart.updateAddGoods(bill->busiOrderId, 0, *bill->goodsList, 0, std::nullopt);
+    cart.batchOperation();
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    // The cart column's share of the width: 283 of 1080.
+    component.setData("import QtQuick\nimport Cashier\n"
+                      "AfterAccountShoppingTrolleyGoodsList { width: 1920 * 283 / 1080; height: 900 }",
+                      QUrl(QStringLiteral("file:///bench/CheckoutCartList.qml")));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("cart"), QVariant::fromValue(&cart)}}));
+    auto *list = qobject_cast<QQuickItem *>(root.get());
+    if (!list) {
+        state.SkipWithError(component.errorString().toStdString());
+        return;
+    }
+    QQuickWindow window;
+    window.resize(1920, 1080);
+    list->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.grabWindow());
+    bool on = true;
+    for (auto _ : state) {
+        cart.setInBatchOperationAllSelect(on);
+        on = !on;
+        // The offscreen platform swaps no frame by itself: a grab renders the changed scene at once.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.grabWindow());
+    }
+    state.counters["lines"] = cart.goodsCount();
+}
+BENCHMARK(BM_CheckoutCartListFrame)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-CASHIER_QT_BENCHMARK_MAIN();
+CASHIER_GUI_BENCHMARK_MAIN();

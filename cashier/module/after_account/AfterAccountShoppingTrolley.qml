@@ -18,10 +18,12 @@ Rectangle {
             objectName: "checkoutCartHeader"
             width: parent.width
             height: 40 * panel.s
+            // The table takes what the guests leave of the row (a long English label with the
+            // table's name still fits); only a name longer than that is cut.
             Text {
                 objectName: "checkoutTableNumber"
                 x: 12 * panel.s
-                width: parent.width / 2 - 12 * panel.s
+                width: Math.max(0, guests.x - x - 8 * panel.s)
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -32,6 +34,7 @@ Rectangle {
                 color: "#292C38"
             }
             Row {
+                id: guests
                 anchors.right: parent.right
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter

@@ -10,6 +10,7 @@
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
+#include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_port.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
@@ -103,10 +104,15 @@ QCoro::Task<> AfterAccountCashierLogic::onInit()
 {
     QPointer<AfterAccountCashierLogic> self(this);
     eventSubscription.cancel();
-    eventSubscription = EventBusUtil::listen<RefreshDigitalDisplayAmountShow>(
-        [self](const RefreshDigitalDisplayAmountShow &) {
-            if (self)
+    // One subscription for the bus: the price display's refresh and the members' changes.
+    eventSubscription = EventBusUtil::listen<Event>(
+        [self](const Event &event) {
+            if (!self)
+                return;
+            if (dynamic_cast<const RefreshDigitalDisplayAmountShow *>(&event))
                 self->digitalDisplayOpenRefreshShowAmount();
+            else if (const auto *member = dynamic_cast<const MemberInfoRefreshEvent *>(&event))
+                self->onMemberInfoRefresh(member->tel);
         },
         this);
     co_await preOrderInfo();

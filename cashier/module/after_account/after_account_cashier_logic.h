@@ -80,6 +80,8 @@ public:
     // --- amounts ---
     // totalAmount - paidAmount - depositDeductAmount.
     qint64 unpaidAmount() const { return totalAmount - paidAmount - depositDeductAmount; }
+    // What the member benefits may pay of the order.
+    qint64 getRemainMoney() const override { return unpaidAmount(); }
 
     // --- the pre-settlement statement ---
     QCoro::Task<> printPreOrder();

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the dine-in checkout needs of the members' controllers (the table's member entries, the
-// member information panel and the member benefits). Those controllers belong to the members'
-// screens; until they install these entries each one logs the unset seam once and does nothing
-// (answers none).
+// member information panel and the member benefits). The start-up installs them on
+// `MemberInformationLogic` and `MemberBenefitsLogic` (AfterAccountHooks::install); an entry that is
+// not installed logs the unset seam once and does nothing (answers none).
 
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/member/member_info.h"

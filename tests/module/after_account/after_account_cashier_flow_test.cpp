@@ -1,7 +1,8 @@
 // The dine-in checkout through the program's start wiring and root view at 1920 x 1080, against the
 // fake merchant server and the fake clock: the table's bill is asked for with the exact body, the
 // page shows it, the customer screen's link gets the order page and the serial price display the
-// total; adding dishes and leaving a re-opened order.
+// total; the table's member through the member controllers; the pre-settlement statement from the
+// tap to the printer; adding dishes and leaving a re-opened order.
 #include "../after_payment_home/table/table_root_view_fixture.h"
 
 #include "global/app_start.h"
@@ -10,10 +11,18 @@
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_information_logic.h"
 #include "module/peripheral/serial/serial_device_model.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "net/mqtt/mqtt_engine.h"
+#include "net/mqtt/topic_apis.h"
+#include "print_job_builder.h"
+#include "printer_clock_pump.h"
+#include "printer_sink.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/printer/printer_manager.h"
 #include "pty_pair.h"
 #include "screenshot.h"
 #include "utils/deployment_config.h"
@@ -197,6 +206,7 @@ TEST_F(CheckoutFlowTest, TheTablesBillReachesThePageTheCustomerScreenAndThePrice
         ASSERT_TRUE(onScreen(QStringLiteral("afterAccountShoppingTrolley")));
         EXPECT_EQ(onScreen(QStringLiteral("checkoutTableNumber"))->property("text").toString(),
                   Messages::text(QStringLiteral("tableNumber")) + QStringLiteral(":C12"));
+        EXPECT_FALSE(onScreen(QStringLiteral("checkoutTableNumber"))->property("truncated").toBool());
         EXPECT_EQ(onScreen(QStringLiteral("checkoutTotalGoodsAmount"))->property("text").toString(), QStringLiteral("￥256.30"));
         QQuickItem *struck = onScreen(QStringLiteral("checkoutGoodsAmount"));
         ASSERT_TRUE(struck);
@@ -307,5 +317,139 @@ TEST_F(CheckoutFlowTest, LeavingAReOpenedOrderAsksAndPopsOnlyOnTheSecondAnswer)
     answerTips(true);
     EXPECT_EQ(AppNavigator::instance().depth(), depth);
     EXPECT_FALSE(AfterPaymentReverseOrderFlagNotifier::instance().state().has_value());
+    noWarnings();
+}
+
+// The table's member as the member controllers hold it: its use-member flag goes into the bill
+// request, the entry is stored again without its coupon after the bill, the checkout takes the
+// member (and queries it), the member benefits pay what is left, the next bill names the member,
+// and a member detached from the table is no longer asked with.
+TEST_F(CheckoutFlowTest, TheTablesMemberComesFromAndGoesBackToTheMemberControllers)
+{
+    MemberInfo member;
+    member.memberId = QStringLiteral("MB1");
+    member.tel = QStringLiteral("13900001111");
+    member.name = QStringLiteral("张三");
+    member.balanceSum = 100000;
+    member.countryDialCode = QStringLiteral("86");
+    DetailInquiryEntity inquiry;
+    inquiry.entity = DetailMemberEntity();
+    inquiry.entity->data = member;
+    inquiry.useMemberFlag = QStringLiteral("1");
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    members->addEntityList(inquiry, QStringLiteral("T12"));
+    members->updateCouponEntityList(CouponEntity(QStringLiteral("CE1"), QStringLiteral("满100减20"), QStringLiteral("1")),
+                                    QStringLiteral("T12"));
+    MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
+    benefits->entity.data = member;
+    benefits->payAmount = 1;
+    FlowJson queried = {{"memberId", "MB1"}, {"tel", "13900001111"}, {"name", "张三 Zhang"}, {"balanceSum", 100000}};
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"), FakeReply::envelope("00", "ok", {{"data", queried}}));
+
+    loadRoot();
+    AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+    ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("vip/memberMgt/v1/queryMember")).isEmpty(); }));
+    settle();
+    const FlowJson first = FlowJson::parse(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).at(0).body.toStdString());
+    EXPECT_EQ(first["useMemberFlag"], "1");
+    EXPECT_TRUE(first["tel"].is_null());
+    EXPECT_NE(server.requestsTo(QStringLiteral("vip/memberMgt/v1/queryMember")).at(0).bodyText().indexOf(QStringLiteral("MB1")), -1);
+
+    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    ASSERT_TRUE(checkout);
+    ASSERT_TRUE(checkout->memberInfo);
+    EXPECT_EQ(checkout->memberInfo->memberId, "MB1");
+    EXPECT_EQ(checkout->memberInfo->name, "张三 Zhang") << "the queried member replaces the entry's";
+    const std::optional<DetailInquiryEntity> stored = members->getMemberEntityByTableId(std::optional<QString>(QStringLiteral("T12")));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->useMemberFlag, "1");
+    EXPECT_FALSE(stored->couponEntity) << "the bill's answer decides the coupon again";
+    EXPECT_EQ(benefits->payAmount, 25630);
+
+    QCoro::waitFor(checkout->preOrderInfo());
+    const FlowJson second = FlowJson::parse(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).last().body.toStdString());
+    EXPECT_EQ(second["tel"], "13900001111");
+    EXPECT_EQ(second["countryDialCode"], "86");
+    EXPECT_EQ(second["useMemberFlag"], "1");
+
+    // Detached from the table (as the member log-out does): no flag is read for it any more, and
+    // the table stays without an entry after the next bill.
+    members->deleteMemberEntity(QStringLiteral("T12"));
+    checkout->memberInfo.reset();
+    QCoro::waitFor(checkout->preOrderInfo());
+    const FlowJson third = FlowJson::parse(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).last().body.toStdString());
+    EXPECT_TRUE(third["useMemberFlag"].is_null());
+    EXPECT_TRUE(third["tel"].is_null());
+    EXPECT_FALSE(members->contains(QStringLiteral("T12")));
+    noWarnings();
+    members->clear();
+}
+
+// The pre-settlement statement end to end: the tap asks the server to print (after the bill is
+// read again); the server's print job then comes over the MQTT print topic as the cloud broker
+// delivers it (the topic with one more character) and the program's printing engine prints it on
+// the table's network printer, then reports it printed.
+TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
+{
+    PrinterSink printer;
+    ASSERT_TRUE(printer.listenOnFreeLoopback());
+    server.setReply(QStringLiteral("shop/busiConfig/v1/listPrintDevice"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", {{{"deviceId", "front-1"},
+                                                    {"deviceIp", printer.address().toString().toStdString()},
+                                                    {"connectType", "1"},
+                                                    {"printType", "0"},
+                                                    {"paperWidth", "2"},
+                                                    {"status", "1"}}}},
+                                         {"total", 1}}));
+    server.setReply(QStringLiteral("shop/busiConfig/v1/updatePrintFlow"), FakeReply::envelope("00", "ok"));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/printPostOrderPreviewTicket"), FakeReply::envelope("00", "ok"));
+    PrinterManager &printing = PrinterManager::instance();
+    printing.getPrinterList();
+    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printing.printerTaskMap.size() == 1; }, 10));
+
+    loadRoot();
+    AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+    ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).isEmpty(); }));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("checkoutPrintStatement")));
+    const QString askPath = QStringLiteral("shop/tessaryBusi/v1/printPostOrderPreviewTicket");
+    ASSERT_TRUE(until([&] { return !server.requestsTo(askPath).isEmpty(); }));
+    settle();
+    EXPECT_EQ(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size(), 2) << "the bill is read again first";
+    const FlowJson asked = FlowJson::parse(server.requestsTo(askPath).at(0).body.toStdString());
+    EXPECT_EQ(asked["busiOrderId"], "B12");
+    EXPECT_EQ(asked["type"], "2");
+    EXPECT_TRUE(asked["memberName"].is_null());
+    QQuickItem *toast = onScreen(QStringLiteral("toastText"));
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("form_requestSuccess")));
+
+    // The server's statement for the front printer.
+    using namespace PrintJobBuilder;
+    PrintContent statement = job({{styled(text(QStringLiteral("Pre-bill C12")), QStringLiteral("1"), QStringLiteral("1"), true)},
+                                  goodsRow(QStringLiteral("Kung Pao"), QStringLiteral("1"), QStringLiteral("38.00")),
+                                  goodsRow(QStringLiteral("Set for two"), QStringLiteral("2"), QStringLiteral("196.00")),
+                                  {divided(text(QStringLiteral("Total due"), QStringLiteral("256.30")))}});
+    statement.printId = QStringLiteral("p-B12");
+    statement.flowId = QStringLiteral("f-B12");
+    statement.deviceId = QStringLiteral("front-1");
+    statement.printTime = AppClock::currentMSecsSinceEpoch();
+    nlohmann::ordered_json wire = statement.toJson();
+    wire["msgType"] = "1";
+    MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
+
+    const QString reportPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
+    ASSERT_TRUE(PrinterClockPump::run(clock, 10 * 60 * 1000, [&] { return !server.requestsTo(reportPath).isEmpty(); }, 10));
+    ASSERT_EQ(printer.connectionCount(), 1);
+    const QByteArray printed = printer.allBytes();
+    EXPECT_TRUE(printed.contains("Pre-bill C12")) << printed.toHex(' ').toStdString();
+    EXPECT_TRUE(printed.contains("Set for two"));
+    EXPECT_TRUE(printed.contains("256.30"));
+    const FlowJson report = FlowJson::parse(server.requestsTo(reportPath).at(0).body.toStdString());
+    EXPECT_EQ(report["flowId"], "f-B12");
+    EXPECT_EQ(report["status"], "2");
+    printing.resetPrinterList({});
+    PrinterClockPump::settle();
     noWarnings();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/order/payment_entity.h"
 
 #include <QString>
 #include <optional>
 
 // One payment of an order; amounts are fen. A row built on the device starts all empty and gets
-// only the fields it needs.
+// only the fields it needs, by name: `PayRowsInfo{.amount = fen, .paymentName = name}` (kept an
+// aggregate for that; fields not given stay empty).
 struct PayRowsInfo {
     std::optional<qint64> amount;
     std::optional<QString> busiOrderId;
@@ -43,6 +45,9 @@ struct PayRowsInfo {
     std::optional<QString> verificationRecordId;
     // Member points used; read, never written.
     std::optional<qint64> score;
+    // Reference numbers of a payment taken on the card terminal. Held in memory only: never read
+    // from nor written to JSON, but carried by copyWith.
+    std::optional<EmsPayInfo> emsPayInfo;
 
     // A copy of this row with another pay status.
     PayRowsInfo copyWith(std::optional<QString> newPayStatus) const;

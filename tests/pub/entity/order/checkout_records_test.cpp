@@ -144,6 +144,34 @@ TEST(CheckoutRecords, APaymentRowReadsItsPointsButNeverWritesThem)
     EXPECT_EQ(paid.score, 100);
     EXPECT_EQ(paid.amount, 1000);
 
+    // Every key but the points and the terminal reference, in this order, empty ones as null.
+    std::vector<std::string> keys;
+    for (const auto &[key, value] : out.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "amount", "busiOrderId", "createTime", "discountAmount", "merchId", "orderId", "orderPayId",
+                        "payAmount", "payId", "payTime", "payType", "paymentName", "paymentNameId", "refundAmount",
+                        "requestPayId", "shopId", "shopName", "status", "type", "updateTime", "paySurplus",
+                        "showMemberPayDetail", "payStatus", "couponType", "depositId", "verificationRecordId"}));
+
+    // A card-terminal payment built on the device by name: its reference stays in memory, goes
+    // with the copy and never into JSON; a reference in a reply is not read.
+    const PayRowsInfo terminal{.amount = 2500,
+                               .payStatus = QStringLiteral("1"),
+                               .emsPayInfo = EmsPayInfo{QStringLiteral("SRN-1"), QStringLiteral("T-7")}};
+    const PayRowsInfo done = terminal.copyWith(QStringLiteral("2"));
+    EXPECT_EQ(done.payStatus, "2");
+    EXPECT_EQ(done.amount, 2500);
+    ASSERT_TRUE(done.emsPayInfo);
+    EXPECT_EQ(done.emsPayInfo->sysRefNo, "SRN-1");
+    EXPECT_EQ(done.emsPayInfo->traceNo, "T-7");
+    EXPECT_FALSE(done.paymentName);
+    EXPECT_FALSE(done.toJson().contains("emsPayInfo"));
+    EXPECT_EQ(done.toJson(), PayRowsInfo{.amount = 2500, .payStatus = QStringLiteral("2")}.toJson());
+    const auto replied = PayRowsInfo::fromJson(Json::parse(R"({"payId":"p9","emsPayInfo":{"sysRefNo":"X"}})"));
+    ASSERT_TRUE(replied);
+    EXPECT_FALSE(replied->emsPayInfo);
+
     struct VoucherCase {
         std::optional<QString> couponType;
         bool voucher;
