@@ -55,6 +55,8 @@ class AfterAccountCashierLogic : public QObject, public AfterAccountCashierPort 
     Q_PROPERTY(QString activityToggleKey READ activityToggleKey NOTIFY updated)
     Q_PROPERTY(bool expanded READ expanded NOTIFY updated)
     Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY updated)
+    // The split bill's payment methods.
+    Q_PROPERTY(QVariantList aaPayMethods READ aaPayMethods NOTIFY updated)
 public:
     static constexpr const char *typeName = "AfterAccountCashierLogic";
 
@@ -201,6 +203,10 @@ public:
     // --- the pay-type column ---
     // A tap on the method at that position of the shop's payment list.
     Q_INVOKABLE void payMethodTapped(int index);
+    // A tap on a split-bill payment method: refused while goods are unassigned or the bill is
+    // paid; a bill of 0 is paid with zero at once.
+    Q_INVOKABLE void aaPayMethodTapped(int index);
+    QVariantList aaPayMethods() const;
     Q_INVOKABLE void discountEntryTapped(const QString &type);
     Q_INVOKABLE void activityTapped(const QString &activityId);
     Q_INVOKABLE void memberButtonTapped();

@@ -5,6 +5,9 @@
 #include "module/after_account/after_account_cashier_logic.h"
 
 #include "global/app_navigator.h"
+#include "global/currency_symbol.h"
+#include "global/controller_registry.h"
+#include "module/member/member_benefits_logic.h"
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"
@@ -279,13 +282,23 @@ QCoro::Task<> AfterAccountCashierLogic::orderFreeTask(OrderDiscount discount)
 {
     QPointer<AfterAccountCashierLogic> self(this);
     const std::shared_ptr<TableInfo> table = _trolley()->table();
+    // The cashier discount operation's body, keys in the server's order ("1": whole-order discount).
+    const auto text = [](const std::optional<QString> &v) {
+        return v && !v->isEmpty() ? entity::Json(v->toStdString()) : entity::Json(nullptr);
+    };
     entity::Json request = entity::Json::object();
-    request["actId"] = actId ? entity::Json(actId->toStdString()) : entity::Json(nullptr);
-    request["busiOrderId"] = table && table->busiOrderId ? entity::Json(table->busiOrderId->toStdString())
-                                                         : entity::Json(nullptr);
-    request["isUseAuto"] = isUseAuto.toStdString();
-    request["operateType"] = "1";
+    request["source"] = "2";
+    request["actId"] = text(actId);
+    request["busiOrderId"] = text(table ? table->busiOrderId : std::nullopt);
+    request["deviceId"] = LocalRepository::instance().getCashierId().toStdString();
+    request["opType"] = "1";
+    request["itemId"] = nullptr;
+    request["num"] = nullptr;
+    request["isUseAuto"] = text(isUseAuto);
+    request["itemIdList"] = nullptr;
     request["orderDiscount"] = discount.toJson();
+    request["manualWipeType"] = nullptr;
+    request["manualWipeAmt"] = nullptr;
     NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(std::move(request));
     if (!self || !reply)
         co_return;
@@ -325,15 +338,21 @@ QString AfterAccountCashierLogic::memberBalanceText() const
 {
     if (!memberInfo)
         return finishText("balance") + QStringLiteral(":-");
-    return finishText("balance") + QStringLiteral(":") + IntFormating::currencyFormatWithDef(memberInfo->balanceSum.value_or(0));
+    const QString symbol = CurrencySymbol::instance().symbol();
+    return finishText("balance") + QStringLiteral(":") + (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol)
+        + IntFormating::currencyFormatWithDef(memberInfo->balanceSum.value_or(0));
 }
 
 QString AfterAccountCashierLogic::memberCouponText() const
 {
     if (!memberInfo)
         return finishText("vip_coupon") + QStringLiteral(":-");
-    return finishText("vip_coupon") + QStringLiteral(":") + QString::number(memberCouponCount)
-        + finishText("vip_zhang");
+    int count = memberCouponCount;
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    if (registry.isCreated(QString::fromLatin1(MemberBenefitsLogic::typeName)))
+        if (auto *benefits = qobject_cast<MemberBenefitsLogic *>(registry.find(QString::fromLatin1(MemberBenefitsLogic::typeName))))
+            count = std::max(count, benefits->couponTotal());
+    return finishText("vip_coupon") + QStringLiteral(":") + QString::number(count) + finishText("vip_zhang");
 }
 
 QVariantList AfterAccountCashierLogic::discountEntries() const
@@ -438,4 +457,48 @@ void AfterAccountCashierLogic::memberLogoutTapped()
     }
     if (AfterAccountPayHooks::instance().loginMember)
         AfterAccountPayHooks::instance().loginMember();
+}
+
+QVariantList AfterAccountCashierLogic::aaPayMethods() const
+{
+    QVariantList out;
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().aaShopPaymentList();
+    if (!methods)
+        return out;
+    for (const std::shared_ptr<PayTypeInfo> &method : *methods)
+        out << (method ? QVariant::fromValue(*method) : QVariant());
+    return out;
+}
+
+void AfterAccountCashierLogic::aaPayMethodTapped(int index)
+{
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().aaShopPaymentList();
+    if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
+        return;
+    const PayTypeInfo method = *methods->at(index);
+    AaPayProviders &split = AaPayProviders::instance();
+    if (!split.aaPayGoodsList().isEmpty()) {
+        AppToast::showToastCenter(
+            Messages::text(QStringLiteral("aa_not_split_to_pay"), {QString::number(split.aaPayGoodsList().size())}));
+        return;
+    }
+    const QList<BillData> bills = split.billModelList();
+    const int current = split.billSwitchBarIndex();
+    if (!bills.isEmpty() && current >= 0 && current < bills.size()) {
+        const BillData &bill = bills.at(current);
+        if (bill.totalAmount.value_or(0) == 0) {
+            AppToast::showToastCenter(Messages::text(QStringLiteral("aa_bill_auto_pay"), {bill.billName.value_or(QString())}));
+            zeroYuanPayment(bill.billId);
+            return;
+        }
+        bool hasPayments = false;
+        for (const BillPayList &entry : billPayList)
+            if (entry.billId == bill.billId && entry.payList && !entry.payList->isEmpty())
+                hasPayments = true;
+        if (remainMoneyOffered() < 1 && hasPayments) {
+            AppToast::showToastCenter(finishText("paymentSufficientToast"));
+            return;
+        }
+    }
+    toPay(method);
 }

@@ -122,11 +122,27 @@ MemberInformationLogic *memberLogic()
     return registry.contains(type) ? qobject_cast<MemberInformationLogic *>(registry.find(type)) : nullptr;
 }
 
-// Resets a flag when the flow that set it ends, however it ends.
-struct FlagGuard {
-    bool &flag;
-    explicit FlagGuard(bool &f) : flag(f) { flag = true; }
-    ~FlagGuard() { flag = false; }
+// Sets a flag for as long as the flow that set it runs, however it ends. A flag of an object is
+// left alone once the object is gone (the page may close while a dialog of the flow is open).
+class FlagGuard {
+public:
+    explicit FlagGuard(bool &flag, QObject *owner = nullptr)
+        : _flag(flag), _owner(owner), _owned(owner != nullptr)
+    {
+        _flag = true;
+    }
+    ~FlagGuard()
+    {
+        if (!_owned || _owner)
+            _flag = false;
+    }
+    FlagGuard(const FlagGuard &) = delete;
+    FlagGuard &operator=(const FlagGuard &) = delete;
+
+private:
+    bool &_flag;
+    QPointer<QObject> _owner;
+    bool _owned;
 };
 
 } // namespace
@@ -204,17 +220,17 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
         payLog(QStringLiteral("正餐toPay: 支付流程进行中，忽略本次点击 paymentType=") + method.paymentType.value_or(QString()));
         co_return;
     }
-    FlagGuard running(_payFlowRunning);
+    FlagGuard running(_payFlowRunning, this);
     const QString type = method.paymentType.value_or(QString());
 
     // 1. Permission.
     std::optional<std::pair<const char *, StaffPermissionType>> right;
     if (type == QLatin1String("1") || type == QLatin1String("2"))
-        right = {{"account_authorization_finishOrder", StaffPermissionType::finishOrder}};
+        right.emplace("account_authorization_finishOrder", StaffPermissionType::finishOrder);
     else if (type == QLatin1String("8"))
-        right = {{"account_authorization_finishOrderDebtPending", StaffPermissionType::finishOrderDebtPending}};
+        right.emplace("account_authorization_finishOrderDebtPending", StaffPermissionType::finishOrderDebtPending);
     else if (payUtils().isCouponPay(type))
-        right = {{"account_authorization_finishOrderGroupPurchase", StaffPermissionType::finishOrderGroupPurchase}};
+        right.emplace("account_authorization_finishOrderGroupPurchase", StaffPermissionType::finishOrderGroupPurchase);
     if (right) {
         const QString title = payText(right->first);
         const StaffPermissionType permission = right->second;
@@ -287,10 +303,12 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
     bool hasMemberPay = false;
     for (const PayRowsInfo &row : payList)
         hasMemberPay = hasMemberPay || (row.payType == QLatin1String("6") && row.payStatus == QLatin1String("2"));
-    LogWork::writeLog(QStringLiteral("toPay会员价校验: rule=") + (ruleTwo ? u"true" : u"false")
+    const QString yes = QStringLiteral("true");
+    const QString no = QStringLiteral("false");
+    LogWork::writeLog(QStringLiteral("toPay会员价校验: rule=") + (ruleTwo ? yes : no)
                           + QStringLiteral(", paymentType=") + (method.paymentType ? type : QStringLiteral("null"))
                           + QStringLiteral(", vip=3, useMemberFlag=") + useMemberFlag.value_or(QStringLiteral("null"))
-                          + QStringLiteral(", hasMemberPay=") + (hasMemberPay ? u"true" : u"false")
+                          + QStringLiteral(", hasMemberPay=") + (hasMemberPay ? yes : no)
                           + QStringLiteral(", tableId=") + (table && table->tableId ? tableId : QStringLiteral("null")),
                       LogErrorType::logic);
     // 9. Member prices need member payments: they are switched off first.

@@ -297,7 +297,7 @@ TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)
         settle();
         EXPECT_EQ(harness->findAll(QStringLiteral("activityTile")).size(), 4);
         EXPECT_EQ(onScreen(QStringLiteral("memberCardLine1"))->property("text").toString(),
-                  Messages::text(QStringLiteral("balance")) + QStringLiteral(":1288.00"));
+                  Messages::text(QStringLiteral("balance")) + QStringLiteral(":￥1288.00"));
         shot(QStringLiteral("pay_type_member_open_") + suffix);
 
         // The alert before a cash payment: the held line only.

@@ -15,6 +15,7 @@
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/manager/user_info_manager.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -481,4 +482,85 @@ TEST_F(PayTest, UnbuiltSeamsAnswerNoAndLogOnce)
     AfterAccountPayHooks::installDefaults();
     checkout->voicePayPlay(100, QStringLiteral("1"), std::nullopt);
     EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.startPayVoicePlay")));
+}
+
+// The split bill's method tiles: refused while dishes are unassigned; a bill of 0 is paid with zero
+// for that bill and recorded without finishing while other bills are unpaid.
+TEST_F(PayTest, SplitBillTilesRefuseOrPayZero)
+{
+    openBill(8650);
+    CommonDataManager::instance().updateAaShopPaymentList(CommonDataManager::PayTypeList{method("c1", "1", "现金")});
+    AaPayProviders &split = AaPayProviders::instance();
+    GoodsInfo unassigned;
+    unassigned.skuName = QStringLiteral("汤");
+    split.setAaPayGoodsList({unassigned, unassigned});
+    checkout->aaPayMethodTapped(0);
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("aa_not_split_to_pay"), {QStringLiteral("2")}));
+
+    split.setAaPayGoodsList({});
+    BillData zero;
+    zero.billId = QStringLiteral("BILL-2");
+    zero.billName = QStringLiteral("2");
+    zero.totalAmount = 0;
+    split.setBillModelList({zero});
+    split.setAaPayBillFlag(true);
+    server.setReply(payPath, paid(row("2", 0, "Z1")));
+    checkout->aaPayMethodTapped(0);
+    ASSERT_TRUE(until([&] { return sent(payPath).size() == 1; }));
+    EXPECT_EQ(body(payPath)["billId"], "BILL-2");
+    EXPECT_EQ(body(payPath)["amount"], 0);
+    ASSERT_TRUE(until([&] { return checkout->payList.size() == 1; }));
+    settle();
+    EXPECT_TRUE(sent(finishPath).isEmpty());
+    split.setAaPayBillFlag(false);
+    split.setBillModelList({});
+}
+
+// Logging the member out revokes its points and balance payments, last first; without an open
+// shift nothing is revoked and the answer is no; an empty list answers yes without a reload.
+TEST_F(PayTest, MemberPaymentsAreRevokedLastFirstAndOnlyWithAnOpenShift)
+{
+    openBill(8650);
+    EXPECT_TRUE(start(checkout->cancelJifenPay()).wait());
+    const int previewsBefore = int(previews().size());
+    const auto rowOf = [](const char *payType, const char *orderPayId, qint64 amount) {
+        PayRowsInfo r;
+        r.payType = QString::fromLatin1(payType);
+        r.orderPayId = QString::fromLatin1(orderPayId);
+        r.amount = amount;
+        r.payStatus = QStringLiteral("2");
+        return r;
+    };
+    checkout->payList = {rowOf("1", "OP-cash", 1000), rowOf("s", "OP-points", 500), rowOf("6", "OP-balance", 300)};
+    checkout->paidAmount = 1800;
+    EXPECT_EQ(previews().size(), previewsBefore);
+    server.setReply(revokePath, FakeReply::envelope("00", "ok"));
+    EXPECT_TRUE(start(checkout->cancelJifenPay()).wait());
+    ASSERT_EQ(sent(revokePath).size(), 2);
+    EXPECT_EQ(body(revokePath, 0)["orderPayId"], "OP-balance");
+    EXPECT_EQ(body(revokePath, 1)["orderPayId"], "OP-points");
+    EXPECT_GT(int(previews().size()), previewsBefore);
+
+    // A failed revoke stops with no.
+    server.setReply(revokePath, FakeReply::envelope("EBP999", "失败"));
+    checkout->payList = {rowOf("6", "OP-b2", 300)};
+    EXPECT_FALSE(start(checkout->cancelJifenPay()).wait());
+
+    // The shop hands over shifts and none is open.
+    ShopBusiConfigDto config;
+    config.handoverShiftFlag = QStringLiteral("1");
+    UserInfoManager::instance().setShopBusiConfigDto(config);
+    server.setReply(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus"),
+                    FakeReply::envelope("00", "ok", {{"detail", false}}));
+    server.clearRequests();
+    EXPECT_FALSE(start(checkout->cancelJifenPay()).wait());
+    EXPECT_TRUE(sent(revokePath).isEmpty());
+    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("CommonUtils::openShiftDialog")));
+    // And a payment is not started either.
+    checkout->payList.clear();
+    checkout->paidAmount = 0;
+    checkout->toPay(pm(0));
+    settle(300);
+    EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
+    UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
 }

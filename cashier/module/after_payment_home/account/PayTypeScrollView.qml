@@ -3,12 +3,14 @@ import Cashier
 
 // The scrolling list of the pay-type area: the three whole-order discount entries, the activity
 // tiles (three per row, folded to one row past three), the fold line, and the shop's payment
-// methods, three square tiles per row.
+// methods, three square tiles per row. The split-bill variant (`split`) has a title, the rate and
+// reduction entries only, no activities, and the split bill's payment methods.
 Flickable {
     id: view
     objectName: "payTypeScrollView"
 
     property AfterAccountCashierLogic checkout: null
+    property bool split: false
     readonly property real _gap: ScreenScale.w(8)
     readonly property real _cell: (width - 2 * ScreenScale.w(12) - 2 * _gap) / 3
 
@@ -53,10 +55,20 @@ Flickable {
         width: view.width - 2 * ScreenScale.w(12)
         spacing: ScreenScale.w(10)
 
+        Text {
+            objectName: "splitDiscountTitle"
+            visible: view.split
+            text: qsTrId("selectDiscount")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            font.bold: true
+            color: "#292C38"
+        }
+
         Row {
             spacing: view._gap
             Repeater {
-                model: view.checkout ? view.checkout.discountEntries : []
+                model: !view.checkout ? [] : view.split ? view.checkout.discountEntries.slice(0, 2) : view.checkout.discountEntries
                 MarkTile {
                     required property var modelData
                     objectName: "discountEntry" + modelData.type
@@ -71,11 +83,11 @@ Flickable {
 
         Grid {
             objectName: "activityGrid"
-            visible: view.checkout !== null && view.checkout.activityTiles.length > 0
+            visible: !view.split && view.checkout !== null && view.checkout.activityTiles.length > 0
             columns: 3
             spacing: view._gap
             Repeater {
-                model: view.checkout ? view.checkout.activityTiles : []
+                model: view.checkout && !view.split ? view.checkout.activityTiles : []
                 MarkTile {
                     required property var modelData
                     objectName: "activityTile"
@@ -90,7 +102,7 @@ Flickable {
 
         Text {
             objectName: "activityToggle"
-            visible: view.checkout !== null && view.checkout.activityToggleKey !== ""
+            visible: !view.split && view.checkout !== null && view.checkout.activityToggleKey !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: !view.checkout || view.checkout.activityToggleKey === "" ? ""
@@ -115,14 +127,14 @@ Flickable {
             columns: 3
             spacing: view._gap
             Repeater {
-                model: view.checkout ? view.checkout.payMethods : []
+                model: !view.checkout ? [] : view.split ? view.checkout.aaPayMethods : view.checkout.payMethods
                 PayTypeItem {
                     required property var modelData
                     required property int index
                     width: view._cell
                     height: view._cell
                     payTypeInfo: modelData
-                    onTap: view.checkout.payMethodTapped(index)
+                    onTap: view.split ? view.checkout.aaPayMethodTapped(index) : view.checkout.payMethodTapped(index)
                 }
             }
         }
