@@ -15,7 +15,7 @@
 #include "pub/entity/order/return_preview_order_info_entity.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
-#include "pub/constants/shared_enums.h"
+#include "pub/constants/cashier_type.h"
 #include "module/config/pay_type.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "pub/event/event_bus_util.h"

@@ -440,7 +440,7 @@ QCoro::Task<> AfterAccountCashierLogic::memberPay(PayTypeInfo method)
     const QString tableId = table ? table->tableId.value_or(QString()) : QString();
     std::optional<DetailInquiryEntity> detail;
     if (memberLogic())
-        detail = memberLogic()->getMemberEntityByTableId(tableId);
+        detail = memberLogic()->getMemberEntityByTableId(std::optional<QString>(tableId));
     if (!detail || !detail->info()) {
         memberInfo.reset();
         Q_EMIT updated();
