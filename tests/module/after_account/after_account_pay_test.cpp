@@ -284,7 +284,7 @@ TEST_F(PayTest, ResultBranchesOfOnePayment)
     // A scan payment whose request is lost: the time-out event carries the request.
     AfterAccountPayHooks::instance().showWaitPayDialog2 = [](auto, auto) { return true; };
     server.setReply(payPath, FakeReply::drop());
-    start(checkout->postOrderPay(CashierType::scan, 700, pm(1), QStringLiteral("R-2"), {})).wait();
+    (void)QCoro::waitFor(checkout->postOrderPay(CashierType::scan, 700, pm(1), QStringLiteral("R-2"), {}));
     ASSERT_TRUE(until([&] { return !scanEvents.isEmpty(); }));
     EXPECT_EQ(scanEvents.last().status, WaitScanPayDialogEvent::Status::timeout);
     EXPECT_EQ(scanEvents.last().row.requestPayId, "R-2");
@@ -338,12 +338,12 @@ TEST_F(PayTest, MethodsAndAutoPay)
     server.enqueueReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 1800, "J1", "s")})}}));
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 1800, "J1", "s"),
                                                                                                  row("2", 250, "B1", "6")})}}));
-    Pending<std::monostate> points = start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<std::monostate> {
+    Pending<bool> flow = start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
         co_await c->memberJifenPayRequestTask(250, m, 1800, 180);
-        co_return std::monostate{};
+        co_return true;
     }(checkout.get(), pm(2)));
     ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), true));
-    points.wait();
+    flow.wait();
     ASSERT_TRUE(until([&] { return sent(payPath).size() == 2; }));
     const CheckoutJson points = body(payPath, 0);
     EXPECT_EQ(points["amount"], 1800);
@@ -362,7 +362,7 @@ TEST_F(PayTest, MethodsAndAutoPay)
 
     // On account.
     checkout->hasCreditPay = true;
-    start(checkout->onAccountPay(pm(3))).wait();
+    QCoro::waitFor(checkout->onAccountPay(pm(3)));
     EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("credit_creditHasPayTips")));
     checkout->hasCreditPay = false;
     AfterAccountPayHooks::instance().chooseOnAccount =
@@ -371,7 +371,7 @@ TEST_F(PayTest, MethodsAndAutoPay)
         co_return AfterAccountPayHooks::OnAccountChoice{300, QStringLiteral("CU1"), QStringLiteral("tok-secret")};
     };
     server.setReply(payPath, paid(row("2", 300, "D1", "d")));
-    start(checkout->onAccountPay(pm(3))).wait();
+    QCoro::waitFor(checkout->onAccountPay(pm(3)));
     const CheckoutJson credit = body(payPath);
     EXPECT_EQ(credit["cashierType"], "7");
     EXPECT_EQ(credit["payType"], "d");
@@ -475,7 +475,7 @@ TEST_F(PayTest, TheDinnerReadyAlertListsHeldLinesAndGatesThePayment)
 TEST_F(PayTest, UnbuiltSeamsAnswerNoAndLogOnce)
 {
     openBill(8650);
-    start(checkout->onAccountPay(pm(3))).wait();
+    QCoro::waitFor(checkout->onAccountPay(pm(3)));
     EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.chooseOnAccount")));
     EXPECT_TRUE(sent(payPath).isEmpty());
     AfterAccountPayHooks::instance().startPayVoicePlay = {};
