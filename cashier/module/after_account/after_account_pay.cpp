@@ -285,7 +285,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
                 DialogArgs args;
                 args.values = {{QStringLiteral("memberId"), rechargeMember},
                                {QStringLiteral("tableId"), tableId},
-                               {QStringLiteral("isAdvance"), false}};
+                               {QStringLiteral("flag"), false}};
                 DialogUtils::showMemberRechargeDialog(args);
             };
             co_await DialogUtils::showCustomAlertDialog(payText("insufficientBalanceWouldYouLikeToRecharge"),
