@@ -112,4 +112,11 @@ public:
     // The top entry of the navigator (a route or a dialog) as a one-entry list; empty before the
     // first route. The stack is left as it is.
     static QList<NavEntry> getRoutes();
+
+    // May the cashier take money now: true at once when the shop does not hand over shifts;
+    // otherwise whether this register has an open shift (no answer: false). Without an open
+    // shift the open-shift dialog is offered (openShiftDialog) and the answer is false.
+    static QCoro::Task<bool> isOpenShift();
+    // Opens the open-shift dialog; installed by the shift screens.
+    static std::function<void()> &openShiftDialog();
 };

@@ -29,17 +29,6 @@ namespace {
 
 QString checkoutText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
-// Spreads the amount due over the deposits in order: each takes up to what it still holds.
-void spreadDeposits(QList<TessaryDepositList> &deposits, qint64 due)
-{
-    qint64 left = std::max<qint64>(due, 0);
-    for (TessaryDepositList &deposit : deposits) {
-        const qint64 take = std::clamp<qint64>(deposit.remainAmount.value_or(0), 0, left);
-        deposit.deductedAmount = take;
-        left -= take;
-    }
-}
-
 // Calls a slot of another screen's controller when that controller is registered and has it.
 void callRegistered(const char *type, const char *method)
 {
@@ -179,6 +168,8 @@ QCoro::Task<> AfterAccountCashierLogic::loadPayList()
     QPointer<AfterAccountCashierLogic> self(this);
     const std::shared_ptr<TableInfo> table = _trolley()->table();
     const std::optional<QString> orderId = table ? table->busiOrderId : std::nullopt;
+    if (!orderId || orderId->isEmpty())
+        co_return;
     NetResult<entity::Json> reply = co_await NetworkRepository::instance().queryPayList(orderId);
     if (!self || !reply || !reply->has_value())
         co_return;
@@ -194,6 +185,13 @@ QCoro::Task<> AfterAccountCashierLogic::loadPayList()
             paidAmount += row.amount.value_or(0);
         hasCreditPay = hasCreditPay || row.payType == QLatin1String("d");
     }
+    // The deposits cover what the payments leave open.
+    _deductAmounts(totalAmount - paidAmount, depositList);
+    depositDeductAmount = 0;
+    for (const TessaryDepositList &deposit : depositList)
+        depositDeductAmount += deposit.deductedAmount.value_or(0);
+    if (AfterAccountShoppingTrolleyLogic::isRegistered())
+        Q_EMIT AfterAccountShoppingTrolleyLogic::to()->updated();
     Q_EMIT updated();
 }
 
@@ -351,7 +349,7 @@ void AfterAccountCashierLogic::_applyPreview(const ReturnPreviewOrderInfoEntity 
     depositDeductAmount = 0;
     if (bill.tessaryDepositList) {
         depositList = *bill.tessaryDepositList;
-        spreadDeposits(depositList, totalAmount - paidAmount);
+        _deductAmounts(totalAmount - paidAmount, depositList);
         for (const TessaryDepositList &deposit : depositList)
             depositDeductAmount += deposit.deductedAmount.value_or(0);
     }
@@ -505,14 +503,6 @@ void AfterAccountCashierLogic::handlePaymentCode(const QString &code)
     if (amount <= 0)
         return;
     scanCodePay(code, amount, *method);
-}
-
-void AfterAccountCashierLogic::scanCodePay(const QString &code, qint64 amount, const PayTypeInfo &method)
-{
-    Q_UNUSED(code)
-    Q_UNUSED(amount)
-    Q_UNUSED(method)
-    UnsetSeamLog::once(QStringLiteral("AfterAccountCashierLogic.scanCodePay"));
 }
 
 // --- QML reads -------------------------------------------------------------------------------------

@@ -14,6 +14,10 @@
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/return_preview_order_info_entity.h"
 #include "pub/entity/order/tessary_deposit_list.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
+#include "pub/constants/cashier_type.h"
+#include "module/config/pay_type.h"
+#include "module/after_account/after_account_pay_hooks.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 
@@ -25,7 +29,7 @@
 
 #include <optional>
 
-struct PayTypeInfo;
+struct ScanResult;
 
 class AfterAccountCashierLogic : public QObject, public AfterAccountCashierPort {
     Q_OBJECT
@@ -39,6 +43,20 @@ class AfterAccountCashierLogic : public QObject, public AfterAccountCashierPort 
     Q_PROPERTY(QString totalAmountText READ totalAmountText NOTIFY updated)
     Q_PROPERTY(QString unpaidAmountText READ unpaidAmountText NOTIFY updated)
     Q_PROPERTY(QString paidAmountText READ paidAmountText NOTIFY updated)
+    // The pay-type column: member card, whole-order discount entries, activities and methods.
+    Q_PROPERTY(bool hasMember READ hasMember NOTIFY updated)
+    Q_PROPERTY(QString memberLevelName READ memberLevelName NOTIFY updated)
+    Q_PROPERTY(QString memberLineText READ memberLineText NOTIFY updated)
+    Q_PROPERTY(QString memberBalanceText READ memberBalanceText NOTIFY updated)
+    Q_PROPERTY(QString memberCouponText READ memberCouponText NOTIFY updated)
+    Q_PROPERTY(QVariantList discountEntries READ discountEntries NOTIFY updated)
+    Q_PROPERTY(QVariantList activityTiles READ activityTiles NOTIFY updated)
+    // "" (3 or fewer activities), "shouQi" or "more".
+    Q_PROPERTY(QString activityToggleKey READ activityToggleKey NOTIFY updated)
+    Q_PROPERTY(bool expanded READ expanded NOTIFY updated)
+    Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY updated)
+    // The split bill's payment methods.
+    Q_PROPERTY(QVariantList aaPayMethods READ aaPayMethods NOTIFY updated)
 public:
     static constexpr const char *typeName = "AfterAccountCashierLogic";
 
@@ -98,8 +116,121 @@ public:
     Q_INVOKABLE void handleBlindScanResult(const QString &code, const QString &kind, const QString &platform);
     void handlePaymentCode(const QString &code);
     std::optional<PayTypeInfo> getFirstScanPayType() const;
-    // Pays `amount` with the scanned code; the payment flow is not part of this screen yet.
+    // Pays `amount` with the scanned code (a second scan while one is being sent is dropped).
     virtual void scanCodePay(const QString &code, qint64 amount, const PayTypeInfo &method);
+
+    // --- taking a payment (after_account_pay.cpp) ---
+    // The checks (permission, held dishes, shift, pending payments, nothing due, member price
+    // rule), then the method's flow. One flow at a time: a tap while one runs is dropped.
+    QCoro::Task<> toPay(PayTypeInfo method);
+    QCoro::Task<> selectPaymentMethod(PayTypeInfo method);
+    // Totals offered to the payment dialogs (the current bill's while a split bill is paid).
+    qint64 getTotalMoney() const;
+    qint64 remainMoneyOffered() const;
+    QCoro::Task<bool> canGoNextToPay();
+    bool isNonFinalState() const;
+    // Named values of one payment request.
+    struct PayOptions {
+        std::optional<QString> couponCode;
+        std::optional<QStringList> couponCodeList;
+        std::optional<QString> couponInfo;
+        std::optional<qint64> couponNum;
+        std::optional<QString> couponType;
+        std::optional<QString> creditUserId;
+        bool isCloseDialog = true;
+        std::optional<QStringList> itemIdList;
+        std::optional<qint64> originPrice;
+        std::optional<QString> payCode;
+        std::optional<PayType> payType;
+        std::optional<qint64> scoreToAmt;
+        std::optional<QString> token;
+        std::optional<qint64> useScore;
+    };
+    // Sends one payment and handles its answer; the orderPayId of a payment still waiting.
+    QCoro::Task<std::optional<QString>> postOrderPay(CashierType channel, qint64 amount, PayTypeInfo method,
+                                                     QString requestPayId, PayOptions options);
+    void _dealPayResult(const PayRowsInfo &row, const QString &payStatus);
+    void _closeScanPayDialog();
+    void addPayList(const PayRowsInfo &row) override { addPayListTask(row, true); }
+    QCoro::Task<> addPayListTask(PayRowsInfo row, bool needPreOrderInfo = true);
+    void setPayListByIndex(int index, const PayRowsInfo &row) override;
+    void removePayListByIndex(int index) override;
+    QCoro::Task<> revokePostOrderPay(PayRowsInfo row, bool isReduce = true);
+    void removePayList(const PayRowsInfo &row, bool isReduce = true);
+    QCoro::Task<bool> cancelJifenPay();
+    void voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
+                      const std::optional<QString> &paymentNameId) override;
+    bool isVoiceCanPlay(const std::optional<QString> &paymentNameId) const;
+    void remainMoneyShowToDigitalDisplay();
+
+    // --- the method flows ---
+    QCoro::Task<> crashPay(PayTypeInfo method);
+    QCoro::Task<> EMSPay(PayTypeInfo method);
+    QCoro::Task<> scanPay(PayTypeInfo method);
+    QCoro::Task<> scannerPay(PayTypeInfo method, qint64 amount);
+    QCoro::Task<> doAfterScannerPay(std::optional<ScanResult> result, PayTypeInfo method);
+    QCoro::Task<> scanCodePayTask(QString code, qint64 amount, PayTypeInfo method);
+    QCoro::Task<> memberPay(PayTypeInfo method);
+    void memberPayRequest(qint64 amount, PayTypeInfo method) override { memberPayRequestTask(amount, method); }
+    QCoro::Task<> memberPayRequestTask(std::optional<qint64> amount, PayTypeInfo method, bool isSkip = false);
+    void memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore) override
+    {
+        memberJifenPayRequestTask(amount, method, scoreToAmt, useScore);
+    }
+    QCoro::Task<> memberJifenPayRequestTask(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore);
+    QCoro::Task<> onAccountPay(PayTypeInfo method);
+    QCoro::Task<> voucherVerificationPay(PayTypeInfo method);
+    qint64 getRemainMoney() const override { return unpaidAmount(); }
+
+    // --- finishing (after_account_finish.cpp) ---
+    struct FinishArgs {
+        std::optional<QList<TessaryDepositList>> tessaryDepositList;
+        std::optional<bool> printEarnestRefundTicket;
+        std::optional<QString> refundMethod;
+    };
+    // Sends finishPostOrder and returns; a second call while one is on its way is dropped.
+    void finishOrder(FinishArgs args = {});
+    QCoro::Task<> finishOrderTask(FinishArgs args);
+    // The automatic finish once a recorded payment covers the order.
+    QCoro::Task<> _autoFinish();
+    void zeroYuanPayment(std::optional<QString> billId = std::nullopt);
+    QCoro::Task<> zeroYuanPaymentTask(std::optional<QString> billId);
+    void orderFree(const OrderDiscount &discount) override { orderFreeTask(discount); }
+    QCoro::Task<> orderFreeTask(OrderDiscount discount);
+    // Spreads `amount` over the deposits in list order.
+    static void _deductAmounts(qint64 amount, QList<TessaryDepositList> &deposits);
+    QCoro::Task<> depositTap(PayTypeInfo method);
+    bool isFinishing() const { return _isFinishing; }
+
+    // --- the pay-type column ---
+    // A tap on the method at that position of the shop's payment list.
+    Q_INVOKABLE void payMethodTapped(int index);
+    // A tap on a split-bill payment method: refused while goods are unassigned or the bill is
+    // paid; a bill of 0 is paid with zero at once.
+    Q_INVOKABLE void aaPayMethodTapped(int index);
+    QVariantList aaPayMethods() const;
+    Q_INVOKABLE void discountEntryTapped(const QString &type);
+    Q_INVOKABLE void activityTapped(const QString &activityId);
+    Q_INVOKABLE void memberButtonTapped();
+    Q_INVOKABLE void memberLogoutTapped();
+    Q_INVOKABLE void toggleExpand() { setExpand(!isExpand); }
+    bool hasMember() const { return memberInfo.has_value(); }
+    QString memberLevelName() const;
+    QString memberLineText() const;
+    QString memberBalanceText() const;
+    QString memberCouponText() const;
+    QVariantList discountEntries() const;
+    QVariantList activityTiles() const;
+    QString activityToggleKey() const;
+    bool expanded() const { return isExpand; }
+    QVariantList payMethods() const;
+    bool hasVoucherPayment() const;
+    // The member's coupon count shown on the member card (kept by the member benefits).
+    int memberCouponCount = 0;
+
+    // Process-wide: a scan payment is being sent; the request id last recorded as paid.
+    static bool _isScanPaying;
+    static QString _lastPaidRequestPayId;
 
     // --- fields ---
     QPointer<AfterAccountShoppingTrolleyLogic> trolleyLogic;
@@ -161,4 +292,8 @@ private:
     // once, never again by the preview that the failure starts.
     QSet<QString> _silentLookups;
     bool _closed = false;
+    // A payment flow runs (from the tap to its last dialog or reply).
+    bool _payFlowRunning = false;
+    // finishPostOrder is on its way.
+    bool _isFinishing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"
+#include "module/after_account/after_account_pay_hooks.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
@@ -59,6 +60,8 @@ void AfterAccountHooks::install()
                 split.setAaPayBillFlag(false);
         };
         installMemberEntries();
+        // The payments' seams whose owners are not built yet answer "no".
+        AfterAccountPayHooks::installDefaults();
         return true;
     }();
     Q_UNUSED(done)

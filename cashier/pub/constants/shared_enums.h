@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pub/constants/cashier_type.h"
+
 #include <QString>
 
 #include <array>
@@ -25,7 +27,6 @@ enum class EventType {
     consumeOrderReverse
 };
 enum class QueryType { phone, name, cardNo };
-enum class CashierType { cash, ems, member, onAccount, scan, voucher };
 enum class RevokeType { singleGoodsDiscount, wholeOrderDiscount, marketActivity, coupon, handZero };
 enum class DialogStatus { loading, waiting, timeout };
 enum class LabelType { singleLine, multiLine };

@@ -63,6 +63,14 @@ void showSubBannerPage()
                  {{QStringLiteral("page"), 0}, {QStringLiteral("currencySymbol"), symbol}});
 }
 
+void showSubPayPage()
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    sendToScreen(QStringLiteral("subDisplayPage"),
+                 {{QStringLiteral("subDisplayPage"), 2},
+                  {QStringLiteral("currencySymbol"), symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol}});
+}
+
 void writePriceDisplay(const QString &amount)
 {
     if (orderMealHooks().writePriceDisplay)

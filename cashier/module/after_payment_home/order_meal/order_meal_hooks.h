@@ -73,6 +73,8 @@ void showSubOrderPage(const std::optional<entity::Json> &detail);
 void sendSelectedGoodsIndex(int index);
 void sendOrderRemark(const QString &remark);
 void showSubBannerPage();
+// "subDisplayPage" 2: the customer screen's pay page.
+void showSubPayPage();
 
 void writePriceDisplay(const QString &amount);
 void resetPriceDisplay();

@@ -46,6 +46,8 @@ public:
                                                                                QString title);
     // The question when a re-opened order is left unpaid: yes "checkout later", no "now".
     static QCoro::Task<std::optional<bool>> showAfterPaymentUnSettleAccountsTipsAlert();
+    // The dinner-ready alert before a payment: true when the cashier goes on, none otherwise.
+    static QCoro::Task<std::optional<bool>> showAfterAccountShoppingTrolleyDinnerReadyAlert();
 
     // ---- change and combine (change_combine_dialogs.cpp) ----
     // The picking dialog; `tableInfo` is the checkout's table, kept selected. Completes when it closes.

@@ -1,0 +1,91 @@
+import QtQuick
+import Cashier
+
+// Asked before a payment while the order still holds dishes that wait for the table's call: the
+// held lines, "cancel" and "confirm". Confirm closes with true; cancel and the close icon close
+// without a result.
+Rectangle {
+    id: dialog
+    objectName: "dinnerReadyAlert"
+
+    property AfterAccountShoppingTrolleyDinnerReadyAlertLogic logic:
+        Controllers.find("AfterAccountShoppingTrolleyDinnerReadyAlertLogic")
+
+    width: ScreenScale.w(420)
+    height: ScreenScale.w(400)
+    radius: ScreenScale.w(10)
+    color: "#FFFFFF"
+    clip: true
+
+    Item {
+        id: titleBar
+        width: parent.width
+        height: ScreenScale.w(48)
+        Text {
+            objectName: "dinnerReadyTitle"
+            anchors { left: parent.left; leftMargin: ScreenScale.w(20); right: closeIcon.left; verticalCenter: parent.verticalCenter }
+            text: qsTrId("dinner_wait_call_ready_title")
+            elide: Text.ElideRight
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(17)
+            font.bold: true
+            color: "#292C38"
+        }
+        AppIcon {
+            id: closeIcon
+            objectName: "dinnerReadyClose"
+            anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+            name: "assets/images/closed_icon.png"
+            size: 18
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+    }
+
+    Column {
+        id: texts
+        anchors { top: titleBar.bottom; topMargin: ScreenScale.w(12); left: parent.left; right: parent.right; leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(20) }
+        spacing: ScreenScale.w(6)
+        Text {
+            objectName: "dinnerReadyTips"
+            width: parent.width
+            text: qsTrId("dinner_wait_call_ready_tips")
+            wrapMode: Text.Wrap
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            color: "#333333"
+        }
+        Text {
+            objectName: "dinnerReadyGoodsTips"
+            width: parent.width
+            text: qsTrId("dinner_wait_call_ready_goods_tips")
+            wrapMode: Text.Wrap
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#999999"
+        }
+    }
+
+    AfterAccountShoppingTrolleyDinnerReadyAlertGoodsList {
+        objectName: "dinnerReadyGoodsList"
+        anchors { top: texts.bottom; topMargin: ScreenScale.w(8); bottom: buttons.top; bottomMargin: ScreenScale.w(8); left: parent.left; right: parent.right; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
+        rows: dialog.logic ? dialog.logic.rows : []
+    }
+
+    Row {
+        id: buttons
+        anchors { right: parent.right; rightMargin: ScreenScale.w(20); bottom: parent.bottom; bottomMargin: ScreenScale.w(16) }
+        spacing: ScreenScale.w(12)
+        DialogButton {
+            objectName: "dinnerReadyCancel"
+            text: qsTrId("dinner_wait_call_ready_cancel")
+            onClicked: Dialogs.closeSelf(dialog)
+        }
+        DialogButton {
+            objectName: "dinnerReadyConfirm"
+            filled: true
+            text: qsTrId("dinner_wait_call_ready_confirm")
+            onClicked: Dialogs.closeSelf(dialog, true)
+        }
+    }
+}

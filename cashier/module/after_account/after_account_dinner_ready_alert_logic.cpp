@@ -1,0 +1,130 @@
+#include "module/after_account/after_account_dinner_ready_alert_logic.h"
+
+#include "global/controller_registry.h"
+#include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "module/after_payment_home/table/table_open_utils.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
+namespace {
+
+AfterAccountShoppingTrolleyLogic *alertCart()
+{
+    return AfterAccountShoppingTrolleyLogic::isRegistered() ? AfterAccountShoppingTrolleyLogic::to() : nullptr;
+}
+
+QString heldWeightText(double weight)
+{
+    QString text = QString::number(weight, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1String(".0")))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+AfterAccountShoppingTrolleyDinnerReadyAlertLogic::AfterAccountShoppingTrolleyDinnerReadyAlertLogic(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AfterAccountShoppingTrolleyDinnerReadyAlertLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName),
+                                            [] { return new AfterAccountShoppingTrolleyDinnerReadyAlertLogic(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+QList<GoodsInfo> AfterAccountShoppingTrolleyDinnerReadyAlertLogic::waitCallGoodsList() const
+{
+    QList<GoodsInfo> held;
+    if (AfterAccountShoppingTrolleyLogic *cart = alertCart())
+        for (const GoodsInfo &line : cart->goodsList)
+            if (line.waitStatus == QLatin1String("0"))
+                held << line;
+    return held;
+}
+
+QString AfterAccountShoppingTrolleyDinnerReadyAlertLogic::getAttach(const std::optional<QList<AttachInfo>> &attaches,
+                                                                    qint64 count) const
+{
+    return AfterAccountShoppingTrolleyLogic::getAttach(attaches, count);
+}
+
+std::optional<QString>
+AfterAccountShoppingTrolleyDinnerReadyAlertLogic::getMethod(const std::optional<QList<MethodInfo>> &methods) const
+{
+    return AfterAccountShoppingTrolleyLogic::getMethod(methods);
+}
+
+QVariantList AfterAccountShoppingTrolleyDinnerReadyAlertLogic::rows() const
+{
+    QVariantList out;
+    for (const GoodsInfo &line : waitCallGoodsList()) {
+        QVariantMap row;
+        row[QStringLiteral("goodsName")] = line.skuName.value_or(QString());
+        row[QStringLiteral("quantityText")] =
+            QStringLiteral("*") + (line.spuType == QLatin1String("2") ? heldWeightText(line.goodsWeight.value_or(0.0))
+                                                                      : QString::number(line.num.value_or(0)));
+        row[QStringLiteral("methodText")] = getMethod(line.methodList).value_or(QString());
+        row[QStringLiteral("attachText")] =
+            line.attachList && !line.attachList->isEmpty() ? getAttach(line.attachList, line.num.value_or(0)) : QString();
+        row[QStringLiteral("remark")] = line.remark.value_or(QString());
+        row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
+        row[QStringLiteral("gift")] =
+            line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == QLatin1String("11");
+        row[QStringLiteral("showAttachTag")] = line.isShowAttachTag();
+        row[QStringLiteral("showMethodTag")] = line.isShowMethodTag();
+        row[QStringLiteral("showPropertyTag")] = line.isShowProPertyTag();
+        QVariantList subs;
+        const qint64 parent = line.num.value_or(1);
+        const auto addItems = [&](const std::optional<QList<SubGoodsInfo>> &items) {
+            for (const SubGoodsInfo &item : items.value_or(QList<SubGoodsInfo>())) {
+                QVariantMap sub;
+                sub[QStringLiteral("goodsName")] = item.languageSkuName && !item.languageSkuName->isEmpty()
+                                                       ? *item.languageSkuName
+                                                       : item.skuName.value_or(QString());
+                sub[QStringLiteral("quantityText")] = QStringLiteral("*") + QString::number(item.num.value_or(1) * parent);
+                sub[QStringLiteral("methodText")] =
+                    item.methodList && !item.methodList->isEmpty() ? getMethod(item.methodList).value_or(QString()) : QString();
+                sub[QStringLiteral("attachText")] =
+                    item.attachList && !item.attachList->isEmpty() ? getAttach(item.attachList, parent) : QString();
+                sub[QStringLiteral("showAttachTag")] = item.isShowAttachTag();
+                sub[QStringLiteral("showMethodTag")] = item.isShowMethodTag();
+                sub[QStringLiteral("showPropertyTag")] = item.isShowProPertyTag();
+                subs << sub;
+            }
+        };
+        addItems(line.fixedSkuList);
+        addItems(line.optionalSkuList);
+        row[QStringLiteral("subs")] = subs;
+        out << row;
+    }
+    return out;
+}
+
+QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showAfterAccountShoppingTrolleyDinnerReadyAlert()
+{
+    AfterAccountShoppingTrolleyDinnerReadyAlertLogic::registerType();
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    const QString type = QString::fromLatin1(AfterAccountShoppingTrolleyDinnerReadyAlertLogic::typeName);
+    // The alert's controller lives as long as the alert (it holds no state).
+    static int lastOwner = -1000000;
+    const int owner = --lastOwner;
+    const bool owns = registry.put(type, QString(), owner);
+    DialogRouteOptions options;
+    options.barrierDismissible = false;
+    options.barrierColor = QStringLiteral("#A8000000");
+    options.card = false;
+    options.name = QStringLiteral("AfterAccountShoppingTrolleyDinnerReadyAlert");
+    const DialogHandle handle = DialogUtils::openRoute(
+        DialogUtils::viewUrl(QStringLiteral("AfterAccountShoppingTrolleyDinnerReadyAlert")), {}, options);
+    if (owns && handle.isValid())
+        registry.transferOwner(owner, handle.id());
+    else if (owns)
+        registry.releaseOwner(owner);
+    const std::optional<QVariant> result = co_await handle.result();
+    co_return DialogUtils::toBoolean(result, QStringLiteral("showAfterAccountShoppingTrolleyDinnerReadyAlert"));
+}

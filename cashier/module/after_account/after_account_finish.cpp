@@ -1,0 +1,504 @@
+// Finishing a dine-in order (automatically once the payments cover it, or from the settle
+// buttons), the zero-amount payment, the whole-order free, the deposits spread over the amount due,
+// and what the pay-type column reads and taps.
+
+#include "module/after_account/after_account_cashier_logic.h"
+
+#include "global/app_navigator.h"
+#include "global/currency_symbol.h"
+#include "global/controller_registry.h"
+#include "module/member/member_benefits_logic.h"
+#include "intl/messages.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/after_account/after_account_member_hooks.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "net/local/local_repository.h"
+#include "net/network_repository.h"
+#include "pub/entity/order/request_post_order_pay.h"
+#include "pub/entity/table/table_utile.h"
+#include "pub/ext/int_formating.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QTimer>
+
+namespace {
+
+QString finishText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+
+std::optional<PayRowsInfo> zeroPayResponse(const entity::Json &reply)
+{
+    if (!reply.is_object())
+        return std::nullopt;
+    const auto it = reply.find("payResponse");
+    if (it == reply.end() || !it->is_object())
+        return std::nullopt;
+    if (auto row = PayRowsInfo::fromJson(*it))
+        return std::move(*row);
+    return std::nullopt;
+}
+
+} // namespace
+
+// --- deposits ------------------------------------------------------------------------------------------
+
+void AfterAccountCashierLogic::_deductAmounts(qint64 amount, QList<TessaryDepositList> &deposits)
+{
+    qint64 left = amount;
+    for (TessaryDepositList &deposit : deposits) {
+        if (left <= 0) {
+            deposit.deductedAmount = 0;
+            continue;
+        }
+        const qint64 take = std::min<qint64>(left, deposit.remainAmount.value_or(0));
+        deposit.deductedAmount = take;
+        left -= take;
+    }
+}
+
+QCoro::Task<> AfterAccountCashierLogic::depositTap(PayTypeInfo method)
+{
+    Q_UNUSED(method)
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+        finishText("account_authorization_payDeposit"), StaffPermissionType::payDeposit);
+    if (!self || !allowed)
+        co_return;
+    const qint64 remain = unpaidAmount();
+    if (remain <= 0) {
+        AppToast::showToastCenter(finishText("paymentSufficientToast"));
+        co_return;
+    }
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();
+    auto &consume = AfterAccountPayHooks::instance().earnestMoneyConsumption;
+    if (!consume)
+        co_return;
+    const bool bound = co_await consume(remain, busiOrderId);
+    if (!self || !bound)
+        co_return;
+    co_await preOrderInfo();
+    if (!self)
+        co_return;
+    if (LocalRepository::instance().readAutoPay() != QLatin1String("1") || totalAmount - paidAmount != depositDeductAmount
+        || depositList.isEmpty())
+        co_return;
+    auto &refund = AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund;
+    if (!refund)
+        co_return;
+    const std::optional<AfterAccountPayHooks::DepositRefund> choice = co_await refund(depositList);
+    if (!self || !choice)
+        co_return;
+    FinishArgs args;
+    args.tessaryDepositList = depositList;
+    args.printEarnestRefundTicket = choice->printTicket;
+    args.refundMethod = choice->refundMethod;
+    finishOrder(std::move(args));
+}
+
+// --- finishing -----------------------------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountCashierLogic::_autoFinish()
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    if (!depositList.isEmpty()) {
+        auto &refund = AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund;
+        if (!refund)
+            co_return;
+        const QList<TessaryDepositList> deposits = depositList;
+        const std::optional<AfterAccountPayHooks::DepositRefund> choice = co_await refund(deposits);
+        if (!self || !choice)
+            co_return;
+        FinishArgs args;
+        args.tessaryDepositList = deposits;
+        args.printEarnestRefundTicket = choice->printTicket;
+        args.refundMethod = choice->refundMethod;
+        finishOrder(std::move(args));
+        co_return;
+    }
+    finishOrder();
+    order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(0));
+}
+
+void AfterAccountCashierLogic::finishOrder(FinishArgs args)
+{
+    if (_isFinishing) {
+        LogWork::writeLog(QStringLiteral("正餐finishOrder: 结账请求进行中，忽略重复结账"), LogErrorType::payLog);
+        return;
+    }
+    finishOrderTask(std::move(args));
+}
+
+QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const std::shared_ptr<TableInfo> current = _trolley()->table();
+    if (!current)
+        co_return;
+    // The table as it is when the finish is sent.
+    const TableInfo table = *current;
+    NetworkRepository::FinishOptions options;
+    if (args.tessaryDepositList) {
+        std::vector<entity::Json> deposits;
+        for (const TessaryDepositList &deposit : *args.tessaryDepositList)
+            deposits.push_back(deposit.toJson());
+        options.tessaryDepositList = std::move(deposits);
+    }
+    options.printEarnestRefundTicket = args.printEarnestRefundTicket;
+    options.refundMethod = args.refundMethod;
+    _isFinishing = true;
+    NetResult<PaymentEntity> reply = co_await NetworkRepository::instance().finishPostOrder(
+        table.busiOrderId, isPrintAccountTicket, openInvoice, std::move(options));
+    if (!self)
+        co_return;
+    _isFinishing = false;
+    if (reply) {
+        // The table screen shows the table's next state on the next turn of the event loop.
+        const TableInfo finished = table;
+        QTimer::singleShot(0, [finished] {
+            TableInfo next = finished;
+            next.reverseOrderFlag.reset();
+            if (ListCashierTableLogic::isRegistered()) {
+                const QString state = TableUtile::getNextTableState(finished.tableStatus.value_or(QString()),
+                                                                    ShopManager::instance()._clearTableType);
+                ListCashierTableLogic::to()->bindBusiOrderId(state, std::make_shared<TableInfo>(next), QString());
+            }
+            after_account_members::deleteMemberEntity(finished.tableId.value_or(QString()));
+            if (AfterAccountPayHooks::instance().deleteCreditDetailEntity)
+                AfterAccountPayHooks::instance().deleteCreditDetailEntity(finished.tableId.value_or(QString()));
+        });
+        _trolley()->setTable(nullptr);
+        order_meal_out::showSubPayPage();
+        order_meal_out::resetPriceDisplay();
+        AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(std::nullopt);
+        // Leave the checkout: its own route entry, wherever it stands now.
+        AppNavigator &navigator = AppNavigator::instance();
+        const QList<NavEntry> stack = navigator.stack();
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+            if (!it->dialog && it->name == QLatin1String("/afterAccountCashier")) {
+                navigator.remove(it->id);
+                break;
+            }
+        co_return;
+    }
+    const ErrorEntity error = reply.error();
+    const bool ebo301 = error.retCode == QLatin1String("EBO301");
+    if (!ebo301 && error.retCode != QLatin1String("EBO302"))
+        co_return;
+    const std::optional<VerificationCouponFirstList> vouchers =
+        co_await NetworkRepository::instance().verificationCouponFirstList(table.tableId);
+    if (!self)
+        co_return;
+    if (vouchers && vouchers->rows && !vouchers->rows->isEmpty())
+        CacheService::instance().setCouponListWithTable(*vouchers->rows);
+    const bool revoke = co_await DialogUtils::showCancelDialog(
+        error.retMsg, finishText("coupon_cancel_and_order_tips"), finishText("vouchers_verify"),
+        finishText(ebo301 ? "coupon_cancel_and_add_tips" : "coupon_cancel_order_tips"));
+    if (!self)
+        co_return;
+    if (revoke) {
+        const bool revoked = co_await couponVerifyUtil().revokeVerificationCouponFirst(CouponRevokeType::order,
+                                                                                       table.busiOrderId);
+        if (self && revoked)
+            finishOrder();
+        co_return;
+    }
+    if (hasVoucherPayment()) {
+        AppToast::showToastCenter(finishText("paymentOrderCannotAddDishesToast"));
+        co_return;
+    }
+    AppNavigator &navigator = AppNavigator::instance();
+    if (navigator.currentRoute() == QLatin1String("/afterOrderMeal"))
+        co_return;
+    AfterAccountShoppingTrolleyLogic *cart = _trolley();
+    QVariantMap arguments{{QStringLiteral("tableKey"), QVariant::fromValue(cart->table())},
+                          {QStringLiteral("oldGoodsListKey"), QVariant::fromValue(cart->goodsList)},
+                          {QStringLiteral("addMealKey"), true},
+                          {QStringLiteral("goodsAmountKey"), cart->goodsAmount}};
+    navigator.replace(QStringLiteral("/afterOrderMeal"), arguments);
+}
+
+void AfterAccountCashierLogic::zeroYuanPayment(std::optional<QString> billId) { zeroYuanPaymentTask(std::move(billId)); }
+
+QCoro::Task<> AfterAccountCashierLogic::zeroYuanPaymentTask(std::optional<QString> billId)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();
+    const QString requestPayId = CommonUtils::requestPayId();
+    RequestPostOrderPay request = RequestPostOrderPay::forLogin();
+    request.amount = 0;
+    request.billId = billId;
+    request.busiOrderId = busiOrderId;
+    request.cashierType = QStringLiteral("1");
+    request.payType = QStringLiteral("1");
+    request.paymentName = finishText("cashPayment");
+    request.paymentNameId = QStringLiteral("1");
+    request.requestPayId = requestPayId;
+    if (memberInfo) {
+        request.tel = memberInfo->tel && !memberInfo->tel->isEmpty() ? memberInfo->tel : memberInfo->memberId;
+        request.countryDialCode = memberInfo->countryDialCode;
+    }
+    if (isRegistered())
+        request.couponEntity = selectCouponEntity;
+    request.totalAmount = totalAmount;
+    NetResult<entity::Json> reply =
+        co_await NetworkRepository::instance().postOrderPay(requestPostOrderPayToJson(request), true);
+    if (!self)
+        co_return;
+    if (reply) {
+        if (!billId) {
+            finishOrder();
+        } else if (reply->has_value()) {
+            if (const std::optional<PayRowsInfo> row = zeroPayResponse(**reply))
+                addPayListTask(*row, true);
+        }
+        co_return;
+    }
+    const ErrorEntity error = reply.error();
+    DialogArgs failed;
+    failed.values = {{QStringLiteral("reason"), error.retMsg},
+                     {QStringLiteral("isRefresh"), error.retCode == QLatin1String("EBP001")}};
+    if (error.retCode != QLatin1String("EBP001") && error.errorType == ErrorType::netConnectError) {
+        DialogArgs wait;
+        wait.values = {{QStringLiteral("busiOrderId"), busiOrderId},
+                       {QStringLiteral("paymentName"), finishText("cashPayment")},
+                       {QStringLiteral("requestPayId"), requestPayId}};
+        DialogUtils::showAfterWaitPaymentDialog(wait);
+    }
+    DialogUtils::showPayFailedDialog(failed);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::orderFreeTask(OrderDiscount discount)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    // The cashier discount operation's body, keys in the server's order ("1": whole-order discount).
+    const auto text = [](const std::optional<QString> &v) {
+        return v && !v->isEmpty() ? entity::Json(v->toStdString()) : entity::Json(nullptr);
+    };
+    entity::Json request = entity::Json::object();
+    request["source"] = "2";
+    request["actId"] = text(actId);
+    request["busiOrderId"] = text(table ? table->busiOrderId : std::nullopt);
+    request["deviceId"] = LocalRepository::instance().getCashierId().toStdString();
+    request["opType"] = "1";
+    request["itemId"] = nullptr;
+    request["num"] = nullptr;
+    request["isUseAuto"] = text(isUseAuto);
+    request["itemIdList"] = nullptr;
+    request["orderDiscount"] = discount.toJson();
+    request["manualWipeType"] = nullptr;
+    request["manualWipeAmt"] = nullptr;
+    NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(std::move(request));
+    if (!self || !reply)
+        co_return;
+    co_await preOrderInfo();
+    if (!self)
+        co_return;
+    if (totalAmount == 0)
+        zeroYuanPayment();
+}
+
+// --- the pay-type column -------------------------------------------------------------------------------
+
+bool AfterAccountCashierLogic::hasVoucherPayment() const
+{
+    for (const PayRowsInfo &row : payList)
+        if (row.isVoucher())
+            return true;
+    return false;
+}
+
+QString AfterAccountCashierLogic::memberLevelName() const
+{
+    return memberInfo && memberInfo->levelName && !memberInfo->levelName->isEmpty() ? *memberInfo->levelName
+                                                                                    : QStringLiteral("-");
+}
+
+QString AfterAccountCashierLogic::memberLineText() const
+{
+    if (!memberInfo)
+        return finishText("phoneNumber") + QStringLiteral(":-");
+    if (memberInfo->cardType == QLatin1String("0"))
+        return finishText("phoneNumber") + QStringLiteral(":") + memberInfo->tel.value_or(QString());
+    return finishText("carg_no") + QStringLiteral(":") + memberInfo->cardNo.value_or(QString());
+}
+
+QString AfterAccountCashierLogic::memberBalanceText() const
+{
+    if (!memberInfo)
+        return finishText("balance") + QStringLiteral(":-");
+    const QString symbol = CurrencySymbol::instance().symbol();
+    return finishText("balance") + QStringLiteral(":") + (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol)
+        + IntFormating::currencyFormatWithDef(memberInfo->balanceSum.value_or(0));
+}
+
+QString AfterAccountCashierLogic::memberCouponText() const
+{
+    if (!memberInfo)
+        return finishText("vip_coupon") + QStringLiteral(":-");
+    int count = memberCouponCount;
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    if (registry.isCreated(QString::fromLatin1(MemberBenefitsLogic::typeName)))
+        if (auto *benefits = qobject_cast<MemberBenefitsLogic *>(registry.find(QString::fromLatin1(MemberBenefitsLogic::typeName))))
+            count = std::max(count, benefits->couponTotal());
+    return finishText("vip_coupon") + QStringLiteral(":") + QString::number(count) + finishText("vip_zhang");
+}
+
+QVariantList AfterAccountCashierLogic::discountEntries() const
+{
+    const QString marked = orderDiscount ? orderDiscount->discountType.value_or(QString()) : QString();
+    const bool rate = orderDiscount && orderDiscount->orderRate;
+    const bool reduce = orderDiscount && orderDiscount->orderReduceAmt;
+    auto entry = [&marked](const char *type, const char *key) {
+        return QVariantMap{{QStringLiteral("type"), QString::fromLatin1(type)},
+                           {QStringLiteral("label"), finishText(key)},
+                           {QStringLiteral("marked"), marked == QLatin1String(type)}};
+    };
+    return {entry("8", rate ? "cancelDiscount" : "orderDiscount"),
+            entry("9", reduce ? "cancelOrderReduction" : "orderReduction"), entry("10", "freeOrder")};
+}
+
+QVariantList AfterAccountCashierLogic::activityTiles() const
+{
+    QVariantList out;
+    if (!actList)
+        return out;
+    const int shown = actList->size() <= 3 || isExpand ? int(actList->size()) : 3;
+    for (int i = 0; i < shown; ++i) {
+        const CashierActListEntityData &act = actList->at(i);
+        out << QVariantMap{{QStringLiteral("activityId"), act.activityId.value_or(QString())},
+                           {QStringLiteral("name"), act.activityName.value_or(QString())},
+                           {QStringLiteral("marked"), actId && act.activityId == actId}};
+    }
+    return out;
+}
+
+QString AfterAccountCashierLogic::activityToggleKey() const
+{
+    if (!actList || actList->size() <= 3)
+        return QString();
+    return isExpand ? QStringLiteral("shouQi") : QStringLiteral("more");
+}
+
+QVariantList AfterAccountCashierLogic::payMethods() const
+{
+    QVariantList out;
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
+    if (!methods)
+        return out;
+    for (const std::shared_ptr<PayTypeInfo> &method : *methods)
+        out << (method ? QVariant::fromValue(*method) : QVariant());
+    return out;
+}
+
+void AfterAccountCashierLogic::discountEntryTapped(const QString &type)
+{
+    // An entry not applied yet opens its dialog; cancelling an applied one is the discount
+    // operations' flow.
+    const bool rate = orderDiscount && orderDiscount->orderRate;
+    const bool reduce = orderDiscount && orderDiscount->orderReduceAmt;
+    if (type == QLatin1String("8") && !rate) {
+        DialogUtils::showPayDiscountTotal();
+        return;
+    }
+    if (type == QLatin1String("9") && !reduce) {
+        DialogArgs args;
+        args.values = {{QStringLiteral("remainAmount"), unpaidAmount()}};
+        DialogUtils::showPayReductionTotal(args);
+        return;
+    }
+    if (type == QLatin1String("10")) {
+        DialogUtils::showOrderFree();
+        return;
+    }
+    if (AfterAccountPayHooks::instance().discountEntry)
+        AfterAccountPayHooks::instance().discountEntry(type);
+}
+
+void AfterAccountCashierLogic::activityTapped(const QString &activityId)
+{
+    if (AfterAccountPayHooks::instance().activityTap)
+        AfterAccountPayHooks::instance().activityTap(activityId);
+}
+
+void AfterAccountCashierLogic::memberButtonTapped()
+{
+    if (hasVoucherPayment()) {
+        AppToast::showToastCenter(finishText("paidOrdersDoNotAllowMemberOperationsToast"));
+        return;
+    }
+    if (!memberInfo) {
+        if (AfterAccountPayHooks::instance().loginMember)
+            AfterAccountPayHooks::instance().loginMember();
+        return;
+    }
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    DialogArgs args;
+    args.values = {{QStringLiteral("tableId"), table ? table->tableId.value_or(QString()) : QString()}};
+    DialogUtils::showMemberMemberDetailPayDialog(args);
+}
+
+void AfterAccountCashierLogic::memberLogoutTapped()
+{
+    if (hasVoucherPayment()) {
+        AppToast::showToastCenter(finishText("paidOrdersDoNotAllowMemberOperationsToast"));
+        return;
+    }
+    if (AfterAccountPayHooks::instance().loginMember)
+        AfterAccountPayHooks::instance().loginMember();
+}
+
+QVariantList AfterAccountCashierLogic::aaPayMethods() const
+{
+    QVariantList out;
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().aaShopPaymentList();
+    if (!methods)
+        return out;
+    for (const std::shared_ptr<PayTypeInfo> &method : *methods)
+        out << (method ? QVariant::fromValue(*method) : QVariant());
+    return out;
+}
+
+void AfterAccountCashierLogic::aaPayMethodTapped(int index)
+{
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().aaShopPaymentList();
+    if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
+        return;
+    const PayTypeInfo method = *methods->at(index);
+    AaPayProviders &split = AaPayProviders::instance();
+    if (!split.aaPayGoodsList().isEmpty()) {
+        AppToast::showToastCenter(
+            Messages::text(QStringLiteral("aa_not_split_to_pay"), {QString::number(split.aaPayGoodsList().size())}));
+        return;
+    }
+    const QList<BillData> bills = split.billModelList();
+    const int current = split.billSwitchBarIndex();
+    if (!bills.isEmpty() && current >= 0 && current < bills.size()) {
+        const BillData &bill = bills.at(current);
+        if (bill.totalAmount.value_or(0) == 0) {
+            AppToast::showToastCenter(Messages::text(QStringLiteral("aa_bill_auto_pay"), {bill.billName.value_or(QString())}));
+            zeroYuanPayment(bill.billId);
+            return;
+        }
+        bool hasPayments = false;
+        for (const BillPayList &entry : billPayList)
+            if (entry.billId == bill.billId && entry.payList && !entry.payList->isEmpty())
+                hasPayments = true;
+        if (remainMoneyOffered() < 1 && hasPayments) {
+            AppToast::showToastCenter(finishText("paymentSufficientToast"));
+            return;
+        }
+    }
+    toPay(method);
+}

@@ -1,0 +1,915 @@
+// The payments of the dine-in checkout: the checks before a payment, the flow of each payment
+// method, sending one payment and following its answer, the order's pay list and paid sum,
+// revoking payments, the payment voice and the amount due on the price display.
+
+#include "module/after_account/after_account_cashier_logic.h"
+
+#include "global/app_channel_manager.h"
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "intl/messages.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/after_account/after_account_member_hooks.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/pay_utils.h"
+#include "module/member/member_information_logic.h"
+#include "module/after_payment_home/table/table_open_utils.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/local/local_repository.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/entity/order/after_pay_list_entity.h"
+#include "pub/entity/order/request_post_order_pay.h"
+#include "pub/ext/int_formating.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/printer/printer_manager.h"
+#include "pub/provider/member_config_notifier.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/points_and_scan_states.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+bool AfterAccountCashierLogic::_isScanPaying = false;
+QString AfterAccountCashierLogic::_lastPaidRequestPayId;
+
+namespace {
+
+QString payText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+void payLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
+void toastCenter(const char *key) { AppToast::showToastCenter(payText(key)); }
+
+// The wire code of a payment channel: cash "1", scan "2", member "4", voucher "5", onAccount "7",
+// ems "8".
+QString channelCode(CashierType type)
+{
+    switch (type) {
+    case CashierType::cash: return QStringLiteral("1");
+    case CashierType::scan: return QStringLiteral("2");
+    case CashierType::member: return QStringLiteral("4");
+    case CashierType::voucher: return QStringLiteral("5");
+    case CashierType::onAccount: return QStringLiteral("7");
+    case CashierType::ems: return QStringLiteral("8");
+    }
+    return QStringLiteral("1");
+}
+
+// The wire code of a pay kind.
+QString payKindCode(PayType type)
+{
+    switch (type) {
+    case PayType::cash: return QStringLiteral("1");
+    case PayType::member: return QStringLiteral("6");
+    case PayType::voucher: return QStringLiteral("9");
+    case PayType::tiktok: return QStringLiteral("a");
+    case PayType::kWai: return QStringLiteral("c");
+    case PayType::taoBao: return QStringLiteral("r");
+    case PayType::onAccount: return QStringLiteral("d");
+    case PayType::ems: return QStringLiteral("g");
+    case PayType::jifen: return QStringLiteral("s");
+    case PayType::zfb: return QStringLiteral("t");
+    }
+    return QStringLiteral("1");
+}
+
+bool isFailedStatus(const QString &status)
+{
+    return status == QLatin1String("3") || status == QLatin1String("4") || status == QLatin1String("5")
+        || status == QLatin1String("6");
+}
+
+void showPayFailed(const QString &reason, bool refresh = false)
+{
+    DialogArgs args;
+    args.values = {{QStringLiteral("reason"), reason}, {QStringLiteral("isRefresh"), refresh}};
+    DialogUtils::showPayFailedDialog(args);
+}
+
+void openAfterWaitDialog(const QString &busiOrderId, const QString &paymentName, const QString &requestPayId,
+                         const std::optional<QString> &payId = std::nullopt,
+                         const std::optional<qint64> &amount = std::nullopt)
+{
+    DialogArgs args;
+    args.values = {{QStringLiteral("busiOrderId"), busiOrderId},
+                   {QStringLiteral("paymentName"), paymentName},
+                   {QStringLiteral("requestPayId"), requestPayId}};
+    if (payId)
+        args.values.insert(QStringLiteral("payId"), *payId);
+    if (amount)
+        args.values.insert(QStringLiteral("amount"), *amount);
+    DialogUtils::showAfterWaitPaymentDialog(args);
+}
+
+std::optional<PayRowsInfo> payResponseOf(const entity::Json &reply)
+{
+    if (!reply.is_object())
+        return std::nullopt;
+    const auto it = reply.find("payResponse");
+    if (it == reply.end() || !it->is_object())
+        return std::nullopt;
+    if (auto row = PayRowsInfo::fromJson(*it))
+        return std::move(*row);
+    return std::nullopt;
+}
+
+// The table members' controller while it is registered.
+MemberInformationLogic *memberLogic()
+{
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    const QString type = QString::fromLatin1(MemberInformationLogic::typeName);
+    return registry.contains(type) ? qobject_cast<MemberInformationLogic *>(registry.find(type)) : nullptr;
+}
+
+// Sets a flag for as long as the flow that set it runs, however it ends. A flag of an object is
+// left alone once the object is gone (the page may close while a dialog of the flow is open).
+class FlagGuard {
+public:
+    explicit FlagGuard(bool &flag, QObject *owner = nullptr)
+        : _flag(flag), _owner(owner), _owned(owner != nullptr)
+    {
+        _flag = true;
+    }
+    ~FlagGuard()
+    {
+        if (!_owned || _owner)
+            _flag = false;
+    }
+    FlagGuard(const FlagGuard &) = delete;
+    FlagGuard &operator=(const FlagGuard &) = delete;
+
+private:
+    bool &_flag;
+    QPointer<QObject> _owner;
+    bool _owned;
+};
+
+} // namespace
+
+// --- starting a payment ------------------------------------------------------------------------------
+
+qint64 AfterAccountCashierLogic::getTotalMoney() const
+{
+    if (!aaPayBillFlag())
+        return totalAmount;
+    const QList<BillData> bills = AaPayProviders::instance().billModelList();
+    const int index = AaPayProviders::instance().billSwitchBarIndex();
+    if (index < 0 || index >= bills.size())
+        return 0;
+    return bills.at(index).totalAmount.value_or(0);
+}
+
+qint64 AfterAccountCashierLogic::remainMoneyOffered() const
+{
+    if (!aaPayBillFlag())
+        return unpaidAmount();
+    const QList<BillData> bills = AaPayProviders::instance().billModelList();
+    const int index = AaPayProviders::instance().billSwitchBarIndex();
+    if (index < 0 || index >= bills.size())
+        return 0;
+    const BillData &bill = bills.at(index);
+    qint64 paid = 0;
+    for (const BillPayList &entry : billPayList)
+        if (entry.billId == bill.billId)
+            for (const PayRowsInfo &row : entry.payList.value_or(QList<PayRowsInfo>()))
+                paid += row.amount.value_or(0);
+    return bill.totalAmount.value_or(0) - paid;
+}
+
+bool AfterAccountCashierLogic::isNonFinalState() const
+{
+    for (const PayRowsInfo &row : payList)
+        if (row.payStatus != QLatin1String("2"))
+            return true;
+    return false;
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::canGoNextToPay()
+{
+    AfterAccountShoppingTrolleyLogic *cart = _trolley();
+    bool held = false;
+    for (const GoodsInfo &line : cart->goodsList)
+        if (line.waitStatus == QLatin1String("0")) {
+            held = true;
+            break;
+        }
+    if (!held)
+        co_return true;
+    const std::optional<bool> answer = co_await AfterPaymentDialogUtils::showAfterAccountShoppingTrolleyDinnerReadyAlert();
+    co_return answer == true;
+}
+
+void AfterAccountCashierLogic::payMethodTapped(int index)
+{
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
+    if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
+        return;
+    const PayTypeInfo method = *methods->at(index);
+    if (method.paymentType == QLatin1String("12")) {
+        depositTap(method);
+        return;
+    }
+    toPay(method);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    if (_payFlowRunning) {
+        payLog(QStringLiteral("正餐toPay: 支付流程进行中，忽略本次点击 paymentType=") + method.paymentType.value_or(QString()));
+        co_return;
+    }
+    FlagGuard running(_payFlowRunning, this);
+    const QString type = method.paymentType.value_or(QString());
+
+    // 1. Permission.
+    std::optional<std::pair<const char *, StaffPermissionType>> right;
+    if (type == QLatin1String("1") || type == QLatin1String("2"))
+        right.emplace("account_authorization_finishOrder", StaffPermissionType::finishOrder);
+    else if (type == QLatin1String("8"))
+        right.emplace("account_authorization_finishOrderDebtPending", StaffPermissionType::finishOrderDebtPending);
+    else if (payUtils().isCouponPay(type))
+        right.emplace("account_authorization_finishOrderGroupPurchase", StaffPermissionType::finishOrderGroupPurchase);
+    if (right) {
+        const QString title = payText(right->first);
+        const StaffPermissionType permission = right->second;
+        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, permission);
+        if (!self || !allowed)
+            co_return;
+    }
+    // 2. Held dishes.
+    const bool goOn = co_await canGoNextToPay();
+    if (!self || !goOn)
+        co_return;
+    // 3. Shift.
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
+    if (!self || !shiftOpen)
+        co_return;
+    // 4. Pending payments, 5. nothing due.
+    if (!payList.isEmpty() && isNonFinalState()) {
+        toastCenter("nonFinalPaymentToast");
+        co_return;
+    }
+    if (unpaidAmount() <= 0) {
+        toastCenter("paymentSufficientToast");
+        co_return;
+    }
+    // 6. The member's balance.
+    memberBalance = memberInfo ? memberInfo->balanceSum.value_or(0) : 0;
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const QString tableId = table ? table->tableId.value_or(QString()) : QString();
+
+    // 7. Member balance.
+    if (type == QLatin1String("3")) {
+        if (!memberInfo) {
+            if (AfterAccountPayHooks::instance().loginMember)
+                AfterAccountPayHooks::instance().loginMember();
+            co_return;
+        }
+        const QString memberId = memberInfo->memberId.value_or(QString());
+        NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+        if (!self)
+            co_return;
+        if (reply && reply->has_value() && (*reply)->data) {
+            memberBalance = (*reply)->data->balanceSum.value_or(0);
+            if (memberInfo)
+                memberInfo->balanceSum = (*reply)->data->balanceSum;
+            if (memberLogic())
+                memberLogic()->updateMemberBalanceSum(tableId, memberBalance);
+        }
+        if (!memberInfo || memberInfo->balanceSum.value_or(0) == 0) {
+            const QString rechargeMember = memberInfo ? memberInfo->memberId.value_or(QString()) : QString();
+            DialogAction recharge = [rechargeMember, tableId](const DialogHandle &alert) {
+                alert.close();
+                DialogArgs args;
+                args.values = {{QStringLiteral("memberId"), rechargeMember},
+                               {QStringLiteral("tableId"), tableId},
+                               {QStringLiteral("flag"), false}};
+                DialogUtils::showMemberRechargeDialog(args);
+            };
+            co_await DialogUtils::showCustomAlertDialog(payText("insufficientBalanceWouldYouLikeToRecharge"),
+                                                        QStringLiteral("assets/images/balance_Insufficient_icon.png"),
+                                                        std::move(recharge), payText("vip_recharge"),
+                                                        payText("memberPayment"));
+            co_return;
+        }
+    }
+    // 8. The member price rule.
+    const bool ruleTwo = MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == QLatin1String("2");
+    std::optional<QString> useMemberFlag;
+    if (memberLogic())
+        useMemberFlag = memberLogic()->getDetailMemberEntityByTableId(tableId).useMemberFlag;
+    bool hasMemberPay = false;
+    for (const PayRowsInfo &row : payList)
+        hasMemberPay = hasMemberPay || (row.payType == QLatin1String("6") && row.payStatus == QLatin1String("2"));
+    const QString yes = QStringLiteral("true");
+    const QString no = QStringLiteral("false");
+    LogWork::writeLog(QStringLiteral("toPay会员价校验: rule=") + (ruleTwo ? yes : no)
+                          + QStringLiteral(", paymentType=") + (method.paymentType ? type : QStringLiteral("null"))
+                          + QStringLiteral(", vip=3, useMemberFlag=") + useMemberFlag.value_or(QStringLiteral("null"))
+                          + QStringLiteral(", hasMemberPay=") + (hasMemberPay ? yes : no)
+                          + QStringLiteral(", tableId=") + (table && table->tableId ? tableId : QStringLiteral("null")),
+                      LogErrorType::logic);
+    // 9. Member prices need member payments: they are switched off first.
+    if (ruleTwo && type != QLatin1String("3") && (useMemberFlag == QLatin1String("1") || hasMemberPay)) {
+        DialogAlertOptions options;
+        options.title = payText("memberPayment");
+        options.positiveDes = payText("queRen");
+        options.negativeDes = payText("cancel");
+        const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(
+            payText("memberDiscountNotSatisfiedToast"), [](const DialogHandle &h) { h.close(true); }, options);
+        if (!self || !answer || answer->toBool() != true)
+            co_return;
+        co_await userVipBenefits(false);
+        if (!self)
+            co_return;
+    }
+    // 10.
+    co_await selectPaymentMethod(method);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::selectPaymentMethod(PayTypeInfo method)
+{
+    const QString type = method.paymentType.value_or(QString());
+    if (type == QLatin1String("1"))
+        co_await crashPay(method);
+    else if (type == QLatin1String("2"))
+        co_await scanPay(method);
+    else if (type == QLatin1String("3"))
+        co_await memberPay(method);
+    else if (payUtils().isCouponPay(type))
+        co_await voucherVerificationPay(method);
+    else if (type == QLatin1String("8"))
+        co_await onAccountPay(method);
+    else if (type == QLatin1String("10"))
+        co_await EMSPay(method);
+    else
+        toastCenter("nonCurrentVersionPaymentToast");
+}
+
+// --- the method flows ----------------------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountCashierLogic::crashPay(PayTypeInfo method)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    DialogArgs args;
+    args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
+                   {QStringLiteral("orderAmount"), getTotalMoney()},
+                   {QStringLiteral("remainAmount"), remainMoneyOffered()},
+                   {QStringLiteral("paymentType"), method.paymentType.value_or(QString())},
+                   {QStringLiteral("isAaPay"), aaPayBillFlag()}};
+    if (method.defaultPaymentAmount)
+        args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
+    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+    if (!self || !amount || *amount == 0)
+        co_return;
+    PayOptions options;
+    options.payType = PayType::cash;
+    co_await postOrderPay(CashierType::cash, *amount, method, CommonUtils::requestPayId(), options);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::EMSPay(PayTypeInfo method)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    DialogArgs args;
+    args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
+                   {QStringLiteral("orderAmount"), getTotalMoney()},
+                   {QStringLiteral("remainAmount"), remainMoneyOffered()},
+                   {QStringLiteral("paymentType"), method.paymentType.value_or(QString())},
+                   {QStringLiteral("isAaPay"), aaPayBillFlag()}};
+    if (method.defaultPaymentAmount)
+        args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
+    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+    if (!self || !amount || *amount == 0)
+        co_return;
+    PayOptions options;
+    options.payType = PayType::ems;
+    co_await postOrderPay(CashierType::ems, *amount, method, CommonUtils::requestPayId(), options);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::scanPay(PayTypeInfo method)
+{
+    co_await scannerPay(method, remainMoneyOffered());
+}
+
+QCoro::Task<> AfterAccountCashierLogic::scannerPay(PayTypeInfo method, qint64 amount)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    DialogArgs args;
+    args.values = {{QStringLiteral("amount"), amount},
+                   {QStringLiteral("remainMoney"), remainMoneyOffered()},
+                   {QStringLiteral("orderRealAmt"), getTotalMoney()}};
+    const std::optional<QVariant> answer = co_await DialogUtils::showScanDialog(args);
+    if (!self)
+        co_return;
+    co_await doAfterScannerPay(ScanResult::fromVariant(answer), method);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::doAfterScannerPay(std::optional<ScanResult> result, PayTypeInfo method)
+{
+    if (!result || result->payCode.trimmed().isEmpty()) {
+        AppToast::showToast(payText("vip_scanFailedToast"));
+        co_return;
+    }
+    co_await scanCodePayTask(result->payCode, result->payMoney, method);
+}
+
+void AfterAccountCashierLogic::scanCodePay(const QString &code, qint64 amount, const PayTypeInfo &method)
+{
+    scanCodePayTask(code, amount, method);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::scanCodePayTask(QString code, qint64 amount, PayTypeInfo method)
+{
+    if (_isScanPaying) {
+        payLog(QStringLiteral("正餐扫码支付在途，忽略本次发起"));
+        co_return;
+    }
+    FlagGuard sending(_isScanPaying);
+    PayOptions options;
+    options.payCode = code;
+    // The code is not kept beyond the request.
+    code.clear();
+    co_await postOrderPay(CashierType::scan, amount, method, CommonUtils::requestPayId(), std::move(options));
+}
+
+QCoro::Task<> AfterAccountCashierLogic::memberPay(PayTypeInfo method)
+{
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const QString tableId = table ? table->tableId.value_or(QString()) : QString();
+    std::optional<DetailInquiryEntity> detail;
+    if (memberLogic())
+        detail = memberLogic()->getMemberEntityByTableId(std::optional<QString>(tableId));
+    if (!detail || !detail->info()) {
+        memberInfo.reset();
+        Q_EMIT updated();
+        if (AfterAccountPayHooks::instance().loginMember)
+            AfterAccountPayHooks::instance().loginMember();
+        co_return;
+    }
+    DialogArgs args;
+    args.values = {{QStringLiteral("tableId"), tableId},
+                   {QStringLiteral("autoFinishOrder"), method.autoFinishOrder.value_or(false)}};
+    DialogUtils::showMemberMemberDetailPayDialog(args);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::memberPayRequestTask(std::optional<qint64> amount, PayTypeInfo method,
+                                                              bool isSkip)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    if (!amount)
+        co_return;
+    if (!isSkip) {
+        const bool shiftOpen = co_await CommonUtils::isOpenShift();
+        if (!self || !shiftOpen)
+            co_return;
+        if (memberInfo && memberInfo->isSetPwd == QLatin1String("1")) {
+            DialogArgs args;
+            args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
+            const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
+            if (!self || verified != true)
+                co_return;
+        }
+    }
+    PayOptions options;
+    options.payType = PayType::member;
+    co_await postOrderPay(CashierType::member, *amount, method, CommonUtils::requestPayId(), options);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::memberJifenPayRequestTask(qint64 amount, PayTypeInfo method, qint64 scoreToAmt,
+                                                                   qint64 useScore)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
+    if (!self || !shiftOpen)
+        co_return;
+    if (memberInfo && memberInfo->isSetPwd == QLatin1String("1")) {
+        DialogArgs args;
+        args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
+        const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
+        if (!self || verified != true)
+            co_return;
+    }
+    PayOptions options;
+    options.payType = PayType::jifen;
+    options.useScore = useScore;
+    options.scoreToAmt = scoreToAmt;
+    co_await postOrderPay(CashierType::member, amount, method, CommonUtils::requestPayId(), options);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::onAccountPay(PayTypeInfo method)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    if (hasCreditPay) {
+        toastCenter("credit_creditHasPayTips");
+        co_return;
+    }
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const QString tableId = table ? table->tableId.value_or(QString()) : QString();
+    auto &choose = AfterAccountPayHooks::instance().chooseOnAccount;
+    if (!choose)
+        co_return;
+    const std::optional<AfterAccountPayHooks::OnAccountChoice> choice = co_await choose(method, unpaidAmount(), tableId);
+    if (!self || !choice)
+        co_return;
+    PayOptions options;
+    options.payType = PayType::onAccount;
+    options.creditUserId = choice->creditUserId;
+    options.token = choice->token;
+    co_await postOrderPay(CashierType::onAccount, choice->amount, method, CommonUtils::requestPayId(), options);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::voucherVerificationPay(PayTypeInfo method)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+    if (!self)
+        co_return;
+    if (AfterAccountPayHooks::instance().voucherVerification)
+        AfterAccountPayHooks::instance().voucherVerification(method, code);
+}
+
+// --- sending a payment ---------------------------------------------------------------------------------
+
+void AfterAccountCashierLogic::_closeScanPayDialog()
+{
+    AppNavigator &navigator = AppNavigator::instance();
+    const QList<NavEntry> &stack = navigator.stack();
+    if (!stack.isEmpty() && stack.last().dialog)
+        navigator.closeDialog(stack.last().id);
+}
+
+QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(CashierType channel, qint64 amount,
+                                                                           PayTypeInfo method, QString requestPayId,
+                                                                           PayOptions options)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    AfterAccountShoppingTrolleyLogic *cart = _trolley();
+    const std::shared_ptr<TableInfo> table = cart->table();
+    const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();
+    const QString tableId = table ? table->tableId.value_or(QString()) : QString();
+    const bool scan = channel == CashierType::scan;
+
+    // 1. The split bill paid now.
+    std::optional<QString> billId;
+    if (aaPayBillFlag()) {
+        const QList<BillData> bills = AaPayProviders::instance().billModelList();
+        const int index = AaPayProviders::instance().billSwitchBarIndex();
+        if (!bills.isEmpty() && index >= 0 && index < bills.size())
+            billId = bills.at(index).billId;
+    }
+    // 2. The request.
+    RequestPostOrderPay request = RequestPostOrderPay::forLogin();
+    request.busiOrderId = busiOrderId;
+    request.cashierType = channelCode(channel);
+    if (options.payType)
+        request.payType = payKindCode(*options.payType);
+    request.authCode = options.payCode;
+    request.amount = options.scoreToAmt ? *options.scoreToAmt : amount;
+    request.paymentName = method.paymentName;
+    request.paymentNameId = method.id;
+    request.requestPayId = requestPayId;
+    if (memberInfo) {
+        request.tel = memberInfo->tel && !memberInfo->tel->isEmpty() ? memberInfo->tel : memberInfo->memberId;
+        request.countryDialCode = memberInfo->countryDialCode;
+    }
+    request.totalAmount = totalAmount;
+    if (isRegistered())
+        request.couponEntity = selectCouponEntity;
+    request.billId = billId;
+    request.couponCode = options.couponCode;
+    request.couponCodeList = options.couponCodeList;
+    request.couponInfo = options.couponInfo;
+    request.couponNum = options.couponNum;
+    request.couponType = options.couponType;
+    request.originPrice = options.originPrice;
+    request.itemIdList = options.itemIdList;
+    request.creditUserId = options.creditUserId;
+    request.token = options.token;
+    request.score = options.useScore;
+    QString body = requestPostOrderPayToJson(request);
+    // The payment code and the token leave with the request and are not kept.
+    request.authCode.reset();
+    request.token.reset();
+    options.payCode.reset();
+    options.token.reset();
+
+    // 3. The scan-pay wait dialog, opened before sending.
+    bool waitDialog2 = false;
+    if (scan && AfterAccountPayHooks::instance().showWaitPayDialog2) {
+        AfterAccountPayHooks::PendingCall query = [self, requestPayId](const PayRowsInfo &row) {
+            auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending,
+                          QString requestId) -> QCoro::Task<> {
+                NetResult<entity::Json> reply = co_await NetworkRepository::instance().queryPayResult(
+                    pending.busiOrderId.value_or(QString()), pending.orderPayId.value_or(QString()), requestId);
+                if (!logic)
+                    co_return;
+                if (!reply) {
+                    logic->_closeScanPayDialog();
+                    showPayFailed(QString());
+                    co_return;
+                }
+                const std::optional<PayRowsInfo> answered =
+                    reply->has_value() ? payResponseOf(**reply) : std::nullopt;
+                logic->_dealPayResult(pending, answered ? answered->payStatus.value_or(QString()) : QString());
+            };
+            run(self, row, requestPayId);
+        };
+        AfterAccountPayHooks::PendingCall cancel = [self](const PayRowsInfo &row) {
+            auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending) -> QCoro::Task<> {
+                const std::optional<bool> yes =
+                    co_await DialogUtils::showCancelScanPayAlertDialog(payText("scan_pay_tips1"));
+                if (!logic || yes != true)
+                    co_return;
+                logic->_closeScanPayDialog();
+                co_await logic->revokePostOrderPay(pending, false);
+            };
+            run(self, row);
+        };
+        waitDialog2 = AfterAccountPayHooks::instance().showWaitPayDialog2(std::move(query), std::move(cancel));
+    }
+
+    // 4. Send.
+    NetResult<entity::Json> reply = co_await NetworkRepository::instance().postOrderPay(std::move(body), !scan);
+    body.clear();
+    if (!self)
+        co_return std::nullopt;
+
+    if (reply) {
+        const std::optional<PayRowsInfo> row = reply->has_value() ? payResponseOf(**reply) : std::nullopt;
+        const std::optional<QString> status = row ? row->payStatus : std::nullopt;
+        // 5. The answer, by pay status.
+        if (!status) {
+            payLog(QStringLiteral("正餐postOrderPay: payStatus 为空，按失败处理（防弹窗孤儿化）"));
+            if (options.isCloseDialog)
+                _closeScanPayDialog();
+            showPayFailed(QString());
+            co_return std::nullopt;
+        }
+        if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+            if (!scan) {
+                if (method.paymentType != QLatin1String("10"))
+                    openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId,
+                                        row->orderPayId, row->amount);
+                co_return row->orderPayId;
+            }
+            PayRowsInfo pending;
+            pending.paymentName = row->paymentName ? row->paymentName : method.paymentName;
+            pending.payId = row->payId;
+            pending.paymentNameId = row->paymentNameId;
+            pending.payType = row->payType;
+            pending.orderPayId = row->orderPayId;
+            pending.busiOrderId = row->busiOrderId;
+            pending.requestPayId = requestPayId;
+            pending.amount = row->amount ? *row->amount : amount;
+            if (waitDialog2) {
+                WaitScanPayDialogEvent event;
+                event.status = WaitScanPayDialogEvent::Status::waiting;
+                event.row = pending;
+                EventBusUtil::fire(std::move(event));
+            } else {
+                // Without the scan-pay wait dialog the dine-in wait dialog follows the payment.
+                openAfterWaitDialog(pending.busiOrderId.value_or(busiOrderId), pending.paymentName.value_or(QString()),
+                                    requestPayId, pending.orderPayId, pending.amount);
+            }
+            co_return row->orderPayId;
+        }
+        if (*status == QLatin1String("2")) {
+            if (options.isCloseDialog)
+                _closeScanPayDialog();
+            if (channel == CashierType::member && options.payType == PayType::member) {
+                std::optional<qint64> balance;
+                if (memberInfo && memberInfo->balanceSum) {
+                    memberInfo->balanceSum = *memberInfo->balanceSum - amount;
+                    balance = memberInfo->balanceSum;
+                    memberBalance = *balance;
+                }
+                if (memberLogic() && balance)
+                    memberLogic()->updateMemberBalanceSum(tableId, *balance);
+            }
+            if (request.payType == QLatin1String("1") && method.cashBoxOpen == QLatin1String("1")) {
+                co_await PrinterManager::instance().openDrawer();
+                if (!self)
+                    co_return std::nullopt;
+            }
+            const bool pointsThenBalance = options.scoreToAmt && amount >= 1;
+            _lastPaidRequestPayId = requestPayId;
+            const PayRowsInfo paid = *row;
+            co_await addPayListTask(paid, !pointsThenBalance);
+            if (!self)
+                co_return std::nullopt;
+            voicePayPlay(paid.amount, paid.payType, paid.paymentNameId);
+            if (pointsThenBalance)
+                co_await memberPayRequestTask(amount, method, true);
+            co_return std::nullopt;
+        }
+        if (isFailedStatus(*status)) {
+            if (options.isCloseDialog)
+                _closeScanPayDialog();
+            showPayFailed(QString());
+        }
+        co_return std::nullopt;
+    }
+
+    // 6. An error.
+    if (options.isCloseDialog)
+        _closeScanPayDialog();
+    const ErrorEntity error = reply.error();
+    const QString retMsg = error.retMsg;
+    if (error.retCode == QLatin1String("EBP001")) {
+        showPayFailed(retMsg, true);
+        co_return std::nullopt;
+    }
+    if (error.errorType == ErrorType::netConnectError) {
+        if (!scan) {
+            openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId);
+        } else {
+            PayRowsInfo lost;
+            lost.paymentName = method.paymentName;
+            lost.requestPayId = requestPayId;
+            lost.amount = amount;
+            lost.busiOrderId = busiOrderId;
+            if (waitDialog2) {
+                WaitScanPayDialogEvent event;
+                event.status = WaitScanPayDialogEvent::Status::timeout;
+                event.row = lost;
+                EventBusUtil::fire(std::move(event));
+            } else {
+                openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId);
+            }
+        }
+    }
+    showPayFailed(retMsg);
+    co_return std::nullopt;
+}
+
+void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QString &payStatus)
+{
+    if (payStatus == QLatin1String("2")) {
+        const QString requestId = row.requestPayId.value_or(QString());
+        if (!requestId.isEmpty() && requestId == _lastPaidRequestPayId) {
+            payLog(QStringLiteral("正餐_dealPayResult: requestPayId=") + requestId + QStringLiteral(" 已处理，抛弃重复结果"));
+            return;
+        }
+        _lastPaidRequestPayId = requestId;
+        addPayListTask(row.copyWith(QStringLiteral("2")), true);
+        voicePayPlay(row.amount, row.payType, row.paymentNameId);
+        _closeScanPayDialog();
+        return;
+    }
+    if (isFailedStatus(payStatus)) {
+        _closeScanPayDialog();
+        showPayFailed(QString());
+    }
+}
+
+// --- the pay list --------------------------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountCashierLogic::addPayListTask(PayRowsInfo row, bool needPreOrderInfo)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const QString payId = row.payId.value_or(QString());
+    if (!payId.isEmpty()) {
+        for (const PayRowsInfo &existing : payList)
+            if (existing.payId == payId) {
+                payLog(QStringLiteral("正餐addPayList: 支付已存在，忽略重复添加 payId=") + payId);
+                co_return;
+            }
+    }
+    const QString autoPay = LocalRepository::instance().readAutoPay();
+    payList.append(row);
+    paidAmount += row.amount.value_or(0);
+    Q_EMIT updated();
+    if (unpaidAmount() == 0 && autoPay == QLatin1String("1")) {
+        co_await _autoFinish();
+        co_return;
+    }
+    if (needPreOrderInfo) {
+        co_await preOrderInfo();
+        if (!self)
+            co_return;
+    }
+    co_await loadPayList();
+    if (!self)
+        co_return;
+    remainMoneyShowToDigitalDisplay();
+}
+
+void AfterAccountCashierLogic::setPayListByIndex(int index, const PayRowsInfo &row)
+{
+    Q_UNUSED(index)
+    queryPayList();
+    paidAmount += row.amount.value_or(0);
+    Q_EMIT updated();
+}
+
+void AfterAccountCashierLogic::removePayListByIndex(int index)
+{
+    Q_UNUSED(index)
+    queryPayList();
+    Q_EMIT updated();
+}
+
+QCoro::Task<> AfterAccountCashierLogic::revokePostOrderPay(PayRowsInfo row, bool isReduce)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
+    if (!self || !shiftOpen)
+        co_return;
+    NetResult<entity::Json> revoked = co_await NetworkRepository::instance().revokePostOrderPay(row.orderPayId);
+    if (!self)
+        co_return;
+    co_await preOrderInfo();
+    if (!self)
+        co_return;
+    if (revoked && revoked->has_value())
+        removePayList(row, isReduce);
+}
+
+void AfterAccountCashierLogic::removePayList(const PayRowsInfo &row, bool isReduce)
+{
+    queryPayList();
+    if (isReduce)
+        paidAmount -= row.amount.value_or(0);
+    if (row.payType == QLatin1String("6") && memberLogic()) {
+        const std::shared_ptr<TableInfo> table = _trolley()->table();
+        const qint64 balance = (memberInfo ? memberInfo->balanceSum.value_or(0) : 0) + row.amount.value_or(0);
+        memberLogic()->updateMemberBalanceSum(table ? table->tableId : std::nullopt, balance);
+    }
+    remainMoneyShowToDigitalDisplay();
+    Q_EMIT updated();
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::cancelJifenPay()
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const QList<PayRowsInfo> rows = payList;
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        const PayRowsInfo row = *it;
+        if (row.payType != QLatin1String("s") && row.payType != QLatin1String("6"))
+            continue;
+        const bool shiftOpen = co_await CommonUtils::isOpenShift();
+        if (!self)
+            co_return false;
+        // Without an open shift nothing can be revoked: the member stays.
+        if (!shiftOpen)
+            co_return false;
+        NetResult<entity::Json> revoked = co_await NetworkRepository::instance().revokePostOrderPay(row.orderPayId);
+        if (!self)
+            co_return false;
+        if (!revoked || !revoked->has_value()) {
+            co_await preOrderInfo();
+            co_return false;
+        }
+        removePayList(row);
+    }
+    if (!rows.isEmpty() && self)
+        co_await preOrderInfo();
+    co_return true;
+}
+
+// --- voice and price display ---------------------------------------------------------------------------
+
+bool AfterAccountCashierLogic::isVoiceCanPlay(const std::optional<QString> &paymentNameId) const
+{
+    if (!paymentNameId || paymentNameId->isEmpty())
+        return true;
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
+    if (!methods)
+        return false;
+    for (const std::shared_ptr<PayTypeInfo> &method : *methods)
+        if (method && method->id == *paymentNameId && method->source == QLatin1String("3"))
+            return true;
+    return false;
+}
+
+void AfterAccountCashierLogic::voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
+                                            const std::optional<QString> &paymentNameId)
+{
+    if (!amount || !payType || payType->isEmpty())
+        return;
+    if (!isVoiceCanPlay(paymentNameId))
+        return;
+    static const QHash<QString, QString> kinds{{QStringLiteral("1"), QStringLiteral("cash")},
+                                               {QStringLiteral("3"), QStringLiteral("weChat")},
+                                               {QStringLiteral("4"), QStringLiteral("alipay")},
+                                               {QStringLiteral("5"), QStringLiteral("unionPay")},
+                                               {QStringLiteral("6"), QStringLiteral("membershipCard")}};
+    const auto kind = kinds.constFind(*payType);
+    if (kind == kinds.constEnd())
+        return;
+    if (!AppChannelManager::isOMBRIX)
+        return;
+    if (SpManager::getBool(QString::fromLatin1(SpKeys::cashierPaymentVoicePlaySwitch), true) == false)
+        return;
+    if (AfterAccountPayHooks::instance().startPayVoicePlay)
+        AfterAccountPayHooks::instance().startPayVoicePlay(*amount, *kind);
+}
+
+void AfterAccountCashierLogic::remainMoneyShowToDigitalDisplay()
+{
+    const qint64 due = totalAmount - paidAmount;
+    if (due >= 0)
+        order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(due));
+}

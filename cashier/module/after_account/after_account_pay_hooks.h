@@ -1,0 +1,73 @@
+#pragma once
+
+// What the dine-in checkout's payments need of screens that are built elsewhere: the deposit
+// dialogs, the payment voice, the credit-customer search, the voucher check, the member look-up
+// and the scan-pay wait dialog of the fast-food screen. The start installs each one; where its
+// owner is not built yet the installed answer logs once and says "no" (nothing chosen, nothing
+// shown), so the payment stops without a request.
+
+#include "pub/entity/order/pay_rows_info.h"
+#include "pub/entity/order/tessary_deposit_list.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
+#include "pub/event/event_bus_util.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The state handed to the scan-pay wait dialog: waiting for the payment of `row`, or the request
+// was lost on the way (timeout).
+class WaitScanPayDialogEvent : public Event {
+public:
+    enum class Status { loading, waiting, timeout };
+    Status status = Status::waiting;
+    PayRowsInfo row;
+};
+
+struct AfterAccountPayHooks {
+    // The deposit refund chosen when an order covered by deposits is finished.
+    struct DepositRefund {
+        std::optional<QString> refundMethod; // the refund method's value
+        bool printTicket = false;
+    };
+    // The credit customer and amount chosen for an on-account payment.
+    struct OnAccountChoice {
+        qint64 amount = 0;
+        QString creditUserId;
+        std::optional<QString> token;
+    };
+    using PendingCall = std::function<void(const PayRowsInfo &row)>;
+
+    // Finds, confirms and binds a deposit to the order (remaining amount, order id); true when one
+    // was bound.
+    std::function<QCoro::Task<bool>(qint64 remain, QString busiOrderId)> earnestMoneyConsumption;
+    // Asks how the deposits of a covered order are refunded; none: the cashier declined.
+    std::function<QCoro::Task<std::optional<DepositRefund>>(QList<TessaryDepositList> deposits)>
+        earnestMoneyConsumptionRefund;
+    // Announces a payment (amount in fen, kind "cash", "weChat", "alipay", "unionPay",
+    // "membershipCard").
+    std::function<void(qint64 amount, QString kind)> startPayVoicePlay;
+    // The credit customer of the table (already chosen or searched now) and the amount; none stops.
+    std::function<QCoro::Task<std::optional<OnAccountChoice>>(PayTypeInfo method, qint64 remain, QString tableId)>
+        chooseOnAccount;
+    // A finished table forgets its credit customer.
+    std::function<void(QString tableId)> deleteCreditDetailEntity;
+    // Checks a voucher code typed or scanned for the method and pays with it.
+    std::function<void(PayTypeInfo method, std::optional<QString> code)> voucherVerification;
+    // Opens the member look-up of the checkout (attach) or detaches the member.
+    std::function<void()> loginMember;
+    // A whole-order discount entry ("8" rate, "9" reduction, "10" free order) and an activity tile
+    // were tapped.
+    std::function<void(QString type)> discountEntry;
+    std::function<void(QString activityId)> activityTap;
+    // Opens the scan-pay wait dialog that polls through `query` and cancels through `cancel`;
+    // false when no such dialog is shown (the checkout then waits in its own wait dialog).
+    std::function<bool(PendingCall query, PendingCall cancel)> showWaitPayDialog2;
+
+    static AfterAccountPayHooks &instance();
+    // The answers used where no owner is built yet: each logs once and says "no".
+    static void installDefaults();
+};

@@ -1,0 +1,142 @@
+import QtQuick
+import Cashier
+
+// The scrolling list of the pay-type area: the three whole-order discount entries, the activity
+// tiles (three per row, folded to one row past three), the fold line, and the shop's payment
+// methods, three square tiles per row. The split-bill variant (`split`) has a title, the rate and
+// reduction entries only, no activities, and the split bill's payment methods.
+Flickable {
+    id: view
+    objectName: "payTypeScrollView"
+
+    property AfterAccountCashierLogic checkout: null
+    property bool split: false
+    readonly property real _gap: ScreenScale.w(8)
+    readonly property real _cell: (width - 2 * ScreenScale.w(12) - 2 * _gap) / 3
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    contentWidth: width
+    contentHeight: column.height + ScreenScale.w(12)
+
+    component MarkTile: Rectangle {
+        id: tile
+        property string label: ""
+        property bool marked: false
+        signal tapped()
+        radius: ScreenScale.w(6)
+        color: marked ? "#EAF3FF" : "#F7F8FA"
+        border.width: 1
+        border.color: marked ? "#1678F2" : "#E5E6EB"
+        AppIcon {
+            anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(2) }
+            name: tile.marked ? "assets/images/preferential_check_pic.png" : "assets/images/preferential_uncheck_icon.png"
+            size: 12
+        }
+        Text {
+            objectName: "markTileText"
+            anchors { fill: parent; leftMargin: ScreenScale.w(6); rightMargin: ScreenScale.w(6) }
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: tile.label
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(11)
+            color: tile.marked ? "#1678F2" : "#666666"
+        }
+        MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
+    }
+
+    Column {
+        id: column
+        x: ScreenScale.w(12)
+        width: view.width - 2 * ScreenScale.w(12)
+        spacing: ScreenScale.w(10)
+
+        Text {
+            objectName: "splitDiscountTitle"
+            visible: view.split
+            text: qsTrId("selectDiscount")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            font.bold: true
+            color: "#292C38"
+        }
+
+        Row {
+            spacing: view._gap
+            Repeater {
+                model: !view.checkout ? [] : view.split ? view.checkout.discountEntries.slice(0, 2) : view.checkout.discountEntries
+                MarkTile {
+                    required property var modelData
+                    objectName: "discountEntry" + modelData.type
+                    width: view._cell
+                    height: ScreenScale.w(36)
+                    label: modelData.label
+                    marked: modelData.marked
+                    onTapped: view.checkout.discountEntryTapped(modelData.type)
+                }
+            }
+        }
+
+        Grid {
+            objectName: "activityGrid"
+            visible: !view.split && view.checkout !== null && view.checkout.activityTiles.length > 0
+            columns: 3
+            spacing: view._gap
+            Repeater {
+                model: view.checkout && !view.split ? view.checkout.activityTiles : []
+                MarkTile {
+                    required property var modelData
+                    objectName: "activityTile"
+                    width: view._cell
+                    height: view._cell / 2
+                    label: modelData.name
+                    marked: modelData.marked
+                    onTapped: view.checkout.activityTapped(modelData.activityId)
+                }
+            }
+        }
+
+        Text {
+            objectName: "activityToggle"
+            visible: !view.split && view.checkout !== null && view.checkout.activityToggleKey !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: !view.checkout || view.checkout.activityToggleKey === "" ? ""
+                : view.checkout.activityToggleKey === "shouQi" ? qsTrId("shouQi") : qsTrId("more") + "﹀"
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(11)
+            color: "#1678F2"
+            MouseArea { anchors.fill: parent; onClicked: view.checkout.toggleExpand() }
+        }
+
+        Text {
+            objectName: "selectPaymentMethodTitle"
+            text: qsTrId("selectPaymentMethod")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            font.bold: true
+            color: "#292C38"
+        }
+
+        Grid {
+            objectName: "payMethodGrid"
+            columns: 3
+            spacing: view._gap
+            Repeater {
+                model: !view.checkout ? [] : view.split ? view.checkout.aaPayMethods : view.checkout.payMethods
+                PayTypeItem {
+                    required property var modelData
+                    required property int index
+                    width: view._cell
+                    height: view._cell
+                    payTypeInfo: modelData
+                    onTap: view.split ? view.checkout.aaPayMethodTapped(index) : view.checkout.payMethodTapped(index)
+                }
+            }
+        }
+    }
+}

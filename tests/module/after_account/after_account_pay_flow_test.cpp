@@ -1,0 +1,319 @@
+// A table's bill paid and finished through the program's start wiring and root view at 1920 x
+// 1080, against the fake merchant server, the fake clock and a printer sink: cash typed on the
+// keypad opens the drawer and leaves the rest on the price display; a scanned code waits in the
+// dine-in wait dialog, which polls on the fake clock until paid; the order is finished once, the
+// table screen shows the table's next state, and the receipt the server then pushes is printed.
+// Also the reference pictures of the pay-type column and the dinner-ready alert.
+#include "../after_payment_home/table/table_root_view_fixture.h"
+
+#include "print_job_builder.h"
+#include "printer_clock_pump.h"
+#include "printer_dump.h"
+#include "printer_sink.h"
+#include "screenshot.h"
+
+#include "global/app_start.h"
+#include "intl/messages.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "net/mqtt/mqtt_engine.h"
+#include "net/mqtt/topic_apis.h"
+#include "pub/entity/print/print_info.h"
+#include "pub/ext/money_unit.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/printer/printer_manager.h"
+#include "pub/entity/login/login_response_entity.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "utils/app_clock.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+using FlowJson = nlohmann::ordered_json;
+
+const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
+const QString resultPath = QStringLiteral("shop/tessaryBusi/v1/queryPayResult");
+const QString listPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
+const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishPostOrder");
+
+FlowJson payBill(FlowJson extraLines = FlowJson::array())
+{
+    FlowJson lines = FlowJson::array({{{"itemId", "i-1"}, {"skuName", "宫保鸡丁 Kung Pao"}, {"price", 3800}, {"num", 1}, {"spuType", "0"}},
+                                      {{"itemId", "i-2"}, {"skuName", "清蒸鲈鱼 Sea bass"}, {"price", 4850}, {"num", 1}, {"spuType", "0"}}});
+    for (const auto &line : extraLines)
+        lines.push_back(line);
+    return {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 8650}, {"goodsAmount", 8650},
+            {"totalAmount", 8650}};
+}
+
+FlowJson payRow(const char *status, qint64 amount, const char *payId, const char *payType)
+{
+    return {{"amount", amount}, {"payId", payId}, {"orderPayId", std::string("O-") + payId}, {"payType", payType},
+            {"payStatus", status}, {"busiOrderId", "B12"}, {"paymentName", "pay"}};
+}
+
+FakeReply payReply(FlowJson row) { return FakeReply::envelope("00", "ok", {{"payResponse", row}}); }
+
+struct PayFlowTest : TableRootViewTest {
+    std::unique_ptr<PrinterSink> printer;
+
+    void SetUp() override
+    {
+        TableRootViewTest::SetUp();
+        AppStart::installServices();
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+        QList<ResourceList> rights;
+        for (const char *code : {"finishOrder", "orderAddNewGoods"}) {
+            ResourceList right;
+            right.resourceCode = QString::fromLatin1(code);
+            rights << right;
+        }
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        LoginResponseEntity login;
+        login.shopId = QStringLiteral("S1");
+        login.merchId = QStringLiteral("M1");
+        UserInfoManager::instance().saveLoginInfo(login);
+        AfterAccountCashierLogic::_isScanPaying = false;
+        AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
+        server.setDefaultReply(FakeReply::envelope("00", "ok"));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"), FakeReply::envelope("00", "ok", payBill()));
+        server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/cashierActList"), FakeReply::envelope("00", "ok", {{"data", FlowJson::array()}}));
+        answerTables(TableJson::array({areaRow("A1", "大厅", TableJson::array({tableRow("T12", "C12", "2", "A1",
+                                                                                      {{"busiOrderId", "B12"}})}))}));
+        auto cash = std::make_shared<PayTypeInfo>();
+        cash->id = QStringLiteral("c1");
+        cash->paymentType = QStringLiteral("1");
+        cash->paymentName = QStringLiteral("现金");
+        cash->cashBoxOpen = QStringLiteral("1");
+        auto scan = std::make_shared<PayTypeInfo>();
+        scan->id = QStringLiteral("s1");
+        scan->paymentType = QStringLiteral("2");
+        scan->paymentName = QStringLiteral("扫码支付");
+        auto member = std::make_shared<PayTypeInfo>();
+        member->id = QStringLiteral("m1");
+        member->paymentType = QStringLiteral("3");
+        member->paymentName = QStringLiteral("会员支付");
+        auto credit = std::make_shared<PayTypeInfo>();
+        credit->id = QStringLiteral("k1");
+        credit->paymentType = QStringLiteral("8");
+        credit->paymentName = QStringLiteral("挂账");
+        CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{cash, scan, member, credit});
+    }
+    void TearDown() override
+    {
+        closeRoot();
+        PrinterManager::instance().resetPrinterList({});
+        MoneyUnit::setAutoMoneyUnitProvider({});
+        TableRootViewTest::TearDown();
+    }
+    void plugPrinter()
+    {
+        printer = std::make_unique<PrinterSink>();
+        ASSERT_TRUE(printer->listenOnFreeLoopback());
+        printer->capture();
+        PrintInfo p;
+        p.deviceId = QStringLiteral("d1");
+        p.deviceIp = printer->address().toString();
+        p.connectType = QStringLiteral("1");
+        p.printType = QStringLiteral("0");
+        p.status = QStringLiteral("1");
+        p.paperWidth = QStringLiteral("2");
+        PrinterManager::instance().resetPrinterList({p});
+    }
+    QList<NavEntry> dialogs(const QString &view) const
+    {
+        QList<NavEntry> out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog && QFileInfo(e.source.path()).baseName() == view)
+                out << e;
+        return out;
+    }
+    QQuickItem *tile(const QString &name) const
+    {
+        for (QQuickItem *item : harness->findAll(QStringLiteral("payTypeName")))
+            if (item->isVisible() && item->property("text").toString() == name)
+                return item;
+        return nullptr;
+    }
+    void openCheckout()
+    {
+        enterTableScreen();
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
+                                      {{QStringLiteral("tableKey"), QVariant::fromValue(table("T12"))}});
+        ASSERT_TRUE(until([&] { return !server.requestsTo(listPath).isEmpty(); }));
+        settle();
+    }
+    void shot(const QString &name)
+    {
+        EXPECT_TRUE(harness->waitFor([&] {
+            for (QQuickItem *toast : harness->findAll(QStringLiteral("toast")))
+                if (toast->isVisible()) {
+                    clock.advance(100);
+                    return false;
+                }
+            return true;
+        }, 10000)) << name.toStdString();
+        settle();
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/") + name + QStringLiteral(".png"), 0.02))
+            << name.toStdString();
+    }
+    void noWarnings()
+    {
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
+{
+    plugPrinter();
+    language("zh", "CN");
+    loadRoot();
+    openCheckout();
+    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    ASSERT_TRUE(checkout);
+    ASSERT_EQ(checkout->totalAmount, 8650);
+
+    // Cash: "50" on the keypad.
+    server.setReply(payPath, payReply(payRow("2", 5000, "P1", "1")));
+    QQuickItem *cash = tile(QStringLiteral("现金"));
+    ASSERT_TRUE(cash);
+    ASSERT_TRUE(harness->click(cash));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr; }));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashClear")));
+    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_5")));
+    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_0")));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 5000, "P1", "1")})}}));
+    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 1; }));
+    const FlowJson cashBody = FlowJson::parse(server.requestsTo(payPath).at(0).body.toStdString());
+    EXPECT_EQ(cashBody["amount"], 5000);
+    EXPECT_EQ(cashBody["cashierType"], "1");
+    EXPECT_EQ(cashBody["payType"], "1");
+    EXPECT_TRUE(cashBody["billId"].is_null());
+    // The drawer pulse reaches the printer.
+    ASSERT_TRUE(PrinterClockPump::run(clock, 5000, [&] { return printer->connectionCount() >= 1 && !printer->connectionBytes(0).isEmpty(); }, 50));
+    EXPECT_TRUE(printer->connectionBytes(0).contains(QByteArray("\x1b\x70", 2))) << printer->connectionBytes(0).toHex(' ').toStdString();
+    ASSERT_TRUE(until([&] {
+        settle();
+        return checkout->paidAmount == 5000 && checkout->unpaidAmountText() == QStringLiteral("36.50");
+    }));
+
+    // Scan: the code goes as "authCode"; waiting "1", then the poll answers "1" and "2".
+    server.setReply(payPath, payReply(payRow("1", 3650, "P2", "3")));
+    server.enqueueReply(resultPath, payReply(payRow("1", 3650, "P2", "3")));
+    server.setReply(resultPath, payReply(payRow("2", 3650, "P2", "3")));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 5000, "P1", "1"),
+                                                                                           payRow("2", 3650, "P2", "3")})}}));
+    checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
+    ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 2; }));
+    const FlowJson scanBody = FlowJson::parse(server.requestsTo(payPath).at(1).body.toStdString());
+    EXPECT_EQ(scanBody["authCode"], "134567890123456789");
+    EXPECT_TRUE(scanBody["payType"].is_null());
+    EXPECT_EQ(scanBody["amount"], 3650);
+    ASSERT_TRUE(until([&] {
+        clock.advance(1000);
+        harness->processEvents();
+        return !server.requestsTo(finishPath).isEmpty();
+    }));
+    EXPECT_GE(server.requestsTo(resultPath).size(), 2);
+    EXPECT_EQ(FlowJson::parse(server.requestsTo(resultPath).at(0).body.toStdString())["orderPayId"], "O-P2");
+    settle();
+    settle();
+    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+    const FlowJson finish = FlowJson::parse(server.requestsTo(finishPath).at(0).body.toStdString());
+    EXPECT_EQ(finish["busiOrderId"], "B12");
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
+    settle();
+    ASSERT_TRUE(table("T12"));
+    EXPECT_EQ(table("T12")->tableStatus, "3") << "a finished table waiting to be settled is to be cleared";
+
+    // The server pushes the receipt as the broker delivers it.
+    PrintContent receipt = PrintJobBuilder::job({{PrintJobBuilder::text(QStringLiteral("合计 Total"), QStringLiteral("86.50"))}});
+    receipt.printId = QStringLiteral("p-receipt");
+    receipt.flowId = QStringLiteral("f-receipt");
+    receipt.deviceId = QStringLiteral("d1");
+    receipt.printTime = AppClock::currentMSecsSinceEpoch();
+    receipt.printNum = 1;
+    nlohmann::ordered_json wire = receipt.toJson();
+    wire["msgType"] = "1";
+    MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
+    const QString flowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
+    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return !server.requestsTo(flowPath).isEmpty(); }, 50));
+    const FlowJson report = FlowJson::parse(server.requestsTo(flowPath).last().body.toStdString());
+    EXPECT_EQ(report["status"], "2");
+    QString printed;
+    for (int i = 0; i < printer->connectionCount(); ++i)
+        printed += PrinterDump::escPos(printer->connectionBytes(i));
+    EXPECT_TRUE(printed.contains(QStringLiteral("86.50"))) << printed.toStdString();
+    noWarnings();
+}
+
+// The pay-type column without and with a member, four activities folded and open, and the
+// dinner-ready alert, in both languages.
+TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)
+{
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/cashierActList"),
+                    FakeReply::envelope("00", "ok", {{"data", FlowJson::array({{{"activityId", "a1"}, {"activityName", "满100减10"}},
+                                                                               {{"activityId", "a2"}, {"activityName", "周三会员日 八八折"}},
+                                                                               {{"activityId", "a3"}, {"activityName", "第二份半价"}},
+                                                                               {{"activityId", "a4"}, {"activityName", "午市套餐特惠"}}})}}));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"),
+                    FakeReply::envelope("00", "ok",
+                                        payBill(FlowJson::array({{{"itemId", "i-3"}, {"skuName", "红烧肉 Braised pork"}, {"price", 0},
+                                                                  {"num", 2}, {"spuType", "0"}, {"waitStatus", "0"},
+                                                                  {"remark", "少油"}}}))));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const QString suffix = QStringLiteral("%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        language(lang, country);
+        loadRoot();
+        openCheckout();
+        QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+        ASSERT_TRUE(checkout);
+        ASSERT_TRUE(until([&] { return checkout->actList && checkout->actList->size() == 4; }));
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("activityToggle")));
+        EXPECT_EQ(harness->findAll(QStringLiteral("activityTile")).size(), 3);
+        shot(QStringLiteral("pay_type_no_member_folded_") + suffix);
+
+        checkout->toggleExpand();
+        MemberInfo member;
+        member.name = QStringLiteral("张三");
+        member.tel = QStringLiteral("13800001234");
+        member.cardType = QStringLiteral("0");
+        member.levelName = QStringLiteral("金卡会员");
+        member.balanceSum = 128800;
+        checkout->memberInfo = member;
+        checkout->memberCouponCount = 3;
+        Q_EMIT checkout->updated();
+        settle();
+        EXPECT_EQ(harness->findAll(QStringLiteral("activityTile")).size(), 4);
+        EXPECT_EQ(onScreen(QStringLiteral("memberCardLine1"))->property("text").toString(),
+                  Messages::text(QStringLiteral("balance")) + QStringLiteral(":￥1288.00"));
+        shot(QStringLiteral("pay_type_member_open_") + suffix);
+
+        // The alert before a cash payment: the held line only.
+        QQuickItem *cash = tile(QStringLiteral("现金"));
+        ASSERT_TRUE(cash);
+        ASSERT_TRUE(harness->click(cash));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("dinnerReadyConfirm")) != nullptr; }));
+        settle();
+        EXPECT_EQ(harness->findAll(QStringLiteral("dinnerReadyLine0")).size(), 1);
+        EXPECT_TRUE(harness->findAll(QStringLiteral("dinnerReadyLine1")).isEmpty());
+        shot(QStringLiteral("dinner_ready_alert_") + suffix);
+        // The close icon stops the payment.
+        ASSERT_TRUE(tap(QStringLiteral("dinnerReadyClose")));
+        settle();
+        EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
+        noWarnings();
+        closeRoot();
+    }
+}

@@ -1,0 +1,566 @@
+// The dine-in checkout's payments against the fake merchant server, with the dialogs answered as a
+// cashier would on the navigator: the request of each method, the answers of the server by pay
+// status and error, second taps that must not pay twice, the pay list, finishing and its voucher
+// errors, the zero payment, the free order, deposits and the dinner-ready alert.
+#include "checkout_fixture.h"
+
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "intl/messages.h"
+#include "module/after_account/after_account_dinner_ready_alert_logic.h"
+#include "module/after_account/after_account_pay_hooks.h"
+#include "net/local/local_repository.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/user_info_manager.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
+const QString resultPath = QStringLiteral("shop/tessaryBusi/v1/queryPayResult");
+const QString listPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
+const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishPostOrder");
+const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/revokePostOrderPay");
+
+CheckoutJson bill(qint64 total, CheckoutJson lines = CheckoutJson::array({checkoutLineJson("宫保鸡丁", 8650, 1)}))
+{
+    return {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", total}, {"goodsAmount", total},
+            {"totalAmount", total}};
+}
+
+CheckoutJson row(const char *status, qint64 amount, const char *payId, const char *payType = "1")
+{
+    CheckoutJson r = {{"amount", amount}, {"payId", payId}, {"orderPayId", std::string("O-") + payId},
+                      {"payType", payType}, {"busiOrderId", "B12"}};
+    if (status)
+        r["payStatus"] = status;
+    return r;
+}
+
+FakeReply paid(CheckoutJson r) { return FakeReply::envelope("00", "ok", {{"payResponse", r}}); }
+
+std::shared_ptr<PayTypeInfo> method(const char *id, const char *type, const char *name, const char *cashBox = "0")
+{
+    auto m = std::make_shared<PayTypeInfo>();
+    m->id = QString::fromLatin1(id);
+    m->paymentType = QString::fromLatin1(type);
+    m->paymentName = QString::fromUtf8(name);
+    m->cashBoxOpen = QString::fromLatin1(cashBox);
+    return m;
+}
+
+struct PayTest : CheckoutTest {
+    QList<std::pair<qint64, QString>> voices;
+    QList<AfterAccountPayHooks::PendingCall> queries;
+    QList<WaitScanPayDialogEvent> scanEvents;
+    EventSubscription scanSubscription;
+
+    void SetUp() override
+    {
+        CheckoutTest::SetUp();
+        AfterAccountCashierLogic::_isScanPaying = false;
+        AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
+        AfterAccountPayHooks::instance() = AfterAccountPayHooks();
+        AfterAccountPayHooks::installDefaults();
+        AfterAccountPayHooks::instance().startPayVoicePlay = [this](qint64 amount, QString kind) { voices << std::pair{amount, kind}; };
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
+            method("c1", "1", "现金", "1"), method("s1", "2", "扫码"), method("m1", "3", "会员"),
+            method("k1", "8", "挂账"), method("e1", "10", "EMS"), method("x1", "99", "其他")});
+        server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array()}}));
+        scanSubscription = EventBusUtil::listen<WaitScanPayDialogEvent>(
+            [this](const WaitScanPayDialogEvent &e) { scanEvents << e; }, nullptr);
+    }
+    void TearDown() override
+    {
+        scanSubscription.cancel();
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        AfterAccountPayHooks::instance() = AfterAccountPayHooks();
+        CheckoutTest::TearDown();
+    }
+    void openBill(qint64 total, CheckoutJson lines = CheckoutJson::array({checkoutLineJson("宫保鸡丁", 8650, 1)}))
+    {
+        open();
+        answerPreview(bill(total, lines));
+        preview();
+        ASSERT_EQ(checkout->totalAmount, total);
+    }
+    PayTypeInfo pm(int i) const { return *CommonDataManager::instance().shopPaymentList()->at(i); }
+
+    // The open dialogs whose view is `view` (file name without ".qml").
+    QList<NavEntry> dialogs(const QString &view) const
+    {
+        QList<NavEntry> out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog && (QFileInfo(e.source.path()).baseName() == view
+                             || e.arguments.value(QStringLiteral("dialogTitle")).toString() == view))
+                out << e;
+        return out;
+    }
+    bool waitDialog(const QString &view) { return until([&] { return !dialogs(view).isEmpty(); }, 5000); }
+    bool answer(const QString &view, const QVariant &result = QVariant())
+    {
+        if (!waitDialog(view))
+            return false;
+        return AppNavigator::instance().closeDialog(dialogs(view).last().id, result);
+    }
+    QList<CapturedRequest> sent(const QString &path) const { return server.requestsTo(path); }
+    CheckoutJson body(const QString &path, int i = -1) const
+    {
+        const QList<CapturedRequest> all = sent(path);
+        return CheckoutJson::parse(all.at(i < 0 ? all.size() - 1 : i).body.toStdString());
+    }
+    void settle(int ms = 150) { QTest::qWait(ms); }
+};
+
+} // namespace
+
+// Cash typed as 50 of a bill of 86.50: the request's keys, the drawer, the recorded row, the bill
+// and pay list reloaded and the price display showing what is left.
+TEST_F(PayTest, CashSendsTheTypedAmountAndRecordsThePaidRow)
+{
+    openBill(8650);
+    server.setReply(payPath, paid(row("2", 5000, "P1")));
+    const int previewsBefore = int(previews().size());
+    checkout->toPay(pm(0));
+    ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog"), qint64(5000)));
+    ASSERT_TRUE(until([&] { return sent(payPath).size() == 1; }));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 5000, "P1")})}}));
+    const CheckoutJson b = body(payPath);
+    EXPECT_EQ(b["amount"], 5000);
+    EXPECT_EQ(b["cashierType"], "1");
+    EXPECT_EQ(b["payType"], "1");
+    EXPECT_TRUE(b["billId"].is_null());
+    EXPECT_TRUE(b["authCode"].is_null());
+    EXPECT_EQ(b["busiOrderId"], "B12");
+    EXPECT_EQ(b["paymentNameId"], "c1");
+    EXPECT_EQ(b["totalAmount"], 8650);
+    ASSERT_TRUE(until([&] { return sent(listPath).size() >= 2 && !display.isEmpty() && display.last() == "36.50"; }));
+    EXPECT_EQ(checkout->payList.size(), 1);
+    EXPECT_EQ(checkout->paidAmount, 5000);
+    EXPECT_GT(int(previews().size()), previewsBefore);
+    EXPECT_EQ(gate.asked.first(), StaffPermissionType::finishOrder);
+    EXPECT_TRUE(sent(finishPath).isEmpty());
+    EXPECT_EQ(voices, (QList<std::pair<qint64, QString>>{{5000, QStringLiteral("cash")}}));
+}
+
+// The cash-entry dialog closed or answering 0 sends nothing; a method outside the dispatch shows
+// its toast; nothing due or a pending payment stops before any dialog.
+TEST_F(PayTest, StartingChecksStopBeforeAnyRequest)
+{
+    openBill(8650);
+    checkout->toPay(pm(0));
+    ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog"), qint64(0)));
+    checkout->toPay(pm(0));
+    ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog")));
+    checkout->toPay(pm(5));
+    settle();
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("nonCurrentVersionPaymentToast")));
+
+    PayRowsInfo pending;
+    pending.payStatus = QStringLiteral("1");
+    checkout->payList = {pending};
+    checkout->toPay(pm(0));
+    settle();
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("nonFinalPaymentToast")));
+
+    checkout->payList.clear();
+    checkout->paidAmount = 8650;
+    checkout->toPay(pm(1));
+    settle();
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("paymentSufficientToast")));
+    EXPECT_TRUE(dialogs(QStringLiteral("ScanPayByTextFormDialog")).isEmpty());
+    EXPECT_TRUE(sent(payPath).isEmpty());
+
+    // A refused permission ends the tap.
+    checkout->paidAmount = 0;
+    gate.allow = false;
+    checkout->toPay(pm(0));
+    settle();
+    EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
+}
+
+// A scanned code goes as "authCode" without pay kind; a second scan while it is sent is dropped;
+// the pending answer hands the row to the wait dialog, whose poll records it once even when the
+// same request id is reported paid twice.
+TEST_F(PayTest, ScanCodeIsSentOnceAndItsPolledResultIsRecordedOnce)
+{
+    openBill(8650);
+    AfterAccountPayHooks::instance().showWaitPayDialog2 = [this](AfterAccountPayHooks::PendingCall query,
+                                                                 AfterAccountPayHooks::PendingCall) {
+        queries << query;
+        return true;
+    };
+    server.setReply(payPath, FakeReply::held(paid(row("1", 8650, "P2", "3"))));
+    checkout->scanCodePay(QStringLiteral("134567890123456789"), 8650, pm(1));
+    checkout->scanCodePay(QStringLiteral("134567890123456789"), 8650, pm(1));
+    ASSERT_TRUE(until([&] { return sent(payPath).size() == 1; }));
+    server.releaseHeld(payPath);
+    ASSERT_TRUE(until([&] { return scanEvents.size() == 1; }));
+    settle();
+    EXPECT_EQ(sent(payPath).size(), 1);
+    const CheckoutJson b = body(payPath);
+    EXPECT_EQ(b["authCode"], "134567890123456789");
+    EXPECT_TRUE(b["payType"].is_null());
+    EXPECT_EQ(b["cashierType"], "2");
+    EXPECT_EQ(scanEvents.first().status, WaitScanPayDialogEvent::Status::waiting);
+    const PayRowsInfo pending = scanEvents.first().row;
+    EXPECT_EQ(pending.orderPayId, "O-P2");
+    EXPECT_EQ(pending.requestPayId, b["requestPayId"].get<std::string>().c_str());
+    EXPECT_FALSE(AfterAccountCashierLogic::_isScanPaying);
+
+    // The poll: still waiting, then paid (twice, as a reply and a poll can both report it).
+    ASSERT_EQ(queries.size(), 1);
+    server.enqueueReply(resultPath, paid(row("1", 8650, "P2", "3")));
+    queries.first()(pending);
+    ASSERT_TRUE(until([&] { return sent(resultPath).size() == 1; }));
+    settle();
+    EXPECT_TRUE(checkout->payList.isEmpty());
+    const CheckoutJson q = body(resultPath);
+    EXPECT_EQ(q["orderPayId"], "O-P2");
+    EXPECT_EQ(q["busiOrderId"], "B12");
+    server.setReply(resultPath, paid(row("2", 8650, "P2", "3")));
+    server.setReply(finishPath, FakeReply::envelope("00", "ok"));
+    queries.first()(pending);
+    queries.first()(pending);
+    ASSERT_TRUE(until([&] { return sent(finishPath).size() == 1; }));
+    settle(300);
+    EXPECT_EQ(checkout->payList.size(), 1);
+    EXPECT_EQ(checkout->paidAmount, 8650);
+    EXPECT_EQ(sent(finishPath).size(), 1);
+
+    // The scan after the first has ended is sent.
+    checkout->scanCodePay(QStringLiteral("134567890123456700"), 100, pm(1));
+    ASSERT_TRUE(until([&] { return sent(payPath).size() == 2; }));
+}
+
+// Every answer of the server by pay status or error: what opens, what is recorded.
+TEST_F(PayTest, ResultBranchesOfOnePayment)
+{
+    struct Case {
+        const char *name;
+        FakeReply reply;
+        bool failedDialog;
+        bool refresh;
+        bool waitDialog;
+    };
+    const QList<Case> cases{
+        {"absent status", paid(row(nullptr, 5000, "P1")), true, false, false},
+        {"3", paid(row("3", 5000, "P1")), true, false, false},
+        {"4", paid(row("4", 5000, "P1")), true, false, false},
+        {"5", paid(row("5", 5000, "P1")), true, false, false},
+        {"6", paid(row("6", 5000, "P1")), true, false, false},
+        {"1 waiting", paid(row("1", 5000, "P1")), false, false, true},
+        {"EBP001", FakeReply::envelope("EBP001", "请重试"), true, true, false},
+        {"lost", FakeReply::drop(), true, false, true},
+    };
+    openBill(8650);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        server.clearRequests();
+        server.setReply(payPath, c.reply);
+        Pending<std::optional<QString>> call = start(checkout->postOrderPay(CashierType::cash, 5000, pm(0),
+                                                                            QStringLiteral("R-1"), {}));
+        call.wait();
+        EXPECT_EQ(!dialogs(QStringLiteral("PayFailedDialog")).isEmpty(), c.failedDialog);
+        if (c.failedDialog)
+            EXPECT_EQ(dialogs(QStringLiteral("PayFailedDialog")).last().arguments.value("isRefresh").toBool(), c.refresh);
+        EXPECT_EQ(!dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(), c.waitDialog);
+        if (c.waitDialog) {
+            const QVariantMap a = dialogs(QStringLiteral("AfterWaitPaymentDialog")).last().arguments;
+            EXPECT_EQ(a.value("requestPayId").toString(), "R-1");
+            EXPECT_EQ(a.value("busiOrderId").toString(), "B12");
+        }
+        EXPECT_TRUE(checkout->payList.isEmpty());
+    }
+
+    // A scan payment whose request is lost: the time-out event carries the request.
+    AfterAccountPayHooks::instance().showWaitPayDialog2 = [](auto, auto) { return true; };
+    server.setReply(payPath, FakeReply::drop());
+    (void)QCoro::waitFor(checkout->postOrderPay(CashierType::scan, 700, pm(1), QStringLiteral("R-2"), {}));
+    ASSERT_TRUE(until([&] { return !scanEvents.isEmpty(); }));
+    EXPECT_EQ(scanEvents.last().status, WaitScanPayDialogEvent::Status::timeout);
+    EXPECT_EQ(scanEvents.last().row.requestPayId, "R-2");
+    EXPECT_EQ(scanEvents.last().row.amount, 700);
+}
+
+// A double tap on a tile opens one flow; a row reported twice (same payId) is recorded once; a
+// finish while one is on its way is dropped; auto finish plus a settle tap give one finish.
+TEST_F(PayTest, SecondTapsNeverPayOrFinishTwice)
+{
+    openBill(8650);
+    checkout->toPay(pm(0));
+    checkout->toPay(pm(0));
+    ASSERT_TRUE(waitDialog(QStringLiteral("PayOrderCrashDialog")));
+    settle();
+    EXPECT_EQ(dialogs(QStringLiteral("PayOrderCrashDialog")).size(), 1);
+    server.setReply(payPath, paid(row("2", 8650, "P1")));
+    server.setReply(finishPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog"), qint64(8650)));
+    ASSERT_TRUE(until([&] { return sent(finishPath).size() == 1; }));
+    // The settle button while the automatic finish is on its way.
+    checkout->finishOrder();
+    checkout->addPayList(checkout->payList.first());
+    settle();
+    server.releaseHeld(finishPath);
+    settle(300);
+    EXPECT_EQ(sent(payPath).size(), 1);
+    EXPECT_EQ(sent(finishPath).size(), 1);
+    EXPECT_EQ(checkout->payList.size(), 1);
+    const CheckoutJson f = body(finishPath);
+    EXPECT_EQ(f["busiOrderId"], "B12");
+    EXPECT_EQ(f["isPrintAccountTicket"], "1");
+    EXPECT_EQ(f["source"], "2");
+    EXPECT_EQ(cart->table(), nullptr);
+}
+
+// With auto-pay "0" a covering payment only reloads; points then the balance part skip shift and
+// password; a second on-account payment is refused; the on-account keys.
+TEST_F(PayTest, MethodsAndAutoPay)
+{
+    openBill(2050);
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
+    MemberInfo member;
+    member.memberId = QStringLiteral("M9");
+    member.tel = QStringLiteral("13800000000");
+    member.isSetPwd = QStringLiteral("1");
+    member.balanceSum = 1000;
+    checkout->memberInfo = member;
+    server.enqueueReply(payPath, paid(row("2", 1800, "J1", "s")));
+    server.enqueueReply(payPath, paid(row("2", 250, "B1", "6")));
+    server.enqueueReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 1800, "J1", "s")})}}));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 1800, "J1", "s"),
+                                                                                                 row("2", 250, "B1", "6")})}}));
+    Pending<bool> flow = start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
+        co_await c->memberJifenPayRequestTask(250, m, 1800, 180);
+        co_return true;
+    }(checkout.get(), pm(2)));
+    ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), true));
+    flow.wait();
+    ASSERT_TRUE(until([&] { return sent(payPath).size() == 2; }));
+    const CheckoutJson points = body(payPath, 0);
+    EXPECT_EQ(points["amount"], 1800);
+    EXPECT_EQ(points["payType"], "s");
+    EXPECT_EQ(points["cashierType"], "4");
+    EXPECT_EQ(points["score"], 180);
+    EXPECT_EQ(points["tel"], "13800000000");
+    const CheckoutJson balance = body(payPath, 1);
+    EXPECT_EQ(balance["amount"], 250);
+    EXPECT_EQ(balance["payType"], "6");
+    settle(300);
+    EXPECT_EQ(dialogs(QStringLiteral("MemberPasswordDialog")).size(), 0) << "the balance part asks no password";
+    EXPECT_EQ(checkout->paidAmount, 2050);
+    EXPECT_TRUE(sent(finishPath).isEmpty()) << "auto-pay off";
+    EXPECT_EQ(checkout->memberInfo->balanceSum, 750);
+
+    // On account.
+    checkout->hasCreditPay = true;
+    QCoro::waitFor(checkout->onAccountPay(pm(3)));
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("credit_creditHasPayTips")));
+    checkout->hasCreditPay = false;
+    AfterAccountPayHooks::instance().chooseOnAccount =
+        [](PayTypeInfo, qint64, QString tableId) -> QCoro::Task<std::optional<AfterAccountPayHooks::OnAccountChoice>> {
+        EXPECT_EQ(tableId, "T12");
+        co_return AfterAccountPayHooks::OnAccountChoice{300, QStringLiteral("CU1"), QStringLiteral("tok-secret")};
+    };
+    server.setReply(payPath, paid(row("2", 300, "D1", "d")));
+    QCoro::waitFor(checkout->onAccountPay(pm(3)));
+    const CheckoutJson credit = body(payPath);
+    EXPECT_EQ(credit["cashierType"], "7");
+    EXPECT_EQ(credit["payType"], "d");
+    EXPECT_EQ(credit["creditUserId"], "CU1");
+    EXPECT_EQ(credit["token"], "tok-secret");
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("1")));
+}
+
+// "EBO301" asks; confirmed, the vouchers are revoked and the finish is sent again. A free order
+// that leaves 0 pays zero and finishes.
+TEST_F(PayTest, FinishingVoucherErrorsZeroPaymentAndFreeOrder)
+{
+    openBill(8650);
+    server.enqueueReply(finishPath, FakeReply::envelope("EBO301", "团购券需先撤销"));
+    server.enqueueReply(finishPath, FakeReply::envelope("00", "ok"));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/verificationCouponFirstList"),
+                    FakeReply::envelope("00", "ok", {{"rows", CheckoutJson::array()}}));
+    server.setDefaultReply(FakeReply::envelope("00", "ok"));
+    checkout->finishOrder();
+    ASSERT_TRUE(until([&] { return AppNavigator::instance().stack().last().dialog; }));
+    const NavEntry ask = AppNavigator::instance().stack().last();
+    EXPECT_TRUE(ask.dialog);
+    AppNavigator::instance().closeDialog(ask.id, true);
+    ASSERT_TRUE(until([&] { return sent(finishPath).size() == 2; }));
+    EXPECT_EQ(cart->table(), nullptr);
+
+    // Free order.
+    open();
+    answerPreview(bill(8650));
+    preview();
+    server.clearRequests();
+    answerPreview(bill(0));
+    checkout->orderFree(OrderDiscount{});
+    ASSERT_TRUE(until([&] { return sent(finishPath).size() == 1; }));
+    const CheckoutJson zero = body(payPath);
+    EXPECT_EQ(zero["amount"], 0);
+    EXPECT_EQ(zero["cashierType"], "1");
+    EXPECT_EQ(zero["payType"], "1");
+    EXPECT_EQ(zero["paymentNameId"], "1");
+    EXPECT_EQ(body(QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount"))["operateType"], "1");
+}
+
+// Deposits spread over the amount due in list order.
+TEST(AfterAccountDeposits, TheDueAmountIsSpreadInListOrder)
+{
+    struct Case {
+        qint64 due;
+        QList<qint64> remain;
+        QList<qint64> taken;
+    };
+    for (const Case &c : QList<Case>{{420, {300, 200}, {300, 120}},
+                                     {150, {100, 100}, {100, 50}},
+                                     {50, {100, 100}, {50, 0}},
+                                     {0, {100, 100}, {0, 0}},
+                                     {-20, {100}, {0}}}) {
+        QList<TessaryDepositList> deposits;
+        for (qint64 r : c.remain) {
+            TessaryDepositList d;
+            d.remainAmount = r;
+            deposits << d;
+        }
+        AfterAccountCashierLogic::_deductAmounts(c.due, deposits);
+        QList<qint64> taken;
+        for (const TessaryDepositList &d : deposits)
+            taken << d.deductedAmount.value_or(-1);
+        EXPECT_EQ(taken, c.taken) << c.due;
+    }
+}
+
+// The alert lists only held lines; closing it stops the payment, confirming goes on to the method's
+// dialog.
+TEST_F(PayTest, TheDinnerReadyAlertListsHeldLinesAndGatesThePayment)
+{
+    ControllerRegistry::instance().put(QStringLiteral("AfterAccountShoppingTrolleyLogic"), QString(), 4242);
+    AfterAccountShoppingTrolleyLogic *registered = AfterAccountShoppingTrolleyLogic::to();
+    registered->onInit({{QStringLiteral("tableKey"), QVariant::fromValue(std::make_shared<TableInfo>(checkoutTable()))}});
+    checkout = std::make_unique<AfterAccountCashierLogic>();
+    checkout->trolleyLogic = registered;
+    answerPreview(bill(8650, CheckoutJson::array({checkoutLineJson("米饭", 200, 1, {{"waitStatus", "1"}}),
+                                                  checkoutLineJson("汤", 300, 1),
+                                                  checkoutLineJson("鲈鱼", 8150, 1, {{"waitStatus", "0"}})})));
+    preview();
+    AfterAccountShoppingTrolleyDinnerReadyAlertLogic alert;
+    const QList<GoodsInfo> held = alert.waitCallGoodsList();
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held.first().skuName, "鲈鱼");
+    EXPECT_EQ(alert.rows().size(), 1);
+
+    checkout->toPay(pm(0));
+    ASSERT_TRUE(answer(QStringLiteral("AfterAccountShoppingTrolleyDinnerReadyAlert")));
+    settle();
+    EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
+    checkout->toPay(pm(0));
+    ASSERT_TRUE(answer(QStringLiteral("AfterAccountShoppingTrolleyDinnerReadyAlert"), true));
+    EXPECT_TRUE(waitDialog(QStringLiteral("PayOrderCrashDialog")));
+    checkout.reset();
+    ControllerRegistry::instance().releaseOwner(4242);
+}
+
+// The seams whose owners are not built yet are installed at start and answer "no" with one line.
+TEST_F(PayTest, UnbuiltSeamsAnswerNoAndLogOnce)
+{
+    openBill(8650);
+    QCoro::waitFor(checkout->onAccountPay(pm(3)));
+    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.chooseOnAccount")));
+    EXPECT_TRUE(sent(payPath).isEmpty());
+    AfterAccountPayHooks::instance().startPayVoicePlay = {};
+    AfterAccountPayHooks::installDefaults();
+    checkout->voicePayPlay(100, QStringLiteral("1"), std::nullopt);
+    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.startPayVoicePlay")));
+}
+
+// The split bill's method tiles: refused while dishes are unassigned; a bill of 0 is paid with zero
+// for that bill and recorded without finishing while other bills are unpaid.
+TEST_F(PayTest, SplitBillTilesRefuseOrPayZero)
+{
+    openBill(8650);
+    CommonDataManager::instance().updateAaShopPaymentList(CommonDataManager::PayTypeList{method("c1", "1", "现金")});
+    AaPayProviders &split = AaPayProviders::instance();
+    GoodsInfo unassigned;
+    unassigned.skuName = QStringLiteral("汤");
+    split.setAaPayGoodsList({unassigned, unassigned});
+    checkout->aaPayMethodTapped(0);
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("aa_not_split_to_pay"), {QStringLiteral("2")}));
+
+    split.setAaPayGoodsList({});
+    BillData zero;
+    zero.billId = QStringLiteral("BILL-2");
+    zero.billName = QStringLiteral("2");
+    zero.totalAmount = 0;
+    split.setBillModelList({zero});
+    split.setAaPayBillFlag(true);
+    server.setReply(payPath, paid(row("2", 0, "Z1")));
+    checkout->aaPayMethodTapped(0);
+    ASSERT_TRUE(until([&] { return sent(payPath).size() == 1; }));
+    EXPECT_EQ(body(payPath)["billId"], "BILL-2");
+    EXPECT_EQ(body(payPath)["amount"], 0);
+    ASSERT_TRUE(until([&] { return checkout->payList.size() == 1; }));
+    settle();
+    EXPECT_TRUE(sent(finishPath).isEmpty());
+    split.setAaPayBillFlag(false);
+    split.setBillModelList({});
+}
+
+// Logging the member out revokes its points and balance payments, last first; without an open
+// shift nothing is revoked and the answer is no; an empty list answers yes without a reload.
+TEST_F(PayTest, MemberPaymentsAreRevokedLastFirstAndOnlyWithAnOpenShift)
+{
+    openBill(8650);
+    EXPECT_TRUE(start(checkout->cancelJifenPay()).wait());
+    const int previewsBefore = int(previews().size());
+    const auto rowOf = [](const char *payType, const char *orderPayId, qint64 amount) {
+        PayRowsInfo r;
+        r.payType = QString::fromLatin1(payType);
+        r.orderPayId = QString::fromLatin1(orderPayId);
+        r.amount = amount;
+        r.payStatus = QStringLiteral("2");
+        return r;
+    };
+    checkout->payList = {rowOf("1", "OP-cash", 1000), rowOf("s", "OP-points", 500), rowOf("6", "OP-balance", 300)};
+    checkout->paidAmount = 1800;
+    EXPECT_EQ(previews().size(), previewsBefore);
+    server.setReply(revokePath, FakeReply::envelope("00", "ok"));
+    EXPECT_TRUE(start(checkout->cancelJifenPay()).wait());
+    ASSERT_EQ(sent(revokePath).size(), 2);
+    EXPECT_EQ(body(revokePath, 0)["orderPayId"], "OP-balance");
+    EXPECT_EQ(body(revokePath, 1)["orderPayId"], "OP-points");
+    EXPECT_GT(int(previews().size()), previewsBefore);
+
+    // A failed revoke stops with no.
+    server.setReply(revokePath, FakeReply::envelope("EBP999", "失败"));
+    checkout->payList = {rowOf("6", "OP-b2", 300)};
+    EXPECT_FALSE(start(checkout->cancelJifenPay()).wait());
+
+    // The shop hands over shifts and none is open.
+    ShopBusiConfigDto config;
+    config.handoverShiftFlag = QStringLiteral("1");
+    UserInfoManager::instance().setShopBusiConfigDto(config);
+    server.setReply(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus"),
+                    FakeReply::envelope("00", "ok", {{"detail", false}}));
+    server.clearRequests();
+    EXPECT_FALSE(start(checkout->cancelJifenPay()).wait());
+    EXPECT_TRUE(sent(revokePath).isEmpty());
+    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("CommonUtils::openShiftDialog")));
+    // And a payment is not started either.
+    checkout->payList.clear();
+    checkout->paidAmount = 0;
+    checkout->toPay(pm(0));
+    settle(300);
+    EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
+    UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
+}
