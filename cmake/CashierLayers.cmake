@@ -133,12 +133,16 @@ set(CASHIER_UNITY_ALONE
   cashier/module/after_account/after_account_hooks.cpp
   cashier/module/after_account/after_account_member_hooks.cpp
   cashier/module/after_account/after_account_shopping_trolley_logic.cpp
+  cashier/module/after_account/after_account_operation_panel_logic.cpp
+  cashier/module/after_account/after_account_operation_reason.cpp
   cashier/pub/entity/order/after_pay_list_entity.cpp
   cashier/pub/entity/order/request_post_order_pay.cpp
   cashier/pub/entity/order/return_preview_order_info_entity.cpp
   tests/module/after_account/after_account_cashier_flow_test.cpp
   tests/module/after_account/after_account_cashier_logic_test.cpp
   tests/module/after_account/after_account_shopping_trolley_logic_test.cpp
+  tests/module/after_account/after_account_operation_panel_test.cpp
+  tests/module/after_account/after_account_operation_flow_test.cpp
   tests/pub/entity/order/checkout_records_test.cpp
 )
 function(cashier_unity_batch target size)
