@@ -396,11 +396,8 @@ void AccountOperationPanelLogic::_afterOrderCancelled(bool resetReverse)
 
 void AccountOperationPanelLogic::_run(std::function<QCoro::Task<>()> operation)
 {
-    if (_busy) {
-        // The attached dialog of the running operation goes; the tap itself does nothing.
-        OverlayManager::instance().closeAllAttached();
+    if (_busy)
         return;
-    }
     _busy = true;
     Q_EMIT updated();
     QPointer<AccountOperationPanelLogic> self(this);
@@ -1080,7 +1077,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::reprintGuestTicket()
         co_return false;
     const NetResult<PrintH5Entity> reply =
         co_await NetworkRepository::instance().printH5(orderId, QStringList{QStringLiteral("1")});
-    if (!reply || !reply->has_value())
+    if (!reply)
         co_return false;
     AppToast::showToast(opText("dinner_account_reprint_customer_success"));
     co_return true;
@@ -1110,7 +1107,8 @@ QCoro::Task<bool> AccountOperationPanelLogic::dinnerReady()
     if (!self)
         co_return false;
     if (!reply || !reply->has_value()) {
-        AppToast::showToastCenter(reply ? QString() : reply.error().retMsg);
+        if (!reply && !reply.error().retMsg.isEmpty())
+            AppToast::showToastCenter(reply.error().retMsg);
         co_return false;
     }
     // The lines change only when the cashier has seen the message.
@@ -1153,7 +1151,8 @@ QCoro::Task<bool> AccountOperationPanelLogic::dinnerExpedite()
     if (!self)
         co_return false;
     if (!reply || !reply->has_value()) {
-        AppToast::showToastCenter(reply ? QString() : reply.error().retMsg);
+        if (!reply && !reply.error().retMsg.isEmpty())
+            AppToast::showToastCenter(reply.error().retMsg);
         co_return false;
     }
     AppToast::showToastCenter(opText("dinner_expedite_finish_tips"));

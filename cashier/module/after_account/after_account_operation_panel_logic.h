@@ -189,7 +189,7 @@ private:
     void _selectLine(int index);
     // Leaves the checkout after its order was cancelled.
     void _afterOrderCancelled(bool resetReverse);
-    // Runs `operation` unless one runs; a refused tap closes the attached dialog of the running one.
+    // Runs `operation` unless one runs already.
     void _run(std::function<QCoro::Task<>()> operation);
 
     QPointer<QQuickItem> _panelContext;

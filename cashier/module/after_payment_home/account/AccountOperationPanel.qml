@@ -19,69 +19,70 @@ Item {
     Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
     Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#EEEEEE" }
 
-    // One button of the column bound to the panel controller.
+    // One button of the column; it listens to the panel controller itself. (An inline component
+    // does not see the ids of this file.)
     component PanelButton: OperationPanelButton {
-        width: column.width
+        property AccountOperationPanelLogic logic: Controllers.find("AccountOperationPanelLogic")
     }
     component Gap: Item {
         property real units: 4
         property bool shown: true
-        width: column.width
-        height: shown ? units * panel.u : 0
+        width: parent ? parent.width : 0
+        height: shown ? units * ScreenScale.factor : 0
     }
     // The serving buttons show nothing at all in the Pelkan edition.
     component ConsumerDinnerReady: PanelButton {
         objectName: "dinnerReadyButton"
-        visible: panel.logic ? panel.logic.showServing : false
+        visible: logic ? logic.showServing : false
         height: visible ? ScreenScale.w(44) : 0
         caption: qsTrId("dinner_ready_title")
-        hasAction: panel.logic ? panel.logic.dinnerReadyEnabled : false
-        onPressed: panel.logic.dinnerReadyTapped()
+        hasAction: logic ? logic.dinnerReadyEnabled : false
+        onPressed: logic.dinnerReadyTapped()
     }
     component ConsumerDinnerExpedite: PanelButton {
         objectName: "dinnerExpediteButton"
-        visible: panel.logic ? panel.logic.showServing : false
+        visible: logic ? logic.showServing : false
         height: visible ? ScreenScale.w(44) : 0
         caption: qsTrId("dinner_expedite_title")
-        hasAction: panel.logic ? panel.logic.dinnerExpediteEnabled : false
-        onPressed: panel.logic.dinnerExpediteTapped()
+        hasAction: logic ? logic.dinnerExpediteEnabled : false
+        onPressed: logic.dinnerExpediteTapped()
     }
     component ConsumerTableChange: PanelButton {
         objectName: "tableChangeButton"
         caption: qsTrId("tableChange")
-        hasAction: panel.logic ? panel.logic.tableEnabled : false
-        onPressed: panel.logic.tableChangeTapped()
+        hasAction: logic ? logic.tableEnabled : false
+        onPressed: logic.tableChangeTapped()
     }
     component ConsumerTableCombine: PanelButton {
         objectName: "tableCombineButton"
         caption: qsTrId("tableCombine")
-        hasAction: panel.logic ? panel.logic.tableEnabled : false
-        onPressed: panel.logic.tableCombineTapped()
+        hasAction: logic ? logic.tableEnabled : false
+        onPressed: logic.tableCombineTapped()
     }
     component ConsumerCancelOrder: PanelButton {
         objectName: "cancelOrderButton"
         caption: qsTrId("cancelOrder")
-        hasAction: panel.logic !== null
-        onPressed: panel.logic.cancelOrderTapped()
+        hasAction: logic !== null
+        onPressed: logic.cancelOrderTapped()
     }
     component ConsumerModifyWeight: PanelButton {
         id: weightButton
         objectName: "modifyWeightButton"
         caption: qsTrId("dinner_account_modify_weight")
-        hasAction: panel.logic ? panel.logic.weightEnabled : false
-        onPressed: panel.logic.modifyWeightTapped(weightButton)
+        hasAction: logic ? logic.weightEnabled : false
+        onPressed: logic.modifyWeightTapped(weightButton)
     }
     component ConsumerReprintMakeTicket: PanelButton {
         objectName: "reprintMakeButton"
         caption: qsTrId("dinner_account_reprint_make")
-        hasAction: panel.logic ? panel.logic.reprintMakeEnabled : false
-        onPressed: panel.logic.reprintMakeTicketTapped()
+        hasAction: logic ? logic.reprintMakeEnabled : false
+        onPressed: logic.reprintMakeTicketTapped()
     }
     component ConsumerReprintGuestTicket: PanelButton {
         objectName: "reprintGuestButton"
         caption: qsTrId("dinner_account_reprint_customer")
-        hasAction: panel.logic ? panel.logic.reprintGuestEnabled : false
-        onPressed: panel.logic.reprintGuestTicketTapped()
+        hasAction: logic ? logic.reprintGuestEnabled : false
+        onPressed: logic.reprintGuestTicketTapped()
     }
 
     Flickable {
