@@ -62,10 +62,13 @@ QCoro::Task<> iKnow(const char *key)
 std::optional<GoodsInfo> cloneLine(const GoodsInfo &line, QString *error)
 {
     try {
-        std::optional<GoodsInfo> copy = GoodsInfo::fromJson(line.toJson());
-        if (!copy && error)
-            *error = QStringLiteral("unreadable line");
-        return copy;
+        auto copy = GoodsInfo::fromJson(line.toJson());
+        if (!copy) {
+            if (error)
+                *error = copy.error().toString();
+            return std::nullopt;
+        }
+        return std::move(*copy);
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromUtf8(e.what());
@@ -401,11 +404,11 @@ void AccountOperationPanelLogic::_run(std::function<QCoro::Task<>()> operation)
     _busy = true;
     Q_EMIT updated();
     QPointer<AccountOperationPanelLogic> self(this);
-    [](QPointer<AccountOperationPanelLogic> self, std::function<QCoro::Task<>()> operation) -> QCoro::Task<> {
-        co_await operation();
-        if (self) {
-            self->_busy = false;
-            Q_EMIT self->updated();
+    [](QPointer<AccountOperationPanelLogic> owner, std::function<QCoro::Task<>()> run) -> QCoro::Task<> {
+        co_await run();
+        if (owner) {
+            owner->_busy = false;
+            Q_EMIT owner->updated();
         }
     }(self, std::move(operation));
 }
@@ -1075,8 +1078,8 @@ QCoro::Task<bool> AccountOperationPanelLogic::reprintGuestTicket()
     const QString orderId = _tableOrderId();
     if (orderId.isEmpty())
         co_return false;
-    const NetResult<PrintH5Entity> reply =
-        co_await NetworkRepository::instance().printH5(orderId, QStringList{QStringLiteral("1")});
+    const QStringList guestTicket{QStringLiteral("1")};
+    const NetResult<PrintH5Entity> reply = co_await NetworkRepository::instance().printH5(orderId, guestTicket);
     if (!reply)
         co_return false;
     AppToast::showToast(opText("dinner_account_reprint_customer_success"));
