@@ -208,7 +208,8 @@ TEST_F(OperationFlowTest, ReturningOnePortionSendsTheLineAndReloadsAndADoubleTap
     ASSERT_TRUE(until([&] { return previews().size() > before; }));
     settle();
     ASSERT_EQ(sent("goodsRefund").size(), 1);
-    EXPECT_EQ(body("goodsRefund"), OpJson::parse(R"({"busiOrderId":"B12","remark":"上错菜","goodsList":[{"itemId":"L3","num":1}]})"));
+    EXPECT_EQ(nlohmann::json::parse(sent("goodsRefund").at(0).body.toStdString()),
+              nlohmann::json::parse(R"({"busiOrderId":"B12","remark":"上错菜","goodsList":[{"itemId":"L3","num":1}]})"));
     EXPECT_FALSE(panel->busy());
     noWarnings();
 }

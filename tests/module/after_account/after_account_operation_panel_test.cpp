@@ -288,6 +288,64 @@ TEST_F(PanelTest, RefusedGatesAndPaidOrdersSendNothing)
     EXPECT_TRUE(opRequests().isEmpty());
 }
 
+TEST_F(PanelTest, ReturningEveryDishOfAPaidOrderNeverCancelsIt)
+{
+    // Batch mode with every line marked and a cash payment: the reason is asked, then the
+    // cancellation the return would need is refused.
+    make({line("L1", 2), line("L2")});
+    checkout->payList = {payment("")};
+    cart->batchOperation();
+    cart->setSelectPos(0);
+    cart->setSelectPos(1);
+    QCoro::Task<> running = panel->returnGoods(nullptr);
+    ASSERT_TRUE(until([] { return !dialogs().isEmpty(); }));
+    const NavEntry asked = dialogs().last();
+    EXPECT_EQ(asked.arguments.value(QStringLiteral("title")).toString(),
+              Messages::text(QStringLiteral("batch_refund_dishes_title"), {QStringLiteral("3")}));
+    EXPECT_EQ(asked.arguments.value(QStringLiteral("reasonLabel")).toString(), t("batch_refund_dish_reason"));
+    AppNavigator::instance().closeDialog(asked.id, QStringLiteral("上错菜"));
+    QCoro::waitFor(std::move(running));
+    EXPECT_EQ(toasts.messages(), QStringList{t("cannotCancelPaidOrderToast")});
+    EXPECT_TRUE(opRequests().isEmpty());
+
+    // Without payments the same return cancels the order with the fixed remark.
+    toasts.toasts.clear();
+    checkout->payList.clear();
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/cancelPostOrder"), FakeReply::envelope("00", "ok"));
+    running = panel->returnGoods(nullptr);
+    ASSERT_TRUE(until([] { return !dialogs().isEmpty(); }));
+    AppNavigator::instance().closeDialog(dialogs().last().id, QStringLiteral("上错菜"));
+    QCoro::waitFor(std::move(running));
+    const QList<CapturedRequest> cancels = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/cancelPostOrder"));
+    ASSERT_EQ(cancels.size(), 1);
+    const CheckoutJson cancel = CheckoutJson::parse(cancels.at(0).body.toStdString());
+    EXPECT_EQ(cancel["busiOrderId"], "B12");
+    EXPECT_EQ(QString::fromStdString(cancel["remark"].get<std::string>()), t("refundLastDishesOrderWillCanceledToast"));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/goodsRefund")).isEmpty());
+    EXPECT_FALSE(cart->inBatchOperationValue);
+
+    // Batch return of one of two marked... lines without a count go with an empty count and do
+    // not count in the title.
+    make({line("L1", 2), with(line("L2"), [](GoodsInfo &g) { g.num.reset(); }), line("L3")});
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/goodsRefund"), FakeReply::envelope("00", "ok"));
+    answerPreview({{"busiOrderId", "B12"}, {"goodsList", CheckoutJson::array()}});
+    cart->batchOperation();
+    cart->setSelectPos(0);
+    cart->setSelectPos(1);
+    running = panel->returnGoods(nullptr);
+    ASSERT_TRUE(until([] { return !dialogs().isEmpty(); }));
+    EXPECT_EQ(dialogs().last().arguments.value(QStringLiteral("title")).toString(),
+              Messages::text(QStringLiteral("batch_refund_dishes_title"), {QStringLiteral("2")}));
+    AppNavigator::instance().closeDialog(dialogs().last().id, QStringLiteral("上错菜"));
+    QCoro::waitFor(std::move(running));
+    const QList<CapturedRequest> returns = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/goodsRefund"));
+    ASSERT_EQ(returns.size(), 1);
+    const nlohmann::json sentBody = nlohmann::json::parse(returns.at(0).body.toStdString());
+    EXPECT_EQ(sentBody, nlohmann::json::parse(R"({"busiOrderId":"B12","remark":null,"goodsList":[{"itemId":"L1","num":2},{"itemId":"L2","num":null}]})"));
+    EXPECT_EQ(cart->selectPosValue, 0) << "three lines, two returned: the first stays selected";
+    EXPECT_FALSE(cart->inBatchOperationValue);
+}
+
 TEST_F(PanelTest, AVoucherPaymentRefusesReturnsGiftsAndDiscountsWithItsDialog)
 {
     struct Case {

@@ -20,9 +20,9 @@ Rectangle {
     radius: ScreenScale.w(10)
 
     AfterPaymentGiveRefundGoodsDialogState {
-        id: state
+        id: reasonState
     }
-    Component.onCompleted: if (root.reasons !== undefined) state.reasons = root.reasons
+    Component.onCompleted: if (root.reasons !== undefined) reasonState.reasons = root.reasons
 
     MouseArea { anchors.fill: parent; onClicked: field.focus = false }
 
@@ -62,19 +62,19 @@ Rectangle {
             }
         }
         Flow {
-            visible: state.reasonTexts.length > 0
+            visible: reasonState.reasonTexts.length > 0
             width: parent.width
             spacing: ScreenScale.w(12)
             Repeater {
-                model: state.reasonTexts
+                model: reasonState.reasonTexts
                 delegate: DiscountsReasonButton {
                     required property int index
                     required property string modelData
                     objectName: "reasonChip" + index
                     width: Math.max(implicitWidth, ScreenScale.w(80))
                     text: modelData
-                    selected: state.checkedIndex === index
-                    onTapped: { field.focus = false; state.tapReason(index) }
+                    selected: reasonState.checkedIndex === index
+                    onTapped: { field.focus = false; reasonState.tapReason(index) }
                 }
             }
         }
@@ -97,7 +97,7 @@ Rectangle {
                 clip: true
                 font.pixelSize: ScreenScale.w(13)
                 color: "#333333"
-                onTextChanged: state.textEdited(text)
+                onTextChanged: reasonState.textEdited(text)
                 Text {
                     visible: field.text.length === 0
                     text: qsTrId("pleaseEnterTheReason")
@@ -121,7 +121,7 @@ Rectangle {
                 filled: true
                 text: qsTrId("determine")
                 onClicked: {
-                    var reason = state.confirm()
+                    var reason = reasonState.confirm()
                     if (reason !== undefined && reason !== null)
                         Dialogs.closeSelf(root, reason)
                 }
