@@ -137,6 +137,8 @@ set(CASHIER_UNITY_ALONE
   cashier/module/after_account/after_account_finish.cpp
   cashier/module/after_account/after_account_pay_hooks.cpp
   cashier/module/after_account/after_account_dinner_ready_alert_logic.cpp
+  cashier/module/after_account/after_account_operation_panel_logic.cpp
+  cashier/module/after_account/after_account_operation_reason.cpp
   cashier/pub/entity/order/after_pay_list_entity.cpp
   cashier/pub/entity/order/request_post_order_pay.cpp
   cashier/pub/entity/order/return_preview_order_info_entity.cpp
@@ -145,6 +147,8 @@ set(CASHIER_UNITY_ALONE
   tests/module/after_account/after_account_shopping_trolley_logic_test.cpp
   tests/module/after_account/after_account_pay_test.cpp
   tests/module/after_account/after_account_pay_flow_test.cpp
+  tests/module/after_account/after_account_operation_panel_test.cpp
+  tests/module/after_account/after_account_operation_flow_test.cpp
   tests/pub/entity/order/checkout_records_test.cpp
 )
 function(cashier_unity_batch target size)

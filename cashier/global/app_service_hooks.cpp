@@ -6,6 +6,7 @@
 #include "global/app_seam_sources.h"
 
 #include "module/after_account/after_account_hooks.h"
+#include "module/after_account/after_account_operation_panel_logic.h"
 #include "global/sub_window_manager.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
@@ -104,6 +105,8 @@ void AppServiceHooks::install()
     // ---- dine-in checkout ----
     // The checkout's table for the table screen; the split-bill reset after a new order.
     AfterAccountHooks::install();
+    // The operation panel's neighbours that are not part of the program yet (logged when used).
+    AfterAccountOperationSeams::install();
     // ---- members ----
     // The attached member's name (or phone) and level on the customer screen.
     MemberInformationLogic::vipInfoSender() = [](const std::optional<QString> &name, const std::optional<QString> &level) {

@@ -3,6 +3,7 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/cashier/label_selector_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
@@ -61,4 +62,5 @@ void GetLogicFactories::registerAll()
     // The dine-in checkout: its cart and the checkout itself.
     AfterAccountShoppingTrolleyLogic::registerType();
     AfterAccountCashierLogic::registerType();
+    AccountOperationPanelLogic::registerType();
 }

@@ -1,5 +1,6 @@
 #include "module/after_payment_home/table/table_open_utils.h"
 
+#include "module/after_account/after_account_operation_reason.h"
 #include "module/after_payment_home/table_open/table_open_main_state.h"
 #include "net/network_repository.h"
 #include "pub/manager/shop_manager.h"
@@ -87,10 +88,19 @@ QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showTableOpenMainAlert
 QCoro::Task<std::optional<QString>> AfterPaymentDialogUtils::showGiftRefundGoodsReasonDialog(QStringList reasons,
                                                                                             QString heading, QString title)
 {
+    auto presets = std::make_shared<QList<ShopRemarks>>();
+    for (const QString &text : reasons)
+        presets->append(ShopRemarks(text));
+    co_return co_await showGiftRefundGoodsReasonDialog(std::move(presets), std::move(heading), std::move(title));
+}
+
+QCoro::Task<std::optional<QString>> AfterPaymentDialogUtils::showGiftRefundGoodsReasonDialog(
+    std::shared_ptr<QList<ShopRemarks>> reasons, QString reasonLabel, QString title)
+{
     const DialogHandle handle =
         DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("AfterPaymentGiveRefundGoodsDialog")),
-                               {{QStringLiteral("reasons"), reasons},
-                                {QStringLiteral("heading"), heading},
+                               {{QStringLiteral("reasons"), QVariant::fromValue(reasons)},
+                                {QStringLiteral("reasonLabel"), reasonLabel},
                                 {QStringLiteral("title"), title}},
                                afterPaymentDialogOptions("AfterPaymentGiveRefundGoodsDialog"));
     const std::optional<QVariant> result = co_await handle.result();

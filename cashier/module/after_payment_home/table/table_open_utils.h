@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pub/entity/shop_config/remark_list_entity.h"
 #include "pub/entity/store/staff_list_entity.h"
 #include "pub/entity/table/table_info.h"
 
@@ -44,6 +45,9 @@ public:
     // when cancelled.
     static QCoro::Task<std::optional<QString>> showGiftRefundGoodsReasonDialog(QStringList reasons, QString heading,
                                                                                QString title);
+    // The same on the caller's preset records: the chosen mark stays on them for the next opening.
+    static QCoro::Task<std::optional<QString>> showGiftRefundGoodsReasonDialog(
+        std::shared_ptr<QList<ShopRemarks>> reasons, QString reasonLabel, QString title);
     // The question when a re-opened order is left unpaid: yes "checkout later", no "now".
     static QCoro::Task<std::optional<bool>> showAfterPaymentUnSettleAccountsTipsAlert();
     // The dinner-ready alert before a payment: true when the cashier goes on, none otherwise.

@@ -1,0 +1,467 @@
+// The checkout's operation column through the program's start wiring and root view at 1920 x 1080,
+// against the fake merchant server: return, gift, serving, weight change, guests and reprints with
+// the exact requests, the reason dialog and the unsettled-bill question on screen, and the
+// reference pictures of the column, both dialogs and the weight overlay in zh_CN and en_US.
+#include "../after_payment_home/table/table_root_view_fixture.h"
+
+#include "global/app_start.h"
+#include "intl/messages.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_operation_panel_logic.h"
+#include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/after_payment_home/table/table_open_utils.h"
+#include "module/options/options_weight_specification_practice_body_state.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/entity/goods/goods_spu_entity.h"
+#include "pub/entity/request/good_refund_request_entity.h"
+#include "pub/get_logic/local_remark_logic.h"
+#include "pub/ext/money_unit.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/overlay_manager.h"
+#include "screenshot.h"
+
+#include <QPointer>
+
+namespace {
+
+using OpJson = nlohmann::ordered_json;
+
+OpJson opLine(const char *id, const char *name, qint64 num, OpJson extra = OpJson::object())
+{
+    OpJson line = {{"itemId", id}, {"skuName", name}, {"price", 1800}, {"num", num}, {"spuType", "0"}, {"spuId", "s-x"}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        line[it.key()] = it.value();
+    return line;
+}
+
+// A held dish, a started one, four portions of rice, a gift and a weighed fish.
+OpJson operationBill()
+{
+    OpJson lines = OpJson::array();
+    lines.push_back(opLine("L1", "宫保鸡丁 Kung Pao", 1, {{"waitStatus", "0"}}));
+    lines.push_back(opLine("L2", "麻婆豆腐 Mapo tofu", 1, {{"waitStatus", "2"}}));
+    lines.push_back(opLine("L3", "米饭 Rice", 4));
+    lines.push_back(opLine("L4", "凉拌黄瓜 Cucumber", 1, {{"cashierGoodsDiscount", {{"discountType", "11"}}}}));
+    lines.push_back(opLine("L5", "清蒸鲈鱼 Sea bass", 1, {{"spuType", "2"}, {"spuId", "fish"}, {"goodsWeight", 1.2}}));
+    return {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 12000}, {"goodsAmount", 12000},
+            {"totalAmount", 12000}, {"guestNum", 3}, {"commissionStaffId", "E1"}, {"commissionStaffName", "王芳"}};
+}
+
+const char *const ok = "ok";
+
+struct OperationFlowTest : TableRootViewTest {
+    QPointer<AccountOperationPanelLogic> panel;
+
+    void SetUp() override
+    {
+        TableRootViewTest::SetUp();
+        AppStart::installServices();
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+        QList<ResourceList> rights;
+        for (const char *code : {"orderRefund", "orderGoodsFree", "orderGoodsManualDiscount", "tableExchange",
+                                 "tableMerge", "orderCancel", "updateBill", "orderAddNewGoods"}) {
+            ResourceList right;
+            right.resourceCode = QString::fromLatin1(code);
+            rights << right;
+        }
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        LoginResponseEntity login;
+        login.shopId = QStringLiteral("S1");
+        login.merchId = QStringLiteral("M1");
+        UserInfoManager::instance().saveLoginInfo(login);
+        auto detail = GoodsSpuEntityDetail::fromJson(OpJson{
+            {"spuId", "fish"}, {"spuName", "Sea bass"}, {"languageSpuName", "清蒸鲈鱼 Sea bass"}, {"spuType", "2"},
+            {"unitId", "u-jin"}, {"unitName", "斤"}, {"unitRules", "500"},
+            {"skuList", {{{"skuId", "fish-1"}, {"skuName", "Sea bass"}, {"salePrice", 1800}}}}});
+        ASSERT_TRUE(detail.has_value());
+        CacheService::instance().addGoodsDetailByMap(QStringLiteral("fish"), *detail);
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"), FakeReply::envelope("00", ok, operationBill()));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                        FakeReply::envelope("00", ok, {{"payList", OpJson::array()}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/cashierActList"),
+                        FakeReply::envelope("00", ok, {{"data", OpJson::array()}}));
+        for (const char *op : {"goodsRefund", "operateCashierDiscount", "startAndUrgeGoods", "goodsChangeWeight",
+                               "modifyGuestNum", "modifyCommissionEmployee", "reprintMakeTicket", "printH5"})
+            server.setReply(QStringLiteral("shop/tessaryBusi/v1/") + QString::fromLatin1(op), FakeReply::envelope("00", ok));
+    }
+    void TearDown() override
+    {
+        OverlayManager::instance().closeAll();
+        closeRoot();
+        AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(std::nullopt);
+        CacheService::instance().deleteGoodsDetail(QStringLiteral("fish"));
+        MoneyUnit::setAutoMoneyUnitProvider({});
+        TableRootViewTest::TearDown();
+    }
+
+    static std::shared_ptr<TableInfo> flowTable()
+    {
+        return std::make_shared<TableInfo>(QStringLiteral("A1"), QStringLiteral("B12"), QStringLiteral("C12"), 3, 4,
+                                           QStringLiteral("T12"), QStringLiteral("2"));
+    }
+    void openCheckout()
+    {
+        loadRoot();
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
+                                      {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+        ASSERT_TRUE(until([&] { return !previews().isEmpty(); }));
+        ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).isEmpty(); }));
+        settle();
+        settle();
+        panel = qobject_cast<AccountOperationPanelLogic *>(
+            ControllerRegistry::instance().find(QStringLiteral("AccountOperationPanelLogic")));
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(onScreen(QStringLiteral("accountOperationPanel")));
+    }
+    AfterAccountShoppingTrolleyLogic *cart() const
+    {
+        return qobject_cast<AfterAccountShoppingTrolleyLogic *>(
+            ControllerRegistry::instance().find(QStringLiteral("AfterAccountShoppingTrolleyLogic")));
+    }
+    QList<CapturedRequest> previews() const { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")); }
+    QList<CapturedRequest> sent(const char *op) const
+    {
+        return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/") + QString::fromLatin1(op));
+    }
+    OpJson body(const char *op, int i = -1) const
+    {
+        const QList<CapturedRequest> all = sent(op);
+        return OpJson::parse(all.at(i < 0 ? all.size() - 1 : i).body.toStdString());
+    }
+    static QList<NavEntry> dialogs()
+    {
+        QList<NavEntry> out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                out << e;
+        return out;
+    }
+    bool tapButton(const char *name)
+    {
+        const bool tapped = tap(QString::fromLatin1(name));
+        harness->processEvents();
+        return tapped;
+    }
+    bool buttonActs(const char *name) const
+    {
+        QQuickItem *item = onScreen(QString::fromLatin1(name));
+        return item && item->property("hasAction").toBool();
+    }
+    QString caption(const char *name) const
+    {
+        QQuickItem *item = onScreen(QString::fromLatin1(name));
+        return item ? item->property("caption").toString() : QString();
+    }
+    // Lets every toast on screen run out.
+    void toastsGone()
+    {
+        EXPECT_TRUE(harness->waitFor([&] {
+            for (QQuickItem *toast : harness->findAll(QStringLiteral("toast")))
+                if (toast->isVisible()) {
+                    clock.advance(200);
+                    return false;
+                }
+            return true;
+        }, 10000));
+        settle();
+    }
+    QString toastText() const
+    {
+        QQuickItem *toast = onScreen(QStringLiteral("toastText"));
+        return toast ? toast->property("text").toString() : QString();
+    }
+    void shot(const QString &name)
+    {
+        settle();
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/") + name + QStringLiteral(".png"), 0.02))
+            << name.toStdString();
+    }
+    void noWarnings()
+    {
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(OperationFlowTest, ReturningOnePortionSendsTheLineAndReloadsAndADoubleTapReturnsOnce)
+{
+    openCheckout();
+    cart()->setSelectPos(2);
+    settle();
+    const int before = previews().size();
+    // A double tap: the second tap finds the return under way.
+    ASSERT_TRUE(tapButton("returnButton"));
+    ASSERT_TRUE(tapButton("returnButton"));
+    settle();
+    ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("ReturnDishesDialog")); }));
+    RefundGoods one;
+    one.itemId = QStringLiteral("L3");
+    one.num = 1;
+    ASSERT_TRUE(OverlayManager::instance().closeByTag(
+        QStringLiteral("ReturnDishesDialog"),
+        QVariantMap{{QStringLiteral("refundGoods"), QVariant::fromValue(one)}, {QStringLiteral("remark"), QStringLiteral("上错菜")}}));
+    ASSERT_TRUE(until([&] { return !sent("goodsRefund").isEmpty(); }));
+    ASSERT_TRUE(until([&] { return previews().size() > before; }));
+    settle();
+    ASSERT_EQ(sent("goodsRefund").size(), 1);
+    EXPECT_EQ(nlohmann::json::parse(sent("goodsRefund").at(0).body.toStdString()),
+              nlohmann::json::parse(R"({"busiOrderId":"B12","remark":"上错菜","goodsList":[{"itemId":"L3","num":1}]})"));
+    EXPECT_FALSE(panel->busy());
+    noWarnings();
+}
+
+TEST_F(OperationFlowTest, BatchGiftGivesOnlyTheUngiftedLinesAfterTheReasonAndThenRevokes)
+{
+    openCheckout();
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const QString suffix = QStringLiteral("%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        language(lang, country);
+        settle();
+        shot(QStringLiteral("operation_panel_") + suffix);
+    }
+    language("zh", "CN");
+    ASSERT_TRUE(tapButton("batchButton"));
+    // Rice (4), the gifted cucumber and the fish are marked.
+    cart()->setSelectPos(2);
+    cart()->setSelectPos(3);
+    cart()->setSelectPos(4);
+    settle();
+    EXPECT_FALSE(onScreen(QStringLiteral("discountButton"))) << "no discount button in batch mode";
+    EXPECT_EQ(caption("giftButton"), Messages::text(QStringLiteral("giftDishes")));
+    ASSERT_TRUE(tapButton("giftButton"));
+    ASSERT_TRUE(until([] { return !dialogs().isEmpty(); }));
+    settle();
+    ASSERT_TRUE(onScreen(QStringLiteral("afterPaymentGiveRefundGoodsDialog")));
+    EXPECT_EQ(onScreen(QStringLiteral("reasonDialogTitle"))->property("text").toString(),
+              Messages::text(QStringLiteral("batch_gift_dishes_title"), {QStringLiteral("5")}));
+    // Nothing chosen or typed: refused; the first preset chosen: the gift goes.
+    ASSERT_TRUE(tapButton("reasonDialogConfirm"));
+    EXPECT_EQ(toastText(), Messages::text(QStringLiteral("batch_gift_refund_dishes_empty_reason_tips")));
+    ASSERT_TRUE(tapButton("reasonChip0"));
+    ASSERT_TRUE(tapButton("reasonDialogConfirm"));
+    ASSERT_TRUE(until([&] { return !sent("operateCashierDiscount").isEmpty(); }));
+    settle();
+    OpJson gift = body("operateCashierDiscount");
+    EXPECT_EQ(gift["opType"], "6");
+    EXPECT_EQ(gift["itemIdList"], OpJson::array({"L3", "L5"}));
+    EXPECT_FALSE(cart()->inBatchOperationValue) << "batch mode ends after the gift";
+    toastsGone();
+
+    // All marked lines gifted: the tap revokes them.
+    OpJson bill = operationBill();
+    for (int i : {2, 3, 4})
+        bill["goodsList"][i]["cashierGoodsDiscount"] = {{"discountType", "11"}};
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"), FakeReply::envelope("00", ok, bill));
+    QCoro::waitFor(AfterAccountCashierLogic::to()->preOrderInfo());
+    settle();
+    ASSERT_TRUE(tapButton("batchButton"));
+    cart()->setSelectPos(2);
+    cart()->setSelectPos(3);
+    cart()->setSelectPos(4);
+    settle();
+    EXPECT_EQ(caption("giftButton"), Messages::text(QStringLiteral("cancelGift")));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        language(lang, country);
+        settle();
+        shot(QStringLiteral("operation_panel_batch_") + QString::fromLatin1(lang) + QStringLiteral("_") + QString::fromLatin1(country));
+    }
+    ASSERT_TRUE(tapButton("giftButton"));
+    ASSERT_TRUE(until([&] { return sent("operateCashierDiscount").size() == 2; }));
+    settle();
+    EXPECT_TRUE(dialogs().isEmpty()) << "revoking asks no reason";
+    gift = body("operateCashierDiscount");
+    EXPECT_EQ(gift["opType"], "3");
+    EXPECT_EQ(gift["itemIdList"], OpJson::array({"L3", "L4", "L5"}));
+    EXPECT_FALSE(cart()->inBatchOperationValue);
+    noWarnings();
+}
+
+TEST_F(OperationFlowTest, TheReasonDialogOnScreenInBothLanguages)
+{
+    server.setReply(QStringLiteral("shop/shopManage/v1/shopRemarkList"),
+                    FakeReply::envelope("00", ok, {{"rows", {{{"remarkTypeId", "SRT2022030700000003"},
+                                                              {"shopRemarks", {{{"remark", "上错菜 Wrong dish"}},
+                                                                               {{"remark", "太咸了 Too salty"}},
+                                                                               {{"remark", "客人不要了 Guest changed mind"}}}}}}}}));
+    QCoro::waitFor(LocalRemarkLogic::to()->getRemark());
+    openCheckout();
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        settle();
+        // The shop's return reasons, the second chosen.
+        auto reasons = panel->reasonList(AccountOperationPanelLogic::returnRemarkType);
+        const QString label = Messages::text(QStringLiteral("batch_refund_dish_reason"));
+        const QString title = Messages::text(QStringLiteral("batch_refund_dishes_title"), {QStringLiteral("3")});
+        QCoro::Task<std::optional<QString>> asking = AfterPaymentDialogUtils::showGiftRefundGoodsReasonDialog(reasons, label, title);
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("reasonChip1")) != nullptr; }));
+        ASSERT_TRUE(tapButton("reasonChip1"));
+        shot(QStringLiteral("reason_dialog_") + QString::fromLatin1(lang) + QStringLiteral("_") + QString::fromLatin1(country));
+        ASSERT_TRUE(tapButton("reasonDialogConfirm"));
+        EXPECT_EQ(QCoro::waitFor(std::move(asking)), reasons->at(1).remark);
+        settle();
+    }
+    noWarnings();
+}
+
+TEST_F(OperationFlowTest, ServingSendsTheRightLinesAndMarksStartedOnesWhenTheToastCloses)
+{
+    openCheckout();
+    // Expedite on the started line.
+    cart()->setSelectPos(1);
+    settle();
+    EXPECT_FALSE(buttonActs("dinnerReadyButton"));
+    ASSERT_TRUE(buttonActs("dinnerExpediteButton"));
+    ASSERT_TRUE(tapButton("dinnerExpediteButton"));
+    ASSERT_TRUE(until([&] { return !sent("startAndUrgeGoods").isEmpty(); }));
+    settle();
+    OpJson urge = body("startAndUrgeGoods");
+    EXPECT_EQ(urge["type"], "2");
+    EXPECT_EQ(urge["busiOrderId"], "B12");
+    EXPECT_EQ(urge["itemIdList"], OpJson::array({"L2"}));
+    EXPECT_EQ(toastText(), Messages::text(QStringLiteral("dinner_expedite_finish_tips")));
+    toastsGone();
+
+    // Batch dinner ready over a held and a started line: only the held one goes.
+    ASSERT_TRUE(tapButton("batchButton"));
+    cart()->setSelectPos(0);
+    cart()->setSelectPos(1);
+    settle();
+    ASSERT_TRUE(tapButton("dinnerReadyButton"));
+    ASSERT_TRUE(until([&] { return sent("startAndUrgeGoods").size() == 2; }));
+    settle();
+    urge = body("startAndUrgeGoods");
+    EXPECT_EQ(urge["type"], "1");
+    EXPECT_EQ(urge["itemIdList"], OpJson::array({"L1"}));
+    EXPECT_EQ(toastText(), Messages::text(QStringLiteral("dinner_ready_finish_tips")));
+    // While the message shows, nothing has changed yet.
+    EXPECT_EQ(cart()->goodsList.at(0).waitStatus, QStringLiteral("0"));
+    EXPECT_TRUE(cart()->inBatchOperationValue);
+    toastsGone();
+    EXPECT_EQ(cart()->goodsList.at(0).waitStatus, QStringLiteral("2"));
+    EXPECT_EQ(cart()->goodsList.at(1).waitStatus, QStringLiteral("2"));
+    EXPECT_FALSE(cart()->inBatchOperationValue);
+    noWarnings();
+}
+
+TEST_F(OperationFlowTest, TheWeightGoesAsTypedWithTheKitchenTicketChoice)
+{
+    openCheckout();
+    cart()->setSelectPos(4);
+    settle();
+    ASSERT_TRUE(buttonActs("modifyWeightButton"));
+    // The close icon sends nothing.
+    ASSERT_TRUE(tapButton("modifyWeightButton"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("accountCheckoutModifyWeighDialog")) != nullptr; }));
+    settle();
+    ASSERT_TRUE(tapButton("modifyWeighClose"));
+    settle();
+    ASSERT_TRUE(until([&] { return !panel->busy(); }));
+    EXPECT_TRUE(sent("goodsChangeWeight").isEmpty());
+
+    ASSERT_TRUE(tapButton("modifyWeightButton"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("accountCheckoutModifyWeighDialog")) != nullptr; }));
+    settle();
+    EXPECT_EQ(onScreen(QStringLiteral("modifyWeighGoodsName"))->property("text").toString(), QStringLiteral("清蒸鲈鱼 Sea bass"));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        language(lang, country);
+        settle();
+        shot(QStringLiteral("modify_weight_") + QString::fromLatin1(lang) + QStringLiteral("_") + QString::fromLatin1(country));
+    }
+    QQuickItem *body = onScreen(QStringLiteral("optionsWeightSpecificationPracticeBody"));
+    ASSERT_TRUE(body);
+    auto *weigh = qobject_cast<OptionsWeightSpecificationPracticeBodyState *>(body->property("weighState").value<QObject *>());
+    ASSERT_TRUE(weigh);
+    EXPECT_EQ(weigh->weightText(), QStringLiteral("1.2"));
+    while (weigh->weightText() != QStringLiteral("0"))
+        weigh->backspace();
+    for (const char *key : {".", "8", "5"})
+        weigh->buildItem(QString::fromLatin1(key));
+    EXPECT_EQ(weigh->weightText(), QStringLiteral("0.85"));
+    weigh->setIsPrintProduction(false);
+    ASSERT_TRUE(weigh->confirm());
+    const int before = previews().size();
+    ASSERT_TRUE(until([&] { return !sent("goodsChangeWeight").isEmpty(); }));
+    ASSERT_TRUE(until([&] { return previews().size() > before; }));
+    EXPECT_EQ(sent("goodsChangeWeight").at(0).bodyText().toStdString(),
+              R"({"busiOrderId":"B12","remark":null,"itemId":"L5","newWeight":0.85,"isPrintTicket":"0"})");
+    EXPECT_EQ(cart()->goodsList.at(4).goodsWeight, 1.2) << "the cart's line changes only with the reloaded bill";
+    noWarnings();
+}
+
+TEST_F(OperationFlowTest, GuestsSendTheStaffFirstAndReprintsKeepBatchMode)
+{
+    openCheckout();
+    cart()->changePeopleNumTapped();
+    ASSERT_TRUE(until([] { return !dialogs().isEmpty(); }));
+    settle();
+    const NavEntry top = dialogs().last();
+    AppNavigator::instance().closeDialog(top.id, QVariantMap{{QStringLiteral("peopleNum"), QStringLiteral("5")},
+                                                             {QStringLiteral("staff"), QVariantMap{{QStringLiteral("staffId"), QStringLiteral("E2")},
+                                                                                                   {QStringLiteral("staffName"), QStringLiteral("李雷")}}}});
+    ASSERT_TRUE(until([&] { return !sent("modifyGuestNum").isEmpty(); }));
+    settle();
+    const QList<CapturedRequest> all = server.requests();
+    int staffAt = -1;
+    int guestsAt = -1;
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).path.endsWith(QStringLiteral("modifyCommissionEmployee")))
+            staffAt = i;
+        if (all.at(i).path.endsWith(QStringLiteral("modifyGuestNum")))
+            guestsAt = i;
+    }
+    ASSERT_GE(staffAt, 0);
+    EXPECT_LT(staffAt, guestsAt) << "the commission staff goes first";
+    EXPECT_EQ(body("modifyGuestNum")["guestNum"], "5");
+    EXPECT_EQ(body("modifyGuestNum")["busiOrderId"], "B12");
+    EXPECT_EQ(cart()->table()->peopleNowNum, 5);
+
+    // A kitchen reprint of two marked lines stays in batch mode.
+    ASSERT_TRUE(tapButton("batchButton"));
+    cart()->setSelectPos(0);
+    cart()->setSelectPos(2);
+    settle();
+    ASSERT_TRUE(tapButton("reprintMakeButton"));
+    ASSERT_TRUE(until([&] { return !sent("reprintMakeTicket").isEmpty(); }));
+    settle();
+    const OpJson make = body("reprintMakeTicket");
+    EXPECT_EQ(make["busiOrderId"], "B12");
+    EXPECT_EQ(make["goodsList"], OpJson::parse(R"([{"itemId":"L1","num":1},{"itemId":"L3","num":4}])"));
+    EXPECT_TRUE(cart()->inBatchOperationValue);
+    toastsGone();
+    ASSERT_TRUE(tapButton("reprintGuestButton"));
+    ASSERT_TRUE(until([&] { return !sent("printH5").isEmpty(); }));
+    EXPECT_EQ(body("printH5")["typeList"], OpJson::array({"1"}));
+    EXPECT_EQ(body("printH5")["busiOrderId"], "B12");
+    settle();
+    EXPECT_TRUE(cart()->inBatchOperationValue);
+    noWarnings();
+}
+
+TEST_F(OperationFlowTest, TheUnsettledBillQuestionAnswersLaterTrueAndNowFalse)
+{
+    openCheckout();
+    int round = 0;
+    for (const auto &[button, expected] : {std::pair{"unSettleTipsNow", false}, {"unSettleTipsLater", true}}) {
+        SCOPED_TRACE(button);
+        QCoro::Task<std::optional<bool>> asking = AfterPaymentDialogUtils::showAfterPaymentUnSettleAccountsTipsAlert();
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("afterPaymentUnSettleAccountsTipsDialog")) != nullptr; }));
+        settle();
+        if (round++ == 0)
+            for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+                language(lang, country);
+                settle();
+                shot(QStringLiteral("unsettled_tips_") + QString::fromLatin1(lang) + QStringLiteral("_") + QString::fromLatin1(country));
+            }
+        ASSERT_TRUE(tapButton(button));
+        const std::optional<bool> answer = QCoro::waitFor(std::move(asking));
+        EXPECT_EQ(answer, expected);
+        settle();
+    }
+    noWarnings();
+}
