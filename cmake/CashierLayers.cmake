@@ -150,6 +150,10 @@ set(CASHIER_UNITY_ALONE
   tests/module/after_account/after_account_operation_panel_test.cpp
   tests/module/after_account/after_account_operation_flow_test.cpp
   tests/pub/entity/order/checkout_records_test.cpp
+  # checkout dialogs on the pay-first counter
+  cashier/module/advance_payment_home/logic/advance_checkout_dialog_calls.cpp
+  cashier/module/advance_payment_home/logic/cashier_order_way_logic.cpp
+  tests/module/advance_payment_home/advance_dialogs_flow_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

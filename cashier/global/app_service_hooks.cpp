@@ -7,6 +7,7 @@
 
 #include "module/after_account/after_account_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
+#include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 #include "global/sub_window_manager.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
@@ -117,6 +118,9 @@ void AppServiceHooks::install()
     // ---- held orders ----
     // The delete confirmation of the pay-first counter's held orders reaches TakeOrderLogic.
     TakeOrderLogic::installAsPayFirstHeldOrders();
+    // ---- checkout dialogs ----
+    // The free-order, activity and order-way dialogs reach the pay-first counter's cart and bill.
+    AdvanceCheckoutDialogCalls::install();
 
     // A login-expiry reply ends the local login. The pipeline reaches the screens through
     // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.

@@ -50,7 +50,7 @@ CheckoutDialogCalls *SwitchMarketingCampaignsState::order() const
 {
     if (_isFromQuickMeal)
         return CheckoutPorts::quickMealCheckout();
-    return CheckoutPorts::advanceBill();
+    return CheckoutPorts::payFirstDialogs();
 }
 
 void SwitchMarketingCampaignsState::onInit()
@@ -151,16 +151,17 @@ QCoro::Task<> SwitchMarketingCampaignsState::apply()
         if (agreed != true)
             co_return;
         // The checkout may have closed while the question was open (and this state with it).
-        calls = quickMeal ? static_cast<CheckoutDialogCalls *>(CheckoutPorts::quickMealCheckout())
-                          : static_cast<CheckoutDialogCalls *>(CheckoutPorts::advanceBill());
+        QuickMealCheckoutPort *quick = quickMeal ? CheckoutPorts::quickMealCheckout() : nullptr;
+        calls = quickMeal ? static_cast<CheckoutDialogCalls *>(quick) : CheckoutPorts::payFirstDialogs();
         if (!calls)
             co_return;
         if (conflicts.removeMember) {
             detachBillMember();
-            MemberSaleCalls *member = quickMeal ? static_cast<MemberSaleCalls *>(CheckoutPorts::quickMealCheckout())
-                                                : static_cast<MemberSaleCalls *>(CheckoutPorts::advanceBill());
             // Not awaited: the activity set below recalculates the bill in any case.
-            (void)member->updateTel(std::nullopt, std::nullopt, std::nullopt);
+            if (quick)
+                (void)quick->updateTel(std::nullopt, std::nullopt, std::nullopt);
+            else
+                calls->clearMemberContact();
         }
         if (conflicts.clearOrderDiscount)
             calls->clearOrderDiscount();

@@ -28,12 +28,12 @@ void OrderFreeState::handOver(const QString &reason) const
     if (ShopManager::instance()._shopBusinessModeType == ShopBusinessModeType::fastFood) {
         CheckoutDialogCalls *checkout = _isFromQuickMeal
             ? static_cast<CheckoutDialogCalls *>(CheckoutPorts::quickMealCheckout())
-            : static_cast<CheckoutDialogCalls *>(CheckoutPorts::advanceBill());
+            : CheckoutPorts::payFirstDialogs();
         if (checkout)
             checkout->orderFree(reason);
         else
             LogWork::writeLog(_isFromQuickMeal ? QStringLiteral("OrderFree: no fast-food checkout is open")
-                                               : QStringLiteral("OrderFree: no pay-first bill is open"),
+                                               : QStringLiteral("OrderFree: the pay-first counter is not wired"),
                               LogErrorType::exceptionError);
         return;
     }

@@ -60,7 +60,7 @@ QCoro::Task<bool> SetAdvanceOrderTypeState::save()
         co_return false;
     UserInfoManager::instance().cashierOrderWay = way;
     CheckoutDialogCalls *screen = quickMeal ? static_cast<CheckoutDialogCalls *>(CheckoutPorts::quickMealCheckout())
-                                            : static_cast<CheckoutDialogCalls *>(CheckoutPorts::advanceBill());
+                                            : CheckoutPorts::payFirstDialogs();
     if (screen)
         screen->applyCashierOrderWay(way);
     else

@@ -2,6 +2,7 @@
 
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
@@ -59,6 +60,8 @@ void GetLogicFactories::registerAll()
     // pay-first cart
     AdvanceShoppingTrolleyLogic::registerType();
     AdvanceOperationPanelMainLogic::registerType();
+    // The pay-first counter's order way (the order-way dialog signals it).
+    CashierOrderWayLogic::registerType();
     // The dine-in checkout: its cart and the checkout itself.
     AfterAccountShoppingTrolleyLogic::registerType();
     AfterAccountCashierLogic::registerType();

@@ -20,6 +20,7 @@ Port *registeredPort(const char *typeName)
 }
 
 QuickMealCheckoutPort *installedQuickMeal = nullptr;
+CheckoutDialogCalls *installedPayFirstDialogs = nullptr;
 
 } // namespace
 
@@ -37,6 +38,13 @@ void clearQuickMealCheckout(QuickMealCheckoutPort *port)
         installedQuickMeal = nullptr;
 }
 OrderPayPort *orderPay() { return registeredPort<OrderPayPort>("OrderPayLogic"); }
+CheckoutDialogCalls *payFirstDialogs()
+{
+    if (!installedPayFirstDialogs)
+        UnsetSeamLog::once(QStringLiteral("CheckoutPorts.payFirstDialogs"));
+    return installedPayFirstDialogs;
+}
+void setPayFirstDialogs(CheckoutDialogCalls *calls) { installedPayFirstDialogs = calls; }
 
 } // namespace CheckoutPorts
 

@@ -48,6 +48,9 @@ public:
     // The bill's discount entries, in the bill's order.
     virtual QList<DiscountInfo> billDiscounts() const { return {}; }
     // (The member's phone is set with MemberSaleCalls::updateTel.)
+    // Drops the order's member contact (dial code, phone, name and the member coupon); no
+    // recalculation.
+    virtual void clearMemberContact() { CheckoutPorts::notWired("clearMemberContact"); }
     // Clears the whole-order discount; no recalculation.
     virtual void clearOrderDiscount() { CheckoutPorts::notWired("clearOrderDiscount"); }
     // Removes the cashier discount of the cart line of that unique id; no recalculation.
@@ -219,6 +222,12 @@ public:
     {
         UnsetSeamLog::once(QStringLiteral("AdvanceBillPort::clearBill is not wired yet"));
     }
+    // The whole order was made free: recalculates the bill and, when nothing remains to pay,
+    // submits the order, pays 0 in cash and finishes it.
+    virtual void finishZeroAmountOrder()
+    {
+        UnsetSeamLog::once(QStringLiteral("AdvanceBillPort::finishZeroAmountOrder is not wired yet"));
+    }
 };
 
 // The fast-food checkout (QuickMealCheckoutPayUtils). It is not a registered controller: the
@@ -266,4 +275,8 @@ QuickMealCheckoutPort *quickMealCheckout();
 void setQuickMealCheckout(QuickMealCheckoutPort *port);
 void clearQuickMealCheckout(QuickMealCheckoutPort *port);
 OrderPayPort *orderPay();
+// The checkout dialogs' calls on the pay-first counter, installed at start. They act on the
+// counter's cart and bill open at the time of the call (and do nothing to a closed one).
+CheckoutDialogCalls *payFirstDialogs();
+void setPayFirstDialogs(CheckoutDialogCalls *calls);
 } // namespace CheckoutPorts

@@ -1,0 +1,22 @@
+#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+
+#include "global/controller_registry.h"
+
+void CashierOrderWayLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new CashierOrderWayLogic; });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+CashierOrderWayLogic *CashierOrderWayLogic::to()
+{
+    registerType();
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    const QString type = QString::fromLatin1(typeName);
+    if (!registry.contains(type))
+        registry.put(type, QString(), ControllerRegistry::appOwner);
+    return qobject_cast<CashierOrderWayLogic *>(registry.find(type));
+}
