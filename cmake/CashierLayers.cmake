@@ -140,6 +140,8 @@ set(CASHIER_UNITY_ALONE
   tests/module/after_account/after_account_cashier_logic_test.cpp
   tests/module/after_account/after_account_shopping_trolley_logic_test.cpp
   tests/pub/entity/order/checkout_records_test.cpp
+  # member details and coupon rules: compiled alone so the batches of the other sources stay as they were
+  cashier/module/member/member_details_state.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
