@@ -50,7 +50,7 @@ Item {
 
         Flickable {
             width: parent.width
-            height: Math.min(content.height, ScreenScale.w(600))
+            height: Math.min(content.height, ScreenScale.w(420))
             contentHeight: content.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds

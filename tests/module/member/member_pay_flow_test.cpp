@@ -201,7 +201,8 @@ TEST_F(MemberPayFlowTest, oneMatchAttachesToTheCheckoutsTableAndQueRenPaysThroug
     ASSERT_TRUE(tap("memberPayConfirm"));
     ASSERT_TRUE(until([&] { settle(); return sale->calls.filter(QStringLiteral("memberPayRequest")).size() == 1; }));
     EXPECT_EQ(sale->calls.filter(QStringLiteral("memberPayRequest")).first(), QStringLiteral("memberPayRequest:5000:PM3:0"));
-    EXPECT_EQ(harness->find(QStringLiteral("memberDetailPayDialog")), nullptr) << "the payment runs on the checkout";
+    EXPECT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailPayDialog")) == nullptr; }))
+        << "the payment runs on the checkout";
 }
 
 TEST_F(MemberPayFlowTest, withoutAMemberPaymentMethodQueRenKeepsTheDialog)
@@ -213,6 +214,9 @@ TEST_F(MemberPayFlowTest, withoutAMemberPaymentMethodQueRenKeepsTheDialog)
     server.setReply(kCouponsPath, flowCoupons());
     search("13800000001");
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailPayDialog")) != nullptr; }));
+    // The coupons and the points are loaded (their loading spinner is gone) before the tap.
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    ownToasts.toasts.clear();
     ASSERT_TRUE(tap("memberPayConfirm"));
     ASSERT_TRUE(until([&] { settle(); return !ownToasts.toasts.empty(); }));
     EXPECT_EQ(ownToasts.messages().last(), flowText("set_vip_pay"));
