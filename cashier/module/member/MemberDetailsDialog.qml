@@ -13,6 +13,31 @@ Item {
     width: ScreenScale.w(860)
     height: column.height + ScreenScale.w(40)
 
+    component Action: Rectangle {
+        property string label: ""
+        property bool filled: false
+        property color tone: "#1678F2"
+        property color textTone: tone
+        signal tapped()
+        width: parent ? (parent.width - 3 * parent.spacing) / 4 : 0
+        height: ScreenScale.w(44)
+        radius: ScreenScale.w(6)
+        color: filled ? tone : "#FFFFFF"
+        border.width: filled ? 0 : 1
+        border.color: tone
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - ScreenScale.w(12)
+            horizontalAlignment: Text.AlignHCenter
+            text: parent.label
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(15)
+            color: parent.filled ? "#FFFFFF" : parent.textTone
+            elide: Text.ElideRight
+        }
+        MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
+    }
+
     MemberDetailsState {
         id: details
         memberId: dialog.memberId
@@ -83,33 +108,9 @@ Item {
             id: buttons
             width: parent.width
             spacing: ScreenScale.w(16)
-            readonly property real buttonWidth: (width - 3 * spacing) / 4
-            component Action: Rectangle {
-                property string label: ""
-                property bool filled: false
-                property color tone: "#1678F2"
-                signal tapped()
-                width: buttons.buttonWidth
-                height: ScreenScale.w(44)
-                radius: ScreenScale.w(6)
-                color: filled ? tone : "#FFFFFF"
-                border.width: filled ? 0 : 1
-                border.color: tone
-                Text {
-                    anchors.centerIn: parent
-                    width: parent.width - ScreenScale.w(12)
-                    horizontalAlignment: Text.AlignHCenter
-                    text: parent.label
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(15)
-                    color: parent.filled ? "#FFFFFF" : (parent.tone == "#C9CDD4" ? "#4E5969" : parent.tone)
-                    elide: Text.ElideRight
-                }
-                MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
-            }
             Action { objectName: "memberDetailsCancelMembership"; label: qsTrId("vip_cancellationOfMembership"); tone: "#F53F3F"; onTapped: details.cancelMembership() }
             Action { objectName: "memberDetailsExchangePoints"; label: qsTrId("exchange_points"); onTapped: details.exchangePoints() }
-            Action { objectName: "memberDetailsEdit"; label: qsTrId("edit"); tone: "#C9CDD4"; onTapped: details.edit() }
+            Action { objectName: "memberDetailsEdit"; label: qsTrId("edit"); tone: "#C9CDD4"; textTone: "#4E5969"; onTapped: details.edit() }
             Action { objectName: "memberDetailsRecharge"; label: qsTrId("vip_recharge"); filled: true; onTapped: details.recharge() }
         }
     }

@@ -73,6 +73,6 @@ Column {
     }
     Component { id: balanceBlock; Block { blockName: "memberInfoBalance"; label: view.shown.balanceLabel; value: view.shown.balance; note: view.shown.balanceDetail } }
     Component { id: pointsBlock; Block { blockName: "memberInfoPoints"; label: qsTrId("vip_points") + qsTrId("vip_ge"); value: view.shown.score } }
-    Component { id: couponsBlock; Block { blockName: "memberInfoCoupons"; label: qsTrId("vip_coupon") + qsTrId("vip_zhang_()"); value: view.benefits ? view.benefits.couponTotal : 0 } }
+    Component { id: couponsBlock; Block { blockName: "memberInfoCoupons"; label: qsTrId("vip_coupon") + qsTrId("vip_zhang_()"); value: String(view.benefits ? view.benefits.couponTotal : 0) } }
     Component { id: growthBlock; Block { blockName: "memberInfoGrowth"; label: qsTrId("vip_growthValue"); value: view.shown.growth } }
 }

@@ -37,7 +37,7 @@ Column {
         MouseArea { anchors.fill: linkRow; anchors.margins: -6; onClicked: parent.tapped() }
     }
     component Row3: CustomFlexRowWidget {
-        width: view.width
+        width: parent ? parent.width : 0
         height: visible ? ScreenScale.w(20) : 0
     }
 
