@@ -14,8 +14,19 @@ Column {
     property var _kept: null
     readonly property var shown: _kept !== null ? _kept : summary
     Component.onCompleted: _kept = summary
+    // The same member in the new language.
+    Connections {
+        target: MessagesController
+        function onLanguageChanged() { view._kept = view.summary }
+    }
 
     spacing: ScreenScale.w(14)
+
+    // A unit some languages leave out (en_US has none after the points and coupons labels).
+    function unit(id) {
+        var text = qsTrId(id)
+        return text === id ? "" : text
+    }
 
     Loader {
         width: view.width
@@ -71,8 +82,9 @@ Column {
             { flex: 2, component: growthBlock }
         ]
     }
-    Component { id: balanceBlock; Block { blockName: "memberInfoBalance"; label: view.shown.balanceLabel; value: view.shown.balance; note: view.shown.balanceDetail } }
-    Component { id: pointsBlock; Block { blockName: "memberInfoPoints"; label: qsTrId("vip_points") + qsTrId("vip_ge"); value: view.shown.score } }
-    Component { id: couponsBlock; Block { blockName: "memberInfoCoupons"; label: qsTrId("vip_coupon") + qsTrId("vip_zhang_()"); value: String(view.benefits ? view.benefits.couponTotal : 0) } }
+    Component { id: balanceBlock; Block { blockName: "memberInfoBalance"; label: qsTrId("balance") + " （" + CurrencySymbol.symbol + "）"; value: view.shown.balance
+                                                note: qsTrId("vip_recharge_balance") + view.shown.balanceActual + "  " + qsTrId("vip_giftBalance") + view.shown.balancePresent } }
+    Component { id: pointsBlock; Block { blockName: "memberInfoPoints"; label: qsTrId("vip_points") + view.unit("vip_ge"); value: view.shown.score } }
+    Component { id: couponsBlock; Block { blockName: "memberInfoCoupons"; label: qsTrId("vip_coupon") + view.unit("vip_zhang_()"); value: String(view.benefits ? view.benefits.couponTotal : 0) } }
     Component { id: growthBlock; Block { blockName: "memberInfoGrowth"; label: qsTrId("vip_growthValue"); value: view.shown.growth } }
 }

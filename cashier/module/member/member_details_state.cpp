@@ -2,6 +2,7 @@
 
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/member/member_inquiry_dialog_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
@@ -57,9 +58,8 @@ QVariantMap memberInfoSummary(const DetailMemberEntity &detail)
         {QStringLiteral("cells"), realName ? memberRealNameCells(info) : memberAnonymousCells(info)},
         {QStringLiteral("balanceLabel"), detailsText("balance") + QStringLiteral(" （") + detailsSymbol() + QStringLiteral("）")},
         {QStringLiteral("balance"), detailsMoney(info.balanceSum)},
-        {QStringLiteral("balanceDetail"), detailsText("vip_recharge_balance") + detailsMoney(info.balanceActual)
-                                              + QStringLiteral("  ") + detailsText("vip_giftBalance")
-                                              + detailsMoney(info.balancePresent)},
+        {QStringLiteral("balanceActual"), detailsMoney(info.balanceActual)},
+        {QStringLiteral("balancePresent"), detailsMoney(info.balancePresent)},
         {QStringLiteral("score"), QString::number(info.score.value_or(0))},
         {QStringLiteral("growth"), QString::number(info.growth.value_or(0))},
     };
@@ -245,13 +245,17 @@ void CouponRulesState::show(const CouponEntity &coupon)
     DialogUtils::showMemberCouponRulesDialog();
 }
 
-CouponRulesState::CouponRulesState(QObject *parent) : QObject(parent), _coupon(pendingRulesCoupon()) {}
+CouponRulesState::CouponRulesState(QObject *parent) : QObject(parent), _coupon(pendingRulesCoupon())
+{
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &CouponRulesState::textsChanged);
+}
 
 // ---- the details dialog ---------------------------------------------------------------------------
 
 MemberDetailsState::MemberDetailsState(QObject *parent) : QObject(parent)
 {
     connect(MemberBenefitsLogic::to(), &MemberBenefitsLogic::changed, this, &MemberDetailsState::changed);
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &MemberDetailsState::changed);
 }
 
 QVariantList MemberDetailsState::levelRows() const

@@ -23,7 +23,8 @@
 QVariantMap memberRealNameCells(const MemberInfo &info);
 
 // What the member summary shows of a member: "realName" (card type "0"), "cells" (the real-name or
-// the anonymous cells), "balanceLabel", "balance", "balanceDetail", "score", "growth".
+// the anonymous cells), "balanceLabel" (in the language of the moment it was made), "balance", "balanceActual",
+// "balancePresent" (money texts), "score", "growth".
 QVariantMap memberInfoSummary(const DetailMemberEntity &detail);
 
 namespace level_view {
@@ -65,8 +66,9 @@ QVariantMap cardOf(const CouponEntity &coupon);
 class CouponRulesState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap card READ card CONSTANT)
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    // Texts in the language of the moment: they follow a change of language.
+    Q_PROPERTY(QVariantMap card READ card NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY textsChanged)
 public:
     // Opens the rules dialog of the coupon.
     static void show(const CouponEntity &coupon);
@@ -75,6 +77,9 @@ public:
 
     QVariantMap card() const { return coupon_rules::cardOf(_coupon); }
     QVariantList rows() const { return coupon_rules::rows(_coupon); }
+
+Q_SIGNALS:
+    void textsChanged();
 
 private:
     CouponEntity _coupon;
