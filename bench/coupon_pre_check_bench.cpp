@@ -58,14 +58,25 @@ RequestCouponPreCheck benchRequest()
 
 void BM_PreCheckBody(benchmark::State &state)
 {
-    const RequestCouponPreCheck request = benchRequest();
+    const RequestCouponPreCheck loaded = benchRequest();
+    const QList<CouponEntity> coupons = *loaded.couponEntityList;
+    const QList<RequestCouponPreCheck::Goods> lines = *loaded.goodsList;
     std::size_t bytes = 0;
     for (auto _ : state) {
+        // As the benefits controller does for every page of coupons: the request of the page and
+        // the sale's goods lines, then its JSON text.
+        RequestCouponPreCheck request;
+        request.goodsList = lines;
+        request.couponEntityList = coupons;
+        request.merchId = loaded.merchId;
+        request.shopId = loaded.shopId;
         const QString body = requestGoodsCalculateToJson(request);
         bytes += std::size_t(body.size());
         benchmark::DoNotOptimize(body);
     }
     state.SetBytesProcessed(std::int64_t(bytes));
+    state.counters["coupons"] = double(coupons.size());
+    state.counters["lines"] = double(lines.size());
 }
 BENCHMARK(BM_PreCheckBody);
 

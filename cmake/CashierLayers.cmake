@@ -154,6 +154,8 @@ set(CASHIER_UNITY_ALONE
   cashier/module/advance_payment_home/logic/advance_checkout_dialog_calls.cpp
   cashier/module/advance_payment_home/logic/cashier_order_way_logic.cpp
   tests/module/advance_payment_home/advance_dialogs_flow_test.cpp
+  # member details and coupon rules: compiled alone so the batches of the other sources stay as they were
+  cashier/module/member/member_details_state.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

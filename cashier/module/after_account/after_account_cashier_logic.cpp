@@ -471,7 +471,11 @@ void AfterAccountCashierLogic::handleBlindScanResult(const QString &code, const 
         handlePaymentCode(code);
         return;
     }
-    static const QStringList handedOn{QStringLiteral("memberLogin"), QStringLiteral("groupMeituan"),
+    if (kind == QLatin1String("memberLogin")) {
+        BlindScanHandler::handleMemberLogin(code);
+        return;
+    }
+    static const QStringList handedOn{QStringLiteral("groupMeituan"),
                                       QStringLiteral("groupDouyin"), QStringLiteral("groupKuaishou"),
                                       QStringLiteral("groupTaobao")};
     if (handedOn.contains(kind))

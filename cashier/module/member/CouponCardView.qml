@@ -1,62 +1,161 @@
 import QtQuick
 import Cashier
 
-// One member coupon: a cash amount or the product it redeems, the threshold and the validity; the
-// selected look when it is the chosen coupon, a grey veil when it cannot be used.
+// One member coupon: on the left the cash amount with its threshold (or "redeem a product"), on the
+// right the name, the validity and the rules link; the selected look when it is the coupon chosen
+// for the bill, and a "not usable" mark across a tappable card that the bill cannot use.
+// coupon: a card record as coupon_rules::cardOf gives it.
 Item {
     id: card
     required property var coupon
+    // Tappable (the payment dialog's list); the details list and the rules dialog show it only.
     property bool selectable: true
     property bool selected: false
     signal tapped()
+    signal rulesTapped()
 
     width: ScreenScale.w(279)
     height: ScreenScale.w(90)
 
     AppIcon {
         anchors.fill: parent
-        name: card.coupon.cash ? (card.selected ? "cash_coupon_selected_bag" : "cash_coupon_bag")
-                               : (card.selected ? "product_coupon_selected_bag" : "product_coupon_bag")
+        name: card.coupon.cash ? (card.selected ? "assets/images/cash_coupon_selected_bag.png" : "assets/images/cash_coupon_bag.png")
+                               : (card.selected ? "assets/images/product_coupon_selected_bag.png" : "assets/images/product_coupon_bag.png")
     }
-    Column {
-        anchors.left: parent.left
-        anchors.leftMargin: ScreenScale.w(14)
-        anchors.right: parent.right
-        anchors.rightMargin: ScreenScale.w(14)
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: ScreenScale.w(4)
-        Text {
-            text: card.coupon.cash ? CurrencySymbol.symbol + card.coupon.amount : card.coupon.amount
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(18)
-            font.bold: true
-            color: card.coupon.cash ? "#FF6A00" : "#1678F2"
-            width: parent.width
-            elide: Text.ElideRight
-        }
-        Text {
-            text: card.coupon.name
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(12)
-            color: "#333333"
-            width: parent.width
-            elide: Text.ElideRight
-        }
-        Text {
-            text: (card.coupon.threshold !== "" ? qsTrId("vip_coupon_threshold").arg(card.coupon.threshold) + "  " : "")
-                  + card.coupon.validTo
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(11)
-            color: "#86909C"
-            width: parent.width
-            elide: Text.ElideRight
+    MouseArea { anchors.fill: parent; onClicked: card.tapped() }
+
+    // Left: two sevenths of the width.
+    Item {
+        id: leftPart
+        width: parent.width * 2 / 7
+        height: parent.height
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - ScreenScale.w(12)
+            spacing: ScreenScale.w(4)
+            Row {
+                visible: card.coupon.cash
+                anchors.horizontalCenter: parent.horizontalCenter
+                Text {
+                    anchors.baseline: amountText.baseline
+                    text: CurrencySymbol.symbol
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(12)
+                    font.bold: true
+                    color: "#FF6A00"
+                }
+                Text {
+                    id: amountText
+                    objectName: "couponCardAmount"
+                    text: card.coupon.amount
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(22)
+                    font.bold: true
+                    color: "#FF6A00"
+                }
+            }
+            Text {
+                visible: card.coupon.cash
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: card.coupon.limit
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(10)
+                color: "#86909C"
+                elide: Text.ElideRight
+            }
+            Text {
+                visible: !card.coupon.cash
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("vip_redeemProduct")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(14)
+                font.bold: true
+                color: "#1678F2"
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
         }
     }
     Rectangle {
-        anchors.fill: parent
-        visible: card.selectable && !card.coupon.usable
-        radius: ScreenScale.w(8)
-        color: "#99FFFFFF"
+        x: leftPart.width
+        y: ScreenScale.w(12)
+        width: 1
+        height: parent.height - ScreenScale.w(24)
+        color: card.coupon.cash ? "#FFD9B0" : "#C9DDFF"
     }
-    MouseArea { anchors.fill: parent; onClicked: card.tapped() }
+    // Right: five sevenths.
+    Column {
+        x: leftPart.width + ScreenScale.w(10)
+        width: parent.width - x - ScreenScale.w(10)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: ScreenScale.w(4)
+        Row {
+            width: parent.width
+            spacing: ScreenScale.w(4)
+            Text {
+                objectName: "couponCardName"
+                width: Math.min(implicitWidth, parent.width - tips.width - parent.spacing)
+                text: card.coupon.name
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                font.bold: true
+                color: "#333333"
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            AppIcon {
+                id: tips
+                anchors.verticalCenter: parent.verticalCenter
+                name: card.coupon.cash ? "assets/images/cash_tips_cion.png" : "assets/images/product_tips_cion.png"
+            }
+        }
+        Text {
+            objectName: "couponCardValidity"
+            width: parent.width
+            text: card.coupon.validity
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(10)
+            color: "#86909C"
+            elide: Text.ElideRight
+        }
+        Item {
+            objectName: "couponCardRules"
+            width: rulesRow.implicitWidth
+            height: rulesRow.implicitHeight
+            Row {
+                id: rulesRow
+                spacing: ScreenScale.w(2)
+                Text {
+                    text: qsTrId("vip_useRules")
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(10)
+                    color: "#4E5969"
+                }
+                AppIcon {
+                    visible: card.selectable
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "assets/images/next_icon.png"
+                    size: 12
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -ScreenScale.w(4)
+                enabled: card.selectable
+                onClicked: card.rulesTapped()
+            }
+        }
+    }
+    AppIcon {
+        objectName: "couponCardNotUsable"
+        visible: card.selectable && !card.coupon.usable
+        anchors.right: parent.right
+        anchors.rightMargin: ScreenScale.w(8)
+        anchors.verticalCenter: parent.verticalCenter
+        name: "assets/images/coupon_not_select_icon.png"
+    }
 }

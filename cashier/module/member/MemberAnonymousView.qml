@@ -13,26 +13,7 @@ Column {
 
     spacing: ScreenScale.w(10)
 
-    component Cell: Row {
-        property string label: ""
-        property string value: ""
-        property string cellName: ""
-        objectName: cellName
-        spacing: ScreenScale.w(4)
-        Text {
-            text: parent.label === "" ? "" : parent.label + ":"
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(12)
-            color: "#86909C"
-        }
-        Text {
-            objectName: parent.cellName + "Value"
-            text: parent.value
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(12)
-            color: "#333333"
-        }
-    }
+    component Cell: MemberInfoCell {}
     component Link: Item {
         property string label: ""
         property string icon: ""

@@ -4,6 +4,7 @@
 #include "global/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/member/member_details_state.h"
 #include "module/member/member_information_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/member/request_coupon_pre_check.h"
@@ -543,8 +544,10 @@ QCoro::Task<> MemberBenefitsLogic::_tapCoupon(int index, std::optional<bool> isF
         co_return;
     const CouponEntity coupon = couponList.at(index);
     if (!coupon.isUsable()) {
-        if (coupon.msg && !coupon.msg->isEmpty())
+        if (coupon.msg && !coupon.msg->isEmpty()) {
             AppToast::showToastCenter(*coupon.msg);
+            CouponRulesState::show(coupon);
+        }
         co_return;
     }
     changeSelectCouponEntity(coupon);
@@ -556,6 +559,12 @@ QCoro::Task<> MemberBenefitsLogic::_tapCoupon(int index, std::optional<bool> isF
     _recheckMemberDiscountEligible(isFromQuickMeal);
 }
 
+void MemberBenefitsLogic::openCouponRules(int index)
+{
+    if (index >= 0 && index < couponList.size())
+        CouponRulesState::show(couponList.at(index));
+}
+
 QString MemberBenefitsLogic::selectedCouponId() const
 {
     return selectCouponEntity ? selectCouponEntity->couponEntityId.value_or(QString()) : QString();
@@ -564,19 +573,7 @@ QString MemberBenefitsLogic::selectedCouponId() const
 QVariantList MemberBenefitsLogic::couponRows() const
 {
     QVariantList rows;
-    for (const CouponEntity &c : couponList) {
-        QVariantMap row;
-        row[QStringLiteral("id")] = c.couponEntityId.value_or(QString());
-        row[QStringLiteral("name")] = c.couponName.value_or(QString());
-        row[QStringLiteral("cash")] = c.isCashCoupon();
-        row[QStringLiteral("amount")] = c.isCashCoupon() ? fenToYuanText(c.couponAmount.value_or(0))
-                                                         : c.couponBindSkuName.value_or(QString());
-        row[QStringLiteral("threshold")] =
-            c.hasThreshold() ? fenToYuanText(c.lowerThreshold.value_or(0)) : QString();
-        row[QStringLiteral("validTo")] = c.effectiveTimeEnd.value_or(QString()).left(10);
-        row[QStringLiteral("usable")] = c.isUsable();
-        row[QStringLiteral("msg")] = c.msg.value_or(QString());
-        rows.append(row);
-    }
+    for (const CouponEntity &c : couponList)
+        rows.append(coupon_rules::cardOf(c));
     return rows;
 }

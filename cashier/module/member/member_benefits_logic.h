@@ -99,6 +99,8 @@ public:
     Q_INVOKABLE void previousPage();
     Q_INVOKABLE void nextPage();
     Q_INVOKABLE void tapCoupon(int index, const QVariant &isFromQuickMeal);
+    // The rules dialog of the coupon at the index of the loaded ones.
+    Q_INVOKABLE void openCouponRules(int index);
 
     void _recheckMemberDiscountEligible(std::optional<bool> isFromQuickMeal);
     void _adjustPayAmountByScore();

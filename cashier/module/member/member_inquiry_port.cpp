@@ -3,3 +3,17 @@
 #include "module/member/member_inquiry_dialog_logic.h"
 
 MemberInquiryPort &MemberInquiryPort::current() { return *MemberInquiryDialogLogic::to(); }
+
+namespace BlindScanHandler {
+
+void handleMemberLogin(const QString &code)
+{
+    MemberInquiryPort &lookup = MemberInquiryPort::current();
+    lookup.setMemberId(code);
+    MemberInquiryPort::SearchArgs args;
+    args.showDialog = false;
+    // Runs on by itself; the scan does not wait for the member.
+    lookup.listSimpleMember(std::move(args));
+}
+
+} // namespace BlindScanHandler

@@ -54,3 +54,10 @@ Q_SIGNALS:
     // The matches or the selection changed.
     void changed();
 };
+
+// What the selling pages do with a code that blind scanning handed back to them.
+namespace BlindScanHandler {
+// A member code: looked up without the look-up dialog; a single match is attached to the sale, two
+// or more open the list, and nothing is shown when the member does not exist.
+void handleMemberLogin(const QString &code);
+} // namespace BlindScanHandler

@@ -76,6 +76,7 @@ bool ShopManager::isMixedPayShopDinner() const
 }
 bool ShopManager::isAutoMoneyUnit() const { return decimalPoint == QLatin1String("1"); }
 bool ShopManager::isCredit() const { return _creditStatus == QLatin1String("1"); }
+bool ShopManager::isHandoverShift() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::handoverShiftFlag); }
 bool ShopManager::useFrontCamera() const { return _frontOpen == QLatin1String("1"); }
 
 bool ShopManager::isEnableAreaCustomView() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::isEnableAreaCustomView); }

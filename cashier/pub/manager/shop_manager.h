@@ -60,6 +60,8 @@ public:
     bool isMixedPayShopDinner() const;
     bool isAutoMoneyUnit() const;
     bool isCredit() const;
+    // Shift handover is on: money is taken only in an open shift.
+    bool isHandoverShift() const;
     bool useFrontCamera() const;
     bool isEnableAreaCustomView() const;
     bool isAutoOpenTable() const;

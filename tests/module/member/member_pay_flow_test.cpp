@@ -13,9 +13,15 @@
 #include "global/get_controller_util.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/member/member_benefits_logic.h"
+#include "module/member/member_details_state.h"
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_dialog_logic.h"
+#include "module/scanner/global_scan_manager.h"
+#include "module/scanner/scan_event_bus.h"
+#include "module/scanner/scan_routing_hooks.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/manager/shop_manager.h"
@@ -195,10 +201,11 @@ TEST_F(MemberPayFlowTest, oneMatchAttachesToTheCheckoutsTableAndQueRenPaysThroug
     ASSERT_TRUE(tap("memberPayConfirm"));
     ASSERT_TRUE(until([&] { settle(); return sale->calls.filter(QStringLiteral("memberPayRequest")).size() == 1; }));
     EXPECT_EQ(sale->calls.filter(QStringLiteral("memberPayRequest")).first(), QStringLiteral("memberPayRequest:5000:PM3:0"));
+    EXPECT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailPayDialog")) == nullptr; }))
+        << "the payment runs on the checkout";
 }
 
-// Disabled: the toast does not arrive yet (under investigation).
-TEST_F(MemberPayFlowTest, DISABLED_withoutAMemberPaymentMethodQueRenKeepsTheDialog)
+TEST_F(MemberPayFlowTest, withoutAMemberPaymentMethodQueRenKeepsTheDialog)
 {
     ShopManager::setPaymentsSource([] { return QList<PayTypeInfo>{}; });
     server.setReply(kListPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
@@ -207,6 +214,9 @@ TEST_F(MemberPayFlowTest, DISABLED_withoutAMemberPaymentMethodQueRenKeepsTheDial
     server.setReply(kCouponsPath, flowCoupons());
     search("13800000001");
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailPayDialog")) != nullptr; }));
+    // The coupons and the points are loaded (their loading spinner is gone) before the tap.
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    ownToasts.toasts.clear();
     ASSERT_TRUE(tap("memberPayConfirm"));
     ASSERT_TRUE(until([&] { settle(); return !ownToasts.toasts.empty(); }));
     EXPECT_EQ(ownToasts.messages().last(), flowText("set_vip_pay"));
@@ -234,6 +244,47 @@ TEST_F(MemberPayFlowTest, theBlindScanOpensTheListForTwoMatchesAndStaysQuietWhen
     EXPECT_TRUE(ownToasts.toasts.empty());
     EXPECT_EQ(harness->find(QStringLiteral("customAlertDialog")), nullptr);
     EXPECT_EQ(harness->find(QStringLiteral("selectMemberDialog")), nullptr);
+}
+
+// A member code scanned on the dine-in checkout, through the scan dispatcher and the checkout's
+// page callback as the start wires them; only the code's classification is given here.
+TEST_F(MemberPayFlowTest, aMemberCodeScannedOnTheCheckoutIsLookedUpWithoutTheDialog)
+{
+    const QString code = QStringLiteral("880000000000000000000001");
+    QCoro::waitFor(GlobalScanManager::instance().initialize());
+    ScanRoutingHooks::instance().handleBlindScan = [code](const QString &scanned, const std::optional<BlindScanContext> &context) {
+        BlindScanResult result;
+        result.code = scanned;
+        if (scanned == code && context && context->pageName == QLatin1String("AfterAccountCashier")) {
+            result.type = BlindScanType::memberLogin;
+            result.memberCode = scanned;
+        }
+        return result;
+    };
+    AfterAccountCashierLogic checkout;
+    QObject page;
+    order_meal_out::registerBlindScan(&page, QStringLiteral("AfterAccountCashier"), false,
+                                      [&checkout](const QString &scanned, const QString &kind, const QString &platform) {
+                                          checkout.handleBlindScanResult(scanned, kind, platform);
+                                      });
+    AppNavigator::instance().replaceAll(QStringLiteral("/afterAccountCashier"));
+    settle();
+
+    server.setReply(kListPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                   json{{"data", json::array({flowMatch("VM1", "13800000001")})}}));
+    server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", flowMember("0")}}));
+    server.setReply(kCouponsPath, flowCoupons());
+    ScanEventBus::instance().emitScanResult(code);
+    ASSERT_TRUE(until([&] { settle(); return MemberInformationLogic::to()->contains(QStringLiteral("T7")); }));
+    const auto sent = server.requestsTo(kListPath);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(json::parse(sent[0].bodyText().toStdString())["searchParam"], code.toStdString());
+    EXPECT_EQ(harness->find(QStringLiteral("memberDetailPayDialog")), nullptr) << "a scan opens no dialog";
+    EXPECT_EQ(harness->find(QStringLiteral("memberInquiryDialog")), nullptr);
+    EXPECT_FALSE(MemberInquiryPort::current().searchText().has_value()) << "the scanned text is not kept";
+
+    order_meal_out::unregisterBlindScan(&page);
+    ScanRoutingHooks::instance() = {};
 }
 
 TEST_F(MemberPayFlowTest, theAnonymousCardShowsItsRegistrationRowsOnRequest)
@@ -290,6 +341,231 @@ Rectangle {
     const QVariantMap cells = memberAnonymousCells(unknown);
     for (const char *key : {"registerMethod", "registerSource", "createTime", "cardNo"})
         EXPECT_EQ(cells.value(QString::fromLatin1(key)).toString(), QString()) << key;
+}
+
+// ---- the member details, the level benefits and the coupon rules ----------------------------------
+
+CouponEntity rulesCoupon(const char *range, QList<ApplicableGoodsLinkId> links = {})
+{
+    CouponEntity c;
+    c.couponType = QStringLiteral("0001");
+    c.couponName = QStringLiteral("满100减20");
+    c.couponBindSkuName = QStringLiteral("拿铁");
+    c.applicableGoodsRange = QString::fromLatin1(range);
+    c.applicableGoodsLinkId = links;
+    return c;
+}
+
+ApplicableGoodsLinkId rulesLink(const char *sku, const char *group)
+{
+    ApplicableGoodsLinkId link;
+    if (sku)
+        link.skuName = QString::fromUtf8(sku);
+    link.groupName = QString::fromUtf8(group);
+    return link;
+}
+
+TEST_F(MemberPayFlowTest, theCouponRulesTextsFollowTheCoupon)
+{
+    language("zh", "CN");
+    EXPECT_EQ(coupon_rules::getWeekStr(QStringList{"1", "3", "5"}), QStringLiteral("星期一、星期三、星期五"));
+    EXPECT_EQ(coupon_rules::getWeekStr(QStringList{"7", "1", "8", "01"}), QStringLiteral("星期日、星期一"));
+    EXPECT_EQ(coupon_rules::getWeekStr(std::nullopt), QString());
+    EXPECT_EQ(coupon_rules::getApplicableChannelStr(QStringList{"2", "1", "9"}), QStringLiteral("收银台点单、扫码点单"));
+    ApplicableTime morning{QStringLiteral("09:00"), QStringLiteral("11:00")};
+    ApplicableTime evening{QStringLiteral("17:00"), QStringLiteral("21:00")};
+    EXPECT_EQ(coupon_rules::getApplicableTimeStr(QList<ApplicableTime>{morning, evening}), QStringLiteral("09:00-11:00,17:00-21:00"));
+    EXPECT_EQ(coupon_rules::getTimeStr(QStringLiteral("2024-01-01 00:00:00")), QStringLiteral("2024-01-01"));
+    EXPECT_EQ(coupon_rules::getTimeStr(QStringLiteral("2024-01-01")), QStringLiteral("2024-01-01"));
+    EXPECT_EQ(coupon_rules::getTimeStr(std::nullopt), QString());
+
+    CouponEntity free = rulesCoupon("0");
+    free.isThreshold = QStringLiteral("0");
+    EXPECT_EQ(coupon_rules::getLimitStr(free), QStringLiteral("无门槛"));
+    CouponEntity spend = rulesCoupon("0");
+    spend.isThreshold = QStringLiteral("1");
+    spend.lowerThreshold = 10000;
+    EXPECT_EQ(coupon_rules::getLimitStr(spend), QStringLiteral("满100.00使用"));
+
+    struct Case {
+        const char *name;
+        CouponEntity coupon;
+        QString label;
+        QString goods;
+    } cases[] = {
+        {"all goods", rulesCoupon("0"), QStringLiteral("适用商品"), QStringLiteral("全部商品参与")},
+        {"linked goods", rulesCoupon("1", {rulesLink("拿铁", "饮品"), rulesLink("美式", "饮品")}), QStringLiteral("适用商品:"),
+         QStringLiteral("拿铁、美式")},
+        {"linked groups", rulesCoupon("1", {rulesLink(nullptr, "饮品"), rulesLink(nullptr, "甜点")}), QStringLiteral("适用分类:"),
+         QStringLiteral("饮品、甜点")},
+        {"no link", rulesCoupon("1"), QStringLiteral("适用分类:"), QString()},
+        {"excluded goods", rulesCoupon("2", {rulesLink("拿铁", "饮品")}), QStringLiteral("不适用商品:"), QStringLiteral("拿铁")},
+        {"excluded groups", rulesCoupon("2", {rulesLink(nullptr, "甜点")}), QStringLiteral("不适用分类:"), QStringLiteral("甜点")},
+        {"bound product", rulesCoupon("9"), QString(), QStringLiteral("拿铁")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(coupon_rules::getApplicablelabel(c.coupon), c.label);
+        EXPECT_EQ(coupon_rules::getApplicableGoodsRangeStr(c.coupon), c.goods);
+    }
+}
+
+TEST_F(MemberPayFlowTest, theLevelBenefitsShowTheRulesTheLevelHas)
+{
+    language("zh", "CN");
+    const auto level = [](const char *type, std::optional<qint64> discount) {
+        MemberLevel l;
+        l.discountType = QString::fromLatin1(type);
+        l.discount = discount;
+        return l;
+    };
+    EXPECT_EQ(level_view::discountText(level("2", 90)), QStringLiteral("享受会员折扣(9折)"));
+    EXPECT_EQ(level_view::discountText(level("2", 85)), QStringLiteral("享受会员折扣(8.5折)"));
+    EXPECT_EQ(level_view::discountText(level("2", 0)), QStringLiteral("无会员优惠"));
+    EXPECT_EQ(level_view::discountText(level("1", std::nullopt)), QStringLiteral("享受会员价"));
+    EXPECT_EQ(level_view::discountText(std::nullopt), QStringLiteral("无会员优惠"));
+
+    const QVariantList none = level_view::rows(std::nullopt);
+    ASSERT_EQ(none.size(), 2) << "no earning and no paying rule";
+    EXPECT_EQ(none[1].toMap().value("value").toString(), QStringLiteral("消费不可获得积分"));
+
+    MemberLevel full = level("0", std::nullopt);
+    full.attainable = QStringLiteral("1");
+    full.attainBalanceAmount = 1000;
+    full.attainScore = 2;
+    full.discountable = QStringLiteral("1");
+    full.discountBalanceScore = 100;
+    full.discountAmount = 100;
+    full.upperLimit = QStringLiteral("0");
+    full.upperLimitAmount = 5000;
+    QVariantList rows = level_view::rows(full);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[2].toMap().value("value").toString(), QStringLiteral("每消费￥10.00可获得2积分"));
+    EXPECT_EQ(rows[3].toMap().value("value").toString(), QStringLiteral("100积分，可抵￥1.00")) << "no cap without a limit";
+    full.upperLimit = QStringLiteral("1");
+    rows = level_view::rows(full);
+    EXPECT_EQ(rows[3].toMap().value("value").toString(), QStringLiteral("100积分，可抵￥1.00，单次消费抵现上限￥50.00"));
+
+    DetailMemberEntity anonymous;
+    anonymous.data = MemberInfo{};
+    EXPECT_FALSE(memberInfoSummary(anonymous).value("realName").toBool()) << "no card type counts as anonymous";
+    anonymous.data->cardType = QStringLiteral("0");
+    const QVariantMap summary = memberInfoSummary(anonymous);
+    EXPECT_TRUE(summary.value("realName").toBool());
+    EXPECT_EQ(summary.value("balanceLabel").toString(), QStringLiteral("余额 （￥）"));
+}
+
+json detailsMember()
+{
+    json member = flowMember("0");
+    member["sex"] = "2";
+    member["score"] = 2680;
+    member["growth"] = 350;
+    member["balanceSum"] = 12000;
+    member["balanceActual"] = 10000;
+    member["balancePresent"] = 2000;
+    member["birthday"] = "1990-05-01";
+    member["status"] = "1";
+    member["memberLevel"] = {{"discountType", "2"}, {"discount", 85}, {"attainable", "1"}, {"attainBalanceAmount", 1000},
+                             {"attainScore", 1}, {"discountable", "1"}, {"discountBalanceScore", 100}, {"discountAmount", 100},
+                             {"upperLimit", "1"}, {"upperLimitAmount", 5000}};
+    return member;
+}
+
+TEST_F(MemberPayFlowTest, theMemberDetailsShowTheMemberItsCouponsAndItsLevel)
+{
+    server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", detailsMember()}}));
+    server.setReply(kCouponsPath, flowCoupons());
+    DialogArgs args;
+    args.values = {{QStringLiteral("memberId"), QStringLiteral("VM1")}, {QStringLiteral("rowIndex"), 3}};
+    DialogUtils::showMemberDetailsDialog(std::move(args));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberInfoView")) != nullptr; }));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    const auto asked = server.requestsTo(kQueryPath);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(json::parse(asked[0].bodyText().toStdString())["memberId"], "VM1");
+    EXPECT_NE(harness->find(QStringLiteral("memberRealNameView")), nullptr);
+    EXPECT_EQ(harness->find(QStringLiteral("memberInfoCouponsValue"))->property("text").toString(), QStringLiteral("3"));
+    EXPECT_EQ(harness->find(QStringLiteral("realNameGenderValue"))->property("text").toString(), flowText("vip_female"));
+    // Cards of the details are not chosen by a tap.
+    ASSERT_TRUE(tap("memberCoupon_0"));
+    EXPECT_FALSE(MemberBenefitsLogic::to()->selectCouponEntity.has_value());
+
+    language("zh", "CN");
+    shot(QStringLiteral("details_coupons_zh_CN"));
+    language("en", "US");
+    shot(QStringLiteral("details_coupons_en_US"));
+    ASSERT_TRUE(tap("memberCouponTab_1"));
+    ASSERT_TRUE(harness->find(QStringLiteral("memberLevelPage"))->isVisible());
+    EXPECT_FALSE(harness->find(QStringLiteral("memberCouponPage"))->isVisible());
+    shot(QStringLiteral("details_level_en_US"));
+    language("zh", "CN");
+    shot(QStringLiteral("details_level_zh_CN"));
+    EXPECT_EQ(harness->find(QStringLiteral("levelRowValue_0"))->property("text").toString(), QStringLiteral("享受会员折扣(8.5折)"));
+    noWarnings();
+
+    // Points need no open shift: the details close and the points dialog opens.
+    ResourceList points;
+    points.resourceCode = QStringLiteral("vipAdjustPoints");
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({points});
+    ASSERT_TRUE(tap("memberDetailsExchangePoints"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailsDialog")) == nullptr; }));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus")).size(), 0);
+}
+
+TEST_F(MemberPayFlowTest, aDeactivatedMemberIsNotRecharged)
+{
+    json member = detailsMember();
+    member["status"] = "0";
+    server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", member}}));
+    server.setReply(kCouponsPath, flowCoupons());
+    ResourceList recharge;
+    recharge.resourceCode = QStringLiteral("vipRecharge");
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({recharge});
+    DialogArgs args;
+    args.values = {{QStringLiteral("memberId"), QStringLiteral("VM1")}};
+    DialogUtils::showMemberDetailsDialog(std::move(args));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberInfoView")) != nullptr; }));
+    ASSERT_TRUE(tap("memberDetailsRecharge"));
+    ASSERT_TRUE(until([&] { settle(); return !ownToasts.toasts.empty(); }));
+    EXPECT_EQ(ownToasts.messages().last(), flowText("vip_memberHasBeenDeactivatedToast"));
+    EXPECT_EQ(harness->find(QStringLiteral("memberDetailsDialog")), nullptr);
+}
+
+TEST_F(MemberPayFlowTest, theRulesLinkOfACardOpensTheCouponsRules)
+{
+    server.setReply(kListPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                   json{{"data", json::array({flowMatch("VM1", "13800000001")})}}));
+    server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", flowMember("0")}}));
+    json coupon = {{"couponEntityId", "CE9"}, {"couponName", "满100减20"}, {"couponType", "0001"}, {"couponAmount", 2000},
+                   {"isThreshold", "1"}, {"lowerThreshold", 10000}, {"effectiveTimeStart", "2026-12-01 00:00:00"},
+                   {"effectiveTimeEnd", "2026-12-31 23:59:59"}, {"applicableWeek", {"1", "3", "5"}},
+                   {"applicableTime", {{{"start", "09:00"}, {"end", "11:00"}}, {{"start", "17:00"}, {"end", "21:00"}}}},
+                   {"applicableChannel", {"2", "1"}}, {"applicableGoodsRange", "1"},
+                   {"applicableGoodsLinkId", {{{"skuName", "拿铁"}, {"skuId", "K1"}}, {{"skuName", "美式"}, {"skuId", "K2"}}}},
+                   {"used", "0"}, {"msg", "未满使用门槛"}};
+    server.setReply(kCouponsPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                      json{{"data", {{"items", json::array({coupon})}, {"total", 1}}}}));
+    search("13800000001");
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_0")) != nullptr; }));
+    QQuickItem *card = harness->find(QStringLiteral("memberCoupon_0"));
+    ASSERT_TRUE(harness->click(card->findChild<QQuickItem *>(QStringLiteral("couponCardRules"))));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("couponRulesDialog")) != nullptr; }));
+    EXPECT_EQ(harness->find(QStringLiteral("couponRulesValue_2"))->property("text").toString(), flowText("vip_monday") + QStringLiteral("、")
+              + flowText("vip_wednesday") + QStringLiteral("、") + flowText("vip_friday"));
+    language("zh", "CN");
+    shot(QStringLiteral("coupon_rules_zh_CN"));
+    language("en", "US");
+    shot(QStringLiteral("coupon_rules_en_US"));
+    noWarnings();
+    ASSERT_TRUE(tap("couponRulesBack"));
+    EXPECT_EQ(harness->find(QStringLiteral("couponRulesDialog")), nullptr);
+
+    // A card the bill cannot use tells why and shows its rules.
+    ASSERT_TRUE(tap("memberCoupon_0"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("couponRulesDialog")) != nullptr; }));
+    EXPECT_EQ(ownToasts.messages().last(), QStringLiteral("未满使用门槛"));
+    EXPECT_FALSE(MemberBenefitsLogic::to()->selectCouponEntity.has_value());
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+import QtQuick
+import Cashier
+
+// Every condition of one member coupon: its card, then content, validity, week days, times,
+// threshold, channels and goods; "vip_comeBack" and the close icon close it.
+Item {
+    id: dialog
+    objectName: "couponRulesDialog"
+
+    width: ScreenScale.w(560)
+    height: column.height + ScreenScale.w(40)
+
+    CouponRulesState { id: rules }
+
+    Column {
+        id: column
+        x: ScreenScale.w(24)
+        y: ScreenScale.w(20)
+        width: parent.width - ScreenScale.w(48)
+        spacing: ScreenScale.w(16)
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(32)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("vip_couponRules")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(18)
+                font.bold: true
+                color: "#333333"
+            }
+            AppIcon {
+                objectName: "couponRulesClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/closed_icon.png"
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Dialogs.closeSelf(dialog) }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(114)
+            AppIcon { anchors.fill: parent; name: "assets/images/coupon_rules_bag.png" }
+            CouponCardView {
+                objectName: "couponRulesCard"
+                anchors.centerIn: parent
+                width: ScreenScale.w(320)
+                coupon: rules.card
+                selectable: false
+            }
+        }
+
+        Flickable {
+            width: parent.width
+            height: Math.min(rows.height, ScreenScale.w(360))
+            contentHeight: rows.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: rows
+                width: parent.width
+                spacing: ScreenScale.w(10)
+                Repeater {
+                    model: rules.rows
+                    delegate: Row {
+                        required property var modelData
+                        required property int index
+                        objectName: "couponRulesRow_" + index
+                        width: rows.width
+                        spacing: ScreenScale.w(8)
+                        Text {
+                            width: ScreenScale.w(120)
+                            text: parent.modelData.label
+                            font.family: "Noto Sans CJK SC"
+                            font.pixelSize: ScreenScale.w(13)
+                            color: "#86909C"
+                            wrapMode: Text.Wrap
+                        }
+                        Text {
+                            objectName: "couponRulesValue_" + parent.index
+                            width: parent.width - ScreenScale.w(128)
+                            text: parent.modelData.value
+                            font.family: "Noto Sans CJK SC"
+                            font.pixelSize: ScreenScale.w(13)
+                            font.bold: true
+                            color: "#333333"
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "couponRulesBack"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ScreenScale.w(200)
+            height: ScreenScale.w(44)
+            radius: ScreenScale.w(6)
+            color: "#1678F2"
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("vip_comeBack")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(15)
+                color: "#FFFFFF"
+            }
+            MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import Cashier
+
+// The member details of the back office: the member summary, the member's coupons and level
+// benefits, and the four member operations (cancel the membership, adjust points, edit, recharge).
+Item {
+    id: dialog
+    objectName: "memberDetailsDialog"
+
+    property string memberId: ""
+    property int rowIndex: 0
+
+    width: ScreenScale.w(860)
+    height: column.height + ScreenScale.w(40)
+
+    component Action: Rectangle {
+        property string label: ""
+        property bool filled: false
+        property color tone: "#1678F2"
+        property color textTone: tone
+        signal tapped()
+        width: parent ? (parent.width - 3 * parent.spacing) / 4 : 0
+        height: ScreenScale.w(44)
+        radius: ScreenScale.w(6)
+        color: filled ? tone : "#FFFFFF"
+        border.width: filled ? 0 : 1
+        border.color: tone
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - ScreenScale.w(12)
+            horizontalAlignment: Text.AlignHCenter
+            text: parent.label
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(15)
+            color: parent.filled ? "#FFFFFF" : parent.textTone
+            elide: Text.ElideRight
+        }
+        MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
+    }
+
+    MemberDetailsState {
+        id: details
+        memberId: dialog.memberId
+        rowIndex: dialog.rowIndex
+        onCloseRequested: Dialogs.closeSelf(dialog)
+    }
+    Component.onCompleted: details.load()
+
+    Column {
+        id: column
+        x: ScreenScale.w(24)
+        y: ScreenScale.w(20)
+        width: parent.width - ScreenScale.w(48)
+        spacing: ScreenScale.w(16)
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(32)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("vip_MemberDetails")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(18)
+                font.bold: true
+                color: "#333333"
+            }
+            AppIcon {
+                objectName: "memberDetailsClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/closed_icon.png"
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Dialogs.closeSelf(dialog) }
+            }
+        }
+
+        Flickable {
+            width: parent.width
+            height: Math.min(content.height, ScreenScale.w(420))
+            contentHeight: content.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: content
+                width: parent.width
+                spacing: ScreenScale.w(16)
+                Loader {
+                    width: parent.width
+                    active: details.loaded
+                    visible: active
+                    sourceComponent: MemberInfoView {
+                        summary: details.summary
+                        benefits: details.benefits
+                    }
+                }
+                MemberCouponList {
+                    visible: details.loaded
+                    width: parent.width
+                    benefits: details.benefits
+                    isDetail: true
+                    levelRows: details.levelRows
+                    border.width: 1
+                    border.color: "#F2F3F5"
+                }
+            }
+        }
+
+        Row {
+            id: buttons
+            width: parent.width
+            spacing: ScreenScale.w(16)
+            Action { objectName: "memberDetailsCancelMembership"; label: qsTrId("vip_cancellationOfMembership"); tone: "#F53F3F"; onTapped: details.cancelMembership() }
+            Action { objectName: "memberDetailsExchangePoints"; label: qsTrId("exchange_points"); onTapped: details.exchangePoints() }
+            Action { objectName: "memberDetailsEdit"; label: qsTrId("edit"); tone: "#C9CDD4"; textTone: "#4E5969"; onTapped: details.edit() }
+            Action { objectName: "memberDetailsRecharge"; label: qsTrId("vip_recharge"); filled: true; onTapped: details.recharge() }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Cashier
+
+// One cell of the member's registration rows: the label with ":" and the value, kept inside the
+// cell (a long value ends in "…"; a label never takes more than most of the cell).
+Item {
+    id: cell
+    property string label: ""
+    property string value: ""
+    property string cellName: ""
+    objectName: cellName
+    implicitHeight: valueText.implicitHeight
+
+    Text {
+        id: labelText
+        width: Math.min(implicitWidth, cell.width * 0.62)
+        anchors.verticalCenter: parent.verticalCenter
+        text: cell.label === "" ? "" : cell.label + ":"
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+        color: "#86909C"
+        elide: Text.ElideRight
+    }
+    Text {
+        id: valueText
+        objectName: cell.cellName + "Value"
+        x: labelText.width + ScreenScale.w(4)
+        width: Math.max(0, cell.width - x - ScreenScale.w(8))
+        anchors.verticalCenter: parent.verticalCenter
+        text: cell.value
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+        color: "#333333"
+        elide: Text.ElideRight
+    }
+}

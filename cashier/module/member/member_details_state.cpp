@@ -1,0 +1,369 @@
+#include "module/member/member_details_state.h"
+
+#include "global/currency_symbol.h"
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "module/member/member_inquiry_dialog_logic.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/network_repository.h"
+#include "pub/entity/shift/query_open_shift_status.h"
+#include "pub/ext/int_formating.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "utils/app_toast.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+
+QString detailsText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString detailsValue(const std::optional<QString> &s) { return s.value_or(QString()); }
+QString detailsMoney(std::optional<qint64> fen) { return IntFormating::currencyFormatWithDef(fen); }
+
+// The symbol of the shop's currency ("￥" when none is set).
+QString detailsSymbol() { return CurrencySymbol::instance().symbol(); }
+
+QVariantMap detailsRow(const QString &label, const QString &value)
+{
+    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
+}
+
+} // namespace
+
+// ---- the member summary -----------------------------------------------------------------------
+
+QVariantMap memberRealNameCells(const MemberInfo &info)
+{
+    QVariantMap cells = memberAnonymousCells(info);
+    QString gender;
+    if (info.sex == QStringLiteral("1"))
+        gender = detailsText("vip_male");
+    else if (info.sex == QStringLiteral("2"))
+        gender = detailsText("vip_female");
+    cells.insert(QStringLiteral("name"), detailsValue(info.name));
+    cells.insert(QStringLiteral("tel"), detailsValue(info.tel));
+    cells.insert(QStringLiteral("gender"), gender);
+    cells.insert(QStringLiteral("birthday"), detailsValue(info.birthday));
+    cells.insert(QStringLiteral("address"), detailsValue(info.address));
+    return cells;
+}
+
+QVariantMap memberInfoSummary(const DetailMemberEntity &detail)
+{
+    const MemberInfo info = detail.data.value_or(MemberInfo{});
+    const bool realName = info.cardType == QStringLiteral("0");
+    return {
+        {QStringLiteral("realName"), realName},
+        {QStringLiteral("cells"), realName ? memberRealNameCells(info) : memberAnonymousCells(info)},
+        {QStringLiteral("balanceLabel"), detailsText("balance") + QStringLiteral(" （") + detailsSymbol() + QStringLiteral("）")},
+        {QStringLiteral("balance"), detailsMoney(info.balanceSum)},
+        {QStringLiteral("balanceActual"), detailsMoney(info.balanceActual)},
+        {QStringLiteral("balancePresent"), detailsMoney(info.balancePresent)},
+        {QStringLiteral("score"), QString::number(info.score.value_or(0))},
+        {QStringLiteral("growth"), QString::number(info.growth.value_or(0))},
+    };
+}
+
+// ---- the level benefits ---------------------------------------------------------------------------
+
+namespace level_view {
+
+QString getLimitStr(const MemberLevel &level)
+{
+    QString text = Messages::text(QStringLiteral("integral_use_money"),
+                                  {QString::number(level.discountBalanceScore.value_or(0)), detailsSymbol(),
+                                   detailsMoney(level.discountAmount)});
+    if (level.upperLimit == QStringLiteral("1"))
+        text += Messages::text(QStringLiteral("use_per_limit"), {detailsSymbol(), detailsMoney(level.upperLimitAmount)});
+    return text;
+}
+
+QString discountText(const std::optional<MemberLevel> &level)
+{
+    if (level && level->discountType == QStringLiteral("1"))
+        return detailsText("enjoy_vip_price");
+    if (level && level->discountType == QStringLiteral("2") && level->discount.value_or(0) > 0) {
+        // Tenths, with one decimal and without a trailing ".0": 85 is 8.5, 90 is 9.
+        const qint64 tenths = *level->discount;
+        const QString rate = tenths % 10 == 0 ? QString::number(tenths / 10)
+                                              : QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+        return detailsText("enjoy_vip_discount") + QStringLiteral("(") + rate + detailsText("fracture") + QStringLiteral(")");
+    }
+    return detailsText("not_vip_discount");
+}
+
+QVariantList rows(const std::optional<MemberLevel> &level)
+{
+    const bool attainable = level && level->attainable == QStringLiteral("1");
+    QVariantList out;
+    out << detailsRow(detailsText("vipDiscount"), discountText(level));
+    out << detailsRow(detailsText("vip_memberPoints"),
+                      detailsText(attainable ? "vip_can_earn_points" : "vip_cannot_earn_points"));
+    if (attainable)
+        out << detailsRow(detailsText("vip_points_rules"),
+                          Messages::text(QStringLiteral("use_get_integral"),
+                                         {detailsSymbol(), detailsMoney(level->attainBalanceAmount),
+                                          QString::number(level->attainScore.value_or(0))}));
+    if (level && level->discountable == QStringLiteral("1"))
+        out << detailsRow(detailsText("vip_deduction_rules"), getLimitStr(*level));
+    return out;
+}
+
+} // namespace level_view
+
+// ---- the rules of one coupon ----------------------------------------------------------------------
+
+namespace coupon_rules {
+
+QString getTimeStr(const std::optional<QString> &text)
+{
+    const QString t = text.value_or(QString());
+    return t.size() >= 11 ? t.left(10) : t;
+}
+
+QString getWeekStr(const std::optional<QStringList> &days)
+{
+    static const char *names[] = {"vip_monday", "vip_tuesday", "vip_wednesday", "vip_thursday",
+                                  "vip_friday", "vip_saturday", "vip_sunday"};
+    QStringList out;
+    for (const QString &day : days.value_or(QStringList{})) {
+        bool ok = false;
+        const int n = day.toInt(&ok);
+        if (ok && n >= 1 && n <= 7 && day == QString::number(n))
+            out << detailsText(names[n - 1]);
+    }
+    return out.join(QStringLiteral("、"));
+}
+
+QString getApplicableTimeStr(const std::optional<QList<ApplicableTime>> &times)
+{
+    QStringList out;
+    for (const ApplicableTime &t : times.value_or(QList<ApplicableTime>{}))
+        out << detailsValue(t.start) + QStringLiteral("-") + detailsValue(t.end);
+    return out.join(QStringLiteral(","));
+}
+
+QString getLimitStr(const CouponEntity &coupon)
+{
+    if (coupon.isThreshold == QStringLiteral("0"))
+        return detailsText("vip_notLimit");
+    return Messages::text(QStringLiteral("vip_fullUse"), {detailsMoney(coupon.lowerThreshold)});
+}
+
+QString getApplicableChannelStr(const std::optional<QStringList> &channels)
+{
+    QStringList out;
+    for (const QString &c : channels.value_or(QStringList{})) {
+        if (c == QStringLiteral("1"))
+            out << detailsText("vip_scanCodeOrder");
+        else if (c == QStringLiteral("2"))
+            out << detailsText("vip_cashierOrder");
+        else if (c == QStringLiteral("3"))
+            out << detailsText("vip_instoreTakeAway");
+        else if (c == QStringLiteral("4"))
+            out << detailsText("vip_instoreInself");
+    }
+    return out.join(QStringLiteral("、"));
+}
+
+QString getApplicablelabel(const CouponEntity &coupon)
+{
+    const QList<ApplicableGoodsLinkId> links = coupon.applicableGoodsLinkId.value_or(QList<ApplicableGoodsLinkId>{});
+    const bool firstIsGoods = !links.isEmpty() && links.first().skuName.has_value();
+    const QString range = detailsValue(coupon.applicableGoodsRange);
+    if (range == QStringLiteral("0"))
+        return QStringLiteral("适用商品");
+    if (range == QStringLiteral("1"))
+        return detailsText(firstIsGoods ? "hc_text_use_m_oduct" : "hc_text_use_split_class");
+    if (range == QStringLiteral("2"))
+        return detailsText(firstIsGoods ? "hc_not_text_u_oduct" : "hc_not_text_u_class");
+    return QString();
+}
+
+QString getApplicableGoodsRangeStr(const CouponEntity &coupon)
+{
+    const QString range = detailsValue(coupon.applicableGoodsRange);
+    if (range == QStringLiteral("0"))
+        return detailsText("vip_allProductPart");
+    if (range == QStringLiteral("1") || range == QStringLiteral("2")) {
+        QStringList names;
+        for (const ApplicableGoodsLinkId &link : coupon.applicableGoodsLinkId.value_or(QList<ApplicableGoodsLinkId>{}))
+            names << (link.skuName ? *link.skuName : detailsValue(link.groupName));
+        return names.join(QStringLiteral("、"));
+    }
+    return detailsValue(coupon.couponBindSkuName);
+}
+
+QString validityStr(const CouponEntity &coupon)
+{
+    return getTimeStr(coupon.effectiveTimeStart) + QStringLiteral(" - ") + getTimeStr(coupon.effectiveTimeEnd);
+}
+
+QVariantList rows(const CouponEntity &coupon)
+{
+    const QString content = coupon.isCashCoupon() ? detailsValue(coupon.couponName) : detailsValue(coupon.couponBindSkuName);
+    return {
+        detailsRow(detailsText("vip_couponContent"), content),
+        detailsRow(detailsText("vip_couponValidity"), validityStr(coupon)),
+        detailsRow(detailsText("vip_couponWeek"), getWeekStr(coupon.applicableWeek)),
+        detailsRow(detailsText("vip_couponTime"), getApplicableTimeStr(coupon.applicableTime)),
+        detailsRow(detailsText("vip_couponUseThreshold"), getLimitStr(coupon)),
+        detailsRow(detailsText("vip_couponChannels"), getApplicableChannelStr(coupon.applicableChannel)),
+        detailsRow(getApplicablelabel(coupon), getApplicableGoodsRangeStr(coupon)),
+    };
+}
+
+QVariantMap cardOf(const CouponEntity &coupon)
+{
+    const bool cash = coupon.isCashCoupon();
+    return {
+        {QStringLiteral("id"), detailsValue(coupon.couponEntityId)},
+        {QStringLiteral("cash"), cash},
+        {QStringLiteral("amount"), cash ? detailsMoney(coupon.couponAmount) : QString()},
+        {QStringLiteral("name"), cash ? detailsValue(coupon.couponName) : detailsValue(coupon.couponBindSkuName)},
+        {QStringLiteral("limit"), cash ? getLimitStr(coupon) : QString()},
+        {QStringLiteral("validity"), validityStr(coupon)},
+        {QStringLiteral("usable"), coupon.isUsable()},
+        {QStringLiteral("msg"), detailsValue(coupon.msg)},
+    };
+}
+
+} // namespace coupon_rules
+
+namespace {
+CouponEntity &pendingRulesCoupon()
+{
+    static CouponEntity coupon;
+    return coupon;
+}
+} // namespace
+
+void CouponRulesState::show(const CouponEntity &coupon)
+{
+    pendingRulesCoupon() = coupon;
+    DialogUtils::showMemberCouponRulesDialog();
+}
+
+CouponRulesState::CouponRulesState(QObject *parent) : QObject(parent), _coupon(pendingRulesCoupon())
+{
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &CouponRulesState::textsChanged);
+}
+
+// ---- the details dialog ---------------------------------------------------------------------------
+
+MemberDetailsState::MemberDetailsState(QObject *parent) : QObject(parent)
+{
+    connect(MemberBenefitsLogic::to(), &MemberBenefitsLogic::changed, this, &MemberDetailsState::changed);
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &MemberDetailsState::changed);
+}
+
+QVariantList MemberDetailsState::levelRows() const
+{
+    return level_view::rows(_detail.data ? _detail.data->memberLevel : std::nullopt);
+}
+
+void MemberDetailsState::load() { loadMember(); }
+
+QCoro::Task<> MemberDetailsState::loadMember()
+{
+    QPointer<MemberDetailsState> self(this);
+    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(_memberId);
+    // The dialog may have closed meanwhile; a reply without a member leaves it empty.
+    if (!self || !reply || !reply->has_value() || !(*reply)->data)
+        co_return;
+    _detail = **reply;
+    MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
+    benefits->entity = _detail;
+    benefits->selectCouponEntity = std::nullopt;
+    benefits->reSet();
+    Q_EMIT changed();
+    co_await benefits->featApi(true);
+}
+
+void MemberDetailsState::cancelMembership() { runOperation(Operation::cancelMembership); }
+void MemberDetailsState::exchangePoints() { runOperation(Operation::exchangePoints); }
+void MemberDetailsState::edit() { runOperation(Operation::edit); }
+void MemberDetailsState::recharge() { runOperation(Operation::recharge); }
+
+QCoro::Task<> MemberDetailsState::runOperation(Operation operation)
+{
+    struct Gate {
+        const char *title;
+        StaffPermissionType type;
+        bool shift;
+    };
+    static const Gate gates[] = {
+        {"account_authorization_vipDestroy", StaffPermissionType::vipDestroy, true},
+        {"account_authorization_vipAdjustPoints", StaffPermissionType::vipAdjustPoints, false},
+        {"account_authorization_vipUpdate", StaffPermissionType::vipUpdate, true},
+        {"account_authorization_vipRecharge", StaffPermissionType::vipRecharge, true},
+    };
+    const Gate &gate = gates[int(operation)];
+    QPointer<MemberDetailsState> self(this);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(detailsText(gate.title), gate.type);
+    if (!allowed || !self)
+        co_return;
+    if (gate.shift) {
+        const bool open = co_await memberShiftOpen();
+        if (!open || !self)
+            co_return;
+    }
+    // Read before the dialog goes.
+    const DetailMemberEntity detail = _detail;
+    const MemberInfo info = detail.data.value_or(MemberInfo{});
+    const QString memberId = info.memberId.value_or(_memberId);
+    Q_EMIT closeRequested();
+    DialogArgs args;
+    switch (operation) {
+    case Operation::cancelMembership:
+        args.values = {{QStringLiteral("memberId"), memberId}};
+        DialogUtils::showMemberCancelDialog(std::move(args));
+        break;
+    case Operation::exchangePoints:
+        args.values = {{QStringLiteral("memberId"), memberId}, {QStringLiteral("entity"), detail.toString()}};
+        DialogUtils::showEditScoreDialog(std::move(args));
+        break;
+    case Operation::edit: {
+        QVariantMap values{{QStringLiteral("tel"), detailsValue(info.tel)}, {QStringLiteral("memberId"), memberId}};
+        const std::pair<const char *, std::optional<QString>> texts[] = {
+            {"name", info.name},     {"birthday", info.birthday},   {"address", info.address},
+            {"cardNo", info.cardNo}, {"remark", info.remark},       {"cardType", info.cardType},
+            {"levelId", info.levelId}, {"levelName", info.levelName}, {"isSetPwd", info.isSetPwd}};
+        for (const auto &[key, value] : texts)
+            if (value)
+                values.insert(QString::fromLatin1(key), *value);
+        bool ok = false;
+        const int sex = info.sex ? info.sex->toInt(&ok) : 0;
+        if (ok)
+            values.insert(QStringLiteral("sex"), sex);
+        args.values = values;
+        DialogUtils::showAddMemberDialog(std::move(args));
+        break;
+    }
+    case Operation::recharge:
+        if (info.status == QStringLiteral("0")) {
+            AppToast::showToast(detailsText("vip_memberHasBeenDeactivatedToast"));
+            break;
+        }
+        args.values = {{QStringLiteral("memberId"), memberId},
+                       {QStringLiteral("rowIndex"), _rowIndex},
+                       {QStringLiteral("tableId"), QString()},
+                       {QStringLiteral("isBackOffice"), true}};
+        DialogUtils::showMemberRechargeDialog(std::move(args));
+        break;
+    }
+}
+
+QCoro::Task<bool> memberShiftOpen()
+{
+    if (!ShopManager::instance().isHandoverShift())
+        co_return true;
+    const std::optional<QueryOpenShiftStatus> status = co_await NetworkRepository::instance().queryOpenShiftStatus();
+    if (!status)
+        co_return false;
+    if (status->detail.value_or(false))
+        co_return true;
+    AppToast::showToastCenter(detailsText("please_open_shift_first"));
+    co_return false;
+}
