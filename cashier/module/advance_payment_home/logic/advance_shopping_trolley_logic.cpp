@@ -815,8 +815,9 @@ void AdvanceShoppingTrolleyLogic::removeFavourableByUniqueId(const QString &uniq
 QCoro::Task<> AdvanceShoppingTrolleyLogic::editGoodsPrice(QString priceText, QString skuId)
 {
     QPointer<AdvanceShoppingTrolleyLogic> self(this);
-    const bool done = co_await applyEditedSkuPrice(self, &goodsList, std::move(priceText), std::move(skuId),
-                                                   QStringLiteral("AdvanceShoppingTrolleyLogic"));
+    const QPointer<QObject> owner(this);
+    const QString caller = QStringLiteral("AdvanceShoppingTrolleyLogic");
+    const bool done = co_await applyEditedSkuPrice(owner, &goodsList, priceText, skuId, caller);
     if (!self || !done)
         co_return;
     _startCalculate();

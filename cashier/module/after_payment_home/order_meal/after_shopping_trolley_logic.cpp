@@ -537,8 +537,9 @@ void AfterShoppingTrolleyLogic::updateGoodListInfo(GoodsInfo line, int index)
 QCoro::Task<> AfterShoppingTrolleyLogic::editGoodsPrice(QString priceText, QString skuId)
 {
     QPointer<AfterShoppingTrolleyLogic> self(this);
-    const bool done = co_await applyEditedSkuPrice(self, &goodsList, std::move(priceText), std::move(skuId),
-                                                   QStringLiteral("AfterShoppingTrolleyLogic"));
+    const QPointer<QObject> owner(this);
+    const QString caller = QStringLiteral("AfterShoppingTrolleyLogic");
+    const bool done = co_await applyEditedSkuPrice(owner, &goodsList, priceText, skuId, caller);
     if (self && done)
         goodsCalculate();
 }
