@@ -3,12 +3,14 @@ import Cashier
 
 // The give dialog, shown under the tag "OptionsDiscountsGive" with the cart line as goodsInfo:
 // how many portions to give (1 to the line's count), with the give keypad and the gift reasons.
-// Confirm closes the tag with the count.
+// Confirm closes the tag with the count, and leaves the chosen reason in the opener's answer
+// when it handed one in.
 OptionsPanelFrame {
     id: dialog
     objectName: "optionsDiscountsGive"
 
     property var goodsInfo
+    property OptionsDiscountsGiveAnswer answer: null
     readonly property alias giveState: rules
 
     title: rules.lineName
@@ -17,6 +19,7 @@ OptionsPanelFrame {
     OptionsDiscountsGiveState {
         id: rules
         goodsInfo: dialog.goodsInfo
+        answer: dialog.answer
     }
 
     Item {

@@ -263,6 +263,14 @@ std::optional<qint64> OptionsDiscountsGiveState::quantity() const
     return count > 0 ? std::optional<qint64>(count) : std::nullopt;
 }
 
+void OptionsDiscountsGiveState::setAnswer(OptionsDiscountsGiveAnswer *answer)
+{
+    if (_answer == answer)
+        return;
+    _answer = answer;
+    Q_EMIT changed();
+}
+
 bool OptionsDiscountsGiveState::confirm()
 {
     const std::optional<qint64> count = quantity();
@@ -270,6 +278,8 @@ bool OptionsDiscountsGiveState::confirm()
         toast("giftNonZeroRestrictionToast");
         return false;
     }
+    if (_answer)
+        _answer->reason = reason();
     OverlayManager::instance().closeByTag(QString::fromLatin1(tag), QVariant::fromValue(*count));
     return true;
 }

@@ -11,6 +11,7 @@
 #include "pub/widget/customize_key/customize_key_event.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariant>
@@ -103,11 +104,24 @@ protected:
     QString remarkType() const override;
 };
 
+// Where the give dialog leaves the gift reason of a confirm, for an opener that keeps the reason
+// with the gift; the dialog's result stays the count. The opener owns it and hands it in as the
+// dialog's "answer".
+class OptionsDiscountsGiveAnswer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the opener of the give dialog")
+public:
+    using QObject::QObject;
+    QString reason;
+};
+
 // The give dialog: a whole count from 1 to the line's count.
 class OptionsDiscountsGiveState : public DiscountDialogState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint64 lineNum READ lineNum NOTIFY changed)
+    Q_PROPERTY(OptionsDiscountsGiveAnswer *answer READ answer WRITE setAnswer NOTIFY changed)
 public:
     static constexpr const char *tag = "OptionsDiscountsGive";
     using DiscountDialogState::DiscountDialogState;
@@ -118,11 +132,17 @@ public:
     void onKeyDown(const CustomizeKeyEvent &event) override;
     // The count to give, none while it is empty or 0.
     std::optional<qint64> quantity() const;
+    // A confirm writes the chosen reason here first.
+    OptionsDiscountsGiveAnswer *answer() const { return _answer; }
+    void setAnswer(OptionsDiscountsGiveAnswer *answer);
     bool confirm() override;
 
 protected:
     QString remarkType() const override;
     QString startText() const override;
+
+private:
+    QPointer<OptionsDiscountsGiveAnswer> _answer;
 };
 
 // The tab area of "OptionsDiscounts": the rate tab (0) or the amount tab (1); leaving a tab drops

@@ -54,6 +54,13 @@ public:
         dueAmounts << detail.orderRealAmt.value_or(-1);
     }
     void clearBill() override { ++clears; }
+    // The member phone (or member id) the bill recalculates with.
+    QList<std::optional<QString>> tels;
+    QCoro::Task<void> updateTel(std::optional<QString>, std::optional<QString> tel, std::optional<QString>) override
+    {
+        tels << tel;
+        co_return;
+    }
 };
 
 class AdvanceGate final : public StaffPermissionGate {

@@ -65,16 +65,36 @@ protected:
         harness.reset();
         AdvanceTest::TearDown();
     }
-    QmlHarness &load(const QStringList &lineNames = {}, int item = -1)
+    // `overlays`: with the overlay layer, so that the panels the column opens are drawn.
+    QmlHarness &load(const QStringList &lineNames = {}, int item = -1, bool overlays = false)
     {
         harness = std::make_unique<QmlHarness>();
         MessagesController::instance().addEngine(&harness->engine());
         harness->setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
         harness->setInitialProperties({{QStringLiteral("lines"), lineNames}, {QStringLiteral("item"), item}});
-        EXPECT_TRUE(harness->loadData(advanceScene)) << harness->lastErrors().join('\n').toStdString();
+        QByteArray scene = advanceScene;
+        if (overlays)
+            scene.insert(scene.lastIndexOf('}'), "    OverlayLayer { anchors.fill: parent; z: 50000 }\n");
+        EXPECT_TRUE(harness->loadData(scene)) << harness->lastErrors().join('\n').toStdString();
         harness->processEvents();
         return *harness;
+    }
+    // The visible item of that name (panels keep hidden twins of some, such as the other tab's).
+    QQuickItem *shown(const char *name) const
+    {
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
+            if (item->isVisible() && item->width() > 0)
+                return item;
+        return nullptr;
+    }
+    ::testing::AssertionResult tap(const char *name)
+    {
+        QQuickItem *item = shown(name);
+        if (!item || !harness->click(item))
+            return ::testing::AssertionFailure() << "no visible " << name;
+        harness->processEvents();
+        return ::testing::AssertionSuccess();
     }
     bool acts(const char *button) const
     {
@@ -167,4 +187,61 @@ TEST_F(AdvancePanelViewTest, screenshotsOfThePanelStates)
         while (held().count() > 0)
             held().deleteTakeOrderList(held().takeOrderList().at(0));
     }
+}
+
+TEST_F(AdvancePanelViewTest, theDiscountAndGiftPanelsOpenFromTheColumnAndTheirAnswersReachTheLine)
+{
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    cart().addGoodsList(advanceLine("noodle", "n-s", 3));
+    QmlHarness &h = load({QStringLiteral("noodle x3")}, -1, true);
+
+    // A rate of 80 with the second reason: the line comes back with its manual discount.
+    ASSERT_TRUE(h.click(QStringLiteral("advanceDiscountButton")));
+    ASSERT_TRUE(h.waitFor([this] { return shown("optionsDiscounts") != nullptr; }));
+    EXPECT_TRUE(panel().discountsOpen);
+    ASSERT_TRUE(tap("discountKey_8"));
+    ASSERT_TRUE(tap("discountKey_0"));
+    ASSERT_TRUE(tap("discountsReasonChip1"));
+    server.clearRequests();
+    ASSERT_TRUE(tap("discountsConfirm"));
+    ASSERT_TRUE(h.waitFor([this] { return !calculations().isEmpty(); }));
+    ASSERT_EQ(cart().goodsList.size(), 1);
+    const std::optional<CashierGoodsDiscount> rate = cart().goodsList.at(0).cashierGoodsDiscount;
+    ASSERT_TRUE(rate.has_value());
+    EXPECT_EQ(rate->discountType, QStringLiteral("6"));
+    EXPECT_EQ(rate->goodsRate, 80);
+    EXPECT_EQ(rate->remark, tr("order_cancel_reason1"));
+    const nlohmann::ordered_json sent = calculations().last()["goodsInfo"][0]["cashierGoodsDiscount"];
+    EXPECT_EQ(sent["discountType"], "6");
+    EXPECT_EQ(sent["goodsRate"], 80);
+    EXPECT_FALSE(panel().discountsOpen);
+    EXPECT_FALSE(OverlayManager::instance().containsTag(QStringLiteral("OptionsDiscounts")));
+    h.processEvents();
+    EXPECT_EQ(captionOf("advanceDiscountButton"), tr("cancelDiscount"));
+
+    // One portion given free with the third reason: the free copy carries the reason.
+    ASSERT_TRUE(h.click(QStringLiteral("advanceGiftButton")));
+    ASSERT_TRUE(h.waitFor([this] { return shown("optionsDiscountsGive") != nullptr; }));
+    ASSERT_TRUE(tap("give_minus"));
+    ASSERT_TRUE(tap("give_minus"));
+    ASSERT_TRUE(tap("discountsReasonChip2"));
+    server.clearRequests();
+    ASSERT_TRUE(tap("giveConfirm"));
+    ASSERT_TRUE(h.waitFor([this] { return !calculations().isEmpty(); }));
+    ASSERT_EQ(cart().goodsList.size(), 2);
+    EXPECT_EQ(cart().goodsList.at(0).num, 2);
+    EXPECT_EQ(cart().goodsList.at(0).cashierGoodsDiscount->discountType, QStringLiteral("6"));
+    const GoodsInfo &given = cart().goodsList.at(1);
+    EXPECT_EQ(given.num, 1);
+    EXPECT_EQ(given.cashierGoodsDiscount->discountType, QStringLiteral("11"));
+    EXPECT_EQ(given.cashierGoodsDiscount->remark, tr("order_cancel_reason2"));
+    EXPECT_EQ(calculations().last()["goodsInfo"][1]["cashierGoodsDiscount"]["remark"],
+              tr("order_cancel_reason2").toStdString());
+    EXPECT_FALSE(panel().discountsOpen);
+    EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::orderGoodsManualDiscount,
+                                                      StaffPermissionType::orderGoodsFree}));
+    h.processEvents();
+    for (const QString &w : h.warnings())
+        ADD_FAILURE() << w.toStdString();
+    h.takeWarnings();
 }

@@ -3,6 +3,7 @@
 
 #include "advance_fixture.h"
 
+#include "module/member/member_information_logic.h"
 #include "module/vouches_verify/coupon_verify_util.h"
 #include "pub/manager/user_info_manager.h"
 
@@ -403,4 +404,95 @@ TEST_F(AdvanceCartTest, theOrderWayHintFollowsTheCashierOrderWay)
         UserInfoManager::instance().cashierOrderWay = QString::fromLatin1(c.way);
         EXPECT_EQ(AdvanceShoppingTrolleyLogic::getCashierWayHitStr(), c.hint) << c.way;
     }
+}
+
+TEST_F(AdvanceCartTest, memberBenefitsSetTheMembersFlagKeepTheActivityOnlyForALevelDiscountAndRecalculateTheBill)
+{
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    struct Case {
+        bool use;
+        const char *levelDiscountType;
+        bool keepsActivity;
+        const char *flag;
+    };
+    for (const Case &c : {Case{true, "2", true, "1"}, Case{true, "1", false, "1"}, Case{false, "2", false, "0"}}) {
+        SCOPED_TRACE(std::string(c.flag) + c.levelDiscountType);
+        MemberLevel level;
+        level.discountType = QString::fromLatin1(c.levelDiscountType);
+        MemberInfo info;
+        info.memberId = QStringLiteral("M-7");
+        info.tel = QString(); // a card member: the bill gets the member id
+        info.name = QStringLiteral("Li");
+        info.countryDialCode = QStringLiteral("86");
+        info.memberLevel = level;
+        DetailMemberEntity detail;
+        detail.data = info;
+        DetailInquiryEntity member;
+        member.entity = detail;
+        members->setDetailMemberEntity(member);
+        cart().actId = QStringLiteral("act-1");
+        cart().isUseAuto = QStringLiteral("1");
+        bill->tels.clear();
+
+        EXPECT_TRUE(QCoro::waitFor(cart().userVipBenefits(c.use)));
+        EXPECT_EQ(members->currentMember().useMemberFlag, QString::fromLatin1(c.flag));
+        EXPECT_EQ(cart().actId.has_value(), c.keepsActivity);
+        EXPECT_EQ(cart().isUseAuto, QStringLiteral("0"));
+        EXPECT_EQ(bill->tels, (QList<std::optional<QString>>{QStringLiteral("M-7")}));
+    }
+
+    // The flag goes with every calculation of the cart.
+    server.clearRequests();
+    cart().addGoodsList(advanceLine("noodle", "n-s"));
+    ASSERT_TRUE(until([this] { return !calculations().isEmpty(); }));
+    EXPECT_EQ(calculations().last()["useMemberFlag"], "0");
+    members->setDetailMemberEntity(std::nullopt);
+    cart().addGoodsList(advanceLine("rice", "r-1"));
+    ASSERT_TRUE(until([this] { return calculations().size() == 2; }));
+    EXPECT_TRUE(calculations().last()["useMemberFlag"].is_null()) << "no member, no decision";
+}
+
+TEST_F(AdvanceCartTest, thePriceDisplayShowsTheAmountDueLessWhatTheVerifiedVouchersPay)
+{
+    struct Case {
+        qint64 due;
+        std::vector<qint64> vouchers;
+        const char *shown;
+    };
+    const std::vector<Case> table = {
+        {2400, {}, "24.00"},
+        {2400, {500}, "19.00"},
+        {2400, {500, 1000}, "9.00"},
+        {2400, {3000}, "0.00"}, // vouchers worth more than the order leave nothing to pay
+    };
+    for (const Case &c : table) {
+        cart().clear(true); // which drops the voucher records too
+        int n = 0;
+        for (qint64 amount : c.vouchers) {
+            CouponRecord record;
+            record.verificationRecordId = QStringLiteral("v-%1").arg(++n);
+            record.amount = amount;
+            advanceCouponProvider().setRecord(record);
+        }
+        const qint64 t = std::max(nowMs(), cart().seqId + 1);
+        answerCalculation(t, {{"goodsList", {serverLine("noodle", "n-s", 2, c.due)}}, {"orderRealAmt", c.due}});
+        display.clear();
+        cart().addGoodsList(advanceLine("noodle", "n-s", 2));
+        ASSERT_TRUE(until([this] { return !display.isEmpty(); })) << c.shown;
+        EXPECT_EQ(display.last(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(cart().orderRealAmt, c.due) << "the cart keeps the whole amount due";
+    }
+    advanceCouponProvider().clearRecords();
+}
+
+TEST_F(AdvanceCartTest, theChosenGiftReasonIsTheRemarkOfTheGift)
+{
+    cart().addGoodsList(advanceLine("noodle", "n-s", 3));
+    cart().giveGoodInfo(1, 0, QStringLiteral("老顾客"));
+    ASSERT_EQ(cart().goodsList.size(), 2);
+    EXPECT_EQ(cart().goodsList.at(1).cashierGoodsDiscount->remark, QStringLiteral("老顾客"));
+    EXPECT_FALSE(cart().goodsList.at(0).cashierGoodsDiscount.has_value());
+    cart().giveGoodInfo(2, 0);
+    EXPECT_EQ(cart().goodsList.at(0).cashierGoodsDiscount->discountType, QStringLiteral("11"));
+    EXPECT_EQ(cart().goodsList.at(0).cashierGoodsDiscount->remark, std::nullopt) << "no reason, no remark";
 }

@@ -5,6 +5,7 @@
 #include "intl/messages_controller.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/checkout_rows/options_discounts_state.h"
 #include "module/config/goods_util.h"
 #include "module/operation_panel_widget/attached_option_panel.h"
 #include "module/options/options_line_session.h"
@@ -347,25 +348,22 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::openOptionsDiscounts(GoodsInfo cop
     QPointer<AdvanceOperationPanelMainLogic> self(this);
     if (!_panelContext || discountsOpen || CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(copy))
         co_return;
-    const QVariantMap properties{{QStringLiteral("goodsInfo"), QString::fromStdString(copy.toJson().dump())}};
+    const QVariantMap properties{{QStringLiteral("goodsInfo"), QVariant::fromValue(copy)}};
     const QString view = QString::fromLatin1(discountsTag);
     const std::optional<QVariant> result = co_await _showAttached(view, properties, view, &discountsOpen);
     if (!self)
         co_return;
     discountsOpen = false;
-    if (!result || !result->isValid())
+    // The panel answers the line it was handed, with its manual discount replaced.
+    if (!result || result->metaType() != QMetaType::fromType<GoodsInfo>())
         co_return;
-    const entity::Json json = entity::Json::parse(result->toString().toStdString(), nullptr, false);
-    if (json.is_discarded())
-        co_return;
-    auto line = GoodsInfo::fromJson(json);
     AdvanceShoppingTrolleyLogic *cart = _cart();
-    if (!cart || !line)
+    if (!cart)
         co_return;
     const bool chosenActivity = cart->actId && !cart->actId->isEmpty();
     if (chosenActivity)
         cart->setIsUpdateInfo();
-    cart->updateGoodListInfo(std::move(*line), cart->selectPos, chosenActivity);
+    cart->updateGoodListInfo(result->value<GoodsInfo>(), cart->selectPos, chosenActivity);
 }
 
 QCoro::Task<> AdvanceOperationPanelMainLogic::openGiveGoodInfo(GoodsInfo line)
@@ -373,7 +371,10 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::openGiveGoodInfo(GoodsInfo line)
     QPointer<AdvanceOperationPanelMainLogic> self(this);
     if (!_panelContext || CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(line))
         co_return;
-    const QVariantMap properties{{QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump())}};
+    // The panel answers the count; the reason the cashier chose goes with the gift.
+    auto answer = std::make_unique<OptionsDiscountsGiveAnswer>();
+    const QVariantMap properties{{QStringLiteral("goodsInfo"), QVariant::fromValue(line)},
+                                 {QStringLiteral("answer"), QVariant::fromValue<QObject *>(answer.get())}};
     const QString view = QString::fromLatin1(giveTag);
     const std::optional<QVariant> result = co_await _showAttached(view, properties, view, &discountsOpen);
     if (!self)
@@ -383,7 +384,7 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::openGiveGoodInfo(GoodsInfo line)
     const qint64 n = result ? result->toLongLong(&ok) : 0;
     if (ok && n > 0)
         if (AdvanceShoppingTrolleyLogic *cart = _cart())
-            cart->giveGoodInfo(n, cart->selectPos);
+            cart->giveGoodInfo(n, cart->selectPos, answer->reason);
 }
 
 std::optional<RemarkResult> AdvanceOperationPanelMainLogic::parseRemarkResult(const QVariant &result)
@@ -503,43 +504,31 @@ QCoro::Task<bool> AdvanceOperationPanelMainLogic::_gateAndLock(const char *title
     co_return true;
 }
 
-QCoro::Task<> AdvanceOperationPanelMainLogic::_discountTapped()
+QCoro::Task<> AdvanceOperationPanelMainLogic::_lineDiscountTapped(bool gift)
 {
     QPointer<AdvanceOperationPanelMainLogic> self(this);
-    if (!discountEnabled())
+    if (!(gift ? giftEnabled() : discountEnabled()))
         co_return;
-    const bool allowed = co_await _gateAndLock("account_authorization_orderGoodsManualDiscount", StaffPermissionType::orderGoodsManualDiscount, "cannotChangeDiscountToast");
+    const char *titleKey = gift ? "account_authorization_orderGoodsFree" : "account_authorization_orderGoodsManualDiscount";
+    const StaffPermissionType right = gift ? StaffPermissionType::orderGoodsFree : StaffPermissionType::orderGoodsManualDiscount;
+    const bool allowed = co_await _gateAndLock(titleKey, right, "cannotChangeDiscountToast");
     if (!self || !allowed)
         co_return;
     AdvanceShoppingTrolleyLogic *cart = _cart();
     const GoodsInfo *line = _line();
     if (!cart || !line)
         co_return;
+    // A line that carries this button's own discount loses it; any other line opens the panel.
     const QString type = _discountType();
-    if (type == QLatin1String("6") || type == QLatin1String("7")) {
+    const bool own = gift ? type == QLatin1String("11") : (type == QLatin1String("6") || type == QLatin1String("7"));
+    if (own) {
         cart->removeGiveGoodInfo(cart->selectPos);
         co_return;
     }
-    co_await openOptionsDiscounts(AdvanceShoppingTrolleyLogic::copyLine(*line));
-}
-
-QCoro::Task<> AdvanceOperationPanelMainLogic::_giftTapped()
-{
-    QPointer<AdvanceOperationPanelMainLogic> self(this);
-    if (!giftEnabled())
-        co_return;
-    const bool allowed = co_await _gateAndLock("account_authorization_orderGoodsFree", StaffPermissionType::orderGoodsFree, "cannotChangeDiscountToast");
-    if (!self || !allowed)
-        co_return;
-    AdvanceShoppingTrolleyLogic *cart = _cart();
-    const GoodsInfo *line = _line();
-    if (!cart || !line)
-        co_return;
-    if (_discountType() == QLatin1String("11")) {
-        cart->removeGiveGoodInfo(cart->selectPos);
-        co_return;
-    }
-    co_await openGiveGoodInfo(*line);
+    if (gift)
+        co_await openGiveGoodInfo(*line);
+    else
+        co_await openOptionsDiscounts(AdvanceShoppingTrolleyLogic::copyLine(*line));
 }
 
 void AdvanceOperationPanelMainLogic::packTapped()

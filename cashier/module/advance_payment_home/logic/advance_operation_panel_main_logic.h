@@ -129,8 +129,8 @@ public:
     Q_INVOKABLE void refresh() { Q_EMIT updated(); }
 
     // The taps that wait (for the gate or a dialog); tests await them.
-    QCoro::Task<> _discountTapped();
-    QCoro::Task<> _giftTapped();
+    QCoro::Task<> _discountTapped() { return _lineDiscountTapped(false); }
+    QCoro::Task<> _giftTapped() { return _lineDiscountTapped(true); }
     QCoro::Task<> _saveOrderTapped();
     QCoro::Task<> _retrieveTapped();
     QCoro::Task<> _editPriceTapped();
@@ -149,6 +149,9 @@ private:
     QString _discountType() const;
     // The permission gate for `type` (titled by the key `titleKey`), then the bill's lock, refused with
     // the toast `lockedToast`; true when the tap may go on. The keys are literals.
+    // The discount button (`gift` false) or the gift button: enabled, the gate and the lock, then
+    // the line's own discount of that button removed, or its panel opened.
+    QCoro::Task<> _lineDiscountTapped(bool gift);
     QCoro::Task<bool> _gateAndLock(const char *titleKey, StaffPermissionType type, const char *lockedToast);
     QCoro::Task<std::optional<QVariant>> _showAttached(QString view, QVariantMap properties, QString tag, bool *flag);
 

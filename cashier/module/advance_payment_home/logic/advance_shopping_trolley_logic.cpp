@@ -9,7 +9,9 @@
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/cashier/list_goods_spu_controller.h"
+#include "module/config/cart_price_edit.h"
 #include "module/config/goods_util.h"
+#include "module/member/member_information_logic.h"
 #include "module/vouches_verify/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -500,10 +502,15 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::initMustList()
         addGoodsList(lines->at(i), i, i == lines->size() - 1);
 }
 
+qint64 AdvanceShoppingTrolleyLogic::displayAmount() const
+{
+    // The guest pays what the vouchers do not; vouchers worth more than the order leave nothing due.
+    return std::max<qint64>(0, orderRealAmt - advanceCouponProvider().couponPayAmount());
+}
+
 void AdvanceShoppingTrolleyLogic::digitalDisplayOpenRefreshShowAmount()
 {
-    // The checkout's voucher-paid share is taken off once the fast-food checkout keeps one.
-    order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(orderRealAmt));
+    order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(displayAmount()));
 }
 
 QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr()
@@ -550,6 +557,7 @@ RequestGoodsCalculate AdvanceShoppingTrolleyLogic::buildCalculateRequest() const
     args.manualWipeAmt = manualWipeAmt;
     args.countryDialCode = countryDialCode;
     args.couponEntity = selectCouponEntity;
+    args.useMemberFlag = useMemberFlag();
     return RequestGoodsCalculate(std::move(args));
 }
 
@@ -682,6 +690,36 @@ bool AdvanceShoppingTrolleyLogic::isExistVipBenefits() const
     });
 }
 
+std::optional<QString> AdvanceShoppingTrolleyLogic::useMemberFlag()
+{
+    return MemberInformationLogic::to()->currentMember().useMemberFlag;
+}
+
+QCoro::Task<bool> AdvanceShoppingTrolleyLogic::userVipBenefits(bool use)
+{
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    DetailInquiryEntity member = members->currentMember();
+    member.useMemberFlag = use ? QStringLiteral("1") : QStringLiteral("0");
+    members->setDetailMemberEntity(member);
+    const MemberInfo *info = member.info();
+    // Only a level discount combines with a chosen activity.
+    const bool levelDiscount = info && info->memberLevel && advIs(info->memberLevel->discountType, "2");
+    if (!(use && advFilled(actId) && levelDiscount))
+        actId.reset();
+    setIsUpdateInfo();
+    _refreshBill();
+    AdvanceBillPort *bill = CheckoutPorts::advanceBill();
+    if (!bill) {
+        UnsetSeamLog::once(QStringLiteral("AdvanceShoppingTrolleyLogic.userVipBenefits: AdvanceBillLogic"));
+        co_return true;
+    }
+    const std::optional<QString> dialCode = info ? info->countryDialCode : std::nullopt;
+    const std::optional<QString> phone = info && advFilled(info->tel) ? info->tel : (info ? info->memberId : std::nullopt);
+    const std::optional<QString> memberName = info ? info->name : std::nullopt;
+    co_await bill->updateTel(dialCode, phone, memberName);
+    co_return true;
+}
+
 QCoro::Task<> AdvanceShoppingTrolleyLogic::setTableId(std::optional<TableInfo> table)
 {
     tableInfo = std::move(table);
@@ -722,7 +760,7 @@ std::optional<GoodsInfo> AdvanceShoppingTrolleyLogic::split(const QString &itemI
     return copy;
 }
 
-void AdvanceShoppingTrolleyLogic::giveGoodInfo(qint64 n, int index)
+void AdvanceShoppingTrolleyLogic::giveGoodInfo(qint64 n, int index, const QString &reason)
 {
     try {
         if (index < 0 || index >= goodsList.size())
@@ -731,6 +769,8 @@ void AdvanceShoppingTrolleyLogic::giveGoodInfo(qint64 n, int index)
             return;
         CashierGoodsDiscount gift;
         gift.discountType = QStringLiteral("11");
+        if (!reason.isEmpty())
+            gift.remark = reason;
         GoodsInfo &line = goodsList[index];
         if (n == line.num.value_or(0)) {
             line.cashierGoodsDiscount = gift;
@@ -775,45 +815,11 @@ void AdvanceShoppingTrolleyLogic::removeFavourableByUniqueId(const QString &uniq
 QCoro::Task<> AdvanceShoppingTrolleyLogic::editGoodsPrice(QString priceText, QString skuId)
 {
     QPointer<AdvanceShoppingTrolleyLogic> self(this);
-    bool ok = false;
-    const qint64 price = priceText.trimmed().toLongLong(&ok);
-    if (!ok) {
-        LogWork::writeLog(QStringLiteral("AdvanceShoppingTrolleyLogic.editGoodsPrice: 价格不是整数: ") + priceText,
-                          LogErrorType::logic);
+    const QPointer<QObject> owner(this);
+    const QString caller = QStringLiteral("AdvanceShoppingTrolleyLogic");
+    const bool done = co_await applyEditedSkuPrice(owner, &goodsList, priceText, skuId, caller);
+    if (!self || !done)
         co_return;
-    }
-    QStringList itemIds;
-    for (const GoodsInfo &line : std::as_const(goodsList))
-        if (line.skuId.value_or(QString()) == skuId)
-            itemIds << line.itemId.value_or(QString());
-    CacheService &cache = CacheService::instance();
-    for (const QString &itemId : std::as_const(itemIds)) {
-        // Looked up again after every wait: the cart may have changed meanwhile.
-        auto find = [&]() -> GoodsInfo * {
-            for (GoodsInfo &line : goodsList)
-                if (line.itemId.value_or(QString()) == itemId && line.skuId.value_or(QString()) == skuId)
-                    return &line;
-            return nullptr;
-        };
-        GoodsInfo *line = find();
-        if (!line)
-            continue;
-        line->price = price;
-        CacheService::SkuPtr sku = cache.getSkuInfoBySkuId(skuId);
-        if (!sku || !sku->salePrice) {
-            const QString spuId = line->spuId.value_or(QString());
-            const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpu(spuId);
-            if (!self)
-                co_return;
-            if (reply && reply->detail)
-                cache.addGoodsDetailByMap(spuId, *reply->detail);
-            sku = cache.getSkuInfoBySkuId(skuId);
-            line = find();
-            if (!line)
-                continue;
-        }
-        line->vipPrice = sku && sku->vipPrice ? *sku->vipPrice : price;
-    }
     _startCalculate();
     Q_EMIT updated();
 }

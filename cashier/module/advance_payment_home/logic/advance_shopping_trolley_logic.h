@@ -133,12 +133,21 @@ public:
     Q_INVOKABLE void loginOrOutMember(bool autoFinishOrder = false);
     void loginMember(bool autoFinishOrder) { loginOrOutMember(autoFinishOrder); }
     bool isExistVipBenefits() const;
+    // Member prices and level discounts on or off for the current member: the member's flag
+    // changes, the chosen activity goes unless it combines with the member's level discount, and
+    // the bill recalculates with the member. True when done.
+    QCoro::Task<bool> userVipBenefits(bool use);
+    // The current member's use-member flag as the calculation sends it; none without a decision.
+    static std::optional<QString> useMemberFlag();
+    // What the price display shows: the amount due less what the verified vouchers pay.
+    qint64 displayAmount() const;
     QCoro::Task<> setTableId(std::optional<TableInfo> table);
     void setDishCode(std::optional<QString> code);
 
     // --- line edits ---
     std::optional<GoodsInfo> split(const QString &itemId, qint64 n);
-    void giveGoodInfo(qint64 n, int index);
+    // `reason`: the gift reason the cashier chose, kept as the remark of the gift.
+    void giveGoodInfo(qint64 n, int index, const QString &reason = QString());
     void removeGiveGoodInfo(int index);
     void removeFavourableByUniqueId(const QString &uniqueId, bool isRefresh = true);
     QCoro::Task<> editGoodsPrice(QString priceText, QString skuId);

@@ -18,6 +18,14 @@ void AdvanceCouponProvider::_replace(Records next)
     Q_EMIT changed();
 }
 
+qint64 AdvanceCouponProvider::couponPayAmount() const
+{
+    qint64 sum = 0;
+    for (const CouponRecord &record : _state)
+        sum += record.amount.value_or(0);
+    return sum;
+}
+
 void AdvanceCouponProvider::setRecord(CouponRecord record)
 {
     const QString id = record.verificationRecordId.value_or(QString());

@@ -23,6 +23,8 @@ public:
 
     const Records &state() const { return _state; }
     int count() const { return int(_state.size()); }
+    // What the verified vouchers pay of the order, in fen: the sum of their amounts.
+    qint64 couponPayAmount() const;
 
     // Ignored for an empty record id; otherwise stored under it (replacing one with the same id).
     void setRecord(CouponRecord record) override;

@@ -18,6 +18,7 @@
 #include "pub/service/check_goods_utils.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/common_utils.h"
+#include "module/config/cart_price_edit.h"
 #include "module/config/goods_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -536,45 +537,11 @@ void AfterShoppingTrolleyLogic::updateGoodListInfo(GoodsInfo line, int index)
 QCoro::Task<> AfterShoppingTrolleyLogic::editGoodsPrice(QString priceText, QString skuId)
 {
     QPointer<AfterShoppingTrolleyLogic> self(this);
-    bool ok = false;
-    const qint64 price = priceText.trimmed().toLongLong(&ok);
-    if (!ok) {
-        LogWork::writeLog(QStringLiteral("AfterShoppingTrolleyLogic.editGoodsPrice: not a whole number: ") + priceText,
-                          LogErrorType::logic);
-        co_return;
-    }
-    QStringList itemIds;
-    for (const GoodsInfo &line : std::as_const(goodsList))
-        if (line.skuId == skuId)
-            itemIds << line.itemId.value_or(QString());
-    CacheService &cache = CacheService::instance();
-    for (const QString &itemId : std::as_const(itemIds)) {
-        auto find = [&]() -> GoodsInfo * {
-            for (GoodsInfo &line : goodsList)
-                if (line.itemId == itemId && line.skuId == skuId)
-                    return &line;
-            return nullptr;
-        };
-        GoodsInfo *line = find();
-        if (!line)
-            continue;
-        line->price = price;
-        CacheService::SkuPtr sku = cache.getSkuInfoBySkuId(skuId);
-        if (!sku || !sku->salePrice) {
-            const QString spuId = line->spuId.value_or(QString());
-            const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpu(spuId);
-            if (!self)
-                co_return;
-            if (reply && reply->detail)
-                cache.addGoodsDetailByMap(spuId, *reply->detail);
-            sku = cache.getSkuInfoBySkuId(skuId);
-            line = find();
-            if (!line)
-                continue;
-        }
-        line->vipPrice = sku && sku->vipPrice ? *sku->vipPrice : price;
-    }
-    goodsCalculate();
+    const QPointer<QObject> owner(this);
+    const QString caller = QStringLiteral("AfterShoppingTrolleyLogic");
+    const bool done = co_await applyEditedSkuPrice(owner, &goodsList, priceText, skuId, caller);
+    if (self && done)
+        goodsCalculate();
 }
 
 void AfterShoppingTrolleyLogic::upDataSingleRemark(const QString &text)
