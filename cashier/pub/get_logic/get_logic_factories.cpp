@@ -1,7 +1,9 @@
 #include "pub/get_logic/get_logic_factories.h"
 
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/cashier/label_selector_logic.h"
@@ -58,6 +60,8 @@ void GetLogicFactories::registerAll()
     // pay-first cart
     AdvanceShoppingTrolleyLogic::registerType();
     AdvanceOperationPanelMainLogic::registerType();
+    AdvanceBillLogic::registerType();
+    AdvanceTableListLogic::registerType();
     // The dine-in checkout: its cart and the checkout itself.
     AfterAccountShoppingTrolleyLogic::registerType();
     AfterAccountCashierLogic::registerType();
