@@ -106,7 +106,6 @@ TEST_F(AdvanceBillPayTest, paymentRoadsAnswerEachSituation)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QCoro::waitFor(bill().finishOrder()); // leaves nothing but a failed finish on an empty bill
         bill().clear();
         server.clearRequests();
         c.given();

@@ -118,6 +118,10 @@ TEST_F(AdvanceShortCodeTest, theTableChoiceListsAreasAndHandsTheTableToTheCart)
     AdvanceTableListLogic &tables = *AdvanceTableListLogic::to();
     EXPECT_EQ(tables.areaNames(), (QStringList{tr("all"), "Hall", "Terrace"}));
     EXPECT_EQ(tables.tables().size(), 8) << "all tables of all areas";
+    ASSERT_TRUE(tap(QStringLiteral("orderShortCodeTab_0")));
+    EXPECT_EQ(shown(), QStringLiteral("5")) << "switching tabs keeps the typed code";
+    ASSERT_TRUE(tap(QStringLiteral("orderShortCodeTab_1")));
+    ASSERT_TRUE(until([&] { return visible("advanceTable_7"); }));
     ASSERT_TRUE(tap(QStringLiteral("advanceTableTab_2")));
     ASSERT_EQ(tables.tables().size(), 2);
     EXPECT_EQ(tables.tables().at(1).toMap().value("codeDesc").toString(), QString()) << "a table without a name";
@@ -126,9 +130,6 @@ TEST_F(AdvanceShortCodeTest, theTableChoiceListsAreasAndHandsTheTableToTheCart)
     ASSERT_TRUE(tap(QStringLiteral("advanceTable_0")));
     EXPECT_FALSE(tables.tables().at(0).toMap().value("selected").toBool()) << "a second tap clears the choice";
     ASSERT_TRUE(tap(QStringLiteral("advanceTable_0")));
-    ASSERT_TRUE(tap(QStringLiteral("orderShortCodeTab_0")));
-    EXPECT_EQ(shown(), QStringLiteral("5")) << "switching tabs keeps the typed code";
-    ASSERT_TRUE(tap(QStringLiteral("orderShortCodeTab_1")));
 
     // "determine": the cart takes the table (and recalculates), the dialog closes 200 ms later.
     priceNext(0);

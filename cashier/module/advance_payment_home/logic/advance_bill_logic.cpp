@@ -887,9 +887,9 @@ void AdvanceBillLogic::voicePayPlay(std::optional<qint64> amount, const std::opt
         return;
     bool announced = !billFilled(paymentNameId);
     if (!announced) {
-        const auto methods = CommonDataManager::instance().shopPaymentList();
-        for (const PayTypeInfo &m : methods ? *methods : PayTypeList())
-            announced = announced || (m.id == paymentNameId && billIs(m.source, "3"));
+        if (const auto methods = CommonDataManager::instance().shopPaymentList())
+            for (const auto &m : *methods)
+                announced = announced || (m && m->id == paymentNameId && billIs(m->source, "3"));
     }
     if (!announced)
         return;

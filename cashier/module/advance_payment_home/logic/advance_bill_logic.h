@@ -17,6 +17,7 @@
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
+#include "pub/event/event_bus_util.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 
 #include <QCoro/QCoroTask>

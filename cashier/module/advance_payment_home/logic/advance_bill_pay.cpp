@@ -198,9 +198,9 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
                                                                       confirm, options);
             if (!self || !answer || !answer->toBool())
                 co_return;
-            if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find()) {
-                MemberSaleCalls *sale = cart;
-                co_await sale->userVipBenefits(false);
+            if (AdvanceShoppingTrolleyLogic::find()) {
+                // The member prices and discounts are dropped through the sale's member calls.
+                co_await userVipBenefits(false);
                 if (!self)
                     co_return;
             }

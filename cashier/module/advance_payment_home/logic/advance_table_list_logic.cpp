@@ -110,10 +110,7 @@ QCoro::Task<bool> AdvanceTableListLogic::refreshApi()
     QList<TableInfo> all;
     for (const TableGroup &g : groups)
         all << g.tableCodeList.value_or(QList<TableInfo>());
-    TableGroup everything;
-    everything.areaName = Messages::text(QStringLiteral("all"));
-    everything.tableCodeList = all;
-    groups.prepend(everything);
+    groups.prepend(TableGroup(Messages::text(QStringLiteral("all")), all));
     Q_EMIT changed();
     co_return true;
 }

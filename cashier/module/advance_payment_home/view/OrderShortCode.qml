@@ -73,12 +73,18 @@ Item {
             }
         }
 
-        AdvanceSelectTableView {
-            visible: code.showTable
-            logic: code.tableLogic
+        // Made each time the table tab is shown: the tables are reloaded and the order's table
+        // preselected.
+        Loader {
+            objectName: "orderShortCodeTables"
+            active: code.showTable
+            visible: active
             width: parent.width
-            isFromQuickMeal: dialog.isFromQuickMeal
-            dialogItem: dialog
+            sourceComponent: AdvanceSelectTableView {
+                logic: code.tableLogic
+                isFromQuickMeal: dialog.isFromQuickMeal
+                dialogItem: dialog
+            }
         }
 
         // The plate code: its display and the keypad.
