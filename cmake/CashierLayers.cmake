@@ -93,6 +93,13 @@ set(CASHIER_UNITY_ALONE
   cashier/module/advance_payment_home/logic/advance_shopping_trolley_logic.cpp
   cashier/module/advance_payment_home/logic/advance_operation_panel_main_logic.cpp
   cashier/module/advance_payment_home/providers/advance_coupon_provider.cpp
+  cashier/module/advance_payment_home/logic/advance_bill_logic.cpp
+  cashier/module/advance_payment_home/logic/advance_bill_pay.cpp
+  cashier/module/advance_payment_home/logic/advance_bill_services.cpp
+  cashier/module/advance_payment_home/logic/advance_table_list_logic.cpp
+  tests/module/advance_payment_home/advance_bill_flow_test.cpp
+  tests/module/advance_payment_home/advance_bill_pay_test.cpp
+  tests/module/advance_payment_home/advance_short_code_view_test.cpp
   cashier/module/operation_panel_widget/attached_option_panel.cpp
   tests/module/advance_payment_home/advance_shopping_trolley_logic_test.cpp
   tests/module/advance_payment_home/advance_operation_panel_main_test.cpp

@@ -8,6 +8,7 @@
 #include "module/after_account/after_account_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
+#include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "global/sub_window_manager.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
@@ -26,6 +27,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
 #include "utils/app_toast.h"
+#include "utils/common_utils.h"
 
 namespace {
 
@@ -115,6 +117,13 @@ void AppServiceHooks::install()
                               {QStringLiteral("level"), level ? QVariant(*level) : QVariant()}};
         SubWindowManager::instance().send(QStringLiteral("vipInfo"), arguments);
     };
+    // ---- pay-first bill ----
+    // The bill's neighbours without an owner yet (deposits, voice, card terminal) log once and
+    // answer nothing; the scan road's wait dialog polls the payment. The open-shift check opens
+    // its dialog through the same services.
+    AdvanceBillServices::install(nullptr);
+    if (!CommonUtils::openShiftDialog())
+        CommonUtils::openShiftDialog() = [] { AdvanceBillServices::current().showOpenShiftDialog(); };
     // ---- held orders ----
     // The delete confirmation of the pay-first counter's held orders reaches TakeOrderLogic.
     TakeOrderLogic::installAsPayFirstHeldOrders();

@@ -39,8 +39,8 @@ QList<NavEntry> CommonUtils::getRoutes()
 
 std::function<void()> &CommonUtils::openShiftDialog()
 {
-    static std::function<void()> open = [] { UnsetSeamLog::once(QStringLiteral("CommonUtils::openShiftDialog")); };
-    return open;
+    static std::function<void()> dialog;
+    return dialog;
 }
 
 QCoro::Task<bool> CommonUtils::isOpenShift()
@@ -55,5 +55,7 @@ QCoro::Task<bool> CommonUtils::isOpenShift()
         co_return true;
     if (openShiftDialog())
         openShiftDialog()();
+    else
+        UnsetSeamLog::once(QStringLiteral("CommonUtils::openShiftDialog"));
     co_return false;
 }

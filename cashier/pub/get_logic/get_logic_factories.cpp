@@ -1,8 +1,10 @@
 #include "pub/get_logic/get_logic_factories.h"
 
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
@@ -62,6 +64,8 @@ void GetLogicFactories::registerAll()
     AdvanceOperationPanelMainLogic::registerType();
     // The pay-first counter's order way (the order-way dialog signals it).
     CashierOrderWayLogic::registerType();
+    AdvanceBillLogic::registerType();
+    AdvanceTableListLogic::registerType();
     // The dine-in checkout: its cart and the checkout itself.
     AfterAccountShoppingTrolleyLogic::registerType();
     AfterAccountCashierLogic::registerType();

@@ -1,0 +1,1000 @@
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
+
+#include "global/app_navigator.h"
+#include "global/controller_registry.h"
+#include "global/currency_symbol.h"
+#include "global/page_controller_lookup.h"
+#include "intl/messages.h"
+#include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_information_logic.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/ext/int_formating.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/printer/printer_manager.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "utils/app_toast.h"
+
+#include <QPointer>
+
+namespace {
+
+QString billText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+bool billFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+bool billIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+
+void billLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
+
+} // namespace
+
+AdvanceBillLogic::AdvanceBillLogic(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AdvanceBillLogic::~AdvanceBillLogic() { _terminalSubscription.cancel(); }
+
+void AdvanceBillLogic::registerType()
+{
+    static const bool once = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
+            auto *made = new AdvanceBillLogic();
+            made->onInit();
+            return made;
+        });
+        return true;
+    }();
+    (void)once;
+}
+
+AdvanceBillLogic *AdvanceBillLogic::to() { return findPageController<AdvanceBillLogic>(); }
+
+AdvanceBillLogic *AdvanceBillLogic::find()
+{
+    return qobject_cast<AdvanceBillLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
+}
+
+void AdvanceBillLogic::onInit()
+{
+    // Card-terminal payment events have no sender in this edition; nothing is subscribed.
+}
+
+void AdvanceBillLogic::onClose()
+{
+    order_meal_out::resetPriceDisplay();
+    _terminalSubscription.cancel();
+}
+
+// ---- calculation and order-level setters ----------------------------------------------------
+
+QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUpdateInfo)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (!cart)
+        co_return false;
+    // The cart's and the bill's calculations share one sequence: the newest request of either wins.
+    seqId = cart->nextSeqId();
+    RequestGoodsCalculate request = cart->buildCalculateRequest();
+    request.seqId = seqId;
+    request.isUpdateInfo = isUpdateInfo;
+    request.useMemberFlag = MemberInformationLogic::to()->getDetailMemberEntity().useMemberFlag;
+    const QList<GoodsInfo> oldLines = cart->goodsList;
+    const QString body = requestGoodsCalculateToJson(request);
+    const auto reply = co_await NetworkRepository::instance().orderView(body, true);
+    if (!self || !reply || !*reply || !(*reply)->detail || !(*reply)->detail->seqId)
+        co_return false;
+    const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
+    cart = AdvanceShoppingTrolleyLogic::find();
+    if (*detail.seqId != seqId || !cart)
+        co_return false;
+    if (detail.orderRealAmt)
+        orderRealAmt = *detail.orderRealAmt;
+    if (detail.allStatisticGoods)
+        allStatisticGoods = *detail.allStatisticGoods;
+    setDiscountList(detail.discountList);
+    if (detail.serviceFeeList)
+        serviceFeeList = *detail.serviceFeeList;
+    std::optional<QString> activity = detail.activity ? detail.activity->activityId : std::nullopt;
+    if (act && !billFilled(activity))
+        AppToast::showToastCenter(billText("notMeetingTheParticipationConditionsForThisActivityToast"));
+    if (detail.activity && detail.activity->used == 0) {
+        AppToast::showToastCenter(detail.activity->msg.value_or(QString()));
+        activity.reset();
+    }
+    if (!billFilled(activity))
+        activity.reset();
+    setActId(activity, false, false, false);
+    if (detail.coupon && billIs(detail.coupon->used, "0")) {
+        AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
+        cart->setCouponEntity(std::nullopt);
+    }
+    serviceFee = detail.serviceFee;
+    packageFee = detail.packageFee;
+    orderAmt = detail.orderAmt.value_or(0);
+    taxAmount = detail.taxAmount.value_or(0);
+    includeTaxAmount = detail.includeTaxAmount;
+    if (billFilled(cart->tel)) {
+        Q_EMIT MemberInformationLogic::to()->changed();
+        MemberBenefitsLogic::to()->setPayAmount();
+    }
+    if (isUpdateInfo.value_or(false)) {
+        co_await advanceCouponProvider().checkAndRevokeMissingCouponGoods(
+            detail.goodsList.value_or(QList<GoodsInfo>()), oldLines);
+        if (!self)
+            co_return false;
+        cart = AdvanceShoppingTrolleyLogic::find();
+    }
+    if (cart)
+        cart->updateAllGoods(detail);
+    Q_EMIT updated();
+    co_return true;
+}
+
+void AdvanceBillLogic::takeCartCalculation(const ReturnGoodsCalculateDetail &detail)
+{
+    if (detail.orderRealAmt)
+        orderRealAmt = *detail.orderRealAmt;
+    if (detail.allStatisticGoods)
+        allStatisticGoods = *detail.allStatisticGoods;
+    setDiscountList(detail.discountList);
+    if (detail.serviceFeeList)
+        serviceFeeList = *detail.serviceFeeList;
+    serviceFee = detail.serviceFee.value_or(0);
+    packageFee = detail.packageFee.value_or(0);
+    orderAmt = detail.orderAmt.value_or(0);
+    taxAmount = detail.taxAmount.value_or(0);
+    includeTaxAmount = detail.includeTaxAmount;
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::setDiscountList(const std::optional<QList<DiscountInfo>> &list)
+{
+    lastDiscounts = list;
+    discountEntries.clear();
+    for (const DiscountInfo &d : list.value_or(QList<DiscountInfo>())) {
+        PayDiscountInfo entry;
+        entry.typeText = d.discountTypeDesc.value_or(QString());
+        entry.discountType = d.discountType.value_or(QString());
+        entry.amount = d.discountPrice.value_or(0);
+        entry.uniqueId = d.uniqueId;
+        discountEntries << entry;
+    }
+}
+
+void AdvanceBillLogic::setActId(std::optional<QString> id, bool act, bool isUser, bool refresh)
+{
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find()) {
+        cart->actId = id;
+        if (isUser)
+            cart->setIsUpdateInfo();
+    }
+    Q_EMIT updated();
+    if (refresh)
+        orderView(act);
+}
+
+QCoro::Task<> AdvanceBillLogic::queryActList()
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const auto reply = co_await NetworkRepository::instance().cashierActList(true);
+    if (!self)
+        co_return;
+    if (reply && *reply && (*reply)->data) {
+        actList = *(*reply)->data;
+        CommonDataManager::instance().updateCashierActList(*actList);
+    } else {
+        actList.reset();
+    }
+    Q_EMIT updated();
+}
+
+QCoro::Task<> AdvanceBillLogic::updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
+                                          std::optional<QString> name, bool isRefresh)
+{
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+        cart->updateTel(countryDialCode, tel, name);
+    if (isRefresh)
+        co_await orderView();
+}
+
+void AdvanceBillLogic::updateDiscountValues(std::optional<QString> discountType, bool isRefresh,
+                                            std::optional<QString> orderRate, std::optional<qint64> orderReduceAmt,
+                                            std::optional<QString> remark)
+{
+    OrderDiscount discount;
+    discount.discountType = std::move(discountType);
+    discount.orderRate = std::move(orderRate);
+    discount.orderReduceAmt = orderReduceAmt;
+    discount.remark = std::move(remark);
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+        cart->updateDiscount(discount);
+    if (isRefresh)
+        orderView();
+}
+
+void AdvanceBillLogic::updateDiscount(const OrderDiscount &discount)
+{
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+        cart->updateDiscount(discount);
+    orderView();
+}
+
+QCoro::Task<> AdvanceBillLogic::removeDiscount()
+{
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+        cart->updateDiscount(OrderDiscount());
+    co_await orderView();
+}
+
+void AdvanceBillLogic::setOpen(bool open)
+{
+    isOpen = open;
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::setExpand(bool expand)
+{
+    isExpand = expand;
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::changeOpenInvoice(bool open)
+{
+    electronicInvoice = open ? QStringLiteral("1") : QStringLiteral("0");
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::updateBusiOrderId(const QString &id)
+{
+    if (id.isEmpty())
+        busiOrderIdValue.reset();
+    else
+        busiOrderIdValue = id;
+}
+
+// ---- money ----------------------------------------------------------------------------------------
+
+qint64 AdvanceBillLogic::couponPayAmount() const
+{
+    qint64 sum = 0;
+    for (const CouponRecord &record : advanceCouponProvider().state())
+        sum += record.amount.value_or(0);
+    return sum;
+}
+
+qint64 AdvanceBillLogic::_remain() const { return orderRealAmt - paidAmount - depositAmount - couponPayAmount(); }
+
+qint64 AdvanceBillLogic::getRemainMoney()
+{
+    remainMoneyShowToDigitalDisplay();
+    return _remain();
+}
+
+qint64 AdvanceBillLogic::getRemainMoney() const { return _remain(); }
+
+QString AdvanceBillLogic::remainMoneyText() const { return IntFormating::currencyFormatWithDef(_remain()); }
+
+void AdvanceBillLogic::remainMoneyShowToDigitalDisplay()
+{
+    // Deposits are not taken off what the customer sees on the price display.
+    const qint64 value = orderRealAmt - paidAmount - couponPayAmount();
+    if (value >= 0)
+        order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(value));
+}
+
+// ---- pay list and deposits -----------------------------------------------------------------------
+
+void AdvanceBillLogic::recomputeDeposits()
+{
+    depositAmount = 0;
+    qint64 toCover = orderRealAmt - paidAmount;
+    for (TessaryDepositList &deposit : depositList) {
+        const qint64 covers = toCover > 0 ? std::min(toCover, deposit.remainAmount.value_or(0)) : 0;
+        deposit.deductedAmount = covers;
+        toCover -= covers;
+        depositAmount += covers;
+    }
+}
+
+void AdvanceBillLogic::_closeTopDialog()
+{
+    AppNavigator &nav = AppNavigator::instance();
+    if (!nav.stack().isEmpty() && nav.stack().last().dialog)
+        nav.pop();
+}
+
+QCoro::Task<> AdvanceBillLogic::addPayList(PayRowsInfo row, bool autoFinishOrder)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    if (!billFilled(busiOrderIdValue) || isCancelling)
+        co_return;
+    if (billFilled(row.payId)) {
+        for (const PayRowsInfo &r : payListStore)
+            if (r.payId == row.payId)
+                co_return;
+    }
+    if (billFilled(row.verificationRecordId)) {
+        for (const PayRowsInfo &r : payListStore)
+            if (r.verificationRecordId == row.verificationRecordId && r.couponType == row.couponType)
+                co_return;
+    }
+    payListStore << row;
+    paidAmount += row.amount.value_or(0);
+    if (billIs(row.payType, "8"))
+        isCreditPay = true;
+    recomputeDeposits();
+    if (getRemainMoney() != 0 || !autoFinishOrder) {
+        _closeTopDialog();
+        if (isDishesProvider().state()) {
+            QObject *state = ControllerRegistry::instance().find(QStringLiteral("CashierStateLogic"));
+            if (!state || !QMetaObject::invokeMethod(state, "setDishes", Q_ARG(bool, false))) {
+                UnsetSeamLog::once(QStringLiteral("CashierStateLogic.setDishes"));
+                isDishesProvider().setState(false);
+            }
+        }
+    } else if (!depositList.isEmpty()) {
+        AdvanceBillServices &services = AdvanceBillServices::current();
+        const bool refunded = co_await services.earnestMoneyConsumptionRefund(depositList);
+        if (!self)
+            co_return;
+        if (refunded) {
+            FinishArgs args;
+            args.showLoading = false;
+            args.refundMethod = services.depositRefundMethod();
+            args.printEarnestRefundTicket = services.printEarnestRefundTicket();
+            args.tessaryDepositList = depositList;
+            finishOrder(std::move(args));
+        } else {
+            _closeTopDialog();
+        }
+        co_return;
+    } else {
+        FinishArgs args;
+        args.showLoading = false;
+        finishOrder(std::move(args));
+    }
+    remainMoneyShowToDigitalDisplay();
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::addNonFinalPayListRow(const PayRowsInfo &row)
+{
+    payListStore << row;
+    if (billIs(row.payType, "8"))
+        isCreditPay = true;
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::setPayListRowByPayId(const PayRowsInfo &row)
+{
+    for (PayRowsInfo &r : payListStore) {
+        if (r.payId == row.payId) {
+            r = row;
+            paidAmount += row.amount.value_or(0);
+            break;
+        }
+    }
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::removePayListByPayIdValue(const QString &payId)
+{
+    payListStore.removeIf([&](const PayRowsInfo &r) { return r.payId == payId; });
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::removePayList(const PayRowsInfo &row, bool isReduce)
+{
+    const entity::Json wanted = row.toJson();
+    for (qsizetype i = 0; i < payListStore.size(); ++i) {
+        if (payListStore.at(i).toJson() == wanted) {
+            payListStore.removeAt(i);
+            break;
+        }
+    }
+    if (isReduce && paidAmount > 0)
+        paidAmount = std::max<qint64>(0, paidAmount - row.amount.value_or(0));
+    if (billIs(row.payType, "8"))
+        isCreditPay = false;
+    if (billIs(row.payType, "6")) {
+        MemberInformationLogic *members = MemberInformationLogic::to();
+        DetailInquiryEntity member = members->getDetailMemberEntity();
+        if (MemberInfo *info = member.info()) {
+            info->balanceSum = info->balanceSum.value_or(0) + row.amount.value_or(0);
+            members->updateMemberEntitySum(member);
+        }
+    }
+    remainMoneyShowToDigitalDisplay();
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::closeUnpaidOrder()
+{
+    if (!payListStore.isEmpty() || !depositList.isEmpty() || !billFilled(busiOrderIdValue))
+        return;
+    const QString id = *busiOrderIdValue;
+    QPointer<AdvanceBillLogic> self(this);
+    [](QPointer<AdvanceBillLogic> self, QString id) -> QCoro::Task<> {
+        co_await NetworkRepository::instance().closeOrder(id);
+        if (self)
+            self->busiOrderIdValue.reset();
+    }(self, id);
+}
+
+void AdvanceBillLogic::removeDepositPay(const QString &depositId)
+{
+    depositList.removeIf([&](const TessaryDepositList &d) { return d.depositId == depositId; });
+    recomputeDeposits();
+    closeUnpaidOrder();
+    Q_EMIT updated();
+}
+
+void AdvanceBillLogic::addCouponPay()
+{
+    for (const CouponRecord &record : advanceCouponProvider().state()) {
+        bool present = false;
+        for (const PayRowsInfo &r : payListStore)
+            present = present || (billIs(r.couponType, "0") && r.verificationRecordId == record.verificationRecordId);
+        if (present)
+            continue;
+        PayRowsInfo row;
+        row.paymentName = record.paymentName;
+        row.amount = record.amount;
+        row.verificationRecordId = record.verificationRecordId;
+        row.paymentNameId = record.paymentNameId;
+        row.busiOrderId = record.busiOrderId;
+        row.payStatus = QStringLiteral("2");
+        row.couponType = QStringLiteral("0");
+        row.status = QStringLiteral("2");
+        payListStore << row;
+    }
+}
+
+bool AdvanceBillLogic::onlyCouponPayInPayList() const
+{
+    if (payListStore.isEmpty())
+        return false;
+    for (const PayRowsInfo &r : payListStore)
+        if (!billIs(r.couponType, "0") || !billFilled(r.verificationRecordId))
+            return false;
+    return true;
+}
+
+bool AdvanceBillLogic::isFirstPayment() const
+{
+    return (payListStore.isEmpty() || onlyCouponPayInPayList()) && depositList.isEmpty();
+}
+
+bool AdvanceBillLogic::hasBusiOrderId() const
+{
+    for (const PayRowsInfo &r : payListStore)
+        if (!billFilled(r.verificationRecordId) && billFilled(r.busiOrderId))
+            return true;
+    return false;
+}
+
+bool AdvanceBillLogic::onlyCouponFirstGoods() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    const int records = advanceCouponProvider().count();
+    if (!cart || cart->goodsList.isEmpty() || records == 0)
+        return false;
+    for (const GoodsInfo &line : cart->goodsList)
+        if (!billFilled(line.verificationRecordId) || !billIs(line.isPackageCouponDeduction, "1"))
+            return false;
+    return records == cart->goodsList.size();
+}
+
+bool AdvanceBillLogic::shouldDirectSubmitOrder() const
+{
+    if (hasBusiOrderId())
+        return false;
+    if (onlyCouponFirstGoods())
+        return true;
+    return !payListStore.isEmpty() && onlyCouponPayInPayList() && depositList.isEmpty();
+}
+
+bool AdvanceBillLogic::isNonFinalState() const
+{
+    for (const PayRowsInfo &r : payListStore)
+        if (!billIs(r.status, "2"))
+            return true;
+    return false;
+}
+
+// ---- the order ---------------------------------------------------------------------------------
+
+QCoro::Task<bool> AdvanceBillLogic::submitOrder(std::optional<QString> commissionStaffId,
+                                                std::optional<QString> commissionStaffName, bool showLoading)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (!cart)
+        co_return false;
+    RequestGoodsCalculate request = cart->buildCalculateRequest();
+    request.seqId.reset();
+    request.isUpdateInfo.reset();
+    request.useMemberFlag = MemberInformationLogic::to()->getDetailMemberEntity().useMemberFlag;
+    request.dishCode = cart->dishCode;
+    request.orderRealAmt = orderRealAmt;
+    request.serviceFee = serviceFee;
+    request.packageFee = packageFee;
+    request.orderAmt = orderAmt;
+    request.vipName = cart->name;
+    request.commissionStaffId = std::move(commissionStaffId);
+    request.commissionStaffName = std::move(commissionStaffName);
+    const QString body = requestGoodsCalculateToJson(request);
+    const auto reply = co_await NetworkRepository::instance().submitOrder(body, showLoading);
+    if (!self)
+        co_return false;
+    if (reply) {
+        const std::optional<QString> id = *reply ? (*reply)->detail : std::nullopt;
+        if (!billFilled(id)) {
+            billLog(QStringLiteral("先付submitOrder: 返回的订单号为空"));
+            co_return false;
+        }
+        busiOrderIdValue = id;
+        co_return true;
+    }
+    const ErrorEntity &error = reply.error();
+    static const QStringList refresh{"NEB0001", "NEB0002", "NEB0003", "NEB0004", "NEB0005"};
+    if (refresh.contains(error.retCode))
+        DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, true);
+    else if (error.retCode == QLatin1String("NEB0006") || error.retCode == QLatin1String("NEB0007"))
+        DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, false);
+    co_return false;
+}
+
+QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    if (isFinishing)
+        co_return;
+    if (isCancelling) {
+        AppToast::showToastCenter(billText("refund_in_progress_toast"));
+        co_return;
+    }
+    isFinishing = true;
+    if (!billFilled(busiOrderIdValue)) {
+        for (const PayRowsInfo &r : payListStore)
+            if (billFilled(r.busiOrderId))
+                busiOrderIdValue = r.busiOrderId;
+    }
+    NetworkRepository::FinishOrderOptions options;
+    options.refundMethod = args.refundMethod;
+    options.printEarnestRefundTicket = args.printEarnestRefundTicket;
+    if (args.tessaryDepositList) {
+        std::vector<entity::Json> deposits;
+        for (const TessaryDepositList &d : *args.tessaryDepositList)
+            deposits.push_back(d.toJson());
+        options.tessaryDepositList = std::move(deposits);
+    }
+    options.showLoading = args.showLoading;
+    options.verificationList = QStringList(advanceCouponProvider().state().keys());
+    const std::optional<QString> orderId = busiOrderIdValue;
+    const QString print = isPrintAccountTicket;
+    const QString invoice = electronicInvoice;
+    const auto reply = co_await NetworkRepository::instance().finishOrder(orderId, print, invoice, options);
+    if (!self)
+        co_return;
+    isFinishing = false;
+    if (!reply)
+        co_return;
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (cart)
+        cart->goodsList.clear();
+    clear();
+    if (cart)
+        cart->clear(true);
+    _closeTopDialog();
+    if (QObject *state = ControllerRegistry::instance().find(QStringLiteral("CashierStateLogic"));
+        !state || !QMetaObject::invokeMethod(state, "setDishes", Q_ARG(bool, true))) {
+        UnsetSeamLog::once(QStringLiteral("CashierStateLogic.setDishes"));
+        isDishesProvider().setState(true);
+    }
+    if (cart)
+        cart->initMustList();
+    AppToast::showToastCenter(billText("successfullySettledTheAccount"));
+    MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
+    order_meal_out::resetPriceDisplay();
+    if (OrderMealHooks::instance().sendToCustomerScreen)
+        OrderMealHooks::instance().sendToCustomerScreen(
+            QStringLiteral("subDisplayPage"),
+            {{QStringLiteral("page"), 2}, {QStringLiteral("currencySymbol"), CurrencySymbol::instance().symbol()}});
+    UserInfoManager::instance().commissionStaff.reset();
+}
+
+void AdvanceBillLogic::clear()
+{
+    orderRealAmt = 0;
+    orderAmt = 0;
+    serviceFee.reset();
+    packageFee.reset();
+    allStatisticGoods = AllStatisticGoods();
+    busiOrderIdValue.reset();
+    isSkip = false;
+    taxAmount.reset();
+    includeTaxAmount.reset();
+    isPrintAccountTicket = QStringLiteral("1");
+    payListStore.clear();
+    depositAmount = 0;
+    depositList.clear();
+    paidAmount = 0;
+    memberBalance = 0;
+    serviceFeeList.clear();
+    isCreditPay = false;
+    if (QObject *search = ControllerRegistry::instance().find(QStringLiteral("SearchOnAccountLogic")))
+        QMetaObject::invokeMethod(search, "clearSelected");
+    electronicInvoice = QStringLiteral("0");
+    // The coupon holder's own clear would come back here through the cart; only empty it.
+    if (advanceCouponProvider().count() > 0)
+        advanceCouponProvider().clearRecords();
+    Q_EMIT updated();
+}
+
+// ---- the payment request and its results ----------------------------------------------------------
+
+QString AdvanceBillLogic::cashierTypeCode(CashierType type)
+{
+    // One code table for every checkout.
+    switch (type) {
+    case CashierType::cash: return QStringLiteral("1");
+    case CashierType::scan: return QStringLiteral("2");
+    case CashierType::member: return QStringLiteral("4");
+    case CashierType::voucher: return QStringLiteral("5");
+    case CashierType::onAccount: return QStringLiteral("7");
+    case CashierType::ems: return QStringLiteral("8");
+    }
+    return QString();
+}
+
+QString AdvanceBillLogic::payTypeCode(PayType type)
+{
+    static const char *codes[] = {"1", "2", "3", "4", "5", "6", "9", "a", "c", "r", "d", "g", "q", "s", "t"};
+    const int at = int(type);
+    return at >= 0 && at < int(std::size(codes)) ? QString::fromLatin1(codes[at]) : QString();
+}
+
+std::optional<PayType> AdvanceBillLogic::voucherPayType(const std::optional<QString> &paymentType)
+{
+    const QString source = PayTypeInfo::voucherCouponSource(paymentType);
+    if (source == QLatin1String("1"))
+        return PayType::voucher;
+    if (source == QLatin1String("2"))
+        return PayType::tiktok;
+    if (source == QLatin1String("3"))
+        return PayType::kWai;
+    if (source == QLatin1String("6"))
+        return PayType::taoBao;
+    if (source == QLatin1String("7"))
+        return PayType::zfb;
+    return std::nullopt;
+}
+
+bool &AdvanceBillLogic::scanPayInFlight()
+{
+    static bool inFlight = false;
+    return inFlight;
+}
+
+std::optional<QString> &AdvanceBillLogic::lastRequestPayId()
+{
+    static std::optional<QString> last;
+    return last;
+}
+
+QCoro::Task<> AdvanceBillLogic::_refreshMember(QString memberId)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
+    if (!self || !reply || !*reply || !(*reply)->data)
+        co_return;
+    memberBalance = (*reply)->data->balanceSum.value_or(0);
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    DetailInquiryEntity next = members->getDetailMemberEntity();
+    next.entity = **reply;
+    members->updateMemberEntitySum(next);
+}
+
+QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amount, PayTypeInfo payType,
+                                             QString requestPayId, FirstPayArgs args)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    const MemberInfo *info = member.info();
+    if (!billFilled(busiOrderIdValue)) {
+        for (const PayRowsInfo &r : payListStore)
+            if (billFilled(r.busiOrderId))
+                busiOrderIdValue = r.busiOrderId;
+    }
+    const bool isScan = cashierType == CashierType::scan;
+    RequestFirstPay::Args request;
+    request.amount = args.scoreToAmt ? *args.scoreToAmt : amount;
+    request.busiOrderId = busiOrderIdValue;
+    request.cashierType = cashierTypeCode(cashierType);
+    if (args.payType)
+        request.payType = payTypeCode(*args.payType);
+    request.paymentName = payType.paymentName;
+    request.paymentNameId = payType.id;
+    request.requestPayId = requestPayId;
+    if (info) {
+        request.tel = billFilled(info->tel) ? info->tel : info->memberId;
+        request.countryDialCode = info->countryDialCode;
+    }
+    if (args.payCode)
+        request.authCode = args.payCode->trimmed();
+    request.discountAmt = allStatisticGoods.allDiscountPriceTotalSum;
+    request.couponNum = args.couponNum;
+    request.itemIdList = args.itemIdList;
+    request.couponInfo = args.couponInfo;
+    request.token = args.token;
+    request.creditUserId = args.creditUserId;
+    request.score = args.useScore;
+    const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
+    const auto reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
+    if (!self)
+        co_return false;
+    const QString orderIdText = busiOrderIdValue.value_or(QString());
+    const QString nameText = payType.paymentName.value_or(QString());
+    if (!reply) {
+        const ErrorEntity error = reply.error();
+        const bool netError = error.errorType == ErrorType::netConnectError;
+        if (!isScan) {
+            _closeTopDialog();
+            if (netError) {
+                DialogArgs wait;
+                wait.values = {{QStringLiteral("amount"), amount}, {QStringLiteral("busiOrderId"), orderIdText},
+                               {QStringLiteral("paymentName"), nameText},
+                               {QStringLiteral("requestPayId"), requestPayId}};
+                DialogUtils::showAdvanceWaitPaymentDialog(wait);
+            }
+        } else if (netError) {
+            WaitScanPayDialogEvent event;
+            event.status = DialogStatus::timeout;
+            event.payRowsInfo.paymentName = payType.paymentName;
+            event.payRowsInfo.requestPayId = requestPayId;
+            event.payRowsInfo.amount = amount;
+            event.payRowsInfo.busiOrderId = busiOrderIdValue;
+            EventBusUtil::fire(event);
+        } else {
+            _closeTopDialog();
+        }
+        DialogArgs failed;
+        failed.values = {{QStringLiteral("reason"), error.retMsg}};
+        DialogUtils::showPayFailedDialog(failed);
+        co_return false;
+    }
+    const std::optional<PaymentDetail> detail = *reply ? (*reply)->detail : std::nullopt;
+    const std::optional<QString> status = detail ? detail->payStatus : std::nullopt;
+    if (!status) {
+        billLog(QStringLiteral("先付firstPay: payStatus 为空，按失败处理（防弹窗孤儿化）"));
+        _closeTopDialog();
+        DialogArgs failed;
+        failed.values = {{QStringLiteral("reason"), QString()}};
+        DialogUtils::showPayFailedDialog(failed);
+        co_return false;
+    }
+    if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+        if (!isScan) {
+            _closeTopDialog();
+            DialogArgs wait;
+            wait.values = {{QStringLiteral("amount"), amount}, {QStringLiteral("busiOrderId"), orderIdText},
+                           {QStringLiteral("paymentName"), nameText}, {QStringLiteral("requestPayId"), requestPayId}};
+            if (detail->payId)
+                wait.values.insert(QStringLiteral("payId"), *detail->payId);
+            DialogUtils::showAdvanceWaitPaymentDialog(wait);
+        } else {
+            WaitScanPayDialogEvent event;
+            event.status = DialogStatus::waiting;
+            event.payRowsInfo.paymentName = payType.paymentName;
+            event.payRowsInfo.payId = detail->payId;
+            event.payRowsInfo.requestPayId = requestPayId;
+            event.payRowsInfo.paymentNameId = detail->paymentNameId;
+            event.payRowsInfo.payType = detail->payType;
+            event.payRowsInfo.amount = amount;
+            event.payRowsInfo.busiOrderId = busiOrderIdValue;
+            EventBusUtil::fire(event);
+        }
+        co_return false;
+    }
+    if (*status == QLatin1String("2")) {
+        if (cashierType == CashierType::member && info && billFilled(info->memberId)) {
+            co_await _refreshMember(*info->memberId);
+            if (!self)
+                co_return false;
+        }
+        if (args.payType == PayType::cash && args.openDrawer)
+            co_await PrinterManager::instance().openDrawer();
+        if (!self)
+            co_return false;
+        PayRowsInfo row;
+        row.paymentName = nameText;
+        row.payId = detail->payId.value_or(QString());
+        row.busiOrderId = detail->busiOrderId.value_or(QString());
+        row.amount = detail->amount;
+        row.payType = detail->payType;
+        row.discountAmount = detail->discountAmount;
+        row.payAmount = detail->payAmount;
+        row.status = QStringLiteral("2");
+        row.score = args.useScore;
+        row.requestPayId = requestPayId;
+        row.paymentNameId = detail->paymentNameId;
+        addPayList(row, payType.autoFinishOrder.value_or(false));
+        lastRequestPayId() = requestPayId;
+        voicePayPlay(detail->amount, detail->payType, detail->paymentNameId);
+        if (args.scoreToAmt && amount > 0)
+            memberPayRequestTask(amount, payType, true);
+        AdvanceBillServices::current().cardTerminalClean();
+        co_return true;
+    }
+    if (QStringList{"3", "4", "5", "6"}.contains(*status)) {
+        _closeTopDialog();
+        DialogArgs failed;
+        failed.values = {{QStringLiteral("reason"), QString()}};
+        DialogUtils::showPayFailedDialog(failed);
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsInfo row, QString payStatus)
+{
+    if (payStatus == QLatin1String("2")) {
+        const QString request = row.requestPayId.value_or(QString());
+        if (!request.isEmpty() && lastRequestPayId() == request) {
+            billLog(QStringLiteral("先付_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
+            co_return false;
+        }
+        lastRequestPayId() = request;
+        PayRowsInfo paid;
+        paid.paymentName = payType.paymentName.value_or(QString());
+        paid.payId = row.payId.value_or(QString());
+        paid.busiOrderId = row.busiOrderId.value_or(QString());
+        paid.amount = row.amount;
+        paid.payType = row.payType;
+        paid.discountAmount = row.discountAmount;
+        paid.payAmount = row.payAmount;
+        paid.status = QStringLiteral("2");
+        paid.requestPayId = row.requestPayId;
+        paid.paymentNameId = row.paymentNameId;
+        addPayList(paid, payType.autoFinishOrder.value_or(false));
+        voicePayPlay(row.amount, row.payType, row.paymentNameId);
+        AdvanceBillServices::current().cardTerminalClean();
+        co_return true;
+    }
+    if (QStringList{"3", "4", "5", "6"}.contains(payStatus)) {
+        _closeTopDialog();
+        DialogArgs failed;
+        failed.values = {{QStringLiteral("reason"), QString()}};
+        DialogUtils::showPayFailedDialog(failed);
+    }
+    co_return false;
+}
+
+void AdvanceBillLogic::voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
+                                    const std::optional<QString> &paymentNameId)
+{
+    if (!amount || !billFilled(payType))
+        return;
+    bool announced = !billFilled(paymentNameId);
+    if (!announced) {
+        if (const auto methods = CommonDataManager::instance().shopPaymentList())
+            for (const auto &m : *methods)
+                announced = announced || (m && m->id == paymentNameId && billIs(m->source, "3"));
+    }
+    if (!announced)
+        return;
+    std::optional<VoicePlayPayType> kind;
+    if (*payType == QLatin1String("1"))
+        kind = VoicePlayPayType::cash;
+    else if (*payType == QLatin1String("3"))
+        kind = VoicePlayPayType::weChat;
+    else if (*payType == QLatin1String("4"))
+        kind = VoicePlayPayType::alipay;
+    else if (*payType == QLatin1String("5"))
+        kind = VoicePlayPayType::unionPay;
+    else if (*payType == QLatin1String("6"))
+        kind = VoicePlayPayType::membershipCard;
+    if (!kind)
+        return;
+    if (SpManager::getBool(QStringLiteral("cashierPaymentVoicePlaySwitch"), true).value_or(true))
+        AdvanceBillServices::current().startPayVoicePlay(*amount, *kind);
+}
+
+// ---- revocations ------------------------------------------------------------------------------------
+
+QCoro::Task<> AdvanceBillLogic::cancelPayment(PayRowsInfo row, bool isReduce)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    if (isFinishing) {
+        AppToast::showToastCenter(billText("finish_order_in_progress_toast"));
+        co_return;
+    }
+    isCancelling = true;
+    if (!row.payType && billIs(row.couponType, "0")) {
+        const QString record = row.verificationRecordId.value_or(QString());
+        const bool revoked = co_await order_meal_out::revokeVerificationCouponFirst(record);
+        if (!self)
+            co_return;
+        // A voucher the platform still holds as used stays on the bill (and the order open):
+        // dropping the row would sell the goods without the voucher's money.
+        if (!revoked) {
+            LogWork::writeLog(QStringLiteral("先付撤销券失败，保留券支付记录:") + record, LogErrorType::payLog);
+            isCancelling = false;
+            co_return;
+        }
+        removePayList(row, false);
+        if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+            cart->removeGoodsCouponRecord(record);
+        closeUnpaidOrder();
+        isCancelling = false;
+        co_return;
+    }
+    if (billIs(row.payType, "10")) {
+        isCancelling = false;
+        cancelEmsPay(row, isReduce);
+        co_return;
+    }
+    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                            row.payId);
+    if (!self)
+        co_return;
+    if (reply) {
+        removePayList(row, isReduce);
+        const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+        if (billIs(row.payType, "6") && member.info() && billFilled(member.info()->memberId)) {
+            co_await _refreshMember(*member.info()->memberId);
+            if (!self)
+                co_return;
+        }
+        closeUnpaidOrder();
+    }
+    isCancelling = false;
+}
+
+QCoro::Task<> AdvanceBillLogic::cancelScanPayment(PayRowsInfo row, QString refundReason)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    if (isFinishing) {
+        AppToast::showToastCenter(billText("finish_order_in_progress_toast"));
+        co_return;
+    }
+    isCancelling = true;
+    if (billIs(row.payType, "10")) {
+        isCancelling = false;
+        cancelEmsPay(row, true);
+        co_return;
+    }
+    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                            row.payId, refundReason);
+    if (!self)
+        co_return;
+    if (reply) {
+        _closeTopDialog();
+        co_await PayDialogUtils::instance().showCancelScanPayIKnowDialog(QString::number(row.amount.value_or(0)),
+                                                                         row.paymentName.value_or(QString()));
+        if (!self)
+            co_return;
+        removePayList(row, true);
+        closeUnpaidOrder();
+    }
+    isCancelling = false;
+}
+
+QCoro::Task<> AdvanceBillLogic::cancelEmsPay(PayRowsInfo row, bool isReduce)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                            row.payId);
+    if (self && reply)
+        removePayList(row, isReduce);
+}

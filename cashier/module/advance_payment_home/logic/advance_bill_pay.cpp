@@ -1,0 +1,707 @@
+// The payment roads of the pay-first bill: from the method the cashier picked to the payment
+// request (firstPay), through the permission gate, the shift check, the plate-code question and
+// the member rules, then the road of the method kind.
+
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
+
+#include "global/app_navigator.h"
+#include "intl/messages.h"
+#include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_detail_pay_state.h"
+#include "module/member/member_information_logic.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/network_repository.h"
+#include "pub/entity/request/request_coupon_prepare_entity.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/points_and_scan_states.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+
+namespace {
+
+QString payText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+bool payFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+bool payIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+
+std::optional<QString> staffId()
+{
+    const auto &staff = UserInfoManager::instance().commissionStaff;
+    return staff ? staff->staffId : std::nullopt;
+}
+std::optional<QString> staffName()
+{
+    const auto &staff = UserInfoManager::instance().commissionStaff;
+    return staff ? staff->staffName : std::nullopt;
+}
+
+// The permission gate of a method kind; none for the kinds that ask no gate here.
+std::optional<StaffPermissionType> gateOf(const QString &kind)
+{
+    if (kind == QLatin1String("1") || kind == QLatin1String("2"))
+        return StaffPermissionType::finishOrder;
+    if (kind == QLatin1String("8"))
+        return StaffPermissionType::finishOrderDebtPending;
+    if (PayTypeInfo::isVoucherKind(kind))
+        return StaffPermissionType::finishOrderGroupPurchase;
+    return std::nullopt;
+}
+
+QString gateTitle(StaffPermissionType type)
+{
+    switch (type) {
+    case StaffPermissionType::finishOrderDebtPending: return payText("account_authorization_finishOrderDebtPending");
+    case StaffPermissionType::finishOrderGroupPurchase: return payText("account_authorization_finishOrderGroupPurchase");
+    case StaffPermissionType::payDeposit: return payText("account_authorization_payDeposit");
+    default: return payText("account_authorization_finishOrder");
+    }
+}
+
+QCoro::Task<bool> scanWaitQuery(QPointer<AdvanceBillLogic> self, PayTypeInfo payType, QString request, PayRowsInfo row)
+{
+    if (!self)
+        co_return true;
+    co_return co_await self->scanPayQuery(std::move(payType), std::move(request), std::move(row));
+}
+
+QCoro::Task<> scanWaitCancel(QPointer<AdvanceBillLogic> self, PayRowsInfo row)
+{
+    const std::optional<bool> yes = co_await DialogUtils::showCancelScanPayAlertDialog(payText("scan_pay_tips1"));
+    if (!self || yes != true)
+        co_return;
+    self->closeTopDialog();
+    co_await self->cancelPayment(std::move(row), false);
+}
+
+} // namespace
+
+void AdvanceBillLogic::toPayVariant(const QVariantMap &method, bool autoFinishOrder)
+{
+    auto parsed = PayTypeInfo::fromJson(entity::Json::parse(QJsonDocument::fromVariant(method).toJson().toStdString()));
+    if (!parsed) {
+        LogWork::writeLog(QStringLiteral("先付toPay: 支付方式无法读取"), LogErrorType::payLog);
+        return;
+    }
+    PayTypeInfo payType = *parsed;
+    payType.autoFinishOrder = autoFinishOrder;
+    toPay(std::move(payType));
+}
+
+bool AdvanceBillLogic::_askPlateCode(const PayTypeInfo &payType, bool honourSkip) const
+{
+    (void)payType;
+    const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    return payListStore.isEmpty() && depositList.isEmpty()
+           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && cart && !payFilled(cart->dishCode)
+           && cart->tableId.isEmpty() && !(honourSkip && isSkip);
+}
+
+QCoro::Task<bool> AdvanceBillLogic::_submitIfFirst()
+{
+    if (!isFirstPayment())
+        co_return true;
+    co_return co_await submitOrder(staffId(), staffName());
+}
+
+QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const QString kind = payType.paymentType.value_or(QString());
+    if (const std::optional<StaffPermissionType> gate = gateOf(kind)) {
+        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle(*gate), *gate);
+        if (!self || !allowed)
+            co_return;
+    }
+    const bool open = co_await CommonUtils::isOpenShift();
+    if (!self || !open)
+        co_return;
+    if (kind != QLatin1String("3") && _askPlateCode(payType, true)) {
+        co_await DialogUtils::showOrderShortCode();
+        if (!self)
+            co_return;
+    }
+    if (onlyCouponFirstGoods() && getRemainMoney() < 1) {
+        co_await couponPay();
+        co_return;
+    }
+    if (payListStore.isEmpty() && depositList.isEmpty()) {
+        const bool priced = co_await orderView();
+        if (!self || !priced)
+            co_return;
+    }
+    if (!payListStore.isEmpty() && isNonFinalState()) {
+        AppToast::showToastCenter(payText("nonFinalPaymentToast"));
+        co_return;
+    }
+    if (getRemainMoney() <= 0) {
+        AppToast::showToastCenter(payText("paymentSufficientToast"));
+        co_return;
+    }
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    const DetailInquiryEntity member = members->getDetailMemberEntity();
+    memberBalance = member.info() ? member.info()->balanceSum.value_or(0) : 0;
+    if (kind == QLatin1String("3")) {
+        if (!member.info()) {
+            if (!payListStore.isEmpty() || !depositList.isEmpty()) {
+                AppToast::showToastCenter(payText("paidOrdersDoNotAllowMemberOperationsToast"));
+            } else {
+                DialogArgs args;
+                args.values = {{QStringLiteral("autoFinishOrder"), payType.autoFinishOrder.value_or(false)}};
+                co_await DialogUtils::showMemberInquiryDialog(args);
+            }
+            co_return;
+        }
+        const QString memberId = member.info()->memberId.value_or(QString());
+        const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
+        if (!self)
+            co_return;
+        if (reply && *reply && (*reply)->data) {
+            // The balance tested is the one held before the query; the views get the new one.
+            memberBalance = member.info()->balanceSum.value_or(0);
+            DetailInquiryEntity next = members->getDetailMemberEntity();
+            next.entity = **reply;
+            members->updateMemberEntitySum(next);
+        }
+        if (memberBalance == 0) {
+            const QString id = memberId;
+            DialogAction recharge([id](const DialogHandle &alert) {
+                alert.close();
+                DialogArgs args;
+                args.values = {{QStringLiteral("memberId"), id}};
+                DialogUtils::showMemberRechargeDialog(args);
+            });
+            co_await DialogUtils::showCustomAlertDialog(payText("insufficientBalanceWouldYouLikeToRecharge"),
+                                                        QStringLiteral("assets/images/balance_Insufficient_icon.png"),
+                                                        recharge, payText("vip_recharge"), payText("memberPayment"));
+            co_return;
+        }
+    }
+    MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
+    if (benefits->isMemberDiscountRuleSufficient() && kind != QLatin1String("3")) {
+        bool memberPaid = false;
+        for (const PayRowsInfo &r : payListStore)
+            memberPaid = memberPaid || payIs(r.payType, "6") || payIs(r.payType, "s");
+        if (payIs(member.useMemberFlag, "1") || memberPaid) {
+            DialogAlertOptions options;
+            options.title = payText("memberPayment");
+            options.positiveDes = payText("queRen");
+            options.negativeDes = payText("cancel");
+            DialogAction confirm([](const DialogHandle &alert) { alert.close(true); });
+            const auto answer = co_await DialogUtils::showAlertDialog(payText("memberDiscountNotSatisfiedToast"),
+                                                                      confirm, options);
+            if (!self || !answer || !answer->toBool())
+                co_return;
+            if (AdvanceShoppingTrolleyLogic::find()) {
+                // The member prices and discounts are dropped through the sale's member calls.
+                co_await userVipBenefits(false);
+                if (!self)
+                    co_return;
+            }
+        }
+    }
+    co_await selectPaymentMethod(std::move(payType));
+}
+
+QCoro::Task<> AdvanceBillLogic::selectPaymentMethod(PayTypeInfo payType)
+{
+    const QString kind = payType.paymentType.value_or(QString());
+    if (kind == QLatin1String("1"))
+        co_await crashPay(std::move(payType));
+    else if (kind == QLatin1String("2"))
+        co_await scanPay(std::move(payType));
+    else if (kind == QLatin1String("3"))
+        co_await memberPay(std::move(payType));
+    else if (PayTypeInfo::isVoucherKind(kind))
+        co_await voucherVerificationPay(std::move(payType));
+    else if (kind == QLatin1String("8"))
+        co_await onAccountPay(std::move(payType));
+    // The card terminal takes no payment in this edition: its road would submit an order that
+    // nothing pays, so it is refused like any kind the counter does not take.
+    else if (kind == QLatin1String("12"))
+        co_await depositPay(std::move(payType));
+    else
+        AppToast::showToastCenter(payText("nonCurrentVersionPaymentToast"));
+}
+
+QCoro::Task<> AdvanceBillLogic::crashPay(PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    std::optional<qint64> amount;
+    if (payType.isExactCash()) {
+        amount = getRemainMoney();
+    } else {
+        DialogArgs args;
+        args.values = {{QStringLiteral("title"), payType.paymentName.value_or(QString())},
+                       {QStringLiteral("orderAmount"), orderRealAmt - couponPayAmount()},
+                       {QStringLiteral("remainAmount"), getRemainMoney()},
+                       {QStringLiteral("paymentType"), payType.paymentType.value_or(QString())}};
+        if (payType.defaultPaymentAmount)
+            args.values.insert(QStringLiteral("defaultPaymentAmount"), *payType.defaultPaymentAmount);
+        amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+        if (!self)
+            co_return;
+    }
+    if (!amount || *amount == 0)
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    const bool openDrawer = payIs(payType.cashBoxOpen, "1");
+    const bool submitted = co_await _submitIfFirst();
+    if (!self || !submitted)
+        co_return;
+    FirstPayArgs args;
+    args.payType = PayType::cash;
+    args.openDrawer = openDrawer;
+    co_await firstPay(CashierType::cash, *amount, std::move(payType), request, std::move(args));
+}
+
+QCoro::Task<> AdvanceBillLogic::scanPay(PayTypeInfo payType)
+{
+    const qint64 remain = getRemainMoney();
+    co_await scannerPay(std::move(payType), remain);
+}
+
+QCoro::Task<> AdvanceBillLogic::scannerPay(PayTypeInfo payType, qint64 amount)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    DialogArgs args;
+    args.values = {{QStringLiteral("amount"), amount},
+                   {QStringLiteral("remainMoney"), getRemainMoney()},
+                   {QStringLiteral("orderRealAmt"), orderRealAmt}};
+    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
+    if (self)
+        doAfterScannerPay(result, std::move(payType));
+}
+
+void AdvanceBillLogic::doAfterScannerPay(const std::optional<QVariant> &result, PayTypeInfo payType)
+{
+    const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
+    const QString code = scan ? scan->payCode.trimmed() : QString();
+    if (code.isEmpty()) {
+        AppToast::showToastCenter(payText("vip_scanFailedToast"));
+        return;
+    }
+    scanCodePay(code, scan->payMoney, std::move(payType));
+}
+
+QCoro::Task<> AdvanceBillLogic::scanCodePay(QString payCode, qint64 amount, PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    if (scanPayInFlight()) {
+        LogWork::writeLog(QStringLiteral("先付扫码支付在途，忽略本次发起"), LogErrorType::payLog);
+        co_return;
+    }
+    scanPayInFlight() = true;
+    const QString request = CommonUtils::requestPayId();
+    ScanPayWaitActions actions;
+    // Plain forwarders: the coroutines take everything by value, so nothing depends on the
+    // lifetime of these closures.
+    actions.query = [self, payType, request](PayRowsInfo row) { return scanWaitQuery(self, payType, request, std::move(row)); };
+    actions.cancel = [self](PayRowsInfo row) { return scanWaitCancel(self, std::move(row)); };
+    AdvanceBillServices::current().showWaitPayDialog2(std::move(actions));
+    FirstPayArgs args;
+    args.payCode = payCode;
+    args.showLoading = false;
+    if (!isFirstPayment()) {
+        co_await firstPay(CashierType::scan, amount, payType, request, std::move(args));
+    } else {
+        const bool submitted = co_await submitOrder(staffId(), staffName(), false);
+        if (self && submitted)
+            co_await firstPay(CashierType::scan, amount, payType, request, std::move(args));
+        else if (self)
+            _closeTopDialog();
+    }
+    scanPayInFlight() = false;
+}
+
+QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString requestPayId, PayRowsInfo row)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const auto reply = co_await NetworkRepository::instance().queryPayStatus(
+        row.busiOrderId.value_or(QString()), row.payId.value_or(QString()), requestPayId);
+    if (!self)
+        co_return true;
+    if (!reply) {
+        const ErrorEntity error = reply.error();
+        AppToast::showToastCenter(error.retMsg);
+        if (error.retCode != QLatin1String("NEB7003"))
+            co_return false;
+        if (payListStore.isEmpty() && depositList.isEmpty()) {
+            co_await NetworkRepository::instance().closeOrder(row.busiOrderId);
+            if (!self)
+                co_return true;
+            updateBusiOrderId();
+        }
+        AppNavigator::instance().pop();
+        DialogArgs failed;
+        failed.values = {{QStringLiteral("reason"), QString()}};
+        DialogUtils::showPayFailedDialog(failed);
+        co_return true;
+    }
+    const QString status = *reply && (*reply)->detail ? (*reply)->detail->payStatus.value_or(QString()) : QString();
+    if (*reply && (*reply)->detail) {
+        if ((*reply)->detail->amount)
+            row.amount = (*reply)->detail->amount;
+        if ((*reply)->detail->payType)
+            row.payType = (*reply)->detail->payType;
+        if ((*reply)->detail->payId)
+            row.payId = (*reply)->detail->payId;
+    }
+    row.requestPayId = requestPayId;
+    co_await _dealPayResult(std::move(payType), std::move(row), status);
+    co_return status == QLatin1String("2") || QStringList{"3", "4", "5", "6"}.contains(status);
+}
+
+// ---- member balance and points ----------------------------------------------------------------
+
+QCoro::Task<> AdvanceBillLogic::memberPay(PayTypeInfo payType)
+{
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    MemberDetailPayState::Opening opening;
+    if (member.entity)
+        opening.entity = *member.entity;
+    if (const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find(); cart && cart->selectCouponEntity) {
+        if (auto coupon = CouponEntity::fromJson(*cart->selectCouponEntity))
+            opening.selectCouponEntity = *coupon;
+    }
+    opening.autoFinishOrder = payType.autoFinishOrder.value_or(false);
+    MemberDetailPayState::show(std::move(opening));
+    co_return;
+}
+
+void AdvanceBillLogic::memberPayRequest(qint64 amount, PayTypeInfo method) { memberPayRequestTask(amount, std::move(method)); }
+
+void AdvanceBillLogic::memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore)
+{
+    memberJifenPayRequestTask(amount, std::move(method), scoreToAmt, useScore);
+}
+
+QCoro::Task<> AdvanceBillLogic::memberPayRequestTask(qint64 amount, PayTypeInfo payType, bool isSkipQuestions)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    if (!isSkipQuestions) {
+        const bool open = co_await CommonUtils::isOpenShift();
+        if (!self || !open)
+            co_return;
+        // This road asks even after the cashier skipped the question for the order.
+        if (_askPlateCode(payType, false)) {
+            co_await DialogUtils::showOrderShortCode();
+            if (!self)
+                co_return;
+        }
+        const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+        if (member.info() && payIs(member.info()->isSetPwd, "1")) {
+            if (!payFilled(member.info()->memberId))
+                co_return;
+            DialogArgs args;
+            args.values = {{QStringLiteral("memberId"), *member.info()->memberId}};
+            const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(args);
+            if (!self || ok != true)
+                co_return;
+        }
+    }
+    const QString request = CommonUtils::requestPayId();
+    const bool submitted = co_await _submitIfFirst();
+    if (!self || !submitted)
+        co_return;
+    FirstPayArgs args;
+    args.payType = PayType::member;
+    co_await firstPay(CashierType::member, amount, std::move(payType), request, std::move(args));
+}
+
+QCoro::Task<> AdvanceBillLogic::memberJifenPayRequestTask(qint64 amount, PayTypeInfo payType, qint64 scoreToAmt,
+                                                          qint64 useScore)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const bool open = co_await CommonUtils::isOpenShift();
+    if (!self || !open)
+        co_return;
+    if (_askPlateCode(payType, true)) {
+        co_await DialogUtils::showOrderShortCode();
+        if (!self)
+            co_return;
+    }
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    if (!member.info())
+        co_return;
+    if (payIs(member.info()->isSetPwd, "1")) {
+        DialogArgs args;
+        args.values = {{QStringLiteral("memberId"), member.info()->memberId.value_or(QString())}};
+        const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(args);
+        if (!self || ok != true)
+            co_return;
+    }
+    const QString request = CommonUtils::requestPayId();
+    const bool submitted = co_await _submitIfFirst();
+    if (!self || !submitted)
+        co_return;
+    FirstPayArgs args;
+    args.payType = PayType::jifen;
+    args.scoreToAmt = scoreToAmt;
+    args.useScore = useScore;
+    co_await firstPay(CashierType::member, amount, std::move(payType), request, std::move(args));
+}
+
+QCoro::Task<> AdvanceBillLogic::cancelJifenPay()
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const QList<PayRowsInfo> rows = payListStore;
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        if (!payIs(rows.at(i).payType, "s") && !payIs(rows.at(i).payType, "6"))
+            continue;
+        co_await cancelPayment(rows.at(i), true);
+        if (!self)
+            co_return;
+    }
+}
+
+// ---- on account ---------------------------------------------------------------------------------
+
+QCoro::Task<> AdvanceBillLogic::onAccountPay(PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    if (isCreditPay) {
+        AppToast::showToastCenter(payText("credit_creditHasPayTips"));
+        co_return;
+    }
+    DialogArgs search;
+    search.values = {{QStringLiteral("type"), QStringLiteral("1")}};
+    const std::optional<QString> text = co_await DialogUtils::showSearchOnAccountDialog(search);
+    if (!self || !text)
+        co_return;
+    const auto found = co_await NetworkRepository::instance().searchShopCreditUser(*text);
+    if (!self)
+        co_return;
+    const QList<CreditDetail> customers = found ? found->detail.value_or(QList<CreditDetail>()) : QList<CreditDetail>();
+    if (customers.isEmpty()) {
+        DialogAction again([self, payType](const DialogHandle &alert) {
+            alert.close();
+            if (self)
+                self->onAccountPay(payType);
+        });
+        co_await DialogUtils::showCustomAlertDialog(payText("credit_notFoundCreditAmount"),
+                                                    QStringLiteral("assets/images/icon_query_timeout.png"), again,
+                                                    payText("credit_reenter"), payText("credit_searchCrediter"));
+        co_return;
+    }
+    const std::optional<QVariant> choice = co_await DialogUtils::showSelectAccounterDialog();
+    if (!self || !choice)
+        co_return;
+    // The first customer found is preselected; the choice dialog may name another one.
+    CreditDetail customer = customers.first();
+    const QString chosenId = choice->toMap().value(QStringLiteral("creditUserId")).toString();
+    for (const CreditDetail &c : customers)
+        if (!chosenId.isEmpty() && c.creditUserId == chosenId)
+            customer = c;
+    DialogArgs amountArgs;
+    amountArgs.values = {{QStringLiteral("paymentType"), payType.paymentType.value_or(QString())},
+                         {QStringLiteral("remainAmount"), getRemainMoney()}};
+    const std::optional<qint64> amount = co_await DialogUtils::showPayOnAccountDialog(amountArgs);
+    if (!self || !amount)
+        co_return;
+    std::optional<QString> token;
+    if (payIs(customer.needPassword, "1")) {
+        DialogArgs confirm;
+        confirm.values = {{QStringLiteral("type"), QStringLiteral("2")},
+                          {QStringLiteral("creditUserId"), customer.creditUserId.value_or(QString())}};
+        token = co_await DialogUtils::showSearchOnAccountDialog(confirm);
+        if (!self || !token)
+            co_return;
+    }
+    const bool submitted = co_await _submitIfFirst();
+    if (!self || !submitted)
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    FirstPayArgs args;
+    args.payType = PayType::onAccount;
+    args.creditUserId = customer.creditUserId;
+    args.token = token;
+    co_await firstPay(CashierType::onAccount, *amount, std::move(payType), request, std::move(args));
+}
+
+// ---- group-buy vouchers ---------------------------------------------------------------------------
+
+QCoro::Task<> AdvanceBillLogic::voucherVerificationPay(PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+    if (self)
+        co_await voucherVerification(std::move(payType), code);
+}
+
+QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::optional<QString> code)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (!cart)
+        co_return;
+    if (!code || code->trimmed().isEmpty()) {
+        AppToast::showToastCenter(payText("vip_scanFailedToast"));
+        co_return;
+    }
+    QStringList skus;
+    for (const GoodsInfo &line : cart->goodsList)
+        skus << line.skuId.value_or(QString());
+    const QString body = requestCouponPrepareEntityToJson(
+        RequestCouponPrepareEntity(*code, skus, PayTypeInfo::voucherCouponSource(payType.paymentType)));
+    const auto reply = co_await NetworkRepository::instance().couponPrepare(body);
+    if (!self)
+        co_return;
+    if (!reply) {
+        AppToast::showToastCenter(reply.error().retMsg);
+        co_return;
+    }
+    if (!*reply || !(*reply)->detail)
+        co_return;
+    const CouponPrepareDetail detail = *(*reply)->detail;
+    if (payIs(detail.type, "0") && (!payListStore.isEmpty() || !depositList.isEmpty())) {
+        DialogArgs abnormal;
+        abnormal.values = {{QStringLiteral("isAdvance"), true}};
+        co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
+        co_return;
+    }
+    cart = AdvanceShoppingTrolleyLogic::find();
+    QVariantList lines;
+    const QStringList applies = detail.skuIdList.value_or(QStringList());
+    for (const GoodsInfo &line : cart ? cart->goodsList : QList<GoodsInfo>())
+        if (applies.contains(line.skuId.value_or(QString())))
+            lines << QVariant::fromValue(QString::fromStdString(line.toJson().dump()));
+    DialogArgs info;
+    info.values = {{QStringLiteral("couponInfo"), QString::fromStdString(detail.toJson().dump())},
+                   {QStringLiteral("payType"), QString::fromStdString(payType.toJson().dump())}};
+    if (!lines.isEmpty())
+        info.values.insert(QStringLiteral("goodsList"), lines);
+    co_await DialogUtils::showVoucherInformationDialog(info);
+}
+
+// ---- deposits, card terminal, whole-order endings --------------------------------------------------
+
+QCoro::Task<> AdvanceBillLogic::depositPay(PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle(StaffPermissionType::payDeposit),
+                                                                              StaffPermissionType::payDeposit);
+    if (!self || !allowed)
+        co_return;
+    const qint64 remain = getRemainMoney();
+    AdvanceBillServices &services = AdvanceBillServices::current();
+    const bool chosen = co_await services.earnestMoneyConsumption(remain, true);
+    if (!self)
+        co_return;
+    const bool submitted = co_await _submitIfFirst();
+    if (!self || !submitted || !chosen)
+        co_return;
+    const std::optional<TessaryDepositList> deposit = services.chosenDeposit();
+    if (!deposit) {
+        AppToast::showToastCenter(payText("earnest_money_consumption_select_valid_deposit_order_title"));
+        co_return;
+    }
+    const bool bound = co_await services.orderBindDeposit(busiOrderIdValue.value_or(QString()),
+                                                          deposit->depositId.value_or(QString()));
+    if (!self || !bound)
+        co_return;
+    TessaryDepositList used = *deposit;
+    used.deductedAmount = std::min(remain, deposit->remainAmount.value_or(0));
+    depositList << used;
+    recomputeDeposits();
+    Q_EMIT updated();
+    if (payType.autoFinishOrder.value_or(false) && getRemainMoney() == 0 && !depositList.isEmpty()) {
+        const bool refunded = co_await services.earnestMoneyConsumptionRefund(depositList);
+        if (!self || !refunded)
+            co_return;
+        FinishArgs args;
+        args.refundMethod = services.depositRefundMethod();
+        args.printEarnestRefundTicket = services.printEarnestRefundTicket();
+        args.tessaryDepositList = depositList;
+        co_await finishOrder(std::move(args));
+    }
+}
+
+QCoro::Task<> AdvanceBillLogic::EMSPay(PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    DialogArgs args;
+    args.values = {{QStringLiteral("title"), payType.paymentName.value_or(QString())},
+                   {QStringLiteral("orderAmount"), orderRealAmt},
+                   {QStringLiteral("remainAmount"), getRemainMoney()},
+                   {QStringLiteral("paymentType"), payType.paymentType.value_or(QString())}};
+    if (payType.defaultPaymentAmount)
+        args.values.insert(QStringLiteral("defaultPaymentAmount"), *payType.defaultPaymentAmount);
+    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+    if (!self || !amount || *amount == 0)
+        co_return;
+    const bool submitted = co_await _submitIfFirst();
+    if (!self || !submitted)
+        co_return;
+    // The card terminal takes no payment in this edition: the order is submitted, no row is added.
+    AdvanceBillServices::current().cardTerminalPay(QString::number(*amount));
+}
+
+QCoro::Task<> AdvanceBillLogic::couponPay()
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const bool submitted = co_await submitOrder(staffId(), staffName());
+    if (self && submitted)
+        finishOrder();
+}
+
+QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    const bool priced = co_await orderView();
+    if (!self || !priced || getRemainMoney() != 0)
+        co_return;
+    const bool submitted = co_await submitOrder(staffId(), staffName());
+    if (!self || !submitted)
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    RequestFirstPay::Args pay;
+    pay.amount = 0;
+    pay.busiOrderId = busiOrderIdValue;
+    pay.cashierType = cashierTypeCode(CashierType::cash);
+    pay.payType = QStringLiteral("1");
+    pay.paymentName = payText("cashPayment");
+    pay.paymentNameId = QStringLiteral("1");
+    pay.requestPayId = request;
+    if (const MemberInfo *info = member.info()) {
+        pay.countryDialCode = info->countryDialCode;
+        pay.tel = payFilled(info->tel) ? info->tel : info->memberId;
+    }
+    pay.discountAmt = allStatisticGoods.allDiscountPriceTotalSum;
+    const QString body = requestFirstPayToJson(RequestFirstPay(std::move(pay)));
+    const auto reply = co_await NetworkRepository::instance().firstPayPay(body, true);
+    if (!self)
+        co_return;
+    if (reply) {
+        co_await finishOrder();
+        co_return;
+    }
+    const ErrorEntity error = reply.error();
+    if (error.errorType == ErrorType::netConnectError) {
+        DialogArgs wait;
+        wait.values = {{QStringLiteral("amount"), 0}, {QStringLiteral("busiOrderId"), busiOrderIdValue.value_or(QString())},
+                       {QStringLiteral("paymentName"), payText("cashPayment")}, {QStringLiteral("requestPayId"), request}};
+        DialogUtils::showAdvanceWaitPaymentDialog(wait);
+    }
+    DialogArgs failed;
+    failed.values = {{QStringLiteral("reason"), error.retMsg}};
+    DialogUtils::showPayFailedDialog(failed);
+}
+
+void AdvanceBillLogic::orderFreeRemark(std::optional<QString> remark)
+{
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find()) {
+        OrderDiscount discount;
+        discount.discountType = QStringLiteral("10");
+        discount.remark = std::move(remark);
+        cart->updateDiscount(discount);
+    }
+    zeroYuanPayment();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// What the pay-first bill needs of neighbours that have no home in this program yet: the
+// customer deposits, the payment voice, the open-shift dialog, the card terminal and the scan-pay
+// wait dialog. The program installs its forms at start (`AppStart::installServices`); until a
+// real owner replaces a call, it logs one line the first time it is used and answers "nothing".
+
+#include "pub/constants/shared_enums.h"
+#include "pub/entity/order/pay_rows_info.h"
+#include "pub/entity/order/tessary_deposit_list.h"
+#include "pub/event/event_bus_util.h"
+#include "pub/widget/dialog/dialog_handle.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The event by which the scan road moves its wait dialog on: `waiting` with the pending payment
+// (the dialog queries it), or `timeout` (the dialog offers retry and cancel).
+class WaitScanPayDialogEvent : public Event {
+public:
+    DialogStatus status = DialogStatus::waiting;
+    PayRowsInfo payRowsInfo;
+};
+
+// What the scan wait dialog calls back: query the pending payment (true: it is settled and the
+// dialog may stop), and cancel it.
+struct ScanPayWaitActions {
+    std::function<QCoro::Task<bool>(PayRowsInfo row)> query;
+    std::function<QCoro::Task<>(PayRowsInfo row)> cancel;
+};
+
+// Kinds the payment voice announces.
+enum class VoicePlayPayType { cash, weChat, alipay, unionPay, membershipCard };
+
+class AdvanceBillServices {
+public:
+    virtual ~AdvanceBillServices() = default;
+
+    // ---- customer deposits ----
+    // Lets the cashier find, choose and confirm a deposit for `remain` fen; true when confirmed.
+    virtual QCoro::Task<bool> earnestMoneyConsumption(qint64 remain, bool isQuickMeal);
+    // The deposit chosen in the last search.
+    virtual std::optional<TessaryDepositList> chosenDeposit();
+    virtual QCoro::Task<bool> orderBindDeposit(QString busiOrderId, QString depositId);
+    // Asks how the rest of the used deposits is refunded; true when the order may be finished.
+    virtual QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList> deposits);
+    virtual std::optional<QString> depositRefundMethod();
+    virtual std::optional<bool> printEarnestRefundTicket();
+
+    // ---- voice, shift, card terminal ----
+    virtual void startPayVoicePlay(qint64 amount, VoicePlayPayType kind);
+    virtual void showOpenShiftDialog();
+    virtual void cardTerminalPay(const QString &amount);
+    virtual void cardTerminalClean() {}
+
+    // ---- the scan-pay wait dialog ----
+    // Opens the wait dialog (in its loading state) and returns at once; the dialog follows the
+    // WaitScanPayDialogEvent of the event bus.
+    virtual DialogHandle showWaitPayDialog2(ScanPayWaitActions actions);
+
+    static AdvanceBillServices &current();
+    // nullptr puts the program's form back.
+    static void install(AdvanceBillServices *services);
+};
+
+// The program's scan wait dialog until the fast-food one lands: a loading dialog that, each time
+// it is told `waiting`, queries the payment once a second until the query settles it; `timeout`
+// ends the polling and leaves the cancel to the cashier.
+class ProgramAdvanceBillServices : public AdvanceBillServices {
+public:
+    DialogHandle showWaitPayDialog2(ScanPayWaitActions actions) override;
+    // Seconds between two queries of a waiting payment, and how many at most.
+    static constexpr int pollMs = 1000;
+    static constexpr int maxPolls = 60;
+};
