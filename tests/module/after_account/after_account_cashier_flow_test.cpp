@@ -25,6 +25,7 @@
 #include "pub/printer/printer_manager.h"
 #include "pty_pair.h"
 #include "screenshot.h"
+#include "utils/app_clock.h"
 #include "utils/deployment_config.h"
 
 #include <QFile>
@@ -359,7 +360,7 @@ TEST_F(CheckoutFlowTest, TheTablesMemberComesFromAndGoesBackToTheMemberControlle
     ASSERT_TRUE(checkout);
     ASSERT_TRUE(checkout->memberInfo);
     EXPECT_EQ(checkout->memberInfo->memberId, "MB1");
-    EXPECT_EQ(checkout->memberInfo->name, "张三 Zhang") << "the queried member replaces the entry's";
+    EXPECT_EQ(checkout->memberInfo->name, QStringLiteral("张三 Zhang")) << "the queried member replaces the entry's";
     const std::optional<DetailInquiryEntity> stored = members->getMemberEntityByTableId(std::optional<QString>(QStringLiteral("T12")));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->useMemberFlag, "1");
@@ -395,12 +396,12 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
     ASSERT_TRUE(printer.listenOnFreeLoopback());
     server.setReply(QStringLiteral("shop/busiConfig/v1/listPrintDevice"),
                     FakeReply::envelope("00", "ok",
-                                        {{"rows", {{{"deviceId", "front-1"},
-                                                    {"deviceIp", printer.address().toString().toStdString()},
-                                                    {"connectType", "1"},
-                                                    {"printType", "0"},
-                                                    {"paperWidth", "2"},
-                                                    {"status", "1"}}}},
+                                        {{"rows", FlowJson::array({{{"deviceId", "front-1"},
+                                                                    {"deviceIp", printer.address().toString().toStdString()},
+                                                                    {"connectType", "1"},
+                                                                    {"printType", "0"},
+                                                                    {"paperWidth", "2"},
+                                                                    {"status", "1"}}})},
                                          {"total", 1}}));
     server.setReply(QStringLiteral("shop/busiConfig/v1/updatePrintFlow"), FakeReply::envelope("00", "ok"));
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/printPostOrderPreviewTicket"), FakeReply::envelope("00", "ok"));
@@ -426,11 +427,12 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
     EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("form_requestSuccess")));
 
     // The server's statement for the front printer.
-    using namespace PrintJobBuilder;
-    PrintContent statement = job({{styled(text(QStringLiteral("Pre-bill C12")), QStringLiteral("1"), QStringLiteral("1"), true)},
-                                  goodsRow(QStringLiteral("Kung Pao"), QStringLiteral("1"), QStringLiteral("38.00")),
-                                  goodsRow(QStringLiteral("Set for two"), QStringLiteral("2"), QStringLiteral("196.00")),
-                                  {divided(text(QStringLiteral("Total due"), QStringLiteral("256.30")))}});
+    namespace jobs = PrintJobBuilder;
+    PrintContent statement = jobs::job(
+        {{jobs::styled(jobs::text(QStringLiteral("Pre-bill C12")), QStringLiteral("1"), QStringLiteral("1"), true)},
+         jobs::goodsRow(QStringLiteral("Kung Pao"), QStringLiteral("1"), QStringLiteral("38.00")),
+         jobs::goodsRow(QStringLiteral("Set for two"), QStringLiteral("2"), QStringLiteral("196.00")),
+         {jobs::divided(jobs::text(QStringLiteral("Total due"), QStringLiteral("256.30")))}});
     statement.printId = QStringLiteral("p-B12");
     statement.flowId = QStringLiteral("f-B12");
     statement.deviceId = QStringLiteral("front-1");

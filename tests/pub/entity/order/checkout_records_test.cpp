@@ -167,7 +167,8 @@ TEST(CheckoutRecords, APaymentRowReadsItsPointsButNeverWritesThem)
     EXPECT_EQ(done.emsPayInfo->traceNo, "T-7");
     EXPECT_FALSE(done.paymentName);
     EXPECT_FALSE(done.toJson().contains("emsPayInfo"));
-    EXPECT_EQ(done.toJson(), PayRowsInfo{.amount = 2500, .payStatus = QStringLiteral("2")}.toJson());
+    const PayRowsInfo plain{.amount = 2500, .payStatus = QStringLiteral("2")};
+    EXPECT_EQ(done.toJson(), plain.toJson());
     const auto replied = PayRowsInfo::fromJson(Json::parse(R"({"payId":"p9","emsPayInfo":{"sysRefNo":"X"}})"));
     ASSERT_TRUE(replied);
     EXPECT_FALSE(replied->emsPayInfo);
