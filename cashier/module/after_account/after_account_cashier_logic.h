@@ -180,7 +180,6 @@ public:
     QCoro::Task<> memberJifenPayRequestTask(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore);
     QCoro::Task<> onAccountPay(PayTypeInfo method);
     QCoro::Task<> voucherVerificationPay(PayTypeInfo method);
-    qint64 getRemainMoney() const override { return unpaidAmount(); }
 
     // --- finishing (after_account_finish.cpp) ---
     struct FinishArgs {
