@@ -5,10 +5,7 @@
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
-#include "net/network_repository.h"
-#include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
-#include "pub/manager/user_info_manager.h"
 
 namespace {
 bool registeredForMode(const char *type, const char *fastFoodTag, const char *otherTag)
@@ -35,27 +32,4 @@ QList<NavEntry> CommonUtils::getRoutes()
     if (stack.isEmpty())
         return {};
     return {stack.last()};
-}
-
-std::function<void()> &CommonUtils::openShiftDialog()
-{
-    static std::function<void()> dialog;
-    return dialog;
-}
-
-QCoro::Task<bool> CommonUtils::isOpenShift()
-{
-    const std::optional<ShopBusiConfigDto> &config = UserInfoManager::instance().shopBusiConfigDto();
-    if (!config || config->handoverShiftFlag != QLatin1String("1"))
-        co_return true;
-    const std::optional<QueryOpenShiftStatus> status = co_await NetworkRepository::instance().queryOpenShiftStatus();
-    if (!status)
-        co_return false;
-    if (status->detail == true)
-        co_return true;
-    if (openShiftDialog())
-        openShiftDialog()();
-    else
-        UnsetSeamLog::once(QStringLiteral("CommonUtils.openShiftDialog"));
-    co_return false;
 }

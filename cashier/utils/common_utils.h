@@ -44,11 +44,6 @@ public:
 
     // The payment request id: cashier id, epoch milliseconds now and a random 0..999, unseparated.
     static QString requestPayId();
-    // May the cashier take money now: true at once when the shop has no shift handover; otherwise
-    // asks the server for an open shift, and opens the open-shift dialog when there is none.
-    static QCoro::Task<bool> isOpenShift();
-    // The open-shift dialog (installed at start; unset it logs once).
-    static std::function<void()> &openShiftDialog();
 
     static bool isNumeric(const std::optional<QString> &text);
     // Full-width forms U+FF01..U+FF5E and the ideographic space to their ASCII forms.

@@ -178,7 +178,7 @@ public:
     void setPayListByIndex(const PayRowsInfo &row) override { setPayListRowByPayId(row); }
     void removePayListByPayId(const QString &payId) override { removePayListByPayIdValue(payId); }
     void addNonFinalPayList(const PayRowsInfo &row) override { addNonFinalPayListRow(row); }
-    bool payListIsEmpty() const override { return payList.isEmpty(); }
+    bool payListIsEmpty() const override { return payListStore.isEmpty(); }
     bool isCancelPayment() const override { return isCancelling; }
     void setCancelPayment(bool cancelling) override { isCancelling = cancelling; }
     bool isFinishingOrder() const override { return isFinishing; }
@@ -194,7 +194,7 @@ public:
     void orderFree(const QString &reason) override { orderFreeRemark(reason); }
     QList<CashierActListEntityData> cashierActivities() const override { return actList.value_or(QList<CashierActListEntityData>()); }
     qint64 getRemainMoney() const override;
-    QList<PayRowsInfo> payListRows() const { return payList; }
+    QList<PayRowsInfo> payListRows() const { return payListStore; }
     QList<PayRowsInfo> payList() const override { return payListValue(); }
     void memberPayRequest(qint64 amount, PayTypeInfo method) override;
     void memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore) override;

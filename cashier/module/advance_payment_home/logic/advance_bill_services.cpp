@@ -1,6 +1,8 @@
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 
 #include "intl/messages.h"
+#include "net/network_repository.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -150,4 +152,18 @@ DialogHandle ProgramAdvanceBillServices::showWaitPayDialog2(ScanPayWaitActions a
                                  endWait(w);
                          });
     return handle;
+}
+
+QCoro::Task<bool> OpenShiftCheck::isOpenShift()
+{
+    const std::optional<ShopBusiConfigDto> &config = UserInfoManager::instance().shopBusiConfigDto();
+    if (!config || config->handoverShiftFlag != QLatin1String("1"))
+        co_return true;
+    const std::optional<QueryOpenShiftStatus> status = co_await NetworkRepository::instance().queryOpenShiftStatus();
+    if (!status)
+        co_return false;
+    if (status->detail == true)
+        co_return true;
+    AdvanceBillServices::current().showOpenShiftDialog();
+    co_return false;
 }

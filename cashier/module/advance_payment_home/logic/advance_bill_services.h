@@ -33,6 +33,13 @@ struct ScanPayWaitActions {
     std::function<QCoro::Task<>(PayRowsInfo row)> cancel;
 };
 
+// May the cashier take money now: true at once when the shop has no shift handover; otherwise
+// asks the server for an open shift and, when there is none, opens the open-shift dialog and
+// answers false. The dialog is the services' showOpenShiftDialog.
+namespace OpenShiftCheck {
+QCoro::Task<bool> isOpenShift();
+}
+
 // Kinds the payment voice announces.
 enum class VoicePlayPayType { cash, weChat, alipay, unionPay, membershipCard };
 
