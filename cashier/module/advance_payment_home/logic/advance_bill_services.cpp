@@ -135,9 +135,9 @@ DialogHandle ProgramAdvanceBillServices::showWaitPayDialog2(ScanPayWaitActions a
         if (wait->done)
             return;
         const int round = ++wait->round;
-        if (event.status == DialogStatus::waiting) {
+        if (event.status == ScanWaitStatus::waiting) {
             pollWaiting(wait, event.payRowsInfo, round);
-        } else if (event.status == DialogStatus::timeout) {
+        } else if (event.status == ScanWaitStatus::timeout) {
             // The payment may have gone through: the cashier checks it from the bill.
             LogWork::writeLog(QStringLiteral("先付扫码支付网络异常，等待收银员确认"), LogErrorType::payLog);
             if (wait->dialog.isOpen())

@@ -5,7 +5,6 @@
 // wait dialog. The program installs its forms at start (`AppStart::installServices`); until a
 // real owner replaces a call, it logs one line the first time it is used and answers "nothing".
 
-#include "pub/constants/shared_enums.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/event/event_bus_util.h"
@@ -20,9 +19,10 @@
 
 // The event by which the scan road moves its wait dialog on: `waiting` with the pending payment
 // (the dialog queries it), or `timeout` (the dialog offers retry and cancel).
+enum class ScanWaitStatus { waiting, timeout };
 class WaitScanPayDialogEvent : public Event {
 public:
-    DialogStatus status = DialogStatus::waiting;
+    ScanWaitStatus status = ScanWaitStatus::waiting;
     PayRowsInfo payRowsInfo;
 };
 
