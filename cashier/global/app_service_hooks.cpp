@@ -27,7 +27,6 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
 #include "utils/app_toast.h"
-#include "utils/common_utils.h"
 
 namespace {
 
@@ -118,12 +117,9 @@ void AppServiceHooks::install()
         SubWindowManager::instance().send(QStringLiteral("vipInfo"), arguments);
     };
     // ---- pay-first bill ----
-    // The bill's neighbours without an owner yet (deposits, voice, card terminal) log once and
-    // answer nothing; the scan road's wait dialog polls the payment. The open-shift check opens
-    // its dialog through the same services.
+    // The bill's neighbours without an owner yet (deposits, voice, card terminal, the open-shift
+    // dialog) log once and answer nothing; the scan road's wait dialog polls the payment.
     AdvanceBillServices::install(nullptr);
-    if (!CommonUtils::openShiftDialog())
-        CommonUtils::openShiftDialog() = [] { AdvanceBillServices::current().showOpenShiftDialog(); };
     // ---- held orders ----
     // The delete confirmation of the pay-first counter's held orders reaches TakeOrderLogic.
     TakeOrderLogic::installAsPayFirstHeldOrders();

@@ -208,12 +208,12 @@ QCoro::Task<> AdvanceBillLogic::updateTel(std::optional<QString> countryDialCode
 }
 
 void AdvanceBillLogic::updateDiscountValues(std::optional<QString> discountType, bool isRefresh,
-                                            std::optional<QString> orderRate, std::optional<qint64> orderReduceAmt,
+                                            std::optional<qint64> orderRate, std::optional<qint64> orderReduceAmt,
                                             std::optional<QString> remark)
 {
     OrderDiscount discount;
     discount.discountType = std::move(discountType);
-    discount.orderRate = std::move(orderRate);
+    discount.orderRate = orderRate;
     discount.orderReduceAmt = orderReduceAmt;
     discount.remark = std::move(remark);
     if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
@@ -760,7 +760,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
             }
         } else if (netError) {
             WaitScanPayDialogEvent event;
-            event.status = DialogStatus::timeout;
+            event.status = ScanWaitStatus::timeout;
             event.payRowsInfo.paymentName = payType.paymentName;
             event.payRowsInfo.requestPayId = requestPayId;
             event.payRowsInfo.amount = amount;
@@ -795,7 +795,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
             DialogUtils::showAdvanceWaitPaymentDialog(wait);
         } else {
             WaitScanPayDialogEvent event;
-            event.status = DialogStatus::waiting;
+            event.status = ScanWaitStatus::waiting;
             event.payRowsInfo.paymentName = payType.paymentName;
             event.payRowsInfo.payId = detail->payId;
             event.payRowsInfo.requestPayId = requestPayId;

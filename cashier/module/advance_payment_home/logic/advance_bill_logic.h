@@ -9,13 +9,13 @@
 // is AdvanceShoppingTrolleyLogic's; the bill reads it and forwards the order-level setters.
 
 #include "module/config/pay_type.h"
-#include "pub/constants/shared_enums.h"
 #include "pub/entity/cart/order_discount.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/entity/coupon/coupon_prepare_entity.h"
 #include "pub/entity/order/cashier_act_list_entity.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
+#include "pub/entity/request/request_first_pay.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
@@ -44,6 +44,8 @@ class AdvanceBillLogic : public QObject, public AdvanceBillPort {
     Q_PROPERTY(int payCount READ payCount NOTIFY updated)
 public:
     static constexpr const char *typeName = "AdvanceBillLogic";
+    // The counter payment kind of a payment request.
+    enum class CashierType { cash, scan, member, voucher, onAccount, ems };
 
     explicit AdvanceBillLogic(QObject *parent = nullptr);
     ~AdvanceBillLogic() override;
@@ -64,7 +66,7 @@ public:
     QCoro::Task<> queryActList();
     QCoro::Task<> updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
                             std::optional<QString> name, bool isRefresh = true);
-    void updateDiscountValues(std::optional<QString> discountType, bool isRefresh, std::optional<QString> orderRate,
+    void updateDiscountValues(std::optional<QString> discountType, bool isRefresh, std::optional<qint64> orderRate,
                               std::optional<qint64> orderReduceAmt, std::optional<QString> remark);
     QCoro::Task<> removeDiscount();
     void setSkip() { isSkip = true; }
@@ -178,7 +180,7 @@ public:
     void setPayListByIndex(const PayRowsInfo &row) override { setPayListRowByPayId(row); }
     void removePayListByPayId(const QString &payId) override { removePayListByPayIdValue(payId); }
     void addNonFinalPayList(const PayRowsInfo &row) override { addNonFinalPayListRow(row); }
-    bool payListIsEmpty() const override { return payList.isEmpty(); }
+    bool payListIsEmpty() const override { return payListStore.isEmpty(); }
     bool isCancelPayment() const override { return isCancelling; }
     void setCancelPayment(bool cancelling) override { isCancelling = cancelling; }
     bool isFinishingOrder() const override { return isFinishing; }
@@ -194,7 +196,7 @@ public:
     void orderFree(const QString &reason) override { orderFreeRemark(reason); }
     QList<CashierActListEntityData> cashierActivities() const override { return actList.value_or(QList<CashierActListEntityData>()); }
     qint64 getRemainMoney() const override;
-    QList<PayRowsInfo> payListRows() const { return payList; }
+    QList<PayRowsInfo> payListRows() const { return payListStore; }
     QList<PayRowsInfo> payList() const override { return payListValue(); }
     void memberPayRequest(qint64 amount, PayTypeInfo method) override;
     void memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore) override;

@@ -119,7 +119,7 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
         if (!self || !allowed)
             co_return;
     }
-    const bool open = co_await CommonUtils::isOpenShift();
+    const bool open = co_await OpenShiftCheck::isOpenShift();
     if (!self || !open)
         co_return;
     if (kind != QLatin1String("3") && _askPlateCode(payType, true)) {
@@ -386,7 +386,7 @@ QCoro::Task<> AdvanceBillLogic::memberPayRequestTask(qint64 amount, PayTypeInfo 
 {
     QPointer<AdvanceBillLogic> self(this);
     if (!isSkipQuestions) {
-        const bool open = co_await CommonUtils::isOpenShift();
+        const bool open = co_await OpenShiftCheck::isOpenShift();
         if (!self || !open)
             co_return;
         // This road asks even after the cashier skipped the question for the order.
@@ -419,7 +419,7 @@ QCoro::Task<> AdvanceBillLogic::memberJifenPayRequestTask(qint64 amount, PayType
                                                           qint64 useScore)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const bool open = co_await CommonUtils::isOpenShift();
+    const bool open = co_await OpenShiftCheck::isOpenShift();
     if (!self || !open)
         co_return;
     if (_askPlateCode(payType, true)) {

@@ -1,6 +1,10 @@
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 
+#include "utils/common_utils.h"
+
 #include "intl/messages.h"
+#include "net/network_repository.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -133,9 +137,9 @@ DialogHandle ProgramAdvanceBillServices::showWaitPayDialog2(ScanPayWaitActions a
         if (wait->done)
             return;
         const int round = ++wait->round;
-        if (event.status == DialogStatus::waiting) {
+        if (event.status == ScanWaitStatus::waiting) {
             pollWaiting(wait, event.payRowsInfo, round);
-        } else if (event.status == DialogStatus::timeout) {
+        } else if (event.status == ScanWaitStatus::timeout) {
             // The payment may have gone through: the cashier checks it from the bill.
             LogWork::writeLog(QStringLiteral("先付扫码支付网络异常，等待收银员确认"), LogErrorType::payLog);
             if (wait->dialog.isOpen())
@@ -150,4 +154,10 @@ DialogHandle ProgramAdvanceBillServices::showWaitPayDialog2(ScanPayWaitActions a
                                  endWait(w);
                          });
     return handle;
+}
+
+QCoro::Task<bool> OpenShiftCheck::isOpenShift()
+{
+    // One shift rule for every checkout; the open-shift dialog is the one installed for all of them.
+    co_return co_await CommonUtils::isOpenShift();
 }

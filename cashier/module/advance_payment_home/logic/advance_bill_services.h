@@ -5,7 +5,6 @@
 // wait dialog. The program installs its forms at start (`AppStart::installServices`); until a
 // real owner replaces a call, it logs one line the first time it is used and answers "nothing".
 
-#include "pub/constants/shared_enums.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/event/event_bus_util.h"
@@ -20,9 +19,10 @@
 
 // The event by which the scan road moves its wait dialog on: `waiting` with the pending payment
 // (the dialog queries it), or `timeout` (the dialog offers retry and cancel).
+enum class ScanWaitStatus { waiting, timeout };
 class WaitScanPayDialogEvent : public Event {
 public:
-    DialogStatus status = DialogStatus::waiting;
+    ScanWaitStatus status = ScanWaitStatus::waiting;
     PayRowsInfo payRowsInfo;
 };
 
@@ -32,6 +32,13 @@ struct ScanPayWaitActions {
     std::function<QCoro::Task<bool>(PayRowsInfo row)> query;
     std::function<QCoro::Task<>(PayRowsInfo row)> cancel;
 };
+
+// May the cashier take money now: true at once when the shop has no shift handover; otherwise
+// asks the server for an open shift and, when there is none, opens the open-shift dialog and
+// answers false (CommonUtils::isOpenShift).
+namespace OpenShiftCheck {
+QCoro::Task<bool> isOpenShift();
+}
 
 // Kinds the payment voice announces.
 enum class VoicePlayPayType { cash, weChat, alipay, unionPay, membershipCard };
