@@ -134,7 +134,7 @@ protected:
 
 TEST_F(AdvanceDialogsFlowTest, AFreeOrderMakesTheCounterCartFreeAndTheBillFinishesIt)
 {
-    enterCounter(true);
+    ASSERT_NO_FATAL_FAILURE(enterCounter(true));
     ASSERT_EQ(CheckoutPorts::payFirstDialogs(), &AdvanceCheckoutDialogCalls::instance()) << "installed at start";
     DialogArgs args;
     DialogUtils::showOrderFree(std::move(args));
@@ -152,7 +152,7 @@ TEST_F(AdvanceDialogsFlowTest, AFreeOrderMakesTheCounterCartFreeAndTheBillFinish
 
 TEST_F(AdvanceDialogsFlowTest, WithoutABillTheFreeOrderIsRecalculatedAndLogged)
 {
-    enterCounter(false);
+    ASSERT_NO_FATAL_FAILURE(enterCounter(false));
     ASSERT_EQ(CheckoutPorts::advanceBill(), nullptr);
     DialogArgs args;
     DialogUtils::showOrderFree(std::move(args));
@@ -166,7 +166,7 @@ TEST_F(AdvanceDialogsFlowTest, WithoutABillTheFreeOrderIsRecalculatedAndLogged)
 
 TEST_F(AdvanceDialogsFlowTest, AnActivityDropsTheCounterConflictsWithoutRecalculatingThenSetsItOnce)
 {
-    enterCounter(true);
+    ASSERT_NO_FATAL_FAILURE(enterCounter(true));
     stand->discounts = {advanceDiscount("h21", "单品折扣", "u-n-s"), advanceDiscount("w2", "抹零", "u-w"),
                         advanceDiscount("h23", "单品减价", "u-r-s")};
     AdvanceShoppingTrolleyLogic &counter = cart();
@@ -205,12 +205,12 @@ TEST_F(AdvanceDialogsFlowTest, AnActivityDropsTheCounterConflictsWithoutRecalcul
     EXPECT_FALSE(counter.orderDiscount.discountType);
     EXPECT_FALSE(counter.goodsList[0].cashierGoodsDiscount);
     EXPECT_EQ(calls.memberPhone(), std::nullopt);
-    EXPECT_EQ(calls.orderDiscount(), std::nullopt);
+    EXPECT_FALSE(calls.orderDiscount().has_value());
 
     // The activity: the cashier's choice stands, and one calculation carries it.
     calls.updateActId(QStringLiteral("a2"));
     ASSERT_TRUE(calculated(1));
-    const DialogsJson sent = newCalculations()[0];
+    DialogsJson sent = newCalculations()[0];
     EXPECT_EQ(sent["actId"], "a2");
     EXPECT_EQ(sent["isUseAuto"], "0");
     EXPECT_TRUE(absentIn(sent, "tel"));
@@ -232,7 +232,7 @@ TEST_F(AdvanceDialogsFlowTest, AnActivityDropsTheCounterConflictsWithoutRecalcul
 
 TEST_F(AdvanceDialogsFlowTest, TheOrderWayNeitherDropsTheCounterPlateAndTableOthersKeepThem)
 {
-    enterCounter(false);
+    ASSERT_NO_FATAL_FAILURE(enterCounter(false));
     server.setReply("shop/shopManage/v1/shopOrderConfig", FakeReply::envelope("00", "ok"));
     UserInfoManager::instance().cashierOrderWay = QStringLiteral("1");
     ASSERT_TRUE(ControllerRegistry::instance().isCreated(QStringLiteral("CashierOrderWayLogic")))
@@ -271,7 +271,7 @@ TEST_F(AdvanceDialogsFlowTest, TheOrderWayNeitherDropsTheCounterPlateAndTableOth
 
 TEST_F(AdvanceDialogsFlowTest, ATemporaryGoodsGoesToTheCounterCart)
 {
-    enterCounter(false);
+    ASSERT_NO_FATAL_FAILURE(enterCounter(false));
     server.setReply("shop/goodsManage/v1/listGoodsGroup",
                     FakeReply::envelope("00", "ok", {{"rows", {{{"groupId", "G7"}, {"groupName", "Fish"}}}}}));
     server.setReply("shop/goodsManage/v1/listGoodsUnit",

@@ -41,7 +41,9 @@ void AdvanceCheckoutDialogCalls::orderFree(const QString &reason)
 std::optional<QString> AdvanceCheckoutDialogCalls::memberPhone() const
 {
     const AdvanceShoppingTrolleyLogic *cart = payFirstCart();
-    return cart ? cart->tel : std::nullopt;
+    if (!cart)
+        return std::nullopt;
+    return cart->tel;
 }
 
 std::optional<OrderDiscount> AdvanceCheckoutDialogCalls::orderDiscount() const

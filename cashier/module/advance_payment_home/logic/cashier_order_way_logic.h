@@ -5,12 +5,9 @@
 // personal centre's order-way row) to read it again.
 
 #include <QObject>
-#include <QQmlEngine>
 
 class CashierOrderWayLogic : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the route binding of /home or by CashierOrderWayLogic::to")
 public:
     static constexpr const char *typeName = "CashierOrderWayLogic";
 
