@@ -10,6 +10,7 @@
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/event/event_bus_util.h"
+#include "pub/event/wait_scan_pay_dialog_event.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -17,15 +18,6 @@
 
 #include <functional>
 #include <optional>
-
-// The state handed to the scan-pay wait dialog: waiting for the payment of `row`, or the request
-// was lost on the way (timeout).
-class WaitScanPayDialogEvent : public Event {
-public:
-    enum class Status { loading, waiting, timeout };
-    Status status = Status::waiting;
-    PayRowsInfo row;
-};
 
 struct AfterAccountPayHooks {
     // The deposit refund chosen when an order covered by deposits is finished.

@@ -761,10 +761,10 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         } else if (netError) {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::timeout;
-            event.payRowsInfo.paymentName = payType.paymentName;
-            event.payRowsInfo.requestPayId = requestPayId;
-            event.payRowsInfo.amount = amount;
-            event.payRowsInfo.busiOrderId = busiOrderIdValue;
+            event.row.paymentName = payType.paymentName;
+            event.row.requestPayId = requestPayId;
+            event.row.amount = amount;
+            event.row.busiOrderId = busiOrderIdValue;
             EventBusUtil::fire(event);
         } else {
             _closeTopDialog();
@@ -796,13 +796,13 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         } else {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
-            event.payRowsInfo.paymentName = payType.paymentName;
-            event.payRowsInfo.payId = detail->payId;
-            event.payRowsInfo.requestPayId = requestPayId;
-            event.payRowsInfo.paymentNameId = detail->paymentNameId;
-            event.payRowsInfo.payType = detail->payType;
-            event.payRowsInfo.amount = amount;
-            event.payRowsInfo.busiOrderId = busiOrderIdValue;
+            event.row.paymentName = payType.paymentName;
+            event.row.payId = detail->payId;
+            event.row.requestPayId = requestPayId;
+            event.row.paymentNameId = detail->paymentNameId;
+            event.row.payType = detail->payType;
+            event.row.amount = amount;
+            event.row.busiOrderId = busiOrderIdValue;
             EventBusUtil::fire(event);
         }
         co_return false;

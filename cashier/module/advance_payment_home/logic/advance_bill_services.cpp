@@ -138,7 +138,7 @@ DialogHandle ProgramAdvanceBillServices::showWaitPayDialog2(ScanPayWaitActions a
             return;
         const int round = ++wait->round;
         if (event.status == ScanWaitStatus::waiting) {
-            pollWaiting(wait, event.payRowsInfo, round);
+            pollWaiting(wait, event.row, round);
         } else if (event.status == ScanWaitStatus::timeout) {
             // The payment may have gone through: the cashier checks it from the bill.
             LogWork::writeLog(QStringLiteral("先付扫码支付网络异常，等待收银员确认"), LogErrorType::payLog);

@@ -8,6 +8,7 @@
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/event/event_bus_util.h"
+#include "pub/event/wait_scan_pay_dialog_event.h"
 #include "pub/widget/dialog/dialog_handle.h"
 
 #include <QCoro/QCoroTask>
@@ -17,14 +18,8 @@
 #include <functional>
 #include <optional>
 
-// The event by which the scan road moves its wait dialog on: `waiting` with the pending payment
-// (the dialog queries it), or `timeout` (the dialog offers retry and cancel).
-enum class ScanWaitStatus { waiting, timeout };
-class WaitScanPayDialogEvent : public Event {
-public:
-    ScanWaitStatus status = ScanWaitStatus::waiting;
-    PayRowsInfo payRowsInfo;
-};
+// The scan road moves its wait dialog on with WaitScanPayDialogEvent.
+using ScanWaitStatus = WaitScanPayDialogEvent::Status;
 
 // What the scan wait dialog calls back: query the pending payment (true: it is settled and the
 // dialog may stop), and cancel it.
