@@ -70,7 +70,7 @@ PayRowsInfo payment(const char *couponType)
     return p;
 }
 
-struct PanelTest : CheckoutTest {
+struct CheckoutPanelTest : CheckoutTest {
     std::unique_ptr<AccountOperationPanelLogic> panel;
 
     void SetUp() override
@@ -149,7 +149,7 @@ struct RuleCase {
 
 } // namespace
 
-TEST_F(PanelTest, ButtonRulesAndTitlesFollowTheCart)
+TEST_F(CheckoutPanelTest, ButtonRulesAndTitlesFollowTheCart)
 {
     const auto none = [](AfterAccountShoppingTrolleyLogic &) {};
     const auto batch = [](std::initializer_list<int> marks) {
@@ -233,7 +233,7 @@ TEST_F(PanelTest, ButtonRulesAndTitlesFollowTheCart)
     }
 }
 
-TEST_F(PanelTest, RefusedGatesAndPaidOrdersSendNothing)
+TEST_F(CheckoutPanelTest, RefusedGatesAndPaidOrdersSendNothing)
 {
     // The staff gate says no: gift, return, discount, tables, cancel and split end at once.
     make({line("L1"), line("L2")});
@@ -288,7 +288,7 @@ TEST_F(PanelTest, RefusedGatesAndPaidOrdersSendNothing)
     EXPECT_TRUE(opRequests().isEmpty());
 }
 
-TEST_F(PanelTest, ReturningEveryDishOfAPaidOrderNeverCancelsIt)
+TEST_F(CheckoutPanelTest, ReturningEveryDishOfAPaidOrderNeverCancelsIt)
 {
     // Batch mode with every line marked and a cash payment: the reason is asked, then the
     // cancellation the return would need is refused.
@@ -346,7 +346,7 @@ TEST_F(PanelTest, ReturningEveryDishOfAPaidOrderNeverCancelsIt)
     EXPECT_FALSE(cart->inBatchOperationValue);
 }
 
-TEST_F(PanelTest, AVoucherPaymentRefusesReturnsGiftsAndDiscountsWithItsDialog)
+TEST_F(CheckoutPanelTest, AVoucherPaymentRefusesReturnsGiftsAndDiscountsWithItsDialog)
 {
     struct Case {
         const char *name;
@@ -373,7 +373,7 @@ TEST_F(PanelTest, AVoucherPaymentRefusesReturnsGiftsAndDiscountsWithItsDialog)
         }
 }
 
-TEST_F(PanelTest, ATapWhileAnOperationRunsIsIgnored)
+TEST_F(CheckoutPanelTest, ATapWhileAnOperationRunsIsIgnored)
 {
     make({line("L1"), line("L2")});
     // The permission question of the first tap is still open.
@@ -402,7 +402,7 @@ TEST_F(PanelTest, ATapWhileAnOperationRunsIsIgnored)
     StaffPermissionHelper::setGate(&gate);
 }
 
-TEST_F(PanelTest, LineDiscountRequestsCarryTheOrderStateAndReloadTheBill)
+TEST_F(CheckoutPanelTest, LineDiscountRequestsCarryTheOrderStateAndReloadTheBill)
 {
     make({line("L1"), line("L2")});
     checkout->actId = QStringLiteral("ACT1");
