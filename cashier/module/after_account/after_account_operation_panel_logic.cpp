@@ -1088,19 +1088,29 @@ QCoro::Task<bool> AccountOperationPanelLogic::reprintGuestTicket()
 
 // --- serving ----------------------------------------------------------------------------------------
 
+QStringList AccountOperationPanelLogic::_servingItemIds(bool batch, bool heldLines) const
+{
+    // The chosen lines (the batch marks, or the selected line) that have an item id and are held
+    // (dinner ready) or already called (expedite).
+    const auto wanted = [heldLines](const GoodsInfo &line) {
+        return !line.itemId.value_or(QString()).isEmpty() && held(line.waitStatus) == heldLines;
+    };
+    QStringList ids;
+    if (batch) {
+        for (const GoodsInfo &line : getInBatchOperationSelectGoods())
+            if (wanted(line))
+                ids << *line.itemId;
+    } else if (const std::optional<GoodsInfo> line = getSelectGoods(); line && wanted(*line)) {
+        ids << *line->itemId;
+    }
+    return ids;
+}
+
 QCoro::Task<bool> AccountOperationPanelLogic::dinnerReady()
 {
     QPointer<AccountOperationPanelLogic> self(this);
     const bool batch = getIsInBatchOperation();
-    QStringList ids;
-    if (batch) {
-        for (const GoodsInfo &line : getInBatchOperationSelectGoods())
-            if (!line.itemId.value_or(QString()).isEmpty() && held(line.waitStatus))
-                ids << *line.itemId;
-    } else if (const std::optional<GoodsInfo> line = getSelectGoods();
-               line && !line->itemId.value_or(QString()).isEmpty() && held(line->waitStatus)) {
-        ids << *line->itemId;
-    }
+    const QStringList ids = _servingItemIds(batch, true);
     const QString orderId = _billOrderId();
     if (ids.isEmpty() || orderId.isEmpty())
         co_return false;
@@ -1136,15 +1146,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::dinnerExpedite()
 {
     QPointer<AccountOperationPanelLogic> self(this);
     const bool batch = getIsInBatchOperation();
-    QStringList ids;
-    if (batch) {
-        for (const GoodsInfo &line : getInBatchOperationSelectGoods())
-            if (!line.itemId.value_or(QString()).isEmpty() && !held(line.waitStatus))
-                ids << *line.itemId;
-    } else if (const std::optional<GoodsInfo> line = getSelectGoods();
-               line && !line->itemId.value_or(QString()).isEmpty() && !held(line->waitStatus)) {
-        ids << *line->itemId;
-    }
+    const QStringList ids = _servingItemIds(batch, false);
     const QString orderId = _billOrderId();
     if (ids.isEmpty() || orderId.isEmpty())
         co_return false;

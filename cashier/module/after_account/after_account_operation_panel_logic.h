@@ -184,6 +184,7 @@ private:
     bool _hasPaymentsOrDeposits() const;
     QString _tableOrderId() const;
     QString _billOrderId() const;
+    QStringList _servingItemIds(bool batch, bool heldLines) const;
     void _reload();
     void _leaveBatch();
     void _selectLine(int index);
