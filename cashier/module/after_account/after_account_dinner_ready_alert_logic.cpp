@@ -3,6 +3,7 @@
 #include "global/controller_registry.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
+#include "module/config/cart_line_text.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 namespace {
@@ -10,14 +11,6 @@ namespace {
 AfterAccountShoppingTrolleyLogic *alertCart()
 {
     return AfterAccountShoppingTrolleyLogic::isRegistered() ? AfterAccountShoppingTrolleyLogic::to() : nullptr;
-}
-
-QString heldWeightText(double weight)
-{
-    QString text = QString::number(weight, 'f', 3);
-    while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1String(".0")))
-        text.chop(1);
-    return text;
 }
 
 } // namespace
@@ -66,7 +59,7 @@ QVariantList AfterAccountShoppingTrolleyDinnerReadyAlertLogic::rows() const
         QVariantMap row;
         row[QStringLiteral("goodsName")] = line.skuName.value_or(QString());
         row[QStringLiteral("quantityText")] =
-            QStringLiteral("*") + (line.spuType == QLatin1String("2") ? heldWeightText(line.goodsWeight.value_or(0.0))
+            QStringLiteral("*") + (line.spuType == QLatin1String("2") ? cart_line_text::weight(line.goodsWeight.value_or(0.0))
                                                                       : QString::number(line.num.value_or(0)));
         row[QStringLiteral("methodText")] = getMethod(line.methodList).value_or(QString());
         row[QStringLiteral("attachText")] =

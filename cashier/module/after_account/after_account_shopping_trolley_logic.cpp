@@ -9,6 +9,7 @@
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/cart_line_text.h"
 #include "module/config/goods_util.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/ext/int_formating.h"
@@ -24,30 +25,6 @@
 namespace {
 
 QString checkoutCartText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
-
-bool checkoutIsSetMeal(const GoodsInfo &line) { return line.spuType == QLatin1String("3"); }
-
-QString checkoutMoneyText(qint64 fen)
-{
-    const QString symbol = CurrencySymbol::instance().symbol();
-    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(fen);
-}
-
-// A weight as a plain decimal: 0.5, 2.0, 1.25.
-QString checkoutWeightText(double weight)
-{
-    QString text = QString::number(weight, 'f', 3);
-    while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1String(".0")))
-        text.chop(1);
-    return text;
-}
-
-QString checkoutLineName(const std::optional<QString> &languageName, const std::optional<QString> &name)
-{
-    if (languageName && !languageName->isEmpty())
-        return *languageName;
-    return name.value_or(QString());
-}
 
 // A table's JSON form handed over as a map.
 std::optional<TableInfo> checkoutTableFromMap(const QVariantMap &map)
@@ -224,8 +201,8 @@ void AfterAccountShoppingTrolleyLogic::updateAddGoods(std::optional<QString> ord
     Q_EMIT updated();
 }
 
-QString AfterAccountShoppingTrolleyLogic::totalGoodsAmountText() const { return checkoutMoneyText(totalGoodsAmount); }
-QString AfterAccountShoppingTrolleyLogic::goodsAmountText() const { return checkoutMoneyText(goodsAmount); }
+QString AfterAccountShoppingTrolleyLogic::totalGoodsAmountText() const { return cart_line_text::money(totalGoodsAmount); }
+QString AfterAccountShoppingTrolleyLogic::goodsAmountText() const { return cart_line_text::money(goodsAmount); }
 
 // --- selection -------------------------------------------------------------------------------------
 
@@ -254,7 +231,7 @@ void AfterAccountShoppingTrolleyLogic::setSelectPos(int index)
     if (inBatchOperationValue && !goodsList.isEmpty()) {
         GoodsInfo &line = goodsList[std::clamp(index, 0, int(goodsList.size()) - 1)];
         line.selected = toggledMark(line.selected);
-        if (checkoutIsSetMeal(line)) {
+        if (cart_line_text::isSetMeal(line)) {
             const std::optional<bool> mark = line.selected;
             forEachItem(line, [&](SubGoodsInfo &item) { item.selected = mark; });
         }
@@ -301,7 +278,7 @@ void AfterAccountShoppingTrolleyLogic::setInBatchOperationAllSelect(bool value)
     const std::optional<bool> mark = value ? std::optional<bool>(true) : std::nullopt;
     for (GoodsInfo &line : goodsList) {
         line.selected = mark;
-        if (checkoutIsSetMeal(line))
+        if (cart_line_text::isSetMeal(line))
             forEachItem(line, [&](SubGoodsInfo &item) { item.selected = mark; });
     }
     inBatchOperationSelectNum();
@@ -314,7 +291,7 @@ void AfterAccountShoppingTrolleyLogic::inBatchOperationSelectNum()
 {
     int sum = 0;
     for (const GoodsInfo &line : goodsList) {
-        if (!checkoutIsSetMeal(line)) {
+        if (!cart_line_text::isSetMeal(line)) {
             sum += line.selected == true ? 1 : 0;
             continue;
         }
@@ -334,7 +311,7 @@ void AfterAccountShoppingTrolleyLogic::inBatchOperationSelectNum()
 bool AfterAccountShoppingTrolleyLogic::inBatchOperationIsHaveNotSelectGoods() const
 {
     for (const GoodsInfo &line : goodsList) {
-        if (checkoutIsSetMeal(line)) {
+        if (cart_line_text::isSetMeal(line)) {
             bool unmarked = false;
             forEachItem(line, [&](const SubGoodsInfo &item) { unmarked = unmarked || !item.selected.has_value(); });
             if (unmarked)
@@ -388,13 +365,13 @@ QVariantMap AfterAccountShoppingTrolleyLogic::rowAt(int i) const
         const GoodsInfo &line = goodsList.at(i);
         QVariantMap row;
         row[QStringLiteral("index")] = i;
-        row[QStringLiteral("goodsName")] = checkoutLineName(line.languageSkuName, line.skuName);
+        row[QStringLiteral("goodsName")] = cart_line_text::name(line.languageSkuName, line.skuName);
         row[QStringLiteral("quantityText")] =
-            QStringLiteral("*") + (GoodsUtil::isWeightGood(line.spuType) ? checkoutWeightText(line.goodsWeight.value_or(0.0))
+            QStringLiteral("*") + (GoodsUtil::isWeightGood(line.spuType) ? cart_line_text::weight(line.goodsWeight.value_or(0.0))
                                                                          : QString::number(line.num.value_or(0)));
-        row[QStringLiteral("showPriceText")] = checkoutMoneyText(line.getShowPrice());
+        row[QStringLiteral("showPriceText")] = cart_line_text::money(line.getShowPrice());
         const std::optional<qint64> original = line.getOriginalPrice();
-        row[QStringLiteral("originalPriceText")] = original ? checkoutMoneyText(*original) : QString();
+        row[QStringLiteral("originalPriceText")] = original ? cart_line_text::money(*original) : QString();
         row[QStringLiteral("methodText")] = getMethod(line.methodList).value_or(QString());
         row[QStringLiteral("attachText")] = getAttach(line.attachList, line.num.value_or(1));
         row[QStringLiteral("remark")] = line.remark.value_or(QString());
@@ -403,7 +380,7 @@ QVariantMap AfterAccountShoppingTrolleyLogic::rowAt(int i) const
         row[QStringLiteral("waitStatus")] = held;
         const bool gift = line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == QLatin1String("11");
         row[QStringLiteral("gift")] = gift;
-        row[QStringLiteral("isSetMeal")] = checkoutIsSetMeal(line);
+        row[QStringLiteral("isSetMeal")] = cart_line_text::isSetMeal(line);
         row[QStringLiteral("isSelected")] = inBatchOperationValue ? line.selected == true : selectPosValue == i;
 
         QVariantList subs;
@@ -412,7 +389,7 @@ QVariantMap AfterAccountShoppingTrolleyLogic::rowAt(int i) const
         forEachItem(line, [&](const SubGoodsInfo &item) {
             QVariantMap sub;
             sub[QStringLiteral("index")] = j;
-            sub[QStringLiteral("goodsName")] = checkoutLineName(item.languageSkuName, item.skuName);
+            sub[QStringLiteral("goodsName")] = cart_line_text::name(item.languageSkuName, item.skuName);
             sub[QStringLiteral("quantityText")] = QStringLiteral("*") + QString::number(item.num.value_or(1) * parentNum);
             sub[QStringLiteral("methodText")] = getMethod(item.methodList).value_or(QString());
             sub[QStringLiteral("attachText")] = getAttach(item.attachList, parentNum);

@@ -8,6 +8,7 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/cart_line_text.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/cart_price_edit.h"
 #include "module/config/goods_util.h"
@@ -527,8 +528,7 @@ QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr()
 
 QString AdvanceShoppingTrolleyLogic::orderRealAmtText() const
 {
-    const QString symbol = CurrencySymbol::instance().symbol();
-    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(orderRealAmt);
+    return cart_line_text::money(orderRealAmt);
 }
 
 // --- calculation -----------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "pub/service/check_goods_utils.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/common_utils.h"
+#include "module/config/cart_line_text.h"
 #include "module/config/cart_price_edit.h"
 #include "module/config/goods_util.h"
 #include "net/local/sp_keys.h"
@@ -110,34 +111,10 @@ bool continuousWeighOn()
     return SpManager::getBool(QString::fromLatin1(SpKeys::electronicScaleContinuousWeighSwitch), false).value_or(false);
 }
 
-bool isSetMeal(const GoodsInfo &line) { return line.spuType == QLatin1String("3"); }
-
 template <class Items>
 qsizetype trolleyItemCount(const Items &items)
 {
     return items ? items->size() : 0;
-}
-
-QString moneyText(qint64 fen)
-{
-    const QString symbol = CurrencySymbol::instance().symbol();
-    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(fen);
-}
-
-// A weight as a plain decimal with at least one decimal: 0.5, 2.0, 1.25.
-QString weightText(double weight)
-{
-    QString text = QString::number(weight, 'f', 3);
-    while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1String(".0")))
-        text.chop(1);
-    return text;
-}
-
-QString lineName(const std::optional<QString> &languageName, const std::optional<QString> &name)
-{
-    if (languageName && !languageName->isEmpty())
-        return *languageName;
-    return name.value_or(QString());
 }
 
 } // namespace
@@ -361,7 +338,7 @@ void AfterShoppingTrolleyLogic::setSelectPos(int index)
         GoodsInfo &line = goodsList[index];
         const bool mark = line.selected != true;
         line.selected = mark ? std::optional<bool>(true) : std::nullopt;
-        if (isSetMeal(line)) {
+        if (cart_line_text::isSetMeal(line)) {
             for (auto *items : {&line.fixedSkuList, &line.optionalSkuList})
                 if (*items)
                     for (SubGoodsInfo &item : **items)
@@ -427,7 +404,7 @@ void AfterShoppingTrolleyLogic::batchOperation()
 bool AfterShoppingTrolleyLogic::inBatchOperationIsHaveNotSelectGoods() const
 {
     for (const GoodsInfo &line : goodsList) {
-        if (isSetMeal(line)) {
+        if (cart_line_text::isSetMeal(line)) {
             for (const auto *items : {&line.fixedSkuList, &line.optionalSkuList})
                 if (*items)
                     for (const SubGoodsInfo &item : **items)
@@ -444,7 +421,7 @@ void AfterShoppingTrolleyLogic::inBatchOperationSelectNum()
 {
     int count = 0;
     for (const GoodsInfo &line : std::as_const(goodsList)) {
-        if (!isSetMeal(line)) {
+        if (!cart_line_text::isSetMeal(line)) {
             count += line.selected == true ? 1 : 0;
             continue;
         }
@@ -549,7 +526,7 @@ void AfterShoppingTrolleyLogic::upDataSingleRemark(const QString &text)
     GoodsInfo *line = getSelectGoods();
     if (!line)
         return;
-    if (isSetMeal(*line) && subSelectPosValue) {
+    if (cart_line_text::isSetMeal(*line) && subSelectPosValue) {
         const qsizetype n = *subSelectPosValue;
         if (!GoodsUtil::getSubGoodsInfo(*line, n))
             return;
@@ -753,19 +730,19 @@ void AfterShoppingTrolleyLogic::_postBadge(bool removeAll, qint64 badgeNum, bool
 
 // --- what the views draw ---------------------------------------------------------------------------
 
-QString AfterShoppingTrolleyLogic::cartAmountText() const { return moneyText(cartAmount); }
+QString AfterShoppingTrolleyLogic::cartAmountText() const { return cart_line_text::money(cartAmount); }
 
 QVariantMap AfterShoppingTrolleyLogic::_rowOf(const GoodsInfo &line, int index, bool selectable) const
 {
     QVariantMap row;
     row[QStringLiteral("index")] = index;
-    row[QStringLiteral("goodsName")] = lineName(line.languageSkuName, line.skuName);
+    row[QStringLiteral("goodsName")] = cart_line_text::name(line.languageSkuName, line.skuName);
     row[QStringLiteral("quantityText")] =
-        QStringLiteral("*") + (GoodsUtil::isWeightGood(line.spuType) ? weightText(line.goodsWeight.value_or(0.0))
+        QStringLiteral("*") + (GoodsUtil::isWeightGood(line.spuType) ? cart_line_text::weight(line.goodsWeight.value_or(0.0))
                                                                      : QString::number(line.num.value_or(0)));
-    row[QStringLiteral("showPriceText")] = moneyText(line.getShowPrice());
+    row[QStringLiteral("showPriceText")] = cart_line_text::money(line.getShowPrice());
     const std::optional<qint64> original = line.getOriginalPrice();
-    row[QStringLiteral("originalPriceText")] = original ? moneyText(*original) : QString();
+    row[QStringLiteral("originalPriceText")] = original ? cart_line_text::money(*original) : QString();
     row[QStringLiteral("methodText")] = getMethod(line.methodList);
     row[QStringLiteral("attachText")] = getAttach(line.attachList, line.num.value_or(1));
     row[QStringLiteral("remark")] = line.remark.value_or(QString());
@@ -791,7 +768,7 @@ QVariantMap AfterShoppingTrolleyLogic::_rowOf(const GoodsInfo &line, int index, 
         for (const SubGoodsInfo &item : **list) {
             QVariantMap sub;
             sub[QStringLiteral("index")] = j;
-            sub[QStringLiteral("goodsName")] = lineName(item.languageSkuName, item.skuName);
+            sub[QStringLiteral("goodsName")] = cart_line_text::name(item.languageSkuName, item.skuName);
             sub[QStringLiteral("quantityText")] = QStringLiteral("*") + QString::number(item.num.value_or(1) * parentNum);
             sub[QStringLiteral("methodText")] = getMethod(item.methodList);
             sub[QStringLiteral("attachText")] = getAttach(item.attachList, parentNum);
@@ -847,7 +824,7 @@ QVariantList AfterShoppingTrolleyLogic::feeRows() const
                                   : QStringLiteral("1");
         out << QVariantMap{{QStringLiteral("name"), fee.serviceFeeName.value_or(QString())},
                            {QStringLiteral("countText"), QStringLiteral("*") + count},
-                           {QStringLiteral("amountText"), moneyText(amount)}};
+                           {QStringLiteral("amountText"), cart_line_text::money(amount)}};
     }
     return out;
 }
@@ -1258,7 +1235,7 @@ void AfterShoppingTrolleyLogic::setInBatchOperationAllSelect(bool value)
     const std::optional<bool> mark = value ? std::optional<bool>(true) : std::nullopt;
     for (GoodsInfo &line : goodsList) {
         line.selected = mark;
-        if (isSetMeal(line))
+        if (cart_line_text::isSetMeal(line))
             for (auto *items : {&line.fixedSkuList, &line.optionalSkuList})
                 if (*items)
                     for (SubGoodsInfo &item : **items)
@@ -1389,7 +1366,7 @@ QString AfterShoppingTrolleyLogic::getWaitCallTitle() const
         return any ? held : fallback;
     }
     GoodsInfo line = goodsList.at(std::clamp(selectPosValue, 0, int(goodsList.size()) - 1));
-    if (!isSetMeal(line) || !subSelectPosValue)
+    if (!cart_line_text::isSetMeal(line) || !subSelectPosValue)
         return isHeld(line.waitStatus) ? held : fallback;
     const SubGoodsInfo *sub = placementSubLine(line, *subSelectPosValue);
     return sub && isHeld(sub->waitStatus) ? held : fallback;
@@ -1422,7 +1399,7 @@ void AfterShoppingTrolleyLogic::waitCallGoodsAddTag()
             if (line.selected != true)
                 continue;
             const bool hold = !line.waitStatus || anyNotHeld;
-            if (isSetMeal(line)) {
+            if (cart_line_text::isSetMeal(line)) {
                 for (auto *items : {&line.fixedSkuList, &line.optionalSkuList})
                     if (*items)
                         for (SubGoodsInfo &item : **items)
@@ -1434,7 +1411,7 @@ void AfterShoppingTrolleyLogic::waitCallGoodsAddTag()
             }
         }
     } else if (GoodsInfo *line = getSelectGoods()) {
-        if (!isSetMeal(*line)) {
+        if (!cart_line_text::isSetMeal(*line)) {
             line->waitStatus = heldOrNone(!line->waitStatus);
         } else if (!subSelectPosValue) {
             line->waitStatus = heldOrNone(!line->waitStatus);
