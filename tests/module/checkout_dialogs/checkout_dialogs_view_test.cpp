@@ -7,24 +7,16 @@
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
-#include "global/app_service_hooks.h"
 #include "intl/messages.h"
-#include "intl/messages_controller.h"
 #include "module/checkout_dialogs/checkout_dialog_ports.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "net/local/sp_manager.h"
-#include "net/net_test_fixture.h"
 #include "pub/entity/table/table_info.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
-#include "pub/res/screen_scale.h"
+#include "dialog_stage_fixture.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
-#include "qml/qml_harness.h"
-#include "recording_toast_presenter.h"
-#include "screenshot.h"
-#include "temp_home.h"
 
 #include <QCoro/QCoroTask>
 
@@ -33,28 +25,6 @@ using ::testing::NiceMock;
 using ::testing::Return;
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-const QUrl checkoutStageUrl = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"));
-
-struct CheckoutOutcome {
-    bool done = false;
-    std::optional<QVariant> value;
-};
-
-template <class Task> QCoro::Task<> awaitCheckoutEntry(Task task, std::shared_ptr<CheckoutOutcome> out)
-{
-    auto value = co_await std::move(task);
-    if (value)
-        out->value = QVariant::fromValue(*value);
-    out->done = true;
-}
-
-QCoro::Task<> awaitCheckoutVoid(QCoro::Task<> task, std::shared_ptr<CheckoutOutcome> out)
-{
-    co_await std::move(task);
-    out->done = true;
-}
 
 std::shared_ptr<TableInfo> checkoutTable(const char *status, const char *order)
 {
@@ -81,17 +51,12 @@ QList<CashierActListEntityData> viewActivities()
     return list;
 }
 
-class CheckoutDialogsViewTest : public PipelineTest {
+class CheckoutDialogsViewTest : public DialogStageTest {
 protected:
     static constexpr int dineInOwner = 9049;
     void SetUp() override
     {
-        PipelineTest::SetUp();
-        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        Messages::install();
-        // The controllers' factories and hooks as the program installs them at start.
-        AppServiceHooks::install();
-        server.setDefaultReply(FakeReply::envelope("00", "ok"));
+        DialogStageTest::SetUp();
         // The customer screen and the price display, as installed, seen from outside.
         OrderMealHooks &hooks = OrderMealHooks::instance();
         ASSERT_TRUE(hooks.resetPriceDisplay);
@@ -113,82 +78,20 @@ protected:
         CheckoutPorts::clearQuickMealCheckout(&quickMeal);
         MoneyUnit::setAutoMoneyUnitProvider({});
         ControllerRegistry::instance().releaseOwner(dineInOwner);
-        OverlayManager::instance().closeAll();
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        if (harness)
-            harness->processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        harness.reset();
-        PipelineTest::TearDown();
-    }
-    void load(const char *language = "zh", const char *country = "CN")
-    {
-        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
-        harness = std::make_unique<QmlHarness>();
-        MessagesController::instance().addEngine(&harness->engine());
-        harness->setWindowSize({1920, 1080});
-        ScreenScale::instance().setWindowWidth(1920);
-        DialogUtils::setScreenSize(QSizeF(1920, 1080));
-        ASSERT_TRUE(harness->load(checkoutStageUrl)) << harness->lastErrors().join('\n').toStdString();
-        AppToast::setPresenter(&toasts);
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness->processEvents();
-    }
-    bool shown(const char *name)
-    {
-        return harness->waitFor([&] { return harness->find(QString::fromLatin1(name)) != nullptr; });
-    }
-    bool gone(const char *name)
-    {
-        return harness->waitFor([&] { return harness->find(QString::fromLatin1(name)) == nullptr; });
-    }
-    void tap(const char *name)
-    {
-        ASSERT_TRUE(harness->click(QString::fromLatin1(name))) << name;
-        harness->processEvents();
-    }
-    QString textOf(const char *name) const
-    {
-        QQuickItem *item = harness->find(QString::fromLatin1(name));
-        return item ? item->property("text").toString() : QStringLiteral("<missing>");
+        DialogStageTest::TearDown();
     }
     bool selected(const char *name) const
     {
         QQuickItem *item = harness->find(QString::fromLatin1(name));
         return item && item->property("selected").toBool();
     }
-    void typeKeys(const char *name, const QString &keys)
-    {
-        QQuickItem *input = harness->find(QString::fromLatin1(name));
-        ASSERT_NE(input, nullptr);
-        input->forceActiveFocus();
-        for (const QChar c : keys)
-            QTest::keyClick(harness->window(), c.toLatin1());
-        harness->processEvents();
-    }
-    QStringList toastTexts() const
-    {
-        QStringList out;
-        for (const auto &t : toasts.toasts)
-            out << t.message;
-        return out;
-    }
-    bool closed(const std::shared_ptr<CheckoutOutcome> &outcome)
-    {
-        return harness->waitFor([&] { return outcome->done; });
-    }
     void settle() { harness->waitFor([] { return false; }, 100); }
-    Json lastBody(const char *path) const
+    std::shared_ptr<EntryOutcome> openCancel(std::shared_ptr<TableInfo> table)
     {
-        const auto sent = server.requestsTo(QString::fromLatin1(path));
-        return sent.isEmpty() ? Json() : Json::parse(sent.last().bodyText().toStdString());
-    }
-    std::shared_ptr<CheckoutOutcome> openCancel(std::shared_ptr<TableInfo> table)
-    {
-        auto outcome = std::make_shared<CheckoutOutcome>();
+        auto outcome = std::make_shared<EntryOutcome>();
         DialogArgs args;
         args.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(table));
-        awaitCheckoutEntry(DialogUtils::showCancelTheOrderDialog(std::move(args)), outcome);
+        runEntry(DialogUtils::showCancelTheOrderDialog(std::move(args)), outcome);
         EXPECT_TRUE(shown("cancelOrderConfirm"));
         return outcome;
     }
@@ -202,17 +105,8 @@ protected:
     }
     void snapshot(const char *dialog, const char *language, const char *country)
     {
-        harness->waitFor([] { return false; }, 150);
-        EXPECT_TRUE(Screenshot::compare(harness->grab(),
-                                        QStringLiteral("module/checkout_dialogs/%1_%2_%3.png")
-                                            .arg(QString::fromLatin1(dialog), QString::fromLatin1(language),
-                                                 QString::fromLatin1(country)),
-                                        0.01));
+        snapshotIn("module/checkout_dialogs", dialog, language, country);
     }
-
-    TempHome home;
-    RecordingToastPresenter toasts;
-    std::unique_ptr<QmlHarness> harness;
     NiceMock<DialogsQuickMealPort> quickMeal;
     int priceResets = 0;
     QStringList customerScreen;
@@ -292,8 +186,8 @@ TEST_F(CheckoutDialogsViewTest, AnOpenTableIsClosedAndAMissingOrderSendsNothing)
 TEST_F(CheckoutDialogsViewTest, TheCloseOrderDialogWithoutAnOrderDetailPostsAnEmptyIdAndCloses)
 {
     load();
-    auto outcome = std::make_shared<CheckoutOutcome>();
-    awaitCheckoutVoid(DialogUtils::showCloseOrderDialog(), outcome);
+    auto outcome = std::make_shared<EntryOutcome>();
+    runVoidEntry(DialogUtils::showCloseOrderDialog(), outcome);
     ASSERT_TRUE(shown("closeOrderConfirm"));
     server.setReply("shop/tessaryBusi/v1/closeOrder", FakeReply::envelope("E3", "closed already"));
     tap("closeOrderConfirm");
@@ -310,8 +204,8 @@ TEST_F(CheckoutDialogsViewTest, TheRoundOffMenuReportsAKindOrACustomAmount)
     const auto onSelect = [&chosen](const QString &kind, qint64 amount) {
         chosen << kind + QLatin1Char('/') + QString::number(amount);
     };
-    auto first = std::make_shared<CheckoutOutcome>();
-    awaitCheckoutVoid(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(900, 400), onSelect, 3402), first);
+    auto first = std::make_shared<EntryOutcome>();
+    runVoidEntry(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(900, 400), onSelect, 3402), first);
     ASSERT_TRUE(shown("manualWipeOption1"));
     EXPECT_EQ(harness->find(QStringLiteral("manualWipeOption2")), nullptr);
     tap("manualWipeOption3");
@@ -319,8 +213,8 @@ TEST_F(CheckoutDialogsViewTest, TheRoundOffMenuReportsAKindOrACustomAmount)
     EXPECT_EQ(chosen, QStringList{"3/0"});
 
     // Custom: the keypad opens over the menu; closing it keeps the menu; an amount closes both.
-    auto custom = std::make_shared<CheckoutOutcome>();
-    awaitCheckoutVoid(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(1910, 1075), onSelect, 5678), custom);
+    auto custom = std::make_shared<EntryOutcome>();
+    runVoidEntry(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(1910, 1075), onSelect, 5678), custom);
     ASSERT_TRUE(shown("manualWipeOption4"));
     QQuickItem *menu = harness->find(QStringLiteral("manualWipeOptionPanel"));
     const QPointF corner = menu->mapToScene(QPointF(menu->width(), 0));
@@ -445,13 +339,13 @@ TEST_F(CheckoutDialogsViewTest, TheInvoiceListsItsPaymentsAndLeavesClosingToTheC
         rows[i].payAmount = amounts[i];
     }
     int confirms = 0;
-    auto outcome = std::make_shared<CheckoutOutcome>();
+    auto outcome = std::make_shared<EntryOutcome>();
     checkout_dialogs::OpenVoiceOptions options;
     options.remainMoney = -500;
     options.negativeDes = QStringLiteral("不开票");
     int negatives = 0;
     options.negative = [&negatives] { ++negatives; };
-    awaitCheckoutVoid(checkout_dialogs::showOpenVoiceDialog(rows, [&confirms] { ++confirms; }, QStringLiteral("开票"), options),
+    runVoidEntry(checkout_dialogs::showOpenVoiceDialog(rows, [&confirms] { ++confirms; }, QStringLiteral("开票"), options),
                       outcome);
     ASSERT_TRUE(shown("openVoiceConfirm"));
     EXPECT_TRUE(shown("openVoiceRow1"));
@@ -470,8 +364,8 @@ TEST_F(CheckoutDialogsViewTest, TheInvoiceListsItsPaymentsAndLeavesClosingToTheC
     QList<PayRowsInfo> balance(1);
     balance[0].payType = QStringLiteral("6");
     balance[0].payAmount = 2000;
-    auto notice = std::make_shared<CheckoutOutcome>();
-    awaitCheckoutVoid(checkout_dialogs::showOpenVoiceDialog(balance, [] {}, QStringLiteral("开票")), notice);
+    auto notice = std::make_shared<EntryOutcome>();
+    runVoidEntry(checkout_dialogs::showOpenVoiceDialog(balance, [] {}, QStringLiteral("开票")), notice);
     ASSERT_TRUE(shown("openVoiceIKnow"));
     EXPECT_EQ(textOf("openVoiceNote"), Messages::text("current_order_not_support_invoice"));
     tap("openVoiceIKnow");
@@ -509,9 +403,9 @@ TEST_F(CheckoutDialogsViewTest, TheOrderWayChosenOnTheFastFoodScreenIsPostedAndA
 TEST_F(CheckoutDialogsViewTest, TheClearTableConfirmationRunsTheOpenersAction)
 {
     load();
-    auto outcome = std::make_shared<CheckoutOutcome>();
+    auto outcome = std::make_shared<EntryOutcome>();
     int runs = 0;
-    awaitCheckoutVoid(checkout_dialogs::showCleanTableDialog(QStringLiteral("清台"), QStringLiteral("确定清台吗？"),
+    runVoidEntry(checkout_dialogs::showCleanTableDialog(QStringLiteral("清台"), QStringLiteral("确定清台吗？"),
                                                              [&runs](const DialogHandle &handle) {
                                                                  if (++runs == 2)
                                                                      handle.close();
@@ -538,8 +432,8 @@ TEST_F(CheckoutDialogsViewTest, EveryDialogLooksLikeItsReference)
             harness->processEvents();
         };
         const auto open = [&](const char *entry, DialogArgs args, const char *waitFor, const char *picture) {
-            auto outcome = std::make_shared<CheckoutOutcome>();
-            awaitCheckoutVoid([](QString name, DialogArgs a) -> QCoro::Task<> {
+            auto outcome = std::make_shared<EntryOutcome>();
+            runVoidEntry([](QString name, DialogArgs a) -> QCoro::Task<> {
                 co_await DialogUtils::openEntry(std::move(name), std::move(a));
             }(QString::fromLatin1(entry), std::move(args)),
                               outcome);
@@ -581,13 +475,13 @@ TEST_F(CheckoutDialogsViewTest, EveryDialogLooksLikeItsReference)
         voiceOptions.remainMoney = -500;
         voiceOptions.negativeDes = Messages::text("cancel");
         voiceOptions.negative = [] {};
-        auto voice = std::make_shared<CheckoutOutcome>();
-        awaitCheckoutVoid(checkout_dialogs::showOpenVoiceDialog(rows, [] {}, Messages::text("determine"), voiceOptions), voice);
+        auto voice = std::make_shared<EntryOutcome>();
+        runVoidEntry(checkout_dialogs::showOpenVoiceDialog(rows, [] {}, Messages::text("determine"), voiceOptions), voice);
         ASSERT_TRUE(shown("openVoiceTotal"));
         snapshot("open_voice", language, country);
         closeAll();
-        auto menu = std::make_shared<CheckoutOutcome>();
-        awaitCheckoutVoid(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(1500, 600), {}, 5678), menu);
+        auto menu = std::make_shared<EntryOutcome>();
+        runVoidEntry(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(1500, 600), {}, 5678), menu);
         ASSERT_TRUE(shown("manualWipeOption4"));
         snapshot("manual_wipe_options", language, country);
         tap("manualWipeOption4");
