@@ -5,6 +5,7 @@
 #include "advance_bill_fixture.h"
 
 #include "module/member/member_information_logic.h"
+#include "pub/widget/dialog/dialog_utils.h"
 
 namespace {
 
@@ -210,12 +211,16 @@ TEST_F(AdvanceBillPayTest, overpayingDoesNotFinishTheOrderOnItsOwn)
 
 TEST_F(AdvanceBillPayTest, zeroAndFreeOrdersEndWithAZeroPaymentAndAFinishedOrder)
 {
+    enum class Road { zeroAmount, billFree, freeDialog };
     struct Case {
         const char *name;
-        bool free;
+        Road road;
     };
-    for (const Case &c : {Case{"zero-amount order", false}, Case{"free order", true}}) {
+    for (const Case &c : {Case{"zero-amount order", Road::zeroAmount}, Case{"free order", Road::billFree},
+                          Case{"free order from the free-order dialog", Road::freeDialog}}) {
         SCOPED_TRACE(c.name);
+        const bool free = c.road != Road::zeroAmount;
+        const QString remark = c.road == Road::freeDialog ? tr("order_cancel_reason1") : QStringLiteral("staff meal");
         server.clearRequests();
         nlohmann::ordered_json line = serverLine("noodle", "n-s", 1, 0);
         priceNext(0, nlohmann::ordered_json::array({line}));
@@ -230,10 +235,18 @@ TEST_F(AdvanceBillPayTest, zeroAndFreeOrdersEndWithAZeroPaymentAndAFinishedOrder
         const qsizetype before = calculations().size();
         // The bill's own calculation is the only one: the free discount recalculates nothing by itself.
         priceNext(0, nlohmann::ordered_json::array({line}));
-        if (c.free)
-            bill().orderFree(QStringLiteral("staff meal"));
-        else
+        if (c.road == Road::zeroAmount) {
             bill().zeroYuanPayment();
+        } else if (c.road == Road::billFree) {
+            bill().orderFree(remark);
+        } else {
+            // The cashier's road: the dialog hands the reason to the counter's installed calls.
+            DialogUtils::showOrderFree(DialogArgs());
+            ASSERT_TRUE(untilTopView(QStringLiteral("OrderFree")));
+            pump();
+            ASSERT_TRUE(tap(QStringLiteral("orderFreeChip1")));
+            ASSERT_TRUE(tap(QStringLiteral("orderFreeConfirm")));
+        }
         ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
         const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
         EXPECT_EQ(pay["amount"], 0);
@@ -244,8 +257,8 @@ TEST_F(AdvanceBillPayTest, zeroAndFreeOrdersEndWithAZeroPaymentAndAFinishedOrder
         ASSERT_EQ(calculations().size(), before + 1);
         const nlohmann::ordered_json last = calculations().at(before);
         const nlohmann::ordered_json noValue;
-        EXPECT_EQ(last["orderDiscount"]["discountType"], c.free ? nlohmann::ordered_json("10") : noValue);
-        EXPECT_EQ(last["orderDiscount"]["remark"], c.free ? nlohmann::ordered_json("staff meal") : noValue);
+        EXPECT_EQ(last["orderDiscount"]["discountType"], free ? nlohmann::ordered_json("10") : noValue);
+        EXPECT_EQ(last["orderDiscount"]["remark"], free ? nlohmann::ordered_json(remark.toStdString()) : noValue);
         ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty() && cart().goodsList.isEmpty(); }));
     }
 }

@@ -192,6 +192,8 @@ public:
     void refreshBillView() override { Q_EMIT updated(); }
     std::optional<QList<DiscountInfo>> discountList() const override { return lastDiscounts; }
     void clearBill() override { clear(); }
+    // The free-order dialog already made the cart's whole order free: price it and settle the 0.
+    void finishZeroAmountOrder() override { zeroYuanPayment(); }
     // checkout dialogs and member dialogs
     void orderFree(const QString &reason) override { orderFreeRemark(reason); }
     QList<CashierActListEntityData> cashierActivities() const override { return actList.value_or(QList<CashierActListEntityData>()); }
