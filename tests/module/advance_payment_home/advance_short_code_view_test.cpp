@@ -172,6 +172,10 @@ TEST_F(AdvanceShortCodeTest, theTableChoiceListsAreasAndHandsTheTableToTheCart)
 
 TEST_F(AdvanceShortCodeTest, theDialogLooksLikeItsReferenceForEachOrderWay)
 {
+    // Every table named, as a shop names them; the nameless table is a case of the table test.
+    nlohmann::ordered_json named = areas;
+    named[1]["tableCodeList"][1]["codeDesc"] = "B02";
+    server.setReply(tablePath, tableList(named));
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         for (const char *way : {"1", "2", "3"}) {
