@@ -240,6 +240,10 @@ Q_SIGNALS:
 private:
     QList<PayRowsInfo> payListValue() const { return payListStore; }
     QCoro::Task<bool> _submitIfFirst();
+    // A member payment's questions (open shift, plate code or table, pay password); false stops it.
+    QCoro::Task<bool> _memberPayQuestions(PayTypeInfo payType, bool honourSkip, bool needMember);
+    // Submits the order when this is its first payment, then posts the member payment.
+    QCoro::Task<> _postMemberPay(qint64 amount, PayTypeInfo payType, FirstPayArgs args);
     bool _askPlateCode(const PayTypeInfo &payType, bool honourSkip) const;
     QCoro::Task<> _refreshMember(QString memberId);
     qint64 _remain() const;
