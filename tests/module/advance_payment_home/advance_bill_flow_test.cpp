@@ -33,9 +33,7 @@ QByteArray receiptPush(const QString &deviceId)
 
 } // namespace
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(AdvanceBillFlowTest, DISABLED_twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCounterStartsAgain)
+TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCounterStartsAgain)
 {
     const QString updateFlowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
     server.setReply(updateFlowPath, FakeReply::envelope(QStringLiteral("00")));
@@ -86,7 +84,8 @@ TEST_F(AdvanceBillFlowTest, DISABLED_twoGoodsPaidByCashAndScanCodeFinishTheOrder
     EXPECT_EQ(bill().getRemainMoney(), 1100);
     EXPECT_EQ(display.last(), IntFormating::currencyFormatWithDef(1100));
     // The drawer pulse reaches the printer on its own connection.
-    ASSERT_TRUE(until([&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
+    // The printer worker waits on the (fake) clock before it connects.
+    ASSERT_TRUE(PrinterClockPump::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
     EXPECT_EQ(printer.connectionBytes(0), QByteArray("\x1b\x70\x30\x33\x30", 5));
     ASSERT_TRUE(untilNoDialog()) << topView().toStdString();
 
@@ -138,9 +137,9 @@ TEST_F(AdvanceBillFlowTest, DISABLED_twoGoodsPaidByCashAndScanCodeFinishTheOrder
 
     // The server pushes the receipt; the broker's topic carries one extra character.
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), receiptPush(receiptPrinter.deviceId.value()));
-    ASSERT_TRUE(until([&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }, 20000));
+    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
     EXPECT_GT(printer.connectionBytes(1).size(), 20);
-    ASSERT_TRUE(until([&] { return !server.requestsTo(updateFlowPath).isEmpty(); }));
+    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return !server.requestsTo(updateFlowPath).isEmpty(); }));
     const QString report = QString::fromUtf8(server.requestsTo(updateFlowPath).last().body);
     EXPECT_TRUE(report.contains(QStringLiteral("f-receipt"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\"2\""))) << report.toStdString();

@@ -5,6 +5,7 @@
 #include "advance_bill_fixture.h"
 
 #include "module/member/member_information_logic.h"
+#include "pub/widget/dialog/dialog_utils.h"
 
 namespace {
 
@@ -208,34 +209,43 @@ TEST_F(AdvanceBillPayTest, overpayingDoesNotFinishTheOrderOnItsOwn)
     EXPECT_EQ(bill().paidAmount, 5000);
 }
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(AdvanceBillPayTest, DISABLED_zeroAndFreeOrdersEndWithAZeroPaymentAndAFinishedOrder)
+TEST_F(AdvanceBillPayTest, zeroAndFreeOrdersEndWithAZeroPaymentAndAFinishedOrder)
 {
+    enum class Road { zeroAmount, billFree, freeDialog };
     struct Case {
         const char *name;
-        bool free;
+        Road road;
     };
-    for (const Case &c : {Case{"zero-amount order", false}, Case{"free order", true}}) {
+    for (const Case &c : {Case{"zero-amount order", Road::zeroAmount}, Case{"free order", Road::billFree},
+                          Case{"free order from the free-order dialog", Road::freeDialog}}) {
         SCOPED_TRACE(c.name);
+        const bool free = c.road != Road::zeroAmount;
+        const QString remark = c.road == Road::freeDialog ? tr("order_cancel_reason1") : QStringLiteral("staff meal");
         server.clearRequests();
         nlohmann::ordered_json line = serverLine("noodle", "n-s", 1, 0);
         priceNext(0, nlohmann::ordered_json::array({line}));
         SellingCartPorts::payFirst()->addGoodsList(advanceLine("noodle", "n-s"));
-        ASSERT_TRUE(until([&] { return cart().goodsList.size() == 1; }));
+        // The cart's calculation of the added line is answered before the bill asks for its own.
+        ASSERT_TRUE(until([&] {
+            return cart().goodsList.size() == 1 && cart().goodsList.first().uniqueId == QStringLiteral("u-n-s");
+        }));
         server.enqueueReply(submitPath, submitted("B7"));
         server.enqueueReply(firstPayPath, paid("2", 0, "P7"));
         server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
         const qsizetype before = calculations().size();
-        if (c.free) {
-            // The cart's own calculation, then the bill's.
-            const qint64 seq = std::max(nowMs(), cart().seqId + 1);
-            answerCalculation(seq, {{"goodsList", {line}}, {"orderRealAmt", 0}});
-            answerCalculation(seq + 1, {{"goodsList", {line}}, {"orderRealAmt", 0}});
-            bill().orderFree(QStringLiteral("staff meal"));
-        } else {
-            priceNext(0, nlohmann::ordered_json::array({line}));
+        // The bill's own calculation is the only one: the free discount recalculates nothing by itself.
+        priceNext(0, nlohmann::ordered_json::array({line}));
+        if (c.road == Road::zeroAmount) {
             bill().zeroYuanPayment();
+        } else if (c.road == Road::billFree) {
+            bill().orderFree(remark);
+        } else {
+            // The cashier's road: the dialog hands the reason to the counter's installed calls.
+            DialogUtils::showOrderFree(DialogArgs());
+            ASSERT_TRUE(untilTopView(QStringLiteral("OrderFree")));
+            pump();
+            ASSERT_TRUE(tap(QStringLiteral("orderFreeChip1")));
+            ASSERT_TRUE(tap(QStringLiteral("orderFreeConfirm")));
         }
         ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
         const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
@@ -244,11 +254,11 @@ TEST_F(AdvanceBillPayTest, DISABLED_zeroAndFreeOrdersEndWithAZeroPaymentAndAFini
         EXPECT_EQ(pay["cashierType"], "1");
         EXPECT_EQ(pay["paymentName"], tr("cashPayment").toStdString());
         EXPECT_EQ(bodyOf(finishPath, 0)["busiOrderId"], "B7");
-        if (c.free) {
-            const nlohmann::ordered_json last = calculations().at(before);
-            EXPECT_EQ(last["orderDiscount"]["discountType"], "10");
-            EXPECT_EQ(last["orderDiscount"]["remark"], "staff meal");
-        }
+        ASSERT_EQ(calculations().size(), before + 1);
+        const nlohmann::ordered_json last = calculations().at(before);
+        const nlohmann::ordered_json noValue;
+        EXPECT_EQ(last["orderDiscount"]["discountType"], free ? nlohmann::ordered_json("10") : noValue);
+        EXPECT_EQ(last["orderDiscount"]["remark"], free ? nlohmann::ordered_json(remark.toStdString()) : noValue);
         ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty() && cart().goodsList.isEmpty(); }));
     }
 }

@@ -1,12 +1,13 @@
 // The checkout dialogs and the temporary goods dialog at the pay-first counter, through the
 // program's wiring (AppStart::installServices), the "/home" binding and the dialogs' real entries,
-// against the fake merchant server. The counter's bill is not part of the program yet: a stand-in
-// put by the same binding lists its discount entries and counts the zero-amount finishes asked of it.
+// against the fake merchant server. Where only the bill's side matters, a stand-in put by the same
+// binding lists its discount entries and counts the zero-amount finishes asked of it.
 
 #include "advance_fixture.h"
 
 #include "global/app_navigator.h"
 #include "intl/messages_controller.h"
+#include "log_capture.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "module/checkout_dialogs/marketing_campaigns_state.h"
@@ -150,18 +151,20 @@ TEST_F(AdvanceDialogsFlowTest, AFreeOrderMakesTheCounterCartFreeAndTheBillFinish
     EXPECT_TRUE(newCalculations().isEmpty()) << "the cart leaves the recalculation to the bill";
 }
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(AdvanceDialogsFlowTest, DISABLED_WithoutABillTheFreeOrderIsRecalculatedAndLogged)
+TEST_F(AdvanceDialogsFlowTest, WithoutABillTheFreeOrderIsRecalculatedAndLogged)
 {
+    // A counter whose binding holds no pay-first bill.
+    ControllerRegistry::registerFactory(QStringLiteral("AdvanceBillLogic"), [] { return new QObject; });
     ASSERT_NO_FATAL_FAILURE(enterCounter(false));
     ASSERT_EQ(CheckoutPorts::advanceBill(), nullptr);
+    LogCapture log;
     DialogArgs args;
     DialogUtils::showOrderFree(std::move(args));
     ASSERT_TRUE(shown("orderFreeConfirm"));
     tap("orderFreeConfirm");
     ASSERT_TRUE(gone("orderFreeDialog"));
     ASSERT_TRUE(calculated(1));
+    EXPECT_EQ(log.matching(QStringLiteral("orderFree: no pay-first bill is open")).size(), 1);
     EXPECT_EQ(newCalculations()[0]["orderDiscount"]["discountType"], "10");
     EXPECT_EQ(newCalculations()[0]["orderDiscount"]["remark"], tr("order_cancel_reason0").toStdString());
 }

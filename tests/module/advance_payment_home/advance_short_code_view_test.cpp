@@ -24,8 +24,8 @@ protected:
         nlohmann::ordered_json terrace = {
             {"areaName", "Terrace"},
             {"tableCodeList", {{{"tableId", "T7"}, {"codeDesc", "B01"}}, {{"tableId", "T8"}}}}};
-        server.setReply(tablePath, FakeReply::envelope(QStringLiteral("00"), QString(),
-                                                       {{"rows", nlohmann::ordered_json::array({hall, terrace})}}));
+        areas = nlohmann::ordered_json::array({hall, terrace});
+        server.setReply(tablePath, tableList(areas));
     }
     // Opens the dialog as the bill does and waits for it.
     void open(const char *way)
@@ -52,6 +52,12 @@ protected:
             ASSERT_TRUE(tap(QStringLiteral("orderShortCodeKey_") + QString::fromLatin1(k))) << k;
     }
 
+    static FakeReply tableList(const nlohmann::ordered_json &rows)
+    {
+        return FakeReply::envelope(QStringLiteral("00"), QString(), {{"rows", rows}});
+    }
+
+    nlohmann::ordered_json areas;
     std::optional<QCoro::Task<>> task;
     std::optional<bool> result;
     bool closed = false;
@@ -107,9 +113,7 @@ TEST_F(AdvanceShortCodeTest, thePlateCodeIsTypedEditedAndHandedToTheCart)
     EXPECT_FALSE(bill().isSkip);
 }
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(AdvanceShortCodeTest, DISABLED_theTableChoiceListsAreasAndHandsTheTableToTheCart)
+TEST_F(AdvanceShortCodeTest, theTableChoiceListsAreasAndHandsTheTableToTheCart)
 {
     open("3");
     EXPECT_TRUE(visible("orderShortCodeTab_0"));
@@ -122,12 +126,19 @@ TEST_F(AdvanceShortCodeTest, DISABLED_theTableChoiceListsAreasAndHandsTheTableTo
     EXPECT_EQ(tables.tables().size(), 8) << "all tables of all areas";
     ASSERT_TRUE(tap(QStringLiteral("orderShortCodeTab_0")));
     EXPECT_EQ(shown(), QStringLiteral("5")) << "switching tabs keeps the typed code";
+    // The table tab again reloads the list; the cashier taps before the server answers (with a
+    // table added meanwhile), and the answer does not undo the choice.
+    nlohmann::ordered_json grown = areas;
+    grown[1]["tableCodeList"].push_back({{"tableId", "T9"}, {"codeDesc", "B02"}});
+    server.enqueueReply(tablePath, FakeReply::held(tableList(grown)));
     ASSERT_TRUE(tap(QStringLiteral("orderShortCodeTab_1")));
-    ASSERT_TRUE(until([&] { return visible("advanceTable_7"); }));
+    ASSERT_TRUE(until([&] { return visible("advanceTable_7") && server.heldCount() == 1; }));
     ASSERT_TRUE(tap(QStringLiteral("advanceTableTab_2")));
     ASSERT_EQ(tables.tables().size(), 2);
     EXPECT_EQ(tables.tables().at(1).toMap().value("codeDesc").toString(), QString()) << "a table without a name";
     ASSERT_TRUE(tap(QStringLiteral("advanceTable_0")));
+    server.releaseHeld(tablePath);
+    ASSERT_TRUE(until([&] { return tables.tables().size() == 3; }));
     EXPECT_TRUE(tables.tables().at(0).toMap().value("selected").toBool());
     ASSERT_TRUE(tap(QStringLiteral("advanceTable_0")));
     EXPECT_FALSE(tables.tables().at(0).toMap().value("selected").toBool()) << "a second tap clears the choice";
@@ -161,6 +172,10 @@ TEST_F(AdvanceShortCodeTest, DISABLED_theTableChoiceListsAreasAndHandsTheTableTo
 
 TEST_F(AdvanceShortCodeTest, theDialogLooksLikeItsReferenceForEachOrderWay)
 {
+    // Every table named, as a shop names them; the nameless table is a case of the table test.
+    nlohmann::ordered_json named = areas;
+    named[1]["tableCodeList"][1]["codeDesc"] = "B02";
+    server.setReply(tablePath, tableList(named));
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         for (const char *way : {"1", "2", "3"}) {

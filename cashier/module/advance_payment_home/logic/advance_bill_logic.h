@@ -192,6 +192,8 @@ public:
     void refreshBillView() override { Q_EMIT updated(); }
     std::optional<QList<DiscountInfo>> discountList() const override { return lastDiscounts; }
     void clearBill() override { clear(); }
+    // The free-order dialog already made the cart's whole order free: price it and settle the 0.
+    void finishZeroAmountOrder() override { zeroYuanPayment(); }
     // checkout dialogs and member dialogs
     void orderFree(const QString &reason) override { orderFreeRemark(reason); }
     QList<CashierActListEntityData> cashierActivities() const override { return actList.value_or(QList<CashierActListEntityData>()); }
@@ -238,6 +240,10 @@ Q_SIGNALS:
 private:
     QList<PayRowsInfo> payListValue() const { return payListStore; }
     QCoro::Task<bool> _submitIfFirst();
+    // A member payment's questions (open shift, plate code or table, pay password); false stops it.
+    QCoro::Task<bool> _memberPayQuestions(PayTypeInfo payType, bool honourSkip, bool needMember);
+    // Submits the order when this is its first payment, then posts the member payment.
+    QCoro::Task<> _postMemberPay(qint64 amount, PayTypeInfo payType, FirstPayArgs args);
     bool _askPlateCode(const PayTypeInfo &payType, bool honourSkip) const;
     QCoro::Task<> _refreshMember(QString memberId);
     qint64 _remain() const;

@@ -382,70 +382,68 @@ void AdvanceBillLogic::memberJifenPayRequest(qint64 amount, PayTypeInfo method, 
     memberJifenPayRequestTask(amount, std::move(method), scoreToAmt, useScore);
 }
 
-QCoro::Task<> AdvanceBillLogic::memberPayRequestTask(qint64 amount, PayTypeInfo payType, bool isSkipQuestions)
+QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, bool honourSkip, bool needMember)
 {
     QPointer<AdvanceBillLogic> self(this);
-    if (!isSkipQuestions) {
-        const bool open = co_await OpenShiftCheck::isOpenShift();
-        if (!self || !open)
-            co_return;
-        // This road asks even after the cashier skipped the question for the order.
-        if (_askPlateCode(payType, false)) {
-            co_await DialogUtils::showOrderShortCode();
-            if (!self)
-                co_return;
-        }
-        const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-        if (member.info() && payIs(member.info()->isSetPwd, "1")) {
-            if (!payFilled(member.info()->memberId))
-                co_return;
-            DialogArgs args;
-            args.values = {{QStringLiteral("memberId"), *member.info()->memberId}};
-            const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(args);
-            if (!self || ok != true)
-                co_return;
-        }
+    const bool open = co_await OpenShiftCheck::isOpenShift();
+    if (!self || !open)
+        co_return false;
+    if (_askPlateCode(payType, honourSkip)) {
+        co_await DialogUtils::showOrderShortCode();
+        if (!self)
+            co_return false;
     }
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    const MemberInfo *info = member.info();
+    if (!info)
+        co_return !needMember;
+    if (!payIs(info->isSetPwd, "1"))
+        co_return true;
+    // A pay password can only be checked against the member's id.
+    if (!payFilled(info->memberId))
+        co_return false;
+    DialogArgs args;
+    args.values = {{QStringLiteral("memberId"), *info->memberId}};
+    const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(args);
+    co_return self && ok == true;
+}
+
+QCoro::Task<> AdvanceBillLogic::_postMemberPay(qint64 amount, PayTypeInfo payType, FirstPayArgs args)
+{
+    QPointer<AdvanceBillLogic> self(this);
     const QString request = CommonUtils::requestPayId();
     const bool submitted = co_await _submitIfFirst();
     if (!self || !submitted)
         co_return;
+    co_await firstPay(CashierType::member, amount, std::move(payType), request, std::move(args));
+}
+
+QCoro::Task<> AdvanceBillLogic::memberPayRequestTask(qint64 amount, PayTypeInfo payType, bool isSkipQuestions)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    // This road asks for the plate code even after the cashier skipped the question for the order.
+    if (!isSkipQuestions) {
+        const bool go = co_await _memberPayQuestions(payType, false, false);
+        if (!self || !go)
+            co_return;
+    }
     FirstPayArgs args;
     args.payType = PayType::member;
-    co_await firstPay(CashierType::member, amount, std::move(payType), request, std::move(args));
+    co_await _postMemberPay(amount, std::move(payType), std::move(args));
 }
 
 QCoro::Task<> AdvanceBillLogic::memberJifenPayRequestTask(qint64 amount, PayTypeInfo payType, qint64 scoreToAmt,
                                                           qint64 useScore)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const bool open = co_await OpenShiftCheck::isOpenShift();
-    if (!self || !open)
-        co_return;
-    if (_askPlateCode(payType, true)) {
-        co_await DialogUtils::showOrderShortCode();
-        if (!self)
-            co_return;
-    }
-    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-    if (!member.info())
-        co_return;
-    if (payIs(member.info()->isSetPwd, "1")) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("memberId"), member.info()->memberId.value_or(QString())}};
-        const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(args);
-        if (!self || ok != true)
-            co_return;
-    }
-    const QString request = CommonUtils::requestPayId();
-    const bool submitted = co_await _submitIfFirst();
-    if (!self || !submitted)
+    const bool go = co_await _memberPayQuestions(payType, true, true);
+    if (!self || !go)
         co_return;
     FirstPayArgs args;
     args.payType = PayType::jifen;
     args.scoreToAmt = scoreToAmt;
     args.useScore = useScore;
-    co_await firstPay(CashierType::member, amount, std::move(payType), request, std::move(args));
+    co_await _postMemberPay(amount, std::move(payType), std::move(args));
 }
 
 QCoro::Task<> AdvanceBillLogic::cancelJifenPay()

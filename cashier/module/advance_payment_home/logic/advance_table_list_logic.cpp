@@ -115,14 +115,11 @@ QCoro::Task<bool> AdvanceTableListLogic::refreshApi()
     co_return true;
 }
 
-void AdvanceTableListLogic::start(bool isFromQuickMeal) { _start(isFromQuickMeal); }
-
-QCoro::Task<> AdvanceTableListLogic::_start(bool isFromQuickMeal)
+void AdvanceTableListLogic::start(bool isFromQuickMeal)
 {
-    QPointer<AdvanceTableListLogic> self(this);
-    co_await refreshApi();
-    if (!self)
-        co_return;
+    // The load forgets the old choice at once and then waits for the server; the order's table is
+    // chosen right away, so a table the cashier taps while the list loads is not undone by the load.
+    refreshApi();
     if (isFromQuickMeal) {
         QuickMealOrderCodeHooks &hooks = QuickMealOrderCodeHooks::instance();
         if (quickMealHook(bool(hooks.tableInfo), "tableInfo"))

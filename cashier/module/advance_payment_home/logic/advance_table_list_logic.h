@@ -48,7 +48,7 @@ public:
     // Reloads the tables; true after a successful load.
     QCoro::Task<bool> refreshApi();
     void reset();
-    // The view's start: load, then preselect the order's table.
+    // The view's start: load, and preselect the order's table.
     Q_INVOKABLE void start(bool isFromQuickMeal);
     Q_INVOKABLE void selectArea(int index);
     Q_INVOKABLE void tapTable(int index);
@@ -67,9 +67,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-
-private:
-    QCoro::Task<> _start(bool isFromQuickMeal);
 };
 
 class OrderShortCodeState : public QObject {
