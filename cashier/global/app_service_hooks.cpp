@@ -17,6 +17,7 @@
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/repository_hooks.h"
+#include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -50,6 +51,10 @@ public:
     }
     void autoGetPrinterListByTimer() override { PrinterManager::instance().autoGetPrinterListByTimer(); }
     void resetMemberConfig() override { MemberConfigNotifier::memberConfigProvider().reset(); }
+    // ---- kitchen displays (main cashier) ----
+    bool kitchenDisplayServerIsRunning() override { return WebSocketServerHandle::instance().serverIsRunning(); }
+    void startKitchenDisplayServer(const QString &ip) override { WebSocketServerHandle::instance().start(ip); }
+    void disposeKitchenDisplayServer() override { WebSocketServerHandle::instance().dispose(); }
     // ---- members at logout ----
     void resetMemberPanelMember() override { MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, false); }
     void forgetMemberBenefitsCoupon() override { MemberBenefitsLogic::to()->selectCouponEntity.reset(); }
