@@ -8,6 +8,9 @@
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
+#include "net/connect_manager/connect_manager.h"
+#include "net/mqtt/mqtt_link_hooks.h"
+#include "pub/log/log_config.h"
 #include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -83,6 +86,37 @@ TEST_F(KitchenDisplayWiringTest, aRegisterThatStopsBeingTheMainCashierClosesItsS
     server.setReply(QStringLiteral("shop/busiConfig/v1/deviceInfo"), deviceInfo("0"));
     QCoro::waitFor(AddDeviceManager::instance().queryDeviceInfo());
     EXPECT_FALSE(WebSocketServerHandle::instance().serverIsRunning());
+}
+
+// The operating system's answer, scripted.
+class WifiThenNothing final : public ConnectivitySource {
+public:
+    QList<ConnectivityKind> kinds{ConnectivityKind::wifi};
+    int queries = 0;
+    QCoro::Task<ConnectivityResult> checkConnectivity() override
+    {
+        ++queries;
+        // A copy: g++ 12 moves a member named in co_return.
+        ConnectivityResult answer = kinds;
+        co_return answer;
+    }
+};
+
+// The start makes the connectivity poller the log header's network state and the MQTT link's
+// network check.
+TEST_F(KitchenDisplayWiringTest, theConnectivityPollerBacksTheLogHeaderAndTheMqttNetworkCheck)
+{
+    WifiThenNothing os;
+    ConnectManager::setConnectivitySource(&os);
+    AppStart::installServices();
+    EXPECT_TRUE(LogConfig::instance().getBaseInfo().contains(QStringLiteral("网络状态:none 是否连接:true")));
+    ASSERT_TRUE(until([&] { return os.queries > 0; }));
+    EXPECT_TRUE(QCoro::waitFor(MqttLinkHooks::instance().isConnectedNet()));
+    EXPECT_TRUE(LogConfig::instance().getBaseInfo().contains(QStringLiteral("网络状态:wifi 是否连接:true")));
+    os.kinds = {ConnectivityKind::none};
+    EXPECT_FALSE(QCoro::waitFor(MqttLinkHooks::instance().isConnectedNet()));
+    EXPECT_TRUE(LogConfig::instance().getBaseInfo().contains(QStringLiteral("网络状态:未连接 是否连接:false")));
+    ConnectManager::setConnectivitySource(nullptr);
 }
 
 } // namespace
