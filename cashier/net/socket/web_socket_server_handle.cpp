@@ -163,7 +163,8 @@ void WebSocketServerHandle::_onMessage(const WebSocketMessage &event)
         const Json *message = objectMember(data, "message");
         const std::optional<QString> api = textMember(message, "api");
         const bool relayed = api == pullApi || api == optApi;
-        if (relayed && _waiting[*clientId] >= maxWaitingRelays) {
+        const auto waiting = _waiting.find(*clientId);
+        if (relayed && waiting != _waiting.end() && waiting->second >= maxWaitingRelays) {
             log(QStringLiteral("客户端等待中的请求超过%1个，关闭连接, clientId: %2").arg(maxWaitingRelays).arg(*clientId));
             _server.closeClient(*clientId, QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many requests"));
             return;
