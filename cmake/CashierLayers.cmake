@@ -20,6 +20,7 @@ set(CASHIER_LAYER_MAP
   "pub/service=services"
   "net/mqtt=realtime"
   "net/socket=realtime"
+  "net/connect_manager=realtime"
   "net/connection_monitor=realtime"
   "pub/printer=printer"
   "packages/escpos=printer"
@@ -163,6 +164,16 @@ set(CASHIER_UNITY_ALONE
   tests/module/advance_payment_home/advance_dialogs_flow_test.cpp
   # member details and coupon rules: compiled alone so the batches of the other sources stay as they were
   cashier/module/member/member_details_state.cpp
+  # kitchen-display server, its controller, the connectivity poller and the TV client
+  cashier/net/socket/web_socket_server.cpp
+  cashier/net/socket/web_socket_server_handle.cpp
+  cashier/net/socket/web_socket_client.cpp
+  cashier/net/connect_manager/connect_manager.cpp
+  tests/net/socket/web_socket_server_test.cpp
+  tests/net/socket/web_socket_server_handle_test.cpp
+  tests/net/socket/web_socket_client_test.cpp
+  tests/net/connect_manager/connect_manager_test.cpp
+  tests/global/kitchen_display_wiring_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

@@ -17,6 +17,9 @@
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/repository_hooks.h"
+#include "net/socket/web_socket_server_handle.h"
+#include "net/connect_manager/connect_manager.h"
+#include "pub/log/log_config.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -50,6 +53,10 @@ public:
     }
     void autoGetPrinterListByTimer() override { PrinterManager::instance().autoGetPrinterListByTimer(); }
     void resetMemberConfig() override { MemberConfigNotifier::memberConfigProvider().reset(); }
+    // ---- kitchen displays (main cashier) ----
+    bool kitchenDisplayServerIsRunning() override { return WebSocketServerHandle::instance().serverIsRunning(); }
+    void startKitchenDisplayServer(const QString &ip) override { WebSocketServerHandle::instance().start(ip); }
+    void disposeKitchenDisplayServer() override { WebSocketServerHandle::instance().dispose(); }
     // ---- members at logout ----
     void resetMemberPanelMember() override { MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, false); }
     void forgetMemberBenefitsCoupon() override { MemberBenefitsLogic::to()->selectCouponEntity.reset(); }
@@ -79,6 +86,7 @@ public:
 // the event bus (the built-in behaviour).
 class ProgramMqttLinkHooks final : public MqttLinkHooks {
 public:
+    QCoro::Task<bool> isConnectedNet() override { co_return co_await ConnectManager::instance().isConnectedNet(); }
     void showToastCenter(const QString &text) override { AppToast::showToastCenter(text); }
     void checkMQTTPrinterContent(const QString &payload) override
     {
@@ -94,6 +102,9 @@ void AppServiceHooks::install()
     static ProgramMqttLinkHooks mqttLinkHooks;
     SessionHooks::install(&sessionHooks);
     MqttLinkHooks::install(&mqttLinkHooks);
+    // The log header's network state comes from the connectivity poller; its first read creates
+    // the poller, which starts polling on the next turn of the event loop.
+    LogConfig::setNetworkStateProvider(&ConnectManager::logNetworkStateProvider());
     // The app-wide shared controllers that the initial binding makes.
     GetLogicFactories::registerAll();
     // The selling screens' seams to one another (goods pushes, voucher flow, table screen, search).

@@ -5,7 +5,7 @@
 // (NetUiHooks::loginOutClear, through UiNetHooks) and the repository (RepositoryHooks). Without
 // this, each seam keeps its silent default and, for example, a pushed print job is only logged.
 //
-// Steps whose owners have not been built yet (connection monitor, kitchen-display server, member
+// Steps whose owners have not been built yet (connection monitor, member
 // panel, fast-food cart, update dialog, USB devices) keep their silent defaults.
 class AppServiceHooks {
 public:

@@ -6,6 +6,10 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/mqtt/topic_apis.h"
+#include "net/network_repository.h"
+#include "net/socket/web_socket_server.h"
+#include "net/socket/web_socket_server_handle.h"
+#include "pub/manager/add_device_manager.h"
 #include "pub/entity/base/base_result.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/kds/kds_card_item_list.h"
@@ -23,7 +27,9 @@
 #include "utils/json_guard.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
+#include <QCoro/QCoroTask>
 
 #include <type_traits>
 
@@ -145,6 +151,44 @@ void kdsFrame(std::string_view input)
     readReply<KdsCardItemList>(value);
 }
 
+// The cloud side of the kitchen-display relay: every call fails at once, without a network.
+class OfflineKdsRepository final : public NetworkRepository {
+public:
+    QCoro::Task<NetResult<KdsCardItemList>> pullKDSItemList(QStringList) override { co_return std::unexpected(offline()); }
+    QCoro::Task<NetResult<PlainBaseResult>> optKdsItem(Text, Text, Json, Text) override { co_return std::unexpected(offline()); }
+
+private:
+    static ErrorEntity offline()
+    {
+        ErrorEntity error;
+        error.retCode = QStringLiteral("-1");
+        error.retMsg = QStringLiteral("offline");
+        return error;
+    }
+};
+
+// A frame from a kitchen display as the server decodes it, and what its controller makes of it
+// (authentication of this shop's main cashier, pings, relayed requests).
+void kdsServerFrame(std::string_view input)
+{
+    static const bool ready = [] {
+        static OfflineKdsRepository repository;
+        NetworkRepository::install(&repository);
+        AddDeviceManager::instance().bindPrintType = QStringLiteral("1");
+        (void)WebSocketServerHandle::instance();
+        return true;
+    }();
+    (void)ready;
+    WebSocketServer &server = WebSocketServer::instance();
+    server.handleClientData(nullptr, text(input));
+    // The controller takes what the server publishes for an authenticated display.
+    const Json frame = JsonGuard::parseOrDiscarded(std::string(input));
+    if (!frame.is_discarded())
+        Q_EMIT server.messageStream(WebSocketMessage{QStringLiteral("KD2_u-9"), frame});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 // A settings file as the store opens it, and the records kept in it as JSON texts.
 void settingsFile(std::string_view input)
 {
@@ -185,6 +229,10 @@ const std::vector<Target> &all()
                                   "\"printTime\"", "\"printNum\"", "\"pullPrintContentFlag\"", "\"deviceId\""}},
         {"kds_frame", &kdsFrame, {"\"msgType\"", "\"kdsDeviceId\"", "\"pushDTOList\"", "\"totalNum\"",
                                   "\"goodsNum\"", "\"itemId\"", "\"kdsDeviceItemVoList\""}},
+        {"kds_server_frame", &kdsServerFrame, {"\"type\"", "\"auth\"", "\"ping\"", "\"request\"", "\"data\"",
+                                               "\"clientId\"", "\"message\"", "\"cashierId\"", "\"shopId\"",
+                                               "\"uuid\"", "\"api\"", "\"shop/busiConfig/v1/pullKDSItemList\"",
+                                               "\"shop/busiConfig/v1/optKdsItem\"", "\"optKdsItemDTOList\"", "\"optType\""}},
         {"settings_file", &settingsFile, {"\"userList\"", "\"QuickPaymentList\"", "\"shopId\"", "\"loginName\"",
                                           "\"loginPwd\"", "\"rememberPsw\"", "\"payType\"", "\"{\\\"\""}},
     };

@@ -1,0 +1,156 @@
+// The kitchen-display server under load: 20 displays on loopback, each pinging while every one of
+// them gets a card of 200 kitchen items relayed from the cloud (answered at once by a stand-in
+// repository). Reports the frames the displays receive per second and the relay round trip
+// (request written by a display to its card read back).
+#include "fake_kds_display.h"
+#include "loopback_claim.h"
+#include "temp_home.h"
+
+#include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "net/socket/web_socket_server_handle.h"
+#include "pub/manager/add_device_manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kDisplays = 20;
+constexpr int kItems = 200;
+
+class CardRepository final : public NetworkRepository {
+public:
+    QCoro::Task<NetResult<KdsCardItemList>> pullKDSItemList(QStringList deviceIdList) override
+    {
+        KdsCardItemList list;
+        list.kdsDeviceItemVoList = QList<KdsDeviceItemVoList>{};
+        for (const QString &device : deviceIdList) {
+            KdsDeviceItemVoList entry;
+            entry.deviceId = device;
+            entry.itemList = QList<ItemList>{};
+            for (int i = 0; i < kItems; ++i) {
+                ItemList item;
+                item.itemId = QStringLiteral("item-%1").arg(i);
+                item.spuName = QStringLiteral("宫保鸡丁");
+                item.goodsNum = 2;
+                item.tableDesc = QStringLiteral("A%1").arg(i % 30);
+                item.createTime = 1765800000000 + i;
+                entry.itemList->push_back(item);
+            }
+            list.kdsDeviceItemVoList->push_back(entry);
+        }
+        co_return NetValue<KdsCardItemList>(std::optional<KdsCardItemList>(list));
+    }
+};
+
+struct Rig {
+    TempHome home;
+    LoopbackClaim claim{9999};
+    CardRepository cloud;
+    std::vector<std::unique_ptr<FakeKdsDisplay>> displays;
+    bool ready = false;
+
+    Rig()
+    {
+        if (!claim.isValid() || !QCoro::waitFor(SpManager::getInstance()))
+            return;
+        QCoro::waitFor(LocalRepository::instance().saveShopId(QStringLiteral("S7")));
+        AddDeviceManager::instance().bindPrintType = QStringLiteral("1");
+        NetworkRepository::install(&cloud);
+        WebSocketServer::setListenAddress(claim.address(), claim.port());
+        QCoro::waitFor(WebSocketServerHandle::instance().start(QStringLiteral("192.168.1.20")));
+        for (int i = 0; i < kDisplays; ++i) {
+            auto d = std::make_unique<FakeKdsDisplay>();
+            if (!d->open(claim.address(), claim.port()))
+                return;
+            d->send(FakeKdsDisplay::auth(QStringLiteral("KD%1").arg(i), QStringLiteral("S7"), QStringLiteral("u")));
+            if (!d->waitFrames(1))
+                return;
+            displays.push_back(std::move(d));
+        }
+        ready = true;
+    }
+};
+
+void BM_CardPushWhilePinging(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "kds_server_bench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    static Rig rig;
+    if (!rig.ready) {
+        state.SkipWithError("the displays could not connect");
+        return;
+    }
+    qint64 frames = 0;
+    qint64 roundTripNs = 0;
+    qint64 roundTrips = 0;
+    for (auto _ : state) {
+        std::vector<int> before;
+        std::vector<QElapsedTimer> sent(kDisplays);
+        std::vector<qint64> answered(kDisplays, -1);
+        for (int i = 0; i < kDisplays; ++i) {
+            FakeKdsDisplay &d = *rig.displays[size_t(i)];
+            before.push_back(d.frames.size());
+            const QString id = QStringLiteral("KD%1_u").arg(i);
+            d.send(FakeKdsDisplay::ping(id));
+            FakeKdsDisplay::Json request;
+            request["type"] = "request";
+            request["data"]["clientId"] = id.toStdString();
+            request["data"]["message"]["api"] = "shop/busiConfig/v1/pullKDSItemList";
+            sent[size_t(i)].start();
+            d.send(request);
+            d.send(FakeKdsDisplay::ping(id));
+        }
+        // Each display: two pongs and its card.
+        const bool done = FakeKdsDisplay::waitUntil(
+            [&] {
+                bool all = true;
+                for (int i = 0; i < kDisplays; ++i) {
+                    FakeKdsDisplay &d = *rig.displays[size_t(i)];
+                    if (answered[size_t(i)] < 0) {
+                        for (int f = before[size_t(i)]; f < d.frames.size(); ++f)
+                            if (d.frames[f].startsWith(QStringLiteral(R"({"type":"response")")))
+                                answered[size_t(i)] = sent[size_t(i)].nsecsElapsed();
+                    }
+                    if (d.frames.size() < before[size_t(i)] + 3)
+                        all = false;
+                }
+                return all;
+            },
+            30000);
+        if (!done) {
+            state.SkipWithError("a display did not get its frames");
+            return;
+        }
+        for (int i = 0; i < kDisplays; ++i) {
+            frames += rig.displays[size_t(i)]->frames.size() - before[size_t(i)];
+            rig.displays[size_t(i)]->frames.clear();
+            if (answered[size_t(i)] >= 0) {
+                roundTripNs += answered[size_t(i)];
+                ++roundTrips;
+            }
+        }
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+    state.counters["relay_round_trip_ms"] = roundTrips ? double(roundTripNs) / double(roundTrips) / 1e6 : 0.0;
+    state.SetItemsProcessed(state.iterations() * kDisplays * kItems);
+}
+
+} // namespace
+
+BENCHMARK(BM_CardPushWhilePinging)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

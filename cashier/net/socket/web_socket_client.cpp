@@ -1,0 +1,189 @@
+#include "net/socket/web_socket_client.h"
+
+#include "pub/log/log_work.h"
+#include "utils/app_clock.h"
+#include "utils/device_info_util.h"
+
+#include <QUrl>
+#include <QWebSocket>
+
+QString socketStatusText(SocketStatus status)
+{
+    switch (status) {
+    case SocketStatus::connected: return QStringLiteral("SocketStatus.connected");
+    case SocketStatus::failed: return QStringLiteral("SocketStatus.failed");
+    case SocketStatus::closed: break;
+    }
+    return QStringLiteral("SocketStatus.closed");
+}
+
+WebSocketClient::WebSocketClient(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WebSocketClient::~WebSocketClient()
+{
+    _dropChannel();
+}
+
+void WebSocketClient::initWebSocket(const QString &address, std::function<void()> done,
+                                    std::function<void(const QString &)> error,
+                                    std::function<void(const QString &)> message,
+                                    std::function<void(WebSocketClient *)> open)
+{
+    ip = address;
+    onDone = std::move(done);
+    onError = std::move(error);
+    onMessage = std::move(message);
+    onOpen = std::move(open);
+    port = QStringLiteral("8080");
+    openSocket(address);
+}
+
+void WebSocketClient::_dropChannel()
+{
+    for (const QMetaObject::Connection &c : _streamSubscription)
+        QObject::disconnect(c);
+    _streamSubscription.clear();
+    if (_webSocket) {
+        QWebSocket *old = _webSocket.data();
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+    }
+    _webSocket.clear();
+    _opened = false;
+}
+
+void WebSocketClient::openSocket(const QString &address)
+{
+    // A connection still waiting for its handshake is superseded by this one.
+    _dropChannel();
+    ip = address;
+    QUrl url;
+    url.setScheme(QStringLiteral("ws"));
+    url.setHost(address);
+    url.setPort(8080);
+    url.setPath(QStringLiteral("/") + DeviceInfoUtil::instance().getDeviceId());
+    auto *channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    _webSocket = channel;
+
+    connect(channel, &QWebSocket::connected, this, [this, channel] {
+        if (channel != _webSocket)
+            return;
+        _opened = true;
+        _status = SocketStatus::connected;
+        _reconnectTimes = 0;
+        _stopReconnectTimer();
+        if (onOpen)
+            onOpen(this);
+        if (_streamSubscription.empty() && channel == _webSocket) {
+            _streamSubscription.push_back(connect(channel, &QWebSocket::textMessageReceived, this, [this](const QString &frame) {
+                if (onMessage)
+                    onMessage(frame);
+            }));
+            _streamSubscription.push_back(connect(channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                                                  [this, channel](QAbstractSocket::SocketError) {
+                                                      webSocketOnError(channel->errorString());
+                                                  }));
+            _streamSubscription.push_back(connect(channel, &QWebSocket::disconnected, this, [this] { webSocketOnDone(); }));
+        }
+    });
+    // Before the handshake: the failure is only logged; the status stays and no retry is armed.
+    connect(channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, channel](QAbstractSocket::SocketError) {
+                if (channel != _webSocket || _opened)
+                    return;
+                LogWork::writeLog(channel->errorString());
+                _webSocket.clear();
+                channel->disconnect(this);
+                channel->deleteLater();
+            });
+    channel->open(url);
+}
+
+void WebSocketClient::sendMessage(const QString &text)
+{
+    if (_status == SocketStatus::connected && _webSocket)
+        _webSocket->sendTextMessage(text);
+}
+
+void WebSocketClient::initHeartBeat()
+{
+    destroyHeartBeat();
+    _heartTimer = new AppTimer(this);
+    connect(_heartTimer, &AppTimer::timeout, this, [this] { sentHeart(); });
+    _heartTimer->start(heartTimes);
+}
+
+void WebSocketClient::sentHeart() { sendMessage(heartbeatFrame); }
+
+void WebSocketClient::destroyHeartBeat()
+{
+    if (_heartTimer) {
+        _heartTimer->stop();
+        _heartTimer->deleteLater();
+        _heartTimer = nullptr;
+    }
+}
+
+void WebSocketClient::closeSocket(bool isReconnect)
+{
+    if (!isReconnect) {
+        _reconnectTimes = maxReconnectTimes;
+        // Closed for good: a retry armed by an earlier loss must not bring it back.
+        _stopReconnectTimer();
+    }
+    if (_webSocket)
+        _webSocket->close();
+    destroyHeartBeat();
+    _status = SocketStatus::closed;
+}
+
+void WebSocketClient::webSocketOnError(const QString &error)
+{
+    _status = SocketStatus::failed;
+    if (onError)
+        onError(error);
+    closeSocket(true);
+}
+
+void WebSocketClient::webSocketOnDone()
+{
+    if (onDone)
+        onDone();
+    for (const QMetaObject::Connection &c : _streamSubscription)
+        QObject::disconnect(c);
+    _streamSubscription.clear();
+    destroyHeartBeat();
+    _status = SocketStatus::closed;
+    reconnect();
+}
+
+bool WebSocketClient::retryTimerActive() const { return _reconnectTimer && _reconnectTimer->isActive(); }
+
+void WebSocketClient::_stopReconnectTimer()
+{
+    if (_reconnectTimer) {
+        _reconnectTimer->stop();
+        _reconnectTimer->deleteLater();
+        _reconnectTimer = nullptr;
+    }
+}
+
+void WebSocketClient::reconnect()
+{
+    if (_reconnectTimes >= maxReconnectTimes) {
+        _stopReconnectTimer();
+        return;
+    }
+    ++_reconnectTimes;
+    _stopReconnectTimer();
+    _reconnectTimer = new AppTimer(this);
+    connect(_reconnectTimer, &AppTimer::timeout, this, [this] {
+        if (_status != SocketStatus::connected)
+            openSocket(ip);
+    });
+    _reconnectTimer->start(reconnectInterval);
+}

@@ -1,0 +1,213 @@
+#include "fake_clock.h"
+#include "fake_kds_display.h"
+#include "log_capture.h"
+#include "loopback_claim.h"
+#include "temp_home.h"
+
+#include "net/socket/web_socket_client.h"
+#include "utils/device_info_util.h"
+
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A call-number TV: a WebSocket server on a claimed loopback address at port 8080 that keeps the
+// path and the frames of every connection.
+class FakeTv {
+public:
+    explicit FakeTv(const QHostAddress &address)
+        : _address(address)
+    {
+    }
+    bool listen()
+    {
+        _server = std::make_unique<QWebSocketServer>(QStringLiteral("tv"), QWebSocketServer::NonSecureMode);
+        if (!_server->listen(_address, 8080))
+            return false;
+        QObject::connect(_server.get(), &QWebSocketServer::newConnection, _server.get(), [this] {
+            while (QWebSocket *s = _server->nextPendingConnection()) {
+                const int index = int(connections.size());
+                connections.push_back(s);
+                paths << s->requestUrl().path();
+                frames.emplace_back();
+                QObject::connect(s, &QWebSocket::textMessageReceived, s,
+                                 [this, index](const QString &t) { frames[size_t(index)] << t; });
+            }
+        });
+        return true;
+    }
+    // Stops listening and drops every connection.
+    void shutDown()
+    {
+        for (QWebSocket *s : connections)
+            if (s)
+                s->abort();
+        _server.reset();
+    }
+    int count() const { return int(connections.size()); }
+
+    std::vector<QPointer<QWebSocket>> connections;
+    QStringList paths;
+    std::vector<QStringList> frames;
+
+private:
+    QHostAddress _address;
+    std::unique_ptr<QWebSocketServer> _server;
+};
+
+class TvClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(claim.isValid());
+        DeviceInfoUtil::instance().deviceId = QStringLiteral("Windows_S7_0123456789abcdef");
+        client.onOpen = nullptr;
+    }
+
+    // Opens the client with recording callbacks; the owner's onOpen starts the heartbeat.
+    void init()
+    {
+        client.initWebSocket(
+            claim.address().toString(), [this] { events << QStringLiteral("done"); },
+            [this](const QString &e) { events << QStringLiteral("error ") + e; },
+            [this](const QString &f) { events << QStringLiteral("message ") + f; },
+            [this](WebSocketClient *c) {
+                events << QStringLiteral("open");
+                c->initHeartBeat();
+            });
+    }
+    bool wait(const std::function<bool()> &done) { return FakeKdsDisplay::waitUntil(done); }
+    static void settle() { FakeKdsDisplay::waitUntil([] { return false; }, 150); }
+
+    TempHome home;
+    FakeClock clock;
+    LogCapture logs;
+    LoopbackClaim claim{8080};
+    FakeTv tv{claim.address()};
+    WebSocketClient client;
+    QStringList events;
+};
+
+TEST_F(TvClientTest, itConnectsWithItsDeviceIdAsPathAndBeatsEveryThreeSeconds)
+{
+    ASSERT_TRUE(tv.listen());
+    EXPECT_EQ(client.status(), std::nullopt);
+    init();
+    ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected && tv.count() == 1; }));
+    EXPECT_EQ(client.port, QStringLiteral("8080"));
+    EXPECT_EQ(tv.paths, QStringList{QStringLiteral("/Windows_S7_0123456789abcdef")});
+    EXPECT_EQ(events, QStringList{QStringLiteral("open")});
+
+    clock.advance(2999);
+    settle();
+    EXPECT_TRUE(tv.frames[0].isEmpty());
+    clock.advance(1);
+    clock.advance(6000);
+    ASSERT_TRUE(wait([&] { return tv.frames[0].size() == 3; }));
+    EXPECT_EQ(tv.frames[0][0], QStringLiteral(R"({"data":{"type":"1","desc":"心跳消息"}})"));
+
+    client.sendMessage(QStringLiteral(R"({"data":{"type":"2","desc":"A012"}})"));
+    ASSERT_TRUE(wait([&] { return tv.frames[0].size() == 4; }));
+    tv.connections[0]->sendTextMessage(QStringLiteral("hello"));
+    ASSERT_TRUE(wait([&] { return events.size() == 2; }));
+    EXPECT_EQ(events[1], QStringLiteral("message hello"));
+    EXPECT_EQ(socketStatusText(*client.status()), QStringLiteral("SocketStatus.connected"));
+}
+
+// After a lost connection: a try every 10 s while the TV is away, then back with a new open.
+TEST_F(TvClientTest, aLostConnectionIsRetriedEveryTenSeconds)
+{
+    ASSERT_TRUE(tv.listen());
+    init();
+    ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected; }));
+    tv.shutDown();
+    ASSERT_TRUE(wait([&] { return events.contains(QStringLiteral("done")); }));
+    EXPECT_EQ(client.status(), SocketStatus::closed);
+    EXPECT_TRUE(client.retryTimerActive());
+    // No heartbeat goes out while closed, and none is sent after the close.
+    client.sendMessage(QStringLiteral("dropped"));
+
+    logs.clear();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        clock.advance(9999);
+        settle();
+        EXPECT_EQ(logs.matching(QStringLiteral("Connection refused")).size(), attempt - 1);
+        clock.advance(1);
+        ASSERT_TRUE(wait([&] { return logs.matching(QStringLiteral("Connection refused")).size() == attempt; })) << attempt;
+    }
+    ASSERT_TRUE(tv.listen());
+    const int before = tv.count();
+    clock.advance(10'000);
+    ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected && tv.count() == before + 1; }));
+    EXPECT_FALSE(client.retryTimerActive());
+    EXPECT_EQ(client.reconnectTimes(), 0);
+    EXPECT_EQ(events.count(QStringLiteral("open")), 2);
+}
+
+// Closing for good stops every retry, also one armed by an earlier loss.
+TEST_F(TvClientTest, closingForGoodStopsTheRetries)
+{
+    ASSERT_TRUE(tv.listen());
+    init();
+    ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected; }));
+    tv.shutDown();
+    ASSERT_TRUE(wait([&] { return events.contains(QStringLiteral("done")); }));
+    ASSERT_TRUE(client.retryTimerActive());
+    client.closeSocket(false);
+    EXPECT_FALSE(client.retryTimerActive());
+    ASSERT_TRUE(tv.listen());
+    clock.advance(60'000);
+    settle();
+    EXPECT_EQ(tv.count(), 1);
+    EXPECT_EQ(client.status(), SocketStatus::closed);
+
+    // A live connection closed for good: its end arms nothing.
+    WebSocketClient second;
+    second.initWebSocket(claim.address().toString(), {}, {}, {}, [](WebSocketClient *c) { c->initHeartBeat(); });
+    ASSERT_TRUE(wait([&] { return second.status() == SocketStatus::connected && tv.count() == 2; }));
+    second.closeSocket(false);
+    settle();
+    EXPECT_FALSE(second.retryTimerActive());
+    clock.advance(30'000);
+    settle();
+    EXPECT_EQ(tv.count(), 2);
+    EXPECT_TRUE(tv.frames[1].isEmpty());
+}
+
+// A first open that fails is only logged: no callback, no status, no retry.
+TEST_F(TvClientTest, aFailedFirstOpenIsOnlyLogged)
+{
+    init();
+    ASSERT_TRUE(wait([&] { return !logs.matching(QStringLiteral("Connection refused")).isEmpty(); }));
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(client.status(), std::nullopt);
+    EXPECT_FALSE(client.retryTimerActive());
+    ASSERT_TRUE(tv.listen());
+    clock.advance(30'000);
+    settle();
+    EXPECT_EQ(tv.count(), 0);
+    client.sendMessage(QStringLiteral("dropped"));
+}
+
+// A new open while one is under way leaves one live connection.
+TEST_F(TvClientTest, aSecondOpenSupersedesTheFirst)
+{
+    ASSERT_TRUE(tv.listen());
+    init();
+    client.openSocket(claim.address().toString());
+    ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected; }));
+    settle();
+    int live = 0;
+    for (const auto &c : tv.connections)
+        if (c && c->state() == QAbstractSocket::ConnectedState)
+            ++live;
+    EXPECT_EQ(live, 1);
+    EXPECT_EQ(events.count(QStringLiteral("open")), 1);
+}
+
+} // namespace

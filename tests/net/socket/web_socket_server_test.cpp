@@ -1,0 +1,390 @@
+#include "fake_clock.h"
+#include "fake_kds_display.h"
+#include "log_capture.h"
+#include "loopback_claim.h"
+#include "temp_home.h"
+
+#include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
+#include "net/socket/web_socket_server.h"
+#include "pub/manager/add_device_manager.h"
+
+#include <QCoro/QCoroTask>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The register "S7" as main cashier, its kitchen-display server on a loopback address of this
+// test, and what the server publishes.
+class KdsServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        QCoro::waitFor(LocalRepository::instance().saveShopId(QStringLiteral("S7")));
+        AddDeviceManager::instance().bindPrintType = QStringLiteral("1");
+        ASSERT_TRUE(claim.isValid());
+        WebSocketServer::setListenAddress(claim.address(), claim.port());
+        QObject::connect(&server(), &WebSocketServer::clientCountStream, &server(), [this](int n) { counts.push_back(n); });
+        QObject::connect(&server(), &WebSocketServer::messageStream, &server(),
+                         [this](const WebSocketMessage &m) { messages.push_back(m); });
+        QObject::connect(&server(), &WebSocketServer::bound, &server(), [this] { ++binds; });
+    }
+
+    static WebSocketServer &server() { return WebSocketServer::instance(); }
+    bool startServer() { return QCoro::waitFor(server().start(QStringLiteral("192.168.1.20"))); }
+
+    // A display connected (not yet authenticated).
+    std::unique_ptr<FakeKdsDisplay> connectDisplay(const QString &path = QStringLiteral("/"))
+    {
+        auto display = std::make_unique<FakeKdsDisplay>();
+        EXPECT_TRUE(display->open(claim.address(), claim.port(), path));
+        return display;
+    }
+    // A display authenticated as `cashierId`_`uuid` of shop "S7".
+    std::unique_ptr<FakeKdsDisplay> authenticated(const QString &cashierId = QStringLiteral("KD2"),
+                                                  const QString &uuid = QStringLiteral("u-9"))
+    {
+        auto display = connectDisplay();
+        display->send(FakeKdsDisplay::auth(cashierId, QStringLiteral("S7"), uuid));
+        EXPECT_TRUE(display->waitFrames(1));
+        return display;
+    }
+    // Waits until the log has a line with `text`.
+    bool logged(const QString &text, int count = 1)
+    {
+        return FakeKdsDisplay::waitUntil([&] { return logs.matching(text).size() >= count; });
+    }
+
+    TempHome home;
+    FakeClock clock;
+    LoopbackClaim claim{9999};
+    LogCapture logs;
+    std::vector<int> counts;
+    std::vector<WebSocketMessage> messages;
+    int binds = 0;
+};
+
+TEST_F(KdsServerTest, aDisplayOfThisShopIsAuthenticatedOnAnyPathWithTheFieldsInOrder)
+{
+    ASSERT_TRUE(startServer());
+    EXPECT_TRUE(server().isRunning());
+    EXPECT_EQ(binds, 1);
+    ASSERT_EQ(logs.matching(QStringLiteral("Socket server started on 0.0.0.0:9999 (对外告知IP: 192.168.1.20)")).size(), 1);
+
+    auto display = connectDisplay(QStringLiteral("/kds/any/path"));
+    // Surrounding white space and line feeds are trimmed before decoding.
+    display->sendText(QStringLiteral("  \n") + QString::fromStdString(FakeKdsDisplay::auth(
+                                                   QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9"))
+                                                   .dump())
+                      + QStringLiteral("\n "));
+    ASSERT_TRUE(display->waitFrames(1));
+    EXPECT_EQ(display->frames[0].toStdString(),
+              R"({"type":"auth","data":{"clientId":"KD2_u-9","message":{"status":"00","message":"认证成功"}}})"
+              "\n");
+    EXPECT_EQ(server().clientCount(), 1);
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return !counts.empty(); }));
+    EXPECT_EQ(counts, std::vector<int>{1});
+    EXPECT_EQ(logs.matching(QStringLiteral("New client connected: KD2_u-9")).size(), 1);
+    EXPECT_EQ(logs.matching(QStringLiteral("auth successful: KD2_u-9")).size(), 1);
+
+    // The heartbeat: pong with only the client id, and the time of life refreshed.
+    clock.advance(20'000);
+    display->send(FakeKdsDisplay::ping(QStringLiteral("KD2_u-9")));
+    ASSERT_TRUE(display->waitFrames(2));
+    EXPECT_EQ(display->frames[1].toStdString(), R"({"type":"pong","data":{"clientId":"KD2_u-9"}})"
+                                                "\n");
+    EXPECT_EQ(server().clients().find(QStringLiteral("KD2_u-9"))->lastActiveTime, AppClock::currentMSecsSinceEpoch());
+}
+
+// A display that may not be served gets the failure text; one without a shop id gets nothing.
+TEST_F(KdsServerTest, refusedAuthenticationsAnswerTheirTextAndRegisterNothing)
+{
+    struct Case {
+        const char *bindPrintType;
+        const char *shopId;
+        const char *reply; // nullptr: no reply at all
+    };
+    const Case cases[] = {
+        {"0", "S7", "认证失败，收银机未开启主收银"},
+        {"1", "S8", "当前KDS的门店编号与主收银门店编号不一致"},
+        {"0", "S8", "当前KDS的门店编号与主收银门店编号不一致"},
+        {"1", "", nullptr},
+    };
+    ASSERT_TRUE(startServer());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.bindPrintType) + "/" + c.shopId);
+        AddDeviceManager::instance().bindPrintType = QString::fromLatin1(c.bindPrintType);
+        auto display = connectDisplay();
+        display->send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QString::fromUtf8(c.shopId), QStringLiteral("u-9")));
+        // A ping after it shows the authentication has been handled.
+        const int before = logs.matching(QStringLiteral("服务端收到的数据未找到对应的客户端: KD2_u-9")).size();
+        display->send(FakeKdsDisplay::ping(QStringLiteral("KD2_u-9")));
+        ASSERT_TRUE(logged(QStringLiteral("服务端收到的数据未找到对应的客户端: KD2_u-9"), before + 1));
+        if (c.reply) {
+            ASSERT_EQ(display->frames.size(), 1);
+            EXPECT_EQ(display->frames[0].toStdString(),
+                      std::string(R"({"type":"auth","data":{"clientId":"KD2_u-9","message":{"status":"01","message":")")
+                          + c.reply + "\"}}}\n");
+        } else {
+            EXPECT_TRUE(display->frames.isEmpty());
+        }
+        EXPECT_EQ(server().clientCount(), 0);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(counts.empty());
+}
+
+// The same client id again replaces the entry without a count event; frames of the superseded
+// connection no longer count, and a disconnect publishes its event once.
+TEST_F(KdsServerTest, reAuthenticationReplacesTheEntryAndDisconnectsArePublished)
+{
+    ASSERT_TRUE(startServer());
+    auto first = authenticated();
+    auto second = authenticated();
+    EXPECT_EQ(server().clientCount(), 1);
+    first->send(FakeKdsDisplay::ping(QStringLiteral("KD2_u-9")));
+    ASSERT_TRUE(logged(QStringLiteral("服务端收到的数据未找到对应的客户端: KD2_u-9")));
+    EXPECT_EQ(first->frames.size(), 1);
+
+    // Any frame that is not a ping goes to the controller with the whole frame.
+    Json request;
+    request["type"] = "request";
+    request["data"]["clientId"] = "KD2_u-9";
+    request["data"]["message"]["api"] = "x";
+    second->send(request);
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages[0].clientId, QStringLiteral("KD2_u-9"));
+    EXPECT_EQ(messages[0].message, request);
+
+    // A frame without a client id is dropped with its line.
+    second->sendText(QStringLiteral(R"({"type":"request","data":{}})"));
+    ASSERT_TRUE(logged(QStringLiteral("kds客户端未上送clientId")));
+
+    second->socket->close();
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages[1].message.dump(), R"({"type":"message","status":"disconnect","clientId":"KD2_u-9"})");
+    EXPECT_EQ(counts, (std::vector<int>{1, 0}));
+    EXPECT_EQ(logs.matching(QStringLiteral("Client KD2_u-9 disconnected")).size(), 1);
+}
+
+// Only authentication and pings keep a display alive: requests alone do not.
+TEST_F(KdsServerTest, displaysThatStopPingingAreSweptBetween45And90Seconds)
+{
+    ASSERT_TRUE(startServer());
+    auto silent = authenticated(QStringLiteral("KD2"), QStringLiteral("a"));
+    auto pinging = authenticated(QStringLiteral("KD3"), QStringLiteral("b"));
+    Json request;
+    request["type"] = "request";
+    request["data"]["clientId"] = "KD2_a";
+    for (int second = 10; second <= 90; second += 10) {
+        clock.advance(10'000);
+        silent->send(request);
+        pinging->send(FakeKdsDisplay::ping(QStringLiteral("KD3_b")));
+        ASSERT_TRUE(pinging->waitFrames(1 + second / 10));
+        // The 45 s tick finds KD2 idle exactly 45 s, not longer; the 90 s tick drops it.
+        EXPECT_EQ(server().clientCount(), second >= 90 ? 1 : 2) << second;
+    }
+    EXPECT_FALSE(server().clients().containsKey(QStringLiteral("KD2_a")));
+    EXPECT_TRUE(server().clients().containsKey(QStringLiteral("KD3_b")));
+    EXPECT_EQ(logs.matching(QStringLiteral("Client KD2_a heartbeat timeout 90000")).size(), 1);
+    EXPECT_TRUE(silent->waitClosed());
+}
+
+// Bad frames are dropped and the connection stays; the log keeps one line a second per connection.
+TEST_F(KdsServerTest, badFramesAreDroppedWithARateLimitedLineAndTheConnectionStays)
+{
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "[";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"not json", "Error decoding client message: "},
+        {R"({"type":1,"data":{}})", "type is not text"},
+        {R"({"type":"ping","data":[1]})", "data is not an object"},
+        {R"({"type":"auth","data":{"message":{"shopId":7}}})", "shopId is not text"},
+        {R"(["auth"])", "frame is not an object"},
+        {R"({"type":"ping","data":{"clientId":)" + deep + "}}", "报文嵌套超过32层"},
+        {deep, "报文嵌套超过32层"},
+    };
+    ASSERT_TRUE(startServer());
+    auto display = authenticated();
+    for (const auto &[frame, line] : cases) {
+        SCOPED_TRACE(line);
+        clock.advance(1000);
+        const int before = logs.matching(QString::fromStdString(line)).size();
+        display->sendText(QString::fromStdString(frame));
+        ASSERT_TRUE(logged(QString::fromStdString(line), before + 1));
+    }
+    // Many bad frames within one second: one line.
+    clock.advance(1000);
+    logs.clear();
+    for (int i = 0; i < 20; ++i)
+        display->sendText(QStringLiteral("{{{"));
+    display->send(FakeKdsDisplay::ping(QStringLiteral("KD2_u-9")));
+    ASSERT_TRUE(display->waitFrames(2));
+    EXPECT_EQ(logs.matching(QStringLiteral("Error decoding client message")).size(), 1) << logs.lines().join('\n').toStdString();
+    EXPECT_FALSE(display->closed);
+    EXPECT_EQ(server().clientCount(), 1);
+}
+
+TEST_F(KdsServerTest, sendingToAnUnknownClientOnlyLogs)
+{
+    ASSERT_TRUE(startServer());
+    server().sendMessage(QStringLiteral("nobody_1"), QStringLiteral("{}"));
+    EXPECT_EQ(logs.matching(QStringLiteral("Error: Client nobody_1 not found")).size(), 1);
+}
+
+// A network change closes every display and binds again 5 s later; before any bind and after stop
+// it only logs.
+TEST_F(KdsServerTest, aNetworkChangeRebindsFiveSecondsLater)
+{
+    QCoro::waitFor(server().handleNetworkReconnect(QStringLiteral("192.168.1.30")));
+    EXPECT_EQ(logs.matching(QStringLiteral("服务器主动断开，不进行启动服务端")).size(), 1);
+
+    ASSERT_TRUE(startServer());
+    auto display = authenticated();
+    QCoro::waitFor(server().handleNetworkReconnect(QStringLiteral("192.168.1.30")));
+    EXPECT_FALSE(server().isRunning());
+    EXPECT_EQ(server().clientCount(), 0);
+    EXPECT_EQ(logs.matching(QStringLiteral("服务器地址已改变，准备重新启动服务端")).size(), 1);
+    EXPECT_EQ(logs.matching(QStringLiteral("服务器意外关闭，准备重连")).size(), 1);
+    ASSERT_TRUE(display->waitClosed());
+    // The dropped connection finds no entry: no disconnect event for it.
+    ASSERT_TRUE(logged(QStringLiteral("处理客户端断开连接时，未找到对应的client"))) << logs.lines().join('\n').toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(counts, (std::vector<int>{1, 0}));
+
+    clock.advance(4999);
+    EXPECT_FALSE(server().isRunning());
+    clock.advance(1);
+    EXPECT_TRUE(server().isRunning());
+    EXPECT_EQ(binds, 2);
+    EXPECT_EQ(logs.matching(QStringLiteral("开始第 1 次重连...")).size(), 1);
+    EXPECT_EQ(logs.matching(QStringLiteral("对外告知IP: 192.168.1.30")).size(), 1);
+    auto again = authenticated();
+    EXPECT_EQ(server().clientCount(), 1);
+
+    QCoro::waitFor(server().stop());
+    EXPECT_FALSE(server().isRunning());
+    EXPECT_EQ(logs.matching(QStringLiteral("Socket server stopped")).size(), 1);
+    ASSERT_TRUE(again->waitClosed());
+    QCoro::waitFor(server().handleNetworkReconnect(QStringLiteral("192.168.1.30")));
+    EXPECT_EQ(logs.matching(QStringLiteral("服务器主动断开，不进行启动服务端")).size(), 2);
+    clock.advance(10'000);
+    EXPECT_FALSE(server().isRunning());
+}
+
+// A bind that fails (the port taken) arms the next try; ten tries without success give up.
+TEST_F(KdsServerTest, aFailedBindRetriesEveryFiveSecondsAtMostTenTimes)
+{
+    auto squatter = std::make_unique<QTcpServer>();
+    ASSERT_TRUE(squatter->listen(claim.address(), claim.port()));
+    EXPECT_FALSE(startServer());
+    EXPECT_EQ(logs.matching(QStringLiteral("，准备重试（1次）")).size(), 1);
+    clock.advance(5000);
+    EXPECT_EQ(logs.matching(QStringLiteral("开始第 1 次重连...")).size(), 1);
+    EXPECT_EQ(logs.matching(QStringLiteral("，准备重试（2次）")).size(), 1);
+    squatter.reset();
+    clock.advance(5000);
+    EXPECT_TRUE(server().isRunning());
+    EXPECT_EQ(binds, 1);
+    EXPECT_EQ(server().reconnectAttempts(), 0);
+
+    // Taken again and restarted: ten attempts, then it stops.
+    QCoro::waitFor(server().stop());
+    squatter = std::make_unique<QTcpServer>();
+    ASSERT_TRUE(squatter->listen(claim.address(), claim.port()));
+    EXPECT_FALSE(startServer());
+    clock.advance(5000 * 12);
+    EXPECT_EQ(logs.matching(QStringLiteral("开始第 10 次重连...")).size(), 1);
+    EXPECT_TRUE(logs.matching(QStringLiteral("开始第 11 次重连...")).isEmpty());
+    EXPECT_EQ(logs.matching(QStringLiteral("已达到最大重试次数（10次），停止重连")).size(), 1);
+    EXPECT_FALSE(server().isRunning());
+}
+
+TEST_F(KdsServerTest, stopOnAnEmptyTablePublishesNoCount)
+{
+    ASSERT_TRUE(startServer());
+    QCoro::waitFor(server().stop());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(counts.empty());
+    FakeKdsDisplay late;
+    EXPECT_FALSE(late.open(claim.address(), claim.port()));
+}
+
+// ---- bounds against hostile peers ----
+
+TEST(KdsServerPeers, onlyLoopbackAndPrivateIpv4PeersAreServed)
+{
+    const std::vector<std::pair<const char *, bool>> table = {
+        {"127.0.0.1", true},     {"127.8.9.10", true},    {"10.0.0.1", true},        {"10.255.255.255", true},
+        {"172.16.0.1", true},    {"172.31.255.254", true}, {"172.15.255.255", false}, {"172.32.0.1", false},
+        {"192.168.0.1", true},   {"192.168.255.9", true}, {"192.169.0.1", false},    {"8.8.8.8", false},
+        {"169.254.1.1", false},  {"100.64.0.1", false},   {"0.0.0.0", false},        {"::ffff:192.168.1.7", true},
+        {"::ffff:8.8.8.8", false}, {"::1", false},        {"fe80::1", false},        {"2001:db8::1", false},
+    };
+    for (const auto &[address, allowed] : table)
+        EXPECT_EQ(WebSocketServer::isAllowedPeer(QHostAddress(QString::fromLatin1(address))), allowed) << address;
+}
+
+TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoIsRefused)
+{
+    ASSERT_TRUE(startServer());
+    std::deque<std::unique_ptr<FakeKdsDisplay>> open;
+    for (int i = 0; i < WebSocketServer::maxConnections; ++i)
+        open.push_back(connectDisplay());
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections; }));
+    FakeKdsDisplay extra;
+    extra.open(claim.address(), claim.port());
+    ASSERT_TRUE(extra.waitClosed());
+    EXPECT_EQ(extra.socket->closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    EXPECT_EQ(server().connectionCount(), WebSocketServer::maxConnections);
+    for (auto &d : open)
+        EXPECT_FALSE(d->closed);
+    // A place that frees up can be taken again.
+    open.front()->socket->close();
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections - 1; }));
+    auto next = authenticated();
+    EXPECT_EQ(server().clientCount(), 1);
+}
+
+TEST_F(KdsServerTest, aConnectionThatDoesNotAuthenticateWithinTenSecondsIsClosed)
+{
+    ASSERT_TRUE(startServer());
+    auto silent = connectDisplay();
+    auto good = connectDisplay();
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 2; }));
+    clock.advance(9000);
+    good->send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
+    ASSERT_TRUE(good->waitFrames(1));
+    clock.advance(1000);
+    ASSERT_TRUE(silent->waitClosed());
+    EXPECT_EQ(silent->socket->closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    EXPECT_FALSE(good->closed);
+    EXPECT_EQ(server().clientCount(), 1);
+}
+
+TEST_F(KdsServerTest, anOversizeFrameClosesTheConnection)
+{
+    ASSERT_TRUE(startServer());
+    auto display = authenticated();
+    display->sendText(QString(int(WebSocketServer::maxFrameBytes) + 1, QLatin1Char('x')));
+    ASSERT_TRUE(display->waitClosed());
+    EXPECT_EQ(display->socket->closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().clientCount() == 0; }));
+    // A frame just below the limit is only a bad frame.
+    auto other = authenticated(QStringLiteral("KD3"));
+    other->sendText(QString(int(WebSocketServer::maxFrameBytes) - 16, QLatin1Char('x')));
+    other->send(FakeKdsDisplay::ping(QStringLiteral("KD3_u-9")));
+    ASSERT_TRUE(other->waitFrames(2));
+    EXPECT_FALSE(other->closed);
+}
+
+} // namespace
