@@ -325,9 +325,7 @@ TEST_F(CheckoutFlowTest, LeavingAReOpenedOrderAsksAndPopsOnlyOnTheSecondAnswer)
 // request, the entry is stored again without its coupon after the bill, the checkout takes the
 // member (and queries it), the member benefits pay what is left, the next bill names the member,
 // and a member detached from the table is no longer asked with.
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(CheckoutFlowTest, DISABLED_TheTablesMemberComesFromAndGoesBackToTheMemberControllers)
+TEST_F(CheckoutFlowTest, TheTablesMemberComesFromAndGoesBackToTheMemberControllers)
 {
     MemberInfo member;
     member.memberId = QStringLiteral("MB1");
@@ -346,7 +344,8 @@ TEST_F(CheckoutFlowTest, DISABLED_TheTablesMemberComesFromAndGoesBackToTheMember
     MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
     benefits->entity.data = member;
     benefits->payAmount = 1;
-    FlowJson queried = {{"memberId", "MB1"}, {"tel", "13900001111"}, {"name", "张三 Zhang"}, {"balanceSum", 100000}};
+    FlowJson queried = {{"memberId", "MB1"}, {"tel", "13900001111"}, {"countryDialCode", "86"}, {"name", "张三 Zhang"},
+                        {"balanceSum", 100000}};
     server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"), FakeReply::envelope("00", "ok", {{"data", queried}}));
 
     loadRoot();
@@ -392,9 +391,7 @@ TEST_F(CheckoutFlowTest, DISABLED_TheTablesMemberComesFromAndGoesBackToTheMember
 // read again); the server's print job then comes over the MQTT print topic as the cloud broker
 // delivers it (the topic with one more character) and the program's printing engine prints it on
 // the table's network printer, then reports it printed.
-// Disabled: it passes alone but fails when the machine is loaded; a wait in it is still to be
-// found.
-TEST_F(CheckoutFlowTest, DISABLED_ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
+TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
 {
     PrinterSink printer;
     ASSERT_TRUE(printer.listenOnFreeLoopback());
@@ -426,9 +423,11 @@ TEST_F(CheckoutFlowTest, DISABLED_ThePreSettlementStatementComesBackOverMqttAndI
     EXPECT_EQ(asked["busiOrderId"], "B12");
     EXPECT_EQ(asked["type"], "2");
     EXPECT_TRUE(asked["memberName"].is_null());
-    QQuickItem *toast = onScreen(QStringLiteral("toastText"));
-    ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("form_requestSuccess")));
+    // The toast comes with the server's answer and fades in.
+    EXPECT_TRUE(until([&] {
+        QQuickItem *toast = onScreen(QStringLiteral("toastText"));
+        return toast && toast->property("text").toString() == Messages::text(QStringLiteral("form_requestSuccess"));
+    }));
 
     // The server's statement for the front printer.
     namespace jobs = PrintJobBuilder;
