@@ -167,6 +167,18 @@ struct CheckoutFlowTest : TableRootViewTest {
         for (const QString &w : harness->warnings())
             ADD_FAILURE() << w.toStdString();
     }
+    // Runs the fake clock for the printer workers, never faster than real time: the network's
+    // timeouts run on the same clock and must not run out before a loaded machine has answered.
+    bool pumpPrinting(const std::function<bool()> &done, int realMs = 60000)
+    {
+        return until([&] {
+            if (done())
+                return true;
+            clock.advance(10);
+            PrinterClockPump::settle();
+            return done();
+        }, realMs);
+    }
     static std::shared_ptr<TableInfo> flowTable(const char *status = "2")
     {
         return std::make_shared<TableInfo>(QStringLiteral("A1"), QStringLiteral("B12"), QStringLiteral("C12"), 3, 4,
@@ -408,7 +420,10 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/printPostOrderPreviewTicket"), FakeReply::envelope("00", "ok"));
     PrinterManager &printing = PrinterManager::instance();
     printing.getPrinterList();
-    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printing.printerTaskMap.size() == 1; }, 10));
+    // The printer list comes over the network in real time; running the fake clock ahead meanwhile
+    // would only let the request time out on a loaded machine.
+    ASSERT_TRUE(until([&] { return printing.printerTaskMap.size() == 1; }));
+    PrinterClockPump::settle();
 
     loadRoot();
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
@@ -445,7 +460,7 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
 
     const QString reportPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
-    ASSERT_TRUE(PrinterClockPump::run(clock, 10 * 60 * 1000, [&] { return !server.requestsTo(reportPath).isEmpty(); }, 10));
+    ASSERT_TRUE(pumpPrinting([&] { return !server.requestsTo(reportPath).isEmpty(); }));
     ASSERT_EQ(printer.connectionCount(), 1);
     const QByteArray printed = printer.allBytes();
     EXPECT_TRUE(printed.contains("Pre-bill C12")) << printed.toHex(' ').toStdString();
