@@ -145,6 +145,16 @@ struct CheckoutFlowTest : TableRootViewTest {
         return qobject_cast<AfterAccountShoppingTrolleyLogic *>(
             ControllerRegistry::instance().find(QStringLiteral("AfterAccountShoppingTrolleyLogic")));
     }
+    static bool pageSliding(QmlHarness &harness)
+    {
+        for (QQuickItem *page : harness.findAll(QStringLiteral("afterAccountCashier")))
+            if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
+                return true;
+        return false;
+    }
+    // The checkout has slid in: a tap lands where the button is (on a loaded machine the slide
+    // moves on between finding a button and the tap reaching it).
+    bool pageInPlace() { return harness->waitFor([&] { return !pageSliding(*harness); }, 10000); }
     void shot(const QString &name)
     {
         EXPECT_TRUE(harness->waitFor([&] {
@@ -153,10 +163,7 @@ struct CheckoutFlowTest : TableRootViewTest {
                     clock.advance(100);
                     return false;
                 }
-            for (QQuickItem *page : harness->findAll(QStringLiteral("afterAccountCashier")))
-                if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
-                    return false;
-            return true;
+            return !pageSliding(*harness);
         }, 10000)) << name.toStdString();
         harness->processEvents();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/") + name + QStringLiteral(".png"), 0.02))
@@ -210,6 +217,11 @@ TEST_F(CheckoutFlowTest, TheTablesBillReachesThePageTheCustomerScreenAndThePrice
         }
         AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), args);
         ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size() > round; }));
+        // The page shows the bill once its answer is in.
+        ASSERT_TRUE(until([&] {
+            QPointer<AfterAccountShoppingTrolleyLogic> cart = registeredCart();
+            return cart && cart->goodsList.size() == 12;
+        }));
         settle();
         const QList<CapturedRequest> previews = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"));
         EXPECT_EQ(previews.at(round).bodyText().toStdString(),
@@ -278,21 +290,27 @@ TEST_F(CheckoutFlowTest, AddingDishesIsRefusedAfterAVoucherPaymentAndOpensTheOrd
                     FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p1"}, {"amount", 5000}, {"payStatus", "2"},
                                                                    {"payType", "a"}, {"couponType", "9"}}}}}));
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
-    ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).isEmpty(); }));
+    // The voucher row is in once the checkout holds it.
+    ASSERT_TRUE(until([&] { return AfterAccountCashierLogic::isRegistered() && !AfterAccountCashierLogic::to()->payList.isEmpty(); }));
     settle();
+    ASSERT_TRUE(pageInPlace());
     ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
     harness->processEvents();
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
-    QQuickItem *toast = onScreen(QStringLiteral("toastText"));
-    ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast")));
+    EXPECT_TRUE(until([&] {
+        QQuickItem *toast = onScreen(QStringLiteral("toastText"));
+        return toast && toast->property("text").toString() == Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast"));
+    }));
 
     // Paid with cash only: the ordering page opens for the same order.
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
                     FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p2"}, {"amount", 5000}, {"payStatus", "2"},
                                                                    {"payType", "1"}}}}}));
     AfterAccountCashierLogic::to()->queryPayList();
-    ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size() == 2; }));
+    ASSERT_TRUE(until([&] {
+        const QList<PayRowsInfo> &rows = AfterAccountCashierLogic::to()->payList;
+        return rows.size() == 1 && rows.first().payId == QStringLiteral("p2");
+    }));
     settle();
     ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
     ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
@@ -363,6 +381,11 @@ TEST_F(CheckoutFlowTest, TheTablesMemberComesFromAndGoesBackToTheMemberControlle
     loadRoot();
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
     ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("vip/memberMgt/v1/queryMember")).isEmpty(); }));
+    // The queried member is taken once its answer is in.
+    ASSERT_TRUE(until([&] {
+        return AfterAccountCashierLogic::isRegistered() && AfterAccountCashierLogic::to()->memberInfo
+               && AfterAccountCashierLogic::to()->memberInfo->name == QStringLiteral("张三 Zhang");
+    }));
     settle();
     const FlowJson first = FlowJson::parse(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).at(0).body.toStdString());
     EXPECT_EQ(first["useMemberFlag"], "1");
@@ -429,6 +452,7 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
     ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).isEmpty(); }));
     settle();
+    ASSERT_TRUE(pageInPlace());
     ASSERT_TRUE(tap(QStringLiteral("checkoutPrintStatement")));
     const QString askPath = QStringLiteral("shop/tessaryBusi/v1/printPostOrderPreviewTicket");
     ASSERT_TRUE(until([&] { return !server.requestsTo(askPath).isEmpty(); }));

@@ -110,6 +110,13 @@ struct OperationFlowTest : TableRootViewTest {
         ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).isEmpty(); }));
         settle();
         settle();
+        // The page has slid in: a tap lands where the button is.
+        ASSERT_TRUE(harness->waitFor([&] {
+            for (QQuickItem *page : harness->findAll(QStringLiteral("afterAccountCashier")))
+                if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
+                    return false;
+            return true;
+        }, 10000));
         panel = qobject_cast<AccountOperationPanelLogic *>(
             ControllerRegistry::instance().find(QStringLiteral("AccountOperationPanelLogic")));
         ASSERT_TRUE(panel);
