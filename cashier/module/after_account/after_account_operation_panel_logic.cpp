@@ -1112,43 +1112,35 @@ QStringList AccountOperationPanelLogic::_servingItemIds(bool batch, bool heldLin
     return ids;
 }
 
-std::optional<QStringList> AccountOperationPanelLogic::_servingLines(bool heldLines) const
-{
-    const QStringList ids = _servingItemIds(getIsInBatchOperation(), heldLines);
-    if (ids.isEmpty() || _billOrderId().isEmpty())
-        return std::nullopt;
-    return ids;
-}
-
-QCoro::Task<bool> AccountOperationPanelLogic::_sendServing(QStringList ids, QString type)
+QCoro::Task<std::optional<QStringList>> AccountOperationPanelLogic::_sendServing(bool heldLines, QString type)
 {
     QPointer<AccountOperationPanelLogic> self(this);
+    const QStringList ids = _servingItemIds(getIsInBatchOperation(), heldLines);
     const QString orderId = _billOrderId();
+    if (ids.isEmpty() || orderId.isEmpty())
+        co_return std::nullopt;
     const QString cashier = LocalRepository::instance().getCashierId();
     const NetResult<PlainBaseResult> reply =
         co_await NetworkRepository::instance().startAndUrgeGoods(orderId, cashier, ids, type);
     if (!self)
-        co_return false;
+        co_return std::nullopt;
     if (!reply || !reply->has_value()) {
         if (!reply && !reply.error().retMsg.isEmpty())
             AppToast::showToastCenter(reply.error().retMsg);
-        co_return false;
+        co_return std::nullopt;
     }
-    co_return true;
+    co_return ids;
 }
 
 QCoro::Task<bool> AccountOperationPanelLogic::dinnerReady()
 {
     QPointer<AccountOperationPanelLogic> self(this);
     const bool batch = getIsInBatchOperation();
-    const std::optional<QStringList> ids = _servingLines(true);
-    if (!ids)
-        co_return false;
-    const bool sent = co_await _sendServing(*ids, QStringLiteral("1"));
+    const std::optional<QStringList> sent = co_await _sendServing(true, QStringLiteral("1"));
     if (!self || !sent)
         co_return false;
     // The lines change only when the cashier has seen the message.
-    AppToast::showToastCenter(opText("dinner_ready_finish_tips"), std::nullopt, [self, sentIds = *ids, batch] {
+    AppToast::showToastCenter(opText("dinner_ready_finish_tips"), std::nullopt, [self, sentIds = *sent, batch] {
         if (!self)
             return;
         AfterAccountShoppingTrolleyLogic *cart = self->_cart();
@@ -1169,10 +1161,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::dinnerExpedite()
 {
     QPointer<AccountOperationPanelLogic> self(this);
     const bool batch = getIsInBatchOperation();
-    const std::optional<QStringList> ids = _servingLines(false);
-    if (!ids)
-        co_return false;
-    const bool sent = co_await _sendServing(*ids, QStringLiteral("2"));
+    const std::optional<QStringList> sent = co_await _sendServing(false, QStringLiteral("2"));
     if (!self || !sent)
         co_return false;
     AppToast::showToastCenter(opText("dinner_expedite_finish_tips"));

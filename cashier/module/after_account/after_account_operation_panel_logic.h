@@ -186,10 +186,10 @@ private:
     QString _tableOrderId() const;
     QString _billOrderId() const;
     QStringList _servingItemIds(bool batch, bool heldLines) const;
-    // The lines a serving operation sends, none when there are none or the bill has no order.
-    std::optional<QStringList> _servingLines(bool heldLines) const;
-    // Sends a serving request ("1" dinner ready, "2" expedite); the server's refusal is shown.
-    QCoro::Task<bool> _sendServing(QStringList ids, QString type);
+    // Sends a serving request ("1" dinner ready of the held lines, "2" expedite of the called
+    // ones) and answers the item ids it sent; none when there was nothing to send or the server
+    // refused (its message is shown).
+    QCoro::Task<std::optional<QStringList>> _sendServing(bool heldLines, QString type);
     // The staff right of an operation, asked for with its authorisation title.
     QCoro::Task<bool> _permitted(StaffPermissionType type, const char *titleKey);
     // Whether a shift is open (or was opened now).
