@@ -23,6 +23,7 @@
 #include "pub/ext/money_unit.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "pty_pair.h"
 #include "screenshot.h"
 #include "utils/app_clock.h"
@@ -152,9 +153,13 @@ struct CheckoutFlowTest : TableRootViewTest {
                 return true;
         return false;
     }
-    // The checkout has slid in: a tap lands where the button is (on a loaded machine the slide
-    // moves on between finding a button and the tap reaching it).
-    bool pageInPlace() { return harness->waitFor([&] { return !pageSliding(*harness); }, 10000); }
+    // The checkout has slid in and shows no request spinner: a tap lands on the button (on a
+    // loaded machine the slide moves on between finding a button and the tap reaching it, and
+    // a tap on the spinner's barrier only closes the spinner).
+    bool pageInPlace()
+    {
+        return harness->waitFor([&] { return !pageSliding(*harness) && !RequestLoading::isShown(); }, 10000);
+    }
     void shot(const QString &name)
     {
         EXPECT_TRUE(harness->waitFor([&] {

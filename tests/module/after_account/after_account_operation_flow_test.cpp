@@ -20,6 +20,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "screenshot.h"
 
 #include <QPointer>
@@ -110,12 +111,12 @@ struct OperationFlowTest : TableRootViewTest {
         ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).isEmpty(); }));
         settle();
         settle();
-        // The page has slid in: a tap lands where the button is.
+        // The page has slid in and shows no request spinner: a tap lands on the button.
         ASSERT_TRUE(harness->waitFor([&] {
             for (QQuickItem *page : harness->findAll(QStringLiteral("afterAccountCashier")))
                 if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
                     return false;
-            return true;
+            return !RequestLoading::isShown();
         }, 10000));
         panel = qobject_cast<AccountOperationPanelLogic *>(
             ControllerRegistry::instance().find(QStringLiteral("AccountOperationPanelLogic")));
