@@ -289,6 +289,8 @@ TEST_F(OperationFlowTest, BatchGiftGivesOnlyTheUngiftedLinesAfterTheReasonAndThe
     ASSERT_TRUE(tapButton("giftButton"));
     ASSERT_TRUE(until([&] { return sent("operateCashierDiscount").size() == 2; }));
     ASSERT_TRUE(until([&] { return !panel->busy(); }));
+    // The bill read again shows the request spinner (a dialog of its own) until it is in.
+    ASSERT_TRUE(until([] { return !RequestLoading::isShown(); }));
     settle();
     EXPECT_TRUE(dialogs().isEmpty()) << "revoking asks no reason";
     gift = body("operateCashierDiscount");
@@ -420,7 +422,8 @@ TEST_F(OperationFlowTest, GuestsSendTheStaffFirstAndReprintsKeepBatchMode)
 {
     openCheckout();
     cart()->changePeopleNumTapped();
-    ASSERT_TRUE(until([] { return !dialogs().isEmpty(); }));
+    // The guests dialog, not a request spinner over it.
+    ASSERT_TRUE(until([] { return !dialogs().isEmpty() && !RequestLoading::isShown(); }));
     settle();
     const NavEntry top = dialogs().last();
     AppNavigator::instance().closeDialog(top.id, QVariantMap{{QStringLiteral("peopleNum"), QStringLiteral("5")},
