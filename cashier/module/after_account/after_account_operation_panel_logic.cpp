@@ -76,6 +76,40 @@ std::optional<GoodsInfo> cloneLine(const GoodsInfo &line, QString *error)
     }
 }
 
+// The return or reprint entries of lines: their item ids and portions.
+QList<RefundGoods> refundGoodsOf(const QList<GoodsInfo> &lines)
+{
+    QList<RefundGoods> goods;
+    goods.reserve(lines.size());
+    for (const GoodsInfo &line : lines) {
+        RefundGoods entry;
+        entry.itemId = line.itemId;
+        entry.num = line.num;
+        goods << entry;
+    }
+    return goods;
+}
+
+// The item ids of lines that have one.
+QStringList itemIdsOf(const QList<GoodsInfo> &lines)
+{
+    QStringList ids;
+    for (const GoodsInfo &line : lines)
+        if (!line.itemId.value_or(QString()).isEmpty())
+            ids << *line.itemId;
+    return ids;
+}
+
+// The portions of lines; a line without a count of at least one adds none.
+qint64 portionsOf(const QList<GoodsInfo> &lines)
+{
+    qint64 count = 0;
+    for (const GoodsInfo &line : lines)
+        if (line.num && *line.num >= 1)
+            count += *line.num;
+    return count;
+}
+
 // The weight of the shop's catalogue as a decimal, none when missing.
 std::optional<double> catalogueMinWeight(const std::optional<QString> &spuId)
 {
@@ -413,6 +447,33 @@ void AccountOperationPanelLogic::_run(std::function<QCoro::Task<>()> operation)
     }(self, std::move(operation));
 }
 
+QCoro::Task<bool> AccountOperationPanelLogic::_permitted(StaffPermissionType type, const char *titleKey)
+{
+    const QString title = opText(titleKey);
+    co_return co_await StaffPermissionHelper::staffPermissionQuery(title, type);
+}
+
+QCoro::Task<bool> AccountOperationPanelLogic::_shiftOpen()
+{
+    const std::function<QCoro::Task<bool>()> check = AfterAccountOperationSeams::instance().isOpenShift;
+    if (!check) {
+        UnsetSeamLog::once(QStringLiteral("AccountOperationPanelLogic.isOpenShift"));
+        co_return true;
+    }
+    co_return co_await check();
+}
+
+QCoro::Task<bool> AccountOperationPanelLogic::_cancelInsteadOfReturningAll(QString orderId)
+{
+    // Every dish goes: the order is cancelled instead. A paid order is never cancelled here.
+    if (_hasPaymentsOrDeposits()) {
+        AppToast::showToastCenter(opText("cannotCancelPaidOrderToast"));
+        co_return false;
+    }
+    const QString remark = opText("refundLastDishesOrderWillCanceledToast");
+    co_return co_await NetworkRepository::instance().cancelPostOrder(orderId, remark);
+}
+
 // --- the buttons ------------------------------------------------------------------------------------
 
 void AccountOperationPanelLogic::giftTapped()
@@ -504,8 +565,7 @@ std::shared_ptr<QList<ShopRemarks>> AccountOperationPanelLogic::reasonList(const
 QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> context)
 {
     QPointer<AccountOperationPanelLogic> self(this);
-    const QString title = opText("account_authorization_orderRefund");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderRefund);
+    const bool allowed = co_await _permitted(StaffPermissionType::orderRefund, "account_authorization_orderRefund");
     if (!allowed || !self)
         co_return;
     if (_hasVoucherPayment()) {
@@ -525,14 +585,8 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
         const QList<GoodsInfo> marked = getInBatchOperationSelectGoods();
         if (marked.isEmpty())
             co_return;
-        qint64 all = 0;
-        qint64 chosen = 0;
-        for (const GoodsInfo &line : lines)
-            if (line.num && *line.num >= 1)
-                all += *line.num;
-        for (const GoodsInfo &line : marked)
-            if (line.num && *line.num >= 1)
-                chosen += *line.num;
+        const qint64 all = portionsOf(lines);
+        const qint64 chosen = portionsOf(marked);
         const std::shared_ptr<QList<ShopRemarks>> reasons = reasonList(returnRemarkType);
         const QString label = opText("batch_refund_dish_reason");
         const QString heading = Messages::text(QStringLiteral("batch_refund_dishes_title"), {QString::number(chosen)});
@@ -541,28 +595,14 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
         if (!self || !reason || reason->isEmpty())
             co_return;
         if (chosen == all) {
-            // Every dish goes: the order is cancelled instead. A paid order is never cancelled here.
-            if (_hasPaymentsOrDeposits()) {
-                AppToast::showToastCenter(opText("cannotCancelPaidOrderToast"));
-                co_return;
-            }
-            const QString remark = opText("refundLastDishesOrderWillCanceledToast");
-            const bool cancelled = co_await NetworkRepository::instance().cancelPostOrder(orderId, remark);
-            if (!self || !cancelled)
-                co_return;
-            _afterOrderCancelled(false);
+            const bool cancelled = co_await _cancelInsteadOfReturningAll(orderId);
+            if (self && cancelled)
+                _afterOrderCancelled(false);
             co_return;
         }
         GoodRefundRequestEntity request;
         request.busiOrderId = orderId;
-        QList<RefundGoods> goods;
-        for (const GoodsInfo &line : marked) {
-            RefundGoods entry;
-            entry.itemId = line.itemId;
-            entry.num = line.num;
-            goods << entry;
-        }
-        request.goodsList = goods;
+        request.goodsList = refundGoodsOf(marked);
         const QString body = goodRefundRequestEntityToJson(request);
         const bool ok = co_await NetworkRepository::instance().goodsRefund(body);
         if (!self || !ok)
@@ -598,15 +638,8 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
     const QString remark = map.value(QStringLiteral("remark")).toString();
     const QList<GoodsInfo> now = goodsList();
     if (now.size() == 1 && refund.num.value_or(0) == now.first().num.value_or(1)) {
-        if (_hasPaymentsOrDeposits()) {
-            AppToast::showToastCenter(opText("cannotCancelPaidOrderToast"));
-            co_return;
-        }
-        const QString cancelRemark = opText("refundLastDishesOrderWillCanceledToast");
-        const bool cancelled = co_await NetworkRepository::instance().cancelPostOrder(orderId, cancelRemark);
-        if (!self || !cancelled)
-            co_return;
-        if (_cart() && ListCashierTableLogic::isRegistered())
+        const bool cancelled = co_await _cancelInsteadOfReturningAll(orderId);
+        if (self && cancelled && _cart() && ListCashierTableLogic::isRegistered())
             _afterOrderCancelled(true);
         co_return;
     }
@@ -635,8 +668,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
 QCoro::Task<> AccountOperationPanelLogic::giftDishes(QPointer<QQuickItem> context)
 {
     QPointer<AccountOperationPanelLogic> self(this);
-    const QString title = opText("account_authorization_orderGoodsFree");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderGoodsFree);
+    const bool allowed = co_await _permitted(StaffPermissionType::orderGoodsFree, "account_authorization_orderGoodsFree");
     if (!allowed || !self)
         co_return;
     const bool may = co_await canOperateDiscounts();
@@ -651,14 +683,8 @@ QCoro::Task<> AccountOperationPanelLogic::giftDishes(QPointer<QQuickItem> contex
             if (!isGifted(line))
                 notGifted << line;
         if (!notGifted.isEmpty()) {
-            qint64 count = 0;
-            QStringList ids;
-            for (const GoodsInfo &line : notGifted) {
-                if (line.num && *line.num >= 1)
-                    count += *line.num;
-                if (!line.itemId.value_or(QString()).isEmpty())
-                    ids << *line.itemId;
-            }
+            const qint64 count = portionsOf(notGifted);
+            const QStringList ids = itemIdsOf(notGifted);
             const std::shared_ptr<QList<ShopRemarks>> reasons = reasonList(giftRemarkType);
             const QString label = opText("batch_gift_dish_reason");
             const QString heading = Messages::text(QStringLiteral("batch_gift_dishes_title"), {QString::number(count)});
@@ -669,10 +695,7 @@ QCoro::Task<> AccountOperationPanelLogic::giftDishes(QPointer<QQuickItem> contex
             co_await giveGoods(context, std::nullopt, true, ids);
             co_return;
         }
-        QStringList ids;
-        for (const GoodsInfo &line : marked)
-            if (!line.itemId.value_or(QString()).isEmpty())
-                ids << *line.itemId;
+        const QStringList ids = itemIdsOf(marked);
         co_await operateLineDiscount(QStringLiteral("3"), std::nullopt, std::nullopt, ids, std::nullopt);
         if (self)
             _leaveBatch();
@@ -726,9 +749,8 @@ QCoro::Task<> AccountOperationPanelLogic::giveGoods(QPointer<QQuickItem> context
 QCoro::Task<> AccountOperationPanelLogic::discountReduction(QPointer<QQuickItem> context)
 {
     QPointer<AccountOperationPanelLogic> self(this);
-    const QString title = opText("account_authorization_orderGoodsManualDiscount");
     const bool allowed =
-        co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderGoodsManualDiscount);
+        co_await _permitted(StaffPermissionType::orderGoodsManualDiscount, "account_authorization_orderGoodsManualDiscount");
     if (!allowed || !self)
         co_return;
     const std::optional<GoodsInfo> line = getSelectGoods();
@@ -898,8 +920,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::_modifyCommissionEmployee(QString 
 QCoro::Task<> AccountOperationPanelLogic::tableChange()
 {
     QPointer<AccountOperationPanelLogic> self(this);
-    const QString title = opText("account_authorization_tableExchange");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::tableExchange);
+    const bool allowed = co_await _permitted(StaffPermissionType::tableExchange, "account_authorization_tableExchange");
     if (!allowed || !self)
         co_return;
     if (ChangeCombineTableLogic::to()->getEmptyTableStateDate().isEmpty()) {
@@ -924,8 +945,7 @@ QCoro::Task<> AccountOperationPanelLogic::changeTable()
 QCoro::Task<> AccountOperationPanelLogic::tableCombine()
 {
     QPointer<AccountOperationPanelLogic> self(this);
-    const QString title = opText("account_authorization_tableMerge");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::tableMerge);
+    const bool allowed = co_await _permitted(StaffPermissionType::tableMerge, "account_authorization_tableMerge");
     if (!allowed || !self)
         co_return;
     if (_hasAnyPayment()) {
@@ -950,16 +970,10 @@ QCoro::Task<> AccountOperationPanelLogic::tableCombine()
 QCoro::Task<> AccountOperationPanelLogic::cancelOrder()
 {
     QPointer<AccountOperationPanelLogic> self(this);
-    const QString title = opText("account_authorization_orderCancel");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderCancel);
+    const bool allowed = co_await _permitted(StaffPermissionType::orderCancel, "account_authorization_orderCancel");
     if (!allowed || !self)
         co_return;
-    bool shiftOpen = true;
-    if (AfterAccountOperationSeams::instance().isOpenShift) {
-        shiftOpen = co_await AfterAccountOperationSeams::instance().isOpenShift();
-    } else {
-        UnsetSeamLog::once(QStringLiteral("AccountOperationPanelLogic.isOpenShift"));
-    }
+    const bool shiftOpen = co_await _shiftOpen();
     if (!shiftOpen || !self)
         co_return;
     if (_hasPaymentsOrDeposits()) {
@@ -989,8 +1003,7 @@ QCoro::Task<> AccountOperationPanelLogic::cancelOrder()
 QCoro::Task<> AccountOperationPanelLogic::aaPay()
 {
     QPointer<AccountOperationPanelLogic> self(this);
-    const QString title = opText("account_authorization_updateBill");
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::updateBill);
+    const bool allowed = co_await _permitted(StaffPermissionType::updateBill, "account_authorization_updateBill");
     if (!allowed || !self)
         co_return;
     AfterAccountCashierLogic *checkout = _checkout();
@@ -1058,14 +1071,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::reprintMakeTicket()
     ReprintMakeTicketRequestEntity request;
     request.busiOrderId = orderId;
     request.deviceId = LocalRepository::instance().getCashierId();
-    QList<RefundGoods> goods;
-    for (const GoodsInfo &line : lines) {
-        RefundGoods entry;
-        entry.itemId = line.itemId;
-        entry.num = line.num;
-        goods << entry;
-    }
-    request.goodsList = goods;
+    request.goodsList = refundGoodsOf(lines);
     const QString body = reprintMakeTicketRequestEntityToJson(request);
     const bool ok = co_await NetworkRepository::instance().reprintMakeTicket(body);
     if (ok)
@@ -1106,33 +1112,42 @@ QStringList AccountOperationPanelLogic::_servingItemIds(bool batch, bool heldLin
     return ids;
 }
 
+QCoro::Task<std::optional<QStringList>> AccountOperationPanelLogic::_sendServing(bool heldLines, QString type)
+{
+    QPointer<AccountOperationPanelLogic> self(this);
+    const QStringList ids = _servingItemIds(getIsInBatchOperation(), heldLines);
+    const QString orderId = _billOrderId();
+    if (ids.isEmpty() || orderId.isEmpty())
+        co_return std::nullopt;
+    const QString cashier = LocalRepository::instance().getCashierId();
+    const NetResult<PlainBaseResult> reply =
+        co_await NetworkRepository::instance().startAndUrgeGoods(orderId, cashier, ids, type);
+    if (!self)
+        co_return std::nullopt;
+    if (!reply || !reply->has_value()) {
+        if (!reply && !reply.error().retMsg.isEmpty())
+            AppToast::showToastCenter(reply.error().retMsg);
+        co_return std::nullopt;
+    }
+    co_return ids;
+}
+
 QCoro::Task<bool> AccountOperationPanelLogic::dinnerReady()
 {
     QPointer<AccountOperationPanelLogic> self(this);
     const bool batch = getIsInBatchOperation();
-    const QStringList ids = _servingItemIds(batch, true);
-    const QString orderId = _billOrderId();
-    if (ids.isEmpty() || orderId.isEmpty())
+    const std::optional<QStringList> sent = co_await _sendServing(true, QStringLiteral("1"));
+    if (!self || !sent)
         co_return false;
-    const QString cashier = LocalRepository::instance().getCashierId();
-    const NetResult<PlainBaseResult> reply =
-        co_await NetworkRepository::instance().startAndUrgeGoods(orderId, cashier, ids, QStringLiteral("1"));
-    if (!self)
-        co_return false;
-    if (!reply || !reply->has_value()) {
-        if (!reply && !reply.error().retMsg.isEmpty())
-            AppToast::showToastCenter(reply.error().retMsg);
-        co_return false;
-    }
     // The lines change only when the cashier has seen the message.
-    AppToast::showToastCenter(opText("dinner_ready_finish_tips"), std::nullopt, [self, ids, batch] {
+    AppToast::showToastCenter(opText("dinner_ready_finish_tips"), std::nullopt, [self, sentIds = *sent, batch] {
         if (!self)
             return;
         AfterAccountShoppingTrolleyLogic *cart = self->_cart();
         if (!cart)
             return;
         for (GoodsInfo &line : cart->goodsList)
-            if (ids.contains(line.itemId.value_or(QString())))
+            if (sentIds.contains(line.itemId.value_or(QString())))
                 line.waitStatus = QStringLiteral("2");
         if (batch)
             self->_leaveBatch();
@@ -1146,20 +1161,9 @@ QCoro::Task<bool> AccountOperationPanelLogic::dinnerExpedite()
 {
     QPointer<AccountOperationPanelLogic> self(this);
     const bool batch = getIsInBatchOperation();
-    const QStringList ids = _servingItemIds(batch, false);
-    const QString orderId = _billOrderId();
-    if (ids.isEmpty() || orderId.isEmpty())
+    const std::optional<QStringList> sent = co_await _sendServing(false, QStringLiteral("2"));
+    if (!self || !sent)
         co_return false;
-    const QString cashier = LocalRepository::instance().getCashierId();
-    const NetResult<PlainBaseResult> reply =
-        co_await NetworkRepository::instance().startAndUrgeGoods(orderId, cashier, ids, QStringLiteral("2"));
-    if (!self)
-        co_return false;
-    if (!reply || !reply->has_value()) {
-        if (!reply && !reply.error().retMsg.isEmpty())
-            AppToast::showToastCenter(reply.error().retMsg);
-        co_return false;
-    }
     AppToast::showToastCenter(opText("dinner_expedite_finish_tips"));
     if (batch)
         _leaveBatch();
@@ -1174,12 +1178,7 @@ QCoro::Task<> AccountOperationPanelLogic::modifyWeight(QPointer<QQuickItem> butt
     QPointer<AccountOperationPanelLogic> self(this);
     if (!canModifyWeight())
         co_return;
-    bool shiftOpen = true;
-    if (AfterAccountOperationSeams::instance().isOpenShift) {
-        shiftOpen = co_await AfterAccountOperationSeams::instance().isOpenShift();
-    } else {
-        UnsetSeamLog::once(QStringLiteral("AccountOperationPanelLogic.isOpenShift"));
-    }
+    const bool shiftOpen = co_await _shiftOpen();
     if (!shiftOpen || !self)
         co_return;
     const bool may = co_await canOperateDiscounts();

@@ -25,6 +25,7 @@
 
 class AfterAccountShoppingTrolleyLogic;
 class AfterAccountCashierLogic;
+enum class StaffPermissionType;
 
 // Neighbours the panel needs that are not part of the program yet or belong to the outside
 // world. The program installs what it has at start (AfterAccountOperationSeams::install); an
@@ -185,6 +186,16 @@ private:
     QString _tableOrderId() const;
     QString _billOrderId() const;
     QStringList _servingItemIds(bool batch, bool heldLines) const;
+    // Sends a serving request ("1" dinner ready of the held lines, "2" expedite of the called
+    // ones) and answers the item ids it sent; none when there was nothing to send or the server
+    // refused (its message is shown).
+    QCoro::Task<std::optional<QStringList>> _sendServing(bool heldLines, QString type);
+    // The staff right of an operation, asked for with its authorisation title.
+    QCoro::Task<bool> _permitted(StaffPermissionType type, const char *titleKey);
+    // Whether a shift is open (or was opened now).
+    QCoro::Task<bool> _shiftOpen();
+    // Cancels the order in place of returning its last dishes; refused for a paid order.
+    QCoro::Task<bool> _cancelInsteadOfReturningAll(QString orderId);
     void _reload();
     void _leaveBatch();
     void _selectLine(int index);

@@ -23,6 +23,7 @@
 #include "pub/ext/money_unit.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "pty_pair.h"
 #include "screenshot.h"
 #include "utils/app_clock.h"
@@ -145,6 +146,20 @@ struct CheckoutFlowTest : TableRootViewTest {
         return qobject_cast<AfterAccountShoppingTrolleyLogic *>(
             ControllerRegistry::instance().find(QStringLiteral("AfterAccountShoppingTrolleyLogic")));
     }
+    static bool pageSliding(QmlHarness &harness)
+    {
+        for (QQuickItem *page : harness.findAll(QStringLiteral("afterAccountCashier")))
+            if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
+                return true;
+        return false;
+    }
+    // The checkout has slid in and shows no request spinner: a tap lands on the button (on a
+    // loaded machine the slide moves on between finding a button and the tap reaching it, and
+    // a tap on the spinner's barrier only closes the spinner).
+    bool pageInPlace()
+    {
+        return harness->waitFor([&] { return !pageSliding(*harness) && !RequestLoading::isShown(); }, 10000);
+    }
     void shot(const QString &name)
     {
         EXPECT_TRUE(harness->waitFor([&] {
@@ -153,10 +168,7 @@ struct CheckoutFlowTest : TableRootViewTest {
                     clock.advance(100);
                     return false;
                 }
-            for (QQuickItem *page : harness->findAll(QStringLiteral("afterAccountCashier")))
-                if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
-                    return false;
-            return true;
+            return !pageSliding(*harness);
         }, 10000)) << name.toStdString();
         harness->processEvents();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/") + name + QStringLiteral(".png"), 0.02))
@@ -166,6 +178,18 @@ struct CheckoutFlowTest : TableRootViewTest {
     {
         for (const QString &w : harness->warnings())
             ADD_FAILURE() << w.toStdString();
+    }
+    // Runs the fake clock for the printer workers, never faster than real time: the network's
+    // timeouts run on the same clock and must not run out before a loaded machine has answered.
+    bool pumpPrinting(const std::function<bool()> &done, int realMs = 60000)
+    {
+        return until([&] {
+            if (done())
+                return true;
+            clock.advance(10);
+            PrinterClockPump::settle();
+            return done();
+        }, realMs);
     }
     static std::shared_ptr<TableInfo> flowTable(const char *status = "2")
     {
@@ -198,6 +222,11 @@ TEST_F(CheckoutFlowTest, TheTablesBillReachesThePageTheCustomerScreenAndThePrice
         }
         AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), args);
         ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size() > round; }));
+        // The page shows the bill once its answer is in.
+        ASSERT_TRUE(until([&] {
+            QPointer<AfterAccountShoppingTrolleyLogic> cart = registeredCart();
+            return cart && cart->goodsList.size() == 12;
+        }));
         settle();
         const QList<CapturedRequest> previews = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"));
         EXPECT_EQ(previews.at(round).bodyText().toStdString(),
@@ -266,21 +295,27 @@ TEST_F(CheckoutFlowTest, AddingDishesIsRefusedAfterAVoucherPaymentAndOpensTheOrd
                     FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p1"}, {"amount", 5000}, {"payStatus", "2"},
                                                                    {"payType", "a"}, {"couponType", "9"}}}}}));
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
-    ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).isEmpty(); }));
+    // The voucher row is in once the checkout holds it.
+    ASSERT_TRUE(until([&] { return AfterAccountCashierLogic::isRegistered() && !AfterAccountCashierLogic::to()->payList.isEmpty(); }));
     settle();
+    ASSERT_TRUE(pageInPlace());
     ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
     harness->processEvents();
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
-    QQuickItem *toast = onScreen(QStringLiteral("toastText"));
-    ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast")));
+    EXPECT_TRUE(until([&] {
+        QQuickItem *toast = onScreen(QStringLiteral("toastText"));
+        return toast && toast->property("text").toString() == Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast"));
+    }));
 
     // Paid with cash only: the ordering page opens for the same order.
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
                     FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p2"}, {"amount", 5000}, {"payStatus", "2"},
                                                                    {"payType", "1"}}}}}));
     AfterAccountCashierLogic::to()->queryPayList();
-    ASSERT_TRUE(until([&] { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size() == 2; }));
+    ASSERT_TRUE(until([&] {
+        const QList<PayRowsInfo> &rows = AfterAccountCashierLogic::to()->payList;
+        return rows.size() == 1 && rows.first().payId == QStringLiteral("p2");
+    }));
     settle();
     ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
     ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
@@ -325,9 +360,7 @@ TEST_F(CheckoutFlowTest, LeavingAReOpenedOrderAsksAndPopsOnlyOnTheSecondAnswer)
 // request, the entry is stored again without its coupon after the bill, the checkout takes the
 // member (and queries it), the member benefits pay what is left, the next bill names the member,
 // and a member detached from the table is no longer asked with.
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(CheckoutFlowTest, DISABLED_TheTablesMemberComesFromAndGoesBackToTheMemberControllers)
+TEST_F(CheckoutFlowTest, TheTablesMemberComesFromAndGoesBackToTheMemberControllers)
 {
     MemberInfo member;
     member.memberId = QStringLiteral("MB1");
@@ -346,12 +379,18 @@ TEST_F(CheckoutFlowTest, DISABLED_TheTablesMemberComesFromAndGoesBackToTheMember
     MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
     benefits->entity.data = member;
     benefits->payAmount = 1;
-    FlowJson queried = {{"memberId", "MB1"}, {"tel", "13900001111"}, {"name", "张三 Zhang"}, {"balanceSum", 100000}};
+    FlowJson queried = {{"memberId", "MB1"}, {"tel", "13900001111"}, {"countryDialCode", "86"}, {"name", "张三 Zhang"},
+                        {"balanceSum", 100000}};
     server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"), FakeReply::envelope("00", "ok", {{"data", queried}}));
 
     loadRoot();
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
     ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("vip/memberMgt/v1/queryMember")).isEmpty(); }));
+    // The queried member is taken once its answer is in.
+    ASSERT_TRUE(until([&] {
+        return AfterAccountCashierLogic::isRegistered() && AfterAccountCashierLogic::to()->memberInfo
+               && AfterAccountCashierLogic::to()->memberInfo->name == QStringLiteral("张三 Zhang");
+    }));
     settle();
     const FlowJson first = FlowJson::parse(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).at(0).body.toStdString());
     EXPECT_EQ(first["useMemberFlag"], "1");
@@ -392,9 +431,7 @@ TEST_F(CheckoutFlowTest, DISABLED_TheTablesMemberComesFromAndGoesBackToTheMember
 // read again); the server's print job then comes over the MQTT print topic as the cloud broker
 // delivers it (the topic with one more character) and the program's printing engine prints it on
 // the table's network printer, then reports it printed.
-// Disabled: it passes alone but fails when the machine is loaded; a wait in it is still to be
-// found.
-TEST_F(CheckoutFlowTest, DISABLED_ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
+TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
 {
     PrinterSink printer;
     ASSERT_TRUE(printer.listenOnFreeLoopback());
@@ -411,12 +448,16 @@ TEST_F(CheckoutFlowTest, DISABLED_ThePreSettlementStatementComesBackOverMqttAndI
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/printPostOrderPreviewTicket"), FakeReply::envelope("00", "ok"));
     PrinterManager &printing = PrinterManager::instance();
     printing.getPrinterList();
-    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printing.printerTaskMap.size() == 1; }, 10));
+    // The printer list comes over the network in real time; running the fake clock ahead meanwhile
+    // would only let the request time out on a loaded machine.
+    ASSERT_TRUE(until([&] { return printing.printerTaskMap.size() == 1; }));
+    PrinterClockPump::settle();
 
     loadRoot();
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
     ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).isEmpty(); }));
     settle();
+    ASSERT_TRUE(pageInPlace());
     ASSERT_TRUE(tap(QStringLiteral("checkoutPrintStatement")));
     const QString askPath = QStringLiteral("shop/tessaryBusi/v1/printPostOrderPreviewTicket");
     ASSERT_TRUE(until([&] { return !server.requestsTo(askPath).isEmpty(); }));
@@ -426,9 +467,11 @@ TEST_F(CheckoutFlowTest, DISABLED_ThePreSettlementStatementComesBackOverMqttAndI
     EXPECT_EQ(asked["busiOrderId"], "B12");
     EXPECT_EQ(asked["type"], "2");
     EXPECT_TRUE(asked["memberName"].is_null());
-    QQuickItem *toast = onScreen(QStringLiteral("toastText"));
-    ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("form_requestSuccess")));
+    // The toast comes with the server's answer and fades in.
+    EXPECT_TRUE(until([&] {
+        QQuickItem *toast = onScreen(QStringLiteral("toastText"));
+        return toast && toast->property("text").toString() == Messages::text(QStringLiteral("form_requestSuccess"));
+    }));
 
     // The server's statement for the front printer.
     namespace jobs = PrintJobBuilder;
@@ -446,7 +489,7 @@ TEST_F(CheckoutFlowTest, DISABLED_ThePreSettlementStatementComesBackOverMqttAndI
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
 
     const QString reportPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
-    ASSERT_TRUE(PrinterClockPump::run(clock, 10 * 60 * 1000, [&] { return !server.requestsTo(reportPath).isEmpty(); }, 10));
+    ASSERT_TRUE(pumpPrinting([&] { return !server.requestsTo(reportPath).isEmpty(); }));
     ASSERT_EQ(printer.connectionCount(), 1);
     const QByteArray printed = printer.allBytes();
     EXPECT_TRUE(printed.contains("Pre-bill C12")) << printed.toHex(' ').toStdString();

@@ -20,6 +20,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "screenshot.h"
 
 #include <QPointer>
@@ -110,6 +111,13 @@ struct OperationFlowTest : TableRootViewTest {
         ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).isEmpty(); }));
         settle();
         settle();
+        // The page has slid in and shows no request spinner: a tap lands on the button.
+        ASSERT_TRUE(harness->waitFor([&] {
+            for (QQuickItem *page : harness->findAll(QStringLiteral("afterAccountCashier")))
+                if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
+                    return false;
+            return !RequestLoading::isShown();
+        }, 10000));
         panel = qobject_cast<AccountOperationPanelLogic *>(
             ControllerRegistry::instance().find(QStringLiteral("AccountOperationPanelLogic")));
         ASSERT_TRUE(panel);
@@ -187,17 +195,18 @@ struct OperationFlowTest : TableRootViewTest {
 
 } // namespace
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(OperationFlowTest, DISABLED_ReturningOnePortionSendsTheLineAndReloadsAndADoubleTapReturnsOnce)
+TEST_F(OperationFlowTest, ReturningOnePortionSendsTheLineAndReloadsAndADoubleTapReturnsOnce)
 {
     openCheckout();
     cart()->setSelectPos(2);
     settle();
     const int before = previews().size();
-    // A double tap: the second tap finds the return under way.
+    // A double tap: the second tap reaches the button while the return is under way. (A tap on
+    // the screen would also fall on the open dialog's mask and close it, so it goes to the button
+    // itself.)
     ASSERT_TRUE(tapButton("returnButton"));
-    ASSERT_TRUE(tapButton("returnButton"));
+    ASSERT_TRUE(panel->busy());
+    panel->returnTapped();
     settle();
     ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("ReturnDishesDialog")); }));
     RefundGoods one;
@@ -216,9 +225,7 @@ TEST_F(OperationFlowTest, DISABLED_ReturningOnePortionSendsTheLineAndReloadsAndA
     noWarnings();
 }
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(OperationFlowTest, DISABLED_BatchGiftGivesOnlyTheUngiftedLinesAfterTheReasonAndThenRevokes)
+TEST_F(OperationFlowTest, BatchGiftGivesOnlyTheUngiftedLinesAfterTheReasonAndThenRevokes)
 {
     openCheckout();
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
@@ -245,10 +252,15 @@ TEST_F(OperationFlowTest, DISABLED_BatchGiftGivesOnlyTheUngiftedLinesAfterTheRea
               Messages::text(QStringLiteral("batch_gift_dishes_title"), {QStringLiteral("5")}));
     // Nothing chosen or typed: refused; the first preset chosen: the gift goes.
     ASSERT_TRUE(tapButton("reasonDialogConfirm"));
-    EXPECT_EQ(toastText(), Messages::text(QStringLiteral("batch_gift_refund_dishes_empty_reason_tips")));
+    // The toast fades in: it is read once it is on screen.
+    EXPECT_TRUE(until([&] { return toastText() == Messages::text(QStringLiteral("batch_gift_refund_dishes_empty_reason_tips")); }))
+        << toastText().toStdString();
+    EXPECT_TRUE(onScreen(QStringLiteral("afterPaymentGiveRefundGoodsDialog"))) << "the refused dialog stays open";
     ASSERT_TRUE(tapButton("reasonChip0"));
     ASSERT_TRUE(tapButton("reasonDialogConfirm"));
     ASSERT_TRUE(until([&] { return !sent("operateCashierDiscount").isEmpty(); }));
+    // The gift ends once the server's answer is in (the bill is then read again).
+    ASSERT_TRUE(until([&] { return !panel->busy(); }));
     settle();
     OpJson gift = body("operateCashierDiscount");
     EXPECT_EQ(gift["opType"], "6");
@@ -276,6 +288,9 @@ TEST_F(OperationFlowTest, DISABLED_BatchGiftGivesOnlyTheUngiftedLinesAfterTheRea
     }
     ASSERT_TRUE(tapButton("giftButton"));
     ASSERT_TRUE(until([&] { return sent("operateCashierDiscount").size() == 2; }));
+    ASSERT_TRUE(until([&] { return !panel->busy(); }));
+    // The bill read again shows the request spinner (a dialog of its own) until it is in.
+    ASSERT_TRUE(until([] { return !RequestLoading::isShown(); }));
     settle();
     EXPECT_TRUE(dialogs().isEmpty()) << "revoking asks no reason";
     gift = body("operateCashierDiscount");
@@ -323,12 +338,15 @@ TEST_F(OperationFlowTest, ServingSendsTheRightLinesAndMarksStartedOnesWhenTheToa
     ASSERT_TRUE(buttonActs("dinnerExpediteButton"));
     ASSERT_TRUE(tapButton("dinnerExpediteButton"));
     ASSERT_TRUE(until([&] { return !sent("startAndUrgeGoods").isEmpty(); }));
+    // The message comes with the server's answer.
+    ASSERT_TRUE(until([&] { return !panel->busy(); }));
     settle();
     OpJson urge = body("startAndUrgeGoods");
     EXPECT_EQ(urge["type"], "2");
     EXPECT_EQ(urge["busiOrderId"], "B12");
     EXPECT_EQ(urge["itemIdList"], OpJson::array({"L2"}));
-    EXPECT_EQ(toastText(), Messages::text(QStringLiteral("dinner_expedite_finish_tips")));
+    EXPECT_TRUE(until([&] { return toastText() == Messages::text(QStringLiteral("dinner_expedite_finish_tips")); }))
+        << toastText().toStdString();
     toastsGone();
 
     // Batch dinner ready over a held and a started line: only the held one goes.
@@ -338,11 +356,13 @@ TEST_F(OperationFlowTest, ServingSendsTheRightLinesAndMarksStartedOnesWhenTheToa
     settle();
     ASSERT_TRUE(tapButton("dinnerReadyButton"));
     ASSERT_TRUE(until([&] { return sent("startAndUrgeGoods").size() == 2; }));
+    ASSERT_TRUE(until([&] { return !panel->busy(); }));
     settle();
     urge = body("startAndUrgeGoods");
     EXPECT_EQ(urge["type"], "1");
     EXPECT_EQ(urge["itemIdList"], OpJson::array({"L1"}));
-    EXPECT_EQ(toastText(), Messages::text(QStringLiteral("dinner_ready_finish_tips")));
+    EXPECT_TRUE(until([&] { return toastText() == Messages::text(QStringLiteral("dinner_ready_finish_tips")); }))
+        << toastText().toStdString();
     // While the message shows, nothing has changed yet.
     EXPECT_EQ(cart()->goodsList.at(0).waitStatus, QStringLiteral("0"));
     EXPECT_TRUE(cart()->inBatchOperationValue);
@@ -398,19 +418,20 @@ TEST_F(OperationFlowTest, TheWeightGoesAsTypedWithTheKitchenTicketChoice)
     noWarnings();
 }
 
-// Disabled: it passes alone but fails when the machine is loaded; a wait in it is still to be
-// found.
-TEST_F(OperationFlowTest, DISABLED_GuestsSendTheStaffFirstAndReprintsKeepBatchMode)
+TEST_F(OperationFlowTest, GuestsSendTheStaffFirstAndReprintsKeepBatchMode)
 {
     openCheckout();
     cart()->changePeopleNumTapped();
-    ASSERT_TRUE(until([] { return !dialogs().isEmpty(); }));
+    // The guests dialog, not a request spinner over it.
+    ASSERT_TRUE(until([] { return !dialogs().isEmpty() && !RequestLoading::isShown(); }));
     settle();
     const NavEntry top = dialogs().last();
     AppNavigator::instance().closeDialog(top.id, QVariantMap{{QStringLiteral("peopleNum"), QStringLiteral("5")},
                                                              {QStringLiteral("staff"), QVariantMap{{QStringLiteral("staffId"), QStringLiteral("E2")},
                                                                                                    {QStringLiteral("staffName"), QStringLiteral("李雷")}}}});
     ASSERT_TRUE(until([&] { return !sent("modifyGuestNum").isEmpty(); }));
+    // The cart takes the new number once the server's answer is in.
+    ASSERT_TRUE(until([&] { return !panel->busy(); }));
     settle();
     const QList<CapturedRequest> all = server.requests();
     int staffAt = -1;
@@ -434,6 +455,8 @@ TEST_F(OperationFlowTest, DISABLED_GuestsSendTheStaffFirstAndReprintsKeepBatchMo
     settle();
     ASSERT_TRUE(tapButton("reprintMakeButton"));
     ASSERT_TRUE(until([&] { return !sent("reprintMakeTicket").isEmpty(); }));
+    // A tap while the reprint waits for its answer is ignored: the next one waits for it.
+    ASSERT_TRUE(until([&] { return !panel->busy(); }));
     settle();
     const OpJson make = body("reprintMakeTicket");
     EXPECT_EQ(make["busiOrderId"], "B12");
@@ -444,6 +467,7 @@ TEST_F(OperationFlowTest, DISABLED_GuestsSendTheStaffFirstAndReprintsKeepBatchMo
     ASSERT_TRUE(until([&] { return !sent("printH5").isEmpty(); }));
     EXPECT_EQ(body("printH5")["typeList"], OpJson::array({"1"}));
     EXPECT_EQ(body("printH5")["busiOrderId"], "B12");
+    ASSERT_TRUE(until([&] { return !panel->busy(); }));
     settle();
     EXPECT_TRUE(cart()->inBatchOperationValue);
     noWarnings();
