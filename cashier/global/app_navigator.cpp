@@ -103,10 +103,60 @@ int AppNavigator::rowOf(int entryId) const
     return -1;
 }
 
-NavEntry AppNavigator::makeRoute(const QString &name, const QVariantMap &arguments)
+// Inside a row change notification of the model (the views handle it).
+struct AppNavigator::Notifying {
+    explicit Notifying(AppNavigator &n) : nav(n) { ++nav._notifying; }
+    ~Notifying() { --nav._notifying; }
+    AppNavigator &nav;
+};
+
+// One change of the stack asked for from outside; the changes deferred meanwhile run when the
+// outermost one ends.
+struct AppNavigator::Operation {
+    explicit Operation(AppNavigator &n) : nav(n) { ++nav._operations; }
+    ~Operation()
+    {
+        if (--nav._operations == 0)
+            nav.runDeferred();
+    }
+    AppNavigator &nav;
+};
+
+bool AppNavigator::deferWhileNotifying(std::function<void()> change)
+{
+    if (_notifying == 0)
+        return false;
+    _deferred << std::move(change);
+    return true;
+}
+
+int AppNavigator::deferPush(std::function<void(int id)> change)
+{
+    const int id = _nextId++;
+    _pendingIds.insert(id);
+    _deferred << [this, id, change = std::move(change)] {
+        _pendingIds.remove(id);
+        change(id);
+    };
+    return id;
+}
+
+void AppNavigator::runDeferred()
+{
+    if (_notifying > 0 || _runningDeferred)
+        return;
+    _runningDeferred = true;
+    while (!_deferred.isEmpty()) {
+        const std::function<void()> change = _deferred.takeFirst();
+        change();
+    }
+    _runningDeferred = false;
+}
+
+NavEntry AppNavigator::makeRoute(const QString &name, const QVariantMap &arguments, int id)
 {
     NavEntry e;
-    e.id = _nextId++;
+    e.id = id > 0 ? id : _nextId++;
     e.name = name;
     e.arguments = arguments;
     const RouteDef *def = Routers::find(name);
@@ -131,8 +181,10 @@ void AppNavigator::enter(const NavEntry &entry)
 
 void AppNavigator::refreshTopRoles()
 {
-    if (!_stack.isEmpty())
+    if (!_stack.isEmpty()) {
+        const Notifying notifying(*this);
         Q_EMIT dataChanged(index(0), index(int(_stack.size()) - 1), {IsTopRole, IsTopPageRole});
+    }
     Q_EMIT stackChanged();
 }
 
@@ -149,12 +201,22 @@ void AppNavigator::start(const QString &initialRoute)
 
 int AppNavigator::push(const QString &name, const QVariantMap &arguments)
 {
-    NavEntry e = makeRoute(name, arguments);
+    if (_notifying > 0)
+        return deferPush([this, name, arguments](int id) { pushEntry(makeRoute(name, arguments, id)); });
+    return pushEntry(makeRoute(name, arguments));
+}
+
+int AppNavigator::pushEntry(const NavEntry &e)
+{
+    const Operation operation(*this);
     enter(e);
     const int row = int(_stack.size());
-    beginInsertRows({}, row, row);
-    _stack << e;
-    endInsertRows();
+    {
+        const Notifying notifying(*this);
+        beginInsertRows({}, row, row);
+        _stack << e;
+        endInsertRows();
+    }
     const NavEntry *previous = row > 0 ? &_stack[row - 1] : nullptr;
     for (NavigatorObserver *o : std::as_const(_observers))
         o->didPush(_stack[row], previous);
@@ -170,7 +232,7 @@ QCoro::Task<std::optional<QVariant>> AppNavigator::pushForResult(QString name, Q
 
 QCoro::Task<std::optional<QVariant>> AppNavigator::waitForResult(int entryId)
 {
-    if (rowOf(entryId) < 0)
+    if (rowOf(entryId) < 0 && !_pendingIds.contains(entryId))
         co_return std::nullopt;
     auto *slot = new NavResultSlot(this);
     _waiters[entryId] << slot;
@@ -187,9 +249,12 @@ QCoro::Task<std::optional<QVariant>> AppNavigator::waitForResult(int entryId)
 void AppNavigator::removeAt(int row, const QVariant &result, bool hasResult)
 {
     const NavEntry gone = _stack.at(row);
-    beginRemoveRows({}, row, row);
-    _stack.removeAt(row);
-    endRemoveRows();
+    {
+        const Notifying notifying(*this);
+        beginRemoveRows({}, row, row);
+        _stack.removeAt(row);
+        endRemoveRows();
+    }
     ControllerRegistry::instance().releaseOwner(gone.id);
     for (const QPointer<NavResultSlot> &slot : _waiters.take(gone.id)) {
         if (!slot)
@@ -204,6 +269,9 @@ void AppNavigator::removeAt(int row, const QVariant &result, bool hasResult)
 
 bool AppNavigator::pop(const QVariant &result)
 {
+    if (deferWhileNotifying([this, result] { pop(result); }))
+        return !_stack.isEmpty() || !_pendingIds.isEmpty();
+    const Operation operation(*this);
     if (_stack.isEmpty())
         return false;
     const NavEntry top = _stack.last();
@@ -224,14 +292,24 @@ bool AppNavigator::pop(const QVariant &result)
 
 int AppNavigator::replace(const QString &name, const QVariantMap &arguments)
 {
+    if (_notifying > 0)
+        return deferPush([this, name, arguments](int id) { replaceEntry(makeRoute(name, arguments, id)); });
+    return replaceEntry(makeRoute(name, arguments));
+}
+
+int AppNavigator::replaceEntry(const NavEntry &e)
+{
+    const Operation operation(*this);
     if (_stack.isEmpty())
-        return push(name, arguments);
-    NavEntry e = makeRoute(name, arguments);
+        return pushEntry(e);
     enter(e);
     const int row = int(_stack.size());
-    beginInsertRows({}, row, row);
-    _stack << e;
-    endInsertRows();
+    {
+        const Notifying notifying(*this);
+        beginInsertRows({}, row, row);
+        _stack << e;
+        endInsertRows();
+    }
     const NavEntry old = _stack.at(row - 1);
     removeAt(row - 1, QVariant(), false);
     for (NavigatorObserver *o : std::as_const(_observers))
@@ -242,7 +320,15 @@ int AppNavigator::replace(const QString &name, const QVariantMap &arguments)
 
 int AppNavigator::replaceAll(const QString &name, const QVariantMap &arguments)
 {
-    const int id = push(name, arguments);
+    if (_notifying > 0)
+        return deferPush([this, name, arguments](int id) { replaceAllEntry(makeRoute(name, arguments, id)); });
+    return replaceAllEntry(makeRoute(name, arguments));
+}
+
+int AppNavigator::replaceAllEntry(const NavEntry &e)
+{
+    const Operation operation(*this);
+    const int id = pushEntry(e);
     while (_stack.size() > 1) {
         const NavEntry gone = _stack.first();
         removeAt(0, QVariant(), false);
@@ -255,6 +341,14 @@ int AppNavigator::replaceAll(const QString &name, const QVariantMap &arguments)
 
 bool AppNavigator::remove(int entryId, const QVariant &result)
 {
+    // An entry whose push still waits is removed after it.
+    if (_pendingIds.contains(entryId)) {
+        _deferred << [this, entryId, result] { remove(entryId, result); };
+        return true;
+    }
+    if (deferWhileNotifying([this, entryId, result] { remove(entryId, result); }))
+        return contains(entryId);
+    const Operation operation(*this);
     const int row = rowOf(entryId);
     if (row < 0)
         return false;
@@ -281,27 +375,30 @@ int AppNavigator::showDialog(const QUrl &source, const QVariantMap &properties)
 int AppNavigator::showDialog(const QUrl &source, const QVariantMap &properties, const QVariantMap &presentation,
                              const QString &name)
 {
-    NavEntry e;
-    e.name = name;
-    e.presentation = presentation;
-    e.id = _nextId++;
-    e.source = source;
-    e.arguments = properties;
-    e.dialog = true;
-    e.transition = QString::fromLatin1(RouteTransition::none);
-    const int row = int(_stack.size());
-    beginInsertRows({}, row, row);
-    _stack << e;
-    endInsertRows();
-    const NavEntry *previous = row > 0 ? &_stack[row - 1] : nullptr;
-    for (NavigatorObserver *o : std::as_const(_observers))
-        o->didPush(_stack[row], previous);
-    refreshTopRoles();
-    return e.id;
+    const auto make = [name, presentation, source, properties](int id) {
+        NavEntry e;
+        e.name = name;
+        e.presentation = presentation;
+        e.id = id;
+        e.source = source;
+        e.arguments = properties;
+        e.dialog = true;
+        e.transition = QString::fromLatin1(RouteTransition::none);
+        return e;
+    };
+    if (_notifying > 0)
+        return deferPush([this, make](int id) { pushEntry(make(id)); });
+    return pushEntry(make(_nextId++));
 }
 
 bool AppNavigator::closeDialog(int dialogId, const QVariant &result)
 {
+    if (_notifying > 0 || _pendingIds.contains(dialogId)) {
+        const int row = rowOf(dialogId);
+        const bool known = (row >= 0 && _stack.at(row).dialog) || _pendingIds.contains(dialogId);
+        _deferred << [this, dialogId, result] { closeDialog(dialogId, result); };
+        return known;
+    }
     const int row = rowOf(dialogId);
     if (row < 0 || !_stack.at(row).dialog)
         return false;
@@ -328,7 +425,7 @@ QVariantMap AppNavigator::argumentsOf(int entryId) const
     return row < 0 ? QVariantMap() : _stack.at(row).arguments;
 }
 
-bool AppNavigator::contains(int entryId) const { return rowOf(entryId) >= 0; }
+bool AppNavigator::contains(int entryId) const { return rowOf(entryId) >= 0 || _pendingIds.contains(entryId); }
 
 QStringList AppNavigator::names() const
 {

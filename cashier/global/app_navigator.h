@@ -3,6 +3,7 @@
 #include "pub/log/log_error_type.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QCoro/QCoroTask>
 #include <QQmlEngine>
 #include <QUrl>
@@ -143,7 +144,20 @@ Q_SIGNALS:
     void entryFinished(int entryId, const QVariant &result, bool hasResult);
 
 private:
-    NavEntry makeRoute(const QString &name, const QVariantMap &arguments);
+    NavEntry makeRoute(const QString &name, const QVariantMap &arguments, int id = 0);
+    int pushEntry(const NavEntry &e);
+    int replaceEntry(const NavEntry &e);
+    int replaceAllEntry(const NavEntry &e);
+    // A change asked for while the views still handle an earlier row change (a dialog built for a
+    // new row that opens the request spinner as it starts, a page closing another as it goes)
+    // waits until that notification is over, then runs in order: the root view's Repeater loses
+    // track of rows that change under it, and its dialogs then never leave the screen.
+    bool deferWhileNotifying(std::function<void()> change);
+    // The same for a change that makes an entry: its id is handed out at once.
+    int deferPush(std::function<void(int id)> change);
+    void runDeferred();
+    struct Notifying;
+    struct Operation;
     void enter(const NavEntry &entry);
     void removeAt(int row, const QVariant &result, bool hasResult);
     void refreshTopRoles();
@@ -156,6 +170,12 @@ private:
     std::function<void()> _initialBinding;
     bool _initialBindingDone = false;
     int _nextId = 1;
+    int _notifying = 0;
+    int _operations = 0;
+    bool _runningDeferred = false;
+    QList<std::function<void()>> _deferred;
+    // Ids handed out for entries whose push waits in _deferred.
+    QSet<int> _pendingIds;
 
     // Made only through instance(): QML uses the same object.
     AppNavigator() = default;

@@ -145,6 +145,67 @@ TEST_F(AppNavigatorTest, dialogsCloseByTheirOwnHandleAndWriteNoRouteLines)
     EXPECT_TRUE(observer.lines.isEmpty());
 }
 
+// A view built for a new row may open and close entries while it handles that row (a dialog
+// whose start opens the request spinner): those changes wait until the notification is over, so
+// no row changes under a view still inserting or removing one, and then run in the order asked.
+TEST_F(AppNavigatorTest, changesAskedForWhileARowChangeIsHandledRunAfterIt)
+{
+    const QUrl view(QStringLiteral("qrc:/x/Dialog.qml"));
+    int handling = 0;
+    QStringList seen;
+    int spinner = 0;
+    bool spinnerKnown = false;
+    bool closedSpinner = false;
+    const auto track = [&](const char *what) {
+        return [&, what](const QModelIndex &, int first, int) {
+            ++handling;
+            seen << QString::fromLatin1(what) + QString::number(first) + QStringLiteral("/") + QString::number(nav().rowCount());
+            EXPECT_EQ(handling, 1) << "a row changed while the view handled another";
+            if (QString::fromLatin1(what) == QLatin1String("in") && first == 1 && spinner == 0) {
+                spinner = nav().showDialog(view);
+                spinnerKnown = nav().contains(spinner);
+                closedSpinner = nav().closeDialog(spinner);
+                nav().showDialog(view, {{QStringLiteral("text"), QStringLiteral("after")}});
+            }
+            --handling;
+        };
+    };
+    const auto inserted = QObject::connect(&nav(), &QAbstractItemModel::rowsInserted, &nav(), track("in"));
+    const auto removed = QObject::connect(&nav(), &QAbstractItemModel::rowsRemoved, &nav(), track("out"));
+    const int dialog = nav().showDialog(view);
+    QObject::disconnect(inserted);
+    QObject::disconnect(removed);
+
+    EXPECT_TRUE(spinnerKnown) << "the id handed out counts as open";
+    EXPECT_TRUE(closedSpinner);
+    EXPECT_FALSE(nav().contains(spinner));
+    ASSERT_EQ(nav().depth(), 3);
+    EXPECT_EQ(nav().stack()[1].id, dialog);
+    EXPECT_EQ(nav().stack()[2].arguments.value(QStringLiteral("text")).toString(), QStringLiteral("after"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("in1/2"), QStringLiteral("in2/3"), QStringLiteral("out2/2"),
+                                 QStringLiteral("in2/3")}));
+
+    // A waiter for an entry whose push still waits gets the entry's result.
+    std::optional<std::optional<QVariant>> result;
+    int late = 0;
+    auto awaitLate = [&]() -> QCoro::Task<> { result = co_await nav().waitForResult(late); };
+    std::optional<QCoro::Task<>> waiting;
+    const auto once = QObject::connect(&nav(), &QAbstractItemModel::rowsInserted, &nav(), [&](const QModelIndex &, int, int) {
+        if (late == 0) {
+            late = nav().showDialog(view);
+            waiting.emplace(awaitLate());
+        }
+    });
+    nav().showDialog(view);
+    QObject::disconnect(once);
+    ASSERT_TRUE(nav().contains(late));
+    EXPECT_FALSE(result.has_value());
+    EXPECT_TRUE(nav().closeDialog(late, 7));
+    flushDeletes();
+    ASSERT_TRUE(result.has_value() && result->has_value());
+    EXPECT_EQ((*result)->toInt(), 7);
+}
+
 TEST_F(AppNavigatorTest, notFoundAndUnknownNamesShowTheLostRoutePage)
 {
     nav().push(QStringLiteral("/notFound"));

@@ -14,11 +14,13 @@ Column {
     property var _kept: null
     readonly property var shown: _kept !== null ? _kept : summary
     Component.onCompleted: _kept = summary
-    // The same member in the new language.
+    // The same member in the new language, taken once every listener of the change (the details'
+    // state among them) has made its texts anew.
     Connections {
         target: MessagesController
-        function onLanguageChanged() { view._kept = view.summary }
+        function onLanguageChanged() { Qt.callLater(view.retake) }
     }
+    function retake() { view._kept = view.summary }
 
     spacing: ScreenScale.w(14)
 

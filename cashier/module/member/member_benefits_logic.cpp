@@ -3,6 +3,7 @@
 #include "global/controller_registry.h"
 #include "global/page_controller_lookup.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/member/member_details_state.h"
 #include "module/member/member_information_logic.h"
@@ -79,7 +80,11 @@ std::optional<QString> MemberBenefitsLogic::defaultUseMemberFlagOnLogin(std::opt
     return empty ? QStringLiteral("0") : QStringLiteral("1");
 }
 
-MemberBenefitsLogic::MemberBenefitsLogic(QObject *parent) : QObject(parent) {}
+MemberBenefitsLogic::MemberBenefitsLogic(QObject *parent) : QObject(parent)
+{
+    // The coupon cards' texts (thresholds, names of kinds) are made in the language of the moment.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &MemberBenefitsLogic::changed);
+}
 
 void MemberBenefitsLogic::reSet()
 {

@@ -71,9 +71,20 @@ namespace level_view {
 
 QString getLimitStr(const MemberLevel &level)
 {
-    QString text = Messages::text(QStringLiteral("integral_use_money"),
-                                  {QString::number(level.discountBalanceScore.value_or(0)), detailsSymbol(),
-                                   detailsMoney(level.discountAmount)});
+    // Some languages glue the points to the word after them ("%sPoints for %s%s,") and end the
+    // rule with the separator the cap brings along itself: the number gets its space before a
+    // Latin word, and a trailing separator goes, so the line never reads "1,, up to".
+    QString rule = Messages::text(QStringLiteral("integral_use_money"));
+    const qsizetype at = rule.indexOf(QStringLiteral("%s"));
+    if (at >= 0 && at + 2 < rule.size()) {
+        const QChar next = rule.at(at + 2);
+        if (next.isLetter() && next.script() == QChar::Script_Latin)
+            rule.insert(at + 2, u' ');
+    }
+    QString text = Messages::fill(rule, {QString::number(level.discountBalanceScore.value_or(0)), detailsSymbol(),
+                                         detailsMoney(level.discountAmount)});
+    while (!text.isEmpty() && (text.endsWith(u',') || text.endsWith(u'\uFF0C') || text.back().isSpace()))
+        text.chop(1);
     if (level.upperLimit == QStringLiteral("1"))
         text += Messages::text(QStringLiteral("use_per_limit"), {detailsSymbol(), detailsMoney(level.upperLimitAmount)});
     return text;

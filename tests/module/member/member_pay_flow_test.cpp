@@ -201,6 +201,8 @@ TEST_F(MemberPayFlowTest, oneMatchAttachesToTheCheckoutsTableAndQueRenPaysThroug
     ASSERT_TRUE(tap("memberPayConfirm"));
     ASSERT_TRUE(until([&] { settle(); return sale->calls.filter(QStringLiteral("memberPayRequest")).size() == 1; }));
     EXPECT_EQ(sale->calls.filter(QStringLiteral("memberPayRequest")).first(), QStringLiteral("memberPayRequest:5000:PM3:0"));
+    EXPECT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailPayDialog")) == nullptr; }))
+        << "the payment runs on the checkout";
 }
 
 TEST_F(MemberPayFlowTest, withoutAMemberPaymentMethodQueRenKeepsTheDialog)
@@ -363,9 +365,7 @@ ApplicableGoodsLinkId rulesLink(const char *sku, const char *group)
     return link;
 }
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(MemberPayFlowTest, DISABLED_theCouponRulesTextsFollowTheCoupon)
+TEST_F(MemberPayFlowTest, theCouponRulesTextsFollowTheCoupon)
 {
     language("zh", "CN");
     EXPECT_EQ(coupon_rules::getWeekStr(QStringList{"1", "3", "5"}), QStringLiteral("星期一、星期三、星期五"));
@@ -384,8 +384,11 @@ TEST_F(MemberPayFlowTest, DISABLED_theCouponRulesTextsFollowTheCoupon)
     EXPECT_EQ(coupon_rules::getLimitStr(free), QStringLiteral("无门槛"));
     CouponEntity spend = rulesCoupon("0");
     spend.isThreshold = QStringLiteral("1");
-    spend.lowerThreshold = 10000;
-    EXPECT_EQ(coupon_rules::getLimitStr(spend), QStringLiteral("满100.00使用"));
+    spend.lowerThreshold = 10050;
+    // The threshold is money as the shop shows it: trimmed by default, two decimals when asked.
+    EXPECT_EQ(coupon_rules::getLimitStr(spend), QStringLiteral("满100.5使用"));
+    ShopManager::instance().decimalPoint = QStringLiteral("0");
+    EXPECT_EQ(coupon_rules::getLimitStr(spend), QStringLiteral("满100.50使用"));
 
     struct Case {
         const char *name;
@@ -410,9 +413,7 @@ TEST_F(MemberPayFlowTest, DISABLED_theCouponRulesTextsFollowTheCoupon)
     }
 }
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(MemberPayFlowTest, DISABLED_theLevelBenefitsShowTheRulesTheLevelHas)
+TEST_F(MemberPayFlowTest, theLevelBenefitsShowTheRulesTheLevelHas)
 {
     language("zh", "CN");
     const auto level = [](const char *type, std::optional<qint64> discount) {
@@ -431,6 +432,8 @@ TEST_F(MemberPayFlowTest, DISABLED_theLevelBenefitsShowTheRulesTheLevelHas)
     ASSERT_EQ(none.size(), 2) << "no earning and no paying rule";
     EXPECT_EQ(none[1].toMap().value("value").toString(), QStringLiteral("消费不可获得积分"));
 
+    // A shop that always shows two decimals.
+    ShopManager::instance().decimalPoint = QStringLiteral("0");
     MemberLevel full = level("0", std::nullopt);
     full.attainable = QStringLiteral("1");
     full.attainBalanceAmount = 1000;
@@ -440,13 +443,34 @@ TEST_F(MemberPayFlowTest, DISABLED_theLevelBenefitsShowTheRulesTheLevelHas)
     full.discountAmount = 100;
     full.upperLimit = QStringLiteral("0");
     full.upperLimitAmount = 5000;
-    QVariantList rows = level_view::rows(full);
+    const QVariantList rows = level_view::rows(full);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[2].toMap().value("value").toString(), QStringLiteral("每消费￥10.00可获得2积分"));
-    EXPECT_EQ(rows[3].toMap().value("value").toString(), QStringLiteral("100积分，可抵￥1.00")) << "no cap without a limit";
-    full.upperLimit = QStringLiteral("1");
-    rows = level_view::rows(full);
-    EXPECT_EQ(rows[3].toMap().value("value").toString(), QStringLiteral("100积分，可抵￥1.00，单次消费抵现上限￥50.00"));
+
+    // The paying rule in both languages and both money units, with and without a cap: one
+    // separator before the cap, none at the end, and a space between the points and a word.
+    struct Case {
+        const char *lang;
+        const char *country;
+        const char *decimalPoint;
+        const char *upperLimit;
+        QString text;
+    } cases[] = {
+        {"zh", "CN", "0", "0", QStringLiteral("100积分，可抵￥1.00")},
+        {"zh", "CN", "0", "1", QStringLiteral("100积分，可抵￥1.00，单次消费抵现上限￥50.00")},
+        {"zh", "CN", "1", "1", QStringLiteral("100积分，可抵￥1，单次消费抵现上限￥50")},
+        {"en", "US", "1", "0", QStringLiteral("100 Points for ￥1")},
+        {"en", "US", "1", "1", QStringLiteral("100 Points for ￥1, up to ￥50 per purchase")},
+        {"en", "US", "0", "1", QStringLiteral("100 Points for ￥1.00, up to ￥50.00 per purchase")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " decimalPoint " + c.decimalPoint + " upperLimit " + c.upperLimit);
+        language(c.lang, c.country);
+        ShopManager::instance().decimalPoint = QString::fromLatin1(c.decimalPoint);
+        full.upperLimit = QString::fromLatin1(c.upperLimit);
+        EXPECT_EQ(level_view::rows(full)[3].toMap().value("value").toString(), c.text);
+    }
+    language("zh", "CN");
 
     DetailMemberEntity anonymous;
     anonymous.data = MemberInfo{};
@@ -474,9 +498,7 @@ json detailsMember()
     return member;
 }
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(MemberPayFlowTest, DISABLED_theMemberDetailsShowTheMemberItsCouponsAndItsLevel)
+TEST_F(MemberPayFlowTest, theMemberDetailsShowTheMemberItsCouponsAndItsLevel)
 {
     server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", detailsMember()}}));
     server.setReply(kCouponsPath, flowCoupons());
@@ -517,9 +539,7 @@ TEST_F(MemberPayFlowTest, DISABLED_theMemberDetailsShowTheMemberItsCouponsAndIts
     EXPECT_EQ(server.requestsTo(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus")).size(), 0);
 }
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(MemberPayFlowTest, DISABLED_aDeactivatedMemberIsNotRecharged)
+TEST_F(MemberPayFlowTest, aDeactivatedMemberIsNotRecharged)
 {
     json member = detailsMember();
     member["status"] = "0";
@@ -532,6 +552,8 @@ TEST_F(MemberPayFlowTest, DISABLED_aDeactivatedMemberIsNotRecharged)
     args.values = {{QStringLiteral("memberId"), QStringLiteral("VM1")}};
     DialogUtils::showMemberDetailsDialog(std::move(args));
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberInfoView")) != nullptr; }));
+    // The coupons are loaded (their loading spinner, which takes the taps, is gone) before the tap.
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
     ASSERT_TRUE(tap("memberDetailsRecharge"));
     ASSERT_TRUE(until([&] { settle(); return !ownToasts.toasts.empty(); }));
     EXPECT_EQ(ownToasts.messages().last(), flowText("vip_memberHasBeenDeactivatedToast"));
