@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's root view at 1920 x 1080 over the table screen's fixture: loading it past the
-// splash, switching the language, letting the fake clock and the frames settle, and finding and
+// splash with the shop's payment methods loaded as a login loads them, switching the language, letting the fake clock and the frames settle, and finding and
 // tapping the items that lie on screen (the pages beside the current one hold items of the same
 // names).
 
@@ -9,7 +9,9 @@
 
 #include "global/app_navigator.h"
 #include "intl/messages_controller.h"
+#include "module/app_bar/progress_dialog_logic.h"
 #include "net/local/local_repository.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 
@@ -18,6 +20,23 @@
 struct TableRootViewTest : TableScreenTest {
     std::unique_ptr<QmlHarness> harness;
 
+    // The shop's payment methods as the server lists them.
+    static TableJson shopPaymentRows()
+    {
+        const auto method = [](const char *id, const char *type, const char *name, const char *cashBox = "0") {
+            return TableJson{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
+                             {"source", "3"}, {"status", "1"}, {"cashBoxOpen", cashBox}};
+        };
+        return TableJson::array({method("c1", "1", "现金", "1"), method("s1", "2", "扫码支付"),
+                                 method("m1", "3", "会员支付"), method("k1", "8", "挂账")});
+    }
+    void SetUp() override
+    {
+        TableScreenTest::SetUp();
+        // What a login loads besides the tables: the payment methods, and no cashier activity.
+        server.setReply("shop/shopManage/v1/shopPaymentList", FakeReply::envelope("00", "ok", {{"rows", shopPaymentRows()}}));
+        server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", TableJson::array()}}));
+    }
     void TearDown() override
     {
         closeRoot();
@@ -54,6 +73,10 @@ struct TableRootViewTest : TableScreenTest {
                 clock.advance(100);
                 return AppNavigator::instance().currentRoute() == QStringLiteral("/login");
             }));
+        // The login's data load: the checkouts offer the methods it sorts out.
+        QCoro::waitFor(ProgressDialogLogic::queryPaymentList());
+        ASSERT_TRUE(CommonDataManager::instance().shopPaymentList());
+        ASSERT_FALSE(CommonDataManager::instance().shopPaymentList()->empty());
     }
     void settle()
     {
