@@ -7,6 +7,7 @@
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/after_account/after_account_dinner_ready_alert_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "net/local/local_repository.h"
@@ -18,6 +19,7 @@
 #include "pub/manager/user_info_manager.h"
 
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -484,6 +486,20 @@ TEST_F(PayTest, TheDinnerReadyAlertListsHeldLinesAndGatesThePayment)
     EXPECT_TRUE(waitDialog(QStringLiteral("PayOrderCrashDialog")));
     checkout.reset();
     ControllerRegistry::instance().releaseOwner(4242);
+}
+
+// The member card and the discount entries are texts the checkout makes: a language switch on an
+// open checkout redraws them in the new language.
+TEST_F(PayTest, ALanguageSwitchRedrawsTheTextsOfThePayTypeColumn)
+{
+    openBill(8650);
+    QSignalSpy redraws(checkout.get(), &AfterAccountCashierLogic::updated);
+    MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));
+    EXPECT_GE(redraws.size(), 1);
+    EXPECT_EQ(checkout->memberLineText(), QStringLiteral("Phone:-"));
+    EXPECT_EQ(checkout->discountEntries().first().toMap().value(QStringLiteral("label")).toString(),
+              QStringLiteral("Order discount"));
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
 
 // The seams whose owners are not built yet are installed at start and answer "no" with one line.

@@ -33,7 +33,12 @@ struct TableRootViewTest : TableScreenTest {
     void SetUp() override
     {
         TableScreenTest::SetUp();
-        // What a login loads besides the tables: the payment methods, and no cashier activity.
+        // What the login page and a login load besides the tables: the countries to sign in from,
+        // the payment methods, and no cashier activity.
+        server.setReply("shop/basedataManage/v1/listAvailableCountries",
+                        FakeReply::envelope("00", "ok", {{"countryVoList", TableJson::array({{{"countryCode", "CN"},
+                                                                                              {"countryName", "中国"},
+                                                                                              {"countryDialCode", "86"}}})}}));
         server.setReply("shop/shopManage/v1/shopPaymentList", FakeReply::envelope("00", "ok", {{"rows", shopPaymentRows()}}));
         server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", TableJson::array()}}));
     }
