@@ -271,8 +271,13 @@ TEST_F(CheckoutFlowTest, AddingDishesIsRefusedAfterAVoucherPaymentAndOpensTheOrd
     ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
     harness->processEvents();
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
+    // The toast fades in on the clock.
+    ASSERT_TRUE(until([&] {
+        clock.advance(50);
+        harness->processEvents();
+        return onScreen(QStringLiteral("toastText")) != nullptr;
+    }));
     QQuickItem *toast = onScreen(QStringLiteral("toastText"));
-    ASSERT_TRUE(toast);
     EXPECT_EQ(toast->property("text").toString(), Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast")));
 
     // Paid with cash only: the ordering page opens for the same order.

@@ -1,9 +1,9 @@
 #pragma once
 
-// The program's root view at 1920 x 1080 over the table screen's fixture: loading it past the
-// splash with the shop's payment methods loaded as a login loads them, switching the language, letting the fake clock and the frames settle, and finding and
-// tapping the items that lie on screen (the pages beside the current one hold items of the same
-// names).
+// The program's root view at 1920 x 1080 over the table screen's fixture: the shop's payment
+// methods loaded first as a login loads them, loading the view past the splash, switching the
+// language, letting the fake clock and the frames settle, and finding and tapping the items that
+// lie on screen (the pages beside the current one hold items of the same names).
 
 #include "table_test_fixture.h"
 
@@ -41,6 +41,11 @@ struct TableRootViewTest : TableScreenTest {
                                                                                               {"countryDialCode", "86"}}})}}));
         server.setReply("shop/shopManage/v1/shopPaymentList", FakeReply::envelope("00", "ok", {{"rows", shopPaymentRows()}}));
         server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", TableJson::array()}}));
+        // The login's data load, before a test sets lists of its own: the checkouts offer the
+        // methods it sorts out.
+        QCoro::waitFor(ProgressDialogLogic::queryPaymentList());
+        ASSERT_TRUE(CommonDataManager::instance().shopPaymentList());
+        ASSERT_FALSE(CommonDataManager::instance().shopPaymentList()->empty());
     }
     void TearDown() override
     {
@@ -78,10 +83,6 @@ struct TableRootViewTest : TableScreenTest {
                 clock.advance(100);
                 return AppNavigator::instance().currentRoute() == QStringLiteral("/login");
             }));
-        // The login's data load: the checkouts offer the methods it sorts out.
-        QCoro::waitFor(ProgressDialogLogic::queryPaymentList());
-        ASSERT_TRUE(CommonDataManager::instance().shopPaymentList());
-        ASSERT_FALSE(CommonDataManager::instance().shopPaymentList()->empty());
     }
     void settle()
     {
