@@ -163,6 +163,34 @@ TEST_F(PayTest, CashSendsTheTypedAmountAndRecordsThePaidRow)
     EXPECT_EQ(voices, (QList<std::pair<qint64, QString>>{{5000, QStringLiteral("cash")}}));
 }
 
+// The two typed-amount flows send the typed amount on their own channel and pay kind.
+TEST_F(PayTest, TypedAmountFlowsSendTheirChannelAndPayKind)
+{
+    struct Case {
+        int method;
+        qint64 typed;
+        const char *cashierType;
+        const char *payType;
+        const char *paymentNameId;
+    };
+    openBill(8650);
+    int sentBefore = 0;
+    for (const Case &c : {Case{0, 1200, "1", "1", "c1"}, Case{4, 700, "8", "g", "e1"}}) {
+        SCOPED_TRACE(c.paymentNameId);
+        server.setReply(payPath, paid(row("2", c.typed, c.paymentNameId)));
+        Pending<bool> tap = tapMethod(c.method);
+        ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog"), c.typed));
+        tap.wait();
+        ASSERT_EQ(sent(payPath).size(), sentBefore + 1);
+        sentBefore = int(sent(payPath).size());
+        const CheckoutJson b = body(payPath);
+        EXPECT_EQ(b["amount"], c.typed);
+        EXPECT_EQ(b["cashierType"], c.cashierType);
+        EXPECT_EQ(b["payType"], c.payType);
+        EXPECT_EQ(b["paymentNameId"], c.paymentNameId);
+    }
+}
+
 // The cash-entry dialog closed or answering 0 sends nothing; a method outside the dispatch shows
 // its toast; nothing due or a pending payment stops before any dialog.
 TEST_F(PayTest, StartingChecksStopBeforeAnyRequest)
