@@ -84,13 +84,8 @@ ListView {
         easing.type: Easing.InOutQuad
     }
 
-    // Whether the row lies wholly inside the visible part; a row with no size counts as visible.
-    function isItemFullyVisible(row) {
-        if (!row || row.height <= 0)
-            return true
-        const top = row.y
-        return top >= contentY && top + row.height <= contentY + height
-    }
+    // Runs a turn after a redraw, when the page may already be leaving: the view's own functions
+    // can no longer be called then, so the check is written out here.
     function scrollToSelectedIfNeeded() {
         if (!visible || !cart || cart.goodsCount === 0)
             return
@@ -101,7 +96,10 @@ ListView {
         if (line.isSetMeal)
             return
         const row = itemAtIndex(pos)
-        if (!row || isItemFullyVisible(row))
+        // A row with no size counts as visible.
+        if (!row || row.height <= 0)
+            return
+        if (row.y >= contentY && row.y + row.height <= contentY + height)
             return
         reveal.stop()
         reveal.to = Math.min(row.y, Math.max(originY, originY + contentHeight - height))

@@ -4,6 +4,7 @@
 #include "global/controller_registry.h"
 #include "global/page_controller_lookup.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
@@ -53,6 +54,8 @@ AfterAccountCashierLogic::AfterAccountCashierLogic(bool startFromRoute, QObject 
     connect(&AfterPaymentReverseOrderFlagNotifier::instance(), &AfterPaymentReverseOrderFlagNotifier::changed, this,
             &AfterAccountCashierLogic::updated);
     connect(&AaPayProviders::instance(), &AaPayProviders::aaPayBillFlagChanged, this, &AfterAccountCashierLogic::updated);
+    // The member card and the discount entries are texts made here: a language switch redraws them.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &AfterAccountCashierLogic::updated);
     if (startFromRoute) {
         QPointer<AfterAccountCashierLogic> self(this);
         QTimer::singleShot(0, this, [self] {

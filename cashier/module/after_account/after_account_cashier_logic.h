@@ -166,6 +166,8 @@ public:
     // --- the method flows ---
     QCoro::Task<> crashPay(PayTypeInfo method);
     QCoro::Task<> EMSPay(PayTypeInfo method);
+    // The amount dialog of the cash and EMS flows, then the payment on `channel` with pay kind `kind`.
+    QCoro::Task<> typedAmountPay(PayTypeInfo method, CashierType channel, PayType kind);
     QCoro::Task<> scanPay(PayTypeInfo method);
     QCoro::Task<> scannerPay(PayTypeInfo method, qint64 amount);
     QCoro::Task<> doAfterScannerPay(std::optional<ScanResult> result, PayTypeInfo method);

@@ -350,27 +350,20 @@ QCoro::Task<> AfterAccountCashierLogic::selectPaymentMethod(PayTypeInfo method)
 
 // --- the method flows ----------------------------------------------------------------------------------
 
+// The cash and EMS flows: the typed amount is sent on the method's channel; closing the dialog or
+// typing 0 sends nothing.
 QCoro::Task<> AfterAccountCashierLogic::crashPay(PayTypeInfo method)
 {
-    QPointer<AfterAccountCashierLogic> self(this);
-    DialogArgs args;
-    args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
-                   {QStringLiteral("orderAmount"), getTotalMoney()},
-                   {QStringLiteral("remainAmount"), remainMoneyOffered()},
-                   {QStringLiteral("paymentType"), method.paymentType.value_or(QString())},
-                   {QStringLiteral("isAaPay"), aaPayBillFlag()}};
-    if (method.defaultPaymentAmount)
-        args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
-    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
-    if (!self || !amount || *amount == 0)
-        co_return;
-    PayOptions options;
-    options.payType = PayType::cash;
-    co_await postOrderPay(CashierType::cash, *amount, method, CommonUtils::requestPayId(), options);
+    co_await typedAmountPay(std::move(method), CashierType::cash, PayType::cash);
 }
 
 QCoro::Task<> AfterAccountCashierLogic::EMSPay(PayTypeInfo method)
 {
+    co_await typedAmountPay(std::move(method), CashierType::ems, PayType::ems);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::typedAmountPay(PayTypeInfo method, CashierType channel, PayType kind)
+{
     QPointer<AfterAccountCashierLogic> self(this);
     DialogArgs args;
     args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
@@ -384,8 +377,8 @@ QCoro::Task<> AfterAccountCashierLogic::EMSPay(PayTypeInfo method)
     if (!self || !amount || *amount == 0)
         co_return;
     PayOptions options;
-    options.payType = PayType::ems;
-    co_await postOrderPay(CashierType::ems, *amount, method, CommonUtils::requestPayId(), options);
+    options.payType = kind;
+    co_await postOrderPay(channel, *amount, method, CommonUtils::requestPayId(), options);
 }
 
 QCoro::Task<> AfterAccountCashierLogic::scanPay(PayTypeInfo method)

@@ -190,7 +190,7 @@ QCoro::Task<> ProgressDialogLogic::_loginQuery()
     CommonDataManager::instance().saveIsLogin(true);
     SubWindowLanguageSink().changeSubLanguage(localRepository().readLanguageCode(), localRepository().readCountryCode());
     progressDetach(LocalRemarkLogic::to()->getRemark());
-    co_await _queryPaymentList();
+    co_await queryPaymentList();
     co_await _queryCashierActList();
 }
 
@@ -205,7 +205,7 @@ QCoro::Task<> ProgressDialogLogic::_queryCashierActList()
     SellingShellHooks::current().fastFoodActivities(rows);
 }
 
-QCoro::Task<> ProgressDialogLogic::_queryPaymentList()
+QCoro::Task<> ProgressDialogLogic::queryPaymentList()
 {
     const std::optional<ShopPaymentList> reply = co_await NetworkRepository::instance().getShopPaymentList();
     if (!reply)

@@ -48,6 +48,9 @@ public:
 
     // Batch size of the goods-detail download for a catalogue of `count` goods.
     static int batchSize(int count);
+    // The shop's payment methods, asked of the server and sorted into the lists the checkouts read
+    // (part of every login's data load). It outlives the dialog and touches no member.
+    static QCoro::Task<> queryPaymentList();
 
 Q_SIGNALS:
     void progressChanged();
@@ -59,7 +62,6 @@ private:
     QCoro::Task<bool> _refreshData();
     // Outlive the dialog (the payment lists may arrive after it closed): they touch no member.
     static QCoro::Task<> _loginQuery();
-    static QCoro::Task<> _queryPaymentList();
     static QCoro::Task<> _queryCashierActList();
     QCoro::Task<> _getGoodsSpu();
     QCoro::Task<> _queryGoodsSpu(QList<SpuList> list);

@@ -302,7 +302,10 @@ TEST_F(CheckoutFlowTest, AddingDishesIsRefusedAfterAVoucherPaymentAndOpensTheOrd
     ASSERT_TRUE(tap(QStringLiteral("checkoutAddDish")));
     harness->processEvents();
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
+    // The toast fades in on the clock.
     EXPECT_TRUE(until([&] {
+        clock.advance(50);
+        harness->processEvents();
         QQuickItem *toast = onScreen(QStringLiteral("toastText"));
         return toast && toast->property("text").toString() == Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast"));
     }));

@@ -81,27 +81,8 @@ struct PayFlowTest : TableRootViewTest {
         server.setDefaultReply(FakeReply::envelope("00", "ok"));
         server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"), FakeReply::envelope("00", "ok", payBill()));
         server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()}}));
-        server.setReply(QStringLiteral("shop/tessaryBusi/v1/cashierActList"), FakeReply::envelope("00", "ok", {{"data", FlowJson::array()}}));
         answerTables(TableJson::array({areaRow("A1", "大厅", TableJson::array({tableRow("T12", "C12", "2", "A1",
                                                                                       {{"busiOrderId", "B12"}})}))}));
-        auto cash = std::make_shared<PayTypeInfo>();
-        cash->id = QStringLiteral("c1");
-        cash->paymentType = QStringLiteral("1");
-        cash->paymentName = QStringLiteral("现金");
-        cash->cashBoxOpen = QStringLiteral("1");
-        auto scan = std::make_shared<PayTypeInfo>();
-        scan->id = QStringLiteral("s1");
-        scan->paymentType = QStringLiteral("2");
-        scan->paymentName = QStringLiteral("扫码支付");
-        auto member = std::make_shared<PayTypeInfo>();
-        member->id = QStringLiteral("m1");
-        member->paymentType = QStringLiteral("3");
-        member->paymentName = QStringLiteral("会员支付");
-        auto credit = std::make_shared<PayTypeInfo>();
-        credit->id = QStringLiteral("k1");
-        credit->paymentType = QStringLiteral("8");
-        credit->paymentName = QStringLiteral("挂账");
-        CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{cash, scan, member, credit});
     }
     void TearDown() override
     {
@@ -170,9 +151,7 @@ struct PayFlowTest : TableRootViewTest {
 
 } // namespace
 
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(PayFlowTest, DISABLED_CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
+TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
 {
     plugPrinter();
     language("zh", "CN");
@@ -200,20 +179,21 @@ TEST_F(PayFlowTest, DISABLED_CashThenScanPayTheBillFinishItOnceAndPrintTheReceip
     EXPECT_EQ(cashBody["cashierType"], "1");
     EXPECT_EQ(cashBody["payType"], "1");
     EXPECT_TRUE(cashBody["billId"].is_null());
-    // The drawer pulse reaches the printer.
+    // The paid reply opens the drawer before the payment is recorded; the pulse reaches the printer.
+    ASSERT_TRUE(until([&] { return checkout->paidAmount == 5000; }, 30000));
     ASSERT_TRUE(PrinterClockPump::run(clock, 5000, [&] { return printer->connectionCount() >= 1 && !printer->connectionBytes(0).isEmpty(); }, 50));
     EXPECT_TRUE(printer->connectionBytes(0).contains(QByteArray("\x1b\x70", 2))) << printer->connectionBytes(0).toHex(' ').toStdString();
     ASSERT_TRUE(until([&] {
         settle();
-        return checkout->paidAmount == 5000 && checkout->unpaidAmountText() == QStringLiteral("36.50");
+        return checkout->paidAmount == 5000 && checkout->unpaidAmountText() == QStringLiteral("36.50")
+            && server.requestsTo(listPath).size() == 2;
     }));
 
     // Scan: the code goes as "authCode"; waiting "1", then the poll answers "1" and "2".
     server.setReply(payPath, payReply(payRow("1", 3650, "P2", "3")));
     server.enqueueReply(resultPath, payReply(payRow("1", 3650, "P2", "3")));
     server.setReply(resultPath, payReply(payRow("2", 3650, "P2", "3")));
-    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 5000, "P1", "1"),
-                                                                                           payRow("2", 3650, "P2", "3")})}}));
+    // The pay list keeps the cash row only: the scan is reported paid by the poll alone.
     checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
     ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 2; }));
     const FlowJson scanBody = FlowJson::parse(server.requestsTo(payPath).at(1).body.toStdString());
@@ -260,11 +240,9 @@ TEST_F(PayFlowTest, DISABLED_CashThenScanPayTheBillFinishItOnceAndPrintTheReceip
 
 // The pay-type column without and with a member, four activities folded and open, and the
 // dinner-ready alert, in both languages.
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(PayFlowTest, DISABLED_ReferencePicturesOfThePayTypeColumnAndTheAlert)
+TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)
 {
-    server.setReply(QStringLiteral("shop/tessaryBusi/v1/cashierActList"),
+    server.setReply(QStringLiteral("marketing/market/v1/cashierActList"),
                     FakeReply::envelope("00", "ok", {{"data", FlowJson::array({{{"activityId", "a1"}, {"activityName", "满100减10"}},
                                                                                {{"activityId", "a2"}, {"activityName", "周三会员日 八八折"}},
                                                                                {{"activityId", "a3"}, {"activityName", "第二份半价"}},

@@ -7,6 +7,7 @@
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/after_account/after_account_dinner_ready_alert_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "net/local/local_repository.h"
@@ -18,6 +19,7 @@
 #include "pub/manager/user_info_manager.h"
 
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,15 @@ struct PayTest : CheckoutTest {
         ASSERT_EQ(checkout->totalAmount, total);
     }
     PayTypeInfo pm(int i) const { return *CommonDataManager::instance().shopPaymentList()->at(i); }
+    // A tap on method `i`, followed to the end of its flow: a dialog's answer resumes the flow on
+    // a later turn of the event loop, and a tap while a flow runs is dropped.
+    Pending<bool> tapMethod(int i)
+    {
+        return start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
+            co_await c->toPay(m);
+            co_return true;
+        }(checkout.get(), pm(i)));
+    }
 
     // The open dialogs whose view is `view` (file name without ".qml").
     QList<NavEntry> dialogs(const QString &view) const
@@ -123,9 +134,7 @@ struct PayTest : CheckoutTest {
 
 // Cash typed as 50 of a bill of 86.50: the request's keys, the drawer, the recorded row, the bill
 // and pay list reloaded and the price display showing what is left.
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(PayTest, DISABLED_CashSendsTheTypedAmountAndRecordsThePaidRow)
+TEST_F(PayTest, CashSendsTheTypedAmountAndRecordsThePaidRow)
 {
     openBill(8650);
     server.setReply(payPath, paid(row("2", 5000, "P1")));
@@ -143,7 +152,9 @@ TEST_F(PayTest, DISABLED_CashSendsTheTypedAmountAndRecordsThePaidRow)
     EXPECT_EQ(b["busiOrderId"], "B12");
     EXPECT_EQ(b["paymentNameId"], "c1");
     EXPECT_EQ(b["totalAmount"], 8650);
-    ASSERT_TRUE(until([&] { return sent(listPath).size() >= 2 && !display.isEmpty() && display.last() == "36.50"; }));
+    // One reload of the pay list after the bill, then what is left goes to the price display.
+    ASSERT_TRUE(until([&] { return sent(listPath).size() == 1 && !display.isEmpty() && display.last() == "36.50"; }))
+        << display.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(checkout->payList.size(), 1);
     EXPECT_EQ(checkout->paidAmount, 5000);
     EXPECT_GT(int(previews().size()), previewsBefore);
@@ -152,32 +163,57 @@ TEST_F(PayTest, DISABLED_CashSendsTheTypedAmountAndRecordsThePaidRow)
     EXPECT_EQ(voices, (QList<std::pair<qint64, QString>>{{5000, QStringLiteral("cash")}}));
 }
 
+// The two typed-amount flows send the typed amount on their own channel and pay kind.
+TEST_F(PayTest, TypedAmountFlowsSendTheirChannelAndPayKind)
+{
+    struct Case {
+        int method;
+        qint64 typed;
+        const char *cashierType;
+        const char *payType;
+        const char *paymentNameId;
+    };
+    openBill(8650);
+    int sentBefore = 0;
+    for (const Case &c : {Case{0, 1200, "1", "1", "c1"}, Case{4, 700, "8", "g", "e1"}}) {
+        SCOPED_TRACE(c.paymentNameId);
+        server.setReply(payPath, paid(row("2", c.typed, c.paymentNameId)));
+        Pending<bool> tap = tapMethod(c.method);
+        ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog"), c.typed));
+        tap.wait();
+        ASSERT_EQ(sent(payPath).size(), sentBefore + 1);
+        sentBefore = int(sent(payPath).size());
+        const CheckoutJson b = body(payPath);
+        EXPECT_EQ(b["amount"], c.typed);
+        EXPECT_EQ(b["cashierType"], c.cashierType);
+        EXPECT_EQ(b["payType"], c.payType);
+        EXPECT_EQ(b["paymentNameId"], c.paymentNameId);
+    }
+}
+
 // The cash-entry dialog closed or answering 0 sends nothing; a method outside the dispatch shows
 // its toast; nothing due or a pending payment stops before any dialog.
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(PayTest, DISABLED_StartingChecksStopBeforeAnyRequest)
+TEST_F(PayTest, StartingChecksStopBeforeAnyRequest)
 {
     openBill(8650);
-    checkout->toPay(pm(0));
+    Pending<bool> zero = tapMethod(0);
     ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog"), qint64(0)));
-    checkout->toPay(pm(0));
+    zero.wait();
+    Pending<bool> closed = tapMethod(0);
     ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog")));
-    checkout->toPay(pm(5));
-    settle();
+    closed.wait();
+    tapMethod(5).wait();
     EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("nonCurrentVersionPaymentToast")));
 
     PayRowsInfo pending;
     pending.payStatus = QStringLiteral("1");
     checkout->payList = {pending};
-    checkout->toPay(pm(0));
-    settle();
+    tapMethod(0).wait();
     EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("nonFinalPaymentToast")));
 
     checkout->payList.clear();
     checkout->paidAmount = 8650;
-    checkout->toPay(pm(1));
-    settle();
+    tapMethod(1).wait();
     EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("paymentSufficientToast")));
     EXPECT_TRUE(dialogs(QStringLiteral("ScanPayByTextFormDialog")).isEmpty());
     EXPECT_TRUE(sent(payPath).isEmpty());
@@ -185,9 +221,9 @@ TEST_F(PayTest, DISABLED_StartingChecksStopBeforeAnyRequest)
     // A refused permission ends the tap.
     checkout->paidAmount = 0;
     gate.allow = false;
-    checkout->toPay(pm(0));
-    settle();
+    tapMethod(0).wait();
     EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
+    EXPECT_EQ(gate.asked.size(), 5);
 }
 
 // A scanned code goes as "authCode" without pay kind; a second scan while it is sent is dropped;
@@ -386,9 +422,7 @@ TEST_F(PayTest, MethodsAndAutoPay)
 
 // "EBO301" asks; confirmed, the vouchers are revoked and the finish is sent again. A free order
 // that leaves 0 pays zero and finishes.
-// Disabled until the new checkout code it drives passes it: it has not passed since it was
-// written, and the fault is still to be found.
-TEST_F(PayTest, DISABLED_FinishingVoucherErrorsZeroPaymentAndFreeOrder)
+TEST_F(PayTest, FinishingVoucherErrorsZeroPaymentAndFreeOrder)
 {
     openBill(8650);
     server.enqueueReply(finishPath, FakeReply::envelope("EBO301", "团购券需先撤销"));
@@ -402,7 +436,9 @@ TEST_F(PayTest, DISABLED_FinishingVoucherErrorsZeroPaymentAndFreeOrder)
     EXPECT_TRUE(ask.dialog);
     AppNavigator::instance().closeDialog(ask.id, true);
     ASSERT_TRUE(until([&] { return sent(finishPath).size() == 2; }));
-    EXPECT_EQ(cart->table(), nullptr);
+    EXPECT_EQ(sent(QStringLiteral("shop/tessaryBusi/v1/revokeVerificationCouponFirst")).size(), 1);
+    // The second finish succeeds: the checkout lets go of the table once its reply is in.
+    EXPECT_TRUE(until([&] { return cart->table() == nullptr; }));
 
     // Free order.
     open();
@@ -417,7 +453,10 @@ TEST_F(PayTest, DISABLED_FinishingVoucherErrorsZeroPaymentAndFreeOrder)
     EXPECT_EQ(zero["cashierType"], "1");
     EXPECT_EQ(zero["payType"], "1");
     EXPECT_EQ(zero["paymentNameId"], "1");
-    EXPECT_EQ(body(QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount"))["operateType"], "1");
+    const CheckoutJson discount = body(QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount"));
+    EXPECT_EQ(discount["opType"], "1");
+    EXPECT_EQ(discount["busiOrderId"], "B12");
+    EXPECT_TRUE(discount["orderDiscount"].is_object());
 }
 
 // Deposits spread over the amount due in list order.
@@ -475,6 +514,20 @@ TEST_F(PayTest, TheDinnerReadyAlertListsHeldLinesAndGatesThePayment)
     EXPECT_TRUE(waitDialog(QStringLiteral("PayOrderCrashDialog")));
     checkout.reset();
     ControllerRegistry::instance().releaseOwner(4242);
+}
+
+// The member card and the discount entries are texts the checkout makes: a language switch on an
+// open checkout redraws them in the new language.
+TEST_F(PayTest, ALanguageSwitchRedrawsTheTextsOfThePayTypeColumn)
+{
+    openBill(8650);
+    QSignalSpy redraws(checkout.get(), &AfterAccountCashierLogic::updated);
+    MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));
+    EXPECT_GE(redraws.size(), 1);
+    EXPECT_EQ(checkout->memberLineText(), QStringLiteral("Phone:-"));
+    EXPECT_EQ(checkout->discountEntries().first().toMap().value(QStringLiteral("label")).toString(),
+              QStringLiteral("Order discount"));
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
 
 // The seams whose owners are not built yet are installed at start and answer "no" with one line.
