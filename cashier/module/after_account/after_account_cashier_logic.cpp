@@ -506,10 +506,7 @@ void AfterAccountCashierLogic::handlePaymentCode(const QString &code)
     const std::optional<PayTypeInfo> method = getFirstScanPayType();
     if (!method)
         return;
-    const qint64 amount = unpaidAmount();
-    if (amount <= 0)
-        return;
-    scanCodePay(code, amount, *method);
+    _blindScanPay(code, *method);
 }
 
 // --- QML reads -------------------------------------------------------------------------------------

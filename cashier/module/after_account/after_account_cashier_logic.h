@@ -172,6 +172,9 @@ public:
     QCoro::Task<> scannerPay(PayTypeInfo method, qint64 amount);
     QCoro::Task<> doAfterScannerPay(std::optional<ScanResult> result, PayTypeInfo method);
     QCoro::Task<> scanCodePayTask(QString code, qint64 amount, PayTypeInfo method);
+    // Steps 1 to 5 of a payment: permission, held dishes, shift, pending payments, something due.
+    QCoro::Task<bool> _passesPayChecks(PayTypeInfo method);
+    QCoro::Task<> _blindScanPay(QString code, PayTypeInfo method);
     QCoro::Task<> memberPay(PayTypeInfo method);
     void memberPayRequest(qint64 amount, PayTypeInfo method) override { memberPayRequestTask(amount, method); }
     QCoro::Task<> memberPayRequestTask(std::optional<qint64> amount, PayTypeInfo method, bool isSkip = false);

@@ -32,6 +32,7 @@
 #include "pub/widget/dialog/overlay_manager.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
+#include "utils/common_utils.h"
 
 #include <QJSValue>
 #include <QTimer>
@@ -131,8 +132,9 @@ AfterAccountOperationSeams &AfterAccountOperationSeams::instance()
 
 void AfterAccountOperationSeams::install()
 {
-    // The shift screens and the split-by-count dialog are not part of the program yet: both stay
-    // unset, and the first use of each says so once in the log.
+    // The shift check is the program's own; the split-by-count dialog is not part of the program
+    // yet: it stays unset, and its first use says so once in the log.
+    instance().isOpenShift = [] { return CommonUtils::isOpenShift(); };
 }
 
 // --- the controller ---------------------------------------------------------------------------------

@@ -37,7 +37,7 @@ struct AfterAccountOperationSeams {
     std::function<QCoro::Task<std::optional<int>>()> splitNum;
 
     static AfterAccountOperationSeams &instance();
-    // The program's own: the split dialog and the shift check when their screens are present.
+    // The program's own: the shift check; the split dialog once its screen is present.
     static void install();
 };
 

@@ -213,16 +213,10 @@ void AfterAccountCashierLogic::payMethodTapped(int index)
     toPay(method);
 }
 
-QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
+QCoro::Task<bool> AfterAccountCashierLogic::_passesPayChecks(PayTypeInfo method)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    if (_payFlowRunning) {
-        payLog(QStringLiteral("正餐toPay: 支付流程进行中，忽略本次点击 paymentType=") + method.paymentType.value_or(QString()));
-        co_return;
-    }
-    FlagGuard running(_payFlowRunning, this);
     const QString type = method.paymentType.value_or(QString());
-
     // 1. Permission.
     std::optional<std::pair<const char *, StaffPermissionType>> right;
     if (type == QLatin1String("1") || type == QLatin1String("2"))
@@ -236,25 +230,40 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
         const StaffPermissionType permission = right->second;
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, permission);
         if (!self || !allowed)
-            co_return;
+            co_return false;
     }
     // 2. Held dishes.
     const bool goOn = co_await canGoNextToPay();
     if (!self || !goOn)
-        co_return;
+        co_return false;
     // 3. Shift.
     const bool shiftOpen = co_await CommonUtils::isOpenShift();
     if (!self || !shiftOpen)
-        co_return;
+        co_return false;
     // 4. Pending payments, 5. nothing due.
     if (!payList.isEmpty() && isNonFinalState()) {
         toastCenter("nonFinalPaymentToast");
-        co_return;
+        co_return false;
     }
     if (unpaidAmount() <= 0) {
         toastCenter("paymentSufficientToast");
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    if (_payFlowRunning) {
+        payLog(QStringLiteral("正餐toPay: 支付流程进行中，忽略本次点击 paymentType=") + method.paymentType.value_or(QString()));
         co_return;
     }
+    FlagGuard running(_payFlowRunning, this);
+    const QString type = method.paymentType.value_or(QString());
+    const bool passed = co_await _passesPayChecks(method);
+    if (!self || !passed)
+        co_return;
     // 6. The member's balance.
     memberBalance = memberInfo ? memberInfo->balanceSum.value_or(0) : 0;
     const std::shared_ptr<TableInfo> table = _trolley()->table();
@@ -411,6 +420,22 @@ QCoro::Task<> AfterAccountCashierLogic::doAfterScannerPay(std::optional<ScanResu
 void AfterAccountCashierLogic::scanCodePay(const QString &code, qint64 amount, const PayTypeInfo &method)
 {
     scanCodePayTask(code, amount, method);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::_blindScanPay(QString code, PayTypeInfo method)
+{
+    // A scanned payment code pays what is left with the first scan method, after the same checks
+    // as a tap on that method.
+    QPointer<AfterAccountCashierLogic> self(this);
+    if (_payFlowRunning) {
+        payLog(QStringLiteral("正餐扫码枪付款码: 支付流程进行中，忽略本次扫码"));
+        co_return;
+    }
+    FlagGuard running(_payFlowRunning, this);
+    const bool passed = co_await _passesPayChecks(method);
+    if (!self || !passed)
+        co_return;
+    scanCodePay(code, unpaidAmount(), method);
 }
 
 QCoro::Task<> AfterAccountCashierLogic::scanCodePayTask(QString code, qint64 amount, PayTypeInfo method)

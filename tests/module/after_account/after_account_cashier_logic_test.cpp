@@ -9,6 +9,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -333,8 +334,21 @@ TEST_F(CheckoutPreviewTest, AScannedPaymentCodeOffersWhatIsLeftOrNothing)
     CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{cash, scan});
     recording.handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
     recording.handleBlindScanResult(QStringLiteral("6901234567890"), QStringLiteral("productBarcode"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recording.amounts.isEmpty(); }, 10000));
     EXPECT_EQ(recording.amounts, QList<qint64>{25000});
+
+    // The code passes the checks of a tap on the scan method: a payment still pending, or nothing
+    // left to pay, stops it with the tap's toast.
+    recording.payList = {PayRowsInfo()};
+    recording.payList[0].payStatus = QStringLiteral("1");
+    recording.handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.toasts.empty()
+                                            && toasts.toasts.back().message == Messages::text(QStringLiteral("nonFinalPaymentToast")); },
+                                10000));
+    recording.payList.clear();
     recording.paidAmount = 25630;
     recording.handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.toasts.back().message == Messages::text(QStringLiteral("paymentSufficientToast")); },
+                                10000));
     EXPECT_EQ(recording.amounts.size(), 1);
 }

@@ -379,6 +379,19 @@ TEST_F(OperationFlowTest, TheWeightGoesAsTypedWithTheKitchenTicketChoice)
     cart()->setSelectPos(4);
     settle();
     ASSERT_TRUE(buttonActs("modifyWeightButton"));
+    // The shop hands over shifts and none is open: the program's shift check stops the weight
+    // before its dialog.
+    ShopBusiConfigDto shifts;
+    shifts.handoverShiftFlag = QStringLiteral("1");
+    UserInfoManager::instance().setShopBusiConfigDto(shifts);
+    server.setReply(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus"),
+                    FakeReply::envelope("00", "ok", {{"detail", false}}));
+    ASSERT_TRUE(tapButton("modifyWeightButton"));
+    ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus")).isEmpty() && !panel->busy(); }));
+    settle();
+    EXPECT_EQ(onScreen(QStringLiteral("accountCheckoutModifyWeighDialog")), nullptr);
+    shifts.handoverShiftFlag = QStringLiteral("0");
+    UserInfoManager::instance().setShopBusiConfigDto(shifts);
     // The close icon sends nothing.
     ASSERT_TRUE(tapButton("modifyWeightButton"));
     ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("accountCheckoutModifyWeighDialog")) != nullptr; }));
