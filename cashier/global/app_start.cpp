@@ -216,7 +216,7 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/sub_screen/SubWindowMain.qml")));
     std::unique_ptr<QObject> root(component.createWithInitialProperties(
         {{QStringLiteral("channel"), QVariant::fromValue(_channel)},
-         {QStringLiteral("state"), QVariant::fromValue(_subState)}}));
+         {QStringLiteral("subState"), QVariant::fromValue(_subState)}}));
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window) {
         for (const QQmlError &e : component.errors())

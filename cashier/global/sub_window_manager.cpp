@@ -7,9 +7,9 @@
 #include <QJsonObject>
 #include <QUuid>
 
-#include <QCoro/QCoroProcess>
 #include <QCoro/QCoroSignal>
 
+#include <csignal>
 #include <unistd.h>
 
 SubWindowManager &SubWindowManager::instance()
@@ -38,6 +38,10 @@ bool SubWindowManager::createWindow(const QVariantMap &arguments, const QString 
 {
     if (_open)
         close();
+    // A customer process that went away must not end the cashier: writing to its closed link
+    // would otherwise raise SIGPIPE, whose default action ends the process.
+    static const bool pipeIgnored = [] { return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    Q_UNUSED(pipeIgnored);
     static int nextWindowId = 0;
     _windowId = ++nextWindowId;
     _server = new QLocalServer(this);
@@ -166,13 +170,12 @@ QCoro::Task<bool> SubWindowManager::closeAndWait(int graceMs)
     close();
     if (!process || process->state() == QProcess::NotRunning)
         co_return true;
-    auto waiter = qCoro(process.data());
-    const bool ended = co_await waiter.waitForFinished(graceMs);
-    if (!ended && process && process->state() != QProcess::NotRunning) {
+    // The main window is closing: a short blocking wait is what lets the customer process end
+    // before it does.
+    if (!process->waitForFinished(graceMs) && process && process->state() != QProcess::NotRunning) {
         LogWork::writeLog(QStringLiteral("副屏进程未按时结束,强制结束"), LogErrorType::subScreen);
         process->kill();
-        auto killed = qCoro(process.data());
-        co_await killed.waitForFinished(graceMs);
+        process->waitForFinished(graceMs);
     }
     co_return !process || process->state() == QProcess::NotRunning;
 }

@@ -6,21 +6,21 @@ import Cashier
 Item {
     id: page
     objectName: "menuFullScreenWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property real u: width / 1080
 
     SubBannerWidget {
         anchors.fill: parent
-        state: page.state
-        images: page.state.showOrderImage
-        intervalCode: page.state.orderImageSwitchingTime
+        subState: page.subState
+        images: page.subState.showOrderImage
+        intervalCode: page.subState.orderImageSwitchingTime
     }
     Rectangle {
         objectName: "menuFullScreenList"
         x: parent.width * 5 / 8
         width: parent.width - x
         height: parent.height
-        color: page.state.hasGoods ? Qt.rgba(1, 1, 1, page.state.orderContentTransparency / 100) : "transparent"
-        SubShopWidget { anchors.fill: parent; state: page.state; u: page.u }
+        color: page.subState.hasGoods ? Qt.rgba(1, 1, 1, page.subState.orderContentTransparency / 100) : "transparent"
+        SubShopWidget { anchors.fill: parent; subState: page.subState; u: page.u }
     }
 }

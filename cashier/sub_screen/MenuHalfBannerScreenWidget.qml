@@ -5,22 +5,22 @@ import Cashier
 Rectangle {
     id: page
     objectName: "menuHalfBannerScreenWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property real u: width / 1080
     color: "white"
 
     SubBannerWidget {
         width: parent.width * 5 / 8
         height: parent.height
-        state: page.state
-        images: page.state.showOrderImage
-        intervalCode: page.state.orderImageSwitchingTime
+        subState: page.subState
+        images: page.subState.showOrderImage
+        intervalCode: page.subState.orderImageSwitchingTime
     }
     Rectangle {
         x: parent.width * 5 / 8
         width: parent.width - x
         height: parent.height
-        color: Qt.rgba(1, 1, 1, page.state.orderContentTransparency / 100)
-        SubShopWidget { anchors.fill: parent; state: page.state; u: page.u }
+        color: Qt.rgba(1, 1, 1, page.subState.orderContentTransparency / 100)
+        SubShopWidget { anchors.fill: parent; subState: page.subState; u: page.u }
     }
 }

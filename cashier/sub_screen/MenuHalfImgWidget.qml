@@ -6,7 +6,7 @@ import Cashier
 Rectangle {
     id: page
     objectName: "menuHalfImgWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property real u: width / 1080
     color: "white"
 
@@ -16,14 +16,14 @@ Rectangle {
         ImageClipper {
             objectName: "menuHalfImgPicture"
             anchors.fill: parent
-            visible: page.state.selectedImage !== ""
-            imageUrl: page.state.selectedImage
+            visible: page.subState.selectedImage !== ""
+            imageUrl: page.subState.selectedImage
             placeholder: "sub_half_default_img.png"
             fillMode: Image.PreserveAspectCrop
         }
         AppIcon {
             objectName: "menuHalfImgDefault"
-            visible: page.state.selectedImage === ""
+            visible: page.subState.selectedImage === ""
             anchors.centerIn: parent
             name: "sub_half_default_img.png"
             size: 240
@@ -34,7 +34,7 @@ Rectangle {
         x: parent.width * 5 / 8
         width: parent.width - x
         height: parent.height
-        state: page.state
+        subState: page.subState
         u: page.u
     }
 }

@@ -5,24 +5,24 @@ import Cashier
 Item {
     id: menu
     objectName: "menuScreenWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property real u: width / 1080
 
     Loader {
         anchors.fill: parent
-        sourceComponent: menu.state.orderLayout === "vyx" ? vyx
-                       : menu.state.orderLayout === "img" ? halfImg
-                       : menu.state.orderLayout === "full" ? full : halfBanner
+        sourceComponent: menu.subState.orderLayout === "vyx" ? vyx
+                       : menu.subState.orderLayout === "img" ? halfImg
+                       : menu.subState.orderLayout === "full" ? full : halfBanner
     }
     Component {
         id: vyx
         Rectangle {
             objectName: "subShopWidgetVyxPage"
             color: "white"
-            SubShopWidgetVyx { anchors.fill: parent; state: menu.state; u: menu.u }
+            SubShopWidgetVyx { anchors.fill: parent; subState: menu.subState; u: menu.u }
         }
     }
-    Component { id: halfImg; MenuHalfImgWidget { state: menu.state; u: menu.u } }
-    Component { id: full; MenuFullScreenWidget { state: menu.state; u: menu.u } }
-    Component { id: halfBanner; MenuHalfBannerScreenWidget { state: menu.state; u: menu.u } }
+    Component { id: halfImg; MenuHalfImgWidget { subState: menu.subState; u: menu.u } }
+    Component { id: full; MenuFullScreenWidget { subState: menu.subState; u: menu.u } }
+    Component { id: halfBanner; MenuHalfBannerScreenWidget { subState: menu.subState; u: menu.u } }
 }

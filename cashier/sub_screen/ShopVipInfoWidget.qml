@@ -6,10 +6,10 @@ import Cashier
 Item {
     id: bar
     objectName: "shopVipInfoWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property real u: 1
     property real textSize: 24
-    visible: state.vipName !== ""
+    visible: subState.vipName !== ""
     height: visible ? textSize * u * 2.4 : 0
 
     AppIcon { anchors.fill: parent; name: "vip_bg" }
@@ -19,7 +19,7 @@ Item {
         anchors.leftMargin: bar.textSize * bar.u * 0.6
         anchors.right: level.left
         anchors.verticalCenter: parent.verticalCenter
-        text: bar.state.vipName
+        text: bar.subState.vipName
         elide: Text.ElideRight
         color: "#6B4A16"
         font.pixelSize: bar.textSize * bar.u
@@ -30,7 +30,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: bar.textSize * bar.u * 0.6
         anchors.verticalCenter: parent.verticalCenter
-        text: bar.state.vipLevel
+        text: bar.subState.vipLevel
         color: "#6B4A16"
         font.pixelSize: bar.textSize * bar.u
     }

@@ -7,11 +7,11 @@ import Cashier
 Item {
     id: banner
     objectName: "subBannerWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property var images: []
     property string intervalCode: ""
     readonly property int count: images ? images.length : 0
-    readonly property int interval: state.bannerInterval(intervalCode)
+    readonly property int interval: subState.bannerInterval(intervalCode)
     clip: true
 
     AppIcon {

@@ -7,28 +7,28 @@ import Cashier
 Item {
     id: body
     objectName: "subScreenWinWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     // Layout units: the window's width over the design width.
     readonly property real u: width / 1080
 
     SubBannerWidget {
         objectName: "subUnOrderBanner"
         anchors.fill: parent
-        state: body.state
-        images: body.state.hasConfig ? body.state.showUnOrderImage : []
-        intervalCode: body.state.hasConfig ? body.state.unOrderImageSwitchingTime : ""
+        subState: body.subState
+        images: body.subState.hasConfig ? body.subState.showUnOrderImage : []
+        intervalCode: body.subState.hasConfig ? body.subState.unOrderImageSwitchingTime : ""
     }
     Loader {
         objectName: "subOrderLayer"
         anchors.fill: parent
-        active: body.state.orderLayerVisible
+        active: body.subState.orderLayerVisible
         visible: active
-        sourceComponent: MenuScreenWidget { state: body.state; u: body.u }
+        sourceComponent: MenuScreenWidget { subState: body.subState; u: body.u }
     }
     Loader {
         objectName: "subPayLayer"
         anchors.fill: parent
-        active: body.state.payLayerVisible
+        active: body.subState.payLayerVisible
         visible: active
         sourceComponent: SubPayWidget { u: body.u }
     }

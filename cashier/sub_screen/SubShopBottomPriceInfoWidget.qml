@@ -6,14 +6,14 @@ import Cashier
 Column {
     id: summary
     objectName: "subShopBottomPriceInfoWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property real u: 1
     property real textSize: 21
     property real pad: 0
     Rectangle { width: parent.width; height: Math.max(1, u); color: "#E5E5E5" }
     Item { width: 1; height: summary.textSize * summary.u * 0.3 }
     Repeater {
-        model: summary.state.summaryRows
+        model: summary.subState.summaryRows
         delegate: Item {
             required property var modelData
             objectName: "subShopSummaryRow"

@@ -5,12 +5,12 @@ import Cashier
 ListView {
     id: list
     objectName: "subShopGoodsListWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property real u: 1
     property var sizes: ({})
     property real pad: 0
     clip: true
-    model: state.goodsRows
+    model: subState.goodsRows
     boundsBehavior: Flickable.StopAtBounds
     delegate: Column {
         required property var modelData
@@ -20,5 +20,5 @@ ListView {
         OrderSubListPageItem { width: parent.width; row: modelData; u: list.u; sizes: list.sizes; pad: list.pad }
     }
     // The selected line is kept in view.
-    onCountChanged: positionViewAtIndex(Math.min(state.selectedIndex, count - 1), ListView.Contain)
+    onCountChanged: positionViewAtIndex(Math.min(subState.selectedIndex, count - 1), ListView.Contain)
 }

@@ -6,7 +6,7 @@ import Cashier
 Item {
     id: shop
     objectName: vyx ? "subShopWidgetVyx" : "subShopWidget"
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     property real u: width / 1080
     property bool vyx: false
     // The type sizes (design units) of the standard and the large list.
@@ -18,13 +18,13 @@ Item {
     Column {
         id: top
         width: parent.width
-        ShopVipInfoWidget { width: parent.width; state: shop.state; u: shop.u; textSize: shop.sizes.member }
+        ShopVipInfoWidget { width: parent.width; subState: shop.subState; u: shop.u; textSize: shop.sizes.member }
     }
     SubShopGoodsListWidget {
         anchors.top: top.bottom
         anchors.bottom: bottom.top
         width: parent.width
-        state: shop.state
+        subState: shop.subState
         u: shop.u
         sizes: shop.sizes
         pad: shop.pad
@@ -35,18 +35,18 @@ Item {
         width: parent.width
         Text {
             objectName: "subShopRemark"
-            visible: shop.state.remark !== ""
+            visible: shop.subState.remark !== ""
             width: parent.width - 2 * shop.pad
             x: shop.pad
             topPadding: 6 * shop.u
             bottomPadding: 6 * shop.u
-            text: qsTrId("orderRemark") + ":" + shop.state.remark
+            text: qsTrId("orderRemark") + ":" + shop.subState.remark
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
             color: "#333333"
             font.pixelSize: shop.sizes.small * shop.u
         }
-        SubShopBottomPriceInfoWidget { width: parent.width; state: shop.state; u: shop.u; textSize: shop.sizes.summary; pad: shop.pad }
+        SubShopBottomPriceInfoWidget { width: parent.width; subState: shop.subState; u: shop.u; textSize: shop.sizes.summary; pad: shop.pad }
     }
 }

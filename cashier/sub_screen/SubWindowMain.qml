@@ -3,12 +3,12 @@ import QtQuick.Window
 import Cashier
 
 // The customer-screen window. The customer screen's own view (SubWinApp) goes inside it; the
-// link to the main window is `channel`, the shown values are `state`.
+// link to the main window is `channel`, the shown values are `subState`.
 Window {
     id: root
     objectName: "subWindow"
     required property SubWindowChannel channel
-    required property SubScreenWidgetState state
+    required property SubScreenWidgetState subState
     width: 1280
     height: 720
     color: "white"
@@ -19,6 +19,6 @@ Window {
         id: content
         objectName: "subWindowContent"
         anchors.fill: parent
-        Component.onCompleted: setSource("SubWinApp.qml", { channel: root.channel, state: root.state })
+        Component.onCompleted: setSource("SubWinApp.qml", { channel: root.channel, subState: root.subState })
     }
 }

@@ -318,6 +318,7 @@ TEST_F(SubScreenStateTest, theRowsShowCountsWeightsItemsAndOnlyTheFeesThatAreThe
     for (const QVariant &r : state.summaryRows())
         summary << r.toMap().value(QStringLiteral("label")).toString() + QLatin1Char('=') + r.toMap().value(QStringLiteral("amount")).toString();
     // No service fee row for 0, no tax row without tax; the discount has its minus.
-    EXPECT_EQ(summary, (QStringList{QStringLiteral("共4项=￥40.00"), QStringLiteral("打包费=￥2.00"),
-                                    QStringLiteral("优惠=-￥5.00"), QStringLiteral("应付=￥37.00")}));
+    // Amounts in the shop's money style (whole yuan here).
+    EXPECT_EQ(summary, (QStringList{QStringLiteral("共4项=￥40"), QStringLiteral("打包费=￥2"),
+                                    QStringLiteral("优惠=-￥5"), QStringLiteral("应付=￥37")}));
 }

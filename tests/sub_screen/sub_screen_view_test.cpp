@@ -68,7 +68,7 @@ protected:
         harness = std::make_unique<QmlHarness>();
         harness->setWindowSize(QSize(1920, 1080));
         harness->setInitialProperties({{QStringLiteral("channel"), QVariant::fromValue(&channel)},
-                                       {QStringLiteral("state"), QVariant::fromValue(&state)}});
+                                       {QStringLiteral("subState"), QVariant::fromValue(&state)}});
         ASSERT_TRUE(harness->load(QUrl(QStringLiteral("qrc:/Cashier/sub_screen/SubWinApp.qml"))))
             << harness->lastErrors().join(QLatin1Char('\n')).toStdString();
         MessagesController::instance().addEngine(&harness->engine());
