@@ -124,6 +124,8 @@ TEST_F(StartFixture, customerScreenArgumentsOpenTheCustomerWindowReadOnly)
     EXPECT_FALSE(settings.contains(QString::fromLatin1(ShellKeys::languageCode)));
 
     QQmlEngine engine;
+    // As the program's start does: the module's QML files in other folders resolve through qrc:/.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow *window = start.showCustomerWindow(engine, QString());
     ASSERT_NE(window, nullptr);
     // Before any configuration the customer screen shows its default banner.

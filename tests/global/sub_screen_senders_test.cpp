@@ -15,6 +15,9 @@
 #include "temp_home.h"
 
 #include <QDirIterator>
+#include <QScreen>
+
+#include <cstdio>
 #include <QGuiApplication>
 #include <QProcess>
 
@@ -208,6 +211,10 @@ protected:
 TEST_F(SubScreenProcessMain, DISABLED_mainSideOnThreeScreens)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 3);
+    // The display the platform lists last, for the parent test to compare.
+    const QRect last = QGuiApplication::screens().last()->geometry();
+    std::printf("LAST_SCREEN=%d,%d %dx%d\n", last.x(), last.y(), last.width(), last.height());
+    std::fflush(stdout);
     MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::subScreen), QStringLiteral("1")));
     SubWindowManager &manager = SubWindowManager::instance();
@@ -264,6 +271,9 @@ TEST(SubScreenProcess, theRealCustomerWindowCoversTheLastScreenShowsTheBannerAnd
         if (f.open(QIODevice::ReadOnly))
             logged += QString::fromUtf8(f.readAll());
     }
-    EXPECT_TRUE(logged.contains(QStringLiteral("副屏窗口: 3200,0 1024x768 Cashier"))) << logged.toStdString();
+    const qsizetype at = output.indexOf(QStringLiteral("LAST_SCREEN="));
+    ASSERT_GE(at, 0) << output.toStdString();
+    const QString last = output.mid(at + 12, output.indexOf(QLatin1Char('\n'), at) - at - 12);
+    EXPECT_TRUE(logged.contains(QStringLiteral("副屏窗口: ") + last + QStringLiteral(" Cashier"))) << logged.toStdString();
     EXPECT_TRUE(logged.contains(QStringLiteral("副屏收到配置,显示轮播页"))) << logged.toStdString();
 }

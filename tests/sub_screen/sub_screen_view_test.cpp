@@ -126,7 +126,8 @@ TEST_F(SubScreenViewTest, eachLayoutShowsTheOrderTheMemberAndTheTotals)
         EXPECT_EQ(harness->find(QStringLiteral("shopVipName"))->property("text").toString(), QStringLiteral("尾号:2468"));
         // Items, service fee, packing fee, tax, discount and the amount due.
         EXPECT_EQ(harness->findAll(QStringLiteral("subShopSummaryRow")).size(), 6);
-        EXPECT_EQ(harness->findAll(QStringLiteral("goodInfoItem")).size(), 4);
+        ASSERT_NE(harness->find(QStringLiteral("subShopGoodsListWidget")), nullptr);
+        EXPECT_EQ(harness->find(QStringLiteral("subShopGoodsListWidget"))->property("count").toInt(), 4);
         EXPECT_TRUE(shows("subShopRemark"));
     }
     // Without a name the bar is hidden, even with a level.
