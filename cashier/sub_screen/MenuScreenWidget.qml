@@ -19,7 +19,9 @@ Item {
         Rectangle {
             objectName: "subShopWidgetVyxPage"
             color: "white"
-            SubShopWidgetVyx { anchors.fill: parent; subState: menu.subState; u: menu.u }
+            // The large type is measured on the shorter side: the whole list has to fit the
+            // window's height.
+            SubShopWidgetVyx { anchors.fill: parent; subState: menu.subState; u: Math.min(menu.width, menu.height) / 1080 }
         }
     }
     Component { id: halfImg; MenuHalfImgWidget { subState: menu.subState; u: menu.u } }
