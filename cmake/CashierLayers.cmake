@@ -174,6 +174,12 @@ set(CASHIER_UNITY_ALONE
   tests/net/socket/web_socket_client_test.cpp
   tests/net/connect_manager/connect_manager_test.cpp
   tests/global/kitchen_display_wiring_test.cpp
+  # customer screen: compiled alone so the batches of the other sources stay as they were
+  cashier/global/sub_screen_senders.cpp
+  cashier/sub_screen/sub_screen_widget_state.cpp
+  tests/global/sub_screen_senders_test.cpp
+  tests/sub_screen/sub_screen_state_test.cpp
+  tests/sub_screen/sub_screen_view_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

@@ -2,6 +2,7 @@
 
 #include "global/app_navigator.h"
 #include "global/currency_symbol.h"
+#include "global/sub_screen_senders.h"
 #include "global/sub_window_manager.h"
 #include "intl/messages_controller.h"
 #include "net/bad_certification_http_overrides.h"
@@ -85,13 +86,7 @@ QCoro::Task<> dismissAllDialogs()
     co_return;
 }
 
-void showSubBannerPage()
-{
-    const QString symbol = CurrencySymbol::instance().symbol();
-    SubWindowManager::instance().send(QStringLiteral("subDisplayPage"),
-                                      {{QStringLiteral("page"), 0}, {QStringLiteral("currencySymbol"), symbol}});
-    LogWork::writeLog(QStringLiteral("副屏显示轮播页，货币符号: ") + symbol, LogErrorType::subScreen);
-}
+void showSubBannerPage() { sub_screen::showSubBannerPage(); }
 
 // The log header names the platform from the first file of a start on: until the identity has
 // been collected it reads the system information itself.

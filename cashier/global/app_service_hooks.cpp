@@ -9,7 +9,7 @@
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
-#include "global/sub_window_manager.h"
+#include "global/sub_screen_senders.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/take_order/take_order_logic.h"
@@ -123,9 +123,7 @@ void AppServiceHooks::install()
     // ---- members ----
     // The attached member's name (or phone) and level on the customer screen.
     MemberInformationLogic::vipInfoSender() = [](const std::optional<QString> &name, const std::optional<QString> &level) {
-        QVariantMap arguments{{QStringLiteral("name"), name ? QVariant(*name) : QVariant()},
-                              {QStringLiteral("level"), level ? QVariant(*level) : QVariant()}};
-        SubWindowManager::instance().send(QStringLiteral("vipInfo"), arguments);
+        sub_screen::sendVipInfo(level, name);
     };
     // ---- pay-first bill ----
     // The bill's neighbours without an owner yet (deposits, voice, card terminal, the open-shift

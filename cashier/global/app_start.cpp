@@ -24,6 +24,7 @@
 #include "pub/manager/app_global_timer_manager.h"
 #include "pub/manager/usage_report_manager.h"
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
+#include "sub_screen/sub_screen_widget_state.h"
 #include "sub_screen/sub_window_channel.h"
 #include "utils/device_info_util.h"
 #include "utils/package_info_utils.h"
@@ -112,12 +113,6 @@ void AppStart::log(const QString &text, bool exception)
         LogWork::writeLog(text, LogErrorType::netError);
 }
 
-void AppStart::allowSettingsWrites()
-{
-    ShellSettings::instance().setReadOnly(false);
-    SpManager::setReadOnly(false);
-}
-
 QCoro::Task<AppStart::Outcome> AppStart::start()
 {
     const bool customer = StartArguments::isCustomerWindow(_options.entries);
@@ -144,11 +139,10 @@ QCoro::Task<AppStart::Outcome> AppStart::start()
             _customer = *parsed;
             co_return Outcome::customerWindow;
         }
-        log(QStringLiteral("副屏启动失败: ") + parsed.error() + QStringLiteral("，回退到主屏"), true);
-        // The main screen in this window, without the main window's start-up: the process was
-        // started as a customer screen. It is the one writer now, so a login made there is kept.
-        allowSettingsWrites();
-        co_return Outcome::mainWindow;
+        // A customer process never becomes a second main cashier: it ends, and the main window
+        // goes on without a customer screen.
+        log(QStringLiteral("副屏启动失败: ") + parsed.error(), true);
+        co_return Outcome::customerFailed;
     }
     co_return co_await mainWindowMode();
 }
@@ -215,19 +209,31 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
 {
     _channel = new SubWindowChannel(_customer.windowId, _customer.arguments, this);
     connect(_channel, &SubWindowChannel::closeRequested, qApp, [] { QCoreApplication::exit(0); });
+    // The stored language, or the platform's when none is stored.
+    MessagesController::instance().applyStoredOrPlatformLocale();
+    _subState = new SubScreenWidgetState(this);
+    _subState->initState(_channel);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/sub_screen/SubWindowMain.qml")));
     std::unique_ptr<QObject> root(component.createWithInitialProperties(
-        {{QStringLiteral("channel"), QVariant::fromValue(_channel)}}));
+        {{QStringLiteral("channel"), QVariant::fromValue(_channel)},
+         {QStringLiteral("subState"), QVariant::fromValue(_subState)}}));
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window) {
         for (const QQmlError &e : component.errors())
-            LogWork::writeExceptionLog(QStringLiteral("副屏启动失败: ") + e.toString() + QStringLiteral("，回退到主屏"));
-        // The caller shows the main screen in this process instead.
-        allowSettingsWrites();
+            LogWork::writeExceptionLog(QStringLiteral("副屏启动失败: ") + e.toString());
         return nullptr;
     }
     _root = std::move(root);
     WindowSetup::prepareCustomerWindow(window);
+    // The main window names the display and the title.
+    QPointer<QQuickWindow> shown(window);
+    connect(_channel, &SubWindowChannel::messageReceived, window, [shown](const QString &method, const QVariantMap &a) {
+        if (method != QStringLiteral("subWindowFrame") || !shown)
+            return;
+        const QRect frame(QPoint(a.value(QStringLiteral("left")).toInt(), a.value(QStringLiteral("top")).toInt()),
+                          QPoint(a.value(QStringLiteral("right")).toInt() - 1, a.value(QStringLiteral("bottom")).toInt() - 1));
+        WindowSetup::placeCustomerWindow(shown, frame, a.value(QStringLiteral("title")).toString());
+    });
     _channel->connectToMain(linkName);
     return window;
 }
@@ -339,7 +345,10 @@ int AppStart::runProcess(QGuiApplication &app)
                         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
                     break;
                 }
-                showMain();
+                QCoreApplication::exit(1);
+                break;
+            case Outcome::customerFailed:
+                QCoreApplication::exit(1);
                 break;
             case Outcome::mainWindow:
                 showMain();

@@ -15,6 +15,7 @@
 class QGuiApplication;
 class QQuickWindow;
 class SubWindowChannel;
+class SubScreenWidgetState;
 
 // The customer-screen window's arguments: its id and the decoded argument map.
 struct CustomerWindowArgs {
@@ -36,7 +37,7 @@ std::expected<CustomerWindowArgs, QString> parseCustomerWindow(const QStringList
 class AppStart : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { mainWindow, customerWindow, secondInstance };
+    enum class Outcome { mainWindow, customerWindow, secondInstance, customerFailed };
 
     struct Options {
         QStringList entries;       // arguments after the program's name
@@ -63,8 +64,9 @@ public:
 
     // Loads the main window and its root view; nullptr when the root view failed.
     QQuickWindow *showMainWindow(QQmlEngine &engine);
-    // Loads the customer-screen window; nullptr when it failed.
+    // Loads the customer-screen window; nullptr when it failed (the process then ends non-zero).
     QQuickWindow *showCustomerWindow(QQmlEngine &engine, const QString &linkName);
+    SubScreenWidgetState *customerState() const { return _subState; }
 
     // Installs the program's own services in the start: the settings file as the shell's
     // settings, the lower layers' seams (AppServiceHooks), the package information hook and the
@@ -76,8 +78,6 @@ public:
 
 private:
     void log(const QString &text, bool exception);
-    // A process started as a customer screen that shows the main screen after all.
-    static void allowSettingsWrites();
     QCoro::Task<Outcome> mainWindowMode();
 
     Options _options;
@@ -86,4 +86,5 @@ private:
     QPointer<QQuickWindow> _mainWindow;
     std::unique_ptr<QObject> _root;
     SubWindowChannel *_channel = nullptr;
+    SubScreenWidgetState *_subState = nullptr;
 };

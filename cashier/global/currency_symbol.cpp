@@ -1,6 +1,6 @@
 #include "global/currency_symbol.h"
 
-#include "global/sub_window_manager.h"
+#include "global/sub_screen_senders.h"
 #include "pub/log/unset_seam_log.h"
 
 namespace {
@@ -38,8 +38,7 @@ void CurrencySymbol::setCodeEntity(std::optional<QString> symbol)
 {
     const bool changed = symbol != _symbol;
     _symbol = std::move(symbol);
-    SubWindowManager::instance().send(QStringLiteral("subSymbol"),
-                                      QVariantMap{{QStringLiteral("currencySymbol"), this->symbol()}});
+    sub_screen::changeSubSymbol(this->symbol());
     if (changed)
         Q_EMIT symbolChanged();
 }

@@ -2,7 +2,7 @@
 
 #include "global/app_channel_manager.h"
 #include "global/shell_settings.h"
-#include "global/sub_window_manager.h"
+#include "global/sub_screen_senders.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
@@ -63,7 +63,7 @@ QCoro::Task<> Global::exitApp()
 {
     if (ShellSettings::instance().getString(QString::fromLatin1(ShellKeys::subScreen), QStringLiteral("0"))
         == QStringLiteral("1")) {
-        SubWindowManager::instance().close();
+        co_await sub_screen::closeSubScreen();
         co_await AppClock::sleep(500);
     }
     if (_exit)

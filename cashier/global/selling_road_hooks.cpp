@@ -1,6 +1,7 @@
 #include "global/selling_road_hooks.h"
 
 #include "global/controller_registry.h"
+#include "global/sub_screen_senders.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
@@ -44,6 +45,8 @@ void installSellingShell()
     hooks.updateNewCouponType = [](QList<PayTypeInfo> methods) {
         CouponTypeList::couponTypeListProvider().updateNewCouponType(coupon_providers::voucherMethods(methods));
     };
+    // The data sync's customer-screen configuration goes to the customer screen.
+    hooks.querySecondaryScreenConfig = [] { return sub_screen::querySecondaryScreenConfig(); };
     SellingShellHooks::install(std::move(hooks));
 }
 

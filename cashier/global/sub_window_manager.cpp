@@ -5,7 +5,11 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUuid>
 
+#include <QCoro/QCoroSignal>
+
+#include <csignal>
 #include <unistd.h>
 
 SubWindowManager &SubWindowManager::instance()
@@ -20,11 +24,13 @@ QStringList SubWindowManager::processArguments(int windowId, const QVariantMap &
     return {QStringLiteral("multi_window"), QString::number(windowId), QString::fromUtf8(json)};
 }
 
-QByteArray SubWindowManager::encode(const QString &method, const QVariantMap &arguments)
+QByteArray SubWindowManager::encode(const QString &method, const QVariantMap &arguments, int callId)
 {
     QJsonObject message;
     message.insert(QStringLiteral("method"), method);
     message.insert(QStringLiteral("arguments"), QJsonObject::fromVariantMap(arguments));
+    if (callId > 0)
+        message.insert(QStringLiteral("callId"), callId);
     return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -32,12 +38,17 @@ bool SubWindowManager::createWindow(const QVariantMap &arguments, const QString 
 {
     if (_open)
         close();
+    // A customer process that went away must not end the cashier: writing to its closed link
+    // would otherwise raise SIGPIPE, whose default action ends the process.
+    static const bool pipeIgnored = [] { return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    Q_UNUSED(pipeIgnored);
     static int nextWindowId = 0;
     _windowId = ++nextWindowId;
     _server = new QLocalServer(this);
     _server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = QStringLiteral("cashier-sub-%1-%2").arg(QCoreApplication::applicationPid()).arg(_windowId);
-    QLocalServer::removeServer(name);
+    // A name nobody can guess: another local program cannot listen in its place or send the
+    // customer screen messages of its own.
+    const QString name = QStringLiteral("cashier-sub-") + QUuid::createUuid().toString(QUuid::Id128);
     if (!_server->listen(name)) {
         LogWork::writeLog(QStringLiteral("副屏通道创建失败: ") + _server->errorString(), LogErrorType::subScreen);
         delete _server;
@@ -56,6 +67,8 @@ bool SubWindowManager::createWindow(const QVariantMap &arguments, const QString 
         process->deleteLater();
         if (_process == process) {
             _open = false;
+            _answered.clear();
+            Q_EMIT callSettled();
             Q_EMIT closed();
         }
     });
@@ -68,10 +81,13 @@ bool SubWindowManager::createWindow(const QVariantMap &arguments, const QString 
             _open = false;
             if (_server)
                 _server->close();
+            _answered.clear();
+            Q_EMIT callSettled();
             Q_EMIT closed();
         }
     });
-    _process->start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
+    const QString file = !program.isEmpty() ? program : !_program.isEmpty() ? _program : QCoreApplication::applicationFilePath();
+    _process->start(file,
                     processArguments(_windowId, arguments));
     _open = true;
     return true;
@@ -95,6 +111,14 @@ void SubWindowManager::onNewConnection()
                     continue;
                 }
                 const QJsonObject o = doc.object();
+                if (o.value(QStringLiteral("method")).toString() == QStringLiteral("done")) {
+                    const int id = o.value(QStringLiteral("arguments")).toObject().value(QStringLiteral("callId")).toInt();
+                    if (id > 0) {
+                        _answered.insert(id);
+                        Q_EMIT callSettled();
+                    }
+                    continue;
+                }
                 Q_EMIT messageReceived(o.value(QStringLiteral("method")).toString(),
                                        o.value(QStringLiteral("arguments")).toObject().toVariantMap());
             }
@@ -123,6 +147,39 @@ bool SubWindowManager::send(const QString &method, const QVariantMap &arguments)
     return true;
 }
 
+QCoro::Task<bool> SubWindowManager::call(QString method, QVariantMap arguments)
+{
+    if (!_open)
+        co_return false;
+    const int id = ++_nextCallId;
+    const int windowId = _windowId;
+    _pending << encode(method, arguments, id);
+    flush();
+    while (_open && _windowId == windowId && !_answered.contains(id)) {
+        auto settled = qCoro(this, &SubWindowManager::callSettled);
+        co_await settled;
+    }
+    co_return _answered.remove(id);
+}
+
+bool SubWindowManager::isProcessRunning() const { return _process && _process->state() != QProcess::NotRunning; }
+
+QCoro::Task<bool> SubWindowManager::closeAndWait(int graceMs)
+{
+    QPointer<QProcess> process = _process;
+    close();
+    if (!process || process->state() == QProcess::NotRunning)
+        co_return true;
+    // The main window is closing: a short blocking wait is what lets the customer process end
+    // before it does.
+    if (!process->waitForFinished(graceMs) && process && process->state() != QProcess::NotRunning) {
+        LogWork::writeLog(QStringLiteral("副屏进程未按时结束,强制结束"), LogErrorType::subScreen);
+        process->kill();
+        process->waitForFinished(graceMs);
+    }
+    co_return !process || process->state() == QProcess::NotRunning;
+}
+
 void SubWindowManager::close()
 {
     if (!_open)
@@ -137,6 +194,8 @@ void SubWindowManager::close()
     if (_server)
         _server->close();
     _pending.clear();
+    _answered.clear();
+    Q_EMIT callSettled();
     if (!linked && _process && _process->state() != QProcess::NotRunning) {
         LogWork::writeLog(QStringLiteral("副屏未连接,结束副屏进程"), LogErrorType::subScreen);
         _process->terminate();

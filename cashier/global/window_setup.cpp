@@ -85,6 +85,21 @@ void WindowSetup::prepareCustomerWindow(QQuickWindow *window)
     window->showFullScreen();
 }
 
+void WindowSetup::placeCustomerWindow(QQuickWindow *window, const QRect &frame, const QString &title)
+{
+    if (!window || !frame.isValid())
+        return;
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->geometry().contains(frame.center()))
+            window->setScreen(screen);
+    window->setTitle(title);
+    window->setGeometry(frame);
+    window->showFullScreen();
+    LogWork::writeLog(QStringLiteral("副屏窗口: %1,%2 %3x%4 %5")
+                          .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(title),
+                      LogErrorType::subScreen);
+}
+
 void WindowSetup::bringToFront(QQuickWindow *window)
 {
     if (!window)

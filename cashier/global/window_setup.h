@@ -17,6 +17,8 @@ public:
     // The customer-screen window: full screen on the last screen; with only one screen it falls
     // back to the main screen and logs it.
     static void prepareCustomerWindow(QQuickWindow *window);
+    // Puts the customer window on the display holding `frame`, at that frame, with the title.
+    static void placeCustomerWindow(QQuickWindow *window, const QRect &frame, const QString &title);
     // Brings the main window to the front (asked by a second start).
     static void bringToFront(QQuickWindow *window);
 

@@ -1,15 +1,19 @@
 import QtQuick
 import Cashier
 
-// The customer screen's root view: until its pages land it shows the shop's currency symbol.
+// The customer window's root view: the customer screen's body over the whole window. Its subState
+// is written by the messages of the main window only.
 Rectangle {
+    id: app
     objectName: "subWinApp"
     required property SubWindowChannel channel
+    required property SubScreenWidgetState subState
     color: "white"
-    Text {
-        objectName: "subWinSymbol"
-        anchors.centerIn: parent
-        text: parent.channel ? parent.channel.currencySymbol : ""
-        font.pointSize: 32
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    SubScreenWinWidget {
+        anchors.fill: parent
+        subState: app.subState
     }
 }

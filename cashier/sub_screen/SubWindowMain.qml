@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Window
 import Cashier
 
-// The customer-screen window. The customer screen's own view (SubWinApp) goes inside it and reads
-// the link to the main window from `channel`.
+// The customer-screen window. The customer screen's own view (SubWinApp) goes inside it; the
+// link to the main window is `channel`, the shown values are `subState`.
 Window {
     id: root
     objectName: "subWindow"
     required property SubWindowChannel channel
+    required property SubScreenWidgetState subState
     width: 1280
     height: 720
-    color: "black"
+    color: "white"
     title: ""
     flags: Qt.Window | Qt.FramelessWindowHint
 
@@ -18,6 +19,6 @@ Window {
         id: content
         objectName: "subWindowContent"
         anchors.fill: parent
-        Component.onCompleted: setSource("SubWinApp.qml", { channel: root.channel })
+        Component.onCompleted: setSource("SubWinApp.qml", { channel: root.channel, subState: root.subState })
     }
 }

@@ -55,6 +55,11 @@ void SubWindowChannel::handleLine(const QByteArray &line)
         }
     }
     Q_EMIT messageReceived(method, arguments);
+    // A numbered call is answered once its handler has run to its end: the main window waits
+    // for it before it sends what depends on it.
+    const int callId = o.value(QStringLiteral("callId")).toInt();
+    if (callId > 0)
+        send(QStringLiteral("done"), {{QStringLiteral("callId"), callId}});
 }
 
 bool SubWindowChannel::send(const QString &method, const QVariantMap &arguments)

@@ -12,6 +12,7 @@
 #include "qml/qml_harness.h"
 #include "temp_home.h"
 #include "utils/app_clock.h"
+#include "sub_screen/sub_screen_widget_state.h"
 #include "sub_screen/sub_window_channel.h"
 
 #include <QCoro/QCoroSignal>
@@ -123,28 +124,32 @@ TEST_F(StartFixture, customerScreenArgumentsOpenTheCustomerWindowReadOnly)
     EXPECT_FALSE(settings.contains(QString::fromLatin1(ShellKeys::languageCode)));
 
     QQmlEngine engine;
+    // As the program's start does: the module's QML files in other folders resolve through qrc:/.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow *window = start.showCustomerWindow(engine, QString());
     ASSERT_NE(window, nullptr);
-    QQuickItem *symbol = findItem(window->contentItem(), QStringLiteral("subWinSymbol"));
-    ASSERT_NE(symbol, nullptr);
-    EXPECT_EQ(symbol->property("text").toString(), QStringLiteral("￥"));
+    // Before any configuration the customer screen shows its default banner.
+    QQuickItem *banner = findItem(window->contentItem(), QStringLiteral("subBannerDefault"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    ASSERT_NE(start.customerState(), nullptr);
+    EXPECT_EQ(start.customerState()->page(), 0);
 }
 
-TEST_F(StartFixture, badCustomerArgumentsFallBackToTheMainScreenWithTheLogLine)
+// A customer process that cannot be one logs and ends: it never becomes a second main cashier
+// beside the real one, and it never writes the settings.
+TEST_F(StartFixture, badCustomerArgumentsEndTheCustomerProcessWithTheLogLine)
 {
     AppStart start(options({QStringLiteral("multi_window"), QStringLiteral("x"), QStringLiteral("{}")}));
-    EXPECT_EQ(run(start), AppStart::Outcome::mainWindow);
+    EXPECT_EQ(run(start), AppStart::Outcome::customerFailed);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].exception);
     EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("副屏启动失败: ")));
-    EXPECT_TRUE(lines[0].text.endsWith(QStringLiteral("，回退到主屏")));
-    // The main screen shown instead keeps what it writes (a login, for one).
-    EXPECT_FALSE(settings.isReadOnly());
-    EXPECT_FALSE(SpManager::isReadOnly());
-    EXPECT_TRUE(QCoro::waitFor(settings.putString(QStringLiteral("shopId"), QStringLiteral("1"))));
+    EXPECT_TRUE(settings.isReadOnly());
+    EXPECT_FALSE(QCoro::waitFor(settings.putString(QStringLiteral("shopId"), QStringLiteral("1"))));
 
     AppStart array(options({QStringLiteral("multi_window"), QStringLiteral("3"), QStringLiteral("[]")}));
-    EXPECT_EQ(run(array), AppStart::Outcome::mainWindow);
+    EXPECT_EQ(run(array), AppStart::Outcome::customerFailed);
     EXPECT_TRUE(lines.last().text.startsWith(QStringLiteral("副屏启动失败: ")));
 }
 

@@ -235,7 +235,7 @@ TEST_F(ProgramWiringTest, logoutClosesEveryDialog)
     EXPECT_FALSE(navigator.contains(second));
     EXPECT_EQ(navigator.names(), QStringList{QStringLiteral("/login")});
     EXPECT_EQ(OverlayManager::instance().count(), 0);
-    EXPECT_EQ(log.matching(QStringLiteral("副屏显示轮播页，货币符号: ￥")).size(), 1);
+    EXPECT_EQ(log.matching(QStringLiteral("showSubBannerPage:currencySymbol:￥")).size(), 1);
     EXPECT_TRUE(log.matching(QStringLiteral("未安装: CommonUtils.clearSteps")).isEmpty());
 }
 

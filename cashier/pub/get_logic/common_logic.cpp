@@ -1,7 +1,7 @@
 #include "pub/get_logic/common_logic.h"
 
 #include "global/controller_registry.h"
-#include "global/sub_window_manager.h"
+#include "global/sub_screen_senders.h"
 #include "global/window_setup.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/common_data_manager.h"
@@ -14,12 +14,8 @@ CommonLogic::WindowSteps CommonLogic::programWindowSteps()
     WindowSteps steps;
     // The main window's set-up intercepts every close request (WindowSetup::prepareMainWindow).
     steps.isPreventClose = [] { return true; };
-    steps.closeSubScreen = []() -> QCoro::Task<> {
-        SubWindowManager &sub = SubWindowManager::instance();
-        if (sub.isOpen())
-            sub.close();
-        co_return;
-    };
+    // The customer screen goes first: its process has ended before the main window closes.
+    steps.closeSubScreen = []() -> QCoro::Task<> { co_await sub_screen::closeSubScreen(); };
     // Leaving the event loop closes the root view's window and the engine destroys it.
     steps.closeAndDestroy = [] { QCoreApplication::exit(0); };
     return steps;

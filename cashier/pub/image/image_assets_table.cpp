@@ -174,7 +174,7 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "vip_bg", .kind = K::Fill, .color = 0xFFFFF3DF, .color2 = 0xFFFFE2B5, .size = 48},
     {.name = "access_manager_main_right_top_bg_icon", .kind = K::Fill, .color = 0xFF2F6BFF, .color2 = 0xFF6D97FF, .radius = 8, .size = 48},
     {.name = "full_default_banner", .kind = K::Fill, .color = 0xFF2F6BFF, .color2 = 0xFF8FB3FF, .size = 48},
-    {.name = "sub_pay", .kind = K::Fill, .color = 0xFFF3F6FB, .color2 = 0xFFDCE6F8, .size = 48},
+    {.name = "sub_pay", .kind = K::Fill, .color = 0xFF23B37A, .color2 = 0xFF0C7F55, .size = 48},
     {.name = "juhe_haibao_pic", .kind = K::Fill, .color = 0xFF2F6BFF, .color2 = 0xFF8FB3FF, .radius = 12, .size = 48},
     {.name = "switch_check_button", .kind = K::Fill, .color = 0xFF1990FF, .radius = -1, .size = 48},
     {.name = "switch_uncheck_button", .kind = K::Fill, .color = 0xFFC9CDD4, .radius = -1, .size = 48},

@@ -1,7 +1,7 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 
 #include "global/currency_symbol.h"
-#include "global/sub_window_manager.h"
+#include "global/sub_screen_senders.h"
 #include "intl/messages_controller.h"
 #include "pub/log/unset_seam_log.h"
 
@@ -16,12 +16,14 @@ OrderMealHooks &OrderMealHooks::instance()
 namespace {
 OrderMealHooks &orderMealHooks() { return OrderMealHooks::instance(); }
 
-void sendToScreen(const QString &method, const QVariantMap &arguments)
+// A capture installed in sendToCustomerScreen (benchmarks, tests) takes the messages; otherwise
+// they go to the customer screen's senders.
+bool captured(const QString &method, const QVariantMap &arguments)
 {
-    if (orderMealHooks().sendToCustomerScreen)
-        orderMealHooks().sendToCustomerScreen(method, arguments);
-    else
-        SubWindowManager::instance().send(method, arguments);
+    if (!orderMealHooks().sendToCustomerScreen)
+        return false;
+    orderMealHooks().sendToCustomerScreen(method, arguments);
+    return true;
 }
 
 void unset(const char *seam) { UnsetSeamLog::once(QString::fromLatin1(seam)); }
@@ -31,44 +33,47 @@ namespace order_meal_out {
 
 void showSubOrderPage(const std::optional<entity::Json> &detail)
 {
+    if (!orderMealHooks().sendToCustomerScreen) {
+        sub_screen::showSubOrderPage(detail);
+        return;
+    }
     if (!detail) {
-        sendToScreen(QStringLiteral("goodsList"), {});
+        captured(QStringLiteral("goodsList"), {});
         return;
     }
     const MessagesController &language = MessagesController::instance();
-    const QString symbol = CurrencySymbol::instance().symbol();
-    sendToScreen(QStringLiteral("subDisplayPage"),
-                 {{QStringLiteral("subDisplayPage"), 1},
-                  {QStringLiteral("languageCode"), language.languageCode()},
-                  {QStringLiteral("countryCode"), language.countryCode()},
-                  {QStringLiteral("currencySymbol"), symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol}});
+    captured(QStringLiteral("subDisplayPage"), {{QStringLiteral("subDisplayPage"), 1},
+                                                {QStringLiteral("languageCode"), language.languageCode()},
+                                                {QStringLiteral("countryCode"), language.countryCode()},
+                                                {QStringLiteral("currencySymbol"), CurrencySymbol::instance().symbol()}});
     const QByteArray text = QByteArray::fromStdString(detail->dump());
-    sendToScreen(QStringLiteral("goodsList"), QJsonDocument::fromJson(text).toVariant().toMap());
+    captured(QStringLiteral("goodsList"), QJsonDocument::fromJson(text).toVariant().toMap());
 }
 
 void sendSelectedGoodsIndex(int index)
 {
-    sendToScreen(QStringLiteral("goodsIndex"), {{QStringLiteral("selectedIndex"), index}});
+    if (!captured(QStringLiteral("goodsIndex"), {{QStringLiteral("selectedIndex"), index}}))
+        sub_screen::sendSelectedGoodsIndex(index);
 }
 
 void sendOrderRemark(const QString &remark)
 {
-    sendToScreen(QStringLiteral("orderRemark"), {{QStringLiteral("orderRemark"), remark}});
+    if (!captured(QStringLiteral("orderRemark"), {{QStringLiteral("orderRemark"), remark}}))
+        sub_screen::sendOrderRemark(remark);
 }
 
 void showSubBannerPage()
 {
-    const QString symbol = CurrencySymbol::instance().symbol();
-    sendToScreen(QStringLiteral("subDisplayPage"),
-                 {{QStringLiteral("page"), 0}, {QStringLiteral("currencySymbol"), symbol}});
+    if (!captured(QStringLiteral("subDisplayPage"), {{QStringLiteral("page"), 0},
+                                                     {QStringLiteral("currencySymbol"), CurrencySymbol::instance().symbol()}}))
+        sub_screen::showSubBannerPage();
 }
 
 void showSubPayPage()
 {
-    const QString symbol = CurrencySymbol::instance().symbol();
-    sendToScreen(QStringLiteral("subDisplayPage"),
-                 {{QStringLiteral("subDisplayPage"), 2},
-                  {QStringLiteral("currencySymbol"), symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol}});
+    if (!captured(QStringLiteral("subDisplayPage"), {{QStringLiteral("subDisplayPage"), 2},
+                                                     {QStringLiteral("currencySymbol"), CurrencySymbol::instance().symbol()}}))
+        sub_screen::showSubPayPage();
 }
 
 void writePriceDisplay(const QString &amount)

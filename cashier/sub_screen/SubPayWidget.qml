@@ -1,0 +1,42 @@
+import QtQuick
+import Cashier
+
+// The payment-success page.
+Item {
+    id: page
+    objectName: "subPayWidget"
+    property real u: width / 1080
+
+    AppIcon {
+        anchors.fill: parent
+        name: "zh/sub_pay.jpg"
+    }
+    Column {
+        anchors.centerIn: parent
+        spacing: 30 * page.u
+        AppIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "zh/sub_pay_gou.png"
+            size: 120
+            u: page.u
+            tint: "white"
+        }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            Text {
+                objectName: "subPaySuccess"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("paySuccess")
+                color: "white"
+                font.pixelSize: 70 * page.u
+            }
+            Text {
+                objectName: "subPayWelcome"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("tips_welcome")
+                color: "white"
+                font.pixelSize: 40 * page.u
+            }
+        }
+    }
+}
