@@ -133,6 +133,10 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
     EXPECT_EQ(cart().dishCode, std::nullopt);
     EXPECT_EQ(bill().orderRealAmt, 0);
     EXPECT_TRUE(toastTexts().contains(tr("successfullySettledTheAccount"))) << toastTexts().join('|').toStdString();
+    // The customer screen shows its payment page.
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_EQ(screen.last().first, QStringLiteral("subDisplayPage"));
+    EXPECT_EQ(screen.last().second.value(QStringLiteral("subDisplayPage")).toInt(), 2);
     ASSERT_TRUE(untilNoDialog()) << topView().toStdString();
 
     // The server pushes the receipt; the broker's topic carries one extra character.

@@ -607,10 +607,7 @@ QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
     AppToast::showToastCenter(billText("successfullySettledTheAccount"));
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
     order_meal_out::resetPriceDisplay();
-    if (OrderMealHooks::instance().sendToCustomerScreen)
-        OrderMealHooks::instance().sendToCustomerScreen(
-            QStringLiteral("subDisplayPage"),
-            {{QStringLiteral("page"), 2}, {QStringLiteral("currencySymbol"), CurrencySymbol::instance().symbol()}});
+    order_meal_out::showSubPayPage();
     UserInfoManager::instance().commissionStaff.reset();
 }
 
