@@ -1,4 +1,5 @@
 #include "global/sub_window_manager.h"
+#include "utils/next_signal.h"
 
 #include "pub/log/log_work.h"
 
@@ -156,8 +157,7 @@ QCoro::Task<bool> SubWindowManager::call(QString method, QVariantMap arguments)
     _pending << encode(method, arguments, id);
     flush();
     while (_open && _windowId == windowId && !_answered.contains(id)) {
-        auto settled = qCoro(this, &SubWindowManager::callSettled);
-        co_await settled;
+        co_await NextSignal(this, &SubWindowManager::callSettled);
     }
     co_return _answered.remove(id);
 }

@@ -1,11 +1,11 @@
 #include "utils/async_lock.h"
 
-#include <QCoro/QCoroSignal>
+#include "utils/next_signal.h"
 
 QCoro::Task<> AsyncLock::lock()
 {
     while (_locked)
-        co_await qCoro(this, &AsyncLock::released);
+        co_await NextSignal(this, &AsyncLock::released);
     _locked = true;
 }
 

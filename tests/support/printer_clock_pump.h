@@ -38,4 +38,20 @@ inline bool run(FakeClock &clock, qint64 ms, const std::function<bool()> &done =
     return done ? done() : true;
 }
 
+// Runs fake time forward no faster than real time until `done` holds or `realMs` real milliseconds
+// have passed: for flows that also wait on the network, whose time-outs run on the same clock and
+// must not run out before a loaded machine has answered.
+inline bool runPaced(FakeClock &clock, const std::function<bool()> &done, int realMs = 60000)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (done())
+                return true;
+            clock.advance(10);
+            settle();
+            return done();
+        },
+        realMs);
+}
+
 } // namespace PrinterClockPump

@@ -143,7 +143,8 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), receiptPush(receiptPrinter.deviceId.value()));
     ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
     EXPECT_GT(printer.connectionBytes(1).size(), 20);
-    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return !server.requestsTo(updateFlowPath).isEmpty(); }));
+    // The report goes over the network, whose time-outs run on the same clock.
+    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(updateFlowPath).isEmpty(); }));
     const QString report = QString::fromUtf8(server.requestsTo(updateFlowPath).last().body);
     EXPECT_TRUE(report.contains(QStringLiteral("f-receipt"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\"2\""))) << report.toStdString();

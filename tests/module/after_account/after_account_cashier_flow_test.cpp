@@ -123,7 +123,16 @@ struct CheckoutFlowTest : TableRootViewTest {
         ASSERT_TRUE(SubWindowManager::instance().createWindow({}, script));
         customer.connectToServer(SubWindowManager::instance().linkName());
         ASSERT_TRUE(customer.waitForConnected(5000));
-        QObject::connect(&customer, &QLocalSocket::readyRead, [this] { customerBytes += customer.readAll(); });
+        // Like the real customer window, it answers every numbered call with "done".
+        QObject::connect(&customer, &QLocalSocket::readyRead, [this] {
+            while (customer.canReadLine()) {
+                const QByteArray line = customer.readLine();
+                customerBytes += line;
+                const int callId = QJsonDocument::fromJson(line).object().value(QStringLiteral("callId")).toInt();
+                if (callId > 0)
+                    customer.write(SubWindowManager::encode(QStringLiteral("done"), {{QStringLiteral("callId"), callId}}));
+            }
+        });
     }
     QStringList customerMethods() const
     {
@@ -183,13 +192,7 @@ struct CheckoutFlowTest : TableRootViewTest {
     // timeouts run on the same clock and must not run out before a loaded machine has answered.
     bool pumpPrinting(const std::function<bool()> &done, int realMs = 60000)
     {
-        return until([&] {
-            if (done())
-                return true;
-            clock.advance(10);
-            PrinterClockPump::settle();
-            return done();
-        }, realMs);
+        return PrinterClockPump::runPaced(clock, done, realMs);
     }
     static std::shared_ptr<TableInfo> flowTable(const char *status = "2")
     {

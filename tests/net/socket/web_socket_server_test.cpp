@@ -201,7 +201,7 @@ TEST_F(KdsServerTest, displaysThatStopPingingAreSweptBetween45And90Seconds)
 TEST_F(KdsServerTest, badFramesAreDroppedWithARateLimitedLineAndTheConnectionStays)
 {
     std::string deep;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 200000; ++i)
         deep += "[";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"not json", "Error decoding client message: "},
