@@ -15,10 +15,11 @@ namespace {
 
 class PrinterServerTest : public PipelineTest {
 protected:
-    // Small steps: the HTTP round trips take real time, and the request time-outs run on the fake clock.
-    bool runUntil(const std::function<bool()> &done, qint64 fakeMs = 60000)
+    // The HTTP round trips take real time, and the request time-outs run on the fake clock: fake
+    // time never runs ahead of real time here.
+    bool runUntil(const std::function<bool()> &done, int realMs = 60000)
     {
-        return PrinterClockPump::run(clock, fakeMs, done, 10);
+        return PrinterClockPump::runPaced(clock, done, realMs);
     }
 };
 
