@@ -1,5 +1,6 @@
 #include "fake_clock.h"
 #include "fake_kds_display.h"
+#include "kds_register_setup.h"
 #include "log_capture.h"
 #include "loopback_claim.h"
 #include "temp_home.h"
@@ -103,11 +104,7 @@ class KdsRelayTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        QCoro::waitFor(LocalRepository::instance().saveShopId(QStringLiteral("S7")));
-        AddDeviceManager::instance().bindPrintType = QStringLiteral("1");
-        ASSERT_TRUE(claim.isValid());
-        WebSocketServer::setListenAddress(claim.address(), claim.port());
+        ASSERT_NO_FATAL_FAILURE(prepareKdsRegister(claim));
         NetworkRepository::install(&cloud);
     }
     void TearDown() override { NetworkRepository::install(nullptr); }
