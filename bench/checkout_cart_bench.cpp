@@ -103,7 +103,9 @@ void BM_CheckoutCartListFrame(benchmark::State &state)
     std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("cart"), QVariant::fromValue(&cart)}}));
     auto *list = qobject_cast<QQuickItem *>(root.get());
     if (!list) {
-        state.SkipWithError(component.errorString().toStdString());
+        // This version of the library takes the message as a C string, kept only for the call.
+        const std::string why = component.errorString().toStdString();
+        state.SkipWithError(why.c_str());
         return;
     }
     QQuickWindow window;
