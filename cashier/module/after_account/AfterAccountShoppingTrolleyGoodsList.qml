@@ -78,6 +78,7 @@ ListView {
 
     NumberAnimation {
         id: reveal
+        objectName: "checkoutCartReveal"
         target: list
         property: "contentY"
         duration: 200

@@ -10,6 +10,7 @@
 #include "intl/messages.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
@@ -140,6 +141,17 @@ struct CheckoutFlowTest : TableRootViewTest {
         for (const QByteArray &line : customerBytes.split('\n'))
             if (!line.isEmpty())
                 out << QJsonDocument::fromJson(line).object().value(QStringLiteral("method")).toString();
+        return out;
+    }
+    // The pages the customer screen was told to show ("subDisplayPage": 0 banner, 2 pay, ...).
+    QList<int> customerPages() const
+    {
+        QList<int> out;
+        for (const QByteArray &line : customerBytes.split('\n')) {
+            const QJsonObject message = QJsonDocument::fromJson(line).object();
+            if (message.value(QStringLiteral("method")).toString() == QStringLiteral("subDisplayPage"))
+                out << message.value(QStringLiteral("arguments")).toObject().value(QStringLiteral("subDisplayPage")).toInt(-1);
+        }
         return out;
     }
     QStringList visibleTexts(const char *name) const
@@ -334,6 +346,7 @@ TEST_F(CheckoutFlowTest, AddingDishesIsRefusedAfterAVoucherPaymentAndOpensTheOrd
 
 TEST_F(CheckoutFlowTest, LeavingAReOpenedOrderAsksAndPopsOnlyOnTheSecondAnswer)
 {
+    openCustomerScreen();
     loadRoot();
     const int depth = AppNavigator::instance().depth();
     AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(true);
@@ -351,14 +364,22 @@ TEST_F(CheckoutFlowTest, LeavingAReOpenedOrderAsksAndPopsOnlyOnTheSecondAnswer)
         AppNavigator::instance().closeDialog(top.id, answer);
         settle();
     };
-    // "Settle now": the page and the flag stay.
+    // "Settle now": the page and the flag stay, and the customer screen keeps the order.
+    customerBytes.clear();
     answerTips(false);
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/afterAccountCashier"));
     EXPECT_TRUE(AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder());
-    // "Later": the flag is cleared and the page pops once.
+    // "Later": the flag is cleared, the customer screen goes back to its banner and the page pops
+    // once.
     answerTips(true);
     EXPECT_EQ(AppNavigator::instance().depth(), depth);
     EXPECT_FALSE(AfterPaymentReverseOrderFlagNotifier::instance().state().has_value());
+    ASSERT_TRUE(until([&] {
+        harness->processEvents();
+        return customerPages().contains(0);
+    }));
+    EXPECT_EQ(customerPages().count(0), 1) << customerBytes.toStdString();
+    EXPECT_EQ(customerPages().last(), 0) << customerBytes.toStdString();
     noWarnings();
 }
 
@@ -507,4 +528,43 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
     printing.resetPrinterList({});
     PrinterClockPump::settle();
     noWarnings();
+}
+
+// While the order is split the page swaps its three columns for the split-bill panels and back;
+// the title bar keeps "pay", or "reverse_btn_title" for a re-opened order.
+TEST_F(CheckoutFlowTest, TheSplitFlagSwapsTheThreeColumnsAndKeepsTheTitle)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        loadRoot();
+        const int before = int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size());
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+        ASSERT_TRUE(until([&] { return int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size()) > before; }));
+        ASSERT_TRUE(pageInPlace());
+        struct Case {
+            bool split;
+            bool reverse;
+            const char *titleKey;
+        };
+        for (const Case &c : {Case{false, false, "pay"}, Case{true, false, "pay"}, Case{true, true, "reverse_btn_title"},
+                              Case{false, true, "reverse_btn_title"}, Case{false, false, "pay"}}) {
+            SCOPED_TRACE(std::string(c.split ? "split" : "whole") + (c.reverse ? ", re-opened" : ""));
+            AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(c.reverse ? std::optional<bool>(true)
+                                                                                           : std::nullopt);
+            AaPayProviders::instance().setAaPayBillFlag(c.split);
+            settle();
+            for (const char *own : {"afterAccountShoppingTrolley", "accountOperationPanel", "afterPayMain"})
+                EXPECT_EQ(onScreen(QString::fromLatin1(own)) != nullptr, !c.split) << own;
+            for (const char *split : {"standInAaPayShoppingTrolley", "standInAaPayAccountOperationPanel", "standInAaPayMain"})
+                EXPECT_EQ(onScreen(QString::fromLatin1(split)) != nullptr, c.split) << split;
+            QQuickItem *bar = onScreen(QStringLiteral("checkoutTitleBar"));
+            ASSERT_TRUE(bar);
+            QQuickItem *title = bar->findChild<QQuickItem *>(QStringLiteral("titleBarTitle"));
+            ASSERT_TRUE(title);
+            EXPECT_EQ(title->property("text").toString(), Messages::text(QString::fromLatin1(c.titleKey)));
+        }
+        noWarnings();
+        closeRoot();
+    }
 }

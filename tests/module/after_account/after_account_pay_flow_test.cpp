@@ -25,6 +25,7 @@
 #include "pub/printer/printer_manager.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
 
 #include <QFileInfo>
@@ -141,6 +142,23 @@ struct PayFlowTest : TableRootViewTest {
         settle();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/") + name + QStringLiteral(".png"), 0.02))
             << name.toStdString();
+    }
+    // Cash typed on the keypad ("50": the digits one by one) and confirmed.
+    void payCash(const QString &digits)
+    {
+        QQuickItem *cash = tile(QStringLiteral("现金"));
+        ASSERT_TRUE(cash);
+        ASSERT_TRUE(harness->click(cash));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr; }));
+        settle();
+        ASSERT_TRUE(tap(QStringLiteral("payOrderCrashClear")));
+        for (const QChar digit : digits)
+            ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_") + digit));
+        ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
+    }
+    FlowJson sentBody(const QString &path, int i) const
+    {
+        return FlowJson::parse(server.requestsTo(path).at(i).body.toStdString());
     }
     void noWarnings()
     {
@@ -298,4 +316,151 @@ TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)
         noWarnings();
         closeRoot();
     }
+}
+
+// A cash payment whose reply never comes: the dine-in wait dialog opens without a payment id
+// beside the failure dialog, asks the server by the request id on the fake clock until the
+// payment is reported paid, and the checkout records it once.
+TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRecordedOnce)
+{
+    language("zh", "CN");
+    loadRoot();
+    openCheckout();
+    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    ASSERT_TRUE(checkout);
+    server.setReply(payPath, FakeReply::drop());
+    server.enqueueReply(resultPath, payReply(payRow("1", 5000, "P1", "1")));
+    server.setReply(resultPath, payReply(payRow("2", 5000, "P1", "1")));
+    payCash(QStringLiteral("50"));
+    ASSERT_TRUE(until([&] {
+        return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty() && !dialogs(QStringLiteral("PayFailedDialog")).isEmpty();
+    }));
+    // Qt's HTTP layer may send the request again on a connection closed before any reply; every
+    // copy carries the one request id, which is how the server tells it is one payment.
+    ASSERT_GE(server.requestsTo(payPath).size(), 1);
+    const std::string requestPayId = sentBody(payPath, 0)["requestPayId"].get<std::string>();
+    for (int i = 0; i < int(server.requestsTo(payPath).size()); ++i)
+        EXPECT_EQ(sentBody(payPath, i)["requestPayId"], requestPayId);
+    const QVariantMap wait = dialogs(QStringLiteral("AfterWaitPaymentDialog")).first().arguments;
+    EXPECT_EQ(wait.value(QStringLiteral("requestPayId")).toString().toStdString(), requestPayId);
+    EXPECT_EQ(wait.value(QStringLiteral("busiOrderId")).toString(), QStringLiteral("B12"));
+    EXPECT_FALSE(wait.contains(QStringLiteral("payId")));
+    EXPECT_FALSE(wait.contains(QStringLiteral("amount")));
+    EXPECT_TRUE(checkout->payList.isEmpty());
+
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 5000, "P1", "1")})}}));
+    const int listsBefore = int(server.requestsTo(listPath).size());
+    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] {
+        return checkout && checkout->payList.size() == 1 && int(server.requestsTo(listPath).size()) > listsBefore;
+    }));
+    // The first question goes by the request id alone, the next one by the payment id answered.
+    ASSERT_GE(server.requestsTo(resultPath).size(), 2);
+    const FlowJson first = sentBody(resultPath, 0);
+    EXPECT_EQ(first["requestPayId"], requestPayId);
+    EXPECT_TRUE(first["orderPayId"].is_null());
+    EXPECT_EQ(first["busiOrderId"], "B12");
+    EXPECT_EQ(sentBody(resultPath, 1)["orderPayId"], "O-P1");
+    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+    // Recorded once: the wait asks no more, and the sum holds after the pay list is read again.
+    const int asked = int(server.requestsTo(resultPath).size());
+    ASSERT_TRUE(until([&] {
+        settle();
+        return checkout->paidAmount == 5000 && checkout->unpaidAmountText() == QStringLiteral("36.50");
+    }));
+    EXPECT_EQ(int(server.requestsTo(resultPath).size()), asked);
+    EXPECT_EQ(checkout->payList.size(), 1);
+    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
+    noWarnings();
+}
+
+// "EBP001": the failure dialog shows the server's reason and asks to try again; its button reads
+// the bill again.
+TEST_F(PayFlowTest, ARefusedPaymentShowsTheReasonAndReadsTheBillAgainWhenClosed)
+{
+    language("en", "US");
+    loadRoot();
+    openCheckout();
+    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    ASSERT_TRUE(checkout);
+    server.setReply(payPath, FakeReply::envelope("EBP001", "账单已变化，请重试"));
+    payCash(QStringLiteral("50"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("payFailedIKnow")) != nullptr; }));
+    settle();
+    const QString reason = onScreen(QStringLiteral("payFailedReason"))->property("text").toString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("账单已变化，请重试"))) << reason.toStdString();
+    EXPECT_TRUE(dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty());
+    const QString previewPath = QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo");
+    const int previews = int(server.requestsTo(previewPath).size());
+    ASSERT_TRUE(tap(QStringLiteral("payFailedIKnow")));
+    ASSERT_TRUE(until([&] { return int(server.requestsTo(previewPath).size()) == previews + 1; }));
+    EXPECT_TRUE(until([&] { return dialogs(QStringLiteral("PayFailedDialog")).isEmpty(); }));
+    EXPECT_TRUE(checkout->payList.isEmpty());
+    EXPECT_EQ(checkout->paidAmount, 0);
+    noWarnings();
+}
+
+// The seams whose owners come later are installed by the program's start and answer "no" with
+// their one log line: the on-account customer search, the deposits, the payment voice, the
+// scan-pay wait dialog and the open-shift dialog. Nothing is paid through them.
+TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
+{
+    AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
+    EXPECT_TRUE(hooks.earnestMoneyConsumption && hooks.earnestMoneyConsumptionRefund && hooks.startPayVoicePlay
+                && hooks.chooseOnAccount && hooks.deleteCreditDetailEntity && hooks.voucherVerification
+                && hooks.loginMember && hooks.discountEntry && hooks.activityTap && hooks.showWaitPayDialog2);
+    QList<ResourceList> rights;
+    for (const char *code : {"finishOrder", "finishOrderDebtPending", "payDeposit"}) {
+        ResourceList right;
+        right.resourceCode = QString::fromLatin1(code);
+        rights << right;
+    }
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    language("zh", "CN");
+    loadRoot();
+    openCheckout();
+    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    ASSERT_TRUE(checkout);
+
+    // On account: no customer is chosen.
+    QQuickItem *credit = tile(QStringLiteral("挂账"));
+    ASSERT_TRUE(credit);
+    ASSERT_TRUE(harness->click(credit));
+    ASSERT_TRUE(until([] { return UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.chooseOnAccount")); }));
+    // A deposit method of the shop: no deposit is bound.
+    CommonDataManager::PayTypeList methods = *CommonDataManager::instance().shopPaymentList();
+    auto deposit = std::make_shared<PayTypeInfo>();
+    deposit->id = QStringLiteral("dep1");
+    deposit->paymentType = QStringLiteral("12");
+    deposit->paymentName = QStringLiteral("定金");
+    methods.push_back(deposit);
+    CommonDataManager::instance().updateShopPaymentList(methods);
+    checkout->payMethodTapped(int(methods.size()) - 1);
+    ASSERT_TRUE(until([] { return UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumption")); }));
+    // The payment voice.
+    checkout->voicePayPlay(5000, QStringLiteral("1"), std::nullopt);
+    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.startPayVoicePlay")));
+    // A scanned payment code waits in the dine-in wait dialog.
+    server.setReply(payPath, payReply(payRow("1", 8650, "P2", "3")));
+    server.setReply(resultPath, payReply(payRow("1", 8650, "P2", "3")));
+    checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.showWaitPayDialog2")));
+    AppNavigator::instance().closeDialog(dialogs(QStringLiteral("AfterWaitPaymentDialog")).first().id);
+    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+
+    // The shop hands over shifts and none is open: a cash tap opens no amount dialog.
+    ShopBusiConfigDto config;
+    config.handoverShiftFlag = QStringLiteral("1");
+    UserInfoManager::instance().setShopBusiConfigDto(config);
+    server.setReply(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus"),
+                    FakeReply::envelope("00", "ok", {{"detail", false}}));
+    QQuickItem *cash = tile(QStringLiteral("现金"));
+    ASSERT_TRUE(cash);
+    ASSERT_TRUE(harness->click(cash));
+    ASSERT_TRUE(until([] { return UnsetSeamLog::reported(QStringLiteral("CommonUtils::openShiftDialog")); }));
+    settle();
+    EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
+    EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "only the scanned code was sent";
+    UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
+    noWarnings();
 }

@@ -15,6 +15,8 @@
 #include "net/local/sp_manager.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/log/unset_seam_log.h"
+#include "pub/widget/dialog/dialog_handle.h"
+#include "log_capture.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
 
@@ -310,8 +312,9 @@ TEST_F(PayTest, ResultBranchesOfOnePayment)
                                                                             QStringLiteral("R-1"), {}));
         call.wait();
         EXPECT_EQ(!dialogs(QStringLiteral("PayFailedDialog")).isEmpty(), c.failedDialog);
-        if (c.failedDialog)
+        if (c.failedDialog) {
             EXPECT_EQ(dialogs(QStringLiteral("PayFailedDialog")).last().arguments.value("isRefresh").toBool(), c.refresh);
+        }
         EXPECT_EQ(!dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(), c.waitDialog);
         if (c.waitDialog) {
             const QVariantMap a = dialogs(QStringLiteral("AfterWaitPaymentDialog")).last().arguments;
@@ -622,4 +625,268 @@ TEST_F(PayTest, MemberPaymentsAreRevokedLastFirstAndOnlyWithAnOpenShift)
     settle(300);
     EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
     UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
+}
+
+// The card terminal waits on the terminal itself: a pending answer opens no dine-in wait dialog
+// (cash does) and hands back the payment id. A plain member balance payment asks the shift and
+// the password, sends the member channel and kind and takes the amount off the member's balance;
+// a refused password sends nothing.
+TEST_F(PayTest, TheCardTerminalAndTheMemberBalanceFlows)
+{
+    openBill(8650);
+    AfterAccountCashierLogic::PayOptions ems;
+    ems.payType = PayType::ems;
+    server.setReply(payPath, paid(row("1", 700, "E1", "g")));
+    EXPECT_EQ(start(checkout->postOrderPay(CashierType::ems, 700, pm(4), QStringLiteral("R-E"), ems)).wait(),
+              std::optional<QString>(QStringLiteral("O-E1")));
+    EXPECT_TRUE(dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty());
+    EXPECT_TRUE(checkout->payList.isEmpty());
+    const CheckoutJson e = body(payPath);
+    EXPECT_EQ(e["cashierType"], "8");
+    EXPECT_EQ(e["payType"], "g");
+    EXPECT_EQ(e["requestPayId"], "R-E");
+
+    MemberInfo member;
+    member.memberId = QStringLiteral("M7");
+    member.tel = QString();
+    member.countryDialCode = QStringLiteral("852");
+    member.isSetPwd = QStringLiteral("1");
+    member.balanceSum = 5000;
+    checkout->memberInfo = member;
+    // The password refused: nothing is sent.
+    server.clearRequests();
+    Pending<bool> refused = start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
+        co_await c->memberPayRequestTask(3000, m);
+        co_return true;
+    }(checkout.get(), pm(2)));
+    ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), false));
+    refused.wait();
+    EXPECT_TRUE(sent(payPath).isEmpty());
+    // Confirmed: the member's id stands in for its empty phone.
+    server.setReply(payPath, paid(row("2", 3000, "B7", "6")));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 3000, "B7", "6")})}}));
+    Pending<bool> confirmed = start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
+        co_await c->memberPayRequestTask(3000, m);
+        co_return true;
+    }(checkout.get(), pm(2)));
+    ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), true));
+    confirmed.wait();
+    ASSERT_EQ(sent(payPath).size(), 1);
+    const CheckoutJson b = body(payPath);
+    EXPECT_EQ(b["cashierType"], "4");
+    EXPECT_EQ(b["payType"], "6");
+    EXPECT_EQ(b["amount"], 3000);
+    EXPECT_EQ(b["tel"], "M7");
+    EXPECT_EQ(b["countryDialCode"], "852");
+    EXPECT_TRUE(b["score"].is_null());
+    EXPECT_EQ(checkout->memberInfo->balanceSum, 2000);
+    EXPECT_EQ(checkout->memberBalance, 2000);
+    ASSERT_TRUE(until([&] { return sent(listPath).size() == 1; }));
+    EXPECT_EQ(checkout->paidAmount, 3000);
+    EXPECT_EQ(voices.last(), (std::pair<qint64, QString>{3000, QStringLiteral("membershipCard")}));
+}
+
+// The member method: without a member it opens the member look-up; with a member whose balance
+// the server reports as 0 it offers a recharge. Neither sends a payment.
+TEST_F(PayTest, TheMemberMethodLooksUpOrOffersARechargeFirst)
+{
+    openBill(8650);
+    int lookUps = 0;
+    AfterAccountPayHooks::instance().loginMember = [&lookUps] { ++lookUps; };
+    tapMethod(2).wait();
+    EXPECT_EQ(lookUps, 1);
+
+    MemberInfo member;
+    member.memberId = QStringLiteral("M8");
+    member.tel = QStringLiteral("13800000008");
+    member.balanceSum = 900;
+    checkout->memberInfo = member;
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
+                    FakeReply::envelope("00", "ok", {{"data", {{"memberId", "M8"}, {"tel", "13800000008"}, {"balanceSum", 0}}}}));
+    Pending<bool> tap = tapMethod(2);
+    ASSERT_TRUE(waitDialog(QStringLiteral("CustomAlertDialog")));
+    EXPECT_EQ(checkout->memberBalance, 0);
+    EXPECT_EQ(checkout->memberInfo->balanceSum, 0);
+    AppNavigator::instance().closeDialog(dialogs(QStringLiteral("CustomAlertDialog")).last().id);
+    tap.wait();
+    EXPECT_EQ(lookUps, 1);
+    EXPECT_TRUE(sent(payPath).isEmpty());
+    EXPECT_TRUE(dialogs(QStringLiteral("MemberMemberDetailPayDialog")).isEmpty());
+}
+
+// A voucher method asks the group-purchase right, then the voucher code, and hands the method and
+// the code to the voucher check; a closed code dialog hands on nothing.
+TEST_F(PayTest, AVoucherMethodHandsItsCodeToTheVoucherCheck)
+{
+    openBill(8650);
+    CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{method("v1", "5", "抖音券")});
+    QList<std::pair<QString, std::optional<QString>>> checked;
+    AfterAccountPayHooks::instance().voucherVerification = [&checked](PayTypeInfo m, std::optional<QString> code) {
+        checked << std::pair{m.id.value_or(QString()), code};
+    };
+    Pending<bool> typed = tapMethod(0);
+    ASSERT_TRUE(answer(QStringLiteral("VoucherVerificationScanCodeDialog"), QStringLiteral("VC-123456")));
+    typed.wait();
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::finishOrderGroupPurchase);
+    ASSERT_EQ(checked.size(), 1);
+    EXPECT_EQ(checked.first().first, "v1");
+    EXPECT_EQ(checked.first().second, std::optional<QString>(QStringLiteral("VC-123456")));
+    EXPECT_TRUE(sent(payPath).isEmpty()) << "the voucher check pays, not the tap";
+}
+
+// The deposit method: the deposit bound to the order comes back with the bill; deposits of 300
+// and 200 against 420 due take 300 and 120, cover the bill, and the finish carries the refund
+// chosen and both deposits. A declined refund leaves the order open; with nothing due the tap is
+// refused.
+TEST_F(PayTest, DepositsBoundAtTheCheckoutCoverTheBillAndGoWithTheFinish)
+{
+    struct Bound {
+        qint64 remain;
+        QString busiOrderId;
+    };
+    QList<Bound> bound;
+    std::optional<AfterAccountPayHooks::DepositRefund> refundAnswer =
+        AfterAccountPayHooks::DepositRefund{QStringLiteral("2"), true};
+    QList<QList<TessaryDepositList>> refundAsked;
+    AfterAccountPayHooks::instance().earnestMoneyConsumption = [&bound](qint64 remain, QString busiOrderId) -> QCoro::Task<bool> {
+        bound << Bound{remain, busiOrderId};
+        co_return true;
+    };
+    AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund =
+        [&](QList<TessaryDepositList> deposits) -> QCoro::Task<std::optional<AfterAccountPayHooks::DepositRefund>> {
+        refundAsked << deposits;
+        co_return refundAnswer;
+    };
+    const auto withDeposits = [] {
+        CheckoutJson b = bill(420, CheckoutJson::array({checkoutLineJson("茶", 420, 1)}));
+        b["tessaryDepositList"] = CheckoutJson::array({{{"depositId", "D1"}, {"remainAmount", 300}},
+                                                       {{"depositId", "D2"}, {"remainAmount", 200}}});
+        return b;
+    };
+    server.setReply(finishPath, FakeReply::envelope("00", "ok"));
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "refund chosen" : "refund declined");
+        refundAnswer = accepted ? std::optional(AfterAccountPayHooks::DepositRefund{QStringLiteral("2"), true}) : std::nullopt;
+        server.clearRequests();
+        openBill(420, CheckoutJson::array({checkoutLineJson("茶", 420, 1)}));
+        answerPreview(withDeposits());
+        QCoro::waitFor(checkout->depositTap(*method("dep", "12", "定金")));
+        EXPECT_EQ(gate.asked.last(), StaffPermissionType::payDeposit);
+        ASSERT_FALSE(bound.isEmpty());
+        EXPECT_EQ(bound.last().remain, 420);
+        EXPECT_EQ(bound.last().busiOrderId, "B12");
+        ASSERT_EQ(checkout->depositList.size(), 2);
+        EXPECT_EQ(checkout->depositList.at(0).deductedAmount, 300);
+        EXPECT_EQ(checkout->depositList.at(1).deductedAmount, 120);
+        EXPECT_EQ(checkout->depositDeductAmount, 420);
+        ASSERT_FALSE(refundAsked.isEmpty());
+        EXPECT_EQ(refundAsked.last().size(), 2);
+        if (!accepted) {
+            EXPECT_TRUE(sent(finishPath).isEmpty());
+            EXPECT_NE(cart->table(), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(until([&] { return sent(finishPath).size() == 1; }));
+        const CheckoutJson f = body(finishPath);
+        EXPECT_EQ(f["depositRefundType"], "2");
+        EXPECT_EQ(f["isPrintDepositRefundTicket"], "1");
+        ASSERT_TRUE(f["depositList"].is_array());
+        ASSERT_EQ(f["depositList"].size(), 2u);
+        EXPECT_EQ(f["depositList"][0]["depositId"], "D1");
+        EXPECT_EQ(f["depositList"][0]["deductedAmount"], 300);
+        EXPECT_EQ(f["depositList"][1]["deductedAmount"], 120);
+        EXPECT_TRUE(until([&] { return cart->table() == nullptr; }));
+    }
+
+    // The deposits already cover the bill: the tap is refused before any deposit is looked for.
+    const qsizetype boundBefore = bound.size();
+    openBill(420, CheckoutJson::array({checkoutLineJson("茶", 420, 1)}));
+    answerPreview(withDeposits());
+    preview();
+    ASSERT_EQ(checkout->unpaidAmount(), 0);
+    QCoro::waitFor(checkout->depositTap(*method("dep", "12", "定金")));
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("paymentSufficientToast")));
+    EXPECT_EQ(bound.size(), boundBefore);
+}
+
+// "EBO302" declined: the cashier is sent to add the dishes the vouchers need, unless a voucher has
+// been paid already; the dialog offers "coupon_cancel_order_tips" where "EBO301" offers
+// "coupon_cancel_and_add_tips".
+TEST_F(PayTest, AFinishRefusedForVouchersAndDeclinedAddsDishesOrRefuses)
+{
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/verificationCouponFirstList"),
+                    FakeReply::envelope("00", "ok", {{"rows", CheckoutJson::array()}}));
+    struct Case {
+        const char *code;
+        const char *negativeKey;
+        bool voucherPaid;
+    };
+    for (const Case &c : {Case{"EBO302", "coupon_cancel_order_tips", false}, Case{"EBO302", "coupon_cancel_order_tips", true},
+                          Case{"EBO301", "coupon_cancel_and_add_tips", false}}) {
+        SCOPED_TRACE(std::string(c.code) + (c.voucherPaid ? " after a voucher" : ""));
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        openBill(8650);
+        if (c.voucherPaid) {
+            PayRowsInfo voucher;
+            voucher.couponType = QStringLiteral("9");
+            voucher.payStatus = QStringLiteral("2");
+            checkout->payList = {voucher};
+        }
+        server.setReply(finishPath, FakeReply::envelope(c.code, "请先加菜"));
+        checkout->finishOrder();
+        ASSERT_TRUE(waitDialog(QStringLiteral("CancelDialog")));
+        const NavEntry ask = dialogs(QStringLiteral("CancelDialog")).last();
+        auto *actions = qobject_cast<DialogActions *>(ask.arguments.value(QStringLiteral("actions")).value<QObject *>());
+        ASSERT_TRUE(actions);
+        EXPECT_EQ(actions->texts().value(QStringLiteral("negative")).toString(), Messages::text(QString::fromLatin1(c.negativeKey)));
+        EXPECT_EQ(actions->texts().value(QStringLiteral("message")).toString(), QStringLiteral("请先加菜"));
+        ASSERT_TRUE(actions->trigger(QStringLiteral("cancel")));
+        if (c.voucherPaid) {
+            ASSERT_TRUE(until([&] {
+                return !toasts.messages().isEmpty()
+                    && toasts.messages().last() == Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast"));
+            }));
+            EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/notFound"));
+            continue;
+        }
+        ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
+        const QVariantMap args = AppNavigator::instance().arguments();
+        EXPECT_TRUE(args.value(QStringLiteral("addMealKey")).toBool());
+        EXPECT_EQ(args.value(QStringLiteral("goodsAmountKey")).toLongLong(), 8650);
+        EXPECT_EQ(args.value(QStringLiteral("oldGoodsListKey")).value<QList<GoodsInfo>>().size(), 1);
+        EXPECT_EQ(sent(QStringLiteral("shop/tessaryBusi/v1/revokeVerificationCouponFirst")).size(), 0);
+    }
+}
+
+// One request id reported paid by the reply and then by the poll is recorded once; a payment code
+// scanned while one is on its way sends nothing.
+TEST_F(PayTest, OnePaymentReportedByReplyAndPollOrScannedTwiceIsRecordedOnce)
+{
+    openBill(8650);
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
+    AfterAccountPayHooks::instance().showWaitPayDialog2 = [](auto, auto) { return true; };
+    LogCapture log;
+    server.setReply(payPath, FakeReply::held(paid(row("2", 3000, "S1", "3"))));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 3000, "S1", "3")})}}));
+    checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
+    ASSERT_TRUE(until([&] { return sent(payPath).size() == 1; }));
+    checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
+    checkout->scanCodePay(QStringLiteral("134567890123456789"), 3000, pm(1));
+    // Both are dropped while the first is on its way.
+    ASSERT_TRUE(until([&] { return log.matching(QStringLiteral("正餐扫码支付在途，忽略本次发起")).size() == 2; }));
+    server.releaseHeld(payPath);
+    ASSERT_TRUE(until([&] { return checkout->payList.size() == 1; }));
+    const QString requestPayId = QString::fromStdString(body(payPath)["requestPayId"].get<std::string>());
+    EXPECT_EQ(AfterAccountCashierLogic::_lastPaidRequestPayId, requestPayId);
+    // The poll of the same request reports it paid as well.
+    PayRowsInfo polled;
+    polled.requestPayId = requestPayId;
+    polled.payId = QStringLiteral("S1-poll");
+    polled.amount = 3000;
+    checkout->_dealPayResult(polled, QStringLiteral("2"));
+    ASSERT_TRUE(until([&] { return !AfterAccountCashierLogic::_isScanPaying && sent(listPath).size() >= 1; }));
+    EXPECT_EQ(sent(payPath).size(), 1);
+    EXPECT_EQ(checkout->payList.size(), 1);
+    EXPECT_EQ(checkout->paidAmount, 3000);
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("1")));
 }
