@@ -888,5 +888,9 @@ TEST_F(PayTest, OnePaymentReportedByReplyAndPollOrScannedTwiceIsRecordedOnce)
     EXPECT_EQ(sent(payPath).size(), 1);
     EXPECT_EQ(checkout->payList.size(), 1);
     EXPECT_EQ(checkout->paidAmount, 3000);
+    // The customer's payment code reaches no log line whole.
+    ASSERT_FALSE(log.lines().isEmpty());
+    for (const QString &line : log.lines())
+        EXPECT_FALSE(line.contains(QStringLiteral("134567890123456789"))) << line.toStdString();
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("1")));
 }
