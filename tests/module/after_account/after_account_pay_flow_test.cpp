@@ -181,16 +181,8 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
 
     // Cash: "50" on the keypad.
     server.setReply(payPath, payReply(payRow("2", 5000, "P1", "1")));
-    QQuickItem *cash = tile(QStringLiteral("现金"));
-    ASSERT_TRUE(cash);
-    ASSERT_TRUE(harness->click(cash));
-    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr; }));
-    settle();
-    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashClear")));
-    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_5")));
-    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_0")));
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 5000, "P1", "1")})}}));
-    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
+    payCash(QStringLiteral("50"));
     ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 1; }));
     const FlowJson cashBody = FlowJson::parse(server.requestsTo(payPath).at(0).body.toStdString());
     EXPECT_EQ(cashBody["amount"], 5000);

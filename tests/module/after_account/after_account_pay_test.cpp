@@ -655,20 +655,20 @@ TEST_F(PayTest, TheCardTerminalAndTheMemberBalanceFlows)
     checkout->memberInfo = member;
     // The password refused: nothing is sent.
     server.clearRequests();
-    Pending<bool> refused = start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
-        co_await c->memberPayRequestTask(3000, m);
-        co_return true;
-    }(checkout.get(), pm(2)));
+    const auto payBalance = [this] {
+        return start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
+            co_await c->memberPayRequestTask(3000, m);
+            co_return true;
+        }(checkout.get(), pm(2)));
+    };
+    Pending<bool> refused = payBalance();
     ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), false));
     refused.wait();
     EXPECT_TRUE(sent(payPath).isEmpty());
     // Confirmed: the member's id stands in for its empty phone.
     server.setReply(payPath, paid(row("2", 3000, "B7", "6")));
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 3000, "B7", "6")})}}));
-    Pending<bool> confirmed = start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
-        co_await c->memberPayRequestTask(3000, m);
-        co_return true;
-    }(checkout.get(), pm(2)));
+    Pending<bool> confirmed = payBalance();
     ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), true));
     confirmed.wait();
     ASSERT_EQ(sent(payPath).size(), 1);
