@@ -894,3 +894,53 @@ TEST_F(PayTest, OnePaymentReportedByReplyAndPollOrScannedTwiceIsRecordedOnce)
         EXPECT_FALSE(line.contains(QStringLiteral("134567890123456789"))) << line.toStdString();
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("1")));
 }
+
+// A free order the server prices above 0 only reads the bill again: nothing is paid or finished.
+TEST_F(PayTest, AFreeOrderThatLeavesARemainderOnlyReadsTheBill)
+{
+    openBill(8650);
+    server.setDefaultReply(FakeReply::envelope("00", "ok"));
+    answerPreview(bill(500));
+    const int previewsBefore = int(previews().size());
+    QCoro::waitFor(checkout->orderFreeTask(OrderDiscount{}));
+    EXPECT_EQ(int(previews().size()), previewsBefore + 1);
+    EXPECT_EQ(checkout->totalAmount, 500);
+    EXPECT_TRUE(sent(payPath).isEmpty());
+    EXPECT_TRUE(sent(finishPath).isEmpty());
+}
+
+// The price display shows what is left of the total (deposits not taken off) and nothing new once
+// the payments exceed it; revoking the member's payments from a list without any reads the bill
+// once and revokes nothing.
+TEST_F(PayTest, ThePriceDisplayAndAMemberRevokeWithoutMemberPayments)
+{
+    openBill(8650);
+    struct Case {
+        qint64 paid;
+        qint64 deposits;
+        std::optional<QString> shown;
+    };
+    for (const Case &c : {Case{5000, 0, QStringLiteral("36.50")}, Case{5000, 1000, QStringLiteral("36.50")},
+                          Case{8650, 0, QStringLiteral("0.00")}, Case{8700, 0, std::nullopt}}) {
+        SCOPED_TRACE(c.paid);
+        display.clear();
+        checkout->paidAmount = c.paid;
+        checkout->depositDeductAmount = c.deposits;
+        checkout->remainMoneyShowToDigitalDisplay();
+        EXPECT_EQ(display.isEmpty() ? std::nullopt : std::optional<QString>(display.last()), c.shown);
+    }
+    checkout->depositDeductAmount = 0;
+
+    PayRowsInfo cash;
+    cash.payType = QStringLiteral("1");
+    cash.orderPayId = QStringLiteral("OP-cash");
+    cash.amount = 1000;
+    cash.payStatus = QStringLiteral("2");
+    checkout->payList = {cash};
+    checkout->paidAmount = 1000;
+    const int previewsBefore = int(previews().size());
+    EXPECT_TRUE(start(checkout->cancelJifenPay()).wait());
+    EXPECT_EQ(int(previews().size()), previewsBefore + 1);
+    EXPECT_TRUE(sent(revokePath).isEmpty());
+    EXPECT_EQ(checkout->payList.size(), 1);
+}
