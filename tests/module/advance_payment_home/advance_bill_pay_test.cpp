@@ -4,8 +4,16 @@
 
 #include "advance_bill_fixture.h"
 
+#include "log_capture.h"
 #include "module/member/member_information_logic.h"
+#include "module/operation_panel_widget/operation_panel_goods_count_state.h"
+#include "module/scanner/global_scan_manager.h"
+#include "module/scanner/scan_event_bus.h"
+#include "module/scanner/scan_routing_hooks.h"
+#include "net/local/local_repository.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 
 namespace {
 
@@ -303,4 +311,427 @@ TEST_F(AdvanceBillPayTest, theMoneyStillToPayCountsPaymentsCouponsAndDeposits)
     big.amount = 3000;
     bill().removePayList(big, true);
     EXPECT_EQ(bill().paidAmount, 0);
+}
+
+// A payment code read by the scanner on the counter, through the program's scan wiring and the
+// bill's own handler: the cashier confirms the amount, then the code passes the checks of a tap
+// on the scan method and pays what is left.
+TEST_F(AdvanceBillPayTest, aScannedPaymentCodePassesTheChecksOfATapAndPaysWhatIsLeft)
+{
+    const QString code = QStringLiteral("281234567890123456");
+    QCoro::waitFor(GlobalScanManager::instance().initialize());
+    QList<BlindScanContext> contexts;
+    ScanRoutingHooks::instance().handleBlindScan = [&contexts](const QString &scanned,
+                                                               const std::optional<BlindScanContext> &context) {
+        if (context)
+            contexts << *context;
+        BlindScanResult result;
+        result.code = scanned;
+        result.type = BlindScanType::paymentCode;
+        return result;
+    };
+    CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
+        std::make_shared<PayTypeInfo>(method("1", "C1", "Cash")), std::make_shared<PayTypeInfo>(method("2", "S1", "Scan"))});
+    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    const auto scanned = [&] {
+        ScanEventBus::instance().emitScanResult(code);
+        pump();
+    };
+
+    // Nothing to pay yet: the code is dropped.
+    scanned();
+    ASSERT_FALSE(contexts.isEmpty());
+    EXPECT_EQ(contexts.last().pageName, QStringLiteral("AccountCashier"));
+    EXPECT_TRUE(contexts.last().orderPage);
+    EXPECT_TRUE(topView().isEmpty()) << topView().toStdString();
+
+    // The cashier confirms the amount first; cancelling sends nothing.
+    openOrder(3100, 1000);
+    scanned();
+    ASSERT_TRUE(untilTopView(QStringLiteral("AlertDialogView")));
+    EXPECT_TRUE(stage.find(QStringLiteral("alertContent"))->property("text").toString().contains(QStringLiteral("￥21.00")));
+    ASSERT_TRUE(tap(QStringLiteral("alertCancel")));
+    ASSERT_TRUE(untilNoDialog());
+    pump();
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_TRUE(gate.asked.isEmpty()) << "no check before the cashier confirmed";
+
+    // A gate that refuses stops the code like a tap.
+    gate.answer = false;
+    scanned();
+    ASSERT_TRUE(untilTopView(QStringLiteral("AlertDialogView")));
+    ASSERT_TRUE(tap(QStringLiteral("alertConfirm")));
+    ASSERT_TRUE(until([&] { return gate.asked.size() == 1; }));
+    pump();
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::finishOrder);
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    gate.answer = true;
+
+    // In "direct" mode there is no question; a payment still pending stops it with the tap's toast.
+    ASSERT_TRUE(QCoro::waitFor(SpManager::putString(QStringLiteral("blindScanPaymentMode"), QStringLiteral("direct"))));
+    PayRowsInfo pending;
+    pending.payId = QStringLiteral("P9");
+    pending.amount = 500;
+    pending.status = QStringLiteral("1");
+    bill().addNonFinalPayListRow(pending);
+    scanned();
+    ASSERT_TRUE(until([&] { return !toasts.toasts.empty() && toasts.toasts.back().message == tr("nonFinalPaymentToast"); }));
+    EXPECT_NE(topView(), QStringLiteral("AlertDialogView"));
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    bill().removePayListByPayIdValue(QStringLiteral("P9"));
+
+    // Passed: the code pays the 21.00 left with the shop's scan method and the order finishes.
+    server.enqueueReply(firstPayPath, paid("2", 2100, "P2", "3"));
+    scanned();
+    ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1; }));
+    const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
+    EXPECT_EQ(pay["authCode"], code.toStdString());
+    EXPECT_EQ(pay["amount"], 2100);
+    EXPECT_EQ(pay["cashierType"], "2");
+    EXPECT_EQ(pay["paymentNameId"], "S1");
+    EXPECT_EQ(pay["busiOrderId"], "B1");
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; })) << "auto-pay is on by default";
+
+    // The paying view registers the handler again with its flag.
+    isDishesProvider().setState(false);
+    scanned();
+    EXPECT_FALSE(contexts.last().orderPage);
+    EXPECT_EQ(contexts.last().pageName, QStringLiteral("AccountCashier"));
+    ScanRoutingHooks::instance() = {};
+}
+
+// The revocations of a row on the bill, one kind of row each.
+TEST_F(AdvanceBillPayTest, eachKindOfRowIsRevokedItsOwnWay)
+{
+    // A scan payment refunded with a reason: the refund notice, then the row and the order go.
+    openOrder(3100, 0);
+    PayRowsInfo scanRow;
+    scanRow.amount = 1100;
+    scanRow.payId = QStringLiteral("P2");
+    scanRow.busiOrderId = QStringLiteral("B1");
+    scanRow.payType = QStringLiteral("3");
+    scanRow.paymentName = QStringLiteral("Scan");
+    scanRow.status = QStringLiteral("2");
+    QCoro::waitFor(bill().addPayList(scanRow, false));
+    server.enqueueReply(refundPath, FakeReply::envelope(QStringLiteral("00")));
+    bill().cancelScanPayment(scanRow, QStringLiteral("wrong dish"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("RefundSuccessDialog")));
+    EXPECT_TRUE(bill().isCancelling) << "the revocation runs until the notice is read";
+    EXPECT_EQ(bill().payCount(), 1);
+    const nlohmann::ordered_json refund = bodyOf(refundPath, 0);
+    EXPECT_EQ(refund["refundReason"], "wrong dish");
+    EXPECT_EQ(refund["payId"], "P2");
+    EXPECT_EQ(refund["amount"], 1100);
+    ASSERT_TRUE(tap(QStringLiteral("refundIKnow")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(closeOrderPath).size() == 1; }));
+    ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty(); }));
+    EXPECT_EQ(bill().payCount(), 0);
+    EXPECT_EQ(bill().paidAmount, 0);
+    EXPECT_FALSE(bill().isCancelling);
+
+    // A card-terminal row is refunded without a reason and leaves the order to the cashier.
+    server.clearRequests();
+    openOrder(3100, 1000);
+    PayRowsInfo terminal;
+    terminal.amount = 900;
+    terminal.payId = QStringLiteral("P3");
+    terminal.busiOrderId = QStringLiteral("B1");
+    terminal.payType = QStringLiteral("10");
+    terminal.status = QStringLiteral("2");
+    QCoro::waitFor(bill().addPayList(terminal, false));
+    server.enqueueReply(refundPath, FakeReply::envelope(QStringLiteral("00")));
+    QCoro::waitFor(bill().cancelScanPayment(terminal, QStringLiteral("ignored")));
+    ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
+    EXPECT_EQ(bill().paidAmount, 1000);
+    EXPECT_TRUE(bodyOf(refundPath, 0)["refundReason"].is_null());
+    EXPECT_FALSE(bill().isCancelling);
+    EXPECT_NE(topView(), QStringLiteral("RefundSuccessDialog"));
+
+    // A voucher row: a refused revoke keeps the row and the order; an accepted one drops both
+    // the row and the voucher's goods, and closes the order when nothing else was paid.
+    bill().clear();
+    server.clearRequests();
+    openOrder(3100, 0);
+    bool revokes = false;
+    QStringList revoked;
+    OrderMealHooks::instance().revokeVerificationCouponFirst = [&](QString record) -> QCoro::Task<bool> {
+        revoked << record;
+        co_return revokes;
+    };
+    GoodsInfo voucherGoods = advanceLine("noodle", "n-s");
+    voucherGoods.verificationRecordId = QStringLiteral("V1");
+    voucherGoods.isPackageCouponDeduction = QStringLiteral("1");
+    cart().goodsList = {voucherGoods, advanceLine("rice", "r-1")};
+    PayRowsInfo voucher;
+    voucher.amount = 1200;
+    voucher.verificationRecordId = QStringLiteral("V1");
+    voucher.couponType = QStringLiteral("0");
+    voucher.busiOrderId = QStringLiteral("B1");
+    voucher.status = QStringLiteral("2");
+    bill().payListStore << voucher;
+    QCoro::waitFor(bill().cancelPayment(voucher));
+    EXPECT_EQ(revoked, QStringList{"V1"});
+    EXPECT_EQ(bill().payCount(), 1);
+    EXPECT_EQ(bill().busiOrderId(), QStringLiteral("B1"));
+    EXPECT_EQ(cart().goodsList.size(), 2);
+    EXPECT_FALSE(bill().isCancelling);
+    revokes = true;
+    QCoro::waitFor(bill().cancelPayment(voucher));
+    EXPECT_EQ(bill().payCount(), 0);
+    ASSERT_EQ(cart().goodsList.size(), 1);
+    EXPECT_EQ(cart().goodsList.first().skuId, QStringLiteral("r-1"));
+    ASSERT_TRUE(until([&] { return server.requestsTo(closeOrderPath).size() == 1; }));
+    EXPECT_TRUE(server.requestsTo(refundPath).isEmpty()) << "a voucher is not refunded as money";
+}
+
+// A refused submission: the codes that name a changed cart open the notice, and its
+// confirmation prices the bill again with the goods refreshed.
+TEST_F(AdvanceBillPayTest, aRefusedSubmissionOpensTheNoticeItsCodeCallsFor)
+{
+    struct Case {
+        const char *code;
+        bool notice;
+        bool recalculates;
+    } cases[] = {
+        {"NEB0001", true, true},  {"NEB0002", true, true},  {"NEB0003", true, true}, {"NEB0004", true, true},
+        {"NEB0005", true, true},  {"NEB0006", true, false}, {"NEB0007", true, false}, {"NEB0008", false, false},
+        {"NEB9999", false, false},
+    };
+    const auto notice = []() -> SubmitOrderAbnormalTipLogic * {
+        OverlayManager &overlays = OverlayManager::instance();
+        for (int i = 0; i < overlays.rowCount(); ++i) {
+            const QVariantMap properties = overlays.data(overlays.index(i), OverlayManager::PropertiesRole).toMap();
+            if (auto *logic = qobject_cast<SubmitOrderAbnormalTipLogic *>(properties.value(QStringLiteral("logic")).value<QObject *>()))
+                return logic;
+        }
+        return nullptr;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        OverlayManager::instance().closeAll();
+        settle();
+        const QString message = QStringLiteral("goods changed ") + QString::fromLatin1(c.code);
+        server.enqueueReply(submitPath, FakeReply::envelope(QString::fromLatin1(c.code), message));
+        EXPECT_FALSE(QCoro::waitFor(bill().submitOrder(std::nullopt, std::nullopt)));
+        EXPECT_TRUE(bill().busiOrderId().isEmpty());
+        SubmitOrderAbnormalTipLogic *shown = notice();
+        ASSERT_EQ(shown != nullptr, c.notice);
+        if (!shown)
+            continue;
+        EXPECT_EQ(shown->message(), message);
+        const qsizetype before = calculations().size();
+        if (c.recalculates)
+            priceNext(1800);
+        shown->acknowledge();
+        if (c.recalculates) {
+            ASSERT_TRUE(until([&] { return calculations().size() == before + 1 && bill().orderRealAmt == 1800; }));
+            EXPECT_EQ(calculations().last()["isUpdateInfo"], true);
+        } else {
+            pump();
+            EXPECT_EQ(calculations().size(), before);
+        }
+        EXPECT_EQ(notice(), nullptr) << "the notice closes";
+        bill().orderRealAmt = 0;
+    }
+}
+
+// The bill's neighbours without an owner yet, as the program installs them at start: each call
+// writes the unset-seam line once and answers nothing, and a deposit road that meets them stops
+// after submitting the order.
+TEST_F(AdvanceBillPayTest, theBillsUnownedNeighboursLogOnceAndAnswerNothing)
+{
+    LogCapture log;
+    AdvanceBillServices &services = AdvanceBillServices::current();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(QCoro::waitFor(services.earnestMoneyConsumption(1000, true)));
+        EXPECT_FALSE(services.chosenDeposit().has_value());
+        EXPECT_FALSE(QCoro::waitFor(services.orderBindDeposit(QStringLiteral("B1"), QStringLiteral("D1"))));
+        EXPECT_FALSE(QCoro::waitFor(services.earnestMoneyConsumptionRefund({})));
+        EXPECT_FALSE(services.depositRefundMethod().has_value());
+        EXPECT_FALSE(services.printEarnestRefundTicket().has_value());
+        services.startPayVoicePlay(100, VoicePlayPayType::cash);
+        services.showOpenShiftDialog();
+        services.cardTerminalPay(QStringLiteral("100"));
+    }
+    for (const char *seam : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund",
+                             "startPayVoicePlay", "showOpenShiftDialog", "cardTerminalPay"}) {
+        SCOPED_TRACE(seam);
+        EXPECT_EQ(log.matching(QStringLiteral("未安装: AdvanceBillServices.") + QString::fromLatin1(seam)
+                               + QStringLiteral("，使用默认实现")).size(), 1);
+    }
+
+    // The deposit road still submits the order (the cashier may pay it otherwise), adds nothing.
+    twoGoodsPriced(3100);
+    bill().setSkip();
+    priceNext(3100, nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)}));
+    server.enqueueReply(submitPath, submitted("B1"));
+    QCoro::waitFor(bill().toPay(method("12", "DP", "Deposit")));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    EXPECT_TRUE(bill().depositList.isEmpty());
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::payDeposit);
+}
+
+// The cart's and the bill's calculations are one sequence, strictly rising even within one
+// millisecond: whichever request is newest, its answer alone is applied.
+TEST_F(AdvanceBillPayTest, theCartAndTheBillCalculationsShareOneRisingSequence)
+{
+    twoGoodsPriced(3100);
+    const nlohmann::ordered_json lines = nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900),
+                                                                        serverLine("noodle", "n-s", 1, 1200)});
+    const auto answer = [&](qint64 seq, qint64 total, bool hold) {
+        answerCalculation(seq, {{"goodsList", lines}, {"allStatisticGoods", {{"allGoodsNum", 2}, {"allRealPriceSum", total}}},
+                                {"orderRealAmt", total}},
+                          hold);
+    };
+    // The cart asks first and is answered last; the bill's newer request wins.
+    qsizetype before = calculations().size();
+    const qint64 cartSeq = std::max(nowMs(), cart().seqId + 1);
+    answer(cartSeq, 9900, true);
+    answer(cartSeq + 1, 2800, false);
+    cart().goodsCalculate();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    EXPECT_TRUE(QCoro::waitFor(bill().orderView()));
+    ASSERT_EQ(calculations().size(), before + 2);
+    EXPECT_EQ(calculations().at(before)["seqId"], cartSeq);
+    EXPECT_EQ(calculations().at(before + 1)["seqId"], cartSeq + 1) << "the same millisecond, the next number";
+    EXPECT_EQ(bill().orderRealAmt, 2800);
+    server.releaseHeld();
+    pump();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 0; }));
+    pump();
+    EXPECT_EQ(bill().orderRealAmt, 2800);
+    EXPECT_NE(cart().orderRealAmt, 9900);
+
+    // The bill asks first and is answered last; the cart's newer answer stands.
+    before = calculations().size();
+    const qint64 billSeq = cart().seqId + 1;
+    answer(billSeq, 7700, true);
+    answer(billSeq + 1, 2500, false);
+    auto stale = bill().orderView();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    cart().goodsCalculate();
+    ASSERT_TRUE(until([&] { return cart().orderRealAmt == 2500 && bill().orderRealAmt == 2500; }));
+    server.releaseHeld();
+    EXPECT_FALSE(QCoro::waitFor(std::move(stale))) << "a stale answer changes nothing";
+    EXPECT_EQ(bill().orderRealAmt, 2500);
+    EXPECT_EQ(cart().orderRealAmt, 2500);
+    EXPECT_EQ(calculations().at(before + 1)["seqId"], billSeq + 1);
+}
+
+// A number typed on the count control's keypad is held to 999, the stock and the purchase limit;
+// within them it becomes the line's number and the cart is priced again.
+TEST_F(AdvanceBillPayTest, aTypedNumberIsHeldToTheLineLimitTheStockAndThePurchaseLimit)
+{
+    struct Case {
+        const char *name;
+        std::optional<qint64> saleMaxNum;
+        std::optional<qint64> stock;
+        const char *keys;
+        QString toast;    // empty: no refusal
+        qint64 expected;  // the line's number afterwards
+    };
+    const std::vector<Case> cases = {
+        {"past 999 the fourth digit is refused", std::nullopt, std::nullopt, "1000", tr("dialog_max999"), 100},
+        {"past the purchase limit", 5, std::nullopt, "6",
+         Messages::text(QStringLiteral("dialog_limitedPurchase"), {QStringLiteral("noodle"), QStringLiteral("5"), tr("pieces")}), 1},
+        {"past the stock", std::nullopt, 4, "5", tr("dialog_stockLack"), 1},
+        {"within every limit", 5, 4, "3", QString(), 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cart().clear(true);
+        GoodsInfo line = advanceLine("noodle", "n-s");
+        line.saleMaxNum = c.saleMaxNum;
+        if (c.stock)
+            line.latestStockNum = *c.stock;
+        line.itemId = QStringLiteral("i-1");
+        cart().goodsList = {line};
+        cart().setSelectPos(0);
+        toasts.toasts.clear();
+        const qsizetype before = calculations().size();
+        OperationPanelGoodsCountState counter;
+        counter.countTapped();
+        ASSERT_TRUE(untilTopView(QStringLiteral("UpdateDishesDialog")));
+        for (const char key : std::string(c.keys))
+            ASSERT_TRUE(tap(QStringLiteral("updateDishesKey_") + QLatin1Char(key)));
+        ASSERT_TRUE(tap(QStringLiteral("updateDishesConfirm")));
+        pump();
+        const bool refusedAtConfirm = !c.toast.isEmpty() && c.expected == 1;
+        if (!c.toast.isEmpty()) {
+            EXPECT_TRUE(toastTexts().contains(c.toast)) << toastTexts().join('|').toStdString();
+        }
+        if (refusedAtConfirm) {
+            EXPECT_EQ(topView(), QStringLiteral("UpdateDishesDialog")) << "the keypad stays for another number";
+            nav().pop();
+            pump();
+            EXPECT_EQ(calculations().size(), before);
+        } else {
+            ASSERT_TRUE(untilNoDialog());
+            ASSERT_TRUE(until([&] { return calculations().size() == before + 1; }));
+            EXPECT_EQ(calculations().last()["goodsInfo"][0]["num"], c.expected);
+        }
+        EXPECT_EQ(cart().goodsList.first().num, c.expected);
+    }
+}
+
+// Every line is a verified package voucher and the vouchers cover the order: it is submitted and
+// finished with its vouchers, without a payment request.
+TEST_F(AdvanceBillPayTest, anOrderCoveredByPackageVouchersIsSubmittedAndFinishedWithoutAPayment)
+{
+    GoodsInfo noodle = advanceLine("noodle", "n-s");
+    GoodsInfo rice = advanceLine("rice", "r-1");
+    for (auto [line, record] : {std::pair{&noodle, "V1"}, std::pair{&rice, "V2"}}) {
+        line->verificationRecordId = QString::fromLatin1(record);
+        line->isPackageCouponDeduction = QStringLiteral("1");
+    }
+    cart().goodsList = {noodle, rice};
+    for (auto [record, amount] : {std::pair{"V1", 1200}, std::pair{"V2", 1900}}) {
+        CouponRecord coupon;
+        coupon.verificationRecordId = QString::fromLatin1(record);
+        coupon.amount = amount;
+        advanceCouponProvider().setRecord(coupon);
+    }
+    bill().orderRealAmt = 3100;
+    bill().setSkip();
+    server.enqueueReply(submitPath, submitted("B5"));
+    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    QCoro::waitFor(bill().toPay(method("1", "C1", "Cash")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    const nlohmann::ordered_json finish = bodyOf(finishPath, 0);
+    EXPECT_EQ(finish["busiOrderId"], "B5");
+    EXPECT_EQ(finish["verificationList"], nlohmann::ordered_json::array({"V1", "V2"}));
+    EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::finishOrder});
+    ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty() && advanceCouponProvider().count() == 0; }));
+}
+
+// The member balance alone: the request asks for the plate code even after the cashier skipped
+// it for the order, submits the order and pays with the member's phone; the member is refreshed.
+TEST_F(AdvanceBillPayTest, aBalancePaymentAsksForThePlateCodeSubmitsAndPaysAsTheMember)
+{
+    twoGoodsPriced(3100);
+    attachMember("VM1", 5000);
+    bill().setSkip();
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"data", {{"memberId", "VM1"}, {"tel", "13800000001"}, {"balanceSum", 4000}}}}));
+    server.enqueueReply(submitPath, submitted("B1"));
+    server.enqueueReply(firstPayPath, paid("2", 1000, "P1", "6"));
+    bill().memberPayRequest(1000, method("3", "M1", "Member", false));
+    ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
+    ASSERT_TRUE(tap(QStringLiteral("orderShortCodeSkip")));
+    ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
+    EXPECT_EQ(pay["amount"], 1000);
+    EXPECT_EQ(pay["cashierType"], "4");
+    EXPECT_EQ(pay["payType"], "6");
+    EXPECT_EQ(pay["tel"], "13800000001");
+    EXPECT_EQ(pay["countryDialCode"], "86");
+    EXPECT_EQ(pay["busiOrderId"], "B1");
+    EXPECT_EQ(bill().getRemainMoney(), 2100);
+    EXPECT_EQ(bill().memberBalance, 4000) << "the member is read again after paying";
+    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
 }
