@@ -478,8 +478,9 @@ TEST_F(AdvanceBillPayTest, eachKindOfRowIsRevokedItsOwnWay)
     revokes = true;
     QCoro::waitFor(bill().cancelPayment(voucher));
     EXPECT_EQ(bill().payCount(), 0);
-    ASSERT_EQ(cart().goodsList.size(), 1);
-    EXPECT_EQ(cart().goodsList.first().skuId, QStringLiteral("r-1"));
+    ASSERT_EQ(cart().goodsList.size(), 2) << "the goods stay, now without the voucher";
+    EXPECT_FALSE(cart().goodsList.first().verificationRecordId.has_value());
+    EXPECT_FALSE(cart().goodsList.first().isPackageCouponDeduction.has_value());
     ASSERT_TRUE(until([&] { return server.requestsTo(closeOrderPath).size() == 1; }));
     EXPECT_TRUE(server.requestsTo(refundPath).isEmpty()) << "a voucher is not refunded as money";
 }
@@ -605,7 +606,7 @@ TEST_F(AdvanceBillPayTest, theCartAndTheBillCalculationsShareOneRisingSequence)
 
     // The bill asks first and is answered last; the cart's newer answer stands.
     before = calculations().size();
-    const qint64 billSeq = cart().seqId + 1;
+    const qint64 billSeq = std::max(nowMs(), cart().seqId + 1);
     answer(billSeq, 7700, true);
     answer(billSeq + 1, 2500, false);
     auto stale = bill().orderView();

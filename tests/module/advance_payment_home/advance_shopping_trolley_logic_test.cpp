@@ -585,8 +585,13 @@ TEST_F(AdvanceCartTest, anEditedPriceOfAnUncachedGoodsTakesTheMemberPriceFromThe
         EXPECT_EQ(edited.price, 1500);
         EXPECT_EQ(edited.vipPrice, c.vipPrice);
         EXPECT_EQ(cart().goodsList.at(0).price, 1200) << "other goods keep their price";
-        ASSERT_TRUE(until([&] { return !calculations().isEmpty(); }));
-        EXPECT_EQ(calculations().last()["goodsInfo"][1]["price"], 1500);
+        // The cart is priced again with the new price (answers of the earlier adds may still arrive).
+        ASSERT_TRUE(until([&] {
+            const QList<nlohmann::ordered_json> sent = calculations();
+            return std::any_of(sent.cbegin(), sent.cend(), [](const nlohmann::ordered_json &c) {
+                return c["goodsInfo"].size() == 2 && c["goodsInfo"][1]["price"] == 1500;
+            });
+        }));
         EXPECT_EQ(CacheService::instance().getSkuInfoBySkuId(QString::fromLatin1(c.skuId)) != nullptr, c.known);
     }
 }

@@ -103,7 +103,8 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
         co_return false;
     const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
     cart = AdvanceShoppingTrolleyLogic::find();
-    if (*detail.seqId != seqId || !cart)
+    // A newer request of the cart counts as much as a newer one of the bill.
+    if (*detail.seqId != seqId || !cart || !cart->isLatestSeqId(detail.seqId))
         co_return false;
     if (detail.orderRealAmt)
         orderRealAmt = *detail.orderRealAmt;
