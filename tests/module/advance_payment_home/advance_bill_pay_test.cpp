@@ -24,15 +24,19 @@ protected:
     {
         bill().orderRealAmt = total;
         bill().busiOrderIdValue = QStringLiteral("B1");
-        if (paidAmount > 0) {
-            PayRowsInfo row;
-            row.amount = paidAmount;
-            row.payId = QStringLiteral("P0");
-            row.busiOrderId = QStringLiteral("B1");
-            row.payType = QStringLiteral("1");
-            row.status = QStringLiteral("2");
-            QCoro::waitFor(bill().addPayList(row, false));
-        }
+        if (paidAmount > 0)
+            QCoro::waitFor(bill().addPayList(paidRow("P0", "1", paidAmount), false));
+    }
+    // A paid row of order B1.
+    static PayRowsInfo paidRow(const char *payId, const char *payType, qint64 amount)
+    {
+        PayRowsInfo row;
+        row.amount = amount;
+        row.payId = QString::fromLatin1(payId);
+        row.busiOrderId = QStringLiteral("B1");
+        row.payType = QString::fromLatin1(payType);
+        row.status = QStringLiteral("2");
+        return row;
     }
     void attachMember(const char *memberId, qint64 balance)
     {
@@ -405,13 +409,8 @@ TEST_F(AdvanceBillPayTest, eachKindOfRowIsRevokedItsOwnWay)
 {
     // A scan payment refunded with a reason: the refund notice, then the row and the order go.
     openOrder(3100, 0);
-    PayRowsInfo scanRow;
-    scanRow.amount = 1100;
-    scanRow.payId = QStringLiteral("P2");
-    scanRow.busiOrderId = QStringLiteral("B1");
-    scanRow.payType = QStringLiteral("3");
+    PayRowsInfo scanRow = paidRow("P2", "3", 1100);
     scanRow.paymentName = QStringLiteral("Scan");
-    scanRow.status = QStringLiteral("2");
     QCoro::waitFor(bill().addPayList(scanRow, false));
     server.enqueueReply(refundPath, FakeReply::envelope(QStringLiteral("00")));
     bill().cancelScanPayment(scanRow, QStringLiteral("wrong dish"));
@@ -432,12 +431,7 @@ TEST_F(AdvanceBillPayTest, eachKindOfRowIsRevokedItsOwnWay)
     // A card-terminal row is refunded without a reason and leaves the order to the cashier.
     server.clearRequests();
     openOrder(3100, 1000);
-    PayRowsInfo terminal;
-    terminal.amount = 900;
-    terminal.payId = QStringLiteral("P3");
-    terminal.busiOrderId = QStringLiteral("B1");
-    terminal.payType = QStringLiteral("10");
-    terminal.status = QStringLiteral("2");
+    const PayRowsInfo terminal = paidRow("P3", "10", 900);
     QCoro::waitFor(bill().addPayList(terminal, false));
     server.enqueueReply(refundPath, FakeReply::envelope(QStringLiteral("00")));
     QCoro::waitFor(bill().cancelScanPayment(terminal, QStringLiteral("ignored")));
@@ -735,4 +729,65 @@ TEST_F(AdvanceBillPayTest, aBalancePaymentAsksForThePlateCodeSubmitsAndPaysAsThe
     EXPECT_EQ(bill().getRemainMoney(), 2100);
     EXPECT_EQ(bill().memberBalance, 4000) << "the member is read again after paying";
     EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
+}
+
+// A deposit chosen by the cashier covers at most what is left; when it covers the order and the
+// method finishes on its own, the rest of the deposit is refunded as asked and the order finished
+// with it.
+TEST_F(AdvanceBillPayTest, aDepositCoversWhatIsLeftAndFinishesTheOrderWithItsRefund)
+{
+    class Deposits final : public AdvanceBillServices {
+    public:
+        QList<qint64> offered;
+        QStringList bound;
+        int refunds = 0;
+        QCoro::Task<bool> earnestMoneyConsumption(qint64 remain, bool) override
+        {
+            offered << remain;
+            co_return true;
+        }
+        std::optional<TessaryDepositList> chosenDeposit() override
+        {
+            TessaryDepositList d;
+            d.depositId = QStringLiteral("D1");
+            d.depositNo = QStringLiteral("No.7");
+            d.totalAmount = 5000;
+            d.remainAmount = 5000;
+            return d;
+        }
+        QCoro::Task<bool> orderBindDeposit(QString busiOrderId, QString depositId) override
+        {
+            bound << busiOrderId + QLatin1Char('/') + depositId;
+            co_return true;
+        }
+        QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList>) override
+        {
+            ++refunds;
+            co_return true;
+        }
+        std::optional<QString> depositRefundMethod() override { return QStringLiteral("1"); }
+        std::optional<bool> printEarnestRefundTicket() override { return true; }
+    } deposits;
+    AdvanceBillServices::install(&deposits);
+
+    twoGoodsPriced(3100);
+    bill().setSkip();
+    priceNext(3100, nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)}));
+    server.enqueueReply(submitPath, submitted("B1"));
+    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    QCoro::waitFor(bill().toPay(method("12", "DP", "Deposit", true)));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    EXPECT_EQ(deposits.offered, QList<qint64>{3100});
+    EXPECT_EQ(deposits.bound, QStringList{"B1/D1"});
+    EXPECT_EQ(deposits.refunds, 1);
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty()) << "a deposit is no payment request";
+    const nlohmann::ordered_json finish = bodyOf(finishPath, 0);
+    EXPECT_EQ(finish["busiOrderId"], "B1");
+    EXPECT_EQ(finish["depositRefundType"], "1");
+    ASSERT_EQ(finish["depositList"].size(), 1u);
+    EXPECT_EQ(finish["depositList"][0]["depositId"], "D1");
+    EXPECT_EQ(finish["depositList"][0]["deductedAmount"], 3100) << "the deposit covers only what was left";
+    EXPECT_EQ(finish["depositList"][0]["remainAmount"], 5000);
+    ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty(); }));
+    AdvanceBillServices::install(nullptr);
 }
