@@ -791,3 +791,72 @@ TEST_F(AdvanceBillPayTest, aDepositCoversWhatIsLeftAndFinishesTheOrderWithItsRef
     ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty(); }));
     AdvanceBillServices::install(nullptr);
 }
+
+// A voucher code is prepared with the cart's goods and its platform's source; what the server
+// answers decides the next dialog.
+TEST_F(AdvanceBillPayTest, aVoucherCodeIsPreparedWithTheCartsGoodsAndItsPlatformsSource)
+{
+    const QString preparePath = QStringLiteral("shop/tessaryBusi/v1/couponPrepare");
+    twoGoodsPriced(3100);
+    // The dialog on top, by the name of its view (a view not in the program shows its name).
+    const auto shownDialog = [&] {
+        stage.processEvents();
+        const NavEntry &top = nav().stack().last();
+        if (!top.dialog)
+            return QString();
+        const QString title = top.arguments.value(QStringLiteral("dialogTitle")).toString();
+        return title.isEmpty() ? top.source.fileName().section(u'.', 0, 0) : title;
+    };
+    const auto prepared = [](const char *type) {
+        return FakeReply::envelope(QStringLiteral("00"), QString(),
+                                   {{"detail", {{"type", type}, {"originPrice", 1500}, {"skuIdList", {"n-s", "x-9"}}}}});
+    };
+    struct Case {
+        const char *name;
+        const char *paymentType;
+        std::optional<QString> code;
+        std::optional<FakeReply> reply;
+        bool paid;
+        QString toast;  // empty: none
+        QString dialog; // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"no code", "5", std::nullopt, std::nullopt, false, tr("vip_scanFailedToast"), QString()},
+        {"a blank code", "5", QStringLiteral("  "), std::nullopt, false, tr("vip_scanFailedToast"), QString()},
+        {"the server refuses", "6", QStringLiteral("V-123456789"),
+         FakeReply::envelope(QStringLiteral("CPN001"), QStringLiteral("voucher used")), false, QStringLiteral("voucher used"), QString()},
+        {"a whole-order voucher after a payment", "5", QStringLiteral("V-123456789"), prepared("0"), true, QString(),
+         QStringLiteral("AdvanceVoucherVerificationAbnormalDialog")},
+        {"a goods voucher", "6", QStringLiteral("V-123456789"), prepared("1"), true, QString(),
+         QStringLiteral("AdvanceVoucherInformationDialog")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        toasts.toasts.clear();
+        bill().payListStore.clear();
+        if (c.paid)
+            bill().payListStore << paidRow("P0", "1", 500);
+        if (c.reply)
+            server.enqueueReply(preparePath, *c.reply);
+        bill().voucherVerification(method(c.paymentType, "VC", "Voucher"), c.code);
+        pump();
+        if (!c.dialog.isEmpty()) {
+            ASSERT_TRUE(until([&] { return shownDialog() == c.dialog; })) << shownDialog().toStdString();
+        } else {
+            EXPECT_TRUE(shownDialog().isEmpty()) << shownDialog().toStdString();
+        }
+        if (!c.toast.isEmpty()) {
+            ASSERT_TRUE(until([&] { return toastTexts().contains(c.toast); })) << toastTexts().join('|').toStdString();
+        }
+        ASSERT_EQ(server.requestsTo(preparePath).size(), c.reply ? 1 : 0);
+        if (c.reply) {
+            const nlohmann::ordered_json body = bodyOf(preparePath, 0);
+            EXPECT_EQ(body["couponCode"], c.code->toStdString());
+            EXPECT_EQ(body["skuIdList"], nlohmann::ordered_json::array({"r-1", "n-s"}));
+            EXPECT_EQ(body["source"], *c.paymentType == '5' ? "1" : "2");
+        }
+        while (!shownDialog().isEmpty())
+            nav().pop();
+    }
+}
