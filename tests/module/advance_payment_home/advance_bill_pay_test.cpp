@@ -860,3 +860,51 @@ TEST_F(AdvanceBillPayTest, aVoucherCodeIsPreparedWithTheCartsGoodsAndItsPlatform
             nav().pop();
     }
 }
+
+// On account: the customer the cashier chose (not the first one found) pays the typed amount with
+// the password token, after the order was submitted.
+TEST_F(AdvanceBillPayTest, anOnAccountPaymentCarriesTheChosenCustomerAndItsToken)
+{
+    twoGoodsPriced(3100);
+    bill().setSkip();
+    priceNext(3100, nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)}));
+    server.setReply(QStringLiteral("order/orderSale/v1/searchShopCreditUser"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"detail", nlohmann::ordered_json::array(
+                                                        {{{"creditUserId", "CU1"}, {"userName", "Li"}, {"needPassword", "0"}},
+                                                         {{"creditUserId", "CU2"}, {"userName", "Wang"}, {"needPassword", "1"}}})}}));
+    server.enqueueReply(submitPath, submitted("B1"));
+    server.enqueueReply(firstPayPath, paid("2", 1000, "P1", "d"));
+    // The dialog on top, by the name of its view (a view not in the program shows its name).
+    const auto shownDialog = [&] {
+        stage.processEvents();
+        const NavEntry &top = nav().stack().last();
+        if (!top.dialog)
+            return QString();
+        const QString title = top.arguments.value(QStringLiteral("dialogTitle")).toString();
+        return title.isEmpty() ? top.source.fileName().section(u'.', 0, 0) : title;
+    };
+    const auto answer = [&](const char *view, const QVariant &result) {
+        if (!until([&] { return shownDialog() == QLatin1String(view); }))
+            return ::testing::AssertionFailure() << view << " not shown; on top: " << shownDialog().toStdString();
+        nav().pop(result);
+        return ::testing::AssertionSuccess();
+    };
+    bill().toPay(method("8", "D1", "On account"));
+    ASSERT_TRUE(answer("SearchOnAccountDialog", QStringLiteral("5678")));
+    ASSERT_TRUE(answer("SelectAccounterDialog", QVariantMap{{QStringLiteral("creditUserId"), QStringLiteral("CU2")}}));
+    ASSERT_TRUE(answer("PayOnAccountDialog", qint64(1000)));
+    ASSERT_TRUE(answer("SearchOnAccountDialog", QStringLiteral("tok-9")));
+    ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("order/orderSale/v1/searchShopCreditUser")).first().bodyText().contains(QStringLiteral("5678")));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
+    EXPECT_EQ(pay["amount"], 1000);
+    EXPECT_EQ(pay["cashierType"], "7");
+    EXPECT_EQ(pay["payType"], "d");
+    EXPECT_EQ(pay["creditUserId"], "CU2");
+    EXPECT_EQ(pay["token"], "tok-9");
+    EXPECT_EQ(pay["busiOrderId"], "B1");
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::finishOrderDebtPending);
+    EXPECT_EQ(bill().getRemainMoney(), 2100);
+}
