@@ -51,6 +51,23 @@ protected:
         inquiry.entity = entity;
         MemberInformationLogic::to()->setDetailMemberEntity(inquiry, false);
     }
+    // The dialog on top, by the name of its view (a view not in the program shows its name).
+    QString shownDialog()
+    {
+        stage.processEvents();
+        const NavEntry &top = nav().stack().last();
+        if (!top.dialog)
+            return QString();
+        const QString title = top.arguments.value(QStringLiteral("dialogTitle")).toString();
+        return title.isEmpty() ? top.source.fileName().section(u'.', 0, 0) : title;
+    }
+    // After twoGoodsPriced(3100): no plate code asked, and the bill's own calculation answered.
+    void skipPlateCodeAndPriceAgain()
+    {
+        bill().setSkip();
+        priceNext(3100, nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900),
+                                                       serverLine("noodle", "n-s", 1, 1200)}));
+    }
     QList<nlohmann::ordered_json> bodies(const QString &path) const
     {
         QList<nlohmann::ordered_json> out;
@@ -557,8 +574,7 @@ TEST_F(AdvanceBillPayTest, theBillsUnownedNeighboursLogOnceAndAnswerNothing)
 
     // The deposit road still submits the order (the cashier may pay it otherwise), adds nothing.
     twoGoodsPriced(3100);
-    bill().setSkip();
-    priceNext(3100, nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)}));
+    skipPlateCodeAndPriceAgain();
     server.enqueueReply(submitPath, submitted("B1"));
     QCoro::waitFor(bill().toPay(method("12", "DP", "Deposit")));
     EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
@@ -771,8 +787,7 @@ TEST_F(AdvanceBillPayTest, aDepositCoversWhatIsLeftAndFinishesTheOrderWithItsRef
     AdvanceBillServices::install(&deposits);
 
     twoGoodsPriced(3100);
-    bill().setSkip();
-    priceNext(3100, nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)}));
+    skipPlateCodeAndPriceAgain();
     server.enqueueReply(submitPath, submitted("B1"));
     server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
     QCoro::waitFor(bill().toPay(method("12", "DP", "Deposit", true)));
@@ -798,15 +813,6 @@ TEST_F(AdvanceBillPayTest, aVoucherCodeIsPreparedWithTheCartsGoodsAndItsPlatform
 {
     const QString preparePath = QStringLiteral("shop/tessaryBusi/v1/couponPrepare");
     twoGoodsPriced(3100);
-    // The dialog on top, by the name of its view (a view not in the program shows its name).
-    const auto shownDialog = [&] {
-        stage.processEvents();
-        const NavEntry &top = nav().stack().last();
-        if (!top.dialog)
-            return QString();
-        const QString title = top.arguments.value(QStringLiteral("dialogTitle")).toString();
-        return title.isEmpty() ? top.source.fileName().section(u'.', 0, 0) : title;
-    };
     const auto prepared = [](const char *type) {
         return FakeReply::envelope(QStringLiteral("00"), QString(),
                                    {{"detail", {{"type", type}, {"originPrice", 1500}, {"skuIdList", {"n-s", "x-9"}}}}});
@@ -866,8 +872,7 @@ TEST_F(AdvanceBillPayTest, aVoucherCodeIsPreparedWithTheCartsGoodsAndItsPlatform
 TEST_F(AdvanceBillPayTest, anOnAccountPaymentCarriesTheChosenCustomerAndItsToken)
 {
     twoGoodsPriced(3100);
-    bill().setSkip();
-    priceNext(3100, nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)}));
+    skipPlateCodeAndPriceAgain();
     server.setReply(QStringLiteral("order/orderSale/v1/searchShopCreditUser"),
                     FakeReply::envelope(QStringLiteral("00"), QString(),
                                         {{"detail", nlohmann::ordered_json::array(
@@ -875,15 +880,6 @@ TEST_F(AdvanceBillPayTest, anOnAccountPaymentCarriesTheChosenCustomerAndItsToken
                                                          {{"creditUserId", "CU2"}, {"userName", "Wang"}, {"needPassword", "1"}}})}}));
     server.enqueueReply(submitPath, submitted("B1"));
     server.enqueueReply(firstPayPath, paid("2", 1000, "P1", "d"));
-    // The dialog on top, by the name of its view (a view not in the program shows its name).
-    const auto shownDialog = [&] {
-        stage.processEvents();
-        const NavEntry &top = nav().stack().last();
-        if (!top.dialog)
-            return QString();
-        const QString title = top.arguments.value(QStringLiteral("dialogTitle")).toString();
-        return title.isEmpty() ? top.source.fileName().section(u'.', 0, 0) : title;
-    };
     const auto answer = [&](const char *view, const QVariant &result) {
         if (!until([&] { return shownDialog() == QLatin1String(view); }))
             return ::testing::AssertionFailure() << view << " not shown; on top: " << shownDialog().toStdString();
