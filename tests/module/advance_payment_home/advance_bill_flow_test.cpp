@@ -10,6 +10,7 @@
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
 #include "print_job_builder.h"
+#include "pub/get_logic/service_and_must_list_logic.h"
 #include "printer_clock_pump.h"
 #include "printer_sink.h"
 #include "pub/printer/printer_manager.h"
@@ -50,6 +51,20 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
     PrinterManager::instance().resetPrinterList({receiptPrinter});
 
     twoGoodsPriced(3100);
+    // The shop's must-order goods: the next order starts with them.
+    MustEatVoList mustOrder;
+    mustOrder.status = QStringLiteral("1");
+    mustOrder.channelList = QStringList{QStringLiteral("POS_FAST")};
+    mustOrder.openTableRule = QStringLiteral("2");
+    GoodsDefaultSkuDto tea;
+    tea.spuId = QStringLiteral("rice");
+    tea.skuId = QStringLiteral("r-1");
+    tea.groupId = QStringLiteral("g1");
+    tea.salePrice = 300;
+    mustOrder.goodsDefaultSkuDTO = QList<GoodsDefaultSkuDto>{tea};
+    ServiceAndMustListEntity settings;
+    settings.mustEatVoList = QList<MustEatVoList>{mustOrder};
+    ServiceAndMustListLogic::to()->setServiceAndMust(settings);
 
     // Cash with a shop method that opens the drawer: the plate code is asked first.
     PayTypeInfo cash = method("1", "C1", "Cash");
@@ -127,8 +142,15 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
     EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
     EXPECT_EQ(bill().payCount(), 0);
 
-    // The counter is back to ordering.
-    ASSERT_TRUE(until([&] { return cart().goodsList.isEmpty() && bill().busiOrderId().isEmpty(); }));
+    // The counter is back to ordering, with the must-order goods in the new cart, priced.
+    ASSERT_TRUE(until([&] {
+        return cart().goodsList.size() == 1 && bill().busiOrderId().isEmpty()
+               && calculations().last()["goodsInfo"].size() == 1;
+    }));
+    EXPECT_EQ(cart().goodsList.first().skuId, QStringLiteral("r-1"));
+    EXPECT_EQ(cart().goodsList.first().num, 1);
+    EXPECT_EQ(calculations().last()["goodsInfo"][0]["skuId"], "r-1");
+    EXPECT_TRUE(calculations().last()["tel"].is_null()) << "no member carried into the next order";
     EXPECT_TRUE(isDishesProvider().state());
     EXPECT_EQ(cart().dishCode, std::nullopt);
     EXPECT_EQ(bill().orderRealAmt, 0);

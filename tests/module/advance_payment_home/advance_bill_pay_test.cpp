@@ -4,8 +4,16 @@
 
 #include "advance_bill_fixture.h"
 
+#include "log_capture.h"
 #include "module/member/member_information_logic.h"
+#include "module/operation_panel_widget/operation_panel_goods_count_state.h"
+#include "module/scanner/global_scan_manager.h"
+#include "module/scanner/scan_event_bus.h"
+#include "module/scanner/scan_routing_hooks.h"
+#include "net/local/local_repository.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 
 namespace {
 
@@ -16,15 +24,19 @@ protected:
     {
         bill().orderRealAmt = total;
         bill().busiOrderIdValue = QStringLiteral("B1");
-        if (paidAmount > 0) {
-            PayRowsInfo row;
-            row.amount = paidAmount;
-            row.payId = QStringLiteral("P0");
-            row.busiOrderId = QStringLiteral("B1");
-            row.payType = QStringLiteral("1");
-            row.status = QStringLiteral("2");
-            QCoro::waitFor(bill().addPayList(row, false));
-        }
+        if (paidAmount > 0)
+            QCoro::waitFor(bill().addPayList(paidRow("P0", "1", paidAmount), false));
+    }
+    // A paid row of order B1.
+    static PayRowsInfo paidRow(const char *payId, const char *payType, qint64 amount)
+    {
+        PayRowsInfo row;
+        row.amount = amount;
+        row.payId = QString::fromLatin1(payId);
+        row.busiOrderId = QStringLiteral("B1");
+        row.payType = QString::fromLatin1(payType);
+        row.status = QStringLiteral("2");
+        return row;
     }
     void attachMember(const char *memberId, qint64 balance)
     {
@@ -38,6 +50,23 @@ protected:
         DetailInquiryEntity inquiry;
         inquiry.entity = entity;
         MemberInformationLogic::to()->setDetailMemberEntity(inquiry, false);
+    }
+    // The dialog on top, by the name of its view (a view not in the program shows its name).
+    QString shownDialog()
+    {
+        stage.processEvents();
+        const NavEntry &top = nav().stack().last();
+        if (!top.dialog)
+            return QString();
+        const QString title = top.arguments.value(QStringLiteral("dialogTitle")).toString();
+        return title.isEmpty() ? top.source.fileName().section(u'.', 0, 0) : title;
+    }
+    // After twoGoodsPriced(3100): no plate code asked, and the bill's own calculation answered.
+    void skipPlateCodeAndPriceAgain()
+    {
+        bill().setSkip();
+        priceNext(3100, nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900),
+                                                       serverLine("noodle", "n-s", 1, 1200)}));
     }
     QList<nlohmann::ordered_json> bodies(const QString &path) const
     {
@@ -303,4 +332,575 @@ TEST_F(AdvanceBillPayTest, theMoneyStillToPayCountsPaymentsCouponsAndDeposits)
     big.amount = 3000;
     bill().removePayList(big, true);
     EXPECT_EQ(bill().paidAmount, 0);
+}
+
+// A payment code read by the scanner on the counter, through the program's scan wiring and the
+// bill's own handler: the cashier confirms the amount, then the code passes the checks of a tap
+// on the scan method and pays what is left.
+TEST_F(AdvanceBillPayTest, aScannedPaymentCodePassesTheChecksOfATapAndPaysWhatIsLeft)
+{
+    const QString code = QStringLiteral("281234567890123456");
+    QCoro::waitFor(GlobalScanManager::instance().initialize());
+    QList<BlindScanContext> contexts;
+    ScanRoutingHooks::instance().handleBlindScan = [&contexts](const QString &scanned,
+                                                               const std::optional<BlindScanContext> &context) {
+        if (context)
+            contexts << *context;
+        BlindScanResult result;
+        result.code = scanned;
+        result.type = BlindScanType::paymentCode;
+        return result;
+    };
+    CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
+        std::make_shared<PayTypeInfo>(method("1", "C1", "Cash")), std::make_shared<PayTypeInfo>(method("2", "S1", "Scan"))});
+    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    const auto scanned = [&] {
+        ScanEventBus::instance().emitScanResult(code);
+        pump();
+    };
+
+    // Nothing to pay yet: the code is dropped.
+    scanned();
+    ASSERT_FALSE(contexts.isEmpty());
+    EXPECT_EQ(contexts.last().pageName, QStringLiteral("AccountCashier"));
+    EXPECT_TRUE(contexts.last().orderPage);
+    EXPECT_TRUE(topView().isEmpty()) << topView().toStdString();
+
+    // The cashier confirms the amount first; cancelling sends nothing.
+    openOrder(3100, 1000);
+    scanned();
+    ASSERT_TRUE(untilTopView(QStringLiteral("AlertDialogView")));
+    EXPECT_TRUE(stage.find(QStringLiteral("alertContent"))->property("text").toString().contains(QStringLiteral("￥21.00")));
+    ASSERT_TRUE(tap(QStringLiteral("alertCancel")));
+    ASSERT_TRUE(untilNoDialog());
+    pump();
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_TRUE(gate.asked.isEmpty()) << "no check before the cashier confirmed";
+
+    // A gate that refuses stops the code like a tap.
+    gate.answer = false;
+    scanned();
+    ASSERT_TRUE(untilTopView(QStringLiteral("AlertDialogView")));
+    ASSERT_TRUE(tap(QStringLiteral("alertConfirm")));
+    ASSERT_TRUE(until([&] { return gate.asked.size() == 1; }));
+    pump();
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::finishOrder);
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    gate.answer = true;
+
+    // In "direct" mode there is no question; a payment still pending stops it with the tap's toast.
+    ASSERT_TRUE(QCoro::waitFor(SpManager::putString(QStringLiteral("blindScanPaymentMode"), QStringLiteral("direct"))));
+    PayRowsInfo pending;
+    pending.payId = QStringLiteral("P9");
+    pending.amount = 500;
+    pending.status = QStringLiteral("1");
+    bill().addNonFinalPayListRow(pending);
+    scanned();
+    ASSERT_TRUE(until([&] { return !toasts.toasts.empty() && toasts.toasts.back().message == tr("nonFinalPaymentToast"); }));
+    EXPECT_NE(topView(), QStringLiteral("AlertDialogView"));
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    bill().removePayListByPayIdValue(QStringLiteral("P9"));
+
+    // Passed: the code pays the 21.00 left with the shop's scan method and the order finishes.
+    server.enqueueReply(firstPayPath, paid("2", 2100, "P2", "3"));
+    scanned();
+    ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1; }));
+    const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
+    EXPECT_EQ(pay["authCode"], code.toStdString());
+    EXPECT_EQ(pay["amount"], 2100);
+    EXPECT_EQ(pay["cashierType"], "2");
+    EXPECT_EQ(pay["paymentNameId"], "S1");
+    EXPECT_EQ(pay["busiOrderId"], "B1");
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; })) << "auto-pay is on by default";
+
+    // The paying view registers the handler again with its flag.
+    isDishesProvider().setState(false);
+    scanned();
+    EXPECT_FALSE(contexts.last().orderPage);
+    EXPECT_EQ(contexts.last().pageName, QStringLiteral("AccountCashier"));
+    ScanRoutingHooks::instance() = {};
+}
+
+// The revocations of a row on the bill, one kind of row each.
+TEST_F(AdvanceBillPayTest, eachKindOfRowIsRevokedItsOwnWay)
+{
+    // A scan payment refunded with a reason: the refund notice, then the row and the order go.
+    openOrder(3100, 0);
+    PayRowsInfo scanRow = paidRow("P2", "3", 1100);
+    scanRow.paymentName = QStringLiteral("Scan");
+    QCoro::waitFor(bill().addPayList(scanRow, false));
+    server.enqueueReply(refundPath, FakeReply::envelope(QStringLiteral("00")));
+    bill().cancelScanPayment(scanRow, QStringLiteral("wrong dish"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("RefundSuccessDialog")));
+    EXPECT_TRUE(bill().isCancelling) << "the revocation runs until the notice is read";
+    EXPECT_EQ(bill().payCount(), 1);
+    const nlohmann::ordered_json refund = bodyOf(refundPath, 0);
+    EXPECT_EQ(refund["refundReason"], "wrong dish");
+    EXPECT_EQ(refund["payId"], "P2");
+    EXPECT_EQ(refund["amount"], 1100);
+    ASSERT_TRUE(tap(QStringLiteral("refundIKnow")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(closeOrderPath).size() == 1; }));
+    ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty(); }));
+    EXPECT_EQ(bill().payCount(), 0);
+    EXPECT_EQ(bill().paidAmount, 0);
+    EXPECT_FALSE(bill().isCancelling);
+
+    // A card-terminal row is refunded without a reason and leaves the order to the cashier.
+    server.clearRequests();
+    openOrder(3100, 1000);
+    const PayRowsInfo terminal = paidRow("P3", "10", 900);
+    QCoro::waitFor(bill().addPayList(terminal, false));
+    server.enqueueReply(refundPath, FakeReply::envelope(QStringLiteral("00")));
+    QCoro::waitFor(bill().cancelScanPayment(terminal, QStringLiteral("ignored")));
+    ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
+    EXPECT_EQ(bill().paidAmount, 1000);
+    EXPECT_TRUE(bodyOf(refundPath, 0)["refundReason"].is_null());
+    EXPECT_FALSE(bill().isCancelling);
+    EXPECT_NE(topView(), QStringLiteral("RefundSuccessDialog"));
+
+    // A voucher row: a refused revoke keeps the row and the order; an accepted one drops both
+    // the row and the voucher's goods, and closes the order when nothing else was paid.
+    bill().clear();
+    server.clearRequests();
+    openOrder(3100, 0);
+    bool revokes = false;
+    QStringList revoked;
+    OrderMealHooks::instance().revokeVerificationCouponFirst = [&](QString record) -> QCoro::Task<bool> {
+        revoked << record;
+        co_return revokes;
+    };
+    GoodsInfo voucherGoods = advanceLine("noodle", "n-s");
+    voucherGoods.verificationRecordId = QStringLiteral("V1");
+    voucherGoods.isPackageCouponDeduction = QStringLiteral("1");
+    cart().goodsList = {voucherGoods, advanceLine("rice", "r-1")};
+    PayRowsInfo voucher;
+    voucher.amount = 1200;
+    voucher.verificationRecordId = QStringLiteral("V1");
+    voucher.couponType = QStringLiteral("0");
+    voucher.busiOrderId = QStringLiteral("B1");
+    voucher.status = QStringLiteral("2");
+    bill().payListStore << voucher;
+    QCoro::waitFor(bill().cancelPayment(voucher));
+    EXPECT_EQ(revoked, QStringList{"V1"});
+    EXPECT_EQ(bill().payCount(), 1);
+    EXPECT_EQ(bill().busiOrderId(), QStringLiteral("B1"));
+    EXPECT_EQ(cart().goodsList.size(), 2);
+    EXPECT_FALSE(bill().isCancelling);
+    revokes = true;
+    QCoro::waitFor(bill().cancelPayment(voucher));
+    EXPECT_EQ(bill().payCount(), 0);
+    ASSERT_EQ(cart().goodsList.size(), 2) << "the goods stay, now without the voucher";
+    EXPECT_FALSE(cart().goodsList.first().verificationRecordId.has_value());
+    EXPECT_FALSE(cart().goodsList.first().isPackageCouponDeduction.has_value());
+    ASSERT_TRUE(until([&] { return server.requestsTo(closeOrderPath).size() == 1; }));
+    EXPECT_TRUE(server.requestsTo(refundPath).isEmpty()) << "a voucher is not refunded as money";
+}
+
+// A refused submission: the codes that name a changed cart open the notice, and its
+// confirmation prices the bill again with the goods refreshed.
+TEST_F(AdvanceBillPayTest, aRefusedSubmissionOpensTheNoticeItsCodeCallsFor)
+{
+    struct Case {
+        const char *code;
+        bool notice;
+        bool recalculates;
+    } cases[] = {
+        {"NEB0001", true, true},  {"NEB0002", true, true},  {"NEB0003", true, true}, {"NEB0004", true, true},
+        {"NEB0005", true, true},  {"NEB0006", true, false}, {"NEB0007", true, false}, {"NEB0008", false, false},
+        {"NEB9999", false, false},
+    };
+    const auto notice = []() -> SubmitOrderAbnormalTipLogic * {
+        OverlayManager &overlays = OverlayManager::instance();
+        for (int i = 0; i < overlays.rowCount(); ++i) {
+            const QVariantMap properties = overlays.data(overlays.index(i), OverlayManager::PropertiesRole).toMap();
+            if (auto *logic = qobject_cast<SubmitOrderAbnormalTipLogic *>(properties.value(QStringLiteral("logic")).value<QObject *>()))
+                return logic;
+        }
+        return nullptr;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        OverlayManager::instance().closeAll();
+        settle();
+        const QString message = QStringLiteral("goods changed ") + QString::fromLatin1(c.code);
+        server.enqueueReply(submitPath, FakeReply::envelope(QString::fromLatin1(c.code), message));
+        EXPECT_FALSE(QCoro::waitFor(bill().submitOrder(std::nullopt, std::nullopt)));
+        EXPECT_TRUE(bill().busiOrderId().isEmpty());
+        SubmitOrderAbnormalTipLogic *shown = notice();
+        ASSERT_EQ(shown != nullptr, c.notice);
+        if (!shown)
+            continue;
+        EXPECT_EQ(shown->message(), message);
+        const qsizetype before = calculations().size();
+        if (c.recalculates)
+            priceNext(1800);
+        shown->acknowledge();
+        if (c.recalculates) {
+            ASSERT_TRUE(until([&] { return calculations().size() == before + 1 && bill().orderRealAmt == 1800; }));
+            EXPECT_EQ(calculations().last()["isUpdateInfo"], true);
+        } else {
+            pump();
+            EXPECT_EQ(calculations().size(), before);
+        }
+        EXPECT_EQ(notice(), nullptr) << "the notice closes";
+        bill().orderRealAmt = 0;
+    }
+}
+
+// The bill's neighbours without an owner yet, as the program installs them at start: each call
+// writes the unset-seam line once and answers nothing, and a deposit road that meets them stops
+// after submitting the order.
+TEST_F(AdvanceBillPayTest, theBillsUnownedNeighboursLogOnceAndAnswerNothing)
+{
+    LogCapture log;
+    AdvanceBillServices &services = AdvanceBillServices::current();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(QCoro::waitFor(services.earnestMoneyConsumption(1000, true)));
+        EXPECT_FALSE(services.chosenDeposit().has_value());
+        EXPECT_FALSE(QCoro::waitFor(services.orderBindDeposit(QStringLiteral("B1"), QStringLiteral("D1"))));
+        EXPECT_FALSE(QCoro::waitFor(services.earnestMoneyConsumptionRefund({})));
+        EXPECT_FALSE(services.depositRefundMethod().has_value());
+        EXPECT_FALSE(services.printEarnestRefundTicket().has_value());
+        services.startPayVoicePlay(100, VoicePlayPayType::cash);
+        services.showOpenShiftDialog();
+        services.cardTerminalPay(QStringLiteral("100"));
+    }
+    for (const char *seam : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund",
+                             "startPayVoicePlay", "showOpenShiftDialog", "cardTerminalPay"}) {
+        SCOPED_TRACE(seam);
+        EXPECT_EQ(log.matching(QStringLiteral("未安装: AdvanceBillServices.") + QString::fromLatin1(seam)
+                               + QStringLiteral("，使用默认实现")).size(), 1);
+    }
+
+    // The deposit road still submits the order (the cashier may pay it otherwise), adds nothing.
+    twoGoodsPriced(3100);
+    skipPlateCodeAndPriceAgain();
+    server.enqueueReply(submitPath, submitted("B1"));
+    QCoro::waitFor(bill().toPay(method("12", "DP", "Deposit")));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    EXPECT_TRUE(bill().depositList.isEmpty());
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::payDeposit);
+}
+
+// The cart's and the bill's calculations are one sequence, strictly rising even within one
+// millisecond: whichever request is newest, its answer alone is applied.
+TEST_F(AdvanceBillPayTest, theCartAndTheBillCalculationsShareOneRisingSequence)
+{
+    twoGoodsPriced(3100);
+    const nlohmann::ordered_json lines = nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900),
+                                                                        serverLine("noodle", "n-s", 1, 1200)});
+    const auto answer = [&](qint64 seq, qint64 total, bool hold) {
+        answerCalculation(seq, {{"goodsList", lines}, {"allStatisticGoods", {{"allGoodsNum", 2}, {"allRealPriceSum", total}}},
+                                {"orderRealAmt", total}},
+                          hold);
+    };
+    // The cart asks first and is answered last; the bill's newer request wins.
+    qsizetype before = calculations().size();
+    const qint64 cartSeq = std::max(nowMs(), cart().seqId + 1);
+    answer(cartSeq, 9900, true);
+    answer(cartSeq + 1, 2800, false);
+    cart().goodsCalculate();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    EXPECT_TRUE(QCoro::waitFor(bill().orderView()));
+    ASSERT_EQ(calculations().size(), before + 2);
+    EXPECT_EQ(calculations().at(before)["seqId"], cartSeq);
+    EXPECT_EQ(calculations().at(before + 1)["seqId"], cartSeq + 1) << "the same millisecond, the next number";
+    EXPECT_EQ(bill().orderRealAmt, 2800);
+    server.releaseHeld();
+    pump();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 0; }));
+    pump();
+    EXPECT_EQ(bill().orderRealAmt, 2800);
+    EXPECT_NE(cart().orderRealAmt, 9900);
+
+    // The bill asks first and is answered last; the cart's newer answer stands.
+    before = calculations().size();
+    const qint64 billSeq = std::max(nowMs(), cart().seqId + 1);
+    answer(billSeq, 7700, true);
+    answer(billSeq + 1, 2500, false);
+    auto stale = bill().orderView();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    cart().goodsCalculate();
+    ASSERT_TRUE(until([&] { return cart().orderRealAmt == 2500 && bill().orderRealAmt == 2500; }));
+    server.releaseHeld();
+    EXPECT_FALSE(QCoro::waitFor(std::move(stale))) << "a stale answer changes nothing";
+    EXPECT_EQ(bill().orderRealAmt, 2500);
+    EXPECT_EQ(cart().orderRealAmt, 2500);
+    EXPECT_EQ(calculations().at(before + 1)["seqId"], billSeq + 1);
+}
+
+// A number typed on the count control's keypad is held to 999, the stock and the purchase limit;
+// within them it becomes the line's number and the cart is priced again.
+TEST_F(AdvanceBillPayTest, aTypedNumberIsHeldToTheLineLimitTheStockAndThePurchaseLimit)
+{
+    struct Case {
+        const char *name;
+        std::optional<qint64> saleMaxNum;
+        std::optional<qint64> stock;
+        const char *keys;
+        QString toast;    // empty: no refusal
+        qint64 expected;  // the line's number afterwards
+    };
+    const std::vector<Case> cases = {
+        {"past 999 the fourth digit is refused", std::nullopt, std::nullopt, "1000", tr("dialog_max999"), 100},
+        {"past the purchase limit", 5, std::nullopt, "6",
+         Messages::text(QStringLiteral("dialog_limitedPurchase"), {QStringLiteral("noodle"), QStringLiteral("5"), tr("pieces")}), 1},
+        {"past the stock", std::nullopt, 4, "5", tr("dialog_stockLack"), 1},
+        {"within every limit", 5, 4, "3", QString(), 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cart().clear(true);
+        GoodsInfo line = advanceLine("noodle", "n-s");
+        line.saleMaxNum = c.saleMaxNum;
+        if (c.stock)
+            line.latestStockNum = *c.stock;
+        line.itemId = QStringLiteral("i-1");
+        cart().goodsList = {line};
+        cart().setSelectPos(0);
+        toasts.toasts.clear();
+        const qsizetype before = calculations().size();
+        OperationPanelGoodsCountState counter;
+        counter.countTapped();
+        ASSERT_TRUE(untilTopView(QStringLiteral("UpdateDishesDialog")));
+        for (const char key : std::string(c.keys))
+            ASSERT_TRUE(tap(QStringLiteral("updateDishesKey_") + QLatin1Char(key)));
+        ASSERT_TRUE(tap(QStringLiteral("updateDishesConfirm")));
+        pump();
+        const bool refusedAtConfirm = !c.toast.isEmpty() && c.expected == 1;
+        if (!c.toast.isEmpty()) {
+            EXPECT_TRUE(toastTexts().contains(c.toast)) << toastTexts().join('|').toStdString();
+        }
+        if (refusedAtConfirm) {
+            EXPECT_EQ(topView(), QStringLiteral("UpdateDishesDialog")) << "the keypad stays for another number";
+            nav().pop();
+            pump();
+            EXPECT_EQ(calculations().size(), before);
+        } else {
+            ASSERT_TRUE(untilNoDialog());
+            ASSERT_TRUE(until([&] { return calculations().size() == before + 1; }));
+            EXPECT_EQ(calculations().last()["goodsInfo"][0]["num"], c.expected);
+        }
+        EXPECT_EQ(cart().goodsList.first().num, c.expected);
+    }
+}
+
+// Every line is a verified package voucher and the vouchers cover the order: it is submitted and
+// finished with its vouchers, without a payment request.
+TEST_F(AdvanceBillPayTest, anOrderCoveredByPackageVouchersIsSubmittedAndFinishedWithoutAPayment)
+{
+    GoodsInfo noodle = advanceLine("noodle", "n-s");
+    GoodsInfo rice = advanceLine("rice", "r-1");
+    for (auto [line, record] : {std::pair{&noodle, "V1"}, std::pair{&rice, "V2"}}) {
+        line->verificationRecordId = QString::fromLatin1(record);
+        line->isPackageCouponDeduction = QStringLiteral("1");
+    }
+    cart().goodsList = {noodle, rice};
+    for (auto [record, amount] : {std::pair{"V1", 1200}, std::pair{"V2", 1900}}) {
+        CouponRecord coupon;
+        coupon.verificationRecordId = QString::fromLatin1(record);
+        coupon.amount = amount;
+        advanceCouponProvider().setRecord(coupon);
+    }
+    bill().orderRealAmt = 3100;
+    bill().setSkip();
+    server.enqueueReply(submitPath, submitted("B5"));
+    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    QCoro::waitFor(bill().toPay(method("1", "C1", "Cash")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    const nlohmann::ordered_json finish = bodyOf(finishPath, 0);
+    EXPECT_EQ(finish["busiOrderId"], "B5");
+    EXPECT_EQ(finish["verificationList"], nlohmann::ordered_json::array({"V1", "V2"}));
+    EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::finishOrder});
+    ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty() && advanceCouponProvider().count() == 0; }));
+}
+
+// The member balance alone: the request asks for the plate code even after the cashier skipped
+// it for the order, submits the order and pays with the member's phone; the member is refreshed.
+TEST_F(AdvanceBillPayTest, aBalancePaymentAsksForThePlateCodeSubmitsAndPaysAsTheMember)
+{
+    twoGoodsPriced(3100);
+    attachMember("VM1", 5000);
+    bill().setSkip();
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"data", {{"memberId", "VM1"}, {"tel", "13800000001"}, {"balanceSum", 4000}}}}));
+    server.enqueueReply(submitPath, submitted("B1"));
+    server.enqueueReply(firstPayPath, paid("2", 1000, "P1", "6"));
+    bill().memberPayRequest(1000, method("3", "M1", "Member", false));
+    ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
+    ASSERT_TRUE(tap(QStringLiteral("orderShortCodeSkip")));
+    ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
+    EXPECT_EQ(pay["amount"], 1000);
+    EXPECT_EQ(pay["cashierType"], "4");
+    EXPECT_EQ(pay["payType"], "6");
+    EXPECT_EQ(pay["tel"], "13800000001");
+    EXPECT_EQ(pay["countryDialCode"], "86");
+    EXPECT_EQ(pay["busiOrderId"], "B1");
+    EXPECT_EQ(bill().getRemainMoney(), 2100);
+    EXPECT_EQ(bill().memberBalance, 4000) << "the member is read again after paying";
+    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
+}
+
+// A deposit chosen by the cashier covers at most what is left; when it covers the order and the
+// method finishes on its own, the rest of the deposit is refunded as asked and the order finished
+// with it.
+TEST_F(AdvanceBillPayTest, aDepositCoversWhatIsLeftAndFinishesTheOrderWithItsRefund)
+{
+    class Deposits final : public AdvanceBillServices {
+    public:
+        QList<qint64> offered;
+        QStringList bound;
+        int refunds = 0;
+        QCoro::Task<bool> earnestMoneyConsumption(qint64 remain, bool) override
+        {
+            offered << remain;
+            co_return true;
+        }
+        std::optional<TessaryDepositList> chosenDeposit() override
+        {
+            TessaryDepositList d;
+            d.depositId = QStringLiteral("D1");
+            d.depositNo = QStringLiteral("No.7");
+            d.totalAmount = 5000;
+            d.remainAmount = 5000;
+            return d;
+        }
+        QCoro::Task<bool> orderBindDeposit(QString busiOrderId, QString depositId) override
+        {
+            bound << busiOrderId + QLatin1Char('/') + depositId;
+            co_return true;
+        }
+        QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList>) override
+        {
+            ++refunds;
+            co_return true;
+        }
+        std::optional<QString> depositRefundMethod() override { return QStringLiteral("1"); }
+        std::optional<bool> printEarnestRefundTicket() override { return true; }
+    } deposits;
+    AdvanceBillServices::install(&deposits);
+
+    twoGoodsPriced(3100);
+    skipPlateCodeAndPriceAgain();
+    server.enqueueReply(submitPath, submitted("B1"));
+    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    QCoro::waitFor(bill().toPay(method("12", "DP", "Deposit", true)));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    EXPECT_EQ(deposits.offered, QList<qint64>{3100});
+    EXPECT_EQ(deposits.bound, QStringList{"B1/D1"});
+    EXPECT_EQ(deposits.refunds, 1);
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty()) << "a deposit is no payment request";
+    const nlohmann::ordered_json finish = bodyOf(finishPath, 0);
+    EXPECT_EQ(finish["busiOrderId"], "B1");
+    EXPECT_EQ(finish["depositRefundType"], "1");
+    ASSERT_EQ(finish["depositList"].size(), 1u);
+    EXPECT_EQ(finish["depositList"][0]["depositId"], "D1");
+    EXPECT_EQ(finish["depositList"][0]["deductedAmount"], 3100) << "the deposit covers only what was left";
+    EXPECT_EQ(finish["depositList"][0]["remainAmount"], 5000);
+    ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty(); }));
+    AdvanceBillServices::install(nullptr);
+}
+
+// A voucher code is prepared with the cart's goods and its platform's source; what the server
+// answers decides the next dialog.
+TEST_F(AdvanceBillPayTest, aVoucherCodeIsPreparedWithTheCartsGoodsAndItsPlatformsSource)
+{
+    const QString preparePath = QStringLiteral("shop/tessaryBusi/v1/couponPrepare");
+    twoGoodsPriced(3100);
+    const auto prepared = [](const char *type) {
+        return FakeReply::envelope(QStringLiteral("00"), QString(),
+                                   {{"detail", {{"type", type}, {"originPrice", 1500}, {"skuIdList", {"n-s", "x-9"}}}}});
+    };
+    struct Case {
+        const char *name;
+        const char *paymentType;
+        std::optional<QString> code;
+        std::optional<FakeReply> reply;
+        bool paid;
+        QString toast;  // empty: none
+        QString dialog; // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"no code", "5", std::nullopt, std::nullopt, false, tr("vip_scanFailedToast"), QString()},
+        {"a blank code", "5", QStringLiteral("  "), std::nullopt, false, tr("vip_scanFailedToast"), QString()},
+        {"the server refuses", "6", QStringLiteral("V-123456789"),
+         FakeReply::envelope(QStringLiteral("CPN001"), QStringLiteral("voucher used")), false, QStringLiteral("voucher used"), QString()},
+        {"a whole-order voucher after a payment", "5", QStringLiteral("V-123456789"), prepared("0"), true, QString(),
+         QStringLiteral("AdvanceVoucherVerificationAbnormalDialog")},
+        {"a goods voucher", "6", QStringLiteral("V-123456789"), prepared("1"), true, QString(),
+         QStringLiteral("AdvanceVoucherInformationDialog")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        toasts.toasts.clear();
+        bill().payListStore.clear();
+        if (c.paid)
+            bill().payListStore << paidRow("P0", "1", 500);
+        if (c.reply)
+            server.enqueueReply(preparePath, *c.reply);
+        bill().voucherVerification(method(c.paymentType, "VC", "Voucher"), c.code);
+        pump();
+        if (!c.dialog.isEmpty()) {
+            ASSERT_TRUE(until([&] { return shownDialog() == c.dialog; })) << shownDialog().toStdString();
+        } else {
+            EXPECT_TRUE(shownDialog().isEmpty()) << shownDialog().toStdString();
+        }
+        if (!c.toast.isEmpty()) {
+            ASSERT_TRUE(until([&] { return toastTexts().contains(c.toast); })) << toastTexts().join('|').toStdString();
+        }
+        ASSERT_EQ(server.requestsTo(preparePath).size(), c.reply ? 1 : 0);
+        if (c.reply) {
+            const nlohmann::ordered_json body = bodyOf(preparePath, 0);
+            EXPECT_EQ(body["couponCode"], c.code->toStdString());
+            EXPECT_EQ(body["skuIdList"], nlohmann::ordered_json::array({"r-1", "n-s"}));
+            EXPECT_EQ(body["source"], *c.paymentType == '5' ? "1" : "2");
+        }
+        while (!shownDialog().isEmpty())
+            nav().pop();
+    }
+}
+
+// On account: the customer the cashier chose (not the first one found) pays the typed amount with
+// the password token, after the order was submitted.
+TEST_F(AdvanceBillPayTest, anOnAccountPaymentCarriesTheChosenCustomerAndItsToken)
+{
+    twoGoodsPriced(3100);
+    skipPlateCodeAndPriceAgain();
+    server.setReply(QStringLiteral("order/orderSale/v1/searchShopCreditUser"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"detail", nlohmann::ordered_json::array(
+                                                        {{{"creditUserId", "CU1"}, {"userName", "Li"}, {"needPassword", "0"}},
+                                                         {{"creditUserId", "CU2"}, {"userName", "Wang"}, {"needPassword", "1"}}})}}));
+    server.enqueueReply(submitPath, submitted("B1"));
+    server.enqueueReply(firstPayPath, paid("2", 1000, "P1", "d"));
+    const auto answer = [&](const char *view, const QVariant &result) {
+        if (!until([&] { return shownDialog() == QLatin1String(view); }))
+            return ::testing::AssertionFailure() << view << " not shown; on top: " << shownDialog().toStdString();
+        nav().pop(result);
+        return ::testing::AssertionSuccess();
+    };
+    bill().toPay(method("8", "D1", "On account"));
+    ASSERT_TRUE(answer("SearchOnAccountDialog", QStringLiteral("5678")));
+    ASSERT_TRUE(answer("SelectAccounterDialog", QVariantMap{{QStringLiteral("creditUserId"), QStringLiteral("CU2")}}));
+    ASSERT_TRUE(answer("PayOnAccountDialog", qint64(1000)));
+    ASSERT_TRUE(answer("SearchOnAccountDialog", QStringLiteral("tok-9")));
+    ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("order/orderSale/v1/searchShopCreditUser")).first().bodyText().contains(QStringLiteral("5678")));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
+    EXPECT_EQ(pay["amount"], 1000);
+    EXPECT_EQ(pay["cashierType"], "7");
+    EXPECT_EQ(pay["payType"], "d");
+    EXPECT_EQ(pay["creditUserId"], "CU2");
+    EXPECT_EQ(pay["token"], "tok-9");
+    EXPECT_EQ(pay["busiOrderId"], "B1");
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::finishOrderDebtPending);
+    EXPECT_EQ(bill().getRemainMoney(), 2100);
 }

@@ -4,6 +4,9 @@
 #include "advance_fixture.h"
 
 #include "module/member/member_information_logic.h"
+#include "module/cashier/list_goods_spu_controller.h"
+#include "pub/get_logic/service_and_must_list_logic.h"
+#include "utils/common_utils.h"
 #include "module/vouches_verify/coupon_verify_util.h"
 #include "pub/manager/user_info_manager.h"
 
@@ -495,4 +498,166 @@ TEST_F(AdvanceCartTest, theChosenGiftReasonIsTheRemarkOfTheGift)
     cart().giveGoodInfo(2, 0);
     EXPECT_EQ(cart().goodsList.at(0).cashierGoodsDiscount->discountType, QStringLiteral("11"));
     EXPECT_EQ(cart().goodsList.at(0).cashierGoodsDiscount->remark, std::nullopt) << "no reason, no remark";
+}
+
+// The shop's must-order goods start an empty cart: one line per goods, numbered for the guests when
+// the rule is per guest, with item ids of their own and one calculation after the last.
+TEST_F(AdvanceCartTest, anEmptyCartStartsWithTheMustOrderLinesAndOneCalculation)
+{
+    const auto entry = [](const char *spuId, const char *skuId) {
+        GoodsDefaultSkuDto e;
+        e.spuId = QString::fromLatin1(spuId);
+        e.skuId = QString::fromLatin1(skuId);
+        e.groupId = QStringLiteral("g1");
+        e.salePrice = 1200;
+        e.unitName = QStringLiteral("份");
+        return e;
+    };
+    MustEatVoList perGuest;
+    perGuest.status = QStringLiteral("1");
+    perGuest.channelList = QStringList{QStringLiteral("POS_FAST")};
+    perGuest.openTableRule = QStringLiteral("1");
+    perGuest.goodsDefaultSkuDTO = QList<GoodsDefaultSkuDto>{entry("rice", "r-1"), entry("noodle", "n-s")};
+    MustEatVoList tablesOnly = perGuest;
+    tablesOnly.channelList = QStringList{QStringLiteral("POS_TABLE")};
+    ServiceAndMustListEntity settings;
+    settings.mustEatVoList = QList<MustEatVoList>{perGuest, tablesOnly};
+    ServiceAndMustListLogic::to()->setServiceAndMust(settings);
+
+    cart().peopleNum = 3;
+    cart().clear(true);
+    server.clearRequests();
+    QCoro::waitFor(cart().initMustList());
+    ASSERT_EQ(cart().goodsList.size(), 2);
+    QStringList skus, itemIds;
+    for (const GoodsInfo &line : cart().goodsList) {
+        skus << line.skuId.value_or(QString());
+        itemIds << line.itemId.value_or(QString());
+        EXPECT_EQ(line.num, 3);
+    }
+    EXPECT_EQ(skus, (QStringList{"n-s", "r-1"})) << "each line goes on top";
+    EXPECT_NE(itemIds[0], itemIds[1]);
+    ASSERT_TRUE(until([&] { return calculations().size() == 1; }));
+    settle();
+    ASSERT_EQ(calculations().size(), 1);
+    EXPECT_EQ(calculations().first()["goodsInfo"].size(), 2u);
+    EXPECT_EQ(cart().selectPos, 0);
+
+    // A cart with lines gets none.
+    QCoro::waitFor(cart().initMustList());
+    EXPECT_EQ(cart().goodsList.size(), 2);
+}
+
+// A price typed for a goods the cache does not know: the goods is fetched once for its member
+// price; when the server has nothing, the new price is the member price too.
+TEST_F(AdvanceCartTest, anEditedPriceOfAnUncachedGoodsTakesTheMemberPriceFromTheServer)
+{
+    const QString spuPath = QStringLiteral("shop/goodsSearch/v1/queryGoodsSpu");
+    struct Case {
+        const char *name;
+        const char *spuId;
+        const char *skuId;
+        bool known;
+        qint64 vipPrice;
+    } cases[] = {
+        {"the server has the goods", "soup", "s-1", true, 800},
+        {"the server has nothing", "tea", "t-1", false, 1500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cart().clear(true);
+        cart().addGoodsList(advanceLine(c.spuId, c.skuId));
+        cart().addGoodsList(advanceLine("rice", "r-1"));
+        settle();
+        server.clearRequests();
+        if (c.known) {
+            const nlohmann::ordered_json detail = {
+                {"spuId", c.spuId}, {"spuType", "0"},
+                {"skuList", nlohmann::ordered_json::array({{{"skuId", c.skuId}, {"salePrice", 900}, {"vipPrice", 800}}})}};
+            server.setReply(spuPath, FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", detail}}));
+        } else {
+            server.setReply(spuPath, FakeReply::envelope(QStringLiteral("GDS001"), QStringLiteral("no such goods")));
+        }
+        QCoro::waitFor(cart().editGoodsPrice(QStringLiteral("1500"), QString::fromLatin1(c.skuId)));
+        ASSERT_EQ(server.requestsTo(spuPath).size(), 1);
+        EXPECT_TRUE(server.requestsTo(spuPath).first().bodyText().contains(QString::fromLatin1(c.spuId)));
+        const GoodsInfo &edited = cart().goodsList.at(1);
+        EXPECT_EQ(edited.price, 1500);
+        EXPECT_EQ(edited.vipPrice, c.vipPrice);
+        EXPECT_EQ(cart().goodsList.at(0).price, 1200) << "other goods keep their price";
+        // The cart is priced again with the new price (answers of the earlier adds may still arrive).
+        ASSERT_TRUE(until([&] {
+            const QList<nlohmann::ordered_json> sent = calculations();
+            return std::any_of(sent.cbegin(), sent.cend(), [](const nlohmann::ordered_json &c) {
+                return c["goodsInfo"].size() == 2 && c["goodsInfo"][1]["price"] == 1500;
+            });
+        }));
+        EXPECT_EQ(CacheService::instance().getSkuInfoBySkuId(QString::fromLatin1(c.skuId)) != nullptr, c.known);
+    }
+}
+
+// The goods browser's badges are rebuilt from the cart as it is when the delay ends: 800 ms after
+// the goods were reloaded, and 200 ms after a calculation whose goods count differs from the
+// browser's "all" tab.
+TEST_F(AdvanceCartTest, theBadgesAreRebuiltFromTheCartAfterAReloadAndAfterACalculationThatDiffers)
+{
+    const auto rebuilt = [this] {
+        std::vector<AdvanceBadge> out;
+        for (const AdvanceBadge &b : badges)
+            if (!b.removeAll)
+                out.push_back(b);
+        return out;
+    };
+    cart().addGoodsList(advanceLine("noodle", "n-s", 2));
+    cart().addGoodsList(advanceLine("rice", "r-1", 1));
+    settle();
+
+    // A goods reload: one event per line, after 800 ms, with the numbers of that moment.
+    badges.clear();
+    EventBusUtil::fire(RefreshGoodsListNext());
+    settle();
+    clock.advance(799);
+    settle();
+    EXPECT_TRUE(badges.empty());
+    cart().goodsList[1].num = 4;
+    clock.advance(1);
+    settle();
+    std::vector<AdvanceBadge> events = rebuilt();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].spuId, QStringLiteral("rice"));
+    EXPECT_EQ(events[0].badgeNum, 1);
+    EXPECT_EQ(events[1].spuId, QStringLiteral("noodle"));
+    EXPECT_EQ(events[1].badgeNum, 4);
+    EXPECT_TRUE(events[0].increase && events[1].increase);
+
+    // A calculation of 3 goods while the browser's "all" tab counts none: the badges are cleared
+    // at once and rebuilt from the server's lines 200 ms later.
+    const nlohmann::ordered_json group = {
+        {"groupId", "g1"}, {"groupName", "Noodles"}, {"groupType", "1"},
+        {"spuList", nlohmann::ordered_json::array({{{"spuId", "noodle"}, {"spuName", "Beef noodles"}}})}};
+    CacheService::instance().setCacheTabInfo(QList<GoodsSpuTotal>{*GoodsSpuTotal::fromJson(group)});
+    ControllerRegistry::instance().put(QStringLiteral("ListGoodsSpuController"), QStringLiteral("advance"), routeOwner);
+    ASSERT_TRUE(CommonUtils::isRegisteredListGoodsSpuController());
+    badges.clear();
+    const qint64 seq = std::max(nowMs(), cart().seqId + 1);
+    answerCalculation(seq, {{"goodsList", nlohmann::ordered_json::array({serverLine("noodle", "n-s", 2, 2400),
+                                                                          serverLine("rice", "r-1", 1, 1200)})},
+                            {"allStatisticGoods", {{"allGoodsNum", 3}, {"allRealPriceSum", 3600}}},
+                            {"orderRealAmt", 3600}});
+    cart().goodsCalculate();
+    ASSERT_TRUE(until([&] { return cart().orderRealAmt == 3600; }));
+    settle();
+    ASSERT_EQ(badges.size(), 1u);
+    EXPECT_TRUE(badges[0].removeAll);
+    clock.advance(199);
+    settle();
+    EXPECT_EQ(badges.size(), 1u);
+    clock.advance(1);
+    settle();
+    events = rebuilt();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].spuId, QStringLiteral("noodle"));
+    EXPECT_EQ(events[0].badgeNum, 2);
+    EXPECT_EQ(events[1].spuId, QStringLiteral("rice"));
+    EXPECT_EQ(events[1].badgeNum, 1);
 }

@@ -25,6 +25,7 @@
 #include "utils/app_toast.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -41,7 +42,11 @@ AdvanceBillLogic::AdvanceBillLogic(QObject *parent)
 {
 }
 
-AdvanceBillLogic::~AdvanceBillLogic() { _terminalSubscription.cancel(); }
+AdvanceBillLogic::~AdvanceBillLogic()
+{
+    unregisterBlindScan();
+    _terminalSubscription.cancel();
+}
 
 void AdvanceBillLogic::registerType()
 {
@@ -66,10 +71,13 @@ AdvanceBillLogic *AdvanceBillLogic::find()
 void AdvanceBillLogic::onInit()
 {
     // Card-terminal payment events have no sender in this edition; nothing is subscribed.
+    // The counter's scans reach the bill from the moment "/home" is bound.
+    registerBlindScan();
 }
 
 void AdvanceBillLogic::onClose()
 {
+    unregisterBlindScan();
     order_meal_out::resetPriceDisplay();
     _terminalSubscription.cancel();
 }
@@ -95,7 +103,8 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
         co_return false;
     const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
     cart = AdvanceShoppingTrolleyLogic::find();
-    if (*detail.seqId != seqId || !cart)
+    // A newer request of the cart counts as much as a newer one of the bill.
+    if (*detail.seqId != seqId || !cart || !cart->isLatestSeqId(detail.seqId))
         co_return false;
     if (detail.orderRealAmt)
         orderRealAmt = *detail.orderRealAmt;
@@ -911,13 +920,29 @@ void AdvanceBillLogic::voicePayPlay(std::optional<qint64> amount, const std::opt
 
 QCoro::Task<> AdvanceBillLogic::cancelPayment(PayRowsInfo row, bool isReduce)
 {
+    co_await _revokePayment(std::move(row), isReduce, std::nullopt);
+}
+
+QCoro::Task<> AdvanceBillLogic::cancelScanPayment(PayRowsInfo row, QString refundReason)
+{
+    co_await _revokePayment(std::move(row), true, std::move(refundReason));
+}
+
+QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, std::optional<QString> refundReason)
+{
     QPointer<AdvanceBillLogic> self(this);
     if (isFinishing) {
         AppToast::showToastCenter(billText("finish_order_in_progress_toast"));
         co_return;
     }
+    // Answers of the polling dialogs that arrive meanwhile are dropped, however the revocation ends.
     isCancelling = true;
-    if (!row.payType && billIs(row.couponType, "0")) {
+    const auto cancelled = qScopeGuard([&self] {
+        if (self)
+            self->isCancelling = false;
+    });
+    const bool scanRefund = refundReason.has_value();
+    if (!scanRefund && !row.payType && billIs(row.couponType, "0")) {
         const QString record = row.verificationRecordId.value_or(QString());
         const bool revoked = co_await order_meal_out::revokeVerificationCouponFirst(record);
         if (!self)
@@ -926,65 +951,37 @@ QCoro::Task<> AdvanceBillLogic::cancelPayment(PayRowsInfo row, bool isReduce)
         // dropping the row would sell the goods without the voucher's money.
         if (!revoked) {
             LogWork::writeLog(QStringLiteral("先付撤销券失败，保留券支付记录:") + record, LogErrorType::payLog);
-            isCancelling = false;
             co_return;
         }
         removePayList(row, false);
         if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
             cart->removeGoodsCouponRecord(record);
         closeUnpaidOrder();
-        isCancelling = false;
         co_return;
     }
     if (billIs(row.payType, "10")) {
-        isCancelling = false;
         cancelEmsPay(row, isReduce);
         co_return;
     }
     const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
-                                                                            row.payId);
-    if (!self)
-        co_return;
-    if (reply) {
-        removePayList(row, isReduce);
-        const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-        if (billIs(row.payType, "6") && member.info() && billFilled(member.info()->memberId)) {
-            co_await _refreshMember(*member.info()->memberId);
-            if (!self)
-                co_return;
-        }
-        closeUnpaidOrder();
-    }
-    isCancelling = false;
-}
-
-QCoro::Task<> AdvanceBillLogic::cancelScanPayment(PayRowsInfo row, QString refundReason)
-{
-    QPointer<AdvanceBillLogic> self(this);
-    if (isFinishing) {
-        AppToast::showToastCenter(billText("finish_order_in_progress_toast"));
-        co_return;
-    }
-    isCancelling = true;
-    if (billIs(row.payType, "10")) {
-        isCancelling = false;
-        cancelEmsPay(row, true);
-        co_return;
-    }
-    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
                                                                             row.payId, refundReason);
-    if (!self)
+    if (!self || !reply)
         co_return;
-    if (reply) {
+    if (scanRefund) {
         _closeTopDialog();
         co_await PayDialogUtils::instance().showCancelScanPayIKnowDialog(QString::number(row.amount.value_or(0)),
                                                                          row.paymentName.value_or(QString()));
         if (!self)
             co_return;
-        removePayList(row, true);
-        closeUnpaidOrder();
     }
-    isCancelling = false;
+    removePayList(row, isReduce);
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    if (billIs(row.payType, "6") && member.info() && billFilled(member.info()->memberId)) {
+        co_await _refreshMember(*member.info()->memberId);
+        if (!self)
+            co_return;
+    }
+    closeUnpaidOrder();
 }
 
 QCoro::Task<> AdvanceBillLogic::cancelEmsPay(PayRowsInfo row, bool isReduce)

@@ -156,6 +156,7 @@ public:
     QCoro::Task<bool> _dealPayResult(PayTypeInfo payType, PayRowsInfo row, QString payStatus);
     QCoro::Task<bool> scanPayQuery(PayTypeInfo payType, QString requestPayId, PayRowsInfo row);
     QCoro::Task<> cancelPayment(PayRowsInfo row, bool isReduce = true);
+    // A scan payment refunded with the cashier's reason: the refund notice comes before the row goes.
     QCoro::Task<> cancelScanPayment(PayRowsInfo row, QString refundReason);
     QCoro::Task<> cancelEmsPay(PayRowsInfo row, bool isReduce);
 
@@ -164,6 +165,18 @@ public:
     static QString payTypeCode(PayType type);
     // The pay kind of a voucher platform's method kind; none for other kinds.
     static std::optional<PayType> voucherPayType(const std::optional<QString> &paymentType);
+
+    // ---- codes read by the scanner while no text field has focus ----
+    // The counter's scan handler, page "AccountCashier", registered while the bill lives; its
+    // context carries the dishes flag, so every change of view registers it again.
+    void registerBlindScan();
+    void unregisterBlindScan();
+    void handleBlindScanResult(const QString &code, const QString &kind, const QString &platform);
+    // The shop's first scan method, finishing the order on its own when the auto-pay setting is on.
+    std::optional<PayTypeInfo> getFirstScanPayType() const;
+    // A payment code read by the scanner pays what is left with `payType`, after the checks of a
+    // tap on that method; a second code while one is being checked is ignored.
+    QCoro::Task<> blindScanPay(QString payCode, PayTypeInfo payType);
 
     // Closes the dialog on top of the navigator, when a dialog is on top.
     void closeTopDialog() { _closeTopDialog(); }
@@ -239,6 +252,11 @@ Q_SIGNALS:
 
 private:
     QList<PayRowsInfo> payListValue() const { return payListStore; }
+    // toPay before the road: the gate, the shift, the plate code, a coupon-only order, the bill
+    // calculation, a pending payment and something left to pay. False: the payment stops here.
+    QCoro::Task<bool> _passesPayChecks(PayTypeInfo payType);
+    // One revocation for both entries; a refund reason marks the refund of a scan payment.
+    QCoro::Task<> _revokePayment(PayRowsInfo row, bool isReduce, std::optional<QString> refundReason);
     QCoro::Task<bool> _submitIfFirst();
     // A member payment's questions (open shift, plate code or table, pay password); false stops it.
     QCoro::Task<bool> _memberPayQuestions(PayTypeInfo payType, bool honourSkip, bool needMember);
@@ -249,4 +267,7 @@ private:
     qint64 _remain() const;
 
     EventSubscription _terminalSubscription;
+    bool _blindScanRegistered = false;
+    bool _blindScanPaying = false;
+    QMetaObject::Connection _dishesWatch;
 };

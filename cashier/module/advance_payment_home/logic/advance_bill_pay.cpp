@@ -9,13 +9,19 @@
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
+#include "module/member/member_inquiry_port.h"
+#include "module/scanner/blind_scan_handler.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"
 #include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
@@ -24,6 +30,7 @@
 
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -110,40 +117,50 @@ QCoro::Task<bool> AdvanceBillLogic::_submitIfFirst()
     co_return co_await submitOrder(staffId(), staffName());
 }
 
-QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
+QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
     const QString kind = payType.paymentType.value_or(QString());
     if (const std::optional<StaffPermissionType> gate = gateOf(kind)) {
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle(*gate), *gate);
         if (!self || !allowed)
-            co_return;
+            co_return false;
     }
     const bool open = co_await OpenShiftCheck::isOpenShift();
     if (!self || !open)
-        co_return;
+        co_return false;
     if (kind != QLatin1String("3") && _askPlateCode(payType, true)) {
         co_await DialogUtils::showOrderShortCode();
         if (!self)
-            co_return;
+            co_return false;
     }
     if (onlyCouponFirstGoods() && getRemainMoney() < 1) {
         co_await couponPay();
-        co_return;
+        co_return false;
     }
     if (payListStore.isEmpty() && depositList.isEmpty()) {
         const bool priced = co_await orderView();
         if (!self || !priced)
-            co_return;
+            co_return false;
     }
     if (!payListStore.isEmpty() && isNonFinalState()) {
         AppToast::showToastCenter(payText("nonFinalPaymentToast"));
-        co_return;
+        co_return false;
     }
     if (getRemainMoney() <= 0) {
         AppToast::showToastCenter(payText("paymentSufficientToast"));
-        co_return;
+        co_return false;
     }
+    co_return true;
+}
+
+QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    const QString kind = payType.paymentType.value_or(QString());
+    const bool passed = co_await _passesPayChecks(payType);
+    if (!self || !passed)
+        co_return;
     MemberInformationLogic *members = MemberInformationLogic::to();
     const DetailInquiryEntity member = members->getDetailMemberEntity();
     memberBalance = member.info() ? member.info()->balanceSum.value_or(0) : 0;
@@ -318,6 +335,101 @@ QCoro::Task<> AdvanceBillLogic::scanCodePay(QString payCode, qint64 amount, PayT
             _closeTopDialog();
     }
     scanPayInFlight() = false;
+}
+
+// ---- codes read by the scanner ------------------------------------------------------------------
+
+void AdvanceBillLogic::registerBlindScan()
+{
+    QPointer<AdvanceBillLogic> self(this);
+    order_meal_out::registerBlindScan(this, QStringLiteral("AccountCashier"), isDishesProvider().state(),
+                                      [self](const QString &code, const QString &kind, const QString &platform) {
+                                          if (self)
+                                              self->handleBlindScanResult(code, kind, platform);
+                                      });
+    if (_blindScanRegistered)
+        return;
+    _blindScanRegistered = true;
+    // Registering again replaces the entry: the scan context follows the view the counter shows.
+    _dishesWatch = connect(&isDishesProvider(), &IsDishesProvider::changed, this, [this] { registerBlindScan(); });
+}
+
+void AdvanceBillLogic::unregisterBlindScan()
+{
+    if (!_blindScanRegistered)
+        return;
+    _blindScanRegistered = false;
+    disconnect(_dishesWatch);
+    order_meal_out::unregisterBlindScan(this);
+}
+
+std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType() const
+{
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
+    if (!methods)
+        return std::nullopt;
+    for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
+        if (!method || !payIs(method->paymentType, "2"))
+            continue;
+        PayTypeInfo copy = method->copyWith();
+        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");
+        return copy;
+    }
+    return std::nullopt;
+}
+
+void AdvanceBillLogic::handleBlindScanResult(const QString &code, const QString &kind, const QString &platform)
+{
+    if (kind == QLatin1String("paymentCode")) {
+        const std::optional<PayTypeInfo> method = getFirstScanPayType();
+        const qint64 remain = _remain();
+        if (!method || remain <= 0)
+            return;
+        QPointer<AdvanceBillLogic> self(this);
+        BlindScanHandler::handlePaymentCode(remain, code, [self, payType = *method](const QString &payCode, qint64) {
+            if (self)
+                self->blindScanPay(payCode, payType);
+        });
+        return;
+    }
+    if (kind == QLatin1String("memberLogin")) {
+        BlindScanHandler::handleMemberLogin(code);
+        return;
+    }
+    static const QStringList groupKinds{QStringLiteral("groupMeituan"), QStringLiteral("groupDouyin"),
+                                        QStringLiteral("groupKuaishou"), QStringLiteral("groupTaobao")};
+    if (groupKinds.contains(kind)) {
+        // Before ordering the voucher's goods go into the cart; on the paying view the voucher pays
+        // through its platform's method, which the voucher scan flow owns.
+        if (isDishesProvider().state())
+            order_meal_out::handleGroupFirstVerify(code, platform);
+        else
+            UnsetSeamLog::once(QStringLiteral("BlindScanHandler.handleGroupAfterVerify"));
+        return;
+    }
+    if (kind == QLatin1String("productBarcode")) {
+        // A code that adds no goods becomes the title bar's goods search.
+        order_meal_out::handleProductBarcode(code, [](const QString &unmatched) { order_meal_out::setSearchQuery(unmatched); });
+    }
+    // Nothing else (takeaway reports, unknown codes) is for the counter.
+}
+
+QCoro::Task<> AdvanceBillLogic::blindScanPay(QString payCode, PayTypeInfo payType)
+{
+    QPointer<AdvanceBillLogic> self(this);
+    if (_blindScanPaying) {
+        LogWork::writeLog(QStringLiteral("先付扫码枪付款码: 上一笔仍在校验，忽略本次扫码"), LogErrorType::payLog);
+        co_return;
+    }
+    _blindScanPaying = true;
+    const auto done = qScopeGuard([&self] {
+        if (self)
+            self->_blindScanPaying = false;
+    });
+    const bool passed = co_await _passesPayChecks(payType);
+    if (!self || !passed)
+        co_return;
+    co_await scanCodePay(std::move(payCode), _remain(), std::move(payType));
 }
 
 QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString requestPayId, PayRowsInfo row)

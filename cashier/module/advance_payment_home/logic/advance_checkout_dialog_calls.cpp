@@ -1,8 +1,10 @@
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "pub/log/log_work.h"
+#include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 
 namespace {
 AdvanceShoppingTrolleyLogic *payFirstCart() { return AdvanceShoppingTrolleyLogic::find(); }
@@ -14,7 +16,17 @@ AdvanceCheckoutDialogCalls &AdvanceCheckoutDialogCalls::instance()
     return calls;
 }
 
-void AdvanceCheckoutDialogCalls::install() { CheckoutPorts::setPayFirstDialogs(&instance()); }
+void AdvanceCheckoutDialogCalls::install()
+{
+    CheckoutPorts::setPayFirstDialogs(&instance());
+    // A refused submission's notice prices the counter's bill again with the goods refreshed.
+    SubmitOrderAbnormalTipLogic::setAdvanceRecalculate([] {
+        if (AdvanceBillLogic *bill = AdvanceBillLogic::find())
+            bill->orderView(false, true);
+        else
+            LogWork::writeLog(QStringLiteral("order notice: the pay-first bill is not open"), LogErrorType::exceptionError);
+    });
+}
 
 void AdvanceCheckoutDialogCalls::orderFree(const QString &reason)
 {

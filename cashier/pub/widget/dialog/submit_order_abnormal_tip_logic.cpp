@@ -14,6 +14,11 @@ SubmitOrderAbnormalTipLogic::Hooks &hooks()
 
 void SubmitOrderAbnormalTipLogic::setHooks(Hooks h) { hooks() = std::move(h); }
 
+void SubmitOrderAbnormalTipLogic::setAdvanceRecalculate(std::function<void()> recalculate)
+{
+    hooks().advanceRecalculate = std::move(recalculate);
+}
+
 SubmitOrderAbnormalTipLogic::SubmitOrderAbnormalTipLogic(QString message, bool refresh,
                                                          std::optional<bool> isFromQuickMeal, QObject *parent)
     : QObject(parent)

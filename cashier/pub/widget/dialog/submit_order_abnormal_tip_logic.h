@@ -23,6 +23,8 @@ public:
         std::function<void()> advanceRecalculate;
     };
     static void setHooks(Hooks hooks);
+    // Installs one cart's recalculation and keeps the other's.
+    static void setAdvanceRecalculate(std::function<void()> recalculate);
 
     SubmitOrderAbnormalTipLogic(QString message, bool refresh, std::optional<bool> isFromQuickMeal,
                                 QObject *parent = nullptr);
