@@ -58,6 +58,9 @@ class CustomQuickPayState : public QObject {
     Q_PROPERTY(qreal panelWidth READ panelWidth WRITE setPanelWidth NOTIFY changed)
     Q_PROPERTY(qreal itemHeight READ itemHeight WRITE setItemHeight NOTIFY changed)
     Q_PROPERTY(bool twoRows READ twoRows NOTIFY changed)
+    // The hosts' panels show the quick methods the shop chose (the shared list until the first
+    // save of a run) and follow every save.
+    Q_PROPERTY(bool followsQuickPaymentList READ followsQuickPaymentList WRITE setFollowsQuickPaymentList NOTIFY changed)
 public:
     explicit CustomQuickPayState(QObject *parent = nullptr);
 
@@ -78,6 +81,8 @@ public:
     void setPanelWidth(qreal width);
     qreal itemHeight() const { return _itemHeight; }
     void setItemHeight(qreal height);
+    bool followsQuickPaymentList() const { return _follows; }
+    void setFollowsQuickPaymentList(bool on);
 
     Q_INVOKABLE void tapMethod(int index);
     Q_INVOKABLE void tapLast();
@@ -94,4 +99,6 @@ private:
     bool _showTips = false;
     qreal _panelWidth = 266;
     qreal _itemHeight = 56;
+    bool _follows = false;
+    QMetaObject::Connection _followConnection;
 };

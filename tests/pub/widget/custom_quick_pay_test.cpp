@@ -165,6 +165,26 @@ TEST(CustomQuickPayTest, savingTheSameListTwiceNotifiesTwiceAndFillsTheSharedLis
     EXPECT_EQ(QuickPayQuickPaymentListNotifier::shownList().size(), 2);
 }
 
+// The carts' panels: the shared list of the login's data sync until the first save, then every
+// save as it happens; the settings preview keeps the list it was given.
+TEST(CustomQuickPayTest, aCartsPanelShowsTheSharedListUntilASaveAndFollowsEverySave)
+{
+    CommonDataManager::instance().updateQuickPaymentList(CommonDataManager::share(quickMethods(2)));
+    CustomQuickPayState cartPanel;
+    cartPanel.setFollowsQuickPaymentList(true);
+    CustomQuickPayState preview;
+    preview.setPayTypeList(quickMethods(3));
+    EXPECT_EQ(qpShape(cartPanel), QStringLiteral("2+more"));
+
+    quickPayQuickPaymentLisProvider().saveQuickPaymentList(quickMethods(7));
+    EXPECT_EQ(qpShape(cartPanel), QStringLiteral("4|3+more"));
+    EXPECT_EQ(qpShape(preview), QStringLiteral("3+more"));
+
+    cartPanel.setFollowsQuickPaymentList(false);
+    quickPayQuickPaymentLisProvider().saveQuickPaymentList(quickMethods(1));
+    EXPECT_EQ(qpShape(cartPanel), QStringLiteral("4|3+more")) << "a panel that stopped following keeps its list";
+}
+
 TEST(CustomQuickPayViewTest, theViewShowsTheRowsAndADisabledPanelIgnoresTaps)
 {
     RecordingQuickPayHost host;
