@@ -37,10 +37,23 @@ protected:
             json{{"groupId", "g1"},
                  {"groupName", "Staples"},
                  {"groupType", "1"},
-                 {"spuList", json::array({json{{"spuId", "rice"}, {"spuName", "Rice"}, {"spuDefSalePrice", 1200},
-                                               {"unitName", "bowl"}, {"spuType", "0"}}})}});
+                 {"spuList", json::array({json{{"spuId", "tea"}, {"spuName", "Tea"}, {"spuDefSalePrice", 600},
+                                               {"unitName", "cup"}, {"spuType", "0"}}})}});
         CacheService::instance().setCacheTabInfo(groups);
+        // A plain goods: one SKU, nothing to choose.
+        const auto tea = GoodsSpuEntityDetail::fromJson(
+            json{{"spuId", "tea"}, {"spuName", "Tea"}, {"spuType", "0"}, {"groupId", "g1"},
+                 {"skuList", json::array({json{{"skuId", "tea-1"}, {"skuName", "Tea"}, {"salePrice", 600}, {"isDefault", "1"}}})}});
+        ASSERT_TRUE(tea.has_value());
+        CacheService::instance().addGoodsDetailByMap(QStringLiteral("tea"), *tea);
         ListGoodsSpuController *browser = ListGoodsSpuController::to();
+        // The route's own first load found the cache empty and asked the server; once its answer
+        // is in, the browser is shown again from the filled cache.
+        ASSERT_TRUE(until([&] {
+            return !server.requestsTo(QStringLiteral("shop/goodsSearch/v1/listGoodsSpu")).isEmpty() &&
+                   browser->netStateLogic()->stateValue() != 0;
+        }));
+        settle();
         browser->onInit();
         ASSERT_FALSE(browser->tabs().isEmpty());
         body = std::make_unique<QmlHarness>();
@@ -52,19 +65,30 @@ protected:
         clock.advance(NetStateViewLogic::loadedDelayMs);
         ASSERT_TRUE(until([&] {
             body->processEvents();
-            return riceCard() != nullptr;
+            return teaCard() != nullptr;
         }));
+        body->waitFor([] { return false; }, 150);
     }
-    QQuickItem *riceCard() const
+    QQuickItem *teaCard() const
     {
         for (QQuickItem *cell : body->findAll(QStringLiteral("goodsCell"))) {
             if (!cell->isVisible() || !cell->window())
                 continue;
             const QPointF at = cell->mapToScene(QPointF(0, 0));
-            if (at.x() >= 0 && at.x() < 1920 && cell->width() > 0)
+            if (at.x() >= 0 && at.x() < 1920 && cell->width() > 0 && cell->height() > 0)
                 return cell;
         }
         return nullptr;
+    }
+
+    // Taps the card once it is laid out where the cashier sees it.
+    bool tapTea()
+    {
+        return until([&] {
+            body->processEvents();
+            QQuickItem *card = teaCard();
+            return card && body->click(card);
+        });
     }
 
     std::unique_ptr<QmlHarness> body;
@@ -78,13 +102,13 @@ TEST_F(AdvanceCounterPanelsFlowTest, aTappedGoodsCardEntersTheCountersCartAndThe
     ASSERT_EQ(static_cast<PayFirstCartPort *>(&cart()), SellingCartPorts::payFirst())
         << "the counter's cart is the one the line builder reaches";
 
-    ASSERT_TRUE(body->click(riceCard()));
+    ASSERT_TRUE(tapTea());
     ASSERT_TRUE(until([&] { return cart().goodsList.size() == 1; }));
-    EXPECT_EQ(cart().goodsList.first().skuId, std::optional<QString>(QStringLiteral("f-rice")));
+    EXPECT_EQ(cart().goodsList.first().skuId, std::optional<QString>(QStringLiteral("tea-1")));
     EXPECT_EQ(cart().goodsList.first().num.value_or(0), 1);
     EXPECT_TRUE(gate.asked.contains(StaffPermissionType::orderAddGoods));
 
-    ASSERT_TRUE(body->click(riceCard()));
+    ASSERT_TRUE(tapTea());
     ASSERT_TRUE(until([&] { return cart().goodsList.first().num.value_or(0) == 2; }));
     EXPECT_EQ(cart().goodsList.size(), 1) << "the same plain goods raises its line";
 }
