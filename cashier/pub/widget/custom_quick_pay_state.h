@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QQmlEngine>
 #include <QVariantList>
 
 // What a tap on the panel starts in the cart that hosts it. The pay-first counter and the fast-food
@@ -49,8 +50,10 @@ public:
     static QString label(const PayTypeInfo &method);
 };
 
+// A cart's page declares its own: CustomQuickPayState { followsQuickPaymentList: true; enabled: ... }.
 class CustomQuickPayState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY changed)
     Q_PROPERTY(bool isQuickMeal READ isQuickMeal WRITE setIsQuickMeal NOTIFY changed)

@@ -225,6 +225,29 @@ Item {
     EXPECT_EQ(host.calls.last(), "pay pay2 auto=true");
 }
 
+// A cart's page declares its panel in QML: it shows the saved quick methods as they are saved.
+TEST(CustomQuickPayViewTest, aPanelDeclaredByACartsPageFollowsTheSavedMethods)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.loadData(R"qml(
+import QtQuick
+import Cashier
+Item {
+    width: 1080; height: 608
+    CustomQuickPayView { quickPay: CustomQuickPayState { followsQuickPaymentList: true; enabled: true } }
+}
+)qml")) << harness.lastErrors().join('\n').toStdString();
+    const auto items = [&] {
+        int n = 0;
+        for (int i = 0; i < 8; ++i)
+            n += harness.find(QStringLiteral("quickPayItem%1").arg(i)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("quickPayLast")) != nullptr && items() == 0; }));
+    quickPayQuickPaymentLisProvider().saveQuickPaymentList(quickMethods(5));
+    EXPECT_TRUE(harness.waitFor([&] { return items() == 5; }));
+}
+
 // The panel with 3 and with 7 methods on a 1920 x 1080 screen: quick_pay/quick_pay_<n>_<lang>.png.
 TEST(CustomQuickPayViewTest, panelsLookLikeTheirReferences)
 {
