@@ -1,6 +1,7 @@
 #include "global/selling_road_hooks.h"
 
 #include "global/controller_registry.h"
+#include "global/quick_pay_program_host.h"
 #include "global/sub_screen_senders.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
@@ -77,6 +78,8 @@ void SellingRoadHooks::install()
         installGoodsPushes();
         installSellingShell();
         installOrderMeal();
+        // The quick-pay panel pays through the pay-first counter's bill.
+        QuickPayProgramHost::install();
         return true;
     }();
     Q_UNUSED(done)

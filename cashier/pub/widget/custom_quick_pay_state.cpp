@@ -4,6 +4,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/service/check_goods_utils.h"
+#include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "utils/key_board_utils.h"
 
 #include <QVariantMap>
@@ -92,6 +93,21 @@ CASHIER_QUICK_PAY_SETTER(setShowTips, _showTips)
 CASHIER_QUICK_PAY_SETTER(setPanelWidth, _panelWidth)
 CASHIER_QUICK_PAY_SETTER(setItemHeight, _itemHeight)
 #undef CASHIER_QUICK_PAY_SETTER
+
+void CustomQuickPayState::setFollowsQuickPaymentList(bool on)
+{
+    if (_follows == on)
+        return;
+    _follows = on;
+    QObject::disconnect(_followConnection);
+    if (on) {
+        QuickPayQuickPaymentListNotifier &notifier = QuickPayQuickPaymentListNotifier::instance();
+        _followConnection = connect(&notifier, &QuickPayQuickPaymentListNotifier::stateChanged, this,
+                                    [this] { setPayTypeList(QuickPayQuickPaymentListNotifier::shownList()); });
+        _list = QuickPayQuickPaymentListNotifier::shownList();
+    }
+    Q_EMIT changed();
+}
 
 QVariantList CustomQuickPayState::rows() const
 {

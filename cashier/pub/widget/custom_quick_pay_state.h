@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QQmlEngine>
 #include <QVariantList>
 
 // What a tap on the panel starts in the cart that hosts it. The pay-first counter and the fast-food
@@ -49,8 +50,10 @@ public:
     static QString label(const PayTypeInfo &method);
 };
 
+// A cart's page declares its own: CustomQuickPayState { followsQuickPaymentList: true; enabled: ... }.
 class CustomQuickPayState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY changed)
     Q_PROPERTY(bool isQuickMeal READ isQuickMeal WRITE setIsQuickMeal NOTIFY changed)
@@ -58,6 +61,9 @@ class CustomQuickPayState : public QObject {
     Q_PROPERTY(qreal panelWidth READ panelWidth WRITE setPanelWidth NOTIFY changed)
     Q_PROPERTY(qreal itemHeight READ itemHeight WRITE setItemHeight NOTIFY changed)
     Q_PROPERTY(bool twoRows READ twoRows NOTIFY changed)
+    // The hosts' panels show the quick methods the shop chose (the shared list until the first
+    // save of a run) and follow every save.
+    Q_PROPERTY(bool followsQuickPaymentList READ followsQuickPaymentList WRITE setFollowsQuickPaymentList NOTIFY changed)
 public:
     explicit CustomQuickPayState(QObject *parent = nullptr);
 
@@ -78,6 +84,8 @@ public:
     void setPanelWidth(qreal width);
     qreal itemHeight() const { return _itemHeight; }
     void setItemHeight(qreal height);
+    bool followsQuickPaymentList() const { return _follows; }
+    void setFollowsQuickPaymentList(bool on);
 
     Q_INVOKABLE void tapMethod(int index);
     Q_INVOKABLE void tapLast();
@@ -94,4 +102,6 @@ private:
     bool _showTips = false;
     qreal _panelWidth = 266;
     qreal _itemHeight = 56;
+    bool _follows = false;
+    QMetaObject::Connection _followConnection;
 };

@@ -4,6 +4,8 @@
 
 #include "global/app_navigator.h"
 #include "intl/messages_controller.h"
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/config/cart_ports.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
 #include "log_capture.h"
@@ -329,4 +331,57 @@ TEST_F(GoodsBrowserViewTest, aTablesOrderingRouteLoadsTheGoodsOnceAndFollowsASto
     navigator.pop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ListGoodsSpuController::isRegistered()) << "the route released the browser";
+}
+
+// The program's own line builder behind a goods card on a table's ordering page: the tapped goods
+// enters that table's cart, its detail loaded once; the same plain goods again raises the line.
+TEST_F(GoodsBrowserViewTest, aCardTappedOnATablesOrderingPageEntersThatTablesCart)
+{
+    language("en", "US");
+    InitGoodsDetail::setHandOffForTest({});
+    server.setReply(listGoodsSpuPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"rows", menu()}}));
+    const json detail{{"spuId", "n1"},
+                      {"spuName", "牛肉面"},
+                      {"spuType", "0"},
+                      {"groupId", "g1"},
+                      {"skuList", json::array({json{{"skuId", "n1-s"}, {"skuName", "Beef noodles"}, {"salePrice", 880},
+                                                    {"isDefault", "1"}, {"latestStockNum", 7}}})}};
+    server.setReply(queryGoodsSpuPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"detail", detail}}));
+    QObject tableScreen;
+    CashierMqttUtils::routeBusEvents(&tableScreen);
+
+    AppNavigator &navigator = AppNavigator::instance();
+    navigator.start(QStringLiteral("/table"));
+    navigator.push(QStringLiteral("/afterOrderMeal"), {{QStringLiteral("tableKey"), QStringLiteral("T1")}});
+    controller = ListGoodsSpuController::to();
+    ASSERT_TRUE(until([&] { return !controller->tabs().isEmpty(); }));
+    loadBody();
+    auto *trolley = qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+    ASSERT_NE(trolley, nullptr);
+    ASSERT_EQ(CartPorts::dineIn(), static_cast<DineInCartPort *>(trolley)) << "the route's cart is the one the line builder reaches";
+
+    const auto beef = [&]() -> QQuickItem * {
+        for (QQuickItem *cell : cells())
+            if (textIn(cell, "goodsName") == QLatin1String("Beef noodles") && cell->mapToScene(QPointF(0, 0)).x() >= 0 &&
+                cell->mapToScene(QPointF(0, 0)).x() < 1920)
+                return cell;
+        return nullptr;
+    };
+    ASSERT_TRUE(harness->waitFor([&] { return beef() != nullptr; }, 10000));
+    ASSERT_TRUE(harness->click(beef()));
+    ASSERT_TRUE(until([&] { return trolley->goodsList.size() == 1; }));
+    EXPECT_EQ(trolley->goodsList.first().skuId, std::optional<QString>(QStringLiteral("n1-s")));
+    EXPECT_EQ(trolley->goodsList.first().price, std::optional<qint64>(880));
+    EXPECT_EQ(trolley->goodsList.first().num.value_or(0), 1);
+
+    ASSERT_TRUE(harness->click(beef()));
+    ASSERT_TRUE(until([&] { return trolley->goodsList.first().num.value_or(0) == 2; }));
+    EXPECT_EQ(trolley->goodsList.size(), 1) << "the same plain goods raises the newest line";
+    EXPECT_EQ(server.requestsTo(queryGoodsSpuPath).size(), 1) << "the loaded detail is kept in the cache";
+
+    harness.reset();
+    navigator.pop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CartPorts::dineIn(), nullptr) << "the cart left with its route";
 }

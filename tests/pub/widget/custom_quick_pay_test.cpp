@@ -165,6 +165,26 @@ TEST(CustomQuickPayTest, savingTheSameListTwiceNotifiesTwiceAndFillsTheSharedLis
     EXPECT_EQ(QuickPayQuickPaymentListNotifier::shownList().size(), 2);
 }
 
+// The carts' panels: the shared list of the login's data sync until the first save, then every
+// save as it happens; the settings preview keeps the list it was given.
+TEST(CustomQuickPayTest, aCartsPanelShowsTheSharedListUntilASaveAndFollowsEverySave)
+{
+    CommonDataManager::instance().updateQuickPaymentList(CommonDataManager::share(quickMethods(2)));
+    CustomQuickPayState cartPanel;
+    cartPanel.setFollowsQuickPaymentList(true);
+    CustomQuickPayState preview;
+    preview.setPayTypeList(quickMethods(3));
+    EXPECT_EQ(qpShape(cartPanel), QStringLiteral("2+more"));
+
+    quickPayQuickPaymentLisProvider().saveQuickPaymentList(quickMethods(7));
+    EXPECT_EQ(qpShape(cartPanel), QStringLiteral("4|3+more"));
+    EXPECT_EQ(qpShape(preview), QStringLiteral("3+more"));
+
+    cartPanel.setFollowsQuickPaymentList(false);
+    quickPayQuickPaymentLisProvider().saveQuickPaymentList(quickMethods(1));
+    EXPECT_EQ(qpShape(cartPanel), QStringLiteral("4|3+more")) << "a panel that stopped following keeps its list";
+}
+
 TEST(CustomQuickPayViewTest, theViewShowsTheRowsAndADisabledPanelIgnoresTaps)
 {
     RecordingQuickPayHost host;
@@ -203,6 +223,29 @@ Item {
     harness.processEvents();
     ASSERT_TRUE(harness.click(QStringLiteral("quickPayItem2")));
     EXPECT_EQ(host.calls.last(), "pay pay2 auto=true");
+}
+
+// A cart's page declares its panel in QML: it shows the saved quick methods as they are saved.
+TEST(CustomQuickPayViewTest, aPanelDeclaredByACartsPageFollowsTheSavedMethods)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.loadData(R"qml(
+import QtQuick
+import Cashier
+Item {
+    width: 1080; height: 608
+    CustomQuickPayView { quickPay: CustomQuickPayState { followsQuickPaymentList: true; enabled: true } }
+}
+)qml")) << harness.lastErrors().join('\n').toStdString();
+    const auto items = [&] {
+        int n = 0;
+        for (int i = 0; i < 8; ++i)
+            n += harness.find(QStringLiteral("quickPayItem%1").arg(i)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("quickPayLast")) != nullptr && items() == 0; }));
+    quickPayQuickPaymentLisProvider().saveQuickPaymentList(quickMethods(5));
+    EXPECT_TRUE(harness.waitFor([&] { return items() == 5; }));
 }
 
 // The panel with 3 and with 7 methods on a 1920 x 1080 screen: quick_pay/quick_pay_<n>_<lang>.png.

@@ -1,0 +1,82 @@
+#include "global/quick_pay_program_host.h"
+
+#include "global/controller_registry.h"
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/custom_quick_pay_state.h"
+
+namespace {
+
+void qpLog(const QString &text) { LogWork::writeLog(QStringLiteral("[快捷支付] ") + text, LogErrorType::payLog); }
+
+// The fast-food screen's checkout is not in the program yet: its steps say so once and do nothing.
+void qpNoFastFood(const char *step) { UnsetSeamLog::once(QString::fromLatin1(step)); }
+
+AdvanceBillLogic *qpBill()
+{
+    AdvanceBillLogic *bill = AdvanceBillLogic::find();
+    if (!bill)
+        qpLog(QStringLiteral("先付账单未打开, 忽略"));
+    return bill;
+}
+
+class ProgramQuickPayHost final : public QuickPayHost {
+public:
+    QCoro::Task<> selectCommission(bool isQuickMeal) override
+    {
+        if (isQuickMeal) {
+            qpNoFastFood("QuickMealPersonSelectUtils.isShowSelectCommission");
+            co_return;
+        }
+        if (!UserInfoManager::instance().isOpenEmployeeCommission())
+            co_return;
+        AdvanceBillLogic *bill = AdvanceBillLogic::find();
+        if (!bill || !bill->payListIsEmpty() || bill->hasUsedDeposits())
+            co_return;
+        // The commission staff picker is not in the program yet; the order goes on without one.
+        UnsetSeamLog::once(QStringLiteral("QuickMealPersonSelectUtils.isShowSelectCommission"));
+    }
+
+    void addCouponPay() override { qpNoFastFood("QuickMealCheckOutPayListNotifier.addCouponPay"); }
+
+    void toPay(bool isQuickMeal, PayTypeInfo method) override
+    {
+        if (isQuickMeal) {
+            qpNoFastFood("QuickMealCheckoutPayUtils.toPay");
+            return;
+        }
+        if (AdvanceBillLogic *bill = qpBill()) {
+            qpLog(QStringLiteral("先付快捷支付: ") + method.paymentName.value_or(QString()));
+            bill->toPay(std::move(method));
+        }
+    }
+
+    void showCheckout(bool isQuickMeal) override
+    {
+        if (isQuickMeal) {
+            qpNoFastFood("inDishesProvider");
+            return;
+        }
+        AdvanceBillLogic *bill = qpBill();
+        if (!bill)
+            return;
+        // The bill is calculated in the background while the counter shows it.
+        bill->orderView();
+        QObject *state = ControllerRegistry::instance().find(QStringLiteral("CashierStateLogic"));
+        if (!state || !QMetaObject::invokeMethod(state, "setDishes", Q_ARG(bool, false))) {
+            UnsetSeamLog::once(QStringLiteral("CashierStateLogic.setDishes"));
+            isDishesProvider().setState(false);
+        }
+    }
+};
+
+} // namespace
+
+void QuickPayProgramHost::install()
+{
+    static ProgramQuickPayHost host;
+    QuickPayHost::install(&host);
+}
