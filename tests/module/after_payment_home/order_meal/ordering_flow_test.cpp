@@ -100,46 +100,26 @@ struct OrderingFlowTest : TableRootViewTest {
                 out << item->property("text").toString();
         return out;
     }
-    // The text of the part of a table card on screen.
-    QString textIn(const QString &card, const char *part) const
-    {
-        QQuickItem *c = onScreen(card);
-        if (!c)
-            return QStringLiteral("<no card>");
-        for (QQuickItem *item : harness->findAll(QString::fromLatin1(part)))
-            if (c->isAncestorOf(item))
-                return item->isVisible() ? item->property("text").toString() : QString();
-        return QStringLiteral("<no part>");
-    }
     static bool onScreenItem(QQuickItem *item)
     {
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         return c.x() >= 0 && c.y() >= 0 && c.x() < 1920 && c.y() < 1080;
     }
-    // The goods card of the browser that shows this name.
-    bool tapGoods(const QString &name)
+    // The item of that name on screen that holds a "goodsName" text reading `text` (a goods card
+    // of the browser, a row of the cart).
+    bool tapShowing(const QString &name, const QString &text)
     {
-        for (QQuickItem *cell : harness->findAll(QStringLiteral("goodsCell"))) {
-            if (!cell->isVisible() || !onScreenItem(cell))
+        for (QQuickItem *item : harness->findAll(name)) {
+            if (!item->isVisible() || !onScreenItem(item))
                 continue;
-            for (QQuickItem *text : harness->findAll(QStringLiteral("goodsName")))
-                if (cell->isAncestorOf(text) && text->property("text").toString() == name)
-                    return harness->click(cell);
+            for (QQuickItem *label : harness->findAll(QStringLiteral("goodsName")))
+                if (item->isAncestorOf(label) && label->property("text").toString() == text)
+                    return harness->click(item);
         }
         return false;
     }
-    // The cart row that shows this name.
-    bool tapCartRow(const QString &name)
-    {
-        for (QQuickItem *row : harness->findAll(QStringLiteral("shoppingCartItem"))) {
-            if (!row->isVisible() || !onScreenItem(row))
-                continue;
-            for (QQuickItem *text : harness->findAll(QStringLiteral("goodsName")))
-                if (row->isAncestorOf(text) && text->property("text").toString() == name)
-                    return harness->click(row);
-        }
-        return false;
-    }
+    bool tapGoods(const QString &text) { return tapShowing(QStringLiteral("goodsCell"), text); }
+    bool tapCartRow(const QString &text) { return tapShowing(QStringLiteral("shoppingCartItem"), text); }
     static bool pageSliding(QmlHarness &harness)
     {
         for (QQuickItem *page : harness.findAll(QStringLiteral("afterOrderMeal")))

@@ -152,4 +152,16 @@ struct TableRootViewTest : TableScreenTest {
         QQuickItem *item = onScreen(name);
         return item && harness->click(item);
     }
+    // The text of the part of that name in the container on screen (a table card: its status,
+    // guests, time, amount); empty when the part is hidden.
+    QString textIn(const QString &card, const char *part) const
+    {
+        QQuickItem *c = onScreen(card);
+        if (!c)
+            return QStringLiteral("<no card>");
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(part)))
+            if (c->isAncestorOf(item))
+                return item->isVisible() ? item->property("text").toString() : QString();
+        return QStringLiteral("<no part>");
+    }
 };
