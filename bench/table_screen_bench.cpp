@@ -1,11 +1,24 @@
 // The table screen's work on a large shop: one status update with its counters over 500 tables,
-// and one search over 1,000 tables. The controller holds the tables as a load would leave them.
+// one search over 1,000 tables, and the amounts left to pay of 100 tables to settle, previewed at
+// once against the fake merchant server on loopback. The controller holds the tables as a load
+// would leave them.
 #include "bench_main.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_search_logic.h"
 
+#include "fake_merchant_server.h"
+#include "temp_home.h"
+
 #include "global/controller_registry.h"
+#include "intl/messages.h"
+#include "net/api_client_manager.h"
 #include "net/apis.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/real_ip_collector.h"
+
+#include <QCoro/QCoroTask>
+#include <QStandardPaths>
 
 #include <QCoreApplication>
 
@@ -28,7 +41,7 @@ ListCashierTableLogic *benchShop(int areas, int perArea)
         QCoreApplication::processEvents();
     logic->stateGroups.clear();
     logic->areaGroups.clear();
-    TableStateDate all(QStringLiteral("All"), std::nullopt);
+    TableStateDate all(Messages::text(QStringLiteral("all")), std::nullopt);
     const QString codes[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     QList<TableStateDate> groups;
     for (int a = 0; a < areas; ++a) {
@@ -80,6 +93,33 @@ void BM_SearchOver1000Tables(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SearchOver1000Tables);
+
+void BM_BatchOf100Previews(benchmark::State &state)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TempHome home;
+    QCoro::waitFor(SpManager::getInstance());
+    QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::tableRemainAmountSwitch), true));
+    // 400 tables, a quarter of them to settle, each with its order.
+    ListCashierTableLogic *logic = benchShop(4, 100);
+    for (const TablePtr &table : logic->stateGroups.first().toSettleList)
+        table->busiOrderId = QStringLiteral("B-") + *table->tableId;
+    FakeMerchantServer server;
+    server.listen(FakeMerchantServer::Scheme::Http);
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"remainUnpaidAmount", 2050}}));
+    Apis::setBaseUrl(server.baseUrl());
+    ApiClientManager::_resetForTests();
+    RealIpCollector::instance()._systemLookup =
+        [](const QString &host) -> QCoro::Task<std::expected<QStringList, QString>> { co_return QStringList{host}; };
+    for (auto _ : state) {
+        QCoro::waitFor(logic->calculateAllSettleAmounts());
+        benchmark::DoNotOptimize(logic->settleAmountTotal);
+    }
+    if (logic->stateGroups.first().toSettleList.size() != 100 || logic->settleAmountTotal != 100 * 2050)
+        state.SkipWithError("not every preview of the 100 tables to settle answered");
+    ApiClientManager::_resetForTests();
+}
+BENCHMARK(BM_BatchOf100Previews)->Unit(benchmark::kMillisecond);
 
 } // namespace table_screen_bench
 

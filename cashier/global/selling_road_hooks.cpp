@@ -11,6 +11,7 @@
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/cashier/cashier_mqtt_utils.h"
 #include "module/product_search/search_state_notifier.h"
+#include "module/scanner/blind_scan_handler.h"
 #include "module/vouches_verify/coupon_verify_util.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "pub/provider/coupon_providers.h"
@@ -66,6 +67,10 @@ void installOrderMeal()
     hooks.reverseOrderFlag = [] { return AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder(); };
     hooks.clearReverseOrderFlag = [] { AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(false); };
     hooks.setSearchQuery = [](const QString &query) { SearchStateNotifier::searchStateProvider().updateSpuList(query); };
+    // A product barcode blind scanning left to the ordering page goes into its cart.
+    hooks.handleProductBarcode = [](const QString &code, std::function<void(const QString &)> fallback) {
+        BlindScanHandler::handleProductBarcode(code, std::move(fallback));
+    };
     // The verify-first vouchers of the pay-first cart are kept by its coupon-record state.
     CouponVerifyUtil::setRecordStore(&advanceCouponProvider());
     hooks.clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };

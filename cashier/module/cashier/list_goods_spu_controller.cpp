@@ -626,27 +626,32 @@ QVariantList ListGoodsSpuController::pageCards(int pageIndex) const
     const GroupPtr group = getCurPageSpuTotal(pageIndex);
     if (!group || !group->spuList)
         return cards;
-    const CurrencySymbol &symbol = CurrencySymbol::instance();
     for (const SpuPtr &goods : *group->spuList) {
         // Pushes update the cache, so the cache is the fresher source of the stock.
         if (const SpuPtr cached = cacheService().getSpuInfo(goods->spuId); cached && cached.get() != goods.get())
             goods->latestStockNum = cached->latestStockNum;
-        QVariantMap card;
-        card.insert(QStringLiteral("spuId"), textOrEmpty(goods->spuId));
-        card.insert(QStringLiteral("name"), goodsName(*goods));
-        card.insert(QStringLiteral("price"), symbol.symbol() + IntFormating::currencyFormatWithDef(goods->spuDefSalePrice.value_or(0)));
-        card.insert(QStringLiteral("hasVipPrice"), goods->spuDefVipPrice.has_value());
-        card.insert(QStringLiteral("vipPrice"), goods->spuDefVipPrice
-                                                    ? symbol.symbol() + IntFormating::currencyFormatWithDef(*goods->spuDefVipPrice)
-                                                    : QString());
-        card.insert(QStringLiteral("unitName"), textOrEmpty(goods->unitName));
-        card.insert(QStringLiteral("soldOut"), isCardSoldOut(*goods));
-        card.insert(QStringLiteral("badgeNum"), int(goods->badgeNum.value_or(0)));
-        card.insert(QStringLiteral("marketingTags"), goods->marketingTags.value_or(QStringList()));
-        card.insert(QStringLiteral("thumbnail"), textOrEmpty(goods->spuThumbnail));
-        cards.push_back(card);
+        cards.push_back(goodsCard(*goods));
     }
     return cards;
+}
+
+QVariantMap ListGoodsSpuController::goodsCard(const SpuList &goods)
+{
+    const CurrencySymbol &symbol = CurrencySymbol::instance();
+    QVariantMap card;
+    card.insert(QStringLiteral("spuId"), textOrEmpty(goods.spuId));
+    card.insert(QStringLiteral("name"), goodsName(goods));
+    card.insert(QStringLiteral("price"), symbol.symbol() + IntFormating::currencyFormatWithDef(goods.spuDefSalePrice.value_or(0)));
+    card.insert(QStringLiteral("hasVipPrice"), goods.spuDefVipPrice.has_value());
+    card.insert(QStringLiteral("vipPrice"), goods.spuDefVipPrice
+                                                ? symbol.symbol() + IntFormating::currencyFormatWithDef(*goods.spuDefVipPrice)
+                                                : QString());
+    card.insert(QStringLiteral("unitName"), textOrEmpty(goods.unitName));
+    card.insert(QStringLiteral("soldOut"), isCardSoldOut(goods));
+    card.insert(QStringLiteral("badgeNum"), int(goods.badgeNum.value_or(0)));
+    card.insert(QStringLiteral("marketingTags"), goods.marketingTags.value_or(QStringList()));
+    card.insert(QStringLiteral("thumbnail"), textOrEmpty(goods.spuThumbnail));
+    return card;
 }
 
 void ListGoodsSpuController::tapGoods(int pageIndex, int goodsIndex)

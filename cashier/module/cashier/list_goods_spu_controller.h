@@ -162,6 +162,8 @@ public:
     static std::optional<qint64> cachedStock(const SpuList &goods);
     // Whether a card is drawn sold out: by the cached record's stock, else the goods' own.
     static bool isCardSoldOut(const SpuList &goods);
+    // What a goods card shows of one goods (the map of pageCards).
+    static QVariantMap goodsCard(const SpuList &goods);
     // The translated text of "all", which names the "all" group.
     static QString allText();
 

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "optionsQuery"
 
     property string query: ""
-    // One map per matching goods: name, priceText, soldOut.
+    // One map per matching goods, as goods cards take them (ListGoodsSpuController.goodsCard).
     property var goods: []
     // A tap on a card that is not sold out (the permission gate and the adding follow).
     signal goodsTapped(int index)
@@ -37,37 +37,19 @@ Rectangle {
             required property int index
             width: grid.cellWidth
             height: grid.cellHeight
-            Rectangle {
+            Item {
                 objectName: "optionsQueryCard"
                 width: parent.width - results._gap
                 height: parent.height - results._gap
-                radius: ScreenScale.w(4)
-                color: cell.modelData.soldOut ? "#EEEEEE" : "#FFFFFF"
-                Text {
-                    x: ScreenScale.w(8)
-                    y: ScreenScale.w(8)
-                    width: parent.width - 2 * x
-                    text: cell.modelData.name
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(11)
-                    font.bold: true
-                    color: "#222222"
-                }
-                Text {
-                    x: ScreenScale.w(8)
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: ScreenScale.w(8)
-                    text: cell.modelData.priceText
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(11)
-                    color: "#F52F3E"
+                GoodsSpuItemWidget {
+                    anchors.fill: parent
+                    spu: cell.modelData
+                    showBadge: false
                 }
                 MouseArea {
+                    objectName: "optionsQueryCardArea"
                     anchors.fill: parent
-                    enabled: !cell.modelData.soldOut
+                    enabled: cell.modelData.soldOut !== true
                     onClicked: results.goodsTapped(cell.index)
                 }
             }

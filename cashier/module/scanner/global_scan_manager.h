@@ -35,6 +35,8 @@ public:
     void registerCallbackWithContext(const void *owner, ContextCallback callback, BlindScanContext context);
     void unregisterCallbackWithContext(const void *owner);
 
+    // Empties the input field that holds the focus (the scanner typed the code into it).
+    void clearFocusedTextField() { _clearFocusedTextField(); }
     void pauseBlindScan(BlindScanPauseReason reason);
     void resumeBlindScan(BlindScanPauseReason reason);
     int pauseCount(BlindScanPauseReason reason) const { return _pauses.value(reason, 0); }

@@ -10,8 +10,6 @@ Item {
 
     property AfterShoppingTrolleyLogic cart: Controllers.find("AfterShoppingTrolleyLogic")
     property alias pageState: state
-    // Results of the title-bar goods search (name, priceText, soldOut).
-    property var searchResults: []
 
     readonly property real _titleHeight: ScreenScale.w(56)
     readonly property real _unit: width / 1080
@@ -87,7 +85,8 @@ Item {
                 anchors.fill: parent
                 visible: state.searchCovers
                 query: state.searchQuery
-                goods: page.searchResults
+                goods: state.searchResults
+                onGoodsTapped: function(index) { state.addSearchResult(index) }
             }
         }
     }

@@ -2,7 +2,7 @@ import QtQuick
 import Cashier
 
 // The goods already ordered on the table, in grey below the new lines: name, "*" quantity and
-// price in the widths 150 : 59 : 73.
+// price in the widths 150 : 59 : 73, in the type of the cart rows so that the columns line up.
 Column {
     id: old
     objectName: "oldGoodsList"
@@ -40,16 +40,17 @@ Column {
                     text: modelData.goodsName
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: ScreenScale.w(12)
+                    minimumPixelSize: ScreenScale.w(9)
                     font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(14)
+                    font.pixelSize: ScreenScale.w(11)
                     color: "#999999"
                 }
                 Text {
                     width: parent.width * 59 / 282
+                    horizontalAlignment: Text.AlignRight
                     text: modelData.quantityText
                     font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(14)
+                    font.pixelSize: ScreenScale.w(11)
                     color: "#999999"
                 }
                 Text {
@@ -57,7 +58,7 @@ Column {
                     horizontalAlignment: Text.AlignRight
                     text: modelData.showPriceText
                     font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(14)
+                    font.pixelSize: ScreenScale.w(11)
                     color: "#999999"
                 }
             }

@@ -2,6 +2,11 @@
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "intl/messages.h"
+#include "module/cashier/list_goods_spu_controller.h"
+#include "module/config/goods_util.h"
+#include "module/product_search/search_state_notifier.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/widget/dialog/overlay_manager.h"
 
 #include <QPointer>
@@ -18,12 +23,47 @@ AfterShoppingTrolleyLogic *pageCart(QObject *cart)
 AfterOrderMealState::AfterOrderMealState(QObject *parent)
     : QObject(parent)
 {
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    search.watch();
+    connect(&search, &SearchStateNotifier::stateChanged, this, &AfterOrderMealState::_followSearch);
+    _followSearch();
 }
 
 AfterOrderMealState::~AfterOrderMealState()
 {
+    SearchStateNotifier::searchStateProvider().unwatch();
     if (_registered)
         order_meal_out::unregisterBlindScan(this);
+}
+
+void AfterOrderMealState::_followSearch()
+{
+    const SearchState &state = SearchStateNotifier::searchStateProvider().state();
+    QVariantList results;
+    results.reserve(state.spuList.size());
+    for (const SpuList &goods : state.spuList)
+        results << ListGoodsSpuController::goodsCard(goods);
+    _searchResults = std::move(results);
+    Q_EMIT searchResultsChanged();
+    setSearchQuery(state.queryName);
+}
+
+void AfterOrderMealState::addSearchResult(int index) { _addSearchResult(index); }
+
+QCoro::Task<> AfterOrderMealState::_addSearchResult(int index)
+{
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    if (index < 0 || index >= search.state().spuList.size())
+        co_return;
+    // A copy: the search may change while the gate asks.
+    const SpuList goods = search.state().spuList.at(index);
+    if (GoodsUtil::isSellOut(goods.latestStockNum))
+        co_return;
+    const QString title = Messages::text(QStringLiteral("account_authorization_orderAddGoods"));
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderAddGoods);
+    if (!allowed)
+        co_return;
+    co_await SearchStateNotifier::searchStateProvider().addGood(goods);
 }
 
 void AfterOrderMealState::setSearchQuery(const QString &query)

@@ -4,9 +4,11 @@
 // action and the system back request, the reaction to a window-size change, and the scans that no
 // input field took (blind scans). The page holds no business data: the cart does.
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QVariantList>
 
 class AfterOrderMealState : public QObject {
     Q_OBJECT
@@ -14,6 +16,8 @@ class AfterOrderMealState : public QObject {
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     // The query with blanks cut from both ends is not empty.
     Q_PROPERTY(bool searchCovers READ searchCovers NOTIFY searchQueryChanged)
+    // The goods that match the title bar's search, as goods cards show them.
+    Q_PROPERTY(QVariantList searchResults READ searchResults NOTIFY searchResultsChanged)
 public:
     static constexpr const char *pageType = "AfterOrderMeal";
 
@@ -23,6 +27,10 @@ public:
     QString searchQuery() const { return _searchQuery; }
     void setSearchQuery(const QString &query);
     bool searchCovers() const { return !_searchQuery.trimmed().isEmpty(); }
+    QVariantList searchResults() const { return _searchResults; }
+    // A tap on the search result at `index`: a goods that is not sold out passes the permission
+    // gate and goes to the cart, which empties the search.
+    Q_INVOKABLE void addSearchResult(int index);
 
     // The title bar's back button, on the page's cart (none: the registered one).
     Q_INVOKABLE void backAction(QObject *cart = nullptr);
@@ -38,9 +46,14 @@ public:
 
 Q_SIGNALS:
     void searchQueryChanged();
+    void searchResultsChanged();
 
 private:
     void _resetReverseOrderFlag();
+    // The title bar's search changed: its query and its matches.
+    void _followSearch();
+    static QCoro::Task<> _addSearchResult(int index);
     QString _searchQuery;
+    QVariantList _searchResults;
     bool _registered = false;
 };

@@ -6,6 +6,7 @@
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "intl/messages.h"
+#include "module/member/member_information_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/table/table_utile.h"
 #include "pub/log/log_work.h"
@@ -38,6 +39,28 @@ void detachTableMember(const QString &tableId)
 }
 
 void closeEveryOverlay() { OverlayManager::instance().closeAll(); }
+
+// The member attached to the table, as the bill preview takes it: the phone (the member id when
+// the member has no phone), the dial code, the chosen coupon, the use-member flag and the
+// cancel-coupon mark. Without the member controller or a member, none of them.
+void addTableMember(const QString &tableId, NetworkRepository::PreOrderInfoOptions &options)
+{
+    auto *members = qobject_cast<MemberInformationLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(MemberInformationLogic::typeName)));
+    if (!members)
+        return;
+    const std::optional<DetailInquiryEntity> member = members->getMemberEntityByTableId(std::optional<QString>(tableId));
+    if (!member)
+        return;
+    if (const MemberInfo *info = member->info()) {
+        options.tel = info->tel && !info->tel->isEmpty() ? info->tel : info->memberId;
+        options.countryDialCode = info->countryDialCode;
+    }
+    if (member->couponEntity)
+        options.couponEntity = member->couponEntity->toJson();
+    options.useMemberFlag = member->useMemberFlag;
+    options.cancelCoupon = member->cancelCoupon;
+}
 
 struct SettleOutcome {
     TablePtr table;
@@ -232,9 +255,8 @@ QCoro::Task<std::optional<qint64>> ListCashierTableLogic::_calculateTableSettleA
     if (busiOrderId.isEmpty())
         co_return std::nullopt;
     try {
-        // The member attached to the table belongs to the member screen, which has not landed:
-        // the preview goes without one.
         NetworkRepository::PreOrderInfoOptions options;
+        addTableMember(pushText(table->tableId), options);
         options.showErrorToast = false;
         options.showLoading = false;
         NetResult<NetworkRepository::Json> reply =

@@ -4,7 +4,10 @@
 #include "module/after_payment_home/order_meal/after_order_meal_state.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/init_goods_detail.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
+#include "module/product_search/search_state_notifier.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
 
 #include "fake_clock.h"
 #include "intl/messages.h"
@@ -239,6 +242,83 @@ TEST_F(OrderMealViewTest, aBlankQueryLeavesTheBrowserUncoveredAndAnUnmatchedOneS
     EXPECT_TRUE(results->isVisible());
     EXPECT_EQ(textsOf("notFoundProduct"), QStringList{Messages::text("notFoundProduct")});
     EXPECT_NE(Messages::text("notFoundProduct"), "notFoundProduct");
+}
+
+class ToldGate final : public StaffPermissionGate {
+public:
+    bool answer = true;
+    QList<StaffPermissionType> asked;
+    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType type) override
+    {
+        asked << type;
+        co_return answer;
+    }
+};
+
+TEST_F(OrderMealViewTest, theTitleBarSearchCoversTheBrowserAndATapAddsThroughTheGate)
+{
+    // The selling goods of the cache, as the data sync leaves them: one sold out.
+    auto goods = [](const char *id, const char *name, std::optional<int> stock) {
+        SpuList spu;
+        spu.spuId = QString::fromLatin1(id);
+        spu.spuName = QString::fromUtf8(name);
+        spu.spuDefSalePrice = 1800;
+        if (stock)
+            spu.latestStockNum = entity::Number(qint64(*stock));
+        return spu;
+    };
+    GoodsSpuTotal group;
+    group.groupId = QStringLiteral("G1");
+    group.groupType = QStringLiteral("1");
+    group.spuList = QList<SpuList>{goods("t1", "龙井茶", std::nullopt), goods("t2", "红茶", 0), goods("m1", "米饭", std::nullopt)};
+    CacheService::instance().setCacheTabInfo(QList<GoodsSpuTotal>{group});
+    QList<QString> handed;
+    InitGoodsDetail::setHandOffForTest([&](SpuList spu, InitGoodsDetailOptions) -> QCoro::Task<bool> {
+        handed << spu.spuId.value_or(QString());
+        co_return true;
+    });
+    ToldGate gate;
+    StaffPermissionHelper::setGate(&gate);
+    openCart();
+    loadPage();
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    QQuickItem *results = harness->find("searchResults");
+    ASSERT_NE(results, nullptr);
+    search.updateSpuList(QStringLiteral("茶"));
+    harness->processEvents();
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(textsOf("goodsName"), (QStringList{"龙井茶", "红茶"}));
+    QList<QQuickItem *> cards = harness->findAll("optionsQueryCardArea");
+    ASSERT_EQ(cards.size(), 2);
+    for (QQuickItem *badge : harness->findAll("goodsBadge"))
+        EXPECT_FALSE(badge->isVisible()) << "no cart count on the results";
+
+    struct Case {
+        const char *what;
+        int card;
+        bool allowed;
+        QStringList handed;
+        int asked;
+    };
+    const Case cases[] = {
+        {"a sold-out card ignores the tap", 1, true, {}, 0},
+        {"a refused permission adds nothing", 0, false, {}, 1},
+        {"an allowed tap hands the goods on and empties the search", 0, true, {"t1"}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        gate.answer = c.allowed;
+        pageState()->addSearchResult(c.card);
+        harness->processEvents();
+        EXPECT_EQ(handed, c.handed);
+        EXPECT_EQ(gate.asked.size(), c.asked);
+    }
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::orderAddGoods);
+    EXPECT_TRUE(search.queryName().isEmpty());
+    EXPECT_FALSE(results->isVisible());
+    StaffPermissionHelper::setGate(nullptr);
+    InitGoodsDetail::setHandOffForTest({});
+    CacheService::instance().clear();
 }
 
 TEST_F(OrderMealViewTest, aResizeClosesAnOpenPanel)

@@ -79,16 +79,6 @@ struct TableViewTest : TableRootViewTest {
         for (const QString &w : harness->warnings())
             ADD_FAILURE() << w.toStdString();
     }
-    QString textIn(const QString &card, const char *part) const
-    {
-        QQuickItem *c = onScreen(card);
-        if (!c)
-            return QStringLiteral("<no card>");
-        for (QQuickItem *item : harness->findAll(QString::fromLatin1(part)))
-            if (c->isAncestorOf(item))
-                return item->isVisible() ? item->property("text").toString() : QString();
-        return QStringLiteral("<no part>");
-    }
     // The item of that name inside the named container on screen (a dialog or the search page
     // over the grid, whose tiles share their names with the grid's).
     QQuickItem *inside(const QString &container, const QString &name) const

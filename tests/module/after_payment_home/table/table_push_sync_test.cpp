@@ -10,6 +10,7 @@
 #include "pub/service/cache_service.h"
 #include "global/currency_symbol.h"
 #include "log_capture.h"
+#include "module/member/member_information_logic.h"
 
 #include <QCoreApplication>
 
@@ -144,6 +145,63 @@ TEST_F(TablePushSyncTest, NegativeAmountsCountZeroAndAFailedPreviewKeepsTheOldAm
     ASSERT_TRUE(until([&] { return server.requestsTo("/shop/tessaryBusi/v1/previewOrderInfo").size() == 5; }));
     QTest::qWait(50);
     EXPECT_EQ(table("T4")->settleAmount, 700);
+}
+
+TEST_F(TablePushSyncTest, ThePreviewCarriesTheMemberOfItsTable)
+{
+    floorPlanShop(false);
+    remainAmountSwitch(true);
+    answerTables(hallC());
+    server.setReply("/shop/tessaryBusi/v1/previewOrderInfo", FakeReply::envelope("00", "ok", {{"remainUnpaidAmount", 100}}));
+    enterTableScreen();
+    ControllerRegistry::instance().put(QString::fromLatin1(MemberInformationLogic::typeName), QString(),
+                                       ControllerRegistry::appOwner);
+    auto *members = qobject_cast<MemberInformationLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(MemberInformationLogic::typeName)));
+    ASSERT_NE(members, nullptr);
+    auto attach = [&](const char *tableId, const char *tel, const char *memberId) {
+        MemberInfo info;
+        if (*tel)
+            info.tel = QString::fromLatin1(tel);
+        info.memberId = QString::fromLatin1(memberId);
+        info.countryDialCode = QStringLiteral("86");
+        DetailMemberEntity entity;
+        entity.data = info;
+        DetailInquiryEntity inquiry;
+        inquiry.entity = entity;
+        inquiry.useMemberFlag = QStringLiteral("1");
+        members->addEntityList(inquiry, QString::fromLatin1(tableId), QStringLiteral("1"));
+    };
+    attach("T4", "13800000000", "M4");
+    attach("D5", "", "M5");
+    clock.advance(ListCashierTableLogic::settleDelayMs); // the batch after loading
+    ASSERT_TRUE(until([&] { return server.requestsTo("/shop/tessaryBusi/v1/previewOrderInfo").size() >= 3; }));
+    std::map<std::string, TableJson> byTable;
+    for (const CapturedRequest &r : server.requestsTo("/shop/tessaryBusi/v1/previewOrderInfo")) {
+        const TableJson body = TableJson::parse(r.body.toStdString());
+        byTable[body["tableId"].get<std::string>()] = body;
+    }
+    struct Case {
+        const char *tableId;
+        TableJson tel;
+        TableJson dialCode;
+        TableJson useMemberFlag;
+        TableJson cancelCoupon;
+    };
+    const Case cases[] = {
+        {"T4", "13800000000", "86", "1", "1"}, // the member's phone
+        {"D5", "M5", "86", "1", "1"},          // no phone: the member id
+        {"D2", nullptr, nullptr, nullptr, nullptr}, // no member
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tableId);
+        ASSERT_TRUE(byTable.contains(c.tableId));
+        const TableJson &body = byTable[c.tableId];
+        EXPECT_EQ(body["tel"], c.tel);
+        EXPECT_EQ(body["countryDialCode"], c.dialCode);
+        EXPECT_EQ(body["useMemberFlag"], c.useMemberFlag);
+        EXPECT_EQ(body["cancelCoupon"], c.cancelCoupon);
+    }
 }
 
 TEST_F(TablePushSyncTest, CombineClearFreesTheSourcesAndPutsTheirLinesFirst)

@@ -30,6 +30,48 @@ struct TableRootViewTest : TableScreenTest {
         return TableJson::array({method("c1", "1", "现金", "1"), method("s1", "2", "扫码支付"),
                                  method("m1", "3", "会员支付"), method("k1", "8", "挂账")});
     }
+
+    // --- The shop's goods: the ordering page's browser lists them, a tap fetches one's detail. ---
+    // A simple goods of the list reply, with its one SKU "sku-<spuId>" at that price.
+    static TableJson goodsRow(const char *spuId, const char *name, qint64 price, const char *groupId = "G1")
+    {
+        return {{"spuId", spuId}, {"spuName", name}, {"spuType", "0"}, {"groupId", groupId},
+                {"spuDefSalePrice", price}, {"spuDefSkuId", std::string("sku-") + spuId}, {"unitName", "份"}};
+    }
+    // Its detail as "shop/goodsSearch/v1/queryGoodsSpu" answers it; the SKU's barcode is
+    // "barcode-<spuId>".
+    static TableJson goodsDetail(const TableJson &row)
+    {
+        const std::string spuId = row["spuId"];
+        return {{"spuId", spuId}, {"spuName", row["spuName"]}, {"spuType", "0"}, {"groupId", row["groupId"]},
+                {"unitName", row["unitName"]}, {"status", "1"},
+                {"skuList", TableJson::array({{{"skuId", "sku-" + spuId}, {"spuId", spuId}, {"skuName", row["spuName"]},
+                                               {"salePrice", row["spuDefSalePrice"]}, {"isDefault", "1"},
+                                               {"status", "1"}, {"skuBarcode", "barcode-" + spuId}}})}};
+    }
+    static TableJson shopGoodsGroups()
+    {
+        return TableJson::array(
+            {{{"groupId", "G1"}, {"groupName", "热菜"}, {"groupType", "1"},
+              {"spuList", TableJson::array({goodsRow("chicken", "宫保鸡丁 Kung pao chicken", 3800),
+                                             goodsRow("tofu", "麻婆豆腐 Mapo tofu", 2600),
+                                             goodsRow("rice", "米饭 Rice", 200)})}},
+             {{"groupId", "G2"}, {"groupName", "饮品"}, {"groupType", "1"},
+              {"spuList", TableJson::array({goodsRow("plum", "酸梅汤 Plum drink", 800, "G2")})}}});
+    }
+    // The list of `groups`, as the ordering page's browser asks for it.
+    void serveGoods(const TableJson &groups)
+    {
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", {{"rows", groups}}));
+    }
+    // The details of these goods, answered in this order: a test hands in the goods whose details
+    // the program will ask for (a tap on a goods not yet cached, a must-order item), in the order
+    // it will ask.
+    void queueGoodsDetails(const TableJson &rows)
+    {
+        for (const TableJson &row : rows)
+            server.enqueueReply("shop/goodsSearch/v1/queryGoodsSpu", FakeReply::envelope("00", "ok", {{"detail", goodsDetail(row)}}));
+    }
     void SetUp() override
     {
         TableScreenTest::SetUp();
@@ -41,6 +83,8 @@ struct TableRootViewTest : TableScreenTest {
                                                                                               {"countryDialCode", "86"}}})}}));
         server.setReply("shop/shopManage/v1/shopPaymentList", FakeReply::envelope("00", "ok", {{"rows", shopPaymentRows()}}));
         server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", TableJson::array()}}));
+        // The goods that the ordering page's browser shows.
+        serveGoods(shopGoodsGroups());
         // The login's data load, before a test sets lists of its own: the checkouts offer the
         // methods it sorts out.
         QCoro::waitFor(ProgressDialogLogic::queryPaymentList());
@@ -107,5 +151,17 @@ struct TableRootViewTest : TableScreenTest {
     {
         QQuickItem *item = onScreen(name);
         return item && harness->click(item);
+    }
+    // The text of the part of that name in the container on screen (a table card: its status,
+    // guests, time, amount); empty when the part is hidden.
+    QString textIn(const QString &card, const char *part) const
+    {
+        QQuickItem *c = onScreen(card);
+        if (!c)
+            return QStringLiteral("<no card>");
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(part)))
+            if (c->isAncestorOf(item))
+                return item->isVisible() ? item->property("text").toString() : QString();
+        return QStringLiteral("<no part>");
     }
 };
