@@ -22,7 +22,7 @@ Item {
         id: title
         objectName: "billDetailTitle"
         x: detail._pad
-        height: ScreenScale.w(36)
+        height: ScreenScale.w(32)
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("billDetails")
         font.family: "Noto Sans CJK SC"
@@ -42,9 +42,9 @@ Item {
     Column {
         id: amounts
         x: detail._pad
-        y: topDivider.y + ScreenScale.w(6)
+        y: topDivider.y + ScreenScale.w(4)
         width: detail._rowWidth
-        spacing: ScreenScale.w(2)
+        spacing: 0
 
         BillDetailItem {
             objectName: "billOriginalPrice"
@@ -145,7 +145,7 @@ Item {
     Rectangle {
         id: darkDivider
         x: detail._pad
-        y: amounts.y + amounts.height + ScreenScale.w(6)
+        y: amounts.y + amounts.height + ScreenScale.w(4)
         width: detail._rowWidth
         height: 1
         color: "#D8D8D8"
@@ -155,15 +155,15 @@ Item {
         id: payments
         objectName: "billPayments"
         x: detail._pad
-        y: darkDivider.y + ScreenScale.w(6)
+        y: darkDivider.y + ScreenScale.w(4)
         width: detail._rowWidth
-        height: Math.max(0, footer.y - y - ScreenScale.w(6))
+        height: Math.max(0, footer.y - y - ScreenScale.w(4))
         contentHeight: paymentColumn.height
         clip: true
         Column {
             id: paymentColumn
             width: payments.width
-            spacing: ScreenScale.w(2)
+            spacing: 0
             Repeater {
                 model: bill.depositRows
                 BillDetailItem {
@@ -214,9 +214,9 @@ Item {
     Column {
         id: footer
         x: detail._pad
-        y: detail.height - height - ScreenScale.w(10)
+        y: detail.height - height - ScreenScale.w(8)
         width: detail._rowWidth
-        spacing: ScreenScale.w(8)
+        spacing: ScreenScale.w(6)
         Row {
             anchors.right: parent.right
             spacing: ScreenScale.w(16)
