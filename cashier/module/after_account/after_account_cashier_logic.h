@@ -23,6 +23,7 @@
 #include "module/after_account/after_account_member_port.h"
 #include "pub/entity/order/request_operate_cashier_discount_entity.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "module/staff_permission/model/staff_permission_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -344,6 +345,9 @@ private:
     QList<PayRowsInfo> portPayList() const override;
     std::optional<CouponEntity> portSelectCouponEntity() const override;
     QCoro::Task<bool> _sendDiscount(RequestOperateCashierDiscountEntity request, bool awaitReload);
+    // The gate of a whole-order entry and the cancel of what is in force; true: open its dialog.
+    QCoro::Task<bool> _switchWholeOrderDiscount(const char *titleKey, StaffPermissionType right, bool sameApplied,
+                                                bool otherApplied, const char *otherKey);
     // An activity change: restores the activity, auto flag and discount when the server refuses it.
     QCoro::Task<bool> _sendActivity(QString opType, std::optional<QString> newActId, bool dropOrderDiscount,
                                     bool logoutMember);

@@ -168,45 +168,22 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
         if (!self || !may)
             co_return;
     }
+    const bool rateApplied = orderDiscount && orderDiscount->orderRate;
+    const bool reductionApplied = orderDiscount && orderDiscount->orderReduceAmt;
     if (type == QLatin1String("8")) {
-        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            discountText("account_authorization_finishOrderOrderDiscount"), StaffPermissionType::finishOrderOrderDiscount);
-        if (!self || !allowed)
-            co_return;
-        if (orderDiscount && orderDiscount->orderRate) {
-            co_await setDiscountTask(std::nullopt);
-            co_return;
-        }
-        if (orderDiscount && orderDiscount->orderReduceAmt) {
-            const QStringList names{discountText("orderReduction")};
-            const bool agreed = co_await askConflict(names);
-            if (!self || !agreed)
-                co_return;
-            const bool cancelled = co_await setDiscountTask(std::nullopt);
-            if (!self || !cancelled)
-                co_return;
-        }
-        DialogUtils::showPayDiscountTotal();
+        const bool open = co_await _switchWholeOrderDiscount("account_authorization_finishOrderOrderDiscount",
+                                                             StaffPermissionType::finishOrderOrderDiscount, rateApplied,
+                                                             reductionApplied, "orderReduction");
+        if (self && open)
+            DialogUtils::showPayDiscountTotal();
         co_return;
     }
     if (type == QLatin1String("9")) {
-        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            discountText("account_authorization_finishOrderOrderReduce"), StaffPermissionType::finishOrderOrderReduce);
-        if (!self || !allowed)
+        const bool open = co_await _switchWholeOrderDiscount("account_authorization_finishOrderOrderReduce",
+                                                             StaffPermissionType::finishOrderOrderReduce, reductionApplied,
+                                                             rateApplied, "orderDiscount");
+        if (!self || !open)
             co_return;
-        if (orderDiscount && orderDiscount->orderReduceAmt) {
-            co_await setDiscountTask(std::nullopt);
-            co_return;
-        }
-        if (orderDiscount && orderDiscount->orderRate) {
-            const QStringList names{discountText("orderDiscount")};
-            const bool agreed = co_await askConflict(names);
-            if (!self || !agreed)
-                co_return;
-            const bool cancelled = co_await setDiscountTask(std::nullopt);
-            if (!self || !cancelled)
-                co_return;
-        }
         DialogArgs args;
         args.values = {{QStringLiteral("remainAmount"), unpaidAmount()}};
         DialogUtils::showPayReductionTotal(args);
@@ -219,6 +196,32 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
             co_return;
         DialogUtils::showOrderFree();
     }
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::_switchWholeOrderDiscount(const char *titleKey, StaffPermissionType right,
+                                                                     bool sameApplied, bool otherApplied,
+                                                                     const char *otherKey)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(discountText(titleKey), right);
+    if (!self || !allowed)
+        co_return false;
+    // The entry of the discount in force cancels it.
+    if (sameApplied) {
+        co_await setDiscountTask(std::nullopt);
+        co_return false;
+    }
+    // A rate and a reduction exclude each other: the one in force goes first, once agreed.
+    if (otherApplied) {
+        const QStringList names{discountText(otherKey)};
+        const bool agreed = co_await askConflict(names);
+        if (!self || !agreed)
+            co_return false;
+        const bool cancelled = co_await setDiscountTask(std::nullopt);
+        if (!self || !cancelled)
+            co_return false;
+    }
+    co_return true;
 }
 
 // --- activities -----------------------------------------------------------------------------------
