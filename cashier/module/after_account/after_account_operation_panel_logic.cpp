@@ -805,6 +805,8 @@ QCoro::Task<> AccountOperationPanelLogic::openOptionsDiscounts(QPointer<QQuickIt
 
 QCoro::Task<bool> AccountOperationPanelLogic::canOperateDiscounts()
 {
+    if (AfterAccountCashierLogic *checkout = _checkout())
+        co_return co_await checkout->canOperateDiscounts();
     if (!_hasVoucherPayment())
         co_return true;
     co_await iKnow("coupon_conflict_tips");
