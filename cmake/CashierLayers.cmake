@@ -147,6 +147,10 @@ set(CASHIER_UNITY_ALONE
   cashier/module/after_account/after_account_dinner_ready_alert_logic.cpp
   cashier/module/after_account/after_account_operation_panel_logic.cpp
   cashier/module/after_account/after_account_operation_reason.cpp
+  cashier/module/after_account/after_account_discount.cpp
+  cashier/module/after_account/after_bill_detail_state.cpp
+  cashier/pub/entity/order/request_operate_cashier_discount_entity.cpp
+  cashier/pub/entity/order/request_divided_order_goods.cpp
   cashier/pub/entity/order/after_pay_list_entity.cpp
   cashier/pub/entity/order/request_post_order_pay.cpp
   cashier/pub/entity/order/return_preview_order_info_entity.cpp
@@ -157,6 +161,8 @@ set(CASHIER_UNITY_ALONE
   tests/module/after_account/after_account_pay_flow_test.cpp
   tests/module/after_account/after_account_operation_panel_test.cpp
   tests/module/after_account/after_account_operation_flow_test.cpp
+  tests/module/after_account/after_account_discount_test.cpp
+  tests/module/after_account/after_account_discount_flow_test.cpp
   tests/pub/entity/order/checkout_records_test.cpp
   # checkout dialogs on the pay-first counter
   cashier/module/advance_payment_home/logic/advance_checkout_dialog_calls.cpp

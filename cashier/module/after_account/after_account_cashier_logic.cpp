@@ -276,6 +276,7 @@ QCoro::Task<void> AfterAccountCashierLogic::preOrderInfo(bool cancelCoupon, bool
         if (!self)
             co_return;
         Q_EMIT updated();
+        changeSubVipInfo();
         callRegistered("AccountOperationPanelLogic", "refreshGiftDishesTitle");
         callRegistered("AccountOperationPanelLogic", "refreshDiscountReductionName");
     }
@@ -361,11 +362,7 @@ void AfterAccountCashierLogic::_applyPreview(const ReturnPreviewOrderInfoEntity 
     digitalDisplayOpenRefreshShowAmount();
 }
 
-void AfterAccountCashierLogic::_setDiscountList(const QList<DiscountInfo> &discounts)
-{
-    payDiscountList.clear();
-    payDiscountList.append(discounts);
-}
+void AfterAccountCashierLogic::_setDiscountList(const QList<DiscountInfo> &discounts) { setDiscountList(discounts); }
 
 void AfterAccountCashierLogic::_showCustomerOrderPage(const ReturnPreviewOrderInfoEntity &bill)
 {

@@ -20,6 +20,10 @@
 #include "module/after_account/after_account_pay_hooks.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
+#include "module/after_account/after_account_member_port.h"
+#include "pub/entity/order/request_operate_cashier_discount_entity.h"
+#include "pub/widget/dialog/dialog_handle.h"
+#include "module/staff_permission/model/staff_permission_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -31,7 +35,7 @@
 
 struct ScanResult;
 
-class AfterAccountCashierLogic : public QObject, public AfterAccountCashierPort {
+class AfterAccountCashierLogic : public QObject, public AfterAccountCashierMemberPort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route binding of /afterAccountCashier")
@@ -236,6 +240,63 @@ public:
     static bool _isScanPaying;
     static QString _lastPaidRequestPayId;
 
+    // --- discounts, activities, the member and vouchers (after_account_discount.cpp) ---
+    using DiscountNamed = RequestOperateCashierDiscountEntity::Named;
+    // The discount request with the order's state (activity, auto flag, order id).
+    RequestOperateCashierDiscountEntity discountRequest(QString opType, DiscountNamed named = {});
+    // The whole-order discount (none cancels it); waits for the reloaded bill. A refused request
+    // leaves the discount as it was.
+    QCoro::Task<bool> setDiscountTask(std::optional<OrderDiscount> discount);
+    void setDiscount(const OrderDiscount &discount) override { setDiscountTask(discount); }
+    QCoro::Task<bool> updateGoodsDiscount(QString itemId, CashierGoodsDiscount discount);
+    QCoro::Task<bool> revokeGoodsDiscount(std::optional<QString> id, std::optional<QStringList> itemIdList = std::nullopt);
+    QCoro::Task<bool> giveGoodsDiscount(std::optional<QString> id, std::optional<QString> num,
+                                        bool isInBatchOperation = false,
+                                        std::optional<QStringList> itemIdList = std::nullopt);
+    // kind "0" cancels the wipe; amount in fen for the custom kind "4", else 0.
+    QCoro::Task<bool> operateManualWipe(QString kind, qint64 amount);
+    // False (after the I-know dialog) once a voucher has paid part of the order.
+    QCoro::Task<bool> canOperateDiscounts();
+    // A tap on a whole-order entry: "8" rate, "9" reduction, "10" free order.
+    QCoro::Task<> payDiscountItemTap(QString type);
+    // A tap on an activity tile.
+    QCoro::Task<> activityTap(QString activityId);
+    QCoro::Task<bool> switchActId(QString activityId, bool logoutMember = false);
+    QCoro::Task<bool> revokeActId(bool isRemoveActId = true);
+    QCoro::Task<bool> actRevokeDiscount(QString activityId, bool logoutMember);
+    // The bill's discounts as the bill detail lists them.
+    void setDiscountList(const QList<DiscountInfo> &discounts);
+    // Attaches a member through the look-up dialog, or detaches the attached one.
+    QCoro::Task<> loginOrOutMemberTask(bool isOnlyLogoutOperator = false);
+    void loginOrOutMember() override { loginOrOutMemberTask(false); }
+    void loginMember() { loginOrOutMemberTask(false); }
+    QCoro::Task<bool> userVipBenefits(bool use) override;
+    bool isExistVipBenefits() const override;
+    // Tells the customer screen who the member is.
+    void changeSubVipInfo();
+    bool _isMemberDiscountRuleSufficient() const;
+    std::optional<QString> memberTableId() const override;
+    QList<RequestCouponPreCheck::Goods> couponGoodsLines() const override;
+    QCoro::Task<void> setCouponEntity(std::optional<CouponEntity> coupon, std::optional<QString> cancelCoupon,
+                                      std::optional<MemberInfo> info) override;
+    // The member coupon and the member of the bill; `refresh` (or a member) reads the bill again.
+    QCoro::Task<> setCouponEntityTask(std::optional<entity::Json> coupon, std::optional<QString> cancelCoupon,
+                                      std::optional<MemberInfo> info, bool refresh);
+    QCoro::Task<void> updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
+                                std::optional<QString> name) override;
+    // A scanned or typed group-buy voucher: prepared by the server, then its dialog.
+    QCoro::Task<> voucherVerification(PayTypeInfo method, std::optional<QString> code);
+    QCoro::Task<bool> voucherRemoveDiscount(QStringList itemIds);
+    // The new line's id under the divided line's id; none on failure.
+    QCoro::Task<std::optional<QMap<QString, QString>>> dividedOrderGoods(QString itemId, qint64 stay, qint64 moved);
+    // Refunds a scan payment with the typed reason; `dialog` is the reason dialog, closed after.
+    QCoro::Task<> revokePostOrderScanPay(PayRowsInfo row, QString reason, DialogHandle dialog);
+    // The bill detail's fold, invoice and receipt switches.
+    void setOpen(bool open);
+    void changeOpenInvoice(bool open);
+    void changePrintAccountTicket(bool print);
+    bool canPrintAccountTicket() const { return isPrintAccountTicket == QLatin1String("1"); }
+
     // --- fields ---
     QPointer<AfterAccountShoppingTrolleyLogic> trolleyLogic;
     EventSubscription eventSubscription;
@@ -281,6 +342,15 @@ Q_SIGNALS:
     void updated();
 
 private:
+    QList<PayRowsInfo> portPayList() const override;
+    std::optional<CouponEntity> portSelectCouponEntity() const override;
+    QCoro::Task<bool> _sendDiscount(RequestOperateCashierDiscountEntity request, bool awaitReload);
+    // The gate of a whole-order entry and the cancel of what is in force; true: open its dialog.
+    QCoro::Task<bool> _switchWholeOrderDiscount(const char *titleKey, StaffPermissionType right, bool sameApplied,
+                                                bool otherApplied, const char *otherKey);
+    // An activity change: restores the activity, auto flag and discount when the server refuses it.
+    QCoro::Task<bool> _sendActivity(QString opType, std::optional<QString> newActId, bool dropOrderDiscount,
+                                    bool logoutMember);
     void _applyPreview(const ReturnPreviewOrderInfoEntity &bill, const TableInfo &table,
                        const std::optional<QString> &useMemberFlag);
     QCoro::Task<> _previewMember(ReturnPreviewOrderInfoEntity bill, QString tableId);

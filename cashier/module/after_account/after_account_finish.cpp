@@ -281,25 +281,10 @@ QCoro::Task<> AfterAccountCashierLogic::zeroYuanPaymentTask(std::optional<QStrin
 QCoro::Task<> AfterAccountCashierLogic::orderFreeTask(OrderDiscount discount)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    const std::shared_ptr<TableInfo> table = _trolley()->table();
-    // The cashier discount operation's body, keys in the server's order ("1": whole-order discount).
-    const auto text = [](const std::optional<QString> &v) {
-        return v && !v->isEmpty() ? entity::Json(v->toStdString()) : entity::Json(nullptr);
-    };
-    entity::Json request = entity::Json::object();
-    request["source"] = "2";
-    request["actId"] = text(actId);
-    request["busiOrderId"] = text(table ? table->busiOrderId : std::nullopt);
-    request["deviceId"] = LocalRepository::instance().getCashierId().toStdString();
-    request["opType"] = "1";
-    request["itemId"] = nullptr;
-    request["num"] = nullptr;
-    request["isUseAuto"] = text(isUseAuto);
-    request["itemIdList"] = nullptr;
-    request["orderDiscount"] = discount.toJson();
-    request["manualWipeType"] = nullptr;
-    request["manualWipeAmt"] = nullptr;
-    NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(std::move(request));
+    DiscountNamed named;
+    named.orderDiscount = discount;
+    const entity::Json request = discountRequest(QStringLiteral("1"), std::move(named)).toJson();
+    NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(request);
     if (!self || !reply)
         co_return;
     co_await preOrderInfo();
@@ -402,35 +387,9 @@ QVariantList AfterAccountCashierLogic::payMethods() const
     return out;
 }
 
-void AfterAccountCashierLogic::discountEntryTapped(const QString &type)
-{
-    // An entry not applied yet opens its dialog; cancelling an applied one is the discount
-    // operations' flow.
-    const bool rate = orderDiscount && orderDiscount->orderRate;
-    const bool reduce = orderDiscount && orderDiscount->orderReduceAmt;
-    if (type == QLatin1String("8") && !rate) {
-        DialogUtils::showPayDiscountTotal();
-        return;
-    }
-    if (type == QLatin1String("9") && !reduce) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("remainAmount"), unpaidAmount()}};
-        DialogUtils::showPayReductionTotal(args);
-        return;
-    }
-    if (type == QLatin1String("10")) {
-        DialogUtils::showOrderFree();
-        return;
-    }
-    if (AfterAccountPayHooks::instance().discountEntry)
-        AfterAccountPayHooks::instance().discountEntry(type);
-}
+void AfterAccountCashierLogic::discountEntryTapped(const QString &type) { payDiscountItemTap(type); }
 
-void AfterAccountCashierLogic::activityTapped(const QString &activityId)
-{
-    if (AfterAccountPayHooks::instance().activityTap)
-        AfterAccountPayHooks::instance().activityTap(activityId);
-}
+void AfterAccountCashierLogic::activityTapped(const QString &activityId) { activityTap(activityId); }
 
 void AfterAccountCashierLogic::memberButtonTapped()
 {

@@ -1,6 +1,7 @@
 #include "module/after_account/after_account_hooks.h"
 
 #include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
@@ -43,6 +44,29 @@ void installMemberEntries()
     members.setMemberBenefitsPayAmount = [] { MemberBenefitsLogic::to()->setPayAmount(); };
 }
 
+// The member card, the voucher payment method and the pay-type column's taps land on the open
+// checkout's own flows.
+void installCheckoutEntries()
+{
+    AfterAccountPayHooks &pay = AfterAccountPayHooks::instance();
+    pay.loginMember = [] {
+        if (AfterAccountCashierLogic::isRegistered())
+            AfterAccountCashierLogic::to()->loginMember();
+    };
+    pay.voucherVerification = [](PayTypeInfo method, std::optional<QString> code) {
+        if (AfterAccountCashierLogic::isRegistered())
+            AfterAccountCashierLogic::to()->voucherVerification(std::move(method), std::move(code));
+    };
+    pay.discountEntry = [](QString type) {
+        if (AfterAccountCashierLogic::isRegistered())
+            AfterAccountCashierLogic::to()->payDiscountItemTap(std::move(type));
+    };
+    pay.activityTap = [](QString activityId) {
+        if (AfterAccountCashierLogic::isRegistered())
+            AfterAccountCashierLogic::to()->activityTap(std::move(activityId));
+    };
+}
+
 } // namespace
 
 void AfterAccountHooks::install()
@@ -60,6 +84,7 @@ void AfterAccountHooks::install()
                 split.setAaPayBillFlag(false);
         };
         installMemberEntries();
+        installCheckoutEntries();
         // The payments' seams whose owners are not built yet answer "no".
         AfterAccountPayHooks::installDefaults();
         return true;

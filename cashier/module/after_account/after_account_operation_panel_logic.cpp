@@ -805,6 +805,8 @@ QCoro::Task<> AccountOperationPanelLogic::openOptionsDiscounts(QPointer<QQuickIt
 
 QCoro::Task<bool> AccountOperationPanelLogic::canOperateDiscounts()
 {
+    if (AfterAccountCashierLogic *checkout = _checkout())
+        co_return co_await checkout->canOperateDiscounts();
     if (!_hasVoucherPayment())
         co_return true;
     co_await iKnow("coupon_conflict_tips");
@@ -816,38 +818,22 @@ QCoro::Task<bool> AccountOperationPanelLogic::operateLineDiscount(QString opType
                                                                   std::optional<QStringList> itemIdList,
                                                                   std::optional<CashierGoodsDiscount> goodsDiscount)
 {
-    QPointer<AccountOperationPanelLogic> self(this);
+    // The checkout owns the order's discount state and reloads the bill after each change.
     AfterAccountCashierLogic *checkout = _checkout();
-    const auto text = [](const std::optional<QString> &v) { return v ? entity::Json(v->toStdString()) : entity::Json(nullptr); };
-    entity::Json request = entity::Json::object();
-    request["source"] = "2";
-    request["actId"] = text(checkout ? checkout->actId : std::nullopt);
-    request["busiOrderId"] = _tableOrderId().toStdString();
-    request["deviceId"] = LocalRepository::instance().getCashierId().toStdString();
-    request["opType"] = opType.toStdString();
-    request["itemId"] = text(itemId);
-    request["num"] = text(num);
-    request["isUseAuto"] = text(checkout ? std::optional<QString>(checkout->isUseAuto) : std::nullopt);
-    if (itemIdList) {
-        entity::Json ids = entity::Json::array();
-        for (const QString &id : *itemIdList)
-            ids.push_back(id.toStdString());
-        request["itemIdList"] = std::move(ids);
-    } else {
-        request["itemIdList"] = nullptr;
-    }
-    // Revoking sends no whole-order discount; the others carry the current one.
-    if (opType != QLatin1String("3") && checkout && checkout->orderDiscount)
-        request["orderDiscount"] = checkout->orderDiscount->toJson();
-    if (goodsDiscount)
-        request["cashierGoodsDiscount"] = goodsDiscount->toJson();
-    request["manualWipeType"] = nullptr;
-    request["manualWipeAmt"] = nullptr;
-    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(std::move(request));
-    if (!self || !reply)
+    if (!checkout)
         co_return false;
-    _reload();
-    co_return true;
+    if (opType == QLatin1String("2")) {
+        CashierGoodsDiscount discount = goodsDiscount.value_or(CashierGoodsDiscount());
+        co_return co_await checkout->updateGoodsDiscount(itemId.value_or(QString()), std::move(discount));
+    }
+    if (opType == QLatin1String("3"))
+        co_return co_await checkout->revokeGoodsDiscount(std::move(itemId), std::move(itemIdList));
+    if (opType == QLatin1String("4") || opType == QLatin1String("6"))
+        co_return co_await checkout->giveGoodsDiscount(std::move(itemId), std::move(num), opType == QLatin1String("6"),
+                                                       std::move(itemIdList));
+    LogWork::writeLog(QStringLiteral("AccountOperationPanelLogic.operateLineDiscount: 未知操作 ") + opType,
+                      LogErrorType::logic);
+    co_return false;
 }
 
 // --- guests and commission staff --------------------------------------------------------------------

@@ -2,7 +2,8 @@ import QtQuick
 import Cashier
 
 // A payment still in progress: its name, the amount with "payment in progress" in brackets, the
-// result query, and the revoke action at the right, in 254 : 58.
+// result query, and the revoke action at the right, in 254 : 58. Where the state leaves the name
+// too little room (long translations) it moves to a second line under the name.
 Item {
     id: row
     objectName: "billDetailNonFinalStateItem"
@@ -14,15 +15,19 @@ Item {
     signal query()
     readonly property real _unit: width / (254 + 58)
 
+    readonly property bool _stacked: state.implicitWidth + ScreenScale.w(60) > row._unit * 254
+
     implicitWidth: ScreenScale.w(352)
-    implicitHeight: ScreenScale.w(28)
+    implicitHeight: _stacked ? ScreenScale.w(46) : ScreenScale.w(28)
 
     Item {
+        id: left
         width: row._unit * 254
         height: parent.height
         Text {
             objectName: "billNonFinalTitle"
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: state.left; rightMargin: ScreenScale.w(6) }
+            width: row._stacked ? left.width : Math.max(0, left.width - state.width - ScreenScale.w(6))
+            y: row._stacked ? ScreenScale.w(2) : (left.height - height) / 2
             text: row.title
             elide: Text.ElideRight
             color: "#333333"
@@ -31,7 +36,8 @@ Item {
         }
         Row {
             id: state
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            x: row._stacked ? 0 : left.width - width
+            y: row._stacked ? left.height - height - ScreenScale.w(2) : (left.height - height) / 2
             spacing: ScreenScale.w(6)
             Text {
                 objectName: "billNonFinalAmount"

@@ -32,6 +32,8 @@
 #include "screenshot.h"
 #include "utils/app_toast.h"
 
+#include <QFileInfo>
+
 using repotest::json;
 
 namespace {
@@ -597,3 +599,28 @@ TEST_F(MemberPayFlowTest, theRulesLinkOfACardOpensTheCouponsRules)
 }
 
 } // namespace
+
+// A phone that no member has, searched in the look-up: the alert offers to register one, and with
+// the right to add members its confirm opens the add-member dialog in place of the alert.
+TEST_F(MemberPayFlowTest, anUnknownPhoneOffersToRegisterAMemberOnceTheGateAllows)
+{
+    ResourceList pay;
+    pay.resourceCode = QStringLiteral("finishOrderVipPay");
+    ResourceList save;
+    save.resourceCode = QStringLiteral("vipSave");
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({pay, save});
+    server.setReply(kListPath, FakeReply::envelope(QStringLiteral("MEMBER_NOT_EXIST"), QStringLiteral("会员不存在")));
+    search("13900000009");
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("customAlertConfirm")) != nullptr; }));
+    EXPECT_EQ(harness->find(QStringLiteral("customAlertMessage"))->property("text").toString(), flowText("notSearchMember"));
+    ASSERT_TRUE(tap("customAlertConfirm"));
+    const auto addMemberOpen = [] {
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog && (QFileInfo(e.source.path()).baseName() == QStringLiteral("AddMemberDialog")
+                             || e.arguments.value(QStringLiteral("dialogTitle")).toString() == QStringLiteral("AddMemberDialog")))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(until([&] { settle(); return addMemberOpen(); }));
+    EXPECT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("customAlertConfirm")) == nullptr; }));
+}

@@ -1,6 +1,288 @@
 import QtQuick
+import Cashier
 
-// Stand-in until the real view lands.
+// The right half of the checkout's main area: the server's bill (amounts, fees, discounts,
+// deposits, payments), the invoice and receipt switches and the settle button. The rows only read
+// the bill detail's rules and hand every tap to them.
 Item {
-    objectName: "standInAfterBillDetail"
+    id: detail
+    objectName: "afterBillDetail"
+
+    property AfterAccountCashierLogic checkout: Controllers.find("AfterAccountCashierLogic")
+
+    AfterBillDetailState {
+        id: bill
+        checkout: detail.checkout
+    }
+
+    readonly property real _pad: ScreenScale.w(12)
+    readonly property real _rowWidth: width - 2 * _pad
+
+    Text {
+        id: title
+        objectName: "billDetailTitle"
+        x: detail._pad
+        height: ScreenScale.w(32)
+        verticalAlignment: Text.AlignVCenter
+        text: qsTrId("billDetails")
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(13)
+        font.bold: true
+        color: "#292C38"
+    }
+    Rectangle {
+        id: topDivider
+        x: detail._pad
+        y: title.height
+        width: detail._rowWidth
+        height: 1
+        color: "#EEEEEE"
+    }
+
+    Column {
+        id: amounts
+        x: detail._pad
+        y: topDivider.y + ScreenScale.w(4)
+        width: detail._rowWidth
+        spacing: 0
+
+        BillDetailItem {
+            objectName: "billOriginalPrice"
+            width: amounts.width
+            title: qsTrId(bill.originalPriceKey)
+            amountText: bill.goodsAmountText
+        }
+        BillDetailItem {
+            objectName: "billPackingFee"
+            visible: bill.packingFeeText !== ""
+            width: amounts.width
+            title: qsTrId("packingFee")
+            amountText: bill.packingFeeText
+        }
+        BillDetailItem {
+            objectName: "billTax"
+            visible: bill.taxText !== ""
+            width: amounts.width
+            title: qsTrId("tax")
+            amountText: bill.taxText
+        }
+        Repeater {
+            model: bill.feeRows
+            BillDetailItem {
+                required property var modelData
+                objectName: "billFeeRow"
+                width: amounts.width
+                title: modelData.title
+                amountText: modelData.amountText
+            }
+        }
+        BillDetailItem {
+            objectName: "billPreferential"
+            visible: bill.hasPreferential
+            width: amounts.width
+            title: qsTrId("preferential")
+            amountText: bill.preferentialText
+            actionText: qsTrId(bill.openKey)
+            actionStyle: ({ hasColor: true, color: "#1678F2" })
+            onAction: bill.toggleOpen()
+        }
+        Flickable {
+            id: discountBox
+            objectName: "billDiscountBox"
+            visible: bill.discountRows.length > 0
+            width: amounts.width
+            height: bill.discountBoxScrolls ? ScreenScale.w(160) : discountColumn.height
+            contentHeight: discountColumn.height
+            interactive: bill.discountBoxScrolls
+            clip: true
+            Column {
+                id: discountColumn
+                width: discountBox.width
+                Repeater {
+                    model: bill.discountRows
+                    BillDetailFavourableItem {
+                        required property var modelData
+                        required property int index
+                        objectName: "billDiscountRow"
+                        width: discountColumn.width
+                        title: modelData.title
+                        amountText: modelData.amountText
+                        actionText: modelData.actionText
+                        onAction: bill.revokeDiscount(index)
+                    }
+                }
+            }
+        }
+        BillDetailItem {
+            id: receivable
+            objectName: "billReceivable"
+            width: amounts.width
+            title: qsTrId("receivable")
+            amountText: bill.receivableText
+            actionText: qsTrId("eraseZero")
+            actionStyle: ({ hasColor: true, color: "#1678F2" })
+            onActionAt: (context, position) => bill.wipeTapped(receivable, position)
+        }
+        Row {
+            objectName: "billIncludeTax"
+            visible: bill.includeTaxText !== ""
+            spacing: ScreenScale.w(6)
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: ScreenScale.w(4)
+                height: width
+                radius: width / 2
+                color: "#999999"
+            }
+            Text {
+                text: qsTrId("advance_bill_include_tax_amount") + " " + bill.includeTaxText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(11)
+                color: "#999999"
+            }
+        }
+    }
+    Rectangle {
+        id: darkDivider
+        x: detail._pad
+        y: amounts.y + amounts.height + ScreenScale.w(4)
+        width: detail._rowWidth
+        height: 1
+        color: "#D8D8D8"
+    }
+
+    Flickable {
+        id: payments
+        objectName: "billPayments"
+        x: detail._pad
+        y: darkDivider.y + ScreenScale.w(4)
+        width: detail._rowWidth
+        height: Math.max(0, footer.y - y - ScreenScale.w(4))
+        contentHeight: paymentColumn.height
+        clip: true
+        Column {
+            id: paymentColumn
+            width: payments.width
+            spacing: 0
+            Repeater {
+                model: bill.depositRows
+                BillDetailItem {
+                    required property var modelData
+                    objectName: "billDepositRow"
+                    width: paymentColumn.width
+                    title: modelData.title
+                    amountText: modelData.amountText
+                }
+            }
+            Repeater {
+                model: bill.payRows
+                Loader {
+                    id: payLoader
+                    required property var modelData
+                    width: paymentColumn.width
+                    sourceComponent: modelData.final ? paidRow : pendingRow
+                    Component {
+                        id: paidRow
+                        BillDetailItem {
+                            objectName: "billPaidRow"
+                            width: payLoader.width
+                            title: payLoader.modelData.title
+                            payType: payLoader.modelData.payType
+                            payRow: bill.payRowAt(payLoader.modelData.index)
+                            amountText: payLoader.modelData.amountText
+                            actionText: qsTrId("cheXiao")
+                            onAction: bill.revokePayment(payLoader.modelData.index)
+                        }
+                    }
+                    Component {
+                        id: pendingRow
+                        BillDetailNonFinalStateItem {
+                            objectName: "billPendingRow"
+                            width: payLoader.width
+                            title: payLoader.modelData.title
+                            amountText: payLoader.modelData.amountText
+                            actionText: qsTrId("cheXiao")
+                            onAction: bill.revokePayment(payLoader.modelData.index)
+                            onQuery: bill.queryPayment(payLoader.modelData.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        id: footer
+        x: detail._pad
+        y: detail.height - height - ScreenScale.w(8)
+        width: detail._rowWidth
+        spacing: ScreenScale.w(6)
+        Row {
+            anchors.right: parent.right
+            spacing: ScreenScale.w(16)
+            Item {
+                objectName: "billInvoiceSwitch"
+                visible: bill.invoiceShown
+                width: invoiceRow.width
+                height: invoiceRow.height
+                Row {
+                    id: invoiceRow
+                    spacing: ScreenScale.w(6)
+                    Rectangle {
+                        objectName: "billInvoiceBox"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenScale.w(16)
+                        height: width
+                        radius: ScreenScale.w(3)
+                        border.width: bill.invoiceChecked ? 0 : 1
+                        border.color: "#CCCCCC"
+                        color: bill.invoiceChecked ? "#1678F2" : "#FFFFFF"
+                        Text {
+                            anchors.centerIn: parent
+                            visible: bill.invoiceChecked
+                            text: "\u2713"
+                            color: "#FFFFFF"
+                            font.pixelSize: ScreenScale.w(12)
+                        }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("open_invoice")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(12)
+                        color: "#333333"
+                    }
+                }
+                MouseArea { anchors.fill: parent; onClicked: bill.invoiceTapped() }
+            }
+            CustomCheckBox {
+                objectName: "billPrintReceipt"
+                label: qsTrId("printPayReceipt")
+                labelBold: false
+                boxSize: ScreenScale.w(16)
+                initialValue: bill.printChecked
+                onChanged: (value) => bill.printToggled(value)
+            }
+        }
+        Rectangle {
+            objectName: "billSettleButton"
+            width: footer.width
+            height: ScreenScale.w(44)
+            radius: ScreenScale.w(6)
+            color: bill.settleGrey ? "#757575" : "#1678F2"
+            Text {
+                objectName: "billSettleText"
+                anchors.centerIn: parent
+                width: parent.width - ScreenScale.w(16)
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: bill.settleText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(15)
+                font.bold: true
+                color: "#FFFFFF"
+            }
+            MouseArea { anchors.fill: parent; onClicked: bill.settleTapped() }
+        }
+    }
 }

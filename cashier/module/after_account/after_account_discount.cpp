@@ -1,0 +1,614 @@
+// The dine-in checkout's discounts, activities, member and vouchers. The checkout computes none of
+// them: each change is one server request on the order, after which the bill is read again.
+
+#include "module/after_account/after_account_cashier_logic.h"
+
+#include "intl/messages.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/after_account/after_account_member_hooks.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/config/pay_utils.h"
+#include "module/member/member_information_logic.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/network_repository.h"
+#include "pub/entity/order/request_divided_order_goods.h"
+#include "pub/log/log_work.h"
+#include "pub/provider/member_config_notifier.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+QString discountText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+
+QCoro::Task<> showIKnow(const char *key)
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("message"), discountText(key));
+    co_await DialogUtils::showIKnowDialog(std::move(args));
+}
+
+QCoro::Task<bool> askConflict(QStringList names)
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("names"), names);
+    const std::optional<bool> agreed = co_await DialogUtils::showDiscountConflictDialog(std::move(args));
+    co_return agreed == true;
+}
+
+QVariant recordVariant(const entity::Json &json)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).toVariant();
+}
+
+bool isManualLineDiscount(const QString &type)
+{
+    return type == QLatin1String("h2") || type == QLatin1String("h21") || type == QLatin1String("h22")
+        || type == QLatin1String("h23");
+}
+
+} // namespace
+
+// --- the discount request -------------------------------------------------------------------------
+
+RequestOperateCashierDiscountEntity AfterAccountCashierLogic::discountRequest(QString opType, DiscountNamed named)
+{
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const std::optional<QString> act = actId && !actId->isEmpty() ? actId : std::nullopt;
+    return RequestOperateCashierDiscountEntity(act, table ? table->busiOrderId : std::nullopt, isUseAuto,
+                                               std::move(opType), std::move(named));
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::_sendDiscount(RequestOperateCashierDiscountEntity request, bool awaitReload)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const entity::Json body = request.toJson();
+    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(body);
+    if (!self || !reply)
+        co_return false;
+    if (awaitReload)
+        co_await preOrderInfo();
+    else
+        preOrderInfo();
+    co_return true;
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::setDiscountTask(std::optional<OrderDiscount> discount)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const std::optional<OrderDiscount> before = orderDiscount;
+    orderDiscount = discount;
+    DiscountNamed named;
+    named.orderDiscount = discount;
+    RequestOperateCashierDiscountEntity request = discountRequest(QStringLiteral("1"), std::move(named));
+    const bool done = co_await _sendDiscount(std::move(request), true);
+    // A refused change leaves the order's discount as the server holds it.
+    if (self && !done) {
+        orderDiscount = before;
+        Q_EMIT updated();
+    }
+    co_return done;
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::updateGoodsDiscount(QString itemId, CashierGoodsDiscount discount)
+{
+    DiscountNamed named;
+    named.itemId = std::move(itemId);
+    named.cashierGoodsDiscount = std::move(discount);
+    named.orderDiscount = orderDiscount;
+    RequestOperateCashierDiscountEntity request = discountRequest(QStringLiteral("2"), std::move(named));
+    co_return co_await _sendDiscount(std::move(request), false);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::revokeGoodsDiscount(std::optional<QString> id,
+                                                                std::optional<QStringList> itemIdList)
+{
+    DiscountNamed named;
+    named.itemId = std::move(id);
+    named.itemIdList = std::move(itemIdList);
+    RequestOperateCashierDiscountEntity request = discountRequest(QStringLiteral("3"), std::move(named));
+    co_return co_await _sendDiscount(std::move(request), false);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::giveGoodsDiscount(std::optional<QString> id, std::optional<QString> num,
+                                                              bool isInBatchOperation,
+                                                              std::optional<QStringList> itemIdList)
+{
+    DiscountNamed named;
+    named.itemId = std::move(id);
+    named.num = std::move(num);
+    named.itemIdList = std::move(itemIdList);
+    named.orderDiscount = orderDiscount;
+    const QString opType = isInBatchOperation ? QStringLiteral("6") : QStringLiteral("4");
+    RequestOperateCashierDiscountEntity request = discountRequest(opType, std::move(named));
+    co_return co_await _sendDiscount(std::move(request), false);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::operateManualWipe(QString kind, qint64 amount)
+{
+    DiscountNamed named;
+    named.manualWipeType = std::move(kind);
+    named.manualWipeAmt = amount;
+    RequestOperateCashierDiscountEntity request = discountRequest(QStringLiteral("7"), std::move(named));
+    co_return co_await _sendDiscount(std::move(request), false);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::canOperateDiscounts()
+{
+    if (!hasVoucherPayment())
+        co_return true;
+    co_await showIKnow("coupon_conflict_tips");
+    co_return false;
+}
+
+// --- the whole-order entries ----------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    if (!payList.isEmpty() || !depositList.isEmpty()) {
+        if (AaPayProviders::instance().aaPayBillFlag()) {
+            co_await showIKnow("cannotChangeDiscountToast");
+            co_return;
+        }
+        const bool reverse = AfterPaymentReverseOrderFlagNotifier::instance().state() == true;
+        if (reverse && orderDiscount && orderDiscount->discountType == QLatin1String("10")) {
+            setDiscountTask(std::nullopt);
+            co_return;
+        }
+        if (type == QLatin1String("10")) {
+            co_await showIKnow("cannotChangeDiscountToast");
+            co_return;
+        }
+        const bool may = co_await canOperateDiscounts();
+        if (!self || !may)
+            co_return;
+    }
+    const bool rateApplied = orderDiscount && orderDiscount->orderRate;
+    const bool reductionApplied = orderDiscount && orderDiscount->orderReduceAmt;
+    if (type == QLatin1String("8")) {
+        const bool open = co_await _switchWholeOrderDiscount("account_authorization_finishOrderOrderDiscount",
+                                                             StaffPermissionType::finishOrderOrderDiscount, rateApplied,
+                                                             reductionApplied, "orderReduction");
+        if (self && open)
+            DialogUtils::showPayDiscountTotal();
+        co_return;
+    }
+    if (type == QLatin1String("9")) {
+        const bool open = co_await _switchWholeOrderDiscount("account_authorization_finishOrderOrderReduce",
+                                                             StaffPermissionType::finishOrderOrderReduce, reductionApplied,
+                                                             rateApplied, "orderDiscount");
+        if (!self || !open)
+            co_return;
+        DialogArgs args;
+        args.values = {{QStringLiteral("remainAmount"), unpaidAmount()}};
+        DialogUtils::showPayReductionTotal(args);
+        co_return;
+    }
+    if (type == QLatin1String("10")) {
+        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+            discountText("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
+        if (!self || !allowed)
+            co_return;
+        DialogUtils::showOrderFree();
+    }
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::_switchWholeOrderDiscount(const char *titleKey, StaffPermissionType right,
+                                                                     bool sameApplied, bool otherApplied,
+                                                                     const char *otherKey)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(discountText(titleKey), right);
+    if (!self || !allowed)
+        co_return false;
+    // The entry of the discount in force cancels it.
+    if (sameApplied) {
+        co_await setDiscountTask(std::nullopt);
+        co_return false;
+    }
+    // A rate and a reduction exclude each other: the one in force goes first, once agreed.
+    if (otherApplied) {
+        const QStringList names{discountText(otherKey)};
+        const bool agreed = co_await askConflict(names);
+        if (!self || !agreed)
+            co_return false;
+        const bool cancelled = co_await setDiscountTask(std::nullopt);
+        if (!self || !cancelled)
+            co_return false;
+    }
+    co_return true;
+}
+
+// --- activities -----------------------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountCashierLogic::activityTap(QString activityId)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool may = co_await canOperateDiscounts();
+    if (!self || !may)
+        co_return;
+    const bool applied = actId && !actId->isEmpty();
+    if (applied && *actId != activityId) {
+        AppToast::showToastCenter(discountText("alreadyParticipatingInMarketingActivitiesToast"));
+        co_return;
+    }
+    if (applied) {
+        co_await revokeActId(true);
+        co_return;
+    }
+    std::optional<CashierActListEntityData> activity;
+    for (const CashierActListEntityData &act : actList.value_or(QList<CashierActListEntityData>()))
+        if (act.activityId.value_or(QString()) == activityId)
+            activity = act;
+    if (!activity)
+        co_return;
+    QStringList conflicts;
+    bool logoutMember = false;
+    if (activity->isUnionVip == QLatin1String("0") && memberInfo && memberInfo->tel) {
+        conflicts << discountText("vipDiscount");
+        logoutMember = true;
+    }
+    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    if (noManual) {
+        const QString whole = orderDiscount ? orderDiscount->discountType.value_or(QString()) : QString();
+        if (whole == QLatin1String("8") || whole == QLatin1String("9"))
+            conflicts << discountText("dialog_cashierWholeDiscount");
+        for (const DiscountInfo &discount : payDiscountList)
+            if (isManualLineDiscount(discount.discountType.value_or(QString())))
+                conflicts << discount.discountTypeDesc.value_or(QString());
+    }
+    if (conflicts.isEmpty()) {
+        co_await switchActId(activityId, false);
+        co_return;
+    }
+    const bool agreed = co_await askConflict(conflicts);
+    if (!self || !agreed)
+        co_return;
+    if (noManual)
+        co_await actRevokeDiscount(activityId, logoutMember);
+    else
+        co_await switchActId(activityId, logoutMember);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::_sendActivity(QString opType, std::optional<QString> newActId,
+                                                          bool dropOrderDiscount, bool logoutMember)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const std::optional<QString> actBefore = actId;
+    const QString autoBefore = isUseAuto;
+    const std::optional<OrderDiscount> discountBefore = orderDiscount;
+    actId = std::move(newActId);
+    isUseAuto = QStringLiteral("0");
+    if (dropOrderDiscount)
+        orderDiscount.reset();
+    DiscountNamed named;
+    if (!dropOrderDiscount)
+        named.orderDiscount = orderDiscount;
+    const entity::Json body = discountRequest(opType, std::move(named)).toJson();
+    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(body);
+    if (!self)
+        co_return false;
+    if (!reply) {
+        // Nothing changed on the server: the tiles and the next tap stay as they were.
+        actId = actBefore;
+        isUseAuto = autoBefore;
+        orderDiscount = discountBefore;
+        Q_EMIT updated();
+        co_return false;
+    }
+    preOrderInfo(false, logoutMember);
+    co_return true;
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::switchActId(QString activityId, bool logoutMember)
+{
+    co_return co_await _sendActivity(QStringLiteral("1"), activityId, false, logoutMember);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::revokeActId(bool isRemoveActId)
+{
+    co_return co_await _sendActivity(QStringLiteral("1"), isRemoveActId ? std::nullopt : actId, false, false);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::actRevokeDiscount(QString activityId, bool logoutMember)
+{
+    co_return co_await _sendActivity(QStringLiteral("5"), activityId, true, logoutMember);
+}
+
+void AfterAccountCashierLogic::setDiscountList(const QList<DiscountInfo> &discounts)
+{
+    payDiscountList.clear();
+    for (const DiscountInfo &discount : discounts) {
+        DiscountInfo entry;
+        entry.discountTypeDesc = discount.discountTypeDesc.value_or(QString());
+        entry.discountType = discount.discountType.value_or(QString());
+        entry.discountPrice = discount.discountPrice.value_or(0);
+        const QList<DiscountGoodsInfo> goods = discount.goodsList.value_or(QList<DiscountGoodsInfo>());
+        entry.uniqueId = goods.isEmpty() ? QString() : goods.first().uuid.value_or(QString());
+        payDiscountList << entry;
+    }
+}
+
+// --- the member -----------------------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountCashierLogic::loginOrOutMemberTask(bool isOnlyLogoutOperator)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool revoked = co_await cancelJifenPay();
+    if (!self || !revoked)
+        co_return;
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const QString tableId = table ? table->tableId.value_or(QString()) : QString();
+    if (memberInfo || isOnlyLogoutOperator) {
+        memberInfo.reset();
+        after_account_members::deleteMemberEntity(tableId);
+        co_await setCouponEntityTask(std::nullopt, std::nullopt, std::nullopt, false);
+        if (!self)
+            co_return;
+        preOrderInfo(false, true);
+        co_return;
+    }
+    DialogArgs args;
+    args.values.insert(QStringLiteral("tableId"), tableId);
+    co_await DialogUtils::showMemberInquiryDialog(std::move(args));
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::userVipBenefits(bool use)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const QString tableId = table ? table->tableId.value_or(QString()) : QString();
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    DetailInquiryEntity entry = members->getDetailMemberEntityByTableId(tableId);
+    entry.useMemberFlag = use ? QStringLiteral("1") : QStringLiteral("0");
+    members->updateEntityList(entry, tableId);
+    if (!use || !actId || actId->isEmpty()) {
+        co_await preOrderInfo();
+        co_return true;
+    }
+    // Member benefits and the cashier activity do not stack: a level discount keeps the activity
+    // chosen (the server decides again), a member price drops it.
+    const MemberInfo *info = entry.info();
+    const bool levelDiscount = info && info->memberLevel && info->memberLevel->discountType == QLatin1String("2");
+    co_await revokeActId(!levelDiscount);
+    co_return self != nullptr;
+}
+
+bool AfterAccountCashierLogic::isExistVipBenefits() const
+{
+    for (const DiscountInfo &discount : payDiscountList) {
+        const QString type = discount.discountType.value_or(QString());
+        if (type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2"))
+            return true;
+    }
+    return false;
+}
+
+void AfterAccountCashierLogic::changeSubVipInfo()
+{
+    const MemberInformationLogic::VipInfoSender &send = MemberInformationLogic::vipInfoSender();
+    if (!send)
+        return;
+    if (!memberInfo) {
+        send(std::nullopt, std::nullopt);
+        return;
+    }
+    const QString name = memberInfo->name.value_or(QString());
+    send(name.isEmpty() ? memberInfo->tel : std::optional<QString>(name), memberInfo->levelName);
+}
+
+bool AfterAccountCashierLogic::_isMemberDiscountRuleSufficient() const
+{
+    return MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == QLatin1String("2");
+}
+
+std::optional<QString> AfterAccountCashierLogic::memberTableId() const
+{
+    const std::shared_ptr<TableInfo> table = trolleyLogic ? trolleyLogic->table() : nullptr;
+    return table ? table->tableId : std::nullopt;
+}
+
+QList<RequestCouponPreCheck::Goods> AfterAccountCashierLogic::couponGoodsLines() const
+{
+    QList<RequestCouponPreCheck::Goods> lines;
+    if (!trolleyLogic)
+        return lines;
+    for (const GoodsInfo &line : trolleyLogic->goodsList) {
+        RequestCouponPreCheck::Goods goods;
+        goods.skuId = line.skuId;
+        goods.groupId = line.groupId;
+        if (line.statisticGoods && line.statisticGoods->allRealPriceSum)
+            goods.realAmount = QString::number(*line.statisticGoods->allRealPriceSum);
+        lines << goods;
+    }
+    return lines;
+}
+
+QList<PayRowsInfo> AfterAccountCashierLogic::portPayList() const { return payList; }
+
+std::optional<CouponEntity> AfterAccountCashierLogic::portSelectCouponEntity() const
+{
+    if (!selectCouponEntity)
+        return std::nullopt;
+    std::expected<CouponEntity, entity::ReadError> coupon = CouponEntity::fromJson(*selectCouponEntity);
+    return coupon ? std::optional<CouponEntity>(std::move(*coupon)) : std::nullopt;
+}
+
+QCoro::Task<void> AfterAccountCashierLogic::setCouponEntity(std::optional<CouponEntity> coupon,
+                                                            std::optional<QString> cancelCoupon,
+                                                            std::optional<MemberInfo> info)
+{
+    std::optional<entity::Json> json;
+    if (coupon)
+        json = coupon->toJson();
+    co_await setCouponEntityTask(std::move(json), std::move(cancelCoupon), std::move(info), true);
+}
+
+QCoro::Task<> AfterAccountCashierLogic::setCouponEntityTask(std::optional<entity::Json> coupon,
+                                                            std::optional<QString> cancelCoupon,
+                                                            std::optional<MemberInfo> info, bool refresh)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    selectCouponEntity = coupon;
+    const bool withMember = info.has_value();
+    memberInfo = std::move(info);
+    std::optional<CouponEntity> stored;
+    if (coupon)
+        if (std::expected<CouponEntity, entity::ReadError> read = CouponEntity::fromJson(*coupon))
+            stored = std::move(*read);
+    const std::optional<QString> tableId = memberTableId();
+    MemberInformationLogic::to()->updateCouponEntityList(stored, tableId.value_or(QString()));
+    if (withMember || refresh) {
+        co_await preOrderInfo(cancelCoupon.has_value() && !cancelCoupon->isEmpty());
+        if (!self)
+            co_return;
+    }
+    Q_EMIT updated();
+}
+
+QCoro::Task<void> AfterAccountCashierLogic::updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
+                                                      std::optional<QString> name)
+{
+    // The dine-in bill takes its member from the table's entry: only a cleared phone detaches.
+    Q_UNUSED(countryDialCode)
+    Q_UNUSED(name)
+    if (!tel || tel->isEmpty())
+        co_await loginOrOutMemberTask(true);
+    else
+        co_await preOrderInfo();
+}
+
+// --- vouchers -------------------------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, std::optional<QString> code)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    if (!code || code->trimmed().isEmpty()) {
+        AppToast::showToast(discountText("vip_scanFailedToast"));
+        co_return;
+    }
+    const QString source = PayUtils::instance().getCouponSource(method.paymentType.value_or(QString()));
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    const QString orderId = table ? table->busiOrderId.value_or(QString()) : QString();
+    const NetResult<entity::Json> reply =
+        co_await NetworkRepository::instance().postPayOrderCouponPrepare(orderId, *code, source);
+    if (!self)
+        co_return;
+    if (!reply) {
+        AppToast::showToastCenter(reply.error().retMsg);
+        co_return;
+    }
+    if (!reply->has_value())
+        co_return;
+    const entity::Json &prepared = **reply;
+    const QString type = prepared.contains("type") && prepared["type"].is_string()
+        ? QString::fromStdString(prepared["type"].get<std::string>())
+        : QString();
+    if (type == QLatin1String("0") && hasVoucherPayment()) {
+        co_await showIKnow("coupon_conflict_tips");
+        co_return;
+    }
+    QStringList skuIds;
+    if (prepared.contains("skuIdList") && prepared["skuIdList"].is_array())
+        for (const entity::Json &id : prepared["skuIdList"]) {
+            if (id.is_string())
+                skuIds << QString::fromStdString(id.get<std::string>());
+            else if (id.is_number_integer())
+                skuIds << QString::number(id.get<qint64>());
+        }
+    QVariantList goods;
+    QSet<QString> taken;
+    for (const GoodsInfo &line : _trolley()->goodsList) {
+        const QString itemId = line.itemId.value_or(QString());
+        if (!line.skuId || !skuIds.contains(*line.skuId) || taken.contains(itemId))
+            continue;
+        taken.insert(itemId);
+        goods << QVariant::fromValue(line);
+    }
+    DialogArgs args;
+    args.values.insert(QStringLiteral("prepare"), recordVariant(prepared));
+    args.values.insert(QStringLiteral("payTypeInfo"), recordVariant(method.toJson()));
+    if (!goods.isEmpty())
+        args.values.insert(QStringLiteral("goodsList"), goods);
+    co_await DialogUtils::showAfterVoucherInformationDialog(std::move(args));
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::voucherRemoveDiscount(QStringList itemIds)
+{
+    if (itemIds.isEmpty())
+        co_return true;
+    DiscountNamed named;
+    named.itemIdList = std::move(itemIds);
+    named.orderDiscount = orderDiscount;
+    const entity::Json body = discountRequest(QStringLiteral("3"), std::move(named)).toJson();
+    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(body);
+    co_return bool(reply);
+}
+
+QCoro::Task<std::optional<QMap<QString, QString>>> AfterAccountCashierLogic::dividedOrderGoods(QString itemId,
+                                                                                             qint64 stay,
+                                                                                             qint64 moved)
+{
+    const std::shared_ptr<TableInfo> table = _trolley()->table();
+    RequestDividedOrderGoods request;
+    request.busiOrderId = table ? table->busiOrderId : std::nullopt;
+    request.dividedItemList << DividedItem{std::move(itemId), stay, moved};
+    const QString body = requestDividedOrderGoodsToJson(request);
+    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().dividedOrderGoods(body);
+    if (!reply || !reply->has_value())
+        co_return std::nullopt;
+    const std::optional<DividedOrderGoodsEntity> divided = DividedOrderGoodsEntity::fromJson(**reply);
+    if (!divided)
+        co_return std::nullopt;
+    co_return divided->itemMap;
+}
+
+// --- the bill detail's switches --------------------------------------------------------------------
+
+void AfterAccountCashierLogic::setOpen(bool open)
+{
+    isOpen = open;
+    Q_EMIT updated();
+}
+
+void AfterAccountCashierLogic::changeOpenInvoice(bool open)
+{
+    openInvoice = open ? QStringLiteral("1") : QStringLiteral("0");
+    Q_EMIT updated();
+}
+
+void AfterAccountCashierLogic::changePrintAccountTicket(bool print)
+{
+    isPrintAccountTicket = print ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// --- refunding a scan payment ---------------------------------------------------------------------
+
+QCoro::Task<> AfterAccountCashierLogic::revokePostOrderScanPay(PayRowsInfo row, QString reason, DialogHandle dialog)
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
+    if (!self || !shiftOpen)
+        co_return;
+    const qint64 amount = row.amount.value_or(0);
+    const NetResult<entity::Json> reply =
+        co_await NetworkRepository::instance().revokePostOrderScanPay(row.orderPayId, amount, reason);
+    // The reason dialog goes whatever the answer; the server's error has been shown.
+    dialog.close();
+    if (!self)
+        co_return;
+    if (reply) {
+        co_await PayDialogUtils::instance().showCancelScanPayIKnowDialog(QString::number(amount),
+                                                                         row.paymentName.value_or(QString()));
+        if (!self)
+            co_return;
+    }
+    co_await preOrderInfo();
+    if (self && reply)
+        removePayList(row);
+}

@@ -1,0 +1,299 @@
+// The checkout's discounts and bill detail through the program's start wiring and root view at
+// 1920 x 1080, against the fake merchant server: a whole-order rate typed in its dialog reaches
+// the server with its exact body, the reloaded bill marks the entry and lists the discount with its
+// revoke link, a wipe chosen at the receivable's link is sent, a covered order is finished once
+// however often the settle button is tapped, and the bill detail is drawn with fees, tax, six
+// discounts, a pending payment and the invoice on.
+#include "../after_payment_home/table/table_root_view_fixture.h"
+
+#include "global/app_start.h"
+#include "global/get_controller_util.h"
+#include "module/member/member_information_logic.h"
+#include "module/member/member_inquiry_port.h"
+#include "pub/manager/shop_manager.h"
+#include "intl/messages.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/entity/shop_config/shop_order_detail.h"
+#include "pub/ext/money_unit.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/dialog/request_loading.h"
+#include "screenshot.h"
+
+#include <QPointer>
+
+namespace {
+
+using FlowJson = nlohmann::ordered_json;
+
+const QString discountPath = QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount");
+const QString previewPath = QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo");
+const QString payListPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
+const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishPostOrder");
+
+FlowJson flowBill(FlowJson extra = FlowJson::object())
+{
+    FlowJson lines = FlowJson::array();
+    for (const char *name : {"宫保鸡丁 Kung Pao", "扬州炒饭 Fried rice", "清蒸鲈鱼 Sea bass"})
+        lines.push_back({{"itemId", std::string("i-") + name}, {"skuName", name}, {"price", 3000}, {"num", 1},
+                         {"spuType", "0"}, {"uuid", std::string("u-") + name}});
+    FlowJson bill = {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 9000},
+                     {"goodsAmount", 9000}, {"totalAmount", 9000}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        bill[it.key()] = it.value();
+    return bill;
+}
+
+FlowJson sixDiscounts()
+{
+    return FlowJson::array({
+        {{"discountType", "h11"}, {"discountTypeDesc", "整单折扣 Order rate"}, {"discountPrice", 1080}},
+        {{"discountType", "h2"}, {"discountTypeDesc", "单品折扣 Line rate"}, {"discountPrice", 300},
+         {"goodsList", {{{"uuid", "u-宫保鸡丁 Kung Pao"}}}}},
+        {{"discountType", "a11"}, {"discountTypeDesc", "满100减10 Spend 100 save 10"}, {"discountPrice", 1000}},
+        {{"discountType", "1"}, {"discountTypeDesc", "会员价 Member price"}, {"discountPrice", 200}},
+        {{"discountType", "w2"}, {"discountTypeDesc", "抹零 Round off"}, {"discountPrice", 20}},
+        {{"discountType", "c1"}, {"discountTypeDesc", "优惠券 Coupon"}, {"discountPrice", 500}},
+    });
+}
+
+struct DiscountFlowTest : TableRootViewTest {
+    void SetUp() override
+    {
+        TableRootViewTest::SetUp();
+        AppStart::installServices();
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+        QList<ResourceList> rights;
+        for (const char *code : {"finishOrderOrderDiscount", "finishOrderOrderReduce", "finishOrderOrderFree"}) {
+            ResourceList right;
+            right.resourceCode = QString::fromLatin1(code);
+            rights << right;
+        }
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        LoginResponseEntity login;
+        login.shopId = QStringLiteral("S1");
+        login.merchId = QStringLiteral("M1");
+        UserInfoManager::instance().saveLoginInfo(login);
+        server.setReply(previewPath, FakeReply::envelope("00", "ok", flowBill()));
+        server.setReply(payListPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()}}));
+        server.setReply(discountPath, FakeReply::envelope("00", "ok"));
+    }
+    void TearDown() override
+    {
+        closeRoot();
+        MoneyUnit::setAutoMoneyUnitProvider({});
+        TableRootViewTest::TearDown();
+    }
+    static std::shared_ptr<TableInfo> flowTable()
+    {
+        return std::make_shared<TableInfo>(QStringLiteral("A1"), QStringLiteral("B12"), QStringLiteral("C12"), 3, 4,
+                                           QStringLiteral("T12"), QStringLiteral("2"));
+    }
+    AfterAccountCashierLogic *checkout() const
+    {
+        return AfterAccountCashierLogic::isRegistered() ? AfterAccountCashierLogic::to() : nullptr;
+    }
+    void openCheckout()
+    {
+        const int before = server.requestsTo(previewPath).size();
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
+                                      {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+        ASSERT_TRUE(until([&] { return server.requestsTo(previewPath).size() > before; }));
+        ASSERT_TRUE(until([&] { return checkout() && checkout()->totalAmount > 0; }));
+        ASSERT_TRUE(inPlace());
+    }
+    bool inPlace()
+    {
+        return harness->waitFor([&] {
+            clock.advance(100);
+            for (QQuickItem *page : harness->findAll(QStringLiteral("afterAccountCashier")))
+                if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
+                    return false;
+            return !RequestLoading::isShown();
+        }, 10000);
+    }
+    // The action link of the bill row of that name.
+    bool tapRowAction(const QString &row)
+    {
+        QQuickItem *item = onScreen(row);
+        if (!item)
+            return false;
+        for (QQuickItem *action : harness->findAll(QStringLiteral("billDetailAction")))
+            if (action->isVisible() && item->isAncestorOf(action))
+                return harness->click(action);
+        return false;
+    }
+    QStringList texts(const char *name) const
+    {
+        QStringList out;
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
+            if (item->isVisible())
+                out << item->property("text").toString();
+        return out;
+    }
+    QStringList discountBodies() const
+    {
+        QStringList out;
+        for (const CapturedRequest &r : server.requestsTo(discountPath))
+            out << r.bodyText();
+        return out;
+    }
+    void noWarnings()
+    {
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(DiscountFlowTest, ARateTypedInItsDialogIsSentAndTheReloadedBillListsIt)
+{
+    loadRoot();
+    openCheckout();
+    ASSERT_TRUE(tap(QStringLiteral("discountEntry8")));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("payOrderDiscount")) != nullptr;
+    }));
+    QQuickItem *dialog = onScreen(QStringLiteral("payOrderDiscount"));
+    QObject *rate = dialog->property("discountLogic").value<QObject *>();
+    ASSERT_TRUE(rate);
+    QMetaObject::invokeMethod(rate, "handleKey", Q_ARG(QString, QStringLiteral("8")), Q_ARG(bool, false));
+    QMetaObject::invokeMethod(rate, "handleKey", Q_ARG(QString, QStringLiteral("8")), Q_ARG(bool, false));
+    rate->setProperty("reason", QStringLiteral("熟客"));
+    server.setReply(previewPath,
+                    FakeReply::envelope("00", "ok", flowBill({{"totalAmount", 7920}, {"orderDiscountAmount", 1080},
+                                                              {"orderDiscount", {{"discountType", "8"}, {"orderRate", 88}, {"remark", "熟客"}}},
+                                                              {"discountList", FlowJson::array({sixDiscounts().at(0)})}})));
+    const int previewsBefore = server.requestsTo(previewPath).size();
+    QMetaObject::invokeMethod(rate, "determine", Q_ARG(QQuickItem *, dialog));
+    ASSERT_TRUE(until([&] { return discountBodies().size() == 1; }));
+    EXPECT_EQ(discountBodies().first().toStdString(),
+              R"({"source":"2","actId":null,"busiOrderId":"B12","deviceId":"","opType":"1","itemId":null,"num":null,)"
+              R"("isUseAuto":"1","itemIdList":null,)"
+              R"("orderDiscount":{"discountType":"8","orderReduceAmt":null,"orderRate":88,"remark":"熟客"},)"
+              R"("manualWipeType":null,"manualWipeAmt":null})");
+    ASSERT_TRUE(until([&] { return server.requestsTo(previewPath).size() > previewsBefore && checkout()->totalAmount == 7920; }));
+    settle();
+    QQuickItem *entry = onScreen(QStringLiteral("discountEntry8"));
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(texts("markTileText").contains(Messages::text(QStringLiteral("cancelDiscount"))));
+    ASSERT_TRUE(tapRowAction(QStringLiteral("billPreferential")));
+    settle();
+    EXPECT_TRUE(texts("billFavourableTitle").contains(QStringLiteral("整单折扣 Order rate")));
+    EXPECT_TRUE(texts("billFavourableAction").contains(Messages::text(QStringLiteral("cheXiao"))));
+
+    // The receivable's round-off: the wipe below one yuan, amount 0.
+    ASSERT_TRUE(tapRowAction(QStringLiteral("billReceivable")));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("manualWipeOption2")) != nullptr;
+    }));
+    ASSERT_TRUE(tap(QStringLiteral("manualWipeOption2")));
+    ASSERT_TRUE(until([&] { return discountBodies().size() == 2; }));
+    EXPECT_TRUE(discountBodies().last().contains(QStringLiteral(R"("opType":"7")")));
+    EXPECT_TRUE(discountBodies().last().endsWith(QStringLiteral(R"("manualWipeType":"2","manualWipeAmt":0})")));
+    noWarnings();
+}
+
+TEST_F(DiscountFlowTest, ACoveredOrderIsFinishedOnceHoweverOftenSettleIsTapped)
+{
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
+    server.setReply(payListPath, FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p1"}, {"orderPayId", "O1"},
+                                                                                {"amount", 9000}, {"payStatus", "2"},
+                                                                                {"payType", "1"}, {"paymentName", "现金"}}}}}));
+    server.setReply(finishPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    loadRoot();
+    openCheckout();
+    ASSERT_TRUE(until([&] { return checkout()->paidAmount == 9000; }));
+    settle();
+    EXPECT_EQ(texts("billSettleText").value(0), Messages::text(QStringLiteral("paymentCompletedConfirmSettlement")));
+    ASSERT_TRUE(tap(QStringLiteral("billSettleButton")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    tap(QStringLiteral("billSettleButton"));
+    settle();
+    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+}
+
+TEST_F(DiscountFlowTest, TheBillDetailWithFeesTaxSixDiscountsAPendingPaymentAndTheInvoice)
+{
+    auto config = entity::RecordIo::readAs<ShopBusiConfigDto>(nlohmann::ordered_json{{"electronicInvoice", "1"}}, false);
+    ASSERT_TRUE(config);
+    UserInfoManager::instance().setShopBusiConfigDto(*config);
+    server.setReply(previewPath,
+                    FakeReply::envelope("00", "ok", flowBill({{"totalAmount", 6080}, {"orderDiscountAmount", 3100},
+                                                              {"packageFeeAmount", 200}, {"taxAmount", 180},
+                                                              {"serviceFeeList", {{{"name", "茶位费 Tea"}, {"price", 300}, {"num", 3}}}},
+                                                              {"discountList", sixDiscounts()}})));
+    server.setReply(payListPath, FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p1"}, {"orderPayId", "O1"},
+                                                                                {"amount", 2000}, {"payStatus", "2"},
+                                                                                {"payType", "1"}, {"paymentName", "现金 Cash"}},
+                                                                               {{"payId", "p2"}, {"orderPayId", "O2"},
+                                                                                {"amount", 1500}, {"payStatus", "1"},
+                                                                                {"payType", "3"}, {"paymentName", "微信 WeChat"}}}}}));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        loadRoot();
+        openCheckout();
+        ASSERT_TRUE(until([&] { return checkout()->payList.size() == 2; }));
+        checkout()->setOpen(true);
+        checkout()->changeOpenInvoice(true);
+        settle();
+        EXPECT_EQ(harness->findAll(QStringLiteral("billDiscountRow")).size(), 6);
+        EXPECT_TRUE(onScreen(QStringLiteral("billPendingRow")));
+        EXPECT_TRUE(onScreen(QStringLiteral("billInvoiceSwitch")));
+        QQuickItem *box = onScreen(QStringLiteral("billDiscountBox"));
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->height(), 160.0 * 1920 / 1080, 1.0);
+        settle();
+        const QString name = QStringLiteral("module/after_account/bill_detail_%1_%2.png").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), name, 0.02)) << name.toStdString();
+        noWarnings();
+        closeRoot();
+    }
+}
+
+// The member card's look-up on the real checkout: one match by phone is attached to the checkout's
+// table, the bill is asked for again with the member's phone, and the customer screen is told.
+TEST_F(DiscountFlowTest, AMemberFoundByPhoneIsAttachedToTheTableAndPricesTheBill)
+{
+    GetControllerUtil::initGetController();
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
+    server.setReply(QStringLiteral("vip/memberMgt/v1/listSimpleMember"),
+                    FakeReply::envelope("00", "ok", {{"data", {{{"memberId", "VM1"}, {"name", "李雷"}, {"tel", "13800000001"}}}}}));
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
+                    FakeReply::envelope("00", "ok", {{"data", {{"memberId", "VM1"}, {"name", "李雷"}, {"tel", "13800000001"},
+                                                               {"countryDialCode", "86"}, {"levelName", "金卡"},
+                                                               {"balanceSum", 12000}, {"cardType", "0"}}}}));
+    server.setReply(QStringLiteral("marketing/market-coupon/v1/listCouponEntityByMember"),
+                    FakeReply::envelope("00", "ok", {{"data", {{"items", FlowJson::array()}, {"total", 0}}}}));
+    QList<std::pair<std::optional<QString>, std::optional<QString>>> shown;
+    MemberInformationLogic::vipInfoSender() = [&shown](const std::optional<QString> &name, const std::optional<QString> &level) {
+        shown << std::pair{name, level};
+    };
+    loadRoot();
+    openCheckout();
+    ASSERT_TRUE(tap(QStringLiteral("memberCardButton")));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("memberInquiryDialog")) != nullptr;
+    }));
+    const int before = server.requestsTo(previewPath).size();
+    MemberInquiryPort &lookup = MemberInquiryPort::current();
+    lookup.setMemberId(QStringLiteral("13800000001"));
+    MemberInquiryPort::SearchArgs args;
+    args.showDialog = false;
+    QCoro::waitFor(lookup.listSimpleMember(std::move(args)));
+    ASSERT_TRUE(until([&] { return server.requestsTo(previewPath).size() > before; }));
+    const FlowJson body = FlowJson::parse(server.requestsTo(previewPath).last().bodyText().toStdString());
+    EXPECT_EQ(body["tel"], "13800000001");
+    EXPECT_EQ(body["tableId"], "T12");
+    ASSERT_TRUE(checkout()->memberInfo);
+    EXPECT_EQ(checkout()->memberInfo->memberId, QStringLiteral("VM1"));
+    EXPECT_TRUE(MemberInformationLogic::to()->contains(QStringLiteral("T12")));
+    EXPECT_EQ(checkout()->memberTableId(), QStringLiteral("T12"));
+    ASSERT_TRUE(until([&] { return !shown.isEmpty() && shown.last().first == QStringLiteral("李雷"); }));
+    MemberInformationLogic::vipInfoSender() = {};
+}
