@@ -1,6 +1,7 @@
 #include "module/after_account/after_account_hooks.h"
 
 #include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
@@ -58,6 +59,20 @@ void AfterAccountHooks::install()
             split.setAaPayGoodsList({});
             if (resetFlag)
                 split.setAaPayBillFlag(false);
+        };
+        // An order cancelled while the checkout is open logs its member out of the checkout: the
+        // member leaves the table, the bill's voucher goes and the bill is read again without member.
+        OrderMealHooks::instance().logoutCheckoutMember = [] {
+            if (!AfterAccountCashierLogic::isRegistered())
+                return;
+            AfterAccountCashierLogic *checkout = AfterAccountCashierLogic::to();
+            const std::shared_ptr<TableInfo> table =
+                AfterAccountShoppingTrolleyLogic::isRegistered() ? AfterAccountShoppingTrolleyLogic::to()->table() : nullptr;
+            checkout->memberInfo.reset();
+            if (table)
+                MemberInformationLogic::to()->deleteMemberEntity(table->tableId);
+            checkout->setCouponEntity(std::nullopt, false);
+            checkout->preOrderInfo(false, true);
         };
         installMemberEntries();
         // The payments' seams whose owners are not built yet answer "no".
