@@ -8,6 +8,8 @@
 
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
+#include "module/member/member_information_logic.h"
+#include "log_capture.h"
 #include "temp_home.h"
 
 #include "global/app_navigator.h"
@@ -1063,4 +1065,41 @@ TEST_F(PlacementTest, cancellingTheOrderFreesTheTableAndGoesBack)
     // The table's stored cart is the empty one.
     EXPECT_TRUE(!CacheService::instance().getTableOrder(QStringLiteral("T5")) ||
                 CacheService::instance().getTableOrder(QStringLiteral("T5"))->goodsList.isEmpty());
+}
+
+TEST_F(PlacementTest, cancellingTheOrderWithTheCheckoutOpenLogsItsMemberOutOfTheTable)
+{
+    AppStart::installServices();
+    StaffPermissionHelper::setGate(&gate);
+    server.setDefaultReply(FakeReply::envelope("00", "ok"));
+    AppNavigator &navigator = AppNavigator::instance();
+    // Dishes added from the checkout: its page lies under the ordering page.
+    TableInfo ordered = trolleyTable("T5", 2);
+    ordered.tableStatus = QStringLiteral("2");
+    ordered.busiOrderId = QStringLiteral("B5");
+    navigator.push(QStringLiteral("/afterAccountCashier"), tableArgs(ordered));
+    settle();
+    ASSERT_TRUE(until([] { return ControllerRegistry::instance().contains(QStringLiteral("AfterAccountCashierLogic")); }));
+    DetailInquiryEntity member;
+    member.useMemberFlag = QStringLiteral("1");
+    MemberInformationLogic::to()->addEntityList(member, QStringLiteral("T5"));
+    ASSERT_TRUE(MemberInformationLogic::to()->contains(QStringLiteral("T5")));
+    navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(ordered));
+    settle();
+    auto *cart = qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+    ASSERT_NE(cart, nullptr);
+    ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
+    LogCapture log;
+    const qsizetype previews = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo")).size();
+    ConsumerOrderActions::cancelOrder();
+    answerDialog(true);
+    EXPECT_FALSE(MemberInformationLogic::to()->contains(QStringLiteral("T5")));
+    // The checkout reads its bill again, without the member.
+    EXPECT_TRUE(until([&] {
+        return server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo")).size() > previews;
+    }));
+    const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo"));
+    EXPECT_EQ(TrolleyJson::parse(asked.last().body.toStdString())["logoutMember"], "1");
+    EXPECT_TRUE(log.matching(QStringLiteral("OrderMealHooks.logoutCheckoutMember")).isEmpty());
 }
