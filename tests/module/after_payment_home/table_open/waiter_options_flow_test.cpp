@@ -174,6 +174,23 @@ TEST_F(WaiterOptionsFlowTest, AnOrderWithOptionsASetMealRemarksAndPackingReaches
         return onScreen(QStringLiteral("optionsRemark")) == nullptr;
     }));
 
+    // The set meal's rice still needs its practice: the order is held, the item selected.
+    ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
+    settle();
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder")).isEmpty());
+    EXPECT_EQ(cart->selectPos(), 0);
+    ASSERT_TRUE(tap(QStringLiteral("specButton")));
+    ASSERT_TRUE(until([&] {
+        settle();
+        return onScreen(QStringLiteral("optionsSpecificationPracticeMain")) != nullptr;
+    }));
+    ASSERT_TRUE(tapItem(allOnScreen(QStringLiteral("methodBox")).value(0)));
+    ASSERT_TRUE(tapItem(onScreen(QStringLiteral("optionsConfirm"))));
+    ASSERT_TRUE(until([&] {
+        settle();
+        return onScreen(QStringLiteral("optionsSpecificationPracticeMain")) == nullptr;
+    }));
+
     // Placed: one request 500 ms after the tap, with every choice.
     ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
     clock.advance(500);
@@ -196,6 +213,9 @@ TEST_F(WaiterOptionsFlowTest, AnOrderWithOptionsASetMealRemarksAndPackingReaches
     EXPECT_EQ(combo["skuId"], "combo-1");
     EXPECT_EQ(combo["isPackage"], "1") << combo.dump();
     ASSERT_EQ(combo["fixedSkuList"].size(), 2u);
+    EXPECT_EQ(combo["fixedSkuList"][0]["skuId"], "f-rice");
+    ASSERT_EQ(combo["fixedSkuList"][0]["methodList"].size(), 1u) << combo["fixedSkuList"][0].dump();
+    EXPECT_EQ(combo["fixedSkuList"][0]["methodList"][0]["methodId"], "m-white");
     ASSERT_EQ(combo["optionalSkuList"].size(), 2u) << combo["optionalSkuList"].dump();
     EXPECT_EQ(combo["optionalSkuList"][0]["skuId"], "s-salad");
     EXPECT_EQ(combo["optionalSkuList"][0]["num"], 2);
