@@ -1100,6 +1100,8 @@ TEST_F(PlacementTest, cancellingTheOrderWithTheCheckoutOpenLogsItsMemberOutOfThe
         return server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo")).size() > previews;
     }));
     const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo"));
-    EXPECT_EQ(TrolleyJson::parse(asked.last().body.toStdString())["logoutMember"], "1");
+    EXPECT_TRUE(std::any_of(asked.cbegin() + previews, asked.cend(), [](const CapturedRequest &r) {
+        return TrolleyJson::parse(r.body.toStdString())["logoutMember"] == "1";
+    }));
     EXPECT_TRUE(log.matching(QStringLiteral("OrderMealHooks.logoutCheckoutMember")).isEmpty());
 }

@@ -101,7 +101,7 @@ TEST_F(PlacementFlowTest, AFreeTableOpensWithItsGuestsAndStaffAndABurstOfTapsPla
             ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
         ASSERT_TRUE(cart);
         ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
-        cart->addGoodsList(flowLine("rice", "米饭", 200, 2));
+        cart->addGoodsList(flowLine("bowl-rice", "米饭", 200, 2));
         cart->addGoodsList(flowLine("fish", "清蒸鲈鱼", 8800, 1));
         bool guestOn = false;
         bool productionOn = false;
@@ -110,6 +110,11 @@ TEST_F(PlacementFlowTest, AFreeTableOpensWithItsGuestsAndStaffAndABurstOfTapsPla
             productionOn = cart->isPrintProductionOrder;
         });
         settle();
+        // The browser beside the cart shows the shop's goods.
+        ASSERT_TRUE(until([&] {
+            settle();
+            return onScreen(QStringLiteral("goodsSpuItemWidget")) || onScreen(QStringLiteral("goodsSpuImageItemWidget"));
+        }));
         ASSERT_TRUE(tap(QStringLiteral("trolleyPrintCustomer")));
         settle();
         EXPECT_FALSE(cart->isPrintGuestOrder);

@@ -24,6 +24,36 @@ struct WaiterOptionsFlowTest : OrderingFlowTest {
                         return card;
         return nullptr;
     }
+    // The table screen with one free table "A06" for two, which the server opens with `orderId`,
+    // beside the shop's goods.
+    void serveFreeTable(const char *orderId)
+    {
+        floorPlanShop(false);
+        answerTables(TableJson::array({areaRow("A1", "大厅", {tableRow("T6", "A06", "0", "A1", {{"peopleNum", 2}})})}));
+        server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", orderId}}));
+        server.setReply("shop/shopManage/v1/shopDetailByTableId",
+                        FakeReply::envelope("00", "ok", {{"detail", TableJson::object()}}));
+        server.setReply("/shop/userManage/v1/staffList", FakeReply::envelope("00", "ok", {{"rows", TableJson::array()}}));
+        serveGoods();
+    }
+    // In English: the free table opens with its proposed guests and the ordering page's cart is there.
+    void openFreeTable(QPointer<AfterShoppingTrolleyLogic> &cart)
+    {
+        language("en", "US");
+        loadRoot();
+        enterTableScreen();
+        settle();
+        ASSERT_TRUE(tap(QStringLiteral("tableCard_A06")));
+        settle();
+        ASSERT_TRUE(onScreen(QStringLiteral("tableOpenMain")));
+        ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
+        ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
+        settle();
+        cart = qobject_cast<AfterShoppingTrolleyLogic *>(
+            ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+        ASSERT_TRUE(cart);
+        ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
+    }
     // Scrolls the list that holds the item of that name to its end, as the waiter would.
     void scrollToEnd(const QString &name)
     {
@@ -52,13 +82,8 @@ struct WaiterOptionsFlowTest : OrderingFlowTest {
 
 TEST_F(WaiterOptionsFlowTest, AnOrderWithOptionsASetMealRemarksAndPackingReachesTheServer)
 {
-    floorPlanShop(false);
-    answerTables(TableJson::array({areaRow("A1", "大厅", {tableRow("T6", "A06", "0", "A1", {{"peopleNum", 2}})})}));
-    server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B6"}}));
-    server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", TableJson::object()}}));
-    server.setReply("/shop/userManage/v1/staffList", FakeReply::envelope("00", "ok", {{"rows", TableJson::array()}}));
+    serveFreeTable("B6");
     server.setReply("shop/tessaryBusi/v1/placeOrder", FakeReply::envelope("00", "ok", {{"busiOrderId", "B6"}}));
-    serveGoods();
     // The shop's remark presets, as the login's data sync loads them.
     TableJson rows = TableJson::array();
     for (const char *type : {"SRT2022030700000004", "SRT2022030700000001"}) {
@@ -70,20 +95,8 @@ TEST_F(WaiterOptionsFlowTest, AnOrderWithOptionsASetMealRemarksAndPackingReaches
     server.setReply("shop/shopManage/v1/shopRemarkList", FakeReply::envelope("00", "ok", {{"rows", rows}}));
     QCoro::waitFor(LocalRemarkLogic::to()->getRemark());
 
-    language("en", "US");
-    loadRoot();
-    enterTableScreen();
-    settle();
-    ASSERT_TRUE(tap(QStringLiteral("tableCard_A06")));
-    settle();
-    ASSERT_TRUE(onScreen(QStringLiteral("tableOpenMain")));
-    ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
-    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
-    settle();
-    QPointer<AfterShoppingTrolleyLogic> cart = qobject_cast<AfterShoppingTrolleyLogic *>(
-        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
-    ASSERT_TRUE(cart);
-    ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
+    QPointer<AfterShoppingTrolleyLogic> cart;
+    ASSERT_NO_FATAL_FAILURE(openFreeTable(cart));
     ASSERT_TRUE(until([&] {
         settle();
         return goodsCard(QStringLiteral("Beef noodles")) != nullptr;
@@ -228,26 +241,10 @@ TEST_F(WaiterOptionsFlowTest, AnOrderWithOptionsASetMealRemarksAndPackingReaches
 
 TEST_F(WaiterOptionsFlowTest, CancellingTheOrderOfAFreshlyOpenedTableClosesItOnTheServer)
 {
-    floorPlanShop(false);
-    answerTables(TableJson::array({areaRow("A1", "大厅", {tableRow("T6", "A06", "0", "A1", {{"peopleNum", 2}})})}));
-    server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", ""}}));
-    server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", TableJson::object()}}));
-    server.setReply("/shop/userManage/v1/staffList", FakeReply::envelope("00", "ok", {{"rows", TableJson::array()}}));
+    serveFreeTable("");
     server.setReply("shop/tessaryBusi/v1/closeTable", FakeReply::envelope("00", "ok"));
-    serveGoods();
-    language("en", "US");
-    loadRoot();
-    enterTableScreen();
-    settle();
-    ASSERT_TRUE(tap(QStringLiteral("tableCard_A06")));
-    settle();
-    ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
-    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
-    settle();
-    QPointer<AfterShoppingTrolleyLogic> cart = qobject_cast<AfterShoppingTrolleyLogic *>(
-        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
-    ASSERT_TRUE(cart);
-    ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
+    QPointer<AfterShoppingTrolleyLogic> cart;
+    ASSERT_NO_FATAL_FAILURE(openFreeTable(cart));
     EXPECT_EQ(cart->tableState(), QStringLiteral("1"));
 
     scrollToEnd(QStringLiteral("consumerDinnerCancelOrder"));
