@@ -117,13 +117,17 @@ Item {
                 hasAction: panel.logic ? panel.logic.afterOrderMealCanPackage : false
                 onPressed: panel.logic.afterOrderMealPackage()
             }
-            OperationPanelButton {
-                objectName: "remarkButton"
-                caption: qsTrId("remark")
-                hasAction: panel.logic !== null
-                onPressed: panel.logic.openOptionsRemark()
+            // The wait-call button sits right under the remark button, without the gap of the others.
+            Column {
+                width: parent.width
+                OperationPanelButton {
+                    objectName: "remarkButton"
+                    caption: qsTrId("remark")
+                    hasAction: panel.logic !== null
+                    onPressed: panel.logic.openOptionsRemark()
+                }
+                ConsumerWaitCall {}
             }
-            ConsumerWaitCall {}
             OperationPanelButton {
                 objectName: "editPriceButton"
                 caption: qsTrId("edit_price")

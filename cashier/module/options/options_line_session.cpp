@@ -1,6 +1,7 @@
 #include "module/options/options_line_session.h"
 
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/goods_util.h"
 #include "pub/log/unset_seam_log.h"
@@ -90,6 +91,8 @@ OptionsLineSession::OptionsLineSession(GoodsInfo goods, std::optional<int> index
     : QObject(parent), line(std::move(goods)), subGoodsIndex(index), _isFromQuickMeal(isFromQuickMeal),
       _isContinuousWeigh(isContinuousWeigh)
 {
+    // The title and the captions made here are in the language of the moment.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &OptionsLineSession::changed);
 }
 
 QString OptionsLineSession::title() const

@@ -4,6 +4,8 @@
 
 #include "options_fixture.h"
 
+#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+
 #include "module/options/options_package_state.h"
 #include "module/options/options_remark_state.h"
 #include "module/options/options_specification_practice_body_state.h"
@@ -321,6 +323,23 @@ TEST_F(OptionsTest, everyChangeGoesToTheCartOfTheBusinessMode)
         EXPECT_EQ(payFirst.lines.size(), c.payFirst);
         EXPECT_EQ(fastFood.lines.size(), c.fastFood);
     }
+}
+
+TEST_F(OptionsTest, onThePayFirstCounterAPracticeChangesTheCountersOwnSelectedLine)
+{
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
+    // The counter's cart takes the option panel's lines as soon as it exists.
+    AdvanceShoppingTrolleyLogic counter(false);
+    counter.addGoodsList(optionsFixtureLine("noodle", "n-s"), std::nullopt, false);
+    ASSERT_EQ(counter.cartLines().size(), 1);
+    OptionsLineSession session(counter.cartLines().first(), std::nullopt, false);
+    OptionsSpecificationPracticeBodyState body;
+    body.setSession(&session);
+    body.tapMethod(0, 1);
+    ASSERT_TRUE(counter.cartLines().first().methodList.has_value());
+    ASSERT_EQ(counter.cartLines().first().methodList->size(), 1);
+    EXPECT_EQ(counter.cartLines().first().methodList->first().methodId, QStringLiteral("m-hot"));
+    EXPECT_TRUE(payFirst.lines.isEmpty()) << "the stand-in is no longer the counter";
 }
 
 TEST_F(OptionsTest, theAddOnDialogChecksTheLinesRequiredAddOnsOnly)

@@ -124,6 +124,8 @@ AfterShoppingTrolleyLogic::AfterShoppingTrolleyLogic(bool startFromRoute, QObjec
 {
     CartPorts::setDineIn(this);
     connect(this, &AfterShoppingTrolleyLogic::panelRefresh, this, &AfterShoppingTrolleyLogic::_onPanelRefresh);
+    // The rows' practice and add-on texts and the wait-call title are made in the language of the moment.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &AfterShoppingTrolleyLogic::updated);
     if (startFromRoute) {
         QPointer<AfterShoppingTrolleyLogic> self(this);
         QTimer::singleShot(0, this, [self] {

@@ -8,6 +8,8 @@
 
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
+#include "module/member/member_information_logic.h"
+#include "log_capture.h"
 #include "temp_home.h"
 
 #include "global/app_navigator.h"
@@ -19,6 +21,7 @@
 #include "net/local/sp_manager.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/ext/money_unit.h"
+#include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 
 #include <QCoreApplication>
@@ -969,6 +972,68 @@ TEST_F(PlacementTest, theRecoveryRevokesALostVoucherWhoseGoodsAreGoneAndSkipsAFi
     EXPECT_EQ(bodyOf("/shop/tessaryBusi/v1/verificationCouponFirstInfoQuery", 0)["verificationRecordId"], "R2");
 }
 
+TEST_F(PlacementTest, theRecoveryPutsBackTheGoodsOfALostVoucherAndSkipsAFinishedOne)
+{
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
+    // The voucher's goods as the data sync left them in the cache.
+    GoodsSpuEntityDetail detail;
+    detail.spuId = QStringLiteral("V");
+    detail.spuName = QStringLiteral("Noodle set");
+    detail.spuType = QStringLiteral("0");
+    goods_spu::SkuList sku;
+    sku.skuId = QStringLiteral("V-1");
+    sku.skuName = QStringLiteral("Noodle set");
+    sku.spuId = QStringLiteral("V");
+    sku.salePrice = 1800;
+    sku.isDefault = QStringLiteral("1");
+    detail.skuList = QList{sku};
+    CacheService::instance().addGoodsDetailByMap(QStringLiteral("V"), detail);
+    SpuList spu;
+    spu.spuId = QStringLiteral("V");
+    spu.spuName = QStringLiteral("Noodle set");
+    spu.spuType = QStringLiteral("0");
+    CacheService::instance().updateSpuInfo(std::optional<SpuList>(spu));
+
+    CouponInfoWithTable done;
+    done.verificationRecordId = QStringLiteral("R2");
+    done.tableId = QStringLiteral("T1");
+    CouponInfoWithTable lost = done;
+    lost.verificationRecordId = QStringLiteral("R1");
+    CacheService::instance().setCouponListWithTable({done, lost});
+    const char *queryPath = "/shop/tessaryBusi/v1/verificationCouponFirstInfoQuery";
+    // Status "2": verified and already ordered elsewhere, so nothing is put back for it.
+    server.enqueueReply(queryPath, FakeReply::envelope("00", "ok",
+                                                       {{"status", "2"}, {"busiOrderId", "B2"}, {"skuId", "V-1"},
+                                                        {"goodsId", "G2"}, {"num", 1}, {"verificationRecordId", "R2"}}));
+    server.enqueueReply(queryPath, FakeReply::envelope("00", "ok",
+                                                       {{"status", "1"}, {"busiOrderId", "B1"}, {"skuId", "V-1"},
+                                                        {"goodsId", "G1"}, {"num", 1}, {"verificationRecordId", "R1"}}));
+    AfterShoppingTrolleyLogic &cart = openTable("1");
+    cart.onReady();
+    clock.advance(800);
+    ASSERT_TRUE(until([&] { return cart.goodsList.size() == 1; }));
+    settle();
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(queryPath)).size(), 2);
+    EXPECT_EQ(bodyOf(queryPath, 1)["verificationRecordId"], "R1");
+    ASSERT_EQ(cart.goodsList.size(), 1) << "the finished voucher adds nothing";
+    EXPECT_EQ(cart.goodsList[0].skuId, QStringLiteral("V-1"));
+    EXPECT_EQ(cart.goodsList[0].verificationRecordId, QStringLiteral("R1"));
+    EXPECT_EQ(cart.verificationCouponBusiOrderId, QStringLiteral("B1"));
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(revokePath)).isEmpty());
+    EXPECT_TRUE(dialogs().isEmpty());
+
+    // Looked at again with the goods now in the cart, the same voucher is skipped.
+    server.enqueueReply(queryPath, FakeReply::envelope("00", "ok", {{"status", "2"}, {"verificationRecordId", "R2"}}));
+    server.enqueueReply(queryPath, FakeReply::envelope("00", "ok",
+                                                       {{"status", "1"}, {"busiOrderId", "B1"}, {"skuId", "V-1"},
+                                                        {"goodsId", "G1"}, {"num", 1}, {"verificationRecordId", "R1"}}));
+    cart.onReady();
+    clock.advance(800);
+    ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(queryPath)).size() == 4; }));
+    settle();
+    EXPECT_EQ(cart.goodsList.size(), 1);
+}
+
 TEST_F(PlacementTest, cancellingTheOrderFreesTheTableAndGoesBack)
 {
     AppStart::installServices();
@@ -1000,4 +1065,43 @@ TEST_F(PlacementTest, cancellingTheOrderFreesTheTableAndGoesBack)
     // The table's stored cart is the empty one.
     EXPECT_TRUE(!CacheService::instance().getTableOrder(QStringLiteral("T5")) ||
                 CacheService::instance().getTableOrder(QStringLiteral("T5"))->goodsList.isEmpty());
+}
+
+TEST_F(PlacementTest, cancellingTheOrderWithTheCheckoutOpenLogsItsMemberOutOfTheTable)
+{
+    AppStart::installServices();
+    StaffPermissionHelper::setGate(&gate);
+    server.setDefaultReply(FakeReply::envelope("00", "ok"));
+    AppNavigator &navigator = AppNavigator::instance();
+    // Dishes added from the checkout: its page lies under the ordering page.
+    TableInfo ordered = trolleyTable("T5", 2);
+    ordered.tableStatus = QStringLiteral("2");
+    ordered.busiOrderId = QStringLiteral("B5");
+    navigator.push(QStringLiteral("/afterAccountCashier"), tableArgs(ordered));
+    settle();
+    ASSERT_TRUE(until([] { return ControllerRegistry::instance().contains(QStringLiteral("AfterAccountCashierLogic")); }));
+    DetailInquiryEntity member;
+    member.useMemberFlag = QStringLiteral("1");
+    MemberInformationLogic::to()->addEntityList(member, QStringLiteral("T5"));
+    ASSERT_TRUE(MemberInformationLogic::to()->contains(QStringLiteral("T5")));
+    navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(ordered));
+    settle();
+    auto *cart = qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+    ASSERT_NE(cart, nullptr);
+    ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
+    LogCapture log;
+    const qsizetype previews = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo")).size();
+    ConsumerOrderActions::cancelOrder();
+    answerDialog(true);
+    EXPECT_FALSE(MemberInformationLogic::to()->contains(QStringLiteral("T5")));
+    // The checkout reads its bill again, without the member.
+    EXPECT_TRUE(until([&] {
+        return server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo")).size() > previews;
+    }));
+    const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo"));
+    EXPECT_TRUE(std::any_of(asked.cbegin() + previews, asked.cend(), [](const CapturedRequest &r) {
+        return TrolleyJson::parse(r.body.toStdString())["logoutMember"] == "1";
+    }));
+    EXPECT_TRUE(log.matching(QStringLiteral("OrderMealHooks.logoutCheckoutMember")).isEmpty());
 }

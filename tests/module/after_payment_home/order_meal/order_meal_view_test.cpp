@@ -220,7 +220,9 @@ TEST_F(OrderMealViewTest, rowsShowWeightsSetMealCountsTagsAndFees)
     EXPECT_GT(giftWidth(), zhWidth);
     EXPECT_GT(zhWidth, 0);
 
-    // A tap on a row selects its line.
+    // A tap on a row selects its line (the rows were made again in the new language).
+    rows = harness->findAll("shoppingCartItem");
+    ASSERT_FALSE(rows.isEmpty());
     ASSERT_TRUE(harness->click(rows[0]));
     EXPECT_EQ(cart->selectPosValue, 0);
 }

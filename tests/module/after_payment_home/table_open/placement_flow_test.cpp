@@ -3,7 +3,7 @@
 // count on the keypad, a commission staff member from the list), goods go into the cart, a burst
 // of "placeOrder" taps places one order, and the table screen shows the table ordered. The voucher
 // code dialogs are drawn on the same root view.
-#include "../table/table_root_view_fixture.h"
+#include "ordering_flow_fixture.h"
 
 #include "global/app_start.h"
 #include "intl/messages.h"
@@ -23,54 +23,8 @@
 
 namespace {
 
-struct PlacementFlowTest : TableRootViewTest {
-    void SetUp() override
-    {
-        TableRootViewTest::SetUp();
-        AppStart::installServices();
-        // The signed-in staff member may open tables and place orders: the program's own gate
-        // answers from these rights.
-        QList<ResourceList> rights;
-        for (const char *code : {"tableOpen", "orderCreate"}) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-        ShopBusiConfigDto config;
-        config.isOpenEmployeeCommission = QStringLiteral("1");
-        UserInfoManager::instance().setShopBusiConfigDto(config);
-    }
-    void TearDown() override
-    {
-        closeRoot();
-        UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
-        TableRootViewTest::TearDown();
-    }
-    void shot(const QString &name)
-    {
-        // The page's slide-in and a toast's fade run in real time, the toast's stay on the app
-        // clock: the picture waits until both have ended.
-        EXPECT_TRUE(harness->waitFor([&] {
-            for (QQuickItem *toast : harness->findAll(QStringLiteral("toast")))
-                if (toast->isVisible()) {
-                    clock.advance(100);
-                    return false;
-                }
-            for (QQuickItem *page : harness->findAll(QStringLiteral("afterOrderMeal")))
-                if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
-                    return false;
-            return true;
-        }, 10000)) << name.toStdString();
-        harness->processEvents();
-        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/placement/") + name + QStringLiteral(".png"), 0.02))
-            << name.toStdString();
-    }
-    void noWarnings()
-    {
-        for (const QString &w : harness->warnings())
-            ADD_FAILURE() << w.toStdString();
-    }
+struct PlacementFlowTest : OrderingFlowTest {
+    void shot(const QString &name) { OrderingFlowTest::shot(QStringLiteral("module/placement/") + name); }
     static GoodsInfo flowLine(const char *spuId, const char *name, qint64 price, qint64 num)
     {
         GoodsInfo line;
@@ -97,6 +51,8 @@ TEST_F(PlacementFlowTest, AFreeTableOpensWithItsGuestsAndStaffAndABurstOfTapsPla
                                         {{"rows", {{{"staffId", "S1"}, {"staffName", "王芳"}, {"mobile", "13800000001"}},
                                                    {{"staffId", "S2"}, {"staffName", "Li Lei"}, {"mobile", "13800000002"}}}}}));
     server.setReply("shop/tessaryBusi/v1/placeOrder", FakeReply::envelope("00", "ok", {{"busiOrderId", "B6"}}));
+    // The ordering page's browser shows the shop's goods.
+    serveGoods();
     int round = 0;
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
@@ -145,7 +101,7 @@ TEST_F(PlacementFlowTest, AFreeTableOpensWithItsGuestsAndStaffAndABurstOfTapsPla
             ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
         ASSERT_TRUE(cart);
         ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
-        cart->addGoodsList(flowLine("rice", "米饭", 200, 2));
+        cart->addGoodsList(flowLine("bowl-rice", "米饭", 200, 2));
         cart->addGoodsList(flowLine("fish", "清蒸鲈鱼", 8800, 1));
         bool guestOn = false;
         bool productionOn = false;
@@ -154,6 +110,11 @@ TEST_F(PlacementFlowTest, AFreeTableOpensWithItsGuestsAndStaffAndABurstOfTapsPla
             productionOn = cart->isPrintProductionOrder;
         });
         settle();
+        // The browser beside the cart shows the shop's goods.
+        ASSERT_TRUE(until([&] {
+            settle();
+            return onScreen(QStringLiteral("goodsSpuItemWidget")) || onScreen(QStringLiteral("goodsSpuImageItemWidget"));
+        }));
         ASSERT_TRUE(tap(QStringLiteral("trolleyPrintCustomer")));
         settle();
         EXPECT_FALSE(cart->isPrintGuestOrder);
@@ -225,6 +186,8 @@ TEST_F(PlacementFlowTest, TheVoucherCodeDialogsInBothLanguages)
         shot(QStringLiteral("coupon_verification_keypad_") + suffix);
         ASSERT_TRUE(tap(QStringLiteral("vouchesKey_verify")));
         ASSERT_TRUE(until([&] { return closed; }));
+        // The typed code is what the dialog answers its opener.
+        EXPECT_EQ(answer, std::optional<QString>(QStringLiteral("700")));
 
         closed = false;
         [](bool *done, std::optional<QString> *out) -> QCoro::Task<> {
@@ -236,6 +199,8 @@ TEST_F(PlacementFlowTest, TheVoucherCodeDialogsInBothLanguages)
         shot(QStringLiteral("voucher_verification_scan_") + suffix);
         AppNavigator::instance().pop();
         ASSERT_TRUE(until([&] { return closed; }));
+        // Closed without a code: the opener gets nothing.
+        EXPECT_FALSE(answer.has_value());
         noWarnings();
         closeRoot();
     }

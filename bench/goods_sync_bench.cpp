@@ -1,0 +1,91 @@
+// The data-sync dialog's catalogue load: the goods groups, then every goods detail in its
+// sequential batches, with each server reply arriving 30 ms after the request (a stand-in
+// repository answers on a real timer). Catalogues of 100, 1,000 and 5,000 goods; the time is
+// dominated by the number of batches times the reply delay, so a regression in the batching shows
+// at once.
+#include "bench_main.h"
+#include "module/app_bar/progress_dialog_logic.h"
+#include "net/network_repository.h"
+#include "pub/service/cache_service.h"
+
+#include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int replyDelayMs = 30;
+
+class DelayedCatalogue final : public NetworkRepository {
+public:
+    int goods = 0;
+    long details = 0;
+
+    QCoro::Task<std::optional<ListGoodsSpu>> getListGoodsSpuNet(Text) override
+    {
+        co_await _delay();
+        GoodsSpuTotal group;
+        group.groupId = QStringLiteral("g1");
+        group.groupType = QStringLiteral("1");
+        QList<SpuList> spus;
+        spus.reserve(goods);
+        for (int i = 0; i < goods; ++i) {
+            SpuList spu;
+            spu.spuId = QStringLiteral("spu-%1").arg(i);
+            spu.spuName = QStringLiteral("牛肉面 %1").arg(i);
+            spus << spu;
+        }
+        group.spuList = spus;
+        ListGoodsSpu reply;
+        reply.rows = QList<GoodsSpuTotal>{group};
+        co_return reply;
+    }
+    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId) override
+    {
+        co_await _delay();
+        ++details;
+        GoodsSpuEntityDetail detail;
+        detail.spuId = spuId;
+        detail.spuName = QStringLiteral("牛肉面");
+        goods_spu::SkuList sku;
+        sku.skuId = spuId.value_or(QString()) + QStringLiteral("-1");
+        sku.salePrice = 1800;
+        detail.skuList = QList{sku};
+        GoodsSpuEntity reply;
+        reply.detail = detail;
+        co_return reply;
+    }
+
+private:
+    static QCoro::Task<> _delay()
+    {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(replyDelayMs);
+        co_await timer;
+    }
+};
+
+void BM_GoodsSyncWithDelayedReplies(benchmark::State &state)
+{
+    DelayedCatalogue repository;
+    repository.goods = int(state.range(0));
+    NetworkRepository::install(&repository);
+    for (auto _ : state) {
+        CacheService::instance().clear();
+        ProgressDialogLogic logic;
+        bool closed = false;
+        QObject::connect(&logic, &ProgressDialogLogic::closeRequested, &logic, [&closed] { closed = true; });
+        logic.syncInfo();
+        while (!closed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    NetworkRepository::install(nullptr);
+    state.counters["details"] = double(repository.details) / double(state.iterations());
+}
+BENCHMARK(BM_GoodsSyncWithDelayedReplies)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+CASHIER_QT_BENCHMARK_MAIN()
