@@ -6,6 +6,8 @@
 
 #include "module/checkout_rows/options_receipt_state.h"
 #include "net/local/sp_manager.h"
+#include "pub/entity/order/pay_rows_info.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/dialog/dialog_utils.h"
