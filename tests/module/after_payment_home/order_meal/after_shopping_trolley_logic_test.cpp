@@ -1095,13 +1095,12 @@ TEST_F(PlacementTest, cancellingTheOrderWithTheCheckoutOpenLogsItsMemberOutOfThe
     ConsumerOrderActions::cancelOrder();
     answerDialog(true);
     EXPECT_FALSE(MemberInformationLogic::to()->contains(QStringLiteral("T5")));
-    // The checkout reads its bill again, without the member.
+    // The checkout reads its bill again, without the member. Other reloads may come first.
     EXPECT_TRUE(until([&] {
-        return server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo")).size() > previews;
-    }));
-    const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo"));
-    EXPECT_TRUE(std::any_of(asked.cbegin() + previews, asked.cend(), [](const CapturedRequest &r) {
-        return TrolleyJson::parse(r.body.toStdString())["logoutMember"] == "1";
+        const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo"));
+        return asked.size() > previews && std::any_of(asked.cbegin() + previews, asked.cend(), [](const CapturedRequest &r) {
+                   return TrolleyJson::parse(r.body.toStdString())["logoutMember"] == "1";
+               });
     }));
     EXPECT_TRUE(log.matching(QStringLiteral("OrderMealHooks.logoutCheckoutMember")).isEmpty());
 }

@@ -245,9 +245,12 @@ TEST_F(WaiterOptionsFlowTest, CancellingTheOrderOfAFreshlyOpenedTableClosesItOnT
     server.setReply("shop/tessaryBusi/v1/closeTable", FakeReply::envelope("00", "ok"));
     QPointer<AfterShoppingTrolleyLogic> cart;
     ASSERT_NO_FATAL_FAILURE(openFreeTable(cart));
-    EXPECT_EQ(cart->tableState(), QStringLiteral("1"));
-
-    scrollToEnd(QStringLiteral("consumerDinnerCancelOrder"));
+    // The route's table state and the page's last buttons settle after the slide-in.
+    ASSERT_TRUE(until([&] { return cart->tableState() == QStringLiteral("1"); })) << cart->tableState().toStdString();
+    ASSERT_TRUE(until([&] {
+        scrollToEnd(QStringLiteral("consumerDinnerCancelOrder"));
+        return onScreen(QStringLiteral("consumerDinnerCancelOrder")) != nullptr;
+    }));
     ASSERT_TRUE(tap(QStringLiteral("consumerDinnerCancelOrder")));
     ASSERT_TRUE(until([&] {
         settle();
