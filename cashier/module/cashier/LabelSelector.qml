@@ -63,11 +63,14 @@ Item {
         color: "white"
     }
 
+    // A reload can bring as many tabs as before, so the chips stay: each one takes its record
+    // again at every redraw of the logic (the old records go with the old tabs).
     Component {
         id: tabItem
         GoodsSortBar {
             onTapped: if (bar.controller) bar.controller.setIndex(modelIndex)
             property int modelIndex: 0
+            tabInfo: bar.logic ? (bar.logic.revision, bar.logic.tabAt(modelIndex)) : null
         }
     }
 
@@ -162,7 +165,7 @@ Item {
                         model: bar.tabCount
                         delegate: Loader {
                             sourceComponent: tabItem
-                            onLoaded: { item.tabInfo = bar.logic.tabAt(index); item.modelIndex = index }
+                            onLoaded: item.modelIndex = index
                         }
                     }
                     Loader { sourceComponent: settingButton }
@@ -225,7 +228,7 @@ Item {
                         model: bar.tabCount
                         delegate: Loader {
                             sourceComponent: tabItem
-                            onLoaded: { item.tabInfo = bar.logic.tabAt(index); item.modelIndex = index }
+                            onLoaded: item.modelIndex = index
                         }
                     }
                     Loader { sourceComponent: settingButton }

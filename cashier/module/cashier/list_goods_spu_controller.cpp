@@ -192,6 +192,20 @@ void ListGoodsSpuController::onInit()
     }
 }
 
+void ListGoodsSpuController::_showGroups(const QList<GroupPtr> &groups)
+{
+    _generalTabInfo(groups);
+    _refreshLabelSelector();
+}
+
+void ListGoodsSpuController::_refreshLabelSelector()
+{
+    // The bar keeps its own copy of the tabs, and it is drawn before a first fetch has answered:
+    // every rebuild of the groups from the server or the cache hands it the new tabs.
+    if (LabelSelectorLogic::isRegistered())
+        LabelSelectorLogic::to()->updateDataSource();
+}
+
 void ListGoodsSpuController::_generalTabInfo(const QList<GroupPtr> &groups)
 {
     _goodsGroups.clear();
@@ -249,7 +263,7 @@ QCoro::Task<> ListGoodsSpuController::_fetchApi()
         co_return;
     }
     cacheService().setCacheTabInfo(reply->rows);
-    _generalTabInfo(cacheService().goodsGroupList());
+    _showGroups(cacheService().goodsGroupList());
     _netStateLogic->postRepositoryLoadedState();
     update();
 }
@@ -267,7 +281,7 @@ QCoro::Task<std::optional<QList<ListGoodsSpuController::GroupPtr>>> ListGoodsSpu
     }
     cacheService().setCacheTabInfo(reply->rows);
     const QList<GroupPtr> rows = cacheService().goodsGroupList();
-    _generalTabInfo(rows);
+    _showGroups(rows);
     _netStateLogic->postRepositoryLoadedState();
     update();
     co_return rows;
@@ -531,13 +545,12 @@ void ListGoodsSpuController::progressDialogRefreshGoodsNext()
 {
     const QList<GroupPtr> &cached = cacheService().goodsGroupList();
     if (!cached.isEmpty()) {
-        _generalTabInfo(cached);
+        _showGroups(cached);
         _netStateLogic->postRepositoryLoadedState();
     } else {
         _netStateLogic->postRepositoryEmptyState();
+        _refreshLabelSelector();
     }
-    if (LabelSelectorLogic::isRegistered())
-        LabelSelectorLogic::to()->updateDataSource();
     update();
 }
 

@@ -173,6 +173,9 @@ Q_SIGNALS:
 
 private:
     void _generalTabInfo(const QList<GroupPtr> &groups);
+    // The groups rebuilt from a load, and the tab bar given the new tabs.
+    void _showGroups(const QList<GroupPtr> &groups);
+    void _refreshLabelSelector();
     void _buildTab();
     QCoro::Task<> _fetchApi();
     QCoro::Task<> _runHandOff(std::optional<qint64> stock, SpuPtr spu);

@@ -226,6 +226,57 @@ TEST_F(GoodsBrowserViewTest, aSwipeSelectsAndCentresItsTabWithoutMovingThePagerA
     EXPECT_EQ(controller->currentIndex(), 2);
 }
 
+// The ordering page draws the bar while the goods are still on their way from the server: the
+// chips come with the goods, and a reload to as many groups shows the new groups, whose chips
+// follow the selection.
+TEST_F(GoodsBrowserViewTest, theTabBarDrawnBeforeTheGoodsArriveShowsTheFetchedGroupsAndEachReload)
+{
+    language("en", "US");
+    const auto groups = [](const char *first, const char *second) {
+        return json::array({groupJson("g1", first, "1", json::array({goodsJson("a1", "牛肉面")})),
+                            groupJson("g2", second, "1", json::array({goodsJson("b1", "拍黄瓜")}))});
+    };
+    server.setReply(listGoodsSpuPath, FakeReply::held(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                                          json{{"rows", groups("面食", "凉菜")}})));
+    controller = open();
+    loadBody();
+    ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() == 1; }, 10000));
+    const auto chipNames = [&] {
+        QStringList out;
+        for (QQuickItem *chip : harness->findAll(QStringLiteral("goodsSortBar")))
+            if (chip->isVisible())
+                out << textIn(chip, "goodsSortBarName");
+        return out;
+    };
+    EXPECT_TRUE(chipNames().isEmpty());
+
+    server.releaseHeld();
+    const QStringList fetched{QStringLiteral("All"), QStringLiteral("面食"), QStringLiteral("凉菜")};
+    EXPECT_TRUE(harness->waitFor([&] {
+        clock.advance(100);
+        return chipNames() == fetched;
+    }, 10000)) << chipNames().join(',').toStdString();
+    EXPECT_EQ(selector()->tabCount(), 3);
+
+    // The reload after a catalogue change: as many groups, other names.
+    server.setReply(listGoodsSpuPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                          json{{"rows", groups("热菜", "饮品")}}));
+    controller->retry();
+    const QStringList reloaded{QStringLiteral("All"), QStringLiteral("热菜"), QStringLiteral("饮品")};
+    EXPECT_TRUE(harness->waitFor([&] {
+        clock.advance(100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return chipNames() == reloaded;
+    }, 10000)) << chipNames().join(',').toStdString();
+
+    QList<QQuickItem *> chips = harness->findAll(QStringLiteral("goodsSortBar"));
+    ASSERT_EQ(chips.size(), 3);
+    ASSERT_TRUE(harness->click(chips.at(2)));
+    EXPECT_TRUE(harness->waitFor([&] { return chips.at(2)->property("selected").toBool(); }, 10000));
+    EXPECT_FALSE(chips.at(0)->property("selected").toBool());
+    EXPECT_EQ(controller->currentIndex(), 2);
+}
+
 TEST_F(GoodsBrowserViewTest, anAddressContainingNullShowsThePlaceholderWithoutARequest)
 {
     server.setReply(QStringLiteral("pic/real.png"), FakeReply::withStatus(404));

@@ -223,8 +223,12 @@ TEST_F(OrderingFlowTest, AWaiterOrdersForTwoGuestsGoesBackAndFindsTheCartAgain)
         EXPECT_EQ(visibleTexts("feeCount"), QStringList{QStringLiteral("*2")});
         EXPECT_EQ(visibleTexts("feeAmount"), QStringList{QStringLiteral("￥5.00")});
         EXPECT_EQ(visibleTexts("cartAmount"), QStringList{QStringLiteral("￥6.00")});
-        // The browser lists the shop's goods.
+        // The browser lists the shop's goods, under the tabs of their groups (in the first round
+        // the goods come from the server after the page was drawn).
         ASSERT_TRUE(harness->waitFor([&] { return visibleTexts("goodsName").contains(QStringLiteral("宫保鸡丁 Kung pao chicken")); }, 10000));
+        const QStringList tabs{Messages::text("all"), QStringLiteral("热菜"), QStringLiteral("饮品")};
+        EXPECT_TRUE(harness->waitFor([&] { return visibleTexts("goodsSortBarName") == tabs; }, 10000))
+            << visibleTexts("goodsSortBarName").join(',').toStdString();
 
         // The chicken twice makes one line of two; the rice once a line of its own, first.
         ASSERT_TRUE(tapGoods(QStringLiteral("宫保鸡丁 Kung pao chicken")));
