@@ -83,19 +83,12 @@ void AfterAccountHooks::install()
             if (resetFlag)
                 split.setAaPayBillFlag(false);
         };
-        // An order cancelled while the checkout is open logs its member out of the checkout: the
-        // member leaves the table, the bill's voucher goes and the bill is read again without member.
+        // An order cancelled while the checkout is open logs its member out of the checkout, as the
+        // member card's logout does: a points payment is revoked first, then the member leaves the
+        // table, the bill's voucher goes and the bill is read again without member.
         OrderMealHooks::instance().logoutCheckoutMember = [] {
-            if (!AfterAccountCashierLogic::isRegistered())
-                return;
-            AfterAccountCashierLogic *checkout = AfterAccountCashierLogic::to();
-            const std::shared_ptr<TableInfo> table =
-                AfterAccountShoppingTrolleyLogic::isRegistered() ? AfterAccountShoppingTrolleyLogic::to()->table() : nullptr;
-            checkout->memberInfo.reset();
-            if (table)
-                MemberInformationLogic::to()->deleteMemberEntity(table->tableId);
-            checkout->setCouponEntity(std::nullopt, false);
-            checkout->preOrderInfo(false, true);
+            if (AfterAccountCashierLogic::isRegistered())
+                AfterAccountCashierLogic::to()->loginOrOutMemberTask(true);
         };
         installMemberEntries();
         installCheckoutEntries();
