@@ -3,6 +3,7 @@
 // page shows it, the customer screen's link gets the order page and the serial price display the
 // total; the table's member through the member controllers; the pre-settlement statement from the
 // tap to the printer; adding dishes and leaving a re-opened order.
+#include "stand_in_customer_screen.h"
 #include "../after_payment_home/table/table_root_view_fixture.h"
 
 #include "global/app_start.h"
@@ -112,29 +113,7 @@ struct CheckoutFlowTest : TableRootViewTest {
         DigitalDisplayModel model{QStringLiteral("建兴"), QStringLiteral("1"), true, QStringLiteral("COM2"), QStringLiteral("9600")};
         QCoro::waitFor(SpManager::putObject(QString::fromLatin1(SpKeys::digitalDisplaySaveKey), model.toJson()));
     }
-    // A customer-screen window whose process only waits; the test speaks for it on the link.
-    void openCustomerScreen()
-    {
-        const QString script = home.path() + QStringLiteral("/customer.sh");
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nsleep 120\n");
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ASSERT_TRUE(SubWindowManager::instance().createWindow({}, script));
-        customer.connectToServer(SubWindowManager::instance().linkName());
-        ASSERT_TRUE(customer.waitForConnected(5000));
-        // Like the real customer window, it answers every numbered call with "done".
-        QObject::connect(&customer, &QLocalSocket::readyRead, [this] {
-            while (customer.canReadLine()) {
-                const QByteArray line = customer.readLine();
-                customerBytes += line;
-                const int callId = QJsonDocument::fromJson(line).object().value(QStringLiteral("callId")).toInt();
-                if (callId > 0)
-                    customer.write(SubWindowManager::encode(QStringLiteral("done"), {{QStringLiteral("callId"), callId}}));
-            }
-        });
-    }
+    void openCustomerScreen() { ASSERT_NO_FATAL_FAILURE(openStandInCustomerScreen(home.path(), customer, customerBytes)); }
     QStringList customerMethods() const
     {
         QStringList out;

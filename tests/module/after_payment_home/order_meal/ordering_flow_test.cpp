@@ -3,6 +3,7 @@
 // for two guests, goods are tapped in the browser, the panel's minus and plus change a line, the
 // customer screen follows over its link, and back on the table screen the table's cart waits for
 // the next visit.
+#include "stand_in_customer_screen.h"
 #include "../table/table_root_view_fixture.h"
 
 #include "global/app_start.h"
@@ -49,29 +50,7 @@ struct OrderingFlowTest : TableRootViewTest {
         MoneyUnit::setAutoMoneyUnitProvider({});
         TableRootViewTest::TearDown();
     }
-    // A customer-screen window whose process only waits; the test reads its link and answers
-    // every numbered call with "done", as the customer window does.
-    void openCustomerScreen()
-    {
-        const QString script = home.path() + QStringLiteral("/customer.sh");
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nsleep 120\n");
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ASSERT_TRUE(SubWindowManager::instance().createWindow({}, script));
-        customer.connectToServer(SubWindowManager::instance().linkName());
-        ASSERT_TRUE(customer.waitForConnected(5000));
-        QObject::connect(&customer, &QLocalSocket::readyRead, [this] {
-            while (customer.canReadLine()) {
-                const QByteArray line = customer.readLine();
-                customerBytes += line;
-                const int callId = QJsonDocument::fromJson(line).object().value(QStringLiteral("callId")).toInt();
-                if (callId > 0)
-                    customer.write(SubWindowManager::encode(QStringLiteral("done"), {{QStringLiteral("callId"), callId}}));
-            }
-        });
-    }
+    void openCustomerScreen() { ASSERT_NO_FATAL_FAILURE(openStandInCustomerScreen(home.path(), customer, customerBytes)); }
     // The cart the customer screen was sent last.
     QJsonObject lastCustomerCart() const
     {
