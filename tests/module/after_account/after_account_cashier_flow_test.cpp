@@ -351,7 +351,7 @@ TEST_F(CheckoutFlowTest, LeavingAReOpenedOrderAsksAndPopsOnlyOnTheSecondAnswer)
     // "Later": the flag is cleared, the customer screen goes back to its banner and the page pops
     // once.
     answerTips(true);
-    EXPECT_EQ(AppNavigator::instance().depth(), depth);
+    EXPECT_TRUE(until([&] { return AppNavigator::instance().depth() == depth; })) << AppNavigator::instance().depth();
     EXPECT_FALSE(AfterPaymentReverseOrderFlagNotifier::instance().state().has_value());
     ASSERT_TRUE(until([&] {
         harness->processEvents();

@@ -461,8 +461,11 @@ TEST_F(OperationFlowTest, GuestsSendTheStaffFirstAndReprintsKeepBatchMode)
     EXPECT_EQ(body("modifyGuestNum")["busiOrderId"], "B12");
     EXPECT_EQ(cart()->table()->peopleNowNum, 5);
 
-    // A kitchen reprint of two marked lines stays in batch mode.
+    // A kitchen reprint of two marked lines stays in batch mode. The batch button acts again once
+    // the bill read after the new guest number is in.
+    ASSERT_TRUE(until([&] { return buttonActs("batchButton"); }));
     ASSERT_TRUE(tapButton("batchButton"));
+    ASSERT_TRUE(until([&] { return cart()->inBatchOperationValue; }));
     cart()->setSelectPos(0);
     cart()->setSelectPos(2);
     settle();
