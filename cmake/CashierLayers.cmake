@@ -90,6 +90,10 @@ endfunction()
 # sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
 # that other sources of their target use too, and are compiled on their own.
 set(CASHIER_UNITY_ALONE
+  # fast-food goods browser tests: compiled alone so the batches of the other tests stay as they were
+  tests/module/quick_meal/quick_meal_goods_notifier_test.cpp
+  tests/module/quick_meal/quick_meal_goods_push_test.cpp
+  tests/module/quick_meal/quick_meal_goods_view_test.cpp
   # pay-first cart: compiled alone so the batches of the other sources stay as they were
   cashier/module/advance_payment_home/logic/advance_shopping_trolley_logic.cpp
   cashier/module/advance_payment_home/logic/advance_operation_panel_main_logic.cpp

@@ -13,6 +13,10 @@
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/take_order/take_order_logic.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "module/quick_meal/goods/quick_meal_goods_browser_state.h"
+#include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
+#include "module/quick_meal/goods/quick_meal_main_utils.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"
@@ -135,6 +139,14 @@ void AppServiceHooks::install()
     // ---- checkout dialogs ----
     // The free-order, activity and order-way dialogs reach the pay-first counter's cart and bill.
     AdvanceCheckoutDialogCalls::install();
+
+    // ---- fast-food goods browser ----
+    // Goods pushes and goods-list reloads reach the fast-food browser while its screen is open;
+    // the recount reads the fast-food cart's lines.
+    QuickMealGoodsCartPort::installProgram();
+    QuickMealMainUtils::installGoodsRouting();
+    // Leaving fast food for the tables shows the first group page on the way back.
+    SellingShellHooks::current().resetFastFoodGroupPage = [] { QuickMealSingleLinePageIndexNotifier::instance().setValue(0); };
 
     // A login-expiry reply ends the local login. The pipeline reaches the screens through
     // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.

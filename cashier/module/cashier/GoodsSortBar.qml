@@ -8,6 +8,8 @@ Item {
     objectName: "goodsSortBar"
     property QtObject tabInfo: null
     signal tapped()
+    property real badgeDiameter: 14
+    property real badgeTextSize: 9
 
     readonly property real u: ScreenScale.factor
     readonly property bool selected: tabInfo ? tabInfo.isSelected : false
@@ -47,7 +49,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         width: Math.max(height, badgeText.implicitWidth + 6 * chip.u)
-        height: 14 * chip.u
+        height: chip.badgeDiameter * chip.u
         radius: height / 2
         color: "#FFEF4F39"
         Text {
@@ -56,7 +58,7 @@ Item {
             anchors.centerIn: parent
             text: chip.badgeCount
             color: "white"
-            font.pixelSize: 9 * chip.u
+            font.pixelSize: chip.badgeTextSize * chip.u
         }
     }
 

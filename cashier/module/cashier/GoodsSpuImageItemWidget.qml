@@ -7,6 +7,8 @@ Rectangle {
     id: card
     objectName: "goodsSpuImageItemWidget"
     property var spu: ({})
+    // The stock mark's card mode (SpuStockInfoWidget.cardMode).
+    property int stockCardMode: -1
 
     readonly property real u: ScreenScale.factor
     readonly property bool soldOut: spu.soldOut === true
@@ -52,6 +54,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.top: parent.top
         spuId: card.spu.spuId || ""
+        cardMode: card.stockCardMode
     }
 
     Rectangle {

@@ -8,6 +8,8 @@ Rectangle {
     objectName: "goodsSpuItemWidget"
     // What the goods browser hands a card (ListGoodsSpuController.pageCards).
     property var spu: ({})
+    // The stock mark's card mode (SpuStockInfoWidget.cardMode).
+    property int stockCardMode: -1
     property bool showBadge: true
     property int cardLine: 4
     signal campaignTapped()
@@ -92,6 +94,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: 5 * card.u
         spuId: card.spu.spuId || ""
+        cardMode: card.stockCardMode
     }
 
     Rectangle {

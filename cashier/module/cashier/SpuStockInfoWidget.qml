@@ -7,12 +7,15 @@ Item {
     id: mark
     objectName: "spuStockInfoWidget"
     property string spuId: ""
+    // -1: as the registered goods browser draws; 0: text cards; 1: picture cards.
+    property int cardMode: -1
     readonly property real u: ScreenScale.factor
     readonly property alias state_: stockState
 
     SpuStockInfoState {
         id: stockState
         spuId: mark.spuId
+        cardMode: mark.cardMode
     }
 
     implicitWidth: stockState.kind === 1 ? soldOut.width : stockState.kind === 2 ? labelBox.width

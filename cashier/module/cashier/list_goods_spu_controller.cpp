@@ -5,6 +5,7 @@
 #include "global/controller_registry.h"
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
+#include "module/cashier/goods_group_edits.h"
 #include "module/cashier/label_selector_logic.h"
 #include "module/config/goods_util.h"
 #include "module/config/init_goods_detail.h"
@@ -53,19 +54,6 @@ QString goodsName(const SpuList &goods)
 }
 
 bool isFastFood() { return ShopManager::instance()._shopBusinessModeType == ShopBusinessModeType::fastFood; }
-
-// A record with every field of `fresh`, except groupId and merchId, which keep the old record's
-// values when it has them. The server's record carries no cart count.
-ListGoodsSpuController::SpuPtr replacement(const SpuList &old, const SpuList &fresh)
-{
-    auto made = std::make_shared<SpuList>(fresh);
-    if (old.groupId)
-        made->groupId = old.groupId;
-    if (old.merchId)
-        made->merchId = old.merchId;
-    made->badgeNum.reset();
-    return made;
-}
 
 } // namespace
 
@@ -449,48 +437,15 @@ void ListGoodsSpuController::addGoodsByGroupIdAndTag(const QString &groupId, con
 
 void ListGoodsSpuController::replaceGoods(const SpuList &goods)
 {
-    if (!goods.tagAndGroupIdList)
-        return;
-    const QString all = allText();
-    for (const QString &id : *goods.tagAndGroupIdList) {
-        for (const GroupPtr &group : _goodsGroups) {
-            const QString groupId = textOrEmpty(group->group.groupId);
-            if ((groupId != id && groupId != all) || !group->spuList)
-                continue;
-            for (SpuPtr &old : *group->spuList) {
-                if (old->spuId == goods.spuId) {
-                    old = replacement(*old, goods);
-                    break;
-                }
-            }
-        }
-    }
+    GoodsGroupEdits::replaceGoods(_goodsGroups, goods, allText());
 }
 
 void ListGoodsSpuController::sellOutGoods(const QString &spuId, const QStringList &ids)
 {
-    const QString all = allText();
-    for (const QString &id : ids) {
-        for (const GroupPtr &group : _goodsGroups) {
-            const QString groupId = textOrEmpty(group->group.groupId);
-            if ((groupId != id && groupId != all) || !group->spuList)
-                continue;
-            for (const SpuPtr &goods : *group->spuList) {
-                if (goods->spuId == std::optional<QString>(spuId)) {
-                    goods->latestStockNum = entity::Number(qint64(0));
-                    break;
-                }
-            }
-        }
-    }
+    GoodsGroupEdits::sellOutGoods(_goodsGroups, spuId, ids, allText());
 }
 
-void ListGoodsSpuController::removeGoods(const QString &spuId)
-{
-    for (const GroupPtr &group : _goodsGroups)
-        if (group->spuList)
-            group->spuList->removeIf([&](const SpuPtr &goods) { return textOrEmpty(goods->spuId) == spuId; });
-}
+void ListGoodsSpuController::removeGoods(const QString &spuId) { GoodsGroupEdits::removeGoods(_goodsGroups, spuId); }
 
 void ListGoodsSpuController::updateGoodsByGroupIdAndTag(const std::optional<SpuList> &goods)
 {
@@ -677,17 +632,20 @@ void ListGoodsSpuController::tapGoods(int pageIndex, int goodsIndex)
 
 void ListGoodsSpuController::longPressGoods(int pageIndex, int goodsIndex)
 {
-    const SpuPtr goods = _goodsAt(pageIndex, goodsIndex);
-    if (!goods)
-        return;
+    if (const SpuPtr goods = _goodsAt(pageIndex, goodsIndex))
+        openStockDialog(*goods);
+}
+
+void ListGoodsSpuController::openStockDialog(const SpuList &goods)
+{
     DialogArgs args;
     args.values = {
-        {QStringLiteral("stockNum"), goods->latestStockNum ? QVariant(numberText(*goods->latestStockNum)) : QVariant()},
-        {QStringLiteral("skuId"), textOrEmpty(goods->spuDefSkuId)},
-        {QStringLiteral("goodsName"), goodsName(*goods)},
-        {QStringLiteral("spuId"), textOrEmpty(goods->spuId)},
-        {QStringLiteral("spuType"), textOrEmpty(goods->spuType)},
-        {QStringLiteral("unitName"), textOrEmpty(goods->unitName)},
+        {QStringLiteral("stockNum"), goods.latestStockNum ? QVariant(numberText(*goods.latestStockNum)) : QVariant()},
+        {QStringLiteral("skuId"), textOrEmpty(goods.spuDefSkuId)},
+        {QStringLiteral("goodsName"), goodsName(goods)},
+        {QStringLiteral("spuId"), textOrEmpty(goods.spuId)},
+        {QStringLiteral("spuType"), textOrEmpty(goods.spuType)},
+        {QStringLiteral("unitName"), textOrEmpty(goods.unitName)},
         {QStringLiteral("isProduct"), true},
     };
     DialogUtils::showSellClearDetailDialog(std::move(args));
@@ -695,11 +653,16 @@ void ListGoodsSpuController::longPressGoods(int pageIndex, int goodsIndex)
 
 void ListGoodsSpuController::showCampaigns(int pageIndex, int goodsIndex)
 {
-    const SpuPtr goods = _goodsAt(pageIndex, goodsIndex);
-    if (!goods || !goods->marketingTags)
+    if (const SpuPtr goods = _goodsAt(pageIndex, goodsIndex))
+        openCampaigns(*goods);
+}
+
+void ListGoodsSpuController::openCampaigns(const SpuList &goods)
+{
+    if (!goods.marketingTags)
         return;
     DialogArgs args;
-    args.values = {{QStringLiteral("marketingTags"), *goods->marketingTags}};
+    args.values = {{QStringLiteral("marketingTags"), *goods.marketingTags}};
     DialogUtils::showViewMarketingCampaignsDialog(std::move(args));
 }
 

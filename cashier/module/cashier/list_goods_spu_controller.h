@@ -164,6 +164,9 @@ public:
     static bool isCardSoldOut(const SpuList &goods);
     // What a goods card shows of one goods (the map of pageCards).
     static QVariantMap goodsCard(const SpuList &goods);
+    // The sold-out and stock settings of a goods (a card's long press), and its campaigns.
+    static void openStockDialog(const SpuList &goods);
+    static void openCampaigns(const SpuList &goods);
     // The translated text of "all", which names the "all" group.
     static QString allText();
 

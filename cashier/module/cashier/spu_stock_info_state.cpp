@@ -74,15 +74,25 @@ QString SpuStockInfoState::leftText(const entity::Number &stock, const QString &
     return Messages::text(QStringLiteral("xLeft"), {stockText(stock), unit});
 }
 
+void SpuStockInfoState::setCardMode(int mode)
+{
+    if (_cardMode == mode)
+        return;
+    _cardMode = mode;
+    Q_EMIT changed();
+}
+
 int SpuStockInfoState::kind() const
 {
     const ListGoodsSpuController *browser =
         ListGoodsSpuController::isRegistered() ? ListGoodsSpuController::to() : nullptr;
+    const bool known = _cardMode >= 0 || browser;
+    const bool pictures = _cardMode >= 0 ? _cardMode == 1 : pictureCards(browser);
     if (GoodsUtil::isSellOut(_latestStockNum))
-        return pictureCards(browser) ? none : soldOutPicture;
-    if (!_latestStockNum || !browser)
+        return pictures ? none : soldOutPicture;
+    if (!_latestStockNum || !known)
         return none;
-    return pictureCards(browser) ? label : plainText;
+    return pictures ? label : plainText;
 }
 
 QString SpuStockInfoState::text() const

@@ -22,6 +22,8 @@ class SpuStockInfoState : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(qreal textSize READ textSize NOTIFY changed)
     Q_PROPERTY(qreal imageSize READ imageSize NOTIFY changed)
+    // -1: the cards of the registered goods browser; 0: text cards; 1: picture cards.
+    Q_PROPERTY(int cardMode READ cardMode WRITE setCardMode NOTIFY changed)
 public:
     // What is drawn: nothing, the sold-out picture, the dark label of picture cards, plain text.
     enum Kind { none = 0, soldOutPicture = 1, label = 2, plainText = 3 };
@@ -38,6 +40,8 @@ public:
     qreal textSize() const;
     qreal imageSize() const;
     const std::optional<entity::Number> &latestStockNum() const { return _latestStockNum; }
+    int cardMode() const { return _cardMode; }
+    void setCardMode(int mode);
 
     // "xLeft" with a stock figure and a unit.
     static QString leftText(const entity::Number &stock, const QString &unit);
@@ -50,6 +54,7 @@ private:
     void _onStockChanged(const std::optional<QString> &spuId);
 
     QString _spuId;
+    int _cardMode = -1;
     std::optional<entity::Number> _latestStockNum;
     std::optional<QString> _unitName;
     EventSubscription _subscription;

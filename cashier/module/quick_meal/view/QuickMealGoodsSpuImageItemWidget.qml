@@ -1,0 +1,9 @@
+import QtQuick
+import Cashier
+
+// The picture card of the fast-food browser (four per line): the goods browsers' shared picture
+// card, its stock mark drawn as on picture cards.
+GoodsSpuImageItemWidget {
+    objectName: "quickMealGoodsSpuImageItemWidget"
+    stockCardMode: 1
+}

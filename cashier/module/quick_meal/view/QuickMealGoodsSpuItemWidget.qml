@@ -1,0 +1,9 @@
+import QtQuick
+import Cashier
+
+// The text card of the fast-food browser: the goods browsers' shared text card, its stock mark
+// drawn as on text cards.
+GoodsSpuItemWidget {
+    objectName: "quickMealGoodsSpuItemWidget"
+    stockCardMode: 0
+}
