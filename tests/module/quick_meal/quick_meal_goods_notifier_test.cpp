@@ -118,6 +118,9 @@ TEST_F(QuickMealGoodsNotifierTest, anEmptyOrFailedServerLoadKeepsTheGroupsAndSho
     run(QuickMealGoodsNotifier::instance().listGoodsSpu());
     const QStringList before = groupIds();
     ASSERT_EQ(before.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        settleState(); // the content shows
+    ASSERT_EQ(stateFace(), int(NetStateType::loaded));
 
     reply(json::array());
     EXPECT_FALSE(run(QuickMealGoodsNotifier::instance().listGoodsSpu()).has_value());

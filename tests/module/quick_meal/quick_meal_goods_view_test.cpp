@@ -93,7 +93,8 @@ protected:
         ASSERT_TRUE(harness->load(mainUrl)) << harness->lastErrors().join('\n').toStdString();
         ASSERT_TRUE(harness->waitFor([&] {
             clock.advance(100);
-            return !groups.empty() && harness->find(QStringLiteral("quickMealGoodsCell")) != nullptr;
+            QQuickItem *content = harness->find(QStringLiteral("netStateNewContent"));
+            return content && content->isVisible() && !cells().isEmpty();
         }, 10000));
         harness->waitFor([] { return false; }, 150);
     }
@@ -296,15 +297,17 @@ TEST_F(QuickMealGoodsViewTest, theAddTileOpensTheTemporaryGoodsDialogWithTheGrou
 {
     temporaryGoods(true);
     language("en", "US");
-    LogCapture log;
+    AppNavigator &navigator = AppNavigator::instance();
+    navigator.start(QStringLiteral("/"));
     show(menu("bowl"));
     const QList<QQuickItem *> tiles = visibleNamed("quickMealAddTemp");
     ASSERT_FALSE(tiles.isEmpty());
     EXPECT_EQ(textIn(tiles.at(0), "quickMealAddTempText"), Messages::text(QStringLiteral("add_temp_product")));
+    const int depth = navigator.depth();
     ASSERT_TRUE(harness->click(tiles.at(0)));
-    harness->waitFor([] { return false; }, 100);
-    EXPECT_FALSE(log.matching(QStringLiteral("showAddTempProductDialog")).isEmpty()) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(harness->waitFor([&] { return navigator.depth() == depth + 1; })) << "the temporary-goods dialog";
     EXPECT_TRUE(quickCart.added.isEmpty());
+    navigator.pop();
 }
 
 TEST_F(QuickMealGoodsViewTest, referenceScreens)
@@ -407,8 +410,11 @@ TEST_F(QuickMealGoodsViewTest, aMixedShopSwitchingFromTablesThroughTheStartUpWir
     EXPECT_EQ(tabs.at(2)->property("badgeCount").toInt(), 0);
 
     // A tab tap shows its page.
-    ASSERT_TRUE(harness->click(tabs.at(2)));
-    ASSERT_TRUE(harness->waitFor([&] { return cellNamed("凉菜") != nullptr && cellNamed("Beef noodles") == nullptr; }));
+    ASSERT_TRUE(harness->click(visibleNamed("quickMealGoodsSortBar").at(2)));
+    ASSERT_TRUE(harness->waitFor([&] { return QuickMealSingleLinePageIndexNotifier::instance().value() == 2; }));
+    EXPECT_TRUE(harness->waitFor([&] {
+        return harness->find(QStringLiteral("quickMealGoodsPager"))->property("currentIndex").toInt() == 2;
+    }));
     ASSERT_TRUE(harness->click(visibleNamed("quickMealGoodsSortBar").at(1)));
     ASSERT_TRUE(harness->waitFor([&] { return cellNamed("Beef noodles") != nullptr; }));
 
