@@ -148,7 +148,7 @@ TEST_F(QuickMealCalculationTest, anAnswerIsAppliedInItsOrderAndAnActivityNotUsed
     answerCalculation(nextSeq(), detail);
     steps.clear();
     EXPECT_TRUE(QCoro::waitFor(QuickMealOperationPanelUtils::goodsCalculate()));
-    EXPECT_EQ(steps, (QStringList{QStringLiteral("calculation"), QStringLiteral("actId"), QStringLiteral("display:12.00"),
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("calculation"), QStringLiteral("display:12.00"),
                                   QStringLiteral("screen:subDisplayPage"), QStringLiteral("screen:goodsList"),
                                   QStringLiteral("actId"), QStringLiteral("lines")}));
     EXPECT_EQ(toasts.messages(), QStringList{QStringLiteral("not on weekends")});
