@@ -190,6 +190,12 @@ set(CASHIER_UNITY_ALONE
   tests/global/sub_screen_senders_test.cpp
   tests/sub_screen/sub_screen_state_test.cpp
   tests/sub_screen/sub_screen_view_test.cpp
+  # fast-food screen tests: compiled alone so the batches of the other tests stay as they were
+  tests/module/quick_meal/quick_meal_state_test.cpp
+  tests/module/quick_meal/quick_meal_calculation_test.cpp
+  tests/module/quick_meal/quick_meal_operations_test.cpp
+  tests/module/quick_meal/quick_meal_main_view_test.cpp
+  tests/module/quick_meal/quick_meal_flow_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

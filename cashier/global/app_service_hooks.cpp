@@ -11,6 +11,8 @@
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "global/sub_screen_senders.h"
 #include "module/member/member_benefits_logic.h"
+#include "module/quick_meal/quick_meal_hooks.h"
+#include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/member/member_information_logic.h"
 #include "module/take_order/take_order_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
@@ -65,6 +67,8 @@ public:
     void resetMemberPanelMember() override { MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, false); }
     void forgetMemberBenefitsCoupon() override { MemberBenefitsLogic::to()->selectCouponEntity.reset(); }
     void clearMemberPanel() override { MemberInformationLogic::to()->clear(); }
+    // ---- fast-food cart at logout ----
+    void clearFastFoodCartForLogout() override { QuickMealShopTrolleyUtils::clearShoppingTrolley(true); }
     // The update dialog on the root navigator. A forced update offers only the download, so the
     // caller's next step never runs; otherwise it runs once the dialog has closed.
     bool showUpdateVersionDialog(const QString &updateDesc, const QString &newUrl, bool forceUpdate,
@@ -139,6 +143,10 @@ void AppServiceHooks::install()
     // ---- checkout dialogs ----
     // The free-order, activity and order-way dialogs reach the pay-first counter's cart and bill.
     AdvanceCheckoutDialogCalls::install();
+    // ---- fast-food screen ----
+    // The fast-food cart for the line builder, the option dialogs, the completeness check, the
+    // title bar's must-order goods and the data sync's activities.
+    QuickMealHooks::install();
 
     // ---- fast-food goods browser ----
     // Goods pushes and goods-list reloads reach the fast-food browser while its screen is open;

@@ -187,6 +187,12 @@ bool UserInfoManager::paperVoucherNoRequired() const
     return _shopBusiConfigDto && isOn(_shopBusiConfigDto->paperVoucherNoRequired);
 }
 
+qint64 UserInfoManager::nextCalculateSeqId()
+{
+    calculateSeqId = std::max(AppClock::currentMSecsSinceEpoch(), calculateSeqId + 1);
+    return calculateSeqId;
+}
+
 // --- ending the login ---
 
 QCoro::Task<> UserInfoManager::loginOut(bool inViewTree)

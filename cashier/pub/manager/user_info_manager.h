@@ -67,6 +67,14 @@ public:
     std::optional<StaffInfo> commissionStaff;
     qint64 lastCartChangeTime = 0;
 
+    // --- cart calculations ---
+    // The number of the latest cart calculation sent (epoch milliseconds), shared by the pay-first
+    // and the fast-food carts: an answer counts only when it echoes this number.
+    qint64 calculateSeqId = 0;
+    // Takes the next number: the time in milliseconds, or one more than the last when the clock
+    // has not moved on, so two requests within one millisecond are still told apart.
+    qint64 nextCalculateSeqId();
+
     // --- ending the login ---
     // The user's own logout. `inViewTree`: the caller runs inside the view tree, so the fast-food
     // cart is cleared as a logout first. Runs the server logout, the login clean-up, the common

@@ -173,7 +173,7 @@ public:
     void unregisterBlindScan();
     void handleBlindScanResult(const QString &code, const QString &kind, const QString &platform);
     // The shop's first scan method, finishing the order on its own when the auto-pay setting is on.
-    std::optional<PayTypeInfo> getFirstScanPayType() const;
+    static std::optional<PayTypeInfo> getFirstScanPayType();
     // A payment code read by the scanner pays what is left with `payType`, after the checks of a
     // tap on that method; a second code while one is being checked is ignored.
     QCoro::Task<> blindScanPay(QString payCode, PayTypeInfo payType);

@@ -363,7 +363,7 @@ void AdvanceBillLogic::unregisterBlindScan()
     order_meal_out::unregisterBlindScan(this);
 }
 
-std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType() const
+std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType()
 {
     const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
     if (!methods)

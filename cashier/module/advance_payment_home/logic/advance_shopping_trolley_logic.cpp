@@ -535,8 +535,8 @@ QString AdvanceShoppingTrolleyLogic::orderRealAmtText() const
 
 qint64 AdvanceShoppingTrolleyLogic::nextSeqId()
 {
-    // Two requests within one millisecond must still be told apart, so the sequence never repeats.
-    seqId = std::max(AppClock::currentMSecsSinceEpoch(), seqId + 1);
+    // One source with the fast-food cart: two requests never carry the same number.
+    seqId = UserInfoManager::instance().nextCalculateSeqId();
     return seqId;
 }
 

@@ -1,0 +1,516 @@
+#include "module/quick_meal/quick_meal_operation_panel_utils.h"
+
+#include "intl/messages.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/goods_util.h"
+#include "module/config/init_goods_detail.h"
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_information_logic.h"
+#include "module/operation_panel_widget/attached_option_panel.h"
+#include "module/options/options_line_session.h"
+#include "module/quick_meal/quick_meal_providers.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/ext/int_formating.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/service/cache_service.h"
+#include "utils/app_toast.h"
+
+#include <cmath>
+
+namespace {
+
+QuickMealCartState &qmCart() { return QuickMealCartState::instance(); }
+QuickMealCheckoutState &qmCheckout() { return QuickMealCheckoutState::instance(); }
+QString qmText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+bool qmFilled(const std::optional<QString> &v) { return v && !v->isEmpty(); }
+
+bool qmContinuousWeighOn()
+{
+    return SpManager::getBool(QString::fromLatin1(SpKeys::electronicScaleContinuousWeighSwitch), false).value_or(false);
+}
+
+bool qmPaymentsOnOrder() { return !qmCheckout().payList().isEmpty() || !qmCheckout().depositPayList().isEmpty(); }
+
+int qmIndexOf(const GoodsInfo &line)
+{
+    const QList<GoodsInfo> &lines = qmCart().goodsList();
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).itemId == line.itemId)
+            return i;
+    return -1;
+}
+
+QPointer<QQuickItem> &qmPanelContext()
+{
+    static QPointer<QQuickItem> context;
+    return context;
+}
+
+// An order discount with no field given is no discount at all and is left out of the request.
+bool qmHasDiscount(const OrderDiscount &d)
+{
+    return d.discountType || d.orderReduceAmt || d.orderRate || d.remark;
+}
+
+} // namespace
+
+// ---- the goods browser ------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealOperationPanelUtils::addGoodsFromCard(SpuList goods, std::optional<int> stock)
+{
+    const QString title = qmText("account_authorization_orderAddGoods");
+    if (!co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderAddGoods))
+        co_return;
+    const QString spuId = goods.spuId.value_or(QString());
+    // The cart's own count, whatever the card was given.
+    const std::optional<qint64> counted = qmCart().inCartCounts().contains(spuId)
+                                              ? std::optional<qint64>(qmCart().inCartCounts().value(spuId))
+                                              : goods.badgeNum;
+    const qint64 inCart = counted.value_or(0);
+    if (goods.saleMaxNum && *goods.saleMaxNum != 0 && !GoodsUtil::isWeightGood(goods.spuType) && inCart >= *goods.saleMaxNum) {
+        AppToast::showToastCenter(Messages::text(QStringLiteral("quotaToast"),
+                                                 {goods.spuName.value_or(QString()), QString::number(*goods.saleMaxNum),
+                                                  goods.unitName.value_or(QString())}));
+        LogWork::writeLog(spuId + QStringLiteral(" 商品限购"), LogErrorType::logic);
+        co_return;
+    }
+    if (stock && (!counted || *counted != 0) && inCart >= *stock) {
+        AppToast::showToastCenter(qmText("dialog_stockLack"));
+        co_return;
+    }
+    InitGoodsDetailOptions options;
+    options.isFromQuickMeal = true;
+    co_await InitGoodsDetail::initSpu2GoodsDetail(std::move(goods), std::move(options));
+}
+
+QHash<QString, qint64> QuickMealOperationPanelUtils::inCartCounts() { return qmCart().inCartCounts(); }
+
+void QuickMealOperationPanelUtils::postCount(bool add, qint64 n, const GoodsInfo &line)
+{
+    qmCart().updateGoodsSpuTotalItem(
+        TabBarBadgeEvent(false, int(n), add, line.spuId.value_or(QString()), line.groupId.value_or(QString())));
+}
+
+void QuickMealOperationPanelUtils::postAllCountsToZero() { qmCart().updateGoodsSpuTotalItem(TabBarBadgeEvent::clearAll()); }
+
+// ---- quantities -------------------------------------------------------------------------------
+
+void QuickMealOperationPanelUtils::updateGoodsNum(qint64 n, bool add, int index)
+{
+    const int at = index == -1 ? qmCart().selectIndex() : index;
+    GoodsInfo *line = qmCart().lineAt(at);
+    if (!line)
+        return;
+    const qint64 next = line->num.value_or(0) + (add ? n : -n);
+    line->num = next;
+    if (next <= 0) {
+        const GoodsInfo gone = *line;
+        deleteGoodsList(gone);
+        return;
+    }
+    const GoodsInfo changed = *line;
+    qmCart().republishGoodsList();
+    startCalculate();
+    postCount(add, n, changed);
+}
+
+void QuickMealOperationPanelUtils::increasedNum()
+{
+    if (qmPaymentsOnOrder()) {
+        AppToast::showToastCenter(qmText("cannotOperateQuantityToast"));
+        return;
+    }
+    const GoodsInfo *line = qmCart().lineAt(qmCart().selectIndex());
+    if (!line)
+        return;
+    const qint64 q = line->num.value_or(0);
+    if (q >= maxNum) {
+        AppToast::showToastCenter(qmText("dialog_max999"));
+        return;
+    }
+    const CacheService::SkuPtr sku = CacheService::instance().getSkuInfoBySkuId(line->skuId);
+    if (sku && sku->latestStockNum && entity::numberToDouble(*sku->latestStockNum) <= double(q)) {
+        AppToast::showToastCenter(qmText("dialog_stockLack"));
+        return;
+    }
+    if (line->saleMaxNum && *line->saleMaxNum != 0 && q >= *line->saleMaxNum) {
+        const QString name = qmFilled(line->languageSkuName) ? *line->languageSkuName : line->skuName.value_or(QString());
+        const QString unit = qmFilled(line->unitName) ? *line->unitName : QStringLiteral("份");
+        AppToast::showToastCenter(Messages::text(QStringLiteral("dialog_limitedPurchase"),
+                                                 {name, QString::number(*line->saleMaxNum), unit}));
+        return;
+    }
+    updateGoodsNum(1, true);
+}
+
+void QuickMealOperationPanelUtils::decreasedNum()
+{
+    if (qmPaymentsOnOrder()) {
+        AppToast::showToastCenter(qmText("cannotOperateQuantityToast"));
+        return;
+    }
+    if (qmCart().goodsList().isEmpty()) {
+        order_meal_out::resetPriceDisplay();
+        return;
+    }
+    const GoodsInfo *selected = qmCart().lineAt(qmCart().selectIndex());
+    if (!selected || GoodsUtil::isWeightGood(selected->spuType))
+        return;
+    const GoodsInfo line = *selected;
+    if (line.num.value_or(0) >= 2) {
+        updateGoodsNum(1, false);
+        return;
+    }
+    deleteGoodsList(line);
+    qmCart().changeSelectIndex(0);
+    qmCart().changeSubSelectIndex(std::nullopt);
+    order_meal_out::sendSelectedGoodsIndex(0);
+    if (!qmCart().goodsList().isEmpty() && !InDishes::instance().state())
+        InDishes::instance().setState(true);
+}
+
+void QuickMealOperationPanelUtils::modifyGoodsNum(qint64 number, const GoodsInfo &line)
+{
+    if (line.num.has_value() && *line.num == number)
+        return;
+    const int at = qmIndexOf(line);
+    GoodsInfo *held = qmCart().lineAt(at);
+    if (!held)
+        return;
+    const qint64 old = held->num.value_or(0);
+    held->num = number;
+    const GoodsInfo changed = *held;
+    if (number != 0) {
+        qmCart().republishGoodsList();
+        startCalculate();
+    } else {
+        deleteGoodsList(changed);
+    }
+    // Removing the only line already set every count to 0.
+    if (!(number == 0 && qmCart().goodsList().isEmpty()))
+        postCount(true, number - old, changed);
+}
+
+// ---- removing ---------------------------------------------------------------------------------
+
+void QuickMealOperationPanelUtils::deleteGoodsList(const GoodsInfo &line)
+{
+    if (!CouponVerifyUtil::isCouponGood(line)) {
+        _doDeleteGoods(line);
+        return;
+    }
+    [](GoodsInfo kept) -> QCoro::Task<> {
+        co_await CouponVerifyUtil::instance().deleteCouponGoods({}, kept, [kept] {
+            QuickMealOperationPanelUtils::_doDeleteGoods(kept);
+            advanceCouponProvider().removeRecord(kept.verificationRecordId.value_or(QString()));
+        });
+    }(line);
+}
+
+void QuickMealOperationPanelUtils::_doDeleteGoods(const GoodsInfo &line)
+{
+    const bool continuous = qmContinuousWeighOn();
+    if (continuous && GoodsUtil::isWeightGood(line.spuType)) {
+        // The weight of the removed line goes back to the weighing anchor (never below 0 there).
+        const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(line.spuId);
+        bool ok = false;
+        const double factor = detail && detail->unitRules ? detail->unitRules->toDouble(&ok) : 0.0;
+        if (ok && factor > 0)
+            order_meal_out::subtractContinuousWeigh(qint64(std::llround(line.goodsWeight.value_or(0.0) * factor)));
+    }
+    if (qmIndexOf(line) < 0)
+        return;
+    const bool last = qmCart().goodsList().size() == 1;
+    qmCart().deleteGoodsFromTrolley(line);
+    if (last) {
+        // The next order starts afresh; the table, guests, member and payments stay.
+        if (continuous)
+            order_meal_out::resetContinuousWeigh();
+        QuickMealCartState &cart = qmCart();
+        cart.setSelectGoodsInfo(std::nullopt);
+        cart.changeRemark(QString());
+        cart.changeSelectIndex(0);
+        cart.changeOrderDiscount(OrderDiscount());
+        cart.setWholePack(false);
+        cart.setGoodsAllStatistic(AllStatisticGoods());
+        cart.setLastGoodsInfoSkuId(QString());
+        cart.setCouponEntity(std::nullopt);
+        cart.setOrderRealAmt(0);
+        cart.setOrderAmt(0);
+        cart.setDishesCode(std::nullopt);
+        advanceCouponProvider().clearRecords();
+    } else if (qmCart().selectIndex() >= qmCart().goodsCount()) {
+        qmCart().changeSelectIndex(qmCart().goodsCount() - 1);
+    }
+    qmCart().republishGoodsList();
+    startCalculate();
+    if (last)
+        postAllCountsToZero();
+    else
+        postCount(false, line.num.value_or(1), line);
+}
+
+// ---- clearing ---------------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealOperationPanelUtils::clearShoppingTrolley(bool isCheckout, bool isLogout)
+{
+    if (qmContinuousWeighOn())
+        order_meal_out::resetContinuousWeigh();
+    QuickMealCartState &cart = qmCart();
+    QuickMealCheckoutState &checkout = qmCheckout();
+    cart.setSelectGoodsInfo(std::nullopt);
+    cart.clearAllGoodsInfo();
+    cart.changeRemark(QString());
+    cart.changeSelectIndex(0);
+    cart.changeOrderDiscount(OrderDiscount());
+    cart.setWholePack(false);
+    cart.setGoodsAllStatistic(AllStatisticGoods());
+    cart.setLastGoodsInfoSkuId(QString());
+    cart.setCouponEntity(std::nullopt);
+    if (MemberBenefitsLogic *benefits = MemberBenefitsLogic::to())
+        benefits->selectCouponEntity.reset();
+    cart.setOrderRealAmt(0);
+    cart.setOrderAmt(0);
+    cart.setDishesCode(std::nullopt);
+    cart.setTableId(QString());
+    cart.setTableInfo(std::nullopt);
+    cart.changePeopleNum(1);
+    cart.setServiceFeeList({});
+    cart.changePackageFee();
+    checkout.setBusiOrderId(std::nullopt);
+    checkout.setIsSkip(false);
+    cart.setTaxAmount(std::nullopt);
+    cart.setIncludeTaxAmount(std::nullopt);
+    checkout.changeIsPrintAccountTicket(QStringLiteral("1"));
+    checkout.changePayList({});
+    checkout.changeHasPayAmount(0);
+    checkout.changeDepositTotalRemainAmount(0);
+    checkout.changeDepositPayList({});
+    checkout.changeHasCreditPay(false);
+    checkout.setSelectCreditDetail(std::nullopt);
+    cart.setTel(std::nullopt);
+    InDishes::instance().setState(true);
+    advanceCouponProvider().clearRecords();
+    if (isCheckout) {
+        cart.setActId(std::nullopt);
+        cart.setIsUseAuto(QStringLiteral("1"));
+        cart.changeWipeType();
+        cart.setManualWipeType(QStringLiteral("0"));
+        cart.changeManualWipeAmt(0);
+        cart.setVipName(std::nullopt);
+    } else if (!isLogout) {
+        co_await goodsCalculate();
+    }
+    postAllCountsToZero();
+}
+
+void QuickMealOperationPanelUtils::updateGoodListInfo(GoodsInfo line, int index)
+{
+    qmCart().updateGoodsInfoList(std::move(line), index);
+    startCalculate();
+}
+
+// ---- calculation ------------------------------------------------------------------------------
+
+RequestGoodsCalculate QuickMealOperationPanelUtils::buildCalculateRequest(qint64 seqId)
+{
+    const QuickMealCartState &cart = qmCart();
+    RequestGoodsCalculate::Args args;
+    args.goodsInfo = cart.goodsList();
+    args.remark = cart.remark();
+    if (qmHasDiscount(cart.orderDiscount()))
+        args.orderDiscount = cart.orderDiscount();
+    args.tableId = cart.tableId().value_or(QString());
+    args.tel = cart.tel();
+    args.peopleNum = cart.peopleNum();
+    args.seqId = seqId;
+    args.actId = cart.actId();
+    args.isUseAuto = cart.isUseAuto();
+    args.wipeType = cart.wipeType();
+    args.manualWipeType = cart.manualWipeType();
+    args.manualWipeAmt = cart.manualWipeAmt();
+    args.isUpdateInfo = cart.goodsModifyIsUpdateInfo();
+    args.countryDialCode = cart.countryDialCode();
+    args.couponEntity = cart.couponEntity();
+    if (MemberInformationLogic *members = MemberInformationLogic::to())
+        args.useMemberFlag = members->currentMember().useMemberFlag;
+    return RequestGoodsCalculate(std::move(args));
+}
+
+void QuickMealOperationPanelUtils::startCalculate(bool act) { goodsCalculate(act); }
+
+void QuickMealOperationPanelUtils::applyActivity(const ReturnGoodsCalculateDetail &detail, bool act)
+{
+    std::optional<QString> id = detail.activity ? detail.activity->activityId : std::nullopt;
+    if (act && !qmFilled(id))
+        AppToast::showToastCenter(qmText("notMeetingTheParticipationConditionsForThisActivityToast"));
+    if (detail.activity && detail.activity->used == 0) {
+        AppToast::showToastCenter(detail.activity->msg.value_or(QStringLiteral("未返回信息")));
+        id.reset();
+    } else if (!qmFilled(id)) {
+        id.reset();
+    }
+    // No new calculation: the answer already is the one for this activity.
+    qmCart().setActId(id);
+}
+
+void QuickMealOperationPanelUtils::updateCouponEntity(std::optional<entity::Json> coupon)
+{
+    qmCart().setCouponEntity(std::move(coupon));
+    startCalculate();
+}
+
+QCoro::Task<bool> QuickMealOperationPanelUtils::goodsCalculate(bool act)
+{
+    const qint64 seqId = UserInfoManager::instance().nextCalculateSeqId();
+    const RequestGoodsCalculate request = buildCalculateRequest(seqId);
+    const QList<GoodsInfo> sentLines = qmCart().goodsList();
+    const bool sentTel = qmFilled(request.tel);
+    const bool sentUpdateInfo = request.isUpdateInfo.value_or(false);
+    const QString body = requestGoodsCalculateToJson(request);
+    const auto reply = co_await NetworkRepository::instance().orderView(body, false);
+    if (!reply || !*reply || !(*reply)->detail)
+        co_return false;
+    const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
+    if (detail.seqId != UserInfoManager::instance().calculateSeqId)
+        co_return true;
+    if (!detail.goodsList) {
+        // A reply that lost its lines is not an empty cart: the lines stay for the next change.
+        LogWork::writeLog(QStringLiteral("QuickMeal goodsCalculate: 计算结果无商品列表, 保留购物车 seqId=") +
+                              QString::number(seqId),
+                          LogErrorType::logic);
+        co_return false;
+    }
+    applyAnswer(detail, act, sentTel);
+    const QList<GoodsInfo> goods = *detail.goodsList;
+    if (sentUpdateInfo)
+        co_await advanceCouponProvider().checkAndRevokeMissingCouponGoods(goods, sentLines);
+    applyAnswerLines(goods);
+    co_return true;
+}
+
+void QuickMealOperationPanelUtils::applyAnswer(const ReturnGoodsCalculateDetail &detail, bool act, bool sentTel)
+{
+    qmCart().setGoodsCalculate(detail);
+    order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(detail.orderRealAmt.value_or(0)));
+    order_meal_out::showSubOrderPage(detail.toJson());
+    applyActivity(detail, act);
+    if (detail.coupon && detail.coupon->used == QStringLiteral("0")) {
+        AppToast::showToastCenter(detail.coupon->msg.value_or(QStringLiteral("未返回信息")));
+        updateCouponEntity(std::nullopt);
+    }
+    if (sentTel) {
+        if (MemberBenefitsLogic *benefits = MemberBenefitsLogic::to())
+            benefits->setPayAmount(true);
+    }
+}
+
+void QuickMealOperationPanelUtils::applyAnswerLines(QList<GoodsInfo> lines)
+{
+    QuickMealCartState &cart = qmCart();
+    cart.resetShoppingTrolleyGoodsInfoList(std::move(lines));
+    if (cart.selectIndex() >= cart.goodsCount())
+        cart.changeSelectIndex(std::max(0, cart.goodsCount() - 1));
+}
+
+// ---- held orders ------------------------------------------------------------------------------
+
+void QuickMealOperationPanelUtils::depositReceipt()
+{
+    const QuickMealCartState &cart = qmCart();
+    TakeOrderList held;
+    held.goodsList = cart.goodsList();
+    held.tableId = cart.tableId().value_or(QString());
+    held.tableInfo = cart.tableInfo();
+    held.remark = cart.remark();
+    held.peopleNum = cart.peopleNum();
+    held.orderDiscount = cart.orderDiscount();
+    held.isWholePack = cart.isWholePack();
+    held.dishesCode = cart.dishesCode();
+    held.allStatisticGoods = cart.goodsAllStatistic();
+    held.couponRecords = advanceCouponProvider().state();
+    QuickMealReceiptTakeOrderListNotifier::instance().addReceiptTakeOrderList(std::move(held));
+    clearShoppingTrolley();
+}
+
+QCoro::Task<> QuickMealOperationPanelUtils::receiptGoodsInfo(TakeOrderList held)
+{
+    if (qmContinuousWeighOn())
+        order_meal_out::resetContinuousWeigh();
+    QuickMealCartState &cart = qmCart();
+    cart.resetShoppingTrolleyGoodsInfoList(held.goodsList);
+    cart.setTableId(held.tableId);
+    cart.setTableInfo(held.tableInfo);
+    cart.changeRemark(held.remark);
+    cart.changePeopleNum(held.guestCount());
+    cart.changeOrderDiscount(held.orderDiscount);
+    cart.setWholePack(held.isWholePack);
+    cart.setDishesCode(held.dishesCode);
+    cart.setGoodsAllStatistic(held.allStatisticGoods);
+    advanceCouponProvider().addRecordMap(held.couponRecords);
+    // The goods cards count what came back.
+    cart.resetCountsFromLines(held.goodsList);
+    co_await goodsCalculate();
+}
+
+void QuickMealOperationPanelUtils::openOptionsReceipt() { UnsetSeamLog::once(QStringLiteral("QuickMealOptionsReceipt")); }
+
+// ---- specification panel ------------------------------------------------------------------------
+
+void QuickMealOperationPanelUtils::setPanelContext(QQuickItem *context) { qmPanelContext() = context; }
+
+QCoro::Task<> QuickMealOperationPanelUtils::openSpecificationMethod(std::optional<GoodsInfo> line, bool isAdd)
+{
+    std::optional<GoodsInfo> edited = line;
+    if (!edited)
+        if (const GoodsInfo *selected = qmCart().lineAt(qmCart().selectIndex()))
+            edited = *selected;
+    if (!edited)
+        co_return;
+    const std::optional<int> itemIndex = qmCart().subSelectIndex();
+    auto session = std::make_unique<OptionsLineSession>(*edited, itemIndex, true, qmContinuousWeighOn());
+    const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
+    const QString view = QString::fromLatin1(OptionsLineSession::mainTag);
+    const std::optional<QVariant> result =
+        co_await showAttachedOptionPanel(qmPanelContext(), view, properties, view, true, [] {});
+    qmCart().setSelectGoodsInfo(std::nullopt);
+    qmCart().changeSubSelectIndex(std::nullopt);
+    if (!result || !result->isValid()) {
+        if (isAdd && CouponVerifyUtil::instance().isVerificationCouponGoods)
+            CouponVerifyUtil::instance().finishVerificationCouponGoods();
+        co_return;
+    }
+    if (isAdd)
+        InitGoodsDetail::addGoodsInfoToShoppingTrolley(session->line);
+    else
+        updateGoodListInfo(session->line, qmCart().selectIndex());
+    if (CouponVerifyUtil::instance().isVerificationCouponGoods)
+        CouponVerifyUtil::instance().finishVerificationCouponGoods();
+}
+
+// ---- the cart pane's clearing -------------------------------------------------------------------
+
+QCoro::Task<> QuickMealShopTrolleyUtils::clearShoppingTrolley(bool isLogout)
+{
+    const QMap<QString, CouponRecord> records = advanceCouponProvider().state();
+    if (!records.isEmpty()) {
+        const bool allGone = co_await CouponVerifyUtil::instance().clearCouponGoods(
+            records, qmCart().goodsList(), [](GoodsInfo line) -> QCoro::Task<bool> {
+                const int before = qmCart().goodsCount();
+                qmCart().deleteGoodsFromTrolley(line);
+                co_return qmCart().goodsCount() < before;
+            });
+        if (!allGone)
+            co_return;
+    }
+    co_await QuickMealOperationPanelUtils::clearShoppingTrolley(false, isLogout);
+    order_meal_out::showSubOrderPage(std::nullopt);
+}

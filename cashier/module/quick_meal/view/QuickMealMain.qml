@@ -1,0 +1,137 @@
+import QtQuick
+import Cashier
+
+// The fast-food screen ("/quickMealMain"): the title bar ("order" with the goods search, or
+// "pay"), then the cart, the operation column and the goods browser (order mode) or the checkout
+// (pay mode) side by side, 283 : 74 : 723. While the search holds a query its results cover the
+// goods browser; the search keyboard docks from 357 design units to the right edge. A tap outside
+// closes the keyboard.
+Item {
+    id: page
+    objectName: "quickMealMain"
+
+    property alias logic: mainLogic
+    readonly property real _titleHeight: ScreenScale.w(56)
+    readonly property real _unit: width / 1080
+    readonly property bool _order: mainLogic.inDishes
+
+    QuickMealMainLogic {
+        id: mainLogic
+        panelContext: panelColumn
+    }
+
+    Component.onCompleted: Qt.callLater(function() { mainLogic.screenShown() })
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#F5F6F7"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onPressed: function(mouse) { KeyboardProviders.visibility.hide(); mouse.accepted = false }
+    }
+
+    Loader {
+        id: titleBar
+        objectName: "quickMealTitleBar"
+        width: page.width
+        height: page._titleHeight
+        sourceComponent: page._order ? orderTitle : payTitle
+    }
+    Component {
+        id: orderTitle
+        CashierMainTitleBar {
+            objectName: "orderTitleBar"
+            title: "order"
+            centerView: Component { IsDishes {} }
+        }
+    }
+    Component {
+        id: payTitle
+        CashierMainTitleBar {
+            objectName: "payTitleBar"
+            title: "pay"
+        }
+    }
+
+    Item {
+        id: body
+        y: page._titleHeight
+        width: page.width
+        height: page.height - page._titleHeight
+
+        QuickMealCartColumn {
+            id: cartColumn
+            objectName: "cartColumn"
+            width: page._unit * 283
+            height: body.height
+            logic: mainLogic
+        }
+        Rectangle {
+            id: panelColumn
+            objectName: "operationColumn"
+            x: cartColumn.width
+            width: page._unit * 74
+            height: body.height
+            color: "#FFFFFF"
+            Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
+            QuickMealPanelPlaceholder {
+                anchors.fill: parent
+                logic: mainLogic
+            }
+        }
+        Item {
+            id: rightColumn
+            objectName: "rightColumn"
+            x: page._unit * 357
+            width: page._unit * 723
+            height: body.height
+
+            Loader {
+                id: goodsBrowser
+                objectName: "goodsBrowser"
+                anchors.fill: parent
+                active: page._order
+                source: mainLogic.hasGoodsBrowser ? "QuickMealGoodsMain.qml" : ""
+            }
+            QuickMealMainSearchResultPage {
+                objectName: "searchOverlay"
+                anchors.fill: parent
+                visible: page._order && mainLogic.searchCovers
+                logic: mainLogic
+            }
+            Rectangle {
+                objectName: "checkoutPlaceholder"
+                anchors.fill: parent
+                visible: !page._order
+                color: "#FFFFFF"
+                Column {
+                    anchors.centerIn: parent
+                    spacing: ScreenScale.w(8)
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTrId("should_pay")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(16)
+                        color: "#666666"
+                    }
+                    Text {
+                        objectName: "remainAmount"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: mainLogic.checkout.remainAmountText
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(32)
+                        font.bold: true
+                        color: "#FF5A1F"
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page._order
+        sourceComponent: SearchKeyboardHost {}
+    }
+}

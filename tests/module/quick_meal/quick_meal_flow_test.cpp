@@ -1,0 +1,181 @@
+// A cashier on the fast-food screen through the program's wiring (AppStart::installServices) and
+// the real screen, against the fake merchant server: the switch from the title bar, the must-order
+// line, three taps on a plain goods, a goods with specifications after its panel, server lines and
+// totals replacing the local ones, an unknown barcode, holding and taking back, and "goToPay".
+
+#include "quick_meal_fixture.h"
+
+#include "global/app_navigator.h"
+#include "intl/messages_controller.h"
+#include "module/app_bar/cashier_main_title_bar_logic.h"
+#include "module/product_search/search_state_notifier.h"
+#include "module/quick_meal/quick_meal_main_logic.h"
+#include "pub/ext/int_formating.h"
+#include "pub/get_logic/service_and_must_list_logic.h"
+#include "pub/res/screen_scale.h"
+#include "qml/qml_harness.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class QuickMealFlowTest : public QuickMealTest {
+protected:
+    struct Priced {
+        const char *spuId;
+        const char *skuId;
+        qint64 num;
+        qint64 amount;
+    };
+    // The server's answer to the next calculation.
+    void nextAnswer(std::initializer_list<Priced> lines)
+    {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        qint64 total = 0;
+        for (const Priced &p : lines) {
+            list.push_back(serverLine(p.spuId, p.skuId, p.num, p.amount));
+            total += p.amount;
+        }
+        answerCalculation(seq++, {{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total}});
+        expectedAmount = total;
+        ++expectedRequests;
+    }
+    ::testing::AssertionResult tookAnswer()
+    {
+        if (!until([this] { return calculations().size() == expectedRequests; }))
+            return ::testing::AssertionFailure() << calculations().size() << " calculations, not " << expectedRequests;
+        if (!until([this] { return UserInfoManager::instance().calculateSeqId == seq - 1 && !display.isEmpty()
+                                   && display.last() == IntFormating::currencyFormatWithDef(expectedAmount); }))
+            return ::testing::AssertionFailure() << "amount " << cart().orderRealAmt() << " not " << expectedAmount;
+        settle();
+        return ::testing::AssertionSuccess();
+    }
+    QStringList lineKeys() const
+    {
+        QStringList out;
+        for (const GoodsInfo &line : cart().goodsList())
+            out << line.skuId.value_or(QString()) + QLatin1Char('x') + QString::number(line.num.value_or(0));
+        return out;
+    }
+    static SpuList card(const char *spuId, const char *name, const char *spuType = "0")
+    {
+        SpuList goods;
+        goods.spuId = QString::fromLatin1(spuId);
+        goods.spuName = QString::fromLatin1(name);
+        goods.spuType = QString::fromLatin1(spuType);
+        return goods;
+    }
+    qint64 seq = 0;
+    qint64 expectedAmount = 0;
+    qsizetype expectedRequests = 0;
+};
+
+} // namespace
+
+TEST_F(QuickMealFlowTest, aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesToPay)
+{
+    ShopManager &shop = shopManager();
+    shop._shopType = QStringLiteral("3");
+    shop._shopBusinessModeType = ShopBusinessModeType::dinner;
+    MustEatVoList mustOrder;
+    mustOrder.status = QStringLiteral("1");
+    mustOrder.channelList = QStringList{QStringLiteral("POS_FAST")};
+    mustOrder.openTableRule = QStringLiteral("2");
+    GoodsDefaultSkuDto tea;
+    tea.spuId = QStringLiteral("rice");
+    tea.skuId = QStringLiteral("tea-1");
+    tea.groupId = QStringLiteral("g1");
+    tea.salePrice = 300;
+    mustOrder.goodsDefaultSkuDTO = QList<GoodsDefaultSkuDto>{tea};
+    ServiceAndMustListEntity settings;
+    settings.mustEatVoList = QList<MustEatVoList>{mustOrder};
+    ServiceAndMustListLogic::to()->setServiceAndMust(settings);
+    AppNavigator::instance().start(QStringLiteral("/login"));
+    settle();
+
+    // The title bar's switch: fast food, the must-order line, the screen.
+    seq = nextSeq();
+    nextAnswer({{"rice", "tea-1", 1, 300}});
+    CashierMainTitleBarLogic titleBar;
+    titleBar.switchBusinessMode();
+    clock.advance(CashierMainTitleBarLogic::modeSwitchDelayMs);
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QLatin1String("/quickMealMain"); }));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(lineKeys(), QStringList{"tea-1x1"});
+
+    QmlHarness view;
+    MessagesController::instance().addEngine(&view.engine());
+    view.setWindowSize({1920, 1080});
+    ScreenScale::instance().setWindowWidth(1920);
+    ASSERT_TRUE(view.load(QUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealMain.qml"))))
+        << view.lastErrors().join('\n').toStdString();
+    view.processEvents();
+    auto *logic = qobject_cast<QuickMealMainLogic *>(view.rootObject()->property("logic").value<QObject *>());
+    ASSERT_NE(logic, nullptr);
+    auto shownNames = [&view] {
+        QStringList out;
+        for (QQuickItem *item : view.findAll(QStringLiteral("cartLineName")))
+            out << item->property("text").toString();
+        return out;
+    };
+    EXPECT_EQ(shownNames(), QStringList{"rice"}) << "the must-order line shows";
+
+    // Three taps on a plain goods: one line of 3.
+    nextAnswer({{"rice", "f-rice", 1, 800}, {"rice", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    ASSERT_TRUE(tookAnswer());
+    nextAnswer({{"rice", "f-rice", 2, 1600}, {"rice", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    ASSERT_TRUE(tookAnswer());
+    nextAnswer({{"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(lineKeys(), (QStringList{"f-ricex3", "tea-1x1"}));
+    EXPECT_EQ(calculations().last()["goodsInfo"][0]["num"], 3);
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("rice")), 4);
+
+    // A goods with specifications goes on top and its panel opens for it; the panel's answer is
+    // written back.
+    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("noodle", "Beef noodles")));
+    ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("OptionsSpecificationPracticeMain")); }));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(cart().goodsList().first().spuId, QStringLiteral("noodle"));
+    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
+    OverlayManager::instance().closeByTag(QStringLiteral("OptionsSpecificationPracticeMain"), true);
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(lineKeys(), (QStringList{"n-sx1", "f-ricex3", "tea-1x1"}));
+
+    // The server's lines and totals are what the screen shows.
+    view.processEvents();
+    EXPECT_EQ(cart().goodsList().first().uniqueId, QStringLiteral("u-n-s"));
+    EXPECT_EQ(view.find(QStringLiteral("cartTotal"))->property("text").toString(), cart().orderRealAmtText());
+    EXPECT_EQ(cart().orderRealAmt(), 3900);
+
+    // An unknown barcode ends in the search, which finds nothing.
+    logic->handleBlindScanResult(QStringLiteral("6901234567892"), QStringLiteral("productBarcode"), QString());
+    ASSERT_TRUE(until([logic] { return logic->searchCovers(); }));
+    view.processEvents();
+    QQuickItem *notFound = view.find(QStringLiteral("notFoundProduct"));
+    ASSERT_NE(notFound, nullptr);
+    EXPECT_TRUE(notFound->isVisible());
+    EXPECT_EQ(notFound->property("text").toString(), tr("notFoundProduct"));
+    SearchStateNotifier::searchStateProvider().clear();
+
+    // Hold, then take back.
+    nextAnswer({});
+    ASSERT_TRUE(view.click(QStringLiteral("saveOrderButton")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(cart().goodsCount(), 0);
+    ASSERT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 1);
+    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
+    ASSERT_TRUE(view.click(QStringLiteral("retrieveOrderButton")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(lineKeys(), (QStringList{"n-sx1", "f-ricex3", "tea-1x1"}));
+    EXPECT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 0);
+
+    // "goToPay" shows the pay mode.
+    ASSERT_TRUE(view.click(QStringLiteral("goToPayButton")));
+    ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("payTitleBar")) != nullptr; }));
+    EXPECT_FALSE(InDishes::instance().state());
+}

@@ -1,0 +1,115 @@
+// The fast-food screen drawn offscreen at 1920 x 1080: the order-mode layout with the search
+// overlay and the docked search keyboard, the pay-mode layout, and the mode buttons. Any QML
+// warning fails a test.
+
+#include "quick_meal_fixture.h"
+
+#include "intl/messages_controller.h"
+#include "module/product_search/search_state_notifier.h"
+#include "module/quick_meal/quick_meal_main_logic.h"
+#include "pub/res/screen_scale.h"
+#include "pub/widget/text_editing_controller.h"
+#include "pub/widget/virtual_keyboard/keyboard_providers.h"
+#include "qml/qml_harness.h"
+#include "screenshot.h"
+
+#include <QQuickItem>
+
+namespace {
+
+const QUrl quickMealUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealMain.qml"));
+
+class QuickMealMainViewTest : public QuickMealTest {
+protected:
+    void TearDown() override
+    {
+        KeyboardProviders::instance().visibility()->hide();
+        KeyboardProviders::instance().searchBinding()->bind(nullptr, std::function<void()>(), nullptr);
+        harness.reset();
+        QuickMealTest::TearDown();
+    }
+    QmlHarness &loadPage()
+    {
+        harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        EXPECT_TRUE(harness->load(quickMealUrl)) << harness->lastErrors().join('\n').toStdString();
+        harness->processEvents();
+        return *harness;
+    }
+    QuickMealMainLogic *logic() const
+    {
+        return qobject_cast<QuickMealMainLogic *>(harness->rootObject()->property("logic").value<QObject *>());
+    }
+    void fillCart()
+    {
+        GoodsInfo noodle = quickMealLine("noodle", "n-s", 2);
+        noodle.skuName = QStringLiteral("牛肉面 Beef noodles");
+        GoodsInfo rice = quickMealLine("rice", "r-1", 1);
+        rice.skuName = QStringLiteral("米饭 Rice");
+        cart().resetShoppingTrolleyGoodsInfoList({noodle, rice});
+        ReturnGoodsCalculateDetail detail;
+        detail.orderRealAmt = 3600;
+        cart().setGoodsCalculate(detail);
+    }
+    std::unique_ptr<QmlHarness> harness;
+};
+
+} // namespace
+
+TEST_F(QuickMealMainViewTest, screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(language);
+        MessagesController::instance().applyLocale(language, country);
+        InDishes::instance().setState(true);
+        fillCart();
+        loadPage();
+        const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
+
+        TextEditingController field;
+        KeyboardProviders::instance().searchBinding()->bind(nullptr, std::function<void()>(), &field);
+        KeyboardProviders::instance().visibility()->show();
+        SearchStateNotifier::searchStateProvider().updateSpuList(QStringLiteral("xyz"));
+        ASSERT_TRUE(harness->waitFor([this] { return logic()->searchCovers(); }));
+        harness->waitFor([] { return false; }, 150);
+        QQuickItem *overlay = harness->find("searchOverlay");
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->isVisible());
+        QQuickItem *keyboard = harness->find("searchVirtualKeyboard");
+        ASSERT_NE(keyboard, nullptr);
+        EXPECT_NEAR(keyboard->mapToScene(QPointF(0, 0)).x(), 357.0 * 1920 / 1080, 1.0);
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/order_overlay_" + suffix, 0.01));
+        KeyboardProviders::instance().visibility()->hide();
+        SearchStateNotifier::searchStateProvider().updateSpuList(QStringLiteral("   "));
+        harness->processEvents();
+        EXPECT_FALSE(logic()->searchCovers()) << "a query of blanks shows no overlay";
+
+        ASSERT_TRUE(harness->click("goToPayButton"));
+        ASSERT_TRUE(harness->waitFor([] { return !InDishes::instance().state(); }));
+        ASSERT_TRUE(harness->waitFor([this] { return harness->find("payTitleBar") != nullptr; }));
+        harness->waitFor([] { return false; }, 150);
+        EXPECT_EQ(harness->find("searchVirtualKeyboard"), nullptr);
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/pay_" + suffix, 0.01));
+
+        ASSERT_TRUE(harness->click("addDishButton"));
+        EXPECT_TRUE(harness->waitFor([] { return InDishes::instance().state(); }));
+        EXPECT_TRUE(harness->takeWarnings().isEmpty());
+        harness.reset();
+    }
+}
+
+TEST_F(QuickMealMainViewTest, addDishIsRefusedOnceAVoucherIsAPayRow)
+{
+    fillCart();
+    advanceCouponProvider().setRecord(CouponRecord(QString(), QStringLiteral("n-s"), QStringLiteral("v-1"), 800, 1,
+                                                   QStringLiteral("Meituan"), QStringLiteral("m"), QString()));
+    InDishes::instance().setState(false);
+    loadPage();
+    // The first frame of a screen opened in pay mode turns the voucher into a pay row.
+    ASSERT_TRUE(harness->waitFor([] { return QuickMealCheckoutState::instance().payCount() == 1; }));
+    ASSERT_TRUE(harness->click("addDishButton"));
+    EXPECT_EQ(toasts.messages(), QStringList{tr("paymentOrderCannotAddDishesToast")});
+    EXPECT_FALSE(InDishes::instance().state());
+}
