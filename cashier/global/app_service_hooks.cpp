@@ -18,6 +18,8 @@
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/quick_meal/goods/quick_meal_goods_browser_state.h"
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
+#include "module/quick_meal/goods/quick_meal_goods_notifier.h"
+#include "module/quick_meal/quick_meal_providers.h"
 #include "module/quick_meal/goods/quick_meal_main_utils.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
@@ -152,6 +154,15 @@ void AppServiceHooks::install()
     // Goods pushes and goods-list reloads reach the fast-food browser while its screen is open;
     // the recount reads the fast-food cart's lines.
     QuickMealGoodsCartPort::installProgram();
+    // A card's tap goes through the fast-food cart's add operation; each count change the cart
+    // makes reaches the browser's card and tab badges.
+    QuickMealGoodsCartPort::hooks().addGoodsToShoppingTrolley = [](std::optional<qint64> stock, SpuList goods) -> QCoro::Task<> {
+        co_await QuickMealGoodsInfoDataDeal::addGoodsToShoppingTrolley(
+            stock ? std::optional<int>(int(*stock)) : std::nullopt, std::move(goods));
+    };
+    QObject::connect(&QuickMealCartState::instance(), &QuickMealCartState::badgeChanged,
+                     &QuickMealGoodsNotifier::instance(),
+                     [](const TabBarBadgeEvent &event) { QuickMealGoodsNotifier::instance().updateGoodsSpuTotalItem(event); });
     QuickMealMainUtils::installGoodsRouting();
     // Leaving fast food for the tables shows the first group page on the way back.
     SellingShellHooks::current().resetFastFoodGroupPage = [] { QuickMealSingleLinePageIndexNotifier::instance().setValue(0); };
