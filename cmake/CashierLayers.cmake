@@ -23,6 +23,7 @@ set(CASHIER_LAYER_MAP
   "net/connect_manager=realtime"
   "net/connection_monitor=realtime"
   "pub/printer=printer"
+  "pub/printer/print=ui"
   "packages/escpos=printer"
   "global=ui"
   "intl=ui"
@@ -90,6 +91,8 @@ endfunction()
 # sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
 # that other sources of their target use too, and are compiled on their own.
 set(CASHIER_UNITY_ALONE
+  # printing engine: the network queue's helpers share names with the job intake's
+  cashier/pub/printer/printer_task.cpp
   # pay-first cart: compiled alone so the batches of the other sources stay as they were
   cashier/module/advance_payment_home/logic/advance_shopping_trolley_logic.cpp
   cashier/module/advance_payment_home/logic/advance_operation_panel_main_logic.cpp

@@ -3,6 +3,7 @@
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/printer/print_flow_api.h"
+#include "pub/service/cache_service.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/tspl/tspl_profile.h"
 #include "pub/printer/usb/usb_interface.h"
@@ -574,4 +575,79 @@ void USBPrinterManager::_reportPrinterResult(const PrintContent &content, const 
         + txt(content.printId) + QStringLiteral(" printTime:") + num(content.printTime)
         + QStringLiteral(" _taskQueue.length:") + QString::number(_taskQueue.size()));
     PrintFlowApi::instance().updatePrintFlow(txt(content.flowId), status);
+}
+
+// ---------------------------------------------------------------- drawer and device list
+
+QCoro::Task<> USBPrinterManager::openDrawer(QList<PrintInfo> entries)
+{
+    if (cacheService().usbPrinterSet().isEmpty())
+        co_await cacheService().getDeviceList();
+    const QList<USBListEntity> attached = cacheService().usbPrinterSet();
+    for (const PrintInfo &entry : entries) {
+        const QString name = txt(entry.windowsPrintId);
+        const bool found = std::any_of(attached.begin(), attached.end(),
+                                       [&](const USBListEntity &d) { return d.name.value_or(QString()) == name; });
+        if (!found)
+            continue;
+        const PrinterDevice device = PrinterDevice::forUsbDrawer(entry);
+        const QString serial = device.deviceSn;
+        const QString where = QStringLiteral(",deviceSn:") + serial + QStringLiteral(",vendorId:")
+                              + QString::number(device.vendorId) + QStringLiteral(",productId:")
+                              + QString::number(device.productId);
+        const QString printType = txt(entry.printType);
+        std::unique_ptr<USBInterface> printer;
+        QByteArray command;
+        QString kind;
+        if (printType == QLatin1String("0")) {
+            auto escPos = std::make_unique<EscPosUsbPrinter>(PrinterUtils::getEscposPaperSize(txt(entry.paperWidth).isEmpty()
+                                                                                                  ? QStringLiteral("0")
+                                                                                                  : txt(entry.paperWidth)),
+                                                             0);
+            command = escPos->drawerCmd();
+            printer = std::move(escPos);
+            kind = QStringLiteral("escUsb");
+        } else if (printType == QLatin1String("1")) {
+            auto tspl = std::make_unique<TsplUsbPrinters>(TSPLProfile(
+                PrinterUtils::getTsplPaperSize(txt(entry.paperWidth).isEmpty() ? QStringLiteral("0") : txt(entry.paperWidth)),
+                device.direction, device.offsetX, device.offsetY));
+            command = tspl->getDrawCmd();
+            printer = std::move(tspl);
+            kind = QStringLiteral("tsplUsb");
+        } else {
+            LogWork::writeLog(QStringLiteral("未知打印机类型！写入开钱箱指令失败") + where + QStringLiteral(",printType:") + printType
+                                  + QStringLiteral(",connectType:2"),
+                              LogErrorType::printerError);
+            continue;
+        }
+        const PosPrintResult connected
+            = co_await printer->connect(device.vendorId, device.productId, device.windowsPrintName, device.deviceSn);
+        if (!connected.ok()) {
+            LogWork::writeLog(kind + QStringLiteral(" 连接失败！写入开钱箱指令失败") + where, LogErrorType::printerError);
+            continue;
+        }
+        co_await AppClock::sleep(200);
+        LogWork::writeLog(kind + QStringLiteral(" 连接成功！写入开钱箱指令"), LogErrorType::printerError);
+        if (co_await printer->writeBytes(command) == 0)
+            LogWork::writeLog(kind + QStringLiteral(" 开钱箱异常:write failed,deviceSn:") + serial, LogErrorType::printerError);
+        co_await AppClock::sleep(200);
+    }
+}
+
+QCoro::Task<std::vector<nlohmann::ordered_json>> USBPrinterManager::deviceListJson()
+{
+    std::unique_ptr<EscPosUsbPrinter> printer(EscPosUsbPrinter::build());
+    const QList<QVariantMap> list = co_await printer->getUSBDeviceList();
+    std::vector<nlohmann::ordered_json> out;
+    for (const QVariantMap &m : list) {
+        nlohmann::ordered_json j = nlohmann::ordered_json::object();
+        for (auto it = m.begin(); it != m.end(); ++it) {
+            if (it.value().metaType() == QMetaType::fromType<bool>())
+                j[it.key().toStdString()] = it.value().toBool();
+            else
+                j[it.key().toStdString()] = it.value().toString().toStdString();
+        }
+        out.push_back(std::move(j));
+    }
+    co_return out;
 }

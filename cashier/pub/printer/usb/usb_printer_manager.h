@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/print/print_content.h"
+#include "pub/entity/print/print_info.h"
 #include "pub/printer/command.h"
 #include "pub/printer/entity/printer_device.h"
 #include "pub/printer/network_printer.h"
@@ -19,6 +20,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 class AppTimer;
 class QThread;
@@ -73,6 +77,12 @@ public:
     // installed, picture jobs fail (and the missing pipeline is logged once).
     using PicturePipeline = std::function<bool(const PrinterContentWrap &job)>;
     static void setPicturePipeline(PicturePipeline pipeline);
+
+    // The drawer pulse on the enabled USB printers of the list that are attached to this machine
+    // (the cached device set, read first when it is empty); nothing is reported.
+    static QCoro::Task<> openDrawer(QList<PrintInfo> entries);
+    // The printers of the USB printer channel, as the device cache reads them.
+    static QCoro::Task<std::vector<nlohmann::ordered_json>> deviceListJson();
 
     bool isStarted() const { return _started; }
     bool isPrinting() const { return _isPrinting; }
