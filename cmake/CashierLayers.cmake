@@ -23,6 +23,7 @@ set(CASHIER_LAYER_MAP
   "net/connect_manager=realtime"
   "net/connection_monitor=realtime"
   "pub/printer=printer"
+  "pub/printer/print=ui"
   "packages/escpos=printer"
   "global=ui"
   "intl=ui"
@@ -94,6 +95,8 @@ set(CASHIER_UNITY_ALONE
   tests/module/quick_meal/quick_meal_goods_notifier_test.cpp
   tests/module/quick_meal/quick_meal_goods_push_test.cpp
   tests/module/quick_meal/quick_meal_goods_view_test.cpp
+  # printing engine: the network queue's helpers share names with the job intake's
+  cashier/pub/printer/printer_task.cpp
   # pay-first cart: compiled alone so the batches of the other sources stay as they were
   cashier/module/advance_payment_home/logic/advance_shopping_trolley_logic.cpp
   cashier/module/advance_payment_home/logic/advance_operation_panel_main_logic.cpp

@@ -13,6 +13,8 @@ set -euo pipefail
 # fonts (Thai, with Arabic as a second choice). The Noto UI package carries no Latin font, so it
 # does not change the default font of other texts.
 # fonts-material-design-icons-iconfont: the icon font the build bundles for the program's pictures.
+# qt6-connectivity-dev, libqt6bluetooth6: Bluetooth printers (RFCOMM over BlueZ); the build works
+# without them, and Bluetooth then counts as off.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git mold
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -22,6 +24,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes qml6-module-qtwebsockets
   qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qt-labs-settings
   libqt6svg6 libgl-dev libxkbcommon-dev
+  qt6-connectivity-dev libqt6bluetooth6
   qcoro-qt6-dev
   nlohmann-json3-dev
   libmosquitto-dev mosquitto

@@ -4,6 +4,8 @@
 #include "module/peripheral/peripheral_hooks.h"
 
 #include "global/app_seam_sources.h"
+#include "global/printer_transport_hooks.h"
+#include "pub/printer/usb/usb_printer_manager.h"
 
 #include "module/after_account/after_account_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
@@ -60,6 +62,11 @@ public:
         co_await engine.initAndConnect();
     }
     void autoGetPrinterListByTimer() override { PrinterManager::instance().autoGetPrinterListByTimer(); }
+    // ---- USB printers of this machine, for the device cache ----
+    QCoro::Task<std::optional<std::vector<nlohmann::ordered_json>>> usbDeviceList() override
+    {
+        co_return co_await USBPrinterManager::deviceListJson();
+    }
     void resetMemberConfig() override { MemberConfigNotifier::memberConfigProvider().reset(); }
     // ---- kitchen displays (main cashier) ----
     bool kitchenDisplayServerIsRunning() override { return WebSocketServerHandle::instance().serverIsRunning(); }
@@ -142,6 +149,9 @@ void AppServiceHooks::install()
     // ---- held orders ----
     // The delete confirmation of the pay-first counter's held orders reaches TakeOrderLogic.
     TakeOrderLogic::installAsPayFirstHeldOrders();
+    // ---- printing engine: USB and Bluetooth transports ----
+    // The usblp channel, the USB queue and drawer, the Bluetooth port and queue, their start steps.
+    PrinterTransportHooks::install();
     // ---- checkout dialogs ----
     // The free-order, activity and order-way dialogs reach the pay-first counter's cart and bill.
     AdvanceCheckoutDialogCalls::install();

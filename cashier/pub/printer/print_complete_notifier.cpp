@@ -1,0 +1,7 @@
+#include "pub/printer/print_complete_notifier.h"
+
+PrintCompleteNotifier &PrintCompleteNotifier::instance()
+{
+    static PrintCompleteNotifier *notifier = new PrintCompleteNotifier;
+    return *notifier;
+}
