@@ -286,9 +286,13 @@ public:
                                 std::optional<QString> name) override;
     // A scanned or typed group-buy voucher: prepared by the server, then its dialog.
     QCoro::Task<> voucherVerification(PayTypeInfo method, std::optional<QString> code);
-    QCoro::Task<bool> voucherRemoveDiscount(QStringList itemIds);
+    QCoro::Task<bool> voucherRemoveDiscount(QStringList itemIds) override;
     // The new line's id under the divided line's id; none on failure.
-    QCoro::Task<std::optional<QMap<QString, QString>>> dividedOrderGoods(QString itemId, qint64 stay, qint64 moved);
+    QCoro::Task<std::optional<QMap<QString, QString>>> dividedOrderGoods(QString itemId, qint64 stay,
+                                                                       qint64 moved) override;
+    // The voucher dialogs' payment and the bill's discount rows.
+    QCoro::Task<void> voucherPostOrderPay(PayTypeInfo method, QString requestPayId, VoucherOrderPayArgs args) override;
+    QList<DiscountInfo> billDiscountRows() const override { return payDiscountList; }
     // Refunds a scan payment with the typed reason; `dialog` is the reason dialog, closed after.
     QCoro::Task<> revokePostOrderScanPay(PayRowsInfo row, QString reason, DialogHandle dialog);
     // The bill detail's fold, invoice and receipt switches.

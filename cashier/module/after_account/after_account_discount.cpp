@@ -538,6 +538,22 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, 
     co_await DialogUtils::showAfterVoucherInformationDialog(std::move(args));
 }
 
+QCoro::Task<void> AfterAccountCashierLogic::voucherPostOrderPay(PayTypeInfo method, QString requestPayId,
+                                                              VoucherOrderPayArgs args)
+{
+    PayOptions options;
+    options.couponNum = args.couponNum;
+    options.itemIdList = args.itemIdList;
+    options.couponInfo = args.couponInfo;
+    options.payType = args.payType;
+    options.couponCode = args.couponCode;
+    options.couponType = args.couponType;
+    options.originPrice = args.originPrice;
+    options.couponCodeList = args.couponCodeList;
+    options.isCloseDialog = args.isCloseDialog;
+    co_await postOrderPay(CashierType::voucher, 0, std::move(method), std::move(requestPayId), std::move(options));
+}
+
 QCoro::Task<bool> AfterAccountCashierLogic::voucherRemoveDiscount(QStringList itemIds)
 {
     if (itemIds.isEmpty())

@@ -19,6 +19,14 @@ CASHIER_RECORD_IMPL(AfterCouponPrepareEntity)
         CASHIER_FIELD(couponCodeList),
         CASHIER_FIELD(title),
         CASHIER_FIELD(skuList),
+        CASHIER_FIELD(originPrice),
+        CASHIER_FIELD(salePrice),
+        CASHIER_FIELD(couponBuyPrice),
+        CASHIER_FIELD(deductionPrice),
+        CASHIER_FIELD(count),
+        CASHIER_FIELD(minConsume),
+        CASHIER_FIELD(type),
+        CASHIER_FIELD(skuIdList),
     });
     return m;
 }

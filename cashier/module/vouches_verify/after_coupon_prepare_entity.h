@@ -24,6 +24,15 @@ struct AfterCouponPrepareEntity {
     std::optional<QStringList> couponCodeList;
     std::optional<QString> title; // the goods title of the voucher
     std::optional<QList<CouponSkuInfo>> skuList;
+    // What the checkout's voucher dialog shows and counts with (amounts in fen).
+    std::optional<qint64> originPrice;
+    std::optional<qint64> salePrice;
+    std::optional<qint64> couponBuyPrice;
+    std::optional<qint64> deductionPrice;
+    std::optional<qint64> count;
+    std::optional<qint64> minConsume;
+    std::optional<QString> type; // "0" package voucher, else cash voucher
+    std::optional<QStringList> skuIdList;
 
     CASHIER_RECORD(AfterCouponPrepareEntity)
 };

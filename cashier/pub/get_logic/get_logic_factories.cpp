@@ -29,6 +29,7 @@
 #include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
+#include "module/voucher_dialogs/voucher_information_logic.h"
 
 void GetLogicFactories::registerAll()
 {
@@ -70,4 +71,7 @@ void GetLogicFactories::registerAll()
     AfterAccountShoppingTrolleyLogic::registerType();
     AfterAccountCashierLogic::registerType();
     AccountOperationPanelLogic::registerType();
+    // Group-buy voucher information dialogs (put by their entries).
+    AdvanceVoucherInformationLogic::registerType();
+    AfterVoucherInformationLogic::registerType();
 }

@@ -215,6 +215,20 @@ public:
     QList<PayRowsInfo> payList() const override { return payListValue(); }
     void memberPayRequest(qint64 amount, PayTypeInfo method) override;
     void memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore) override;
+    // group-buy voucher dialogs
+    QCoro::Task<bool> voucherRecalculate() override { return orderView(); }
+    bool voucherIsFirstPayment() const override { return isFirstPayment(); }
+    QCoro::Task<bool> voucherSubmitOrder(std::optional<QString> staffId, std::optional<QString> staffName) override
+    {
+        return submitOrder(std::move(staffId), std::move(staffName));
+    }
+    QCoro::Task<bool> voucherFirstPay(qint64 amount, PayTypeInfo method, QString requestPayId,
+                                      VoucherFirstPayArgs args) override;
+    void voucherUpdateTel() override;
+    void voucherClearOrderDiscount() override;
+    void voucherRemoveFavourableByUniqueId(const QString &uniqueId) override;
+    void voucherClearActId() override { setActId(std::nullopt, false, true, false); }
+    std::optional<GoodsInfo> voucherSplit(const QString &itemId, qint64 n) override;
 
     // ---- state ----
     qint64 orderRealAmt = 0;

@@ -3,6 +3,7 @@
 // the member rules, then the road of the method kind.
 
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
 #include "global/app_navigator.h"
 #include "intl/messages.h"
@@ -672,7 +673,7 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
     const CouponPrepareDetail detail = *(*reply)->detail;
     if (payIs(detail.type, "0") && (!payListStore.isEmpty() || !depositList.isEmpty())) {
         DialogArgs abnormal;
-        abnormal.values = {{QStringLiteral("isAdvance"), true}};
+        abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
         co_return;
     }
@@ -688,6 +689,38 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
     if (!lines.isEmpty())
         info.values.insert(QStringLiteral("goodsList"), lines);
     co_await DialogUtils::showVoucherInformationDialog(info);
+}
+
+// What the voucher dialogs ask of the counter.
+QCoro::Task<bool> AdvanceBillLogic::voucherFirstPay(qint64 amount, PayTypeInfo method, QString requestPayId,
+                                                    VoucherFirstPayArgs args)
+{
+    FirstPayArgs named;
+    named.couponInfo = std::move(args.couponInfo);
+    named.couponNum = args.couponNum;
+    named.itemIdList = std::move(args.itemIdList);
+    named.payType = args.payType;
+    co_return co_await firstPay(CashierType::voucher, amount, std::move(method), std::move(requestPayId),
+                                std::move(named));
+}
+
+void AdvanceBillLogic::voucherUpdateTel() { AdvanceCheckoutDialogCalls::instance().clearMemberContact(); }
+
+void AdvanceBillLogic::voucherClearOrderDiscount()
+{
+    updateDiscountValues(std::nullopt, false, std::nullopt, std::nullopt, std::nullopt);
+}
+
+void AdvanceBillLogic::voucherRemoveFavourableByUniqueId(const QString &uniqueId)
+{
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+        cart->removeFavourableByUniqueId(uniqueId, false);
+}
+
+std::optional<GoodsInfo> AdvanceBillLogic::voucherSplit(const QString &itemId, qint64 n)
+{
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    return cart ? cart->split(itemId, n) : std::nullopt;
 }
 
 // ---- deposits, card terminal, whole-order endings --------------------------------------------------

@@ -63,6 +63,9 @@ QList<DialogEntry> buildTable()
     row("showUpdateDishesDialog").createsController = QStringLiteral("UpdateDishesDialogLogic");
     row("showChangeGoodsList").createsController = QStringLiteral("GoodsInfoChangeList");
     row("showMemberPasswordDialog").createsController = QStringLiteral("MemberPasswordLogic");
+    // Group-buy voucher information: a fresh controller per opening.
+    row("showVoucherInformationDialog").createsController = QStringLiteral("AdvanceVoucherInformationLogic");
+    row("showAfterVoucherInformationDialog").createsController = QStringLiteral("AfterVoucherInformationLogic");
     // The data-sync dialog always runs its refresh step.
     row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
     row("showSynDataDialog").routeArguments = true;

@@ -30,6 +30,94 @@ namespace CheckoutPorts {
 void notWired(const char *call);
 }
 
+// ---- group-buy vouchers at checkout ----
+#include "module/config/pay_type.h"
+#include "pub/entity/coupon/coupon_prepare_entity.h"
+
+#include <QMap>
+#include <QStringList>
+
+// Named values of a pay-first or fast-food voucher payment.
+struct VoucherFirstPayArgs {
+    qint64 couponNum = 1;
+    QStringList itemIdList;
+    std::optional<CouponPrepareDetail> couponInfo;
+    PayType payType = PayType::voucher;
+};
+
+// Named values of a dine-in voucher payment (the order's payment request).
+struct VoucherOrderPayArgs {
+    qint64 couponNum = 1;
+    QStringList itemIdList;
+    QString couponInfo;
+    PayType payType = PayType::voucher;
+    std::optional<QString> couponCode;
+    std::optional<QString> couponType;
+    std::optional<qint64> originPrice;
+    std::optional<QStringList> couponCodeList;
+    bool isCloseDialog = true;
+};
+
+// What the voucher dialogs of the pay-first counter and of the fast-food checkout ask of their
+// checkout. Until a checkout implements a call it does nothing, answers "no" and logs once.
+class VoucherCheckoutCalls {
+public:
+    virtual ~VoucherCheckoutCalls() = default;
+    // Prices the order again; whether the calculation was taken.
+    virtual QCoro::Task<bool> voucherRecalculate()
+    {
+        CheckoutPorts::notWired("voucherRecalculate");
+        co_return false;
+    }
+    // No payment has been taken and the order is not submitted yet.
+    virtual bool voucherIsFirstPayment() const { return CheckoutPorts::notWired("voucherIsFirstPayment"), false; }
+    // Submits the order with the commission staff member; whether it was submitted.
+    virtual QCoro::Task<bool> voucherSubmitOrder(std::optional<QString> staffId, std::optional<QString> staffName)
+    {
+        (void)staffId, (void)staffName;
+        CheckoutPorts::notWired("voucherSubmitOrder");
+        co_return false;
+    }
+    // The voucher payment of `amount` fen (cashier type voucher).
+    virtual QCoro::Task<bool> voucherFirstPay(qint64 amount, PayTypeInfo method, QString requestPayId,
+                                              VoucherFirstPayArgs args)
+    {
+        (void)amount, (void)method, (void)requestPayId, (void)args;
+        CheckoutPorts::notWired("voucherFirstPay");
+        co_return false;
+    }
+    // Clearing what conflicts with a voucher; none of these recalculates the order.
+    // The member's dial code, phone and name all none.
+    virtual void voucherUpdateTel() { CheckoutPorts::notWired("voucherUpdateTel"); }
+    virtual void voucherClearOrderDiscount() { CheckoutPorts::notWired("voucherClearOrderDiscount"); }
+    virtual void voucherRemoveFavourableByUniqueId(const QString &uniqueId)
+    {
+        (void)uniqueId, CheckoutPorts::notWired("voucherRemoveFavourableByUniqueId");
+    }
+    virtual void voucherClearActId() { CheckoutPorts::notWired("voucherClearActId"); }
+    // The pay-first cart: cuts n units off the line of that item id into a new line after it.
+    virtual std::optional<GoodsInfo> voucherSplit(const QString &itemId, qint64 n)
+    {
+        (void)itemId, (void)n;
+        CheckoutPorts::notWired("voucherSplit");
+        return std::nullopt;
+    }
+    // The fast-food cart: its lines, a line's number, and a line inserted at `index`.
+    virtual QList<GoodsInfo> voucherCartLines() const
+    {
+        return CheckoutPorts::notWired("voucherCartLines"), QList<GoodsInfo>();
+    }
+    virtual void voucherSetLineNum(int index, qint64 num)
+    {
+        (void)index, (void)num, CheckoutPorts::notWired("voucherSetLineNum");
+    }
+    virtual void voucherInsertGoodsInfo(int index, const GoodsInfo &line)
+    {
+        (void)index, (void)line, CheckoutPorts::notWired("voucherInsertGoodsInfo");
+    }
+};
+// ---- end of group-buy vouchers ----
+
 // ---- Checkout dialogs (free order, activities, order way) ----
 // What the free-order, activity and order-way dialogs ask of the pay-first counter and of the
 // fast-food checkout. Every call does nothing here (and answers "none") until the checkout
@@ -173,10 +261,40 @@ public:
     // Records the whole order as free (a discount of kind "10" with the reason as remark) and
     // settles a zero remainder.
     virtual void orderFree(const OrderDiscount &discount) { (void)discount, CheckoutPorts::notWired("orderFree"); }
+
+    // ---- group-buy vouchers ----
+    // The voucher payment of the order (cashier type voucher, no amount); completes when answered.
+    virtual QCoro::Task<void> voucherPostOrderPay(PayTypeInfo method, QString requestPayId, VoucherOrderPayArgs args)
+    {
+        (void)method, (void)requestPayId, (void)args;
+        CheckoutPorts::notWired("voucherPostOrderPay");
+        co_return;
+    }
+    // Splits `moved` units off the order line (`stay` units remain on it); the new line's id
+    // under the old one, none on failure.
+    virtual QCoro::Task<std::optional<QMap<QString, QString>>> dividedOrderGoods(QString itemId, qint64 stay,
+                                                                               qint64 moved)
+    {
+        (void)itemId, (void)stay, (void)moved;
+        CheckoutPorts::notWired("dividedOrderGoods");
+        co_return std::nullopt;
+    }
+    // Revokes the item discounts of those unique ids on the server.
+    virtual QCoro::Task<bool> voucherRemoveDiscount(QStringList itemIds)
+    {
+        (void)itemIds;
+        CheckoutPorts::notWired("voucherRemoveDiscount");
+        co_return false;
+    }
+    // The discount rows of the bill detail.
+    virtual QList<DiscountInfo> billDiscountRows() const
+    {
+        return CheckoutPorts::notWired("billDiscountRows"), QList<DiscountInfo>();
+    }
 };
 
 // The pay-first counter's checkout (AdvanceBillLogic).
-class AdvanceBillPort : public CheckoutDialogCalls, public MemberSaleCalls {
+class AdvanceBillPort : public CheckoutDialogCalls, public MemberSaleCalls, public VoucherCheckoutCalls {
 public:
     virtual ~AdvanceBillPort() = default;
     // The order being paid (empty before the first payment and after the order was closed).
@@ -232,7 +350,7 @@ public:
 
 // The fast-food checkout (QuickMealCheckoutPayUtils). It is not a registered controller: the
 // fast-food screen installs it while it is open.
-class QuickMealCheckoutPort : public CheckoutDialogCalls, public MemberSaleCalls {
+class QuickMealCheckoutPort : public CheckoutDialogCalls, public MemberSaleCalls, public VoucherCheckoutCalls {
 public:
     virtual ~QuickMealCheckoutPort() = default;
     // The order being paid (the screen's order id provider).

@@ -1,0 +1,84 @@
+import QtQuick
+import Cashier
+
+// What both voucher conflict dialogs show: the close icon, the attention picture, the title and
+// the text, and the buttons of the mode.
+Column {
+    id: view
+    required property QtObject state
+    required property Item dialog
+    // The dine-in dialog's close row has a fixed height.
+    property bool fixedCloseRow: false
+    width: ScreenScale.w(475)
+
+    Item {
+        width: parent.width
+        height: view.fixedCloseRow ? ScreenScale.w(45) : ScreenScale.w(17 + 16)
+        AppIcon {
+            objectName: "voucherAbnormalClose"
+            anchors { right: parent.right; top: parent.top; rightMargin: ScreenScale.w(8); topMargin: ScreenScale.w(8) }
+            name: "assets/images/closed_icon.png"
+            size: 17
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(view.dialog) }
+        }
+    }
+    AppIcon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: "assets/images/attention_icon.png"
+        size: 77
+    }
+    Item { width: 1; height: ScreenScale.w(16) }
+    Text {
+        objectName: "voucherAbnormalTitle"
+        x: ScreenScale.w(30)
+        width: parent.width - ScreenScale.w(60)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: view.state ? view.state.titleText : ""
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(20)
+        font.bold: true
+        color: "#292C38"
+    }
+    Text {
+        objectName: "voucherAbnormalText"
+        x: ScreenScale.w(30)
+        width: parent.width - ScreenScale.w(60)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: view.state ? view.state.contentText : ""
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(20)
+        color: "#292C38"
+    }
+    Item { width: 1; height: ScreenScale.w(28) }
+    DialogButton {
+        objectName: "voucherAbnormalIKnow"
+        visible: view.state && view.state.noticeMode
+        x: ScreenScale.w(30)
+        width: parent.width - ScreenScale.w(60)
+        filled: true
+        text: qsTrId("dialog_iKnow")
+        onClicked: Dialogs.closeSelf(view.dialog)
+    }
+    Row {
+        visible: !(view.state && view.state.noticeMode)
+        x: ScreenScale.w(30)
+        spacing: ScreenScale.w(15)
+        readonly property real buttonWidth: (view.width - ScreenScale.w(75)) / 2
+        DialogButton {
+            objectName: "voucherAbnormalCancel"
+            width: parent.buttonWidth
+            text: qsTrId("cancelWriteOff")
+            onClicked: Dialogs.closeSelf(view.dialog)
+        }
+        DialogButton {
+            objectName: "voucherAbnormalContinue"
+            width: parent.buttonWidth
+            filled: true
+            text: qsTrId("continueWriteOff")
+            onClicked: view.state.continueWriteOff()
+        }
+    }
+    Item { width: 1; height: ScreenScale.w(24) }
+}
