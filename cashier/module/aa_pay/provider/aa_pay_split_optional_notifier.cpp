@@ -32,6 +32,13 @@ std::optional<ReturnPreviewPostOrderBillEntity> readSplit(const std::optional<en
     return std::move(*read);
 }
 
+// The table screen's mark of the checkout's table: split or not.
+void markTable(bool split)
+{
+    if (ListCashierTableLogic::isRegistered())
+        ListCashierTableLogic::to()->updateaABillFlag(split ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 AaGoodsLines unassignedOf(const ReturnPreviewPostOrderBillEntity &reply)
 {
     if (reply.allocatedBill && reply.allocatedBill->goodsList)
@@ -133,15 +140,14 @@ QCoro::Task<bool> AaPaySplitOptionalNotifier::_leave(QString handleType, bool sp
     }
     if (split) {
         AaPayProviders::instance().setAaPayBillFlag(true);
-        if (ListCashierTableLogic::isRegistered())
-            ListCashierTableLogic::to()->updateaABillFlag(QStringLiteral("1"));
+        markTable(true);
     }
     if (AfterAccountCashierLogic::isRegistered()) {
         QPointer<AfterAccountCashierLogic> checkout(AfterAccountCashierLogic::to());
         co_await checkout->preOrderInfo();
     }
-    if (!split && ListCashierTableLogic::isRegistered())
-        ListCashierTableLogic::to()->updateaABillFlag(QStringLiteral("0"));
+    if (!split)
+        markTable(false);
     _end();
     _closeEditor();
     co_return true;
@@ -157,9 +163,9 @@ void AaPaySplitOptionalNotifier::backSplitOrder()
     options.showLoading = false;
     const QString orderId = AaPayProviders::instance().aaPayBusiOrderId();
     // Sent and forgotten: the editor has already gone and nothing waits for the answer.
-    [](QString id, NetworkRepository::HandlePostOrderBillOptions o) -> QCoro::Task<> {
-        (void)co_await NetworkRepository::instance().handlePostOrderBill(id, QStringLiteral("9"), std::move(o));
-    }(orderId, std::move(options));
+    [](QString id, QString type, NetworkRepository::HandlePostOrderBillOptions o) -> QCoro::Task<> {
+        (void)co_await NetworkRepository::instance().handlePostOrderBill(id, type, std::move(o));
+    }(orderId, QStringLiteral("9"), std::move(options));
 }
 
 QCoro::Task<bool> AaPaySplitOptionalNotifier::aaOrderView()

@@ -76,6 +76,26 @@ QVariantMap card(const BillData &bill, bool current, bool canDelete)
              bill.billDiscountAmount.value_or(0) > 0 ? plainMoney(bill.billDiscountAmount) : QString()},
             {QStringLiteral("total"), plainMoney(bill.totalAmount)}};
 }
+
+// Texts of the coroutines below, made outside them (g++ 12 cannot keep a string literal's
+// static data in a coroutine frame).
+DialogAlertOptions yesNo()
+{
+    DialogAlertOptions options;
+    options.positiveDes = Messages::text(QStringLiteral("determine"));
+    options.negativeDes = Messages::text(QStringLiteral("cancel"));
+    return options;
+}
+
+QString emptyBillsText(const QStringList &names)
+{
+    return Messages::text(QStringLiteral("aa_order_not_split_delete"),
+                          {QStringLiteral("[") + names.join(QStringLiteral(", ")) + QStringLiteral("]")});
+}
+
+QString notSavedText() { return Messages::text(QStringLiteral("aa_split_not_save")); }
+
+void toastTooFewBills() { AppToast::showToast(Messages::text(QStringLiteral("aa_split_limit_2"))); }
 } // namespace
 
 SplitGoodsViewState::SplitGoodsViewState(QObject *parent) : QObject(parent)
@@ -241,19 +261,16 @@ QCoro::Task<> SplitGoodsViewState::confirmAsync()
     if (!allAssigned())
         co_return;
     if (!limitBillMin2()) {
-        AppToast::showToast(Messages::text(QStringLiteral("aa_split_limit_2")));
+        toastTooFewBills();
         co_return;
     }
     const QStringList empty = billListIsHasEmpty();
     if (!empty.isEmpty()) {
         const QStringList ids = getListBillIdIsHasEmpty();
-        DialogAlertOptions options;
-        options.positiveDes = Messages::text(QStringLiteral("determine"));
-        options.negativeDes = Messages::text(QStringLiteral("cancel"));
-        const QString names = QStringLiteral("[") + empty.join(QStringLiteral(", ")) + QStringLiteral("]");
-        const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(
-            Messages::text(QStringLiteral("aa_order_not_split_delete"), {names}),
-            [](const DialogHandle &h) { h.close(true); }, options);
+        const DialogAlertOptions options = yesNo();
+        const QString text = emptyBillsText(empty);
+        const std::optional<QVariant> answer =
+            co_await DialogUtils::showAlertDialog(text, [](const DialogHandle &h) { h.close(true); }, options);
         if (!answer || answer->toBool() != true)
             co_return;
         co_await AaPaySplitOptionalNotifier::instance().deleteSplitGoods(ids);
@@ -272,11 +289,10 @@ void SplitGoodsViewState::_closePage()
 QCoro::Task<> SplitGoodsViewState::backAsync()
 {
     if (AaPayProviders::instance().editorChanged()) {
-        DialogAlertOptions options;
-        options.positiveDes = Messages::text(QStringLiteral("determine"));
-        options.negativeDes = Messages::text(QStringLiteral("cancel"));
-        const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(
-            Messages::text(QStringLiteral("aa_split_not_save")), [](const DialogHandle &h) { h.close(true); }, options);
+        const DialogAlertOptions options = yesNo();
+        const QString text = notSavedText();
+        const std::optional<QVariant> answer =
+            co_await DialogUtils::showAlertDialog(text, [](const DialogHandle &h) { h.close(true); }, options);
         if (!answer || answer->toBool() != true)
             co_return;
     }
