@@ -187,6 +187,18 @@ set(CASHIER_UNITY_ALONE
   tests/net/socket/web_socket_client_test.cpp
   tests/net/connect_manager/connect_manager_test.cpp
   tests/global/kitchen_display_wiring_test.cpp
+  # split bill: state, operations, dialog and editor views, compiled alone so the batches of the
+  # other sources stay as they were
+  cashier/module/aa_pay/provider/aa_pay_split_optional_notifier.cpp
+  cashier/module/aa_pay/dialog/aa_pay_dialog_utils.cpp
+  cashier/module/aa_pay/dialog/split_num_dialog_state.cpp
+  cashier/module/aa_pay/view/bill_strip_paging.cpp
+  cashier/module/aa_pay/view/bill_switcher_state.cpp
+  cashier/module/aa_pay/view/split_goods_view_state.cpp
+  tests/module/aa_pay/aa_pay_providers_test.cpp
+  tests/module/aa_pay/split_editor_flow_test.cpp
+  tests/module/aa_pay/split_num_dialog_test.cpp
+  tests/module/aa_pay/bill_strip_paging_test.cpp
   # customer screen: compiled alone so the batches of the other sources stay as they were
   cashier/global/sub_screen_senders.cpp
   cashier/sub_screen/sub_screen_widget_state.cpp

@@ -368,7 +368,8 @@ void FakeMerchantServer::_read(QTcpSocket *socket)
 void FakeMerchantServer::_handle(QTcpSocket *socket, CapturedRequest request)
 {
     _requests.append(request);
-    FakeReply reply = _replyFor(request.path);
+    std::optional<FakeReply> modelled = _responder ? _responder(request) : std::nullopt;
+    FakeReply reply = modelled ? std::move(*modelled) : _replyFor(request.path);
     Q_EMIT requestReceived(request);
     switch (reply.action) {
     case FakeReply::Action::Drop:

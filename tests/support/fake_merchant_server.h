@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <map>
 #include <optional>
 
@@ -106,6 +108,11 @@ public:
     // With HTTPS: accept TCP connections but never start the TLS handshake.
     void setStallHandshake(bool stall);
 
+    // A stateful stand-in for the server: asked first for every request; its answer, when it
+    // gives one, replaces the scripted replies of that path.
+    using Responder = std::function<std::optional<FakeReply>(const CapturedRequest &)>;
+    void setResponder(Responder responder) { _responder = std::move(responder); }
+
     // Answers every held request (or those of one path).
     void releaseHeld(const QString &path = QString());
     int heldCount() const;
@@ -126,6 +133,7 @@ Q_SIGNALS:
     void requestReceived(const CapturedRequest &request);
 
 private:
+    Responder _responder;
     class Listener;
     struct Connection {
         QByteArray buffer;

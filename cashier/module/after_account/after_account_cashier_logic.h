@@ -131,6 +131,8 @@ public:
     // Totals offered to the payment dialogs (the current bill's while a split bill is paid).
     qint64 getTotalMoney() const;
     qint64 remainMoneyOffered() const;
+    // What is still to pay on that split bill: its total less the payments recorded for it.
+    qint64 billRemainMoney(const BillData &bill) const;
     QCoro::Task<bool> canGoNextToPay();
     bool isNonFinalState() const;
     // Named values of one payment request.

@@ -6,6 +6,7 @@
 #include "global/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
+#include "module/aa_pay/dialog/aa_pay_dialog_utils.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_operation_reason.h"
@@ -132,9 +133,14 @@ AfterAccountOperationSeams &AfterAccountOperationSeams::instance()
 
 void AfterAccountOperationSeams::install()
 {
-    // The shift check is the program's own; the split-by-count dialog is not part of the program
-    // yet: it stays unset, and its first use says so once in the log.
     instance().isOpenShift = [] { return CommonUtils::isOpenShift(); };
+    // split bill: the split-by-count dialog
+    instance().splitNum = []() -> QCoro::Task<std::optional<int>> {
+        const std::optional<QString> count = co_await AAPayDialogUtils::showSplitNumDialog();
+        if (!count)
+            co_return std::nullopt;
+        co_return count->toInt();
+    };
 }
 
 // --- the controller ---------------------------------------------------------------------------------
@@ -1035,9 +1041,10 @@ QCoro::Task<> AccountOperationPanelLogic::splitOrder()
     if (!self || !reply)
         co_return;
     AaPayProviders &split = AaPayProviders::instance();
-    split.setAaPayBusiOrderId(orderId);
-    split.setAaPayGoodsList({});
-    split.setBillModelList({});
+    split.changeBusiOrderId(orderId, true);
+    // The editor loads the new split itself: nothing is shown until it arrives.
+    split.setAaPayGoodsLines(nullptr);
+    split.setOrderBillList(AaPayProviders::makeBills({}));
     AppNavigator::instance().push(QStringLiteral("/splitGoodsView"));
 }
 

@@ -168,7 +168,11 @@ qint64 AfterAccountCashierLogic::remainMoneyOffered() const
     const int index = AaPayProviders::instance().billSwitchBarIndex();
     if (index < 0 || index >= bills.size())
         return 0;
-    const BillData &bill = bills.at(index);
+    return billRemainMoney(bills.at(index));
+}
+
+qint64 AfterAccountCashierLogic::billRemainMoney(const BillData &bill) const
+{
     qint64 paid = 0;
     for (const BillPayList &entry : billPayList)
         if (entry.billId == bill.billId)

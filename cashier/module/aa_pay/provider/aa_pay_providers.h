@@ -1,9 +1,14 @@
 #pragma once
 
-// The split-bill state shared by the dine-in checkout, the table screen, the ordering page and
-// the payment dialogs: the order's bills, the goods lines still to be put on a bill, whether the
-// order is split, which order the state belongs to and which bill the bill switcher shows. One set
-// for the program; it outlives the checkout page and the next bill preview replaces it.
+// The split-bill state shared by the dine-in checkout, the table screen, the ordering page, the
+// payment dialogs and the split editor: the order's bills, the goods lines still to be put on a
+// bill, whether the order is split, which order the state belongs to, which bill the bill switcher
+// shows, and the editor's bills, current bill and ticked lines. One set for the program; it
+// outlives the checkout page and the editor, and the next bill preview replaces it.
+//
+// Lists are shared, immutable objects: a value is replaced whole, never changed in place, so that
+// "the editor still holds the list it opened with" and "this row is ticked" are questions of
+// identity. Two lines with equal content are two lines.
 
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/order/return_preview_order_info_entity.h"
@@ -12,26 +17,52 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
+using AaBillList = std::shared_ptr<const QList<BillData>>;
+using AaGoodsLines = std::shared_ptr<const QList<GoodsInfo>>;
+// One line of an AaGoodsLines list; it keeps its list alive and is compared by address.
+using AaGoodsLine = std::shared_ptr<const GoodsInfo>;
+using AaSelectedLines = std::shared_ptr<const QList<AaGoodsLine>>;
+
 class AaPayProviders : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool aaPayBillFlag READ aaPayBillFlag NOTIFY aaPayBillFlagChanged)
     Q_PROPERTY(int billSwitchBarIndex READ billSwitchBarIndex NOTIFY billSwitchBarIndexChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY billSwitchOrderChanged)
 public:
     static AaPayProviders &instance();
 
-    // billModelListNotifierProvider
-    const QList<BillData> &billModelList() const { return _billModelList; }
+    static AaBillList makeBills(QList<BillData> bills);
+    static AaGoodsLines makeLines(QList<GoodsInfo> lines);
+    // The line at `index` of `lines`, sharing its list; none when out of range.
+    static AaGoodsLine lineAt(const AaGoodsLines &lines, int index);
+
+    // billModelListNotifierProvider / billModelListProvider (an empty list for none)
+    const QList<BillData> &billModelList() const;
+    const AaBillList &billModelListShared() const { return _billModelList; }
     void setBillModelList(QList<BillData> bills);
-    // aaPayGoodsListNotifierProvider
-    const QList<GoodsInfo> &aaPayGoodsList() const { return _aaPayGoodsList; }
+
+    // aaPayGoodsListNotifierProvider: none until loaded (aaPayGoodsList() reads none as empty)
+    const QList<GoodsInfo> &aaPayGoodsList() const;
+    const AaGoodsLines &aaPayGoodsLines() const { return _aaPayGoodsList; }
     void setAaPayGoodsList(QList<GoodsInfo> lines);
-    // aaPayBillFlagProvider
+    void setAaPayGoodsLines(AaGoodsLines lines);
+
+    // aaPayBillFlagProvider (AaPayBillFlagProviderNotifier)
     bool aaPayBillFlag() const { return _aaPayBillFlag; }
     void setAaPayBillFlag(bool split);
-    // aaPayBusiOrderIdProvider
+    void changeAaPayBillFlag(bool split) { setAaPayBillFlag(split); }
+
+    // aaPayBusiOrderIdProvider (AaPayBusiOrderIdProviderrNotifier); a null text is none
     const QString &aaPayBusiOrderId() const { return _aaPayBusiOrderId; }
     void setAaPayBusiOrderId(const QString &busiOrderId);
-    // billSwitchBarIndexProvider
+    // Stores the id; with `isClear` it then, changed or not, empties the bills and the unassigned
+    // goods and shows the first bill.
+    void changeBusiOrderId(const QString &busiOrderId, bool isClear = false);
+
+    // billSwitchBarProvider / billSwitchBarIndexProvider
     int billSwitchBarIndex() const { return _billSwitchBarIndex; }
     void setBillSwitchBarIndex(int index);
 
@@ -39,18 +70,51 @@ public:
     // the end; none without bills.
     const BillData *shownBill() const;
 
+    // orderBillListProvider: the editor's bills, replaced by every split operation
+    const AaBillList &orderBillList() const { return _orderBillList; }
+    void setOrderBillList(AaBillList bills);
+    // oldOrderBillListProvider: the bills the editor opened with
+    const AaBillList &oldOrderBillList() const { return _oldOrderBillList; }
+    void setOldOrderBillList(AaBillList bills);
+    // Whether an edit has replaced the editor's bills since they were loaded.
+    bool editorChanged() const { return _orderBillList != _oldOrderBillList; }
+
+    // billSwitchOrderProvider / currentIndexProvider (0 for none)
+    std::optional<int> billSwitchOrder() const { return _billSwitchOrder; }
+    int currentIndex() const { return _billSwitchOrder.value_or(0); }
+    void setBillSwitchOrder(std::optional<int> index);
+    void resetCurrentIndex() { setBillSwitchOrder(0); }
+    // The editor's bill at the current index; none without one there.
+    const BillData *currentEditorBill() const;
+
+    // selectedGoodsListNotifierProvider (AaPaySelectedGoodsListNotifier) / selectedGoodsListProvider
+    const AaSelectedLines &selectedGoodsList() const { return _selectedGoods; }
+    void setSelectedGoodsList(AaSelectedLines lines);
+    // Unticks the line when this very line is ticked, else ticks it after the others.
+    void changeSelectedGoods(const AaGoodsLine &line);
+    void clearList();
+    bool isSelected(const GoodsInfo *line) const;
+
 Q_SIGNALS:
     void billModelListChanged();
     void aaPayGoodsListChanged();
     void aaPayBillFlagChanged();
     void aaPayBusiOrderIdChanged();
     void billSwitchBarIndexChanged();
+    void orderBillListChanged();
+    void oldOrderBillListChanged();
+    void billSwitchOrderChanged();
+    void selectedGoodsListChanged();
 
 private:
-    AaPayProviders() = default;
-    QList<BillData> _billModelList;
-    QList<GoodsInfo> _aaPayGoodsList;
+    AaPayProviders();
+    AaBillList _billModelList;
+    AaGoodsLines _aaPayGoodsList;
     bool _aaPayBillFlag = false;
     QString _aaPayBusiOrderId;
     int _billSwitchBarIndex = 0;
+    AaBillList _orderBillList;
+    AaBillList _oldOrderBillList;
+    std::optional<int> _billSwitchOrder;
+    AaSelectedLines _selectedGoods;
 };

@@ -1,6 +1,13 @@
 import QtQuick
+import Cashier
 
-// Stand-in until the real view lands.
+// The cart of a split order. Until the rest of it lands it shows the bill switcher, which
+// chooses the bill that the pay page works on.
 Item {
     objectName: "standInAaPayShoppingTrolley"
+    BillSwitcher {
+        x: ScreenScale.w(8)
+        y: ScreenScale.w(8)
+        width: parent.width - ScreenScale.w(16)
+    }
 }

@@ -1,0 +1,109 @@
+import QtQuick
+import Cashier
+
+// Into how many bills the order is split: a keypad from 2 to 26, closed with the count.
+Rectangle {
+    id: root
+    objectName: "splitNumDialog"
+    readonly property real _key: ScreenScale.w(52)
+
+    implicitWidth: ScreenScale.w(360)
+    implicitHeight: body.implicitHeight + ScreenScale.w(32)
+    color: "white"
+    radius: ScreenScale.w(10)
+
+    SplitNumDialogState { id: count }
+
+    Column {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
+        spacing: ScreenScale.w(12)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(28)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("aa_confirm_split_num")
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "splitNumClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: ScreenScale.w(48)
+            radius: ScreenScale.w(4)
+            border.width: 1
+            border.color: "#D9D9D9"
+            Rectangle {
+                anchors { fill: shown; margins: -ScreenScale.w(2) }
+                visible: count.replacing && count.input.length > 0
+                color: "#B3D4FF"
+            }
+            Text {
+                id: shown
+                objectName: "splitNumText"
+                anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+                text: count.num
+                font.pixelSize: ScreenScale.w(count.input.length > 0 ? 22 : 15)
+                color: count.input.length > 0 ? "#292C38" : "#A0A3AB"
+            }
+        }
+        Grid {
+            columns: 3
+            Repeater {
+                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "clear", "0", "back"]
+                CustomKbBtn {
+                    id: key
+                    required property string modelData
+                    objectName: "splitNumKey_" + modelData
+                    btnWidth: body.width / 3
+                    btnHeight: root._key
+                    onTap: {
+                        if (key.modelData === "clear")
+                            count.clear()
+                        else if (key.modelData === "back")
+                            count.removeLast()
+                        else
+                            count.appendNum(key.modelData)
+                    }
+                    KeypadLabel {
+                        visible: key.modelData !== "back"
+                        text: key.modelData === "clear" ? qsTrId("clear") : key.modelData
+                    }
+                    AppIcon { visible: key.modelData === "back"; name: "assets/images/keyboard_backspace_outlined.png" }
+                }
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: ScreenScale.w(12)
+            Rectangle {
+                objectName: "splitNumCancel"
+                width: (parent.width - parent.spacing) / 2
+                height: ScreenScale.w(44)
+                radius: ScreenScale.w(4)
+                color: "#E8F2FF"
+                border.color: "#1678F2"
+                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: "#1678F2"; font.pixelSize: ScreenScale.w(15) }
+                MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
+            }
+            Rectangle {
+                objectName: "splitNumDetermine"
+                width: (parent.width - parent.spacing) / 2
+                height: ScreenScale.w(44)
+                radius: ScreenScale.w(4)
+                color: "#1678F2"
+                Text { anchors.centerIn: parent; text: qsTrId("determine"); color: "white"; font.pixelSize: ScreenScale.w(15) }
+                MouseArea { anchors.fill: parent; onClicked: count.confirmAndClose(root) }
+            }
+        }
+    }
+}

@@ -1,0 +1,143 @@
+import QtQuick
+import Cashier
+
+// The bill pane of the split editor: the strip of bill cards between its paging arrows, the
+// add-bill button, and the cancel and confirm buttons.
+Item {
+    id: pane
+    objectName: "billView"
+    required property SplitGoodsViewState editor
+    readonly property real _unit: ScreenScale.w(1)
+    readonly property real _maxExtent: Math.max(0, strip.contentWidth - strip.width)
+
+    BillStripPaging {
+        id: paging
+        objectName: "billViewPaging"
+        stepFraction: 695 / 1080
+        windowWidth: pane.Window.width
+    }
+
+    function next() {
+        const target = paging.nextTarget(strip.contentX, 0, pane._maxExtent)
+        if (target >= 0) pane._scrollTo(target, 200, Easing.OutCubic)
+    }
+    function previous() {
+        const target = paging.previousTarget(strip.contentX, 0, pane._maxExtent)
+        if (target >= 0) pane._scrollTo(target, 200, Easing.OutCubic)
+    }
+    function indexJumpToCenter(index) {
+        const target = paging.centreTarget(index, pane.editor.bills.length, strip.contentX, pane._unit)
+        if (target >= 0) pane._scrollTo(target, 300, Easing.InOutCubic)
+    }
+    function _scrollTo(target, duration, curve) {
+        scroll.stop()
+        scroll.to = Math.max(0, Math.min(target, pane._maxExtent))
+        scroll.duration = duration
+        scroll.easing.type = curve
+        scroll.start()
+    }
+
+    Component.onCompleted: Qt.callLater(function() { paging.started(pane._maxExtent) })
+
+    Item {
+        id: stripArea
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: divider.top }
+
+        AppIcon {
+            id: prevArrow
+            objectName: "billViewPrevious"
+            anchors { left: parent.left; leftMargin: ScreenScale.w(6); verticalCenter: parent.verticalCenter }
+            name: paging.canBack ? "assets/images/up_green_icon.png" : "assets/images/up_gray_icon.png"
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: pane.previous() }
+        }
+        Flickable {
+            id: strip
+            objectName: "billViewStrip"
+            anchors { left: prevArrow.right; right: nextArrow.left; top: parent.top; bottom: parent.bottom
+                      leftMargin: ScreenScale.w(6); rightMargin: ScreenScale.w(6); topMargin: ScreenScale.w(12)
+                      bottomMargin: ScreenScale.w(12) }
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: cards.width
+            contentHeight: height
+            onContentXChanged: paging.scrolled(contentX, 0, pane._maxExtent)
+            NumberAnimation { id: scroll; target: strip; property: "contentX" }
+            Row {
+                id: cards
+                height: strip.height
+                spacing: ScreenScale.w(5)
+                Item { visible: pane.editor.bills.length === 0; width: 0; height: 0 }
+                Repeater {
+                    model: pane.editor.bills
+                    BillItemView {
+                        required property var modelData
+                        required property int index
+                        height: cards.height
+                        bill: modelData
+                        cardIndex: index
+                        editor: pane.editor
+                        onCardTapped: if (pane.editor.selectCard(index)) pane.indexJumpToCenter(index)
+                    }
+                }
+            }
+        }
+        AppIcon {
+            id: nextArrow
+            objectName: "billViewNext"
+            anchors { right: parent.right; rightMargin: ScreenScale.w(6); verticalCenter: parent.verticalCenter }
+            name: paging.canForward ? "assets/images/next_green_icon.png" : "assets/images/next_gray_icon.png"
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: pane.next() }
+        }
+        Column {
+            objectName: "billViewAddBill"
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: ScreenScale.w(40); bottomMargin: ScreenScale.w(24) }
+            spacing: ScreenScale.w(4)
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: ScreenScale.w(44)
+                height: width
+                radius: width / 2
+                color: "#1678F2"
+                Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: ScreenScale.w(28) }
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("aa_add_bill")
+                color: "#1678F2"
+                font.pixelSize: ScreenScale.w(12)
+            }
+            TapHandler { onTapped: pane.editor.addBill() }
+        }
+    }
+    Rectangle { id: divider; anchors.bottom: bottomBar.top; width: pane.width; height: 1; color: "#E5E6EB" }
+    Item {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+        width: pane.width
+        height: ScreenScale.w(64)
+        Row {
+            anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
+            spacing: ScreenScale.w(12)
+            Rectangle {
+                objectName: "splitCancelAllocation"
+                width: ScreenScale.w(120)
+                height: ScreenScale.w(44)
+                radius: ScreenScale.w(4)
+                color: "#E8F2FF"
+                border.color: "#1678F2"
+                Text { anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: "#1678F2"; font.pixelSize: ScreenScale.w(15) }
+                TapHandler { onTapped: pane.editor.cancel() }
+            }
+            Rectangle {
+                objectName: "splitConfirmAllocation"
+                width: ScreenScale.w(120)
+                height: ScreenScale.w(44)
+                radius: ScreenScale.w(4)
+                color: pane.editor.allAssigned ? "#1678F2" : "#C8CDD4"
+                Text { anchors.centerIn: parent; text: qsTrId("aa_confirm_allocation"); color: "white"; font.pixelSize: ScreenScale.w(15) }
+                TapHandler { onTapped: pane.editor.confirm() }
+            }
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Cashier
+
+// Every goods line is on a bill.
+Column {
+    objectName: "splitCompletedView"
+    spacing: ScreenScale.w(10)
+    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "assets/images/split_completed_icon.png" }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTrId("aa_has_split")
+        color: "#A0A3AB"
+        font.pixelSize: ScreenScale.w(14)
+    }
+}

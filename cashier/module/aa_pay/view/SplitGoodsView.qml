@@ -1,0 +1,55 @@
+import QtQuick
+import Cashier
+
+// The split editor: the goods still to be put on a bill on the left (283), the bill cards on the
+// right (797). Every edit is a server operation; the page draws the providers it fills.
+Item {
+    id: page
+    objectName: "splitGoodsView"
+
+    readonly property real _titleHeight: ScreenScale.w(56)
+
+    SplitGoodsViewState { id: editorState }
+
+    Component.onCompleted: Qt.callLater(function() { editorState.start() })
+
+    Rectangle {
+        objectName: "splitGoodsHeader"
+        width: page.width
+        height: page._titleHeight
+        color: "#1678F2"
+        Row {
+            objectName: "splitGoodsBack"
+            anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
+            spacing: ScreenScale.w(6)
+            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/return_icon.png"; tint: "white" }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("vip_comeBack")
+                color: "white"
+                font.pixelSize: ScreenScale.w(16)
+            }
+            TapHandler { onTapped: editorState.back() }
+        }
+    }
+
+    Rectangle {
+        y: page._titleHeight
+        width: page.width
+        height: page.height - page._titleHeight
+        color: "white"
+        TrolleyGoodsView {
+            id: goodsPane
+            width: (parent.width - 1) * 283 / 1080
+            height: parent.height
+            editor: editorState
+        }
+        Rectangle { x: goodsPane.width; width: 1; height: parent.height; color: "#E5E6EB" }
+        BillView {
+            x: goodsPane.width + 1
+            width: parent.width - x
+            height: parent.height
+            editor: editorState
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "module/aa_pay/view/bill_switcher_state.h"
+
+#include "intl/messages.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_shopping_trolley_logic.h"
+
+BillSwitcherState::BillSwitcherState(QObject *parent) : QObject(parent)
+{
+    connect(&AaPayProviders::instance(), &AaPayProviders::billModelListChanged, this, [this] {
+        _watchCheckout();
+        Q_EMIT changed();
+    });
+    _watchCheckout();
+}
+
+void BillSwitcherState::_watchCheckout()
+{
+    if (_checkout || !AfterAccountCashierLogic::isRegistered())
+        return;
+    _checkout = AfterAccountCashierLogic::to();
+    connect(_checkout, &AfterAccountCashierLogic::updated, this, &BillSwitcherState::changed);
+}
+
+bool BillSwitcherState::isPaid(const BillData &bill)
+{
+    if (bill.payStatus != QLatin1String("1"))
+        return false;
+    // Without the checkout no payment is known: the bill's own total decides.
+    const qint64 remain = AfterAccountCashierLogic::isRegistered() ? AfterAccountCashierLogic::to()->billRemainMoney(bill)
+                                                                   : bill.totalAmount.value_or(0);
+    return remain == 0;
+}
+
+QVariantList BillSwitcherState::items() const
+{
+    QVariantList out;
+    const QString word = Messages::text(QStringLiteral("aa_bill"));
+    for (const BillData &bill : AaPayProviders::instance().billModelList())
+        out << QVariantMap{{QStringLiteral("name"), word + bill.billName.value_or(QString())},
+                           {QStringLiteral("paid"), isPaid(bill)}};
+    return out;
+}
+
+void BillSwitcherState::tap(int index)
+{
+    if (index < 0 || index >= AaPayProviders::instance().billModelList().size())
+        return;
+    _selectedIndex = index;
+    Q_EMIT changed();
+    if (AfterAccountShoppingTrolleyLogic::isRegistered())
+        AfterAccountShoppingTrolleyLogic::to()->setSelectPos(0);
+    AaPayProviders::instance().setBillSwitchBarIndex(index);
+}

@@ -1,0 +1,343 @@
+// The split editor through the program's start wiring and root view at 1920 x 1080, over the
+// dine-in checkout of a table, against the fake merchant server holding a small split model:
+// ticking and adding goods, taking a line out, adding and deleting bills, confirming, cancelling
+// and leaving; the bill switcher of the split-bill cart; and how both look.
+#include "split_model.h"
+#include "../after_payment_home/table/table_root_view_fixture.h"
+
+#include "global/app_start.h"
+#include "intl/messages.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/aa_pay/provider/aa_pay_split_optional_notifier.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/ext/money_unit.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/request_loading.h"
+#include "screenshot.h"
+
+#include <QPointer>
+
+namespace {
+
+using FlowJson = nlohmann::ordered_json;
+
+const QString handlePath = QStringLiteral("shop/tessaryBusi/v1/handlePostOrderBill");
+const QString previewPath = QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo");
+
+struct SplitEditorFlowTest : TableRootViewTest {
+    SplitModel model;
+
+    void SetUp() override
+    {
+        TableRootViewTest::SetUp();
+        AppStart::installServices();
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+        LoginResponseEntity login;
+        login.shopId = QStringLiteral("S1");
+        login.merchId = QStringLiteral("M1");
+        UserInfoManager::instance().saveLoginInfo(login);
+        answerTables(TableJson::array(
+            {areaRow("A1", "大厅", TableJson::array({tableRow("T12", "C12", "2", "A1", {{"busiOrderId", "B12"}})}))}));
+        FlowJson lines = FlowJson::array();
+        lines.push_back({{"itemId", "i-1"}, {"skuName", "宫保鸡丁"}, {"price", 3800}, {"num", 1}, {"spuType", "0"}});
+        server.setReply(previewPath, FakeReply::envelope("00", "ok",
+                                                         {{"busiOrderId", "B12"}, {"goodsList", lines},
+                                                          {"totalAmount", 3800}, {"goodsAmount", 3800}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                        FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()}}));
+        server.setResponder([this](const CapturedRequest &r) { return model.answer(r); });
+    }
+    void TearDown() override
+    {
+        server.setResponder({});
+        closeRoot();
+        MoneyUnit::setAutoMoneyUnitProvider({});
+        TableRootViewTest::TearDown();
+    }
+    void fillModel()
+    {
+        model.addLine("i-1", "宫保鸡丁 Kung Pao", 3800);
+        model.addLine("i-2", "米饭 Rice", 200);
+        model.addLine("i-3", "清蒸鲈鱼 Sea bass", 13600, {{"spuType", "2"}, {"goodsWeight", 0.5}});
+        model.addLine("i-4", "可乐 Cola", 500);
+        for (int i = 0; i < 3; ++i)
+            model.addBill();
+    }
+    // The tables, the checkout of table C12 over them, then the editor as the split entry opens it.
+    void openEditor()
+    {
+        loadRoot();
+        enterTableScreen();
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
+                                      {{QStringLiteral("tableKey"), QVariant::fromValue(table("T12"))}});
+        ASSERT_TRUE(until([&] { return AfterAccountCashierLogic::isRegistered() && !server.requestsTo(previewPath).isEmpty(); }));
+        settle();
+        AaPayProviders &split = AaPayProviders::instance();
+        split.changeBusiOrderId(QStringLiteral("B12"), true);
+        split.setAaPayGoodsLines(nullptr);
+        split.setOrderBillList(AaPayProviders::makeBills({}));
+        AppNavigator::instance().push(QStringLiteral("/splitGoodsView"));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("trolleyGoodsItem_0")) != nullptr; }));
+        ASSERT_TRUE(inPlace());
+    }
+    bool inPlace()
+    {
+        return harness->waitFor([&] {
+            clock.advance(50);
+            QQuickItem *page = onScreen(QStringLiteral("splitGoodsView"));
+            return page && page->mapToScene(QPointF(0, 0)).x() == 0 && !RequestLoading::isShown() &&
+                   !AaPaySplitOptionalNotifier::instance().busy();
+        }, 10000);
+    }
+    // Taps `name` and waits until the split operation it started has been answered.
+    void edit(const QString &name)
+    {
+        const int before = int(server.requestsTo(handlePath).size());
+        ASSERT_TRUE(tap(name)) << name.toStdString();
+        ASSERT_TRUE(until([&] { return server.requestsTo(handlePath).size() > before; })) << name.toStdString();
+        ASSERT_TRUE(inPlace());
+        settle();
+    }
+    FlowJson lastEdit() const { return FlowJson::parse(server.requestsTo(handlePath).last().body.toStdString()); }
+    QString textOn(const QString &name) const
+    {
+        QQuickItem *item = onScreen(name);
+        return item ? item->property("text").toString() : QStringLiteral("<missing>");
+    }
+    bool ticked(int row) const
+    {
+        QQuickItem *box = onScreen(QStringLiteral("trolleyGoodsTick_%1").arg(row));
+        return box && box->property("checked").toBool();
+    }
+    QQuickItem *alertButton(const char *which) const
+    {
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(which)))
+            if (item->isVisible())
+                return item;
+        return nullptr;
+    }
+    void noWarnings()
+    {
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
+    }
+    void shot(const QString &name)
+    {
+        settle();
+        harness->waitFor([] { return false; }, 400);
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/aa_pay/") + name + QStringLiteral(".png"), 0.02))
+            << name.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(SplitEditorFlowTest, GoodsGoIntoBillsAndTheConfirmedSplitClosesTheEditor)
+{
+    fillModel();
+    openEditor();
+    EXPECT_EQ(textOn(QStringLiteral("splitAddToBillText")), Messages::text("aa_add_t_bill", {QStringLiteral("1")}));
+
+    // Tick the fish, then the chicken; make bill 2 current and add them.
+    ASSERT_TRUE(tap(QStringLiteral("trolleyGoodsItem_2")));
+    ASSERT_TRUE(tap(QStringLiteral("trolleyGoodsItem_0")));
+    settle();
+    EXPECT_TRUE(ticked(0));
+    EXPECT_FALSE(ticked(1));
+    EXPECT_TRUE(ticked(2));
+    ASSERT_TRUE(tap(QStringLiteral("billItemName_1")));
+    settle();
+    EXPECT_EQ(AaPayProviders::instance().currentIndex(), 1);
+    edit(QStringLiteral("splitAddToBill"));
+    FlowJson body = lastEdit();
+    EXPECT_EQ(body["handleType"], "2");
+    EXPECT_EQ(body["subBillId"], "bill-2");
+    EXPECT_EQ(body["itemList"], FlowJson::array({"i-3", "i-1"})) << "in tick order";
+    EXPECT_TRUE(AaPayProviders::instance().selectedGoodsList()->isEmpty());
+    EXPECT_FALSE(ticked(0));
+
+    // The card shows the weighed fish with one decimal; a tap on its row takes it out again.
+    ASSERT_NE(onScreen(QStringLiteral("billGoodsItem_1_0")), nullptr);
+    edit(QStringLiteral("billGoodsItem_1_0"));
+    body = lastEdit();
+    EXPECT_EQ(body["handleType"], "3");
+    EXPECT_EQ(body["subBillId"], "bill-2");
+    EXPECT_EQ(body["itemList"], FlowJson::array({"i-3"}));
+
+    // A fourth bill; then every line gets a bill, bill 3 staying empty.
+    edit(QStringLiteral("billViewAddBill"));
+    EXPECT_EQ(lastEdit()["handleType"], "4");
+    ASSERT_EQ(AaPayProviders::instance().orderBillList()->size(), 4);
+    EXPECT_EQ(AaPayProviders::instance().currentIndex(), 1) << "an added bill does not move the current one";
+    // The fourth card lies past the pane: tapping the third brings the strip along.
+    for (const auto &[cards, row] : {std::pair{QList<int>{0}, 0}, std::pair{QList<int>{2, 3}, 0}, std::pair{QList<int>{3}, 0}}) {
+        for (int card : cards) {
+            ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("billItemName_%1").arg(card)) != nullptr; }));
+            ASSERT_TRUE(tap(QStringLiteral("billItemName_%1").arg(card)));
+            settle();
+        }
+        EXPECT_EQ(AaPayProviders::instance().currentIndex(), cards.last());
+        ASSERT_TRUE(tap(QStringLiteral("trolleyGoodsItem_%1").arg(row)));
+        settle();
+        edit(QStringLiteral("splitAddToBill"));
+    }
+    ASSERT_TRUE(AaPayProviders::instance().aaPayGoodsLines()->isEmpty());
+    ASSERT_NE(onScreen(QStringLiteral("splitCompletedView")), nullptr);
+
+    // Confirm: bill 3 holds nothing, so the cashier is asked to delete it first.
+    const int previewsBefore = int(server.requestsTo(previewPath).size());
+    ASSERT_TRUE(tap(QStringLiteral("splitConfirmAllocation")));
+    ASSERT_TRUE(until([&] { return alertButton("alertConfirm") != nullptr; }));
+    bool named = false;
+    for (QQuickItem *t : harness->findAll(QStringLiteral("alertContent")))
+        named = named || t->property("text").toString() == Messages::text("aa_order_not_split_delete", {QStringLiteral("[3]")});
+    EXPECT_TRUE(named);
+    const int edits = int(server.requestsTo(handlePath).size());
+    ASSERT_TRUE(harness->click(alertButton("alertConfirm")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(handlePath).size() > edits; }));
+    ASSERT_TRUE(inPlace());
+    body = lastEdit();
+    EXPECT_EQ(body["handleType"], "5");
+    EXPECT_EQ(body["removebillList"], FlowJson::array({"bill-3"}));
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/splitGoodsView")) << "not confirmed in the same step";
+
+    // A second confirm confirms: the split flag, the table marked split, the bill read again.
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("splitConfirmAllocation")));
+    ASSERT_TRUE(until([&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterAccountCashier"); }));
+    EXPECT_EQ(lastEdit()["handleType"], "7");
+    EXPECT_TRUE(model.confirmed);
+    EXPECT_GT(int(server.requestsTo(previewPath).size()), previewsBefore);
+    EXPECT_EQ(table("T12")->aABillFlag, QStringLiteral("1"));
+    noWarnings();
+}
+
+TEST_F(SplitEditorFlowTest, BackAsksAfterAnEditAndLeavesAtOnceWhenUntouched)
+{
+    fillModel();
+    openEditor();
+    // Untouched: "9" without a loading indicator, the page closes at once.
+    ASSERT_TRUE(tap(QStringLiteral("splitGoodsBack")));
+    ASSERT_TRUE(until([&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterAccountCashier"); }));
+    ASSERT_TRUE(until([&] { return !server.requestsTo(handlePath).isEmpty(); }));
+    EXPECT_EQ(lastEdit()["handleType"], "9");
+
+    // After an edit: "aa_split_not_save" first; "cancel" keeps the editor.
+    AppNavigator::instance().push(QStringLiteral("/splitGoodsView"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("trolleyGoodsItem_0")) != nullptr; }));
+    ASSERT_TRUE(inPlace());
+    edit(QStringLiteral("billViewAddBill"));
+    const int edits = int(server.requestsTo(handlePath).size());
+    ASSERT_TRUE(tap(QStringLiteral("splitGoodsBack")));
+    ASSERT_TRUE(until([&] { return alertButton("alertCancel") != nullptr; }));
+    bool asked = false;
+    for (QQuickItem *t : harness->findAll(QStringLiteral("alertContent")))
+        asked = asked || t->property("text").toString() == Messages::text("aa_split_not_save");
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(harness->click(alertButton("alertCancel")));
+    settle();
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/splitGoodsView"));
+    EXPECT_EQ(int(server.requestsTo(handlePath).size()), edits);
+    ASSERT_TRUE(tap(QStringLiteral("splitGoodsBack")));
+    ASSERT_TRUE(until([&] { return alertButton("alertConfirm") != nullptr; }));
+    ASSERT_TRUE(harness->click(alertButton("alertConfirm")));
+    ASSERT_TRUE(until([&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterAccountCashier"); }));
+    ASSERT_TRUE(until([&] { return int(server.requestsTo(handlePath).size()) > edits; }));
+    EXPECT_EQ(lastEdit()["handleType"], "9");
+    noWarnings();
+}
+
+TEST_F(SplitEditorFlowTest, CancelDissolvesTheSplitAndAPaidCardCannotBeChosen)
+{
+    fillModel();
+    model.bills[1].paid = true;
+    openEditor();
+    QQuickItem *strip = onScreen(QStringLiteral("billViewStrip"));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(tap(QStringLiteral("billItemName_1")));
+    settle();
+    EXPECT_EQ(AaPayProviders::instance().currentIndex(), 0) << "a paid card is not selected";
+    EXPECT_EQ(strip->property("contentX").toReal(), 0.0) << "nor scrolled to";
+
+    const int previews = int(server.requestsTo(previewPath).size());
+    ASSERT_TRUE(tap(QStringLiteral("splitCancelAllocation")));
+    ASSERT_TRUE(until([&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterAccountCashier"); }));
+    EXPECT_EQ(lastEdit()["handleType"], "6");
+    EXPECT_TRUE(model.cancelled);
+    EXPECT_GT(int(server.requestsTo(previewPath).size()), previews);
+    EXPECT_EQ(table("T12")->aABillFlag, QStringLiteral("0"));
+    noWarnings();
+}
+
+TEST_F(SplitEditorFlowTest, TheEditorLooksRightInBothLanguages)
+{
+    fillModel();
+    model.addLine("i-5", "酸辣汤 Hot sour soup", 1800);
+    model.addBill();
+    model.bills[0].items = {"i-1"};
+    model.bills[0].paid = true;
+    model.bills[1].items = {"i-2", "i-5"};
+    model.bills[1].extra = {{"packageFeeAmount", 200}, {"serviceFeeAmount", 300}, {"billAmount", 2500},
+                            {"billDiscountAmount", 500},
+                            {"discountList", FlowJson::array({{{"discountTypeDesc", "整单9折"}, {"discountPrice", 500}},
+                                                              {{"discountTypeDesc", "零"}, {"discountPrice", 0}}})},
+                            {"totalAmount", 2000}};
+    model.bills[2].items = {"i-3"};
+    model.unassigned = {"i-4"};
+    model.addLine("i-6", "蒜蓉菜心 Greens", 1600);
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        openEditor();
+        ASSERT_TRUE(tap(QStringLiteral("billItemName_1")));
+        ASSERT_TRUE(tap(QStringLiteral("trolleyGoodsItem_1")));
+        settle();
+        EXPECT_EQ(textOn(QStringLiteral("billItemTotal_1")), Messages::text("aa_amount") + QStringLiteral("：20.00"));
+        ASSERT_NE(onScreen(QStringLiteral("billItemPaid_0")), nullptr);
+        shot(QStringLiteral("split_editor_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
+        noWarnings();
+        closeRoot();
+    }
+}
+
+TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes)
+{
+    FlowJson bills = FlowJson::array();
+    for (int i = 1; i <= 3; ++i)
+        bills.push_back({{"billId", "bill-" + std::to_string(i)}, {"billName", std::to_string(i)},
+                         {"totalAmount", 1000 * i}, {"payStatus", i == 1 ? "1" : "0"},
+                         {"goodsList", FlowJson::array({{{"itemId", "i-" + std::to_string(i)}, {"skuName", "菜"},
+                                                         {"price", 1000 * i}, {"num", 1}}})}});
+    server.setReply(previewPath, FakeReply::envelope("00", "ok",
+                                                     {{"busiOrderId", "B12"}, {"aABillFlag", "1"}, {"billModelList", bills},
+                                                      {"allocatedBill", {{"goodsList", FlowJson::array()}}},
+                                                      {"totalAmount", 6000}}));
+    // The first bill's payment covers it; the second has none.
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                    FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()},
+                                                     {"billPayList", FlowJson::array({{{"billId", "bill-1"},
+                                                                                       {"payList", FlowJson::array({{{"payId", "p1"}, {"amount", 1000}, {"payStatus", "2"}}})}}})}}));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        loadRoot();
+        enterTableScreen();
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
+                                      {{QStringLiteral("tableKey"), QVariant::fromValue(table("T12"))}});
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("billSwitcherItem_2")) != nullptr; }));
+        settle();
+        // The switcher marks bill 1 paid by its own payments, whichever bill is current.
+        ASSERT_TRUE(tap(QStringLiteral("billSwitcherItem_1")));
+        settle();
+        EXPECT_EQ(AaPayProviders::instance().billSwitchBarIndex(), 1);
+        QQuickItem *paid = onScreen(QStringLiteral("billSwitcherPaid_0"));
+        EXPECT_TRUE(paid && paid->isVisible());
+        QQuickItem *unpaid = harness->find(QStringLiteral("billSwitcherPaid_1"));
+        EXPECT_TRUE(unpaid && !unpaid->isVisible());
+        shot(QStringLiteral("bill_switcher_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
+        noWarnings();
+        closeRoot();
+    }
+}
