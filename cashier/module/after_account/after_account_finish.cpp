@@ -14,6 +14,7 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/checkout_rows/pay_type_tiles.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/vouches_verify/coupon_verify_util.h"
 #include "net/local/local_repository.h"
@@ -306,17 +307,12 @@ bool AfterAccountCashierLogic::hasVoucherPayment() const
 
 QString AfterAccountCashierLogic::memberLevelName() const
 {
-    return memberInfo && memberInfo->levelName && !memberInfo->levelName->isEmpty() ? *memberInfo->levelName
-                                                                                    : QStringLiteral("-");
+    return pay_type_tiles::memberLevelName(memberInfo ? &*memberInfo : nullptr);
 }
 
 QString AfterAccountCashierLogic::memberLineText() const
 {
-    if (!memberInfo)
-        return finishText("phoneNumber") + QStringLiteral(":-");
-    if (memberInfo->cardType == QLatin1String("0"))
-        return finishText("phoneNumber") + QStringLiteral(":") + memberInfo->tel.value_or(QString());
-    return finishText("carg_no") + QStringLiteral(":") + memberInfo->cardNo.value_or(QString());
+    return pay_type_tiles::memberLineText(memberInfo ? &*memberInfo : nullptr);
 }
 
 QString AfterAccountCashierLogic::memberBalanceText() const
@@ -330,62 +326,24 @@ QString AfterAccountCashierLogic::memberBalanceText() const
 
 QString AfterAccountCashierLogic::memberCouponText() const
 {
-    if (!memberInfo)
-        return finishText("vip_coupon") + QStringLiteral(":-");
     int count = memberCouponCount;
     ControllerRegistry &registry = ControllerRegistry::instance();
     if (registry.isCreated(QString::fromLatin1(MemberBenefitsLogic::typeName)))
         if (auto *benefits = qobject_cast<MemberBenefitsLogic *>(registry.find(QString::fromLatin1(MemberBenefitsLogic::typeName))))
             count = std::max(count, benefits->couponTotal());
-    return finishText("vip_coupon") + QStringLiteral(":") + QString::number(count) + finishText("vip_zhang");
+    return pay_type_tiles::memberCouponText(memberInfo ? &*memberInfo : nullptr, count);
 }
 
 QVariantList AfterAccountCashierLogic::discountEntries() const
 {
-    const QString marked = orderDiscount ? orderDiscount->discountType.value_or(QString()) : QString();
-    const bool rate = orderDiscount && orderDiscount->orderRate;
-    const bool reduce = orderDiscount && orderDiscount->orderReduceAmt;
-    auto entry = [&marked](const char *type, const char *key) {
-        return QVariantMap{{QStringLiteral("type"), QString::fromLatin1(type)},
-                           {QStringLiteral("label"), finishText(key)},
-                           {QStringLiteral("marked"), marked == QLatin1String(type)}};
-    };
-    return {entry("8", rate ? "cancelDiscount" : "orderDiscount"),
-            entry("9", reduce ? "cancelOrderReduction" : "orderReduction"), entry("10", "freeOrder")};
+    return pay_type_tiles::discountEntries(orderDiscount ? &*orderDiscount : nullptr);
 }
 
-QVariantList AfterAccountCashierLogic::activityTiles() const
-{
-    QVariantList out;
-    if (!actList)
-        return out;
-    const int shown = actList->size() <= 3 || isExpand ? int(actList->size()) : 3;
-    for (int i = 0; i < shown; ++i) {
-        const CashierActListEntityData &act = actList->at(i);
-        out << QVariantMap{{QStringLiteral("activityId"), act.activityId.value_or(QString())},
-                           {QStringLiteral("name"), act.activityName.value_or(QString())},
-                           {QStringLiteral("marked"), actId && act.activityId == actId}};
-    }
-    return out;
-}
+QVariantList AfterAccountCashierLogic::activityTiles() const { return pay_type_tiles::activityTiles(actList, isExpand, actId); }
 
-QString AfterAccountCashierLogic::activityToggleKey() const
-{
-    if (!actList || actList->size() <= 3)
-        return QString();
-    return isExpand ? QStringLiteral("shouQi") : QStringLiteral("more");
-}
+QString AfterAccountCashierLogic::activityToggleKey() const { return pay_type_tiles::activityToggleKey(actList, isExpand); }
 
-QVariantList AfterAccountCashierLogic::payMethods() const
-{
-    QVariantList out;
-    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
-    if (!methods)
-        return out;
-    for (const std::shared_ptr<PayTypeInfo> &method : *methods)
-        out << (method ? QVariant::fromValue(*method) : QVariant());
-    return out;
-}
+QVariantList AfterAccountCashierLogic::payMethods() const { return pay_type_tiles::payMethods(); }
 
 void AfterAccountCashierLogic::discountEntryTapped(const QString &type) { payDiscountItemTap(type); }
 

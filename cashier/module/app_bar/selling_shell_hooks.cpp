@@ -10,7 +10,7 @@
 
 namespace {
 
-void unset(const char *seam) { UnsetSeamLog::once(QString::fromLatin1(seam)); }
+void shellUnset(const char *seam) { UnsetSeamLog::once(QString::fromLatin1(seam)); }
 
 // The code shapes of the scanner dispatch, in its order of tests: group-buy and takeout codes,
 // member codes, payment codes, product barcodes.
@@ -49,70 +49,70 @@ SellingShellHooks withDefaults(SellingShellHooks h)
     if (!h.querySecondaryScreenConfig)
         h.querySecondaryScreenConfig = []() -> QCoro::Task<> {
             co_await NetworkRepository::instance().querySecondaryScreenConfig();
-            unset("SecondaryScreenConfigSender");
+            shellUnset("SecondaryScreenConfigSender");
         };
     if (!h.updateCouponEnable)
-        h.updateCouponEnable = [](bool) { unset("CouponEnable"); };
+        h.updateCouponEnable = [](bool) { shellUnset("CouponEnable"); };
     if (!h.updateNewCouponType)
-        h.updateNewCouponType = [](QList<PayTypeInfo>) { unset("CouponTypeList"); };
+        h.updateNewCouponType = [](QList<PayTypeInfo>) { shellUnset("CouponTypeList"); };
     if (!h.saveQuickPaymentList)
         h.saveQuickPaymentList = [](QList<PayTypeInfo> list) {
-            unset("QuickPayQuickPaymentListNotifier");
+            shellUnset("QuickPayQuickPaymentListNotifier");
             CommonDataManager::instance().updateQuickPaymentList(CommonDataManager::share(list));
             [](QStringList texts) -> QCoro::Task<> {
                 co_await SpManager::putStringList(QString::fromLatin1(SpKeys::quickPaymentList), std::move(texts));
             }(QuickPayment::storedTexts(list));
         };
     if (!h.changeDishesTableCodeValue)
-        h.changeDishesTableCodeValue = [](QString) { unset("QuickMealShopTrolleyTopWayHint"); };
+        h.changeDishesTableCodeValue = [](QString) { shellUnset("QuickMealShopTrolleyTopWayHint"); };
     if (!h.fastFoodCashierActList)
         h.fastFoodCashierActList = [](bool) -> QCoro::Task<> {
-            unset("QuickMealCashierActListNotifier");
+            shellUnset("QuickMealCashierActListNotifier");
             co_return;
         };
     if (!h.fastFoodActivities)
-        h.fastFoodActivities = [](QList<CashierActListEntityData>) { unset("QuickMealCashierActListNotifier"); };
+        h.fastFoodActivities = [](QList<CashierActListEntityData>) { shellUnset("QuickMealCashierActListNotifier"); };
     if (!h.tableScreenRegistered)
         h.tableScreenRegistered = [] {
-            unset("ListCashierTableLogic");
+            shellUnset("ListCashierTableLogic");
             return false;
         };
     if (!h.refreshTables)
         h.refreshTables = []() -> QCoro::Task<bool> {
-            unset("ListCashierTableLogic");
+            shellUnset("ListCashierTableLogic");
             co_return false;
         };
     if (!h.fetchUnReadNoticeList)
-        h.fetchUnReadNoticeList = [] { unset("MessageCenterUnReadNoticeListNotifier"); };
+        h.fetchUnReadNoticeList = [] { shellUnset("MessageCenterUnReadNoticeListNotifier"); };
     if (!h.verifyFirstInProgress)
         h.verifyFirstInProgress = [] {
-            unset("CouponVerifyUtil");
+            shellUnset("CouponVerifyUtil");
             return false;
         };
     if (!h.closeAttachedPopups)
-        h.closeAttachedPopups = [] { unset("CouponVerifyUtil"); };
+        h.closeAttachedPopups = [] { shellUnset("CouponVerifyUtil"); };
     if (!h.callNumberFlag)
         h.callNumberFlag = []() -> std::optional<QString> {
-            unset("CallFoodPickUpConfigManager");
+            shellUnset("CallFoodPickUpConfigManager");
             return std::nullopt;
         };
     if (!h.showCallPickUpAlertDialog)
-        h.showCallPickUpAlertDialog = [] { unset("CallFoodPickUpAlertDialogUtils"); };
+        h.showCallPickUpAlertDialog = [] { shellUnset("CallFoodPickUpAlertDialogUtils"); };
     if (!h.initMustList)
-        h.initMustList = [] { unset("QuickMealShopTrolleyGoodsListNotifier"); };
+        h.initMustList = [] { shellUnset("QuickMealShopTrolleyGoodsListNotifier"); };
     if (!h.resetFastFoodGroupPage)
-        h.resetFastFoodGroupPage = [] { unset("QuickMealGroupBar"); };
+        h.resetFastFoodGroupPage = [] { shellUnset("QuickMealGroupBar"); };
     if (!h.openEndDrawer)
-        h.openEndDrawer = [](QObject *) { unset("CommonUtils::openEndDrawer"); };
+        h.openEndDrawer = [](QObject *) { shellUnset("CommonUtils::openEndDrawer"); };
     if (!h.isScanCode)
         h.isScanCode = [](QString text) {
-            unset("BlindScanRecognizer");
+            shellUnset("BlindScanRecognizer");
             return shellLooksLikeScanCode(text);
         };
     if (!h.registerScanCallback)
-        h.registerScanCallback = [](QObject *) { unset("GlobalScanManager"); };
+        h.registerScanCallback = [](QObject *) { shellUnset("GlobalScanManager"); };
     if (!h.unregisterScanCallback)
-        h.unregisterScanCallback = [](QObject *) { unset("GlobalScanManager"); };
+        h.unregisterScanCallback = [](QObject *) { shellUnset("GlobalScanManager"); };
     return h;
 }
 

@@ -4,6 +4,7 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
@@ -67,6 +68,8 @@ void GetLogicFactories::registerAll()
     CashierOrderWayLogic::registerType();
     AdvanceBillLogic::registerType();
     AdvanceTableListLogic::registerType();
+    // The pay-first counter's view flag (ordering or paying).
+    CashierStateLogic::registerType();
     // The dine-in checkout: its cart and the checkout itself.
     AfterAccountShoppingTrolleyLogic::registerType();
     AfterAccountCashierLogic::registerType();

@@ -11,9 +11,12 @@ Item {
     property AfterAccountCashierLogic checkout: Controllers.find("AfterAccountCashierLogic")
 
     AfterBillDetailState {
-        id: bill
+        id: dineInBill
         checkout: detail.checkout
     }
+    // The rules of the rows: the dine-in checkout's, or a controller with the same names (the
+    // pay-first counter's).
+    property QtObject bill: dineInBill
 
     readonly property real _pad: ScreenScale.w(12)
     readonly property real _rowWidth: width - 2 * _pad

@@ -8,7 +8,8 @@ Item {
     id: area
     objectName: "afterPayType"
 
-    property AfterAccountCashierLogic checkout: Controllers.find("AfterAccountCashierLogic")
+    // The dine-in checkout, or any controller with its pay-type names (the pay-first counter's).
+    property QtObject checkout: Controllers.find("AfterAccountCashierLogic")
     readonly property bool member: checkout ? checkout.hasMember : false
 
     Item {

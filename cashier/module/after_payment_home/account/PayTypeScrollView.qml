@@ -9,7 +9,7 @@ Flickable {
     id: view
     objectName: "payTypeScrollView"
 
-    property AfterAccountCashierLogic checkout: null
+    property QtObject checkout: null
     property bool split: false
     readonly property real _gap: ScreenScale.w(8)
     readonly property real _cell: (width - 2 * ScreenScale.w(12) - 2 * _gap) / 3

@@ -1,4 +1,5 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/config/cart_row_model.h"
 
 #include "global/page_controller_lookup.h"
 #include "global/app_channel_manager.h"
@@ -736,62 +737,15 @@ QString AfterShoppingTrolleyLogic::cartAmountText() const { return cart_line_tex
 
 QVariantMap AfterShoppingTrolleyLogic::_rowOf(const GoodsInfo &line, int index, bool selectable) const
 {
-    QVariantMap row;
-    row[QStringLiteral("index")] = index;
-    row[QStringLiteral("goodsName")] = cart_line_text::name(line.languageSkuName, line.skuName);
-    row[QStringLiteral("quantityText")] =
-        QStringLiteral("*") + (GoodsUtil::isWeightGood(line.spuType) ? cart_line_text::weight(line.goodsWeight.value_or(0.0))
-                                                                     : QString::number(line.num.value_or(0)));
-    row[QStringLiteral("showPriceText")] = cart_line_text::money(line.getShowPrice());
-    const std::optional<qint64> original = line.getOriginalPrice();
-    row[QStringLiteral("originalPriceText")] = original ? cart_line_text::money(*original) : QString();
-    row[QStringLiteral("methodText")] = getMethod(line.methodList);
-    row[QStringLiteral("attachText")] = getAttach(line.attachList, line.num.value_or(1));
-    row[QStringLiteral("remark")] = line.remark.value_or(QString());
-    row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
-    row[QStringLiteral("waitStatus")] = line.waitStatus == QLatin1String("0");
-    const QString discount = line.cashierGoodsDiscount ? line.cashierGoodsDiscount->discountType.value_or(QString()) : QString();
-    row[QStringLiteral("gift")] = discount == QLatin1String("11");
-    const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(line.spuId);
-    row[QStringLiteral("showPropertyTag")] = line.isShowProPertyTag(detail.get());
-    row[QStringLiteral("showMethodTag")] = line.isShowMethodTag(detail.get());
-    row[QStringLiteral("showAttachTag")] = line.isShowAttachTag(detail.get());
     const bool selected = !selectable ? false
                           : inBatchOperationValue ? line.selected == true
                                                   : index == selectPosValue && !goodsInfo;
-    row[QStringLiteral("isSelected")] = selected;
-
-    QVariantList subs;
-    const qint64 parentNum = line.num.value_or(1);
-    int j = 0;
-    for (const auto *list : {&line.fixedSkuList, &line.optionalSkuList}) {
-        if (!*list)
-            continue;
-        for (const SubGoodsInfo &item : **list) {
-            QVariantMap sub;
-            sub[QStringLiteral("index")] = j;
-            sub[QStringLiteral("goodsName")] = cart_line_text::name(item.languageSkuName, item.skuName);
-            sub[QStringLiteral("quantityText")] = QStringLiteral("*") + QString::number(item.num.value_or(1) * parentNum);
-            sub[QStringLiteral("methodText")] = getMethod(item.methodList);
-            sub[QStringLiteral("attachText")] = getAttach(item.attachList, parentNum);
-            sub[QStringLiteral("remark")] = item.remark.value_or(QString());
-            sub[QStringLiteral("waitStatus")] = item.waitStatus == QLatin1String("0");
-            sub[QStringLiteral("gift")] = discount == QLatin1String("11");
-            const CacheService::DetailPtr itemDetail = CacheService::instance().queryGoodsDetailByMap(item.spuId);
-            sub[QStringLiteral("showPropertyTag")] = item.isShowProPertyTag(itemDetail.get());
-            sub[QStringLiteral("showMethodTag")] = item.isShowMethodTag(itemDetail.get());
-            sub[QStringLiteral("showAttachTag")] = item.isShowAttachTag(itemDetail.get());
-            sub[QStringLiteral("isSelected")] =
-                !selectable ? false
-                : inBatchOperationValue
-                    ? item.selected == true
-                    : index == selectPosValue && subSelectPosValue && *subSelectPosValue == j && !goodsInfo;
-            subs << sub;
-            ++j;
-        }
-    }
-    row[QStringLiteral("subs")] = subs;
-    return row;
+    return cart_row_model::row(line, index, selected, [&](const SubGoodsInfo &item, int j) {
+        return !selectable ? false
+               : inBatchOperationValue
+                   ? item.selected == true
+                   : index == selectPosValue && subSelectPosValue && *subSelectPosValue == j && !goodsInfo;
+    });
 }
 
 QVariantList AfterShoppingTrolleyLogic::rows() const

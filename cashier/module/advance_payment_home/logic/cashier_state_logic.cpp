@@ -1,0 +1,25 @@
+#include "module/advance_payment_home/logic/cashier_state_logic.h"
+
+#include "global/controller_registry.h"
+#include "global/page_controller_lookup.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+
+CashierStateLogic::CashierStateLogic(QObject *parent) : QObject(parent) {}
+
+void CashierStateLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new CashierStateLogic; });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+CashierStateLogic *CashierStateLogic::to() { return findPageController<CashierStateLogic>(); }
+
+void CashierStateLogic::setDishes(bool dishes)
+{
+    _dishes = dishes;
+    isDishesProvider().setState(dishes);
+    Q_EMIT updated();
+}

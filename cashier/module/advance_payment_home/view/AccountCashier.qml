@@ -1,0 +1,62 @@
+import QtQuick
+import Cashier
+
+// The body of the pay-first counter, redrawn by the view flag: the ordering view (cart panel,
+// operation panel, goods browser with the search results over it, the search keyboard along the
+// bottom from 357 design units) or the paying view (bill list, operation panel, pay panel). The
+// title reads "order" or "pay"; the goods search box is in the ordering view only.
+Item {
+    id: body
+    objectName: "accountCashier"
+
+    property CashierStateLogic stateLogic: Controllers.find("CashierStateLogic")
+    readonly property bool dishes: stateLogic ? stateLogic.dishes : true
+
+    AfterOrderMealState { id: search }
+    AdvanceCounterState { id: counter }
+
+    CashierMainScaffold {
+        id: scaffold
+        anchors.fill: parent
+        titleBar: Component {
+            CashierMainTitleBar {
+                objectName: "advanceTitleBar"
+                title: body.dishes ? "order" : "pay"
+                centerView: body.dishes ? searchBox : null
+            }
+        }
+        leftPanel: body.dishes ? cartPanel : billPanel
+        middlePanel: Component { AdvanceOperationPanelMain {} }
+        rightPanel: body.dishes ? goodsPanel : payPanel
+    }
+
+    Component { id: searchBox; IsDishes {} }
+    Component { id: cartPanel; AdvanceShoppingTrolley { counter: counter } }
+    Component { id: billPanel; AccountsOrderInvoicingMain { counter: counter } }
+    Component {
+        id: goodsPanel
+        Item {
+            objectName: "advanceGoodsRegion"
+            OptionsDetailCoreBody {
+                objectName: "goodsBrowser"
+                anchors.fill: parent
+                tag: "advance"
+            }
+            OptionsQuery {
+                objectName: "searchResults"
+                anchors.fill: parent
+                visible: search.searchCovers
+                query: search.searchQuery
+                goods: search.searchResults
+                onGoodsTapped: function(index) { search.addSearchResult(index) }
+            }
+        }
+    }
+    Component { id: payPanel; AdvancePayMain { counter: counter } }
+
+    Loader {
+        anchors.fill: parent
+        active: body.dishes
+        sourceComponent: SearchKeyboardHost {}
+    }
+}

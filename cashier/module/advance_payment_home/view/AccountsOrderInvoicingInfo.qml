@@ -1,0 +1,53 @@
+import QtQuick
+import Cashier
+
+// The count and totals under the bill list: the number of goods, the amount receivable and, when
+// it differs, the amount before discounts struck through; the tax-included line below.
+Column {
+    id: info
+    objectName: "accountsOrderInvoicingInfo"
+    property AdvanceCounterState counter: null
+    visible: counter !== null && counter.hasBill
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: ScreenScale.w(12)
+        spacing: ScreenScale.w(6)
+        Text {
+            objectName: "invoicingCount"
+            anchors.baseline: amount.baseline
+            text: info.counter ? info.counter.countText : ""
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(11)
+            color: "#999999"
+        }
+        Text {
+            id: amount
+            objectName: "invoicingAmount"
+            text: info.counter ? info.counter.invoicingAmountText : ""
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(18)
+            font.bold: true
+            color: "#F52F3E"
+        }
+        Text {
+            objectName: "invoicingOrderAmount"
+            visible: text !== ""
+            anchors.baseline: amount.baseline
+            text: info.counter ? info.counter.invoicingOrderAmountText : ""
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(11)
+            font.strikeout: true
+            color: "#999999"
+        }
+    }
+    Text {
+        objectName: "invoicingIncludeTax"
+        visible: text !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: ScreenScale.w(12)
+        text: info.counter ? info.counter.includeTaxLine : ""
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(11)
+        color: "#999999"
+    }
+}

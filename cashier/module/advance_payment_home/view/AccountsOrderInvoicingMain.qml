@@ -1,0 +1,53 @@
+import QtQuick
+import Cashier
+
+// The left column of the counter's paying view: the order's title row, the cart's lines, the
+// totals and the "addDish" button back to the ordering view.
+Item {
+    id: main
+    objectName: "accountsOrderInvoicingMain"
+    property AdvanceCounterState counter: null
+
+    AccountsOrderListTitle {
+        id: title
+        width: parent.width
+        counter: main.counter
+    }
+    Rectangle { id: divider; y: title.height; width: parent.width; height: 1; color: "#EEEEEE" }
+    AdvanceShoppingTrolleyGoodsList {
+        y: divider.y + 1
+        width: parent.width
+        height: bottom.y - y
+        counter: main.counter
+    }
+    Column {
+        id: bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: ScreenScale.w(8)
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        AccountsOrderInvoicingInfo {
+            width: parent.width
+            counter: main.counter
+        }
+        Rectangle {
+            objectName: "addDishButton"
+            visible: main.counter !== null && main.counter.hasBill
+            x: ScreenScale.w(12)
+            width: parent.width - ScreenScale.w(24)
+            height: ScreenScale.w(44)
+            radius: ScreenScale.w(6)
+            color: "#E8F2FF"
+            border.color: "#1678F2"
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("addDish")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(15)
+                color: "#1678F2"
+            }
+            MouseArea { anchors.fill: parent; onClicked: main.counter.addDishTapped() }
+        }
+        Item { width: 1; height: ScreenScale.w(4) }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Cashier
+
+// The order's title row: the edit icon and the table, plate code or order-way hint (a tap opens
+// the short-code dialog), and on the right the member login control.
+Item {
+    id: title
+    objectName: "accountsOrderListTitle"
+    property AdvanceCounterState counter: null
+    height: ScreenScale.w(40)
+
+    Row {
+        x: ScreenScale.w(12)
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width - member.width - ScreenScale.w(24)
+        spacing: ScreenScale.w(4)
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "plate_number_edit_icon.png"
+            size: 16
+        }
+        Text {
+            objectName: "orderTitleText"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - ScreenScale.w(20)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: title.counter ? title.counter.titleText : ""
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(14)
+            font.bold: true
+            color: "#292C38"
+        }
+    }
+    MouseArea {
+        objectName: "orderTitleTap"
+        width: parent.width - member.width - ScreenScale.w(12)
+        height: parent.height
+        onClicked: if (title.counter) title.counter.titleTapped()
+    }
+    Row {
+        id: member
+        objectName: "orderTitleMember"
+        anchors.right: parent.right
+        anchors.rightMargin: ScreenScale.w(12)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: ScreenScale.w(4)
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "assets/images/quick_member_login_icon.png"
+            size: 16
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: title.counter && title.counter.hasMember ? title.counter.memberLineText : qsTrId("memberLogin")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#1678F2"
+        }
+        MouseArea {
+            width: parent.width
+            height: parent.height
+            onClicked: if (title.counter) title.counter.memberButtonTapped()
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Cashier
+
+// The page frame of the selling screens: the title bar on top, below it the left, middle and right
+// panels side by side in the width proportions 283 : 74 : 723 (left and middle on white), and the
+// personal-centre drawer, 382 design units wide, that opens from the right edge over everything.
+// The frame keeps its size while a system keyboard is shown.
+Item {
+    id: scaffold
+    objectName: "cashierMainScaffold"
+
+    property Component titleBar: null
+    property Component leftPanel: null
+    property Component middlePanel: null
+    property Component rightPanel: null
+    // What the drawer shows; none: the drawer stays closed.
+    property Component endDrawer: null
+    property bool drawerOpen: false
+
+    readonly property real _unit: width / 1080
+    readonly property real titleHeight: ScreenScale.w(56)
+
+    function openDrawer() { if (endDrawer) drawerOpen = true }
+    function closeDrawer() { drawerOpen = false }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#F5F6F7"
+    }
+
+    Loader {
+        objectName: "scaffoldTitleBar"
+        width: scaffold.width
+        height: scaffold.titleHeight
+        sourceComponent: scaffold.titleBar
+    }
+
+    Item {
+        id: body
+        y: scaffold.titleHeight
+        width: scaffold.width
+        height: scaffold.height - scaffold.titleHeight
+
+        Rectangle {
+            id: left
+            objectName: "scaffoldLeftPanel"
+            width: scaffold._unit * 283
+            height: body.height
+            color: "#FFFFFF"
+            Loader {
+                anchors.fill: parent
+                sourceComponent: scaffold.leftPanel
+            }
+        }
+        Rectangle {
+            objectName: "scaffoldMiddlePanel"
+            x: left.width
+            width: scaffold._unit * 74
+            height: body.height
+            color: "#FFFFFF"
+            Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
+            Loader {
+                anchors.fill: parent
+                sourceComponent: scaffold.middlePanel
+            }
+        }
+        Loader {
+            objectName: "scaffoldRightPanel"
+            x: scaffold._unit * 357
+            width: scaffold._unit * 723
+            height: body.height
+            sourceComponent: scaffold.rightPanel
+        }
+    }
+
+    // The drawer's scrim closes it on a tap outside.
+    MouseArea {
+        objectName: "scaffoldDrawerScrim"
+        anchors.fill: parent
+        visible: scaffold.drawerOpen
+        onClicked: scaffold.closeDrawer()
+        Rectangle { anchors.fill: parent; color: "#66000000" }
+    }
+    Loader {
+        objectName: "scaffoldEndDrawer"
+        active: scaffold.drawerOpen
+        x: scaffold.width - width
+        width: ScreenScale.w(382)
+        height: scaffold.height
+        sourceComponent: scaffold.endDrawer
+    }
+}

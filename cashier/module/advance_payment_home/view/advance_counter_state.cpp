@@ -1,0 +1,929 @@
+#include "module/advance_payment_home/view/advance_counter_state.h"
+
+#include "global/controller_registry.h"
+#include "global/currency_symbol.h"
+#include "global/sub_screen_senders.h"
+#include "intl/messages.h"
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/advance_payment_home/logic/cashier_state_logic.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/checkout_dialogs/checkout_dialog_entries.h"
+#include "module/checkout_dialogs/manual_wipe.h"
+#include "module/checkout_rows/pay_type_tiles.h"
+#include "module/config/cart_row_model.h"
+#include "module/config/pay_utils.h"
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_information_logic.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "net/local/local_repository.h"
+#include "pub/ext/int_formating.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/custom_quick_pay_state.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "utils/app_clock.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+namespace {
+
+QString counterText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+
+QString counterMoney(qint64 fen)
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(fen);
+}
+
+// A text with one argument: in place of its "%s", else after it.
+QString counterWithArg(const char *key, const QString &value)
+{
+    const QString base = counterText(key);
+    return base.contains(QLatin1String("%s")) ? QString(base).replace(QLatin1String("%s"), value)
+                                              : base + QLatin1Char(' ') + value;
+}
+
+bool counterIsOnAccount(const PayRowsInfo &row)
+{
+    return row.payType == QLatin1String("d") || row.payType == QLatin1String("8");
+}
+
+QCoro::Task<bool> counterAskConflict(QStringList names)
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("names"), names);
+    const std::optional<bool> agreed = co_await DialogUtils::showDiscountConflictDialog(std::move(args));
+    co_return agreed == true;
+}
+
+bool counterIsManualLineDiscount(const QString &type)
+{
+    return type == QLatin1String("h2") || type == QLatin1String("h21") || type == QLatin1String("h22")
+        || type == QLatin1String("h23");
+}
+
+bool counterAutoPayOn() { return LocalRepository::instance().readAutoPay() == QLatin1String("1"); }
+
+// A rate ("8", `rateTile`) or reduction ("9") tile after the permission gate: the tile's own
+// discount in force is cancelled (false); the other whole-order discount goes first once the
+// cashier agreed (true: open the tile's dialog).
+QCoro::Task<bool> counterWholeOrderTile(QPointer<AdvanceBillLogic> bill, const char *titleKey, StaffPermissionType right,
+                                        bool rateTile)
+{
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(counterText(titleKey), right);
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (!bill || !cart || !allowed)
+        co_return false;
+    const OrderDiscount now = cart->orderDiscount;
+    const bool same = rateTile ? now.orderRate.has_value() : now.orderReduceAmt.has_value();
+    const bool other = rateTile ? now.orderReduceAmt.has_value() : now.orderRate.has_value();
+    if (same) {
+        bill->updateDiscountValues(std::nullopt, true, std::nullopt, std::nullopt, std::nullopt);
+        co_return false;
+    }
+    if (other) {
+        QStringList names{counterText(rateTile ? "orderReduction" : "orderDiscount")};
+        const bool agreed = co_await counterAskConflict(std::move(names));
+        if (!bill || !agreed)
+            co_return false;
+        co_await bill->removeDiscount();
+        if (!bill)
+            co_return false;
+    }
+    co_return true;
+}
+
+} // namespace
+
+AdvanceCounterState::AdvanceCounterState(QObject *parent) : QObject(parent)
+{
+    _follow();
+    if (MemberInformationLogic *member = MemberInformationLogic::to())
+        connect(member, &MemberInformationLogic::changed, this, &AdvanceCounterState::_changed);
+    connect(&CurrencySymbol::instance(), &CurrencySymbol::symbolChanged, this, &AdvanceCounterState::_changed);
+}
+
+AdvanceBillLogic *AdvanceCounterState::_bill() const { return AdvanceBillLogic::find(); }
+AdvanceShoppingTrolleyLogic *AdvanceCounterState::_cart() const { return AdvanceShoppingTrolleyLogic::find(); }
+
+void AdvanceCounterState::_follow()
+{
+    AdvanceBillLogic *bill = _bill();
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (bill == _billSeen && cart == _cartSeen && (bill || cart))
+        return;
+    for (const QMetaObject::Connection &c : std::as_const(_connections))
+        disconnect(c);
+    _connections.clear();
+    _billSeen = bill;
+    _cartSeen = cart;
+    if (bill)
+        _connections << connect(bill, &AdvanceBillLogic::updated, this, &AdvanceCounterState::_changed);
+    if (cart) {
+        _connections << connect(cart, &AdvanceShoppingTrolleyLogic::updated, this, &AdvanceCounterState::_changed);
+        _connections << connect(cart, &AdvanceShoppingTrolleyLogic::dishCodeUpdated, this, &AdvanceCounterState::_changed);
+    }
+    if (CashierOrderWayLogic *way = CashierOrderWayLogic::to())
+        _connections << connect(way, &CashierOrderWayLogic::updated, this, &AdvanceCounterState::_changed);
+}
+
+void AdvanceCounterState::_changed()
+{
+    _follow();
+    Q_EMIT changed();
+    const int count = lineCount();
+    if (count != _lastLineCount) {
+        _lastLineCount = count;
+        Q_EMIT lineCountChanged();
+    }
+}
+
+bool AdvanceCounterState::_locked() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && (!bill->payListStore.isEmpty() || !bill->depositList.isEmpty());
+}
+
+// --- settle button rules ----------------------------------------------------------------------------
+
+QString AdvanceCounterState::getDescribe(qint64 remainMoney)
+{
+    if (remainMoney == 0)
+        return counterText("paymentCompletedConfirmSettlement");
+    if (remainMoney < 0)
+        return counterText("giveChange") + counterMoney(-remainMoney);
+    return counterText("owe") + counterMoney(remainMoney);
+}
+
+qint64 &AdvanceCounterState::lastSettlePressMs()
+{
+    static qint64 last = 0;
+    return last;
+}
+
+bool AdvanceCounterState::_isInDebounceWindow()
+{
+    const qint64 now = AppClock::currentMSecsSinceEpoch();
+    qint64 &last = lastSettlePressMs();
+    if (now - last < settleDebounceMs)
+        return true;
+    last = now;
+    return false;
+}
+
+QString AdvanceCounterState::getAttach(const GoodsInfo &line)
+{
+    return AfterShoppingTrolleyLogic::getAttach(line.attachList, line.num.value_or(1));
+}
+
+QString AdvanceCounterState::getMethod(const GoodsInfo &line) { return AfterShoppingTrolleyLogic::getMethod(line.methodList); }
+
+// --- cart panel and bill list -------------------------------------------------------------------------
+
+QVariantList AdvanceCounterState::rows() const
+{
+    QVariantList out;
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!cart)
+        return out;
+    const bool editing = cart->goodsInfo.has_value();
+    for (int i = 0; i < cart->goodsList.size(); ++i) {
+        const bool selected = cart->selectPos == i && !editing;
+        out << cart_row_model::row(cart->goodsList.at(i), i, selected, [&](const SubGoodsInfo &, int j) {
+            return cart->selectPos == i && cart->subSelectPos && *cart->subSelectPos == j && !editing;
+        });
+    }
+    return out;
+}
+
+int AdvanceCounterState::lineCount() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart ? int(cart->goodsList.size()) : 0;
+}
+
+bool AdvanceCounterState::wholePack() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->isWholePack;
+}
+
+QString AdvanceCounterState::titleText() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (cart && cart->tableInfo && cart->tableInfo->codeDesc && !cart->tableInfo->codeDesc->isEmpty())
+        return *cart->tableInfo->codeDesc;
+    if (cart && cart->dishCode && !cart->dishCode->isEmpty())
+        return *cart->dishCode;
+    return AdvanceShoppingTrolleyLogic::getCashierWayHitStr();
+}
+
+QString AdvanceCounterState::countText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return counterWithArg("itemsInTotal", QString::number(bill ? bill->allStatisticGoods.allGoodsNum.value_or(0) : 0));
+}
+
+QString AdvanceCounterState::payAmountText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return counterMoney(bill ? bill->orderRealAmt - advanceCouponProvider().couponPayAmount() : 0);
+}
+
+QString AdvanceCounterState::orderAmountText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    // A calculation without the amount before discounts (read as 0) has nothing to strike through.
+    if (!bill || bill->orderAmt <= 0)
+        return QString();
+    const qint64 pay = bill->orderRealAmt - advanceCouponProvider().couponPayAmount();
+    return pay == bill->orderAmt ? QString() : counterMoney(bill->orderAmt);
+}
+
+QString AdvanceCounterState::invoicingAmountText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return counterMoney(bill ? bill->orderRealAmt : 0);
+}
+
+QString AdvanceCounterState::invoicingOrderAmountText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->orderAmt > 0 && bill->orderAmt != bill->orderRealAmt ? counterMoney(bill->orderAmt) : QString();
+}
+
+QString AdvanceCounterState::includeTaxLine() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->includeTaxAmount ? counterWithArg("include_tax_amount", counterMoney(*bill->includeTaxAmount)) : QString();
+}
+
+QVariantList AdvanceCounterState::footerFeeRows() const
+{
+    QVariantList out;
+    const AdvanceBillLogic *bill = _bill();
+    if (!bill)
+        return out;
+    if (bill->packageFee.value_or(0) >= 1)
+        out << QVariantMap{{QStringLiteral("name"), counterText("packingFee")},
+                           {QStringLiteral("countText"), QString()},
+                           {QStringLiteral("amountText"), counterMoney(*bill->packageFee)}};
+    for (const ServiceFee &fee : bill->serviceFeeList) {
+        if (!fee.amt || !fee.num)
+            continue;
+        out << QVariantMap{{QStringLiteral("name"), fee.name.value_or(QString())},
+                           {QStringLiteral("countText"), QString()},
+                           {QStringLiteral("amountText"), counterMoney(fee.feeAmount())}};
+    }
+    return out;
+}
+
+QString AdvanceCounterState::remarkText() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart && !cart->remark.isEmpty() ? counterText("orderRemark") + QStringLiteral(":") + cart->remark : QString();
+}
+
+bool AdvanceCounterState::isSetMeal(int index) const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart && index >= 0 && index < cart->goodsList.size() && cart->goodsList.at(index).spuType == QLatin1String("3");
+}
+
+bool AdvanceCounterState::hasBill() const { return _bill() != nullptr; }
+
+void AdvanceCounterState::selectLine(int index)
+{
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (cart && !cart->goodsInfo)
+        cart->setSelectPos(index);
+}
+
+void AdvanceCounterState::selectItem(int index, int subIndex)
+{
+    if (AdvanceShoppingTrolleyLogic *cart = _cart())
+        cart->setSubSelectPos(index, subIndex);
+}
+
+void AdvanceCounterState::setWholePack(bool on)
+{
+    if (AdvanceShoppingTrolleyLogic *cart = _cart())
+        cart->setWholePack(on);
+}
+
+QCoro::Task<> AdvanceCounterState::clearTask()
+{
+    QPointer<AdvanceCounterState> self(this);
+    bool cleared = true;
+    const AdvanceCouponProvider::Records records = advanceCouponProvider().state();
+    if (AdvanceShoppingTrolleyLogic *cart = _cart(); cart && !records.isEmpty()) {
+        // The verified group-buy vouchers are revoked line by line before the cart empties.
+        cleared = co_await couponVerifyUtil().clearCouponGoods(records, cart->goodsList, [](GoodsInfo line) -> QCoro::Task<bool> {
+            AdvanceShoppingTrolleyLogic *own = AdvanceShoppingTrolleyLogic::find();
+            if (!own)
+                co_return false;
+            own->deleteGoodsDirectly(line);
+            co_return true;
+        });
+    }
+    if (!cleared)
+        co_return;
+    if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+        cart->clear();
+    sub_screen::showSubOrderPage();
+    Q_UNUSED(self)
+}
+
+void AdvanceCounterState::titleTapped() { DialogUtils::showOrderShortCode(); }
+
+void AdvanceCounterState::addDishTapped()
+{
+    if (_locked()) {
+        AppToast::showToastCenter(counterText("paymentOrderCannotAddDishesToast"));
+        return;
+    }
+    CashierStateLogic::to()->setDishes(true);
+}
+
+// --- pay-type column -------------------------------------------------------------------------------------
+
+bool AdvanceCounterState::hasMember() const
+{
+    return MemberInformationLogic::to()->getDetailMemberEntity().info() != nullptr;
+}
+
+QString AdvanceCounterState::memberLevelName() const
+{
+    return pay_type_tiles::memberLevelName(MemberInformationLogic::to()->getDetailMemberEntity().info());
+}
+
+QString AdvanceCounterState::memberLineText() const
+{
+    return pay_type_tiles::memberLineText(MemberInformationLogic::to()->getDetailMemberEntity().info());
+}
+
+QString AdvanceCounterState::memberBalanceText() const
+{
+    return pay_type_tiles::memberBalanceText(MemberInformationLogic::to()->getDetailMemberEntity().info());
+}
+
+QString AdvanceCounterState::memberCouponText() const
+{
+    const MemberInfo *member = MemberInformationLogic::to()->getDetailMemberEntity().info();
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    int count = 0;
+    if (registry.isCreated(QString::fromLatin1(MemberBenefitsLogic::typeName)))
+        count = MemberBenefitsLogic::to()->couponTotal();
+    return pay_type_tiles::memberCouponText(member, count);
+}
+
+QVariantList AdvanceCounterState::discountEntries() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return pay_type_tiles::discountEntries(cart ? &cart->orderDiscount : nullptr);
+}
+
+QVariantList AdvanceCounterState::activityTiles() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!bill)
+        return {};
+    return pay_type_tiles::activityTiles(bill->actList, bill->isExpand, cart ? cart->actId : std::nullopt);
+}
+
+QString AdvanceCounterState::activityToggleKey() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill ? pay_type_tiles::activityToggleKey(bill->actList, bill->isExpand) : QString();
+}
+
+QVariantList AdvanceCounterState::payMethods() const { return pay_type_tiles::payMethods(); }
+
+void AdvanceCounterState::memberButtonTapped()
+{
+    const bool autoFinish = counterAutoPayOn();
+    if (_locked()) {
+        AppToast::showToastCenter(counterText("paidOrdersDoNotAllowMemberOperationsToast"));
+        return;
+    }
+    if (hasMember()) {
+        DialogArgs args;
+        args.values = {{QStringLiteral("autoFinishOrder"), autoFinish}};
+        DialogUtils::showMemberMemberDetailPayDialog(args);
+        return;
+    }
+    if (AdvanceShoppingTrolleyLogic *cart = _cart())
+        cart->loginMember(autoFinish);
+}
+
+void AdvanceCounterState::memberLogoutTapped()
+{
+    MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
+    if (AdvanceBillLogic *bill = _bill()) {
+        bill->cancelJifenPay();
+        bill->updateTel(QString(), QString(), QString());
+    }
+}
+
+void AdvanceCounterState::toggleExpand()
+{
+    if (AdvanceBillLogic *bill = _bill())
+        bill->setExpand(!bill->isExpand);
+}
+
+void AdvanceCounterState::payPanelShown()
+{
+    if (AdvanceBillLogic *bill = _bill()) {
+        bill->queryActList();
+        bill->addCouponPay();
+    }
+}
+
+QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
+{
+    if (_locked()) {
+        AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
+        co_return;
+    }
+    QPointer<AdvanceBillLogic> bill = _bill();
+    if (!bill || !_cart())
+        co_return;
+    if (type == QLatin1String("8")) {
+        const bool open = co_await counterWholeOrderTile(bill, "account_authorization_finishOrderOrderDiscount",
+                                                         StaffPermissionType::finishOrderOrderDiscount, true);
+        if (bill && open)
+            DialogUtils::showPayDiscountTotal();
+        co_return;
+    }
+    if (type == QLatin1String("9")) {
+        const bool open = co_await counterWholeOrderTile(bill, "account_authorization_finishOrderOrderReduce",
+                                                         StaffPermissionType::finishOrderOrderReduce, false);
+        if (!bill || !open)
+            co_return;
+        DialogArgs args;
+        args.values = {{QStringLiteral("remainAmount"), bill->getRemainMoney()}};
+        DialogUtils::showPayReductionTotal(args);
+        co_return;
+    }
+    if (type == QLatin1String("10")) {
+        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+            counterText("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
+        if (bill && allowed)
+            DialogUtils::showOrderFree();
+    }
+}
+
+QCoro::Task<> AdvanceCounterState::activityTask(QString activityId)
+{
+    if (_locked()) {
+        AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
+        co_return;
+    }
+    QPointer<AdvanceBillLogic> bill = _bill();
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    if (!bill || !cart)
+        co_return;
+    const std::optional<QString> chosen = cart->actId;
+    if (chosen && !chosen->isEmpty() && *chosen != activityId) {
+        AppToast::showToastCenter(counterText("alreadyParticipatingInMarketingActivitiesToast"));
+        co_return;
+    }
+    if (chosen && *chosen == activityId) {
+        bill->setActId(std::nullopt);
+        co_return;
+    }
+    std::optional<CashierActListEntityData> activity;
+    for (const CashierActListEntityData &act : bill->actList.value_or(QList<CashierActListEntityData>()))
+        if (act.activityId.value_or(QString()) == activityId)
+            activity = act;
+    if (!activity)
+        co_return;
+    QStringList conflicts;
+    QStringList uniqueIds;
+    if (activity->isUnionVip == QLatin1String("0") && cart->tel)
+        conflicts << counterText("vipDiscount");
+    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    if (noManual) {
+        const QString whole = cart->orderDiscount.discountType.value_or(QString());
+        if (whole == QLatin1String("8") || whole == QLatin1String("9"))
+            conflicts << counterText("dialog_cashierWholeDiscount");
+        for (const DiscountInfo &discount : bill->lastDiscounts.value_or(QList<DiscountInfo>())) {
+            if (!counterIsManualLineDiscount(discount.discountType.value_or(QString())))
+                continue;
+            conflicts << discount.discountTypeDesc.value_or(QString());
+            uniqueIds << discount.uniqueId.value_or(QString());
+        }
+    }
+    if (!conflicts.isEmpty()) {
+        const bool agreed = co_await counterAskConflict(conflicts);
+        if (!bill || !agreed)
+            co_return;
+        if (noManual) {
+            bill->updateDiscountValues(std::nullopt, false, std::nullopt, std::nullopt, std::nullopt);
+            if (AdvanceShoppingTrolleyLogic *own = AdvanceShoppingTrolleyLogic::find())
+                for (const QString &id : std::as_const(uniqueIds))
+                    own->removeFavourableByUniqueId(id, false);
+        }
+    }
+    bill->setActId(activityId, true);
+}
+
+QCoro::Task<> AdvanceCounterState::payMethodTask(int index)
+{
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
+    if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
+        co_return;
+    PayTypeInfo method = *methods->at(index);
+    QPointer<AdvanceBillLogic> bill = _bill();
+    if (!bill)
+        co_return;
+    // Everything but the member payment asks for the commission staff first (when the shop uses it).
+    if (method.paymentType != QLatin1String("3")) {
+        if (QuickPayHost *host = QuickPayHost::installed())
+            co_await host->selectCommission(false);
+        if (!bill)
+            co_return;
+    }
+    if (counterAutoPayOn()) {
+        method = method.copyWith();
+        method.autoFinishOrder = true;
+    }
+    QCoro::Task<> paying = bill->toPay(std::move(method));
+    co_await std::move(paying);
+}
+
+// --- bill detail ----------------------------------------------------------------------------------------------
+
+QString AdvanceCounterState::originalPriceKey() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->includeTaxAmount ? QStringLiteral("advance_bill_include_tax_amount_price")
+                                          : QStringLiteral("originalPrice");
+}
+
+QString AdvanceCounterState::goodsAmountText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return counterMoney(bill ? bill->allStatisticGoods.allOriginalPriceSum.value_or(0) : 0);
+}
+
+QString AdvanceCounterState::packingFeeText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->packageFee.value_or(0) >= 1 ? counterMoney(*bill->packageFee) : QString();
+}
+
+QString AdvanceCounterState::taxText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->taxAmount.value_or(0) >= 1 ? counterMoney(*bill->taxAmount) : QString();
+}
+
+QString AdvanceCounterState::includeTaxText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->includeTaxAmount.value_or(0) >= 1 ? counterMoney(*bill->includeTaxAmount) : QString();
+}
+
+QVariantList AdvanceCounterState::feeRows() const
+{
+    QVariantList out;
+    const AdvanceBillLogic *bill = _bill();
+    if (!bill)
+        return out;
+    for (const ServiceFee &fee : bill->serviceFeeList)
+        out << QVariantMap{{QStringLiteral("title"), fee.name.value_or(QString())},
+                           {QStringLiteral("amountText"), counterMoney(fee.feeAmount())}};
+    return out;
+}
+
+bool AdvanceCounterState::hasPreferential() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && !bill->discountEntries.isEmpty();
+}
+
+QString AdvanceCounterState::preferentialText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return QStringLiteral("-") + counterMoney(bill ? bill->allStatisticGoods.allDiscountPriceTotalSum.value_or(0) : 0);
+}
+
+QString AdvanceCounterState::openKey() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->isOpen ? QStringLiteral("shouQi") : QStringLiteral("zhanKai");
+}
+
+QVariantList AdvanceCounterState::discountRows() const
+{
+    QVariantList out;
+    const AdvanceBillLogic *bill = _bill();
+    if (!bill || !bill->isOpen)
+        return out;
+    for (const PayDiscountInfo &entry : bill->discountEntries) {
+        const bool revocable = CommonUtils::isCanRevokeDiscount(entry.discountType);
+        out << QVariantMap{{QStringLiteral("title"), entry.typeText},
+                           {QStringLiteral("amountText"), QStringLiteral("-") + counterMoney(entry.amount)},
+                           {QStringLiteral("actionText"), revocable ? counterText("cheXiao") : QString()}};
+    }
+    return out;
+}
+
+bool AdvanceCounterState::discountBoxScrolls() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->discountEntries.size() >= 6;
+}
+
+QString AdvanceCounterState::receivableText() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return counterMoney(bill ? bill->orderRealAmt : 0);
+}
+
+QVariantList AdvanceCounterState::depositRows() const
+{
+    QVariantList out;
+    const AdvanceBillLogic *bill = _bill();
+    if (!bill)
+        return out;
+    for (const TessaryDepositList &deposit : bill->depositList)
+        out << QVariantMap{{QStringLiteral("title"),
+                            counterText("earnest_money_deposit_title") + QLatin1Char(' ') + deposit.depositNo.value_or(QString())},
+                           {QStringLiteral("amountText"), counterMoney(deposit.deductedAmount.value_or(0))}};
+    return out;
+}
+
+QVariantList AdvanceCounterState::payRows() const
+{
+    QVariantList out;
+    const AdvanceBillLogic *bill = _bill();
+    if (!bill)
+        return out;
+    for (int i = 0; i < bill->payListStore.size(); ++i) {
+        const PayRowsInfo &row = bill->payListStore.at(i);
+        const bool final = row.status == QLatin1String("2");
+        out << QVariantMap{{QStringLiteral("final"), final},
+                           {QStringLiteral("title"), row.paymentName.value_or(QString())},
+                           {QStringLiteral("amountText"), final ? counterMoney(row.amount.value_or(0))
+                                                                : IntFormating::currencyFormatWithDef(row.amount.value_or(0))},
+                           {QStringLiteral("payType"), row.payType.value_or(QString())},
+                           {QStringLiteral("index"), i}};
+    }
+    return out;
+}
+
+QVariant AdvanceCounterState::payRowAt(int index) const
+{
+    AdvanceBillLogic *bill = _bill();
+    if (!bill || index < 0 || index >= bill->payListStore.size())
+        return QVariant();
+    return QVariant::fromValue(&bill->payListStore[index]);
+}
+
+bool AdvanceCounterState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
+
+bool AdvanceCounterState::invoiceChecked() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->electronicInvoice == QLatin1String("1");
+}
+
+bool AdvanceCounterState::printChecked() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return bill && bill->isPrintAccountTicket == QLatin1String("1");
+}
+
+QString AdvanceCounterState::settleText() const
+{
+    AdvanceBillLogic *bill = _bill();
+    return getDescribe(bill ? static_cast<const AdvanceBillLogic *>(bill)->getRemainMoney() : 0);
+}
+
+bool AdvanceCounterState::settleGrey() const
+{
+    const AdvanceBillLogic *bill = _bill();
+    return !bill || bill->getRemainMoney() >= 1;
+}
+
+void AdvanceCounterState::toggleOpen()
+{
+    if (AdvanceBillLogic *bill = _bill())
+        bill->setOpen(!bill->isOpen);
+}
+
+QCoro::Task<> AdvanceCounterState::revokeDiscountTask(int index)
+{
+    AdvanceBillLogic *bill = _bill();
+    if (!bill || index < 0 || index >= bill->discountEntries.size())
+        co_return;
+    if (_locked()) {
+        AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
+        co_return;
+    }
+    const PayDiscountInfo entry = bill->discountEntries.at(index);
+    const std::optional<RevokeType> kind = CommonUtils::revokeType(entry.discountType);
+    if (!kind)
+        co_return;
+    AdvanceShoppingTrolleyLogic *cart = _cart();
+    switch (*kind) {
+    case RevokeType::singleGoodsDiscount:
+        if (cart)
+            cart->removeFavourableByUniqueId(entry.uniqueId.value_or(QString()));
+        break;
+    case RevokeType::wholeOrderDiscount:
+        bill->updateDiscountValues(std::nullopt, true, std::nullopt, std::nullopt, std::nullopt);
+        break;
+    case RevokeType::marketActivity:
+        bill->setActId(std::nullopt);
+        break;
+    case RevokeType::coupon:
+        if (cart)
+            cart->setCouponEntity(std::nullopt);
+        break;
+    case RevokeType::handZero:
+        if (cart)
+            cart->setManualWipe(QStringLiteral("0"), 0);
+        co_await bill->orderView();
+        break;
+    }
+}
+
+QCoro::Task<> AdvanceCounterState::wipeTask(QPointer<QQuickItem> context, QPointF position)
+{
+    if (_locked()) {
+        AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
+        co_return;
+    }
+    // Wiping money off the bill is a reduction: it needs the staff member's right.
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+        counterText("account_authorization_finishOrderOrderReduce"), StaffPermissionType::finishOrderOrderReduce);
+    QPointer<AdvanceBillLogic> bill = _bill();
+    if (!bill || !allowed)
+        co_return;
+    // The receivable before the wipe in force.
+    qint64 amount = bill->orderRealAmt;
+    for (const PayDiscountInfo &entry : bill->discountEntries)
+        if (entry.discountType == QLatin1String("w2"))
+            amount += entry.amount;
+    co_await manual_wipe::showManualWipeOptionPopup(
+        context, position,
+        [](const QString &kind, qint64 fen) {
+            AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+            AdvanceBillLogic *own = AdvanceBillLogic::find();
+            if (!cart || !own)
+                return;
+            cart->setManualWipe(kind, fen);
+            own->orderView();
+        },
+        amount);
+}
+
+QCoro::Task<> AdvanceCounterState::revokePaymentTask(int index)
+{
+    QPointer<AdvanceBillLogic> bill = _bill();
+    if (!bill || index < 0 || index >= bill->payListStore.size())
+        co_return;
+    const PayRowsInfo row = bill->payListStore.at(index);
+    if (row.status != QLatin1String("2")) {
+        co_await bill->cancelPayment(row, false);
+        co_return;
+    }
+    if (PayUtils::instance().isScanPay(row.payType.value_or(QString()))) {
+        auto handle = std::make_shared<DialogHandle>();
+        co_await PayDialogUtils::instance().showCancelScanPayDialog(
+            [handle, bill, row](QString reason) {
+                handle->close();
+                if (bill)
+                    bill->cancelScanPayment(row, reason);
+            },
+            QString::number(row.amount.value_or(0)), row.paymentName.value_or(QString()), handle.get());
+        co_return;
+    }
+    co_await bill->cancelPayment(row, true);
+}
+
+void AdvanceCounterState::queryPayment(int index)
+{
+    AdvanceBillLogic *bill = _bill();
+    if (!bill || index < 0 || index >= bill->payListStore.size())
+        return;
+    const PayRowsInfo &row = bill->payListStore.at(index);
+    DialogArgs args;
+    args.values = {{QStringLiteral("amount"), row.amount.value_or(0)},
+                   {QStringLiteral("busiOrderId"), bill->busiOrderIdValue.value_or(QString())},
+                   {QStringLiteral("paymentName"), row.paymentName.value_or(QString())},
+                   {QStringLiteral("requestPayId"), row.requestPayId.value_or(QString())},
+                   {QStringLiteral("payId"), row.orderPayId.value_or(QString())},
+                   {QStringLiteral("index"), index}};
+    DialogUtils::showAdvanceWaitPaymentDialog(args);
+}
+
+void AdvanceCounterState::invoiceTapped()
+{
+    if (invoiceChecked())
+        _bill()->changeOpenInvoice(false);
+    else
+        openInvoiceTask();
+}
+
+void AdvanceCounterState::invoiceToggled(bool checked)
+{
+    if (checked)
+        openInvoiceTask();
+    else if (AdvanceBillLogic *bill = _bill())
+        bill->changeOpenInvoice(false);
+}
+
+QCoro::Task<> AdvanceCounterState::openInvoiceTask()
+{
+    QPointer<AdvanceBillLogic> bill = _bill();
+    if (!bill)
+        co_return;
+    QPointer<AdvanceCounterState> self(this);
+    checkout_dialogs::OpenVoiceOptions options;
+    options.remainMoney = bill->getRemainMoney();
+    co_await checkout_dialogs::showOpenVoiceDialog(
+        bill->payListStore,
+        [bill](const DialogHandle &handle) {
+            handle.close();
+            if (bill)
+                bill->changeOpenInvoice(true);
+        },
+        counterText("dialog_iKnow"), std::move(options));
+    // The check box follows the bill again when the dialog was left without confirming.
+    if (self)
+        Q_EMIT changed();
+}
+
+void AdvanceCounterState::printToggled(bool checked)
+{
+    if (AdvanceBillLogic *bill = _bill())
+        bill->setPrintAccountTicket(checked);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> AdvanceCounterState::settleTask()
+{
+    if (_isInDebounceWindow())
+        co_return;
+    QPointer<AdvanceBillLogic> bill = _bill();
+    if (!bill)
+        co_return;
+    const qint64 remain = bill->getRemainMoney();
+    const bool locked = _locked();
+    if (remain < 1 && locked) {
+        if (remain != 0) {
+            for (const PayRowsInfo &row : bill->payListStore) {
+                if (!counterIsOnAccount(row))
+                    continue;
+                DialogArgs args;
+                args.values.insert(QStringLiteral("message"), counterText("on_account_give_change_tips"));
+                co_await DialogUtils::showIKnowDialog(std::move(args));
+                co_return;
+            }
+        }
+        const bool shiftOpen = co_await CommonUtils::isOpenShift();
+        if (!bill || !shiftOpen)
+            co_return;
+        if (bill->shouldDirectSubmitOrder()) {
+            const std::optional<StaffInfo> &staff = UserInfoManager::instance().commissionStaff;
+            std::optional<QString> staffId = staff ? staff->staffId : std::nullopt;
+            std::optional<QString> staffName = staff ? staff->staffName : std::nullopt;
+            const bool submitted = co_await bill->submitOrder(staffId, staffName);
+            if (!bill || !submitted)
+                co_return;
+        }
+        if (!bill->depositList.isEmpty()) {
+            const QList<TessaryDepositList> deposits = bill->depositList;
+            AdvanceBillServices &services = AdvanceBillServices::current();
+            const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
+            if (!bill || !refunded)
+                co_return;
+            AdvanceBillLogic::FinishArgs args;
+            args.tessaryDepositList = deposits;
+            args.refundMethod = services.depositRefundMethod();
+            args.printEarnestRefundTicket = services.printEarnestRefundTicket();
+            QCoro::Task<> finishing = bill->finishOrder(std::move(args));
+            co_await std::move(finishing);
+            co_return;
+        }
+        co_await bill->finishOrder();
+        co_return;
+    }
+    if (remain == 0 && !locked) {
+        const bool shiftOpen = co_await CommonUtils::isOpenShift();
+        if (bill && shiftOpen)
+            co_await bill->zeroYuanPayment();
+    }
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+// What the pay-first counter's panels show and where their taps lead: the cart panel and its goods
+// list (ordering view), the bill list with its totals, the bill detail and the pay-type column
+// (paying view). It keeps no order state: every read goes to the cart (AdvanceShoppingTrolleyLogic)
+// and the bill (AdvanceBillLogic) registered at that moment, and it redraws whenever either
+// signals. Its property names are those of the dine-in checkout, so one set of views serves both.
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QVariant>
+
+class AdvanceBillLogic;
+class AdvanceShoppingTrolleyLogic;
+struct GoodsInfo;
+struct PayRowsInfo;
+
+class AdvanceCounterState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // --- cart panel and bill list ---
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY lineCountChanged)
+    Q_PROPERTY(bool wholePack READ wholePack NOTIFY changed)
+    Q_PROPERTY(QString titleText READ titleText NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(QString payAmountText READ payAmountText NOTIFY changed)
+    // Empty: the same as the amount to pay, not shown.
+    Q_PROPERTY(QString orderAmountText READ orderAmountText NOTIFY changed)
+    Q_PROPERTY(QString invoicingAmountText READ invoicingAmountText NOTIFY changed)
+    Q_PROPERTY(QString invoicingOrderAmountText READ invoicingOrderAmountText NOTIFY changed)
+    Q_PROPERTY(QString includeTaxLine READ includeTaxLine NOTIFY changed)
+    Q_PROPERTY(QVariantList footerFeeRows READ footerFeeRows NOTIFY changed)
+    Q_PROPERTY(QString remarkText READ remarkText NOTIFY changed)
+    Q_PROPERTY(bool hasBill READ hasBill NOTIFY changed)
+    // --- pay-type column (the dine-in checkout's names) ---
+    Q_PROPERTY(bool hasMember READ hasMember NOTIFY changed)
+    Q_PROPERTY(QString memberLevelName READ memberLevelName NOTIFY changed)
+    Q_PROPERTY(QString memberLineText READ memberLineText NOTIFY changed)
+    Q_PROPERTY(QString memberBalanceText READ memberBalanceText NOTIFY changed)
+    Q_PROPERTY(QString memberCouponText READ memberCouponText NOTIFY changed)
+    Q_PROPERTY(QVariantList discountEntries READ discountEntries NOTIFY changed)
+    Q_PROPERTY(QVariantList activityTiles READ activityTiles NOTIFY changed)
+    Q_PROPERTY(QString activityToggleKey READ activityToggleKey NOTIFY changed)
+    Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY changed)
+    Q_PROPERTY(QVariantList aaPayMethods READ aaPayMethods CONSTANT)
+    // --- bill detail (the dine-in bill detail's names) ---
+    Q_PROPERTY(QString originalPriceKey READ originalPriceKey NOTIFY changed)
+    Q_PROPERTY(QString goodsAmountText READ goodsAmountText NOTIFY changed)
+    Q_PROPERTY(QString packingFeeText READ packingFeeText NOTIFY changed)
+    Q_PROPERTY(QString taxText READ taxText NOTIFY changed)
+    Q_PROPERTY(QString includeTaxText READ includeTaxText NOTIFY changed)
+    Q_PROPERTY(QVariantList feeRows READ feeRows NOTIFY changed)
+    Q_PROPERTY(bool hasPreferential READ hasPreferential NOTIFY changed)
+    Q_PROPERTY(QString preferentialText READ preferentialText NOTIFY changed)
+    Q_PROPERTY(QString openKey READ openKey NOTIFY changed)
+    Q_PROPERTY(QVariantList discountRows READ discountRows NOTIFY changed)
+    Q_PROPERTY(bool discountBoxScrolls READ discountBoxScrolls NOTIFY changed)
+    Q_PROPERTY(QString receivableText READ receivableText NOTIFY changed)
+    Q_PROPERTY(QVariantList depositRows READ depositRows NOTIFY changed)
+    Q_PROPERTY(QVariantList payRows READ payRows NOTIFY changed)
+    Q_PROPERTY(bool invoiceShown READ invoiceShown NOTIFY changed)
+    Q_PROPERTY(bool invoiceChecked READ invoiceChecked NOTIFY changed)
+    Q_PROPERTY(bool printChecked READ printChecked NOTIFY changed)
+    Q_PROPERTY(QString settleText READ settleText NOTIFY changed)
+    Q_PROPERTY(bool settleGrey READ settleGrey NOTIFY changed)
+public:
+    // Presses of the settle button closer than this to the last accepted one are ignored.
+    static constexpr qint64 settleDebounceMs = 500;
+
+    explicit AdvanceCounterState(QObject *parent = nullptr);
+
+    // The settle button's text for the money still to pay.
+    static QString getDescribe(qint64 remainMoney);
+    // True (ignore the press) within 500 ms of the last accepted press of any settle button;
+    // otherwise the press is accepted and becomes the last one.
+    static bool _isInDebounceWindow();
+    static qint64 &lastSettlePressMs();
+    // Add-on and method texts of a cart line.
+    static QString getAttach(const GoodsInfo &line);
+    static QString getMethod(const GoodsInfo &line);
+
+    QVariantList rows() const;
+    int lineCount() const;
+    bool wholePack() const;
+    QString titleText() const;
+    QString countText() const;
+    QString payAmountText() const;
+    QString orderAmountText() const;
+    QString invoicingAmountText() const;
+    QString invoicingOrderAmountText() const;
+    QString includeTaxLine() const;
+    QVariantList footerFeeRows() const;
+    QString remarkText() const;
+    bool hasBill() const;
+    // A set meal is never scrolled to.
+    Q_INVOKABLE bool isSetMeal(int index) const;
+
+    bool hasMember() const;
+    QString memberLevelName() const;
+    QString memberLineText() const;
+    QString memberBalanceText() const;
+    QString memberCouponText() const;
+    QVariantList discountEntries() const;
+    QVariantList activityTiles() const;
+    QString activityToggleKey() const;
+    QVariantList payMethods() const;
+    QVariantList aaPayMethods() const { return {}; }
+
+    QString originalPriceKey() const;
+    QString goodsAmountText() const;
+    QString packingFeeText() const;
+    QString taxText() const;
+    QString includeTaxText() const;
+    QVariantList feeRows() const;
+    bool hasPreferential() const;
+    QString preferentialText() const;
+    QString openKey() const;
+    QVariantList discountRows() const;
+    bool discountBoxScrolls() const;
+    QString receivableText() const;
+    QVariantList depositRows() const;
+    QVariantList payRows() const;
+    bool invoiceShown() const;
+    bool invoiceChecked() const;
+    bool printChecked() const;
+    QString settleText() const;
+    bool settleGrey() const;
+    Q_INVOKABLE QVariant payRowAt(int index) const;
+
+    // --- cart panel ---
+    Q_INVOKABLE void selectLine(int index);
+    Q_INVOKABLE void selectItem(int index, int subIndex);
+    Q_INVOKABLE void setWholePack(bool on);
+    Q_INVOKABLE void clearTapped() { clearTask(); }
+    Q_INVOKABLE void titleTapped();
+    Q_INVOKABLE void addDishTapped();
+    // The quick-pay strip is enabled while the cart has lines.
+    QCoro::Task<> clearTask();
+
+    // --- pay-type column ---
+    Q_INVOKABLE void discountEntryTapped(const QString &type) { discountEntryTask(type); }
+    Q_INVOKABLE void activityTapped(const QString &activityId) { activityTask(activityId); }
+    Q_INVOKABLE void memberButtonTapped();
+    Q_INVOKABLE void memberLogoutTapped();
+    Q_INVOKABLE void toggleExpand();
+    Q_INVOKABLE void payMethodTapped(int index) { payMethodTask(index); }
+    Q_INVOKABLE void aaPayMethodTapped(int) {}
+    // When the pay panel is shown anew: the activities and the verified coupons' rows.
+    Q_INVOKABLE void payPanelShown();
+    QCoro::Task<> discountEntryTask(QString type);
+    QCoro::Task<> activityTask(QString activityId);
+    QCoro::Task<> payMethodTask(int index);
+
+    // --- bill detail ---
+    Q_INVOKABLE void toggleOpen();
+    Q_INVOKABLE void revokeDiscount(int index) { revokeDiscountTask(index); }
+    Q_INVOKABLE void wipeTapped(QQuickItem *context, QPointF position) { wipeTask(QPointer<QQuickItem>(context), position); }
+    Q_INVOKABLE void revokePayment(int index) { revokePaymentTask(index); }
+    Q_INVOKABLE void queryPayment(int index);
+    Q_INVOKABLE void invoiceTapped();
+    Q_INVOKABLE void invoiceToggled(bool checked);
+    Q_INVOKABLE void printToggled(bool checked);
+    Q_INVOKABLE void settleTapped() { settleTask(); }
+    QCoro::Task<> revokeDiscountTask(int index);
+    QCoro::Task<> wipeTask(QPointer<QQuickItem> context, QPointF position);
+    QCoro::Task<> revokePaymentTask(int index);
+    QCoro::Task<> openInvoiceTask();
+    QCoro::Task<> settleTask();
+
+Q_SIGNALS:
+    void changed();
+    void lineCountChanged();
+
+private:
+    AdvanceBillLogic *_bill() const;
+    AdvanceShoppingTrolleyLogic *_cart() const;
+    bool _locked() const;
+    void _follow();
+    void _changed();
+
+    QPointer<AdvanceBillLogic> _billSeen;
+    QPointer<AdvanceShoppingTrolleyLogic> _cartSeen;
+    QList<QMetaObject::Connection> _connections;
+    int _lastLineCount = -1;
+};
