@@ -13,6 +13,7 @@
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/take_order/take_order_logic.h"
+#include "module/on_account/on_account_payment.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"
@@ -115,6 +116,10 @@ void AppServiceHooks::install()
     PeripheralHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
     AppSeamSources::install();
+    // ---- on account ----
+    // The dine-in checkout finds its credit customer through the on-account dialogs and forgets
+    // a finished table's customer (set before the dine-in defaults, which fill only unset hooks).
+    on_account::installDineInHooks();
     // ---- dine-in checkout ----
     // The checkout's table for the table screen; the split-bill reset after a new order.
     AfterAccountHooks::install();

@@ -63,6 +63,8 @@ QList<DialogEntry> buildTable()
     row("showUpdateDishesDialog").createsController = QStringLiteral("UpdateDishesDialogLogic");
     row("showChangeGoodsList").createsController = QStringLiteral("GoodsInfoChangeList");
     row("showMemberPasswordDialog").createsController = QStringLiteral("MemberPasswordLogic");
+    // On account: the amount keypad lives as long as its dialog, so each opening starts prefilled.
+    row("showPayOnAccountDialog").createsController = QStringLiteral("PayNumberKeyBoardLogic");
     // The data-sync dialog always runs its refresh step.
     row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
     row("showSynDataDialog").routeArguments = true;
