@@ -143,7 +143,7 @@ TEST_F(OnAccountViewsTest, aSuccessDialogClosedEarlyLeavesTheScreenUntouched)
     ASSERT_TRUE(untilTopView("EmsPaySuccessDialog"));
     clock.advance(1000);
     harness.processEvents();
-    harness.click(QPointF(10, 10)); // the barrier outside the card
+    QTest::mouseClick(harness.window(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); // the barrier outside the card
     ASSERT_TRUE(untilTopView("EmsPayFailDialog"));
     clock.advance(1500);
     harness.processEvents();
@@ -172,7 +172,8 @@ TEST_F(OnAccountViewsTest, theTerminalPasswordFieldDropsWhatACardPasswordCannotH
     QQuickItem *field = harness.find(QStringLiteral("emsPayPswField"));
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->hasActiveFocus());
-    QTest::keyClicks(harness.window(), QStringLiteral("a1 b:2"));
+    for (const char ch : QByteArrayLiteral("a1 b:2"))
+        QTest::keyClick(harness.window(), ch);
     harness.processEvents();
     EXPECT_EQ(field->property("text").toString(), "a1b2");
     QQuickItem *eye = harness.find(QStringLiteral("emsPayPswEye"));
