@@ -23,6 +23,7 @@
 #include "module/quick_meal/goods/quick_meal_goods_notifier.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/quick_meal/goods/quick_meal_main_utils.h"
+#include "module/on_account/on_account_payment.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"
@@ -132,6 +133,10 @@ void AppServiceHooks::install()
     PeripheralHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.
     AppSeamSources::install();
+    // ---- on account ----
+    // The dine-in checkout finds its credit customer through the on-account dialogs and forgets
+    // a finished table's customer (set before the dine-in defaults, which fill only unset hooks).
+    on_account::installDineInHooks();
     // ---- dine-in checkout ----
     // The checkout's table for the table screen; the split-bill reset after a new order.
     AfterAccountHooks::install();

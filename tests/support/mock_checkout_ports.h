@@ -23,6 +23,9 @@ public:
                 (override));
     MOCK_METHOD(void, setDiscount, (const OrderDiscount &discount), (override));
     MOCK_METHOD(bool, aaPayBillFlag, (), (const, override));
+    // on account
+    MOCK_METHOD(std::optional<QString>, memberTableId, (), (const, override));
+    MOCK_METHOD(void, restartOnAccountPay, (const PayTypeInfo &method), (override));
 };
 
 class MockAdvanceBillPort : public QObject, public AdvanceBillPort {
@@ -42,6 +45,8 @@ public:
                  const std::optional<QString> &paymentNameId),
                 (override));
     MOCK_METHOD(void, updateDiscount, (const OrderDiscount &discount), (override));
+    // on account
+    MOCK_METHOD(void, restartOnAccountPay, (const PayTypeInfo &method), (override));
 };
 
 class MockQuickMealCheckoutPort : public QuickMealCheckoutPort {
@@ -65,6 +70,12 @@ public:
     MOCK_METHOD(std::optional<QString>, actId, (), (const, override));
     MOCK_METHOD(std::optional<QString>, unionManualActivityName, (), (const, override));
     MOCK_METHOD(void, dropActivityForManualDiscount, (), (override));
+    // on account
+    MOCK_METHOD(std::optional<SearchShopCreditUserEntity>, creditSearchReply, (), (const, override));
+    MOCK_METHOD(std::optional<CreditDetail>, selectCreditDetail, (), (const, override));
+    MOCK_METHOD(void, changeSelectCreditDetail, (const std::optional<CreditDetail> &detail), (override));
+    MOCK_METHOD(QCoro::Task<bool>, searchShopCreditUser, (QString telTail), (override));
+    MOCK_METHOD(void, restartOnAccountPay, (const PayTypeInfo &method), (override));
 };
 
 class MockOrderPayPort : public QObject, public OrderPayPort {};

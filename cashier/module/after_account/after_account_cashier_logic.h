@@ -173,7 +173,8 @@ public:
     QCoro::Task<> crashPay(PayTypeInfo method);
     QCoro::Task<> EMSPay(PayTypeInfo method);
     // The amount dialog of the cash and EMS flows, then the payment on `channel` with pay kind `kind`.
-    QCoro::Task<> typedAmountPay(PayTypeInfo method, CashierType channel, PayType kind);
+    // The typed amount paid on the channel; none when nothing was sent.
+    QCoro::Task<std::optional<qint64>> typedAmountPay(PayTypeInfo method, CashierType channel, PayType kind);
     QCoro::Task<> scanPay(PayTypeInfo method);
     QCoro::Task<> scannerPay(PayTypeInfo method, qint64 amount);
     QCoro::Task<> doAfterScannerPay(std::optional<ScanResult> result, PayTypeInfo method);
@@ -190,6 +191,8 @@ public:
     }
     QCoro::Task<> memberJifenPayRequestTask(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore);
     QCoro::Task<> onAccountPay(PayTypeInfo method);
+    // The on-account dialogs start the payment again (customer not found, customer changed).
+    void restartOnAccountPay(const PayTypeInfo &method) override { onAccountPay(method); }
     QCoro::Task<> voucherVerificationPay(PayTypeInfo method);
 
     // --- finishing (after_account_finish.cpp) ---

@@ -10,6 +10,7 @@
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"
+#include "module/ems_pay/quenvi_utils.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/config/pay_utils.h"
 #include "module/member/member_information_logic.h"
@@ -372,10 +373,14 @@ QCoro::Task<> AfterAccountCashierLogic::crashPay(PayTypeInfo method)
 
 QCoro::Task<> AfterAccountCashierLogic::EMSPay(PayTypeInfo method)
 {
-    co_await typedAmountPay(std::move(method), CashierType::ems, PayType::ems);
+    const std::optional<qint64> amount = co_await typedAmountPay(std::move(method), CashierType::ems, PayType::ems);
+    // The card terminal takes the amount once the payment is recorded (a no-op in this edition).
+    if (amount)
+        co_await quenviUtils().startPay(QString::number(*amount));
 }
 
-QCoro::Task<> AfterAccountCashierLogic::typedAmountPay(PayTypeInfo method, CashierType channel, PayType kind)
+QCoro::Task<std::optional<qint64>> AfterAccountCashierLogic::typedAmountPay(PayTypeInfo method, CashierType channel,
+                                                                            PayType kind)
 {
     QPointer<AfterAccountCashierLogic> self(this);
     DialogArgs args;
@@ -388,10 +393,11 @@ QCoro::Task<> AfterAccountCashierLogic::typedAmountPay(PayTypeInfo method, Cashi
         args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
     const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
     if (!self || !amount || *amount == 0)
-        co_return;
+        co_return std::nullopt;
     PayOptions options;
     options.payType = kind;
     co_await postOrderPay(channel, *amount, method, CommonUtils::requestPayId(), options);
+    co_return amount;
 }
 
 QCoro::Task<> AfterAccountCashierLogic::scanPay(PayTypeInfo method)

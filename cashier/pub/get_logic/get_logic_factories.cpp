@@ -25,6 +25,8 @@
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_dialog_logic.h"
 #include "module/member/member_password_logic.h"
+#include "module/on_account/on_account_dialog_states.h"
+#include "module/on_account/search_on_account_logic.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "module/ticket_template/ticket_manager_logic.h"
 #include "pub/get_logic/common_logic.h"
@@ -77,4 +79,8 @@ void GetLogicFactories::registerAll()
     // Group-buy voucher information dialogs (put by their entries).
     AdvanceVoucherInformationLogic::registerType();
     AfterVoucherInformationLogic::registerType();
+    // On account: the credit-customer controller (put by the checkouts' bindings) and the amount
+    // keypad (put by its dialog).
+    SearchOnAccountLogic::registerType();
+    PayNumberKeyBoardLogic::registerType();
 }

@@ -566,11 +566,13 @@ TEST_F(AdvanceBillPayTest, theBillsUnownedNeighboursLogOnceAndAnswerNothing)
         services.cardTerminalPay(QStringLiteral("100"));
     }
     for (const char *seam : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund",
-                             "startPayVoicePlay", "showOpenShiftDialog", "cardTerminalPay"}) {
+                             "startPayVoicePlay", "showOpenShiftDialog"}) {
         SCOPED_TRACE(seam);
         EXPECT_EQ(log.matching(QStringLiteral("未安装: AdvanceBillServices.") + QString::fromLatin1(seam)
                                + QStringLiteral("，使用默认实现")).size(), 1);
     }
+    // The card terminal is the edition's own terminal object: no stand-in, no unset-seam line.
+    EXPECT_TRUE(log.matching(QStringLiteral("AdvanceBillServices.cardTerminalPay")).isEmpty());
 
     // The deposit road still submits the order (the cashier may pay it otherwise), adds nothing.
     twoGoodsPriced(3100);

@@ -129,6 +129,8 @@ public:
     QCoro::Task<> memberJifenPayRequestTask(qint64 amount, PayTypeInfo payType, qint64 scoreToAmt, qint64 useScore);
     QCoro::Task<> cancelJifenPay();
     QCoro::Task<> onAccountPay(PayTypeInfo payType);
+    // The on-account dialogs start the payment again (customer not found, customer changed).
+    void restartOnAccountPay(const PayTypeInfo &method) override;
     QCoro::Task<> voucherVerificationPay(PayTypeInfo payType);
     QCoro::Task<> voucherVerification(PayTypeInfo payType, std::optional<QString> code);
     QCoro::Task<> depositPay(PayTypeInfo payType);

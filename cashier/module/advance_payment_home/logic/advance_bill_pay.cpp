@@ -8,6 +8,7 @@
 #include "global/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/on_account/on_account_payment.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
@@ -581,60 +582,23 @@ QCoro::Task<> AdvanceBillLogic::onAccountPay(PayTypeInfo payType)
         AppToast::showToastCenter(payText("credit_creditHasPayTips"));
         co_return;
     }
-    DialogArgs search;
-    search.values = {{QStringLiteral("type"), QStringLiteral("1")}};
-    const std::optional<QString> text = co_await DialogUtils::showSearchOnAccountDialog(search);
-    if (!self || !text)
-        co_return;
-    const auto found = co_await NetworkRepository::instance().searchShopCreditUser(*text);
-    if (!self)
-        co_return;
-    const QList<CreditDetail> customers = found ? found->detail.value_or(QList<CreditDetail>()) : QList<CreditDetail>();
-    if (customers.isEmpty()) {
-        DialogAction again([self, payType](const DialogHandle &alert) {
-            alert.close();
-            if (self)
-                self->onAccountPay(payType);
-        });
-        co_await DialogUtils::showCustomAlertDialog(payText("credit_notFoundCreditAmount"),
-                                                    QStringLiteral("assets/images/icon_query_timeout.png"), again,
-                                                    payText("credit_reenter"), payText("credit_searchCrediter"));
-        co_return;
-    }
-    const std::optional<QVariant> choice = co_await DialogUtils::showSelectAccounterDialog();
+    // The customer chosen before is kept; the search runs only without one.
+    const std::optional<on_account::Choice> choice =
+        co_await on_account::choose(on_account::Checkout::payFirst, payType, getRemainMoney());
     if (!self || !choice)
         co_return;
-    // The first customer found is preselected; the choice dialog may name another one.
-    CreditDetail customer = customers.first();
-    const QString chosenId = choice->toMap().value(QStringLiteral("creditUserId")).toString();
-    for (const CreditDetail &c : customers)
-        if (!chosenId.isEmpty() && c.creditUserId == chosenId)
-            customer = c;
-    DialogArgs amountArgs;
-    amountArgs.values = {{QStringLiteral("paymentType"), payType.paymentType.value_or(QString())},
-                         {QStringLiteral("remainAmount"), getRemainMoney()}};
-    const std::optional<qint64> amount = co_await DialogUtils::showPayOnAccountDialog(amountArgs);
-    if (!self || !amount)
-        co_return;
-    std::optional<QString> token;
-    if (payIs(customer.needPassword, "1")) {
-        DialogArgs confirm;
-        confirm.values = {{QStringLiteral("type"), QStringLiteral("2")},
-                          {QStringLiteral("creditUserId"), customer.creditUserId.value_or(QString())}};
-        token = co_await DialogUtils::showSearchOnAccountDialog(confirm);
-        if (!self || !token)
-            co_return;
-    }
     const bool submitted = co_await _submitIfFirst();
     if (!self || !submitted)
         co_return;
     const QString request = CommonUtils::requestPayId();
     FirstPayArgs args;
     args.payType = PayType::onAccount;
-    args.creditUserId = customer.creditUserId;
-    args.token = token;
-    co_await firstPay(CashierType::onAccount, *amount, std::move(payType), request, std::move(args));
+    args.creditUserId = choice->creditUserId;
+    args.token = choice->token;
+    co_await firstPay(CashierType::onAccount, choice->amount, std::move(payType), request, std::move(args));
 }
+
+void AdvanceBillLogic::restartOnAccountPay(const PayTypeInfo &method) { onAccountPay(method); }
 
 // ---- group-buy vouchers ---------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "utils/common_utils.h"
 
+#include "module/ems_pay/quenvi_utils.h"
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/manager/user_info_manager.h"
@@ -124,6 +125,10 @@ DialogHandle AdvanceBillServices::showWaitPayDialog2(ScanPayWaitActions actions)
     notOwned("showWaitPayDialog2");
     return {};
 }
+
+void ProgramAdvanceBillServices::cardTerminalPay(const QString &amount) { quenviUtils().startPay(amount); }
+
+void ProgramAdvanceBillServices::cardTerminalClean() { quenviUtils().clean(); }
 
 DialogHandle ProgramAdvanceBillServices::showWaitPayDialog2(ScanPayWaitActions actions)
 {

@@ -74,6 +74,9 @@ public:
 // ends the polling and leaves the cancel to the cashier.
 class ProgramAdvanceBillServices : public AdvanceBillServices {
 public:
+    // The card terminal is the edition's own terminal object (QuenviUtils).
+    void cardTerminalPay(const QString &amount) override;
+    void cardTerminalClean() override;
     DialogHandle showWaitPayDialog2(ScanPayWaitActions actions) override;
     // Seconds between two queries of a waiting payment, and how many at most.
     static constexpr int pollMs = 1000;

@@ -111,7 +111,7 @@ QCoro::Task<bool> QtBluetoothPrinterPort::connect(QString address)
     auto *socket = new QBluetoothSocket(QBluetoothServiceInfo::RfcommProtocol);
     _impl->socket = socket;
     // RFCOMM to the printer's serial-port service.
-    socket->connectToService(target, QBluetoothUuid(QBluetoothUuid::ServiceClassId::SerialPort), QIODevice::ReadWrite);
+    socket->connectToService(target, QBluetoothUuid(QBluetoothUuid::ServiceClassUuid::SerialPort), QIODevice::ReadWrite);
     const qint64 deadline = AppClock::monotonicMs() + connectTimeoutMs;
     QPointer<QBluetoothSocket> guard(socket);
     while (guard && guard->state() != QBluetoothSocket::SocketState::ConnectedState

@@ -66,6 +66,8 @@ QList<DialogEntry> buildTable()
     // Group-buy voucher information: a fresh controller per opening.
     row("showVoucherInformationDialog").createsController = QStringLiteral("AdvanceVoucherInformationLogic");
     row("showAfterVoucherInformationDialog").createsController = QStringLiteral("AfterVoucherInformationLogic");
+    // On account: the amount keypad lives as long as its dialog, so each opening starts prefilled.
+    row("showPayOnAccountDialog").createsController = QStringLiteral("PayNumberKeyBoardLogic");
     // The data-sync dialog always runs its refresh step.
     row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
     row("showSynDataDialog").routeArguments = true;

@@ -9,6 +9,8 @@
 #include "pub/entity/order/cashier_act_list_entity.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
+#include "pub/entity/credit/credit_detail.h"
+#include "pub/entity/credit/search_shop_credit_user_entity.h"
 #include "pub/log/unset_seam_log.h"
 
 #include <QList>
@@ -229,8 +231,20 @@ protected:
     static void notWired(const char *call);
 };
 
+// ---- on account: what the credit-customer dialogs ask of the checkout they serve ----
+class OnAccountSaleCalls {
+public:
+    virtual ~OnAccountSaleCalls() = default;
+    // Starts the checkout's on-account payment again with that method (after "credit_reenter"
+    // on the not-found alert, or a change of customer).
+    virtual void restartOnAccountPay(const PayTypeInfo &method)
+    {
+        (void)method, CheckoutPorts::notWired("restartOnAccountPay");
+    }
+};
+
 // The dine-in checkout (AfterAccountCashierLogic, with its cart AfterAccountShoppingTrolleyLogic).
-class AfterAccountCashierPort : public MemberSaleCalls {
+class AfterAccountCashierPort : public MemberSaleCalls, public OnAccountSaleCalls {
 public:
     virtual ~AfterAccountCashierPort() = default;
     // Reloads the bill preview of the checkout's table and refreshes the checkout; completes when done.
@@ -294,7 +308,7 @@ public:
 };
 
 // The pay-first counter's checkout (AdvanceBillLogic).
-class AdvanceBillPort : public CheckoutDialogCalls, public MemberSaleCalls, public VoucherCheckoutCalls {
+class AdvanceBillPort : public CheckoutDialogCalls, public MemberSaleCalls, public VoucherCheckoutCalls, public OnAccountSaleCalls {
 public:
     virtual ~AdvanceBillPort() = default;
     // The order being paid (empty before the first payment and after the order was closed).
@@ -350,7 +364,7 @@ public:
 
 // The fast-food checkout (QuickMealCheckoutPayUtils). It is not a registered controller: the
 // fast-food screen installs it while it is open.
-class QuickMealCheckoutPort : public CheckoutDialogCalls, public MemberSaleCalls, public VoucherCheckoutCalls {
+class QuickMealCheckoutPort : public CheckoutDialogCalls, public MemberSaleCalls, public VoucherCheckoutCalls, public OnAccountSaleCalls {
 public:
     virtual ~QuickMealCheckoutPort() = default;
     // The order being paid (the screen's order id provider).
@@ -375,11 +389,36 @@ public:
     virtual std::optional<QString> unionManualActivityName() const = 0;
     // Drops the applied activity and switches automatic activity choice off.
     virtual void dropActivityForManualDiscount() = 0;
+
+    // ---- on account ----
+    // The fast-food screen keeps its own last credit-customer search reply and chosen customer;
+    // until it does, each call answers "none" and logs once.
+    virtual std::optional<SearchShopCreditUserEntity> creditSearchReply() const
+    {
+        return CheckoutPorts::notWired("creditSearchReply"), std::nullopt;
+    }
+    virtual std::optional<CreditDetail> selectCreditDetail() const
+    {
+        return CheckoutPorts::notWired("selectCreditDetail"), std::nullopt;
+    }
+    // Changes the chosen customer only when it differs.
+    virtual void changeSelectCreditDetail(const std::optional<CreditDetail> &detail)
+    {
+        (void)detail, CheckoutPorts::notWired("changeSelectCreditDetail");
+    }
+    // Clears the choice, searches and keeps the reply, choosing its first customer; false when
+    // the search failed (nothing else changes then).
+    virtual QCoro::Task<bool> searchShopCreditUser(QString telTail)
+    {
+        (void)telTail;
+        CheckoutPorts::notWired("searchShopCreditUser");
+        co_return false;
+    }
 };
 
 // The order payment (OrderPayLogic).
 // The payment dialogs only hand values back to it; it holds no call of theirs yet.
-class OrderPayPort : public MemberSaleCalls {
+class OrderPayPort : public MemberSaleCalls, public OnAccountSaleCalls {
 public:
     virtual ~OrderPayPort() = default;
 };

@@ -1,0 +1,51 @@
+import QtQuick
+import Cashier
+
+// The card-terminal payment failed.
+Item {
+    id: dialog
+    objectName: "emsPayFailDialog"
+    implicitWidth: ScreenScale.w(400)
+    implicitHeight: column.implicitHeight + ScreenScale.w(20)
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: ScreenScale.w(14)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(48)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("reminder")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(17)
+                font.bold: true
+                color: "#292C38"
+            }
+        }
+        AppIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "assets/images/EMS_Payment_fail.png"
+            size: 100
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - ScreenScale.w(40)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("ems_pay_fail_tip")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(15)
+            color: "#333333"
+        }
+        DialogButton {
+            objectName: "emsPayFailIKnow"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ScreenScale.w(200)
+            filled: true
+            text: qsTrId("dialog_iKnow")
+            onClicked: Dialogs.closeSelf(dialog)
+        }
+    }
+}

@@ -1,0 +1,207 @@
+import QtQuick
+import Cashier
+
+// The on-account amount: the chosen customer with the change button, the amount typed on the
+// keypad (prefilled with what is due within the customer's credit) and the quick amounts. Closes
+// with the amount in fen, or none.
+Item {
+    id: dialog
+    objectName: "payOnAccountDialog"
+    property var payableAmount: 0
+    property string payTypeInfo: ""
+    property bool isFromQuickMeal: false
+    property QtObject keypad: Controllers.find("PayNumberKeyBoardLogic")
+    readonly property real _keyW: ScreenScale.w(96)
+    readonly property real _keyH: ScreenScale.w(54)
+
+    implicitWidth: ScreenScale.w(440)
+    implicitHeight: column.implicitHeight + ScreenScale.w(16)
+
+    Component.onCompleted: if (keypad) keypad.setPayAccount(Number(dialog.payableAmount), dialog.isFromQuickMeal)
+
+    Column {
+        id: column
+        x: ScreenScale.w(20)
+        width: parent.width - ScreenScale.w(40)
+        spacing: ScreenScale.w(12)
+        Item {
+            width: parent.width
+            height: ScreenScale.w(48)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("credit_makeSureCredit")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(17)
+                font.bold: true
+                color: "#292C38"
+            }
+            AppIcon {
+                objectName: "payOnAccountClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                size: 18
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: card.implicitHeight + ScreenScale.w(20)
+            radius: ScreenScale.w(6)
+            color: "#F5F7FA"
+            Column {
+                id: card
+                x: ScreenScale.w(14)
+                y: ScreenScale.w(10)
+                width: parent.width - ScreenScale.w(28)
+                spacing: ScreenScale.w(8)
+                Item {
+                    width: parent.width
+                    height: Math.max(customer.implicitHeight, change.height)
+                    Text {
+                        id: customer
+                        objectName: "payOnAccountCustomer"
+                        anchors { left: parent.left; right: change.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
+                        text: dialog.keypad ? dialog.keypad.customerTitle : ""
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(15)
+                        font.bold: true
+                        color: "#292C38"
+                    }
+                    Rectangle {
+                        id: change
+                        objectName: "payOnAccountChange"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        width: changeRow.implicitWidth + ScreenScale.w(16)
+                        height: ScreenScale.w(30)
+                        radius: height / 2
+                        border.width: 1
+                        border.color: "#1678F2"
+                        Row {
+                            id: changeRow
+                            anchors.centerIn: parent
+                            spacing: ScreenScale.w(4)
+                            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/account_change_icon.png"; size: 14 }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId("credit_change")
+                                font.family: "Noto Sans CJK SC"
+                                font.pixelSize: ScreenScale.w(13)
+                                color: "#1678F2"
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: dialog.keypad.changeCustomer(dialog, dialog.payTypeInfo) }
+                    }
+                }
+                Rectangle { width: parent.width; height: 1; color: "#E5E6EB" }
+                Row {
+                    width: parent.width
+                    Text {
+                        objectName: "payOnAccountAvailable"
+                        width: parent.width / 2
+                        text: qsTrId("credit_creditLimitAvailable") + " " + (dialog.keypad ? dialog.keypad.availableText : "")
+                        elide: Text.ElideRight
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(13)
+                        color: "#5B5E6A"
+                    }
+                    Text {
+                        width: parent.width / 2
+                        text: qsTrId("credit_creditLimitUsed") + " " + (dialog.keypad ? dialog.keypad.usedText : "")
+                        elide: Text.ElideRight
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(13)
+                        color: "#5B5E6A"
+                    }
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: ScreenScale.w(46)
+            Text {
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                text: qsTrId("credit_creditAmount")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(15)
+                color: "#292C38"
+            }
+            Text {
+                objectName: "payOnAccountAmount"
+                readonly property bool empty: !dialog.keypad || dialog.keypad.amountText === ""
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                text: empty ? qsTrId("credit_inputCreditAmount") : CurrencySymbol.symbol + dialog.keypad.amountText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: empty ? ScreenScale.w(15) : ScreenScale.w(26)
+                font.bold: !empty
+                color: empty ? "#A8ABB2" : "#292C38"
+            }
+        }
+        Row {
+            spacing: ScreenScale.w(8)
+            Repeater {
+                model: ["20", "50", "100"]
+                DialogButton {
+                    required property string modelData
+                    objectName: "payOnAccountQuick" + modelData
+                    width: (column.width - ScreenScale.w(16)) / 3
+                    text: CurrencySymbol.symbol + modelData
+                    onClicked: dialog.keypad.quickAmount(modelData)
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            Grid {
+                columns: 3
+                Repeater {
+                    model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "00"]
+                    CustomKeyBoardBtn {
+                        id: key
+                        required property string modelData
+                        objectName: "payOnAccountKey_" + modelData
+                        width: dialog._keyW
+                        height: dialog._keyH
+                        onTap: dialog.keypad.changeNum(modelData)
+                        KeypadLabel { text: key.modelData }
+                    }
+                }
+            }
+            Column {
+                CustomKeyBoardBtn {
+                    objectName: "payOnAccountClear"
+                    width: dialog._keyW
+                    height: dialog._keyH * 2
+                    onTap: dialog.keypad.clear()
+                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(17) }
+                }
+                CustomKeyBoardBtn {
+                    objectName: "payOnAccountDelete"
+                    width: dialog._keyW
+                    height: dialog._keyH * 2
+                    onTap: dialog.keypad.removeLast()
+                    AppIcon { name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ScreenScale.w(16)
+            DialogButton {
+                objectName: "payOnAccountCancel"
+                width: ScreenScale.w(180)
+                text: qsTrId("cancel")
+                onClicked: Dialogs.closeSelf(dialog)
+            }
+            DialogButton {
+                objectName: "payOnAccountDetermine"
+                width: ScreenScale.w(180)
+                filled: true
+                text: qsTrId("determine")
+                onClicked: dialog.keypad.confirm(dialog)
+            }
+        }
+    }
+}
