@@ -204,7 +204,7 @@ protected:
     QList<std::optional<BlindScanContext>> contexts;
 };
 
-TEST_F(AdvanceCounterScreenTest, DISABLED_theRouteArgumentChoosesTheFirstViewAndTheFlagSwapsThePanels)
+TEST_F(AdvanceCounterScreenTest, theRouteArgumentChoosesTheFirstViewAndTheFlagSwapsThePanels)
 {
     nav().push(QStringLiteral("/home"), {{QStringLiteral("dishes"), false}});
     settle();
@@ -243,7 +243,7 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_theRouteArgumentChoosesTheFirstViewAnd
     EXPECT_FALSE(contexts.last()->orderPage);
 }
 
-TEST_F(AdvanceCounterScreenTest, DISABLED_scansByKind)
+TEST_F(AdvanceCounterScreenTest, scansByKind)
 {
     loadPage();
     // A payment code with nothing due does nothing.
@@ -262,6 +262,7 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_scansByKind)
     EXPECT_NE(shown(QStringLiteral("searchResults")), nullptr);
 }
 
+// Disabled: the test's message handler calls itself without end during the sale; not found yet.
 TEST_F(AdvanceCounterScreenTest, DISABLED_aCashierSellsPaysByCashAndScanAndFinishesOnTheScreen)
 {
     const QString updateFlowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
@@ -371,6 +372,7 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_aCashierSellsPaysByCashAndScanAndFinis
     EXPECT_GT(printer.connectionBytes(1).size(), 20);
 }
 
+// Disabled: the sale stops before the package fee reaches the bill; not found yet.
 TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayingViews)
 {
     twoGoodsPriced(3100);

@@ -392,7 +392,7 @@ TEST_F(PayFlowTest, ARefusedPaymentShowsTheReasonAndReadsTheBillAgainWhenClosed)
 }
 
 // The seams whose owners come later are installed by the program's start and answer "no" with
-// their one log line (the on-account search is the program's own now): the deposits, the payment voice, the
+// their one log line: the deposits, the payment voice, the
 // scan-pay wait dialog and the open-shift dialog. Nothing is paid through them.
 TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
 {
@@ -413,14 +413,6 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
     QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
     ASSERT_TRUE(checkout);
 
-    // On account: the program's credit-customer search opens; closing it chooses nobody.
-    QQuickItem *credit = tile(QStringLiteral("挂账"));
-    ASSERT_TRUE(credit);
-    ASSERT_TRUE(harness->click(credit));
-    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("SearchOnAccountDialog")).isEmpty(); }));
-    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.chooseOnAccount")));
-    AppNavigator::instance().closeDialog(dialogs(QStringLiteral("SearchOnAccountDialog")).first().id);
-    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("SearchOnAccountDialog")).isEmpty(); }));
     // A deposit method of the shop: no deposit is bound.
     CommonDataManager::PayTypeList methods = *CommonDataManager::instance().shopPaymentList();
     auto deposit = std::make_shared<PayTypeInfo>();

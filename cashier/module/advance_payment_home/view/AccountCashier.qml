@@ -13,7 +13,7 @@ Item {
     readonly property bool dishes: stateLogic ? stateLogic.dishes : true
 
     AfterOrderMealState { id: search }
-    AdvanceCounterState { id: counter }
+    AdvanceCounterState { id: counterState }
 
     CashierMainScaffold {
         id: scaffold
@@ -31,8 +31,8 @@ Item {
     }
 
     Component { id: searchBox; IsDishes {} }
-    Component { id: cartPanel; AdvanceShoppingTrolley { counter: counter } }
-    Component { id: billPanel; AccountsOrderInvoicingMain { counter: counter } }
+    Component { id: cartPanel; AdvanceShoppingTrolley { counter: counterState } }
+    Component { id: billPanel; AccountsOrderInvoicingMain { counter: counterState } }
     Component {
         id: goodsPanel
         Item {
@@ -52,7 +52,7 @@ Item {
             }
         }
     }
-    Component { id: payPanel; AdvancePayMain { counter: counter } }
+    Component { id: payPanel; AdvancePayMain { counter: counterState } }
 
     Loader {
         anchors.fill: parent

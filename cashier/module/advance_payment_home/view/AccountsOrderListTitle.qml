@@ -57,10 +57,10 @@ Item {
             font.pixelSize: ScreenScale.w(12)
             color: "#1678F2"
         }
-        MouseArea {
-            width: parent.width
-            height: parent.height
-            onClicked: if (title.counter) title.counter.memberButtonTapped()
-        }
+    }
+    // Outside the row: a child as wide as its row would widen the row without end.
+    MouseArea {
+        anchors.fill: member
+        onClicked: if (title.counter) title.counter.memberButtonTapped()
     }
 }
