@@ -76,7 +76,7 @@ public:
     // The held-orders panel (logged until it is part of the program).
     static void openOptionsReceipt();
 
-    // --- the specification panel for a line ---
+    // --- the size-and-choices panel for a line ---
     // Where the option panels attach (the screen's operation column); none: the screen's top left.
     static void setPanelContext(QQuickItem *context);
     // Opens the options panel for `line` (the selected line when none); `isAdd`: the line joins
