@@ -48,6 +48,8 @@ struct OnAccountFlowTest : PayDialogTest {
         PayDialogTest::SetUp();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         on_account::installDineInHooks();
+        // The amount dialog's keypad controller, as the program registers it at start.
+        PayNumberKeyBoardLogic::registerType();
         server.setReply(keyPath, FakeReply::envelope("00", "ok",
                                                      {{"publicKey", TestRsaKeyPair::shared().publicKeyBase64().toStdString()},
                                                       {"randomId", "RID"},
@@ -84,8 +86,7 @@ struct OnAccountFlowTest : PayDialogTest {
 
 } // namespace
 
-// Disabled: the amount dialog opens without its keypad controller; not found yet.
-TEST_F(OnAccountFlowTest, DISABLED_aDineInCustomerIsFoundChosenCheckedAndRememberedForTheTable)
+TEST_F(OnAccountFlowTest, aDineInCustomerIsFoundChosenCheckedAndRememberedForTheTable)
 {
     ShopManager::instance()._shopType = QStringLiteral("2"); // pay after eating
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
@@ -214,8 +215,7 @@ TEST_F(OnAccountFlowTest, nobodyFoundOffersASearchAgain)
 
 // A refused password: the server's message; "credit_reenter" keeps the password dialog (emptied),
 // the alert's cancel closes both and ends the payment.
-// Disabled: the amount dialog opens without its keypad controller; not found yet.
-TEST_F(OnAccountFlowTest, DISABLED_aRefusedPasswordShowsTheServersMessage)
+TEST_F(OnAccountFlowTest, aRefusedPasswordShowsTheServersMessage)
 {
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
     openPayFirst(QString());

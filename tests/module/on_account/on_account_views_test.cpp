@@ -3,6 +3,7 @@
 // dialogs follow the fake clock: the progress dialog gives way to the query dialog at 120 s, the
 // success dialog closes itself after 2 s, the password field drops what a card password cannot hold.
 
+#include "module/on_account/on_account_dialog_states.h"
 #include "pub/widget/dialog/pay/pay_test_fixture.h"
 
 #include "intl/messages_controller.h"
@@ -21,6 +22,8 @@ struct OnAccountViewsTest : PayDialogTest {
     {
         PayDialogTest::SetUp();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+        // The amount dialog's keypad controller, as the program registers it at start.
+        PayNumberKeyBoardLogic::registerType();
     }
     void TearDown() override
     {
@@ -50,8 +53,7 @@ struct OnAccountViewsTest : PayDialogTest {
 
 } // namespace
 
-// Disabled: the amount dialog opens without its keypad controller, so no reference was made.
-TEST_F(OnAccountViewsTest, DISABLED_everyOnAccountAndTerminalDialogLooksLikeItsReference)
+TEST_F(OnAccountViewsTest, everyOnAccountAndTerminalDialogLooksLikeItsReference)
 {
     givenTwoCustomersFound();
     MessagesController::instance().addEngine(&harness.engine());
