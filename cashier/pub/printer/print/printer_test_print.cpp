@@ -53,6 +53,24 @@ qint64 parseId(const QString &text)
 
 QByteArray flatten(const QList<QByteArray> &lists) { return lists.join(); }
 
+// A sample's printer bytes; a generator failure throws with its message, which the callers log.
+QList<QByteArray> escPosBytes(const PrintContent &sample, const PrinterTestParameter &p, bool bluetooth = false)
+{
+    auto bytes = PrinterUtils::instance().generatorEscPosNow(sample, p.paperWidth, p.brandType, p.multiColumn, bluetooth);
+    if (!bytes)
+        throw std::runtime_error(bytes.error().toStdString());
+    return std::move(*bytes);
+}
+
+QList<QByteArray> tsplBytes(const PrintContent &sample, const PrinterTestParameter &p)
+{
+    auto bytes = PrinterUtils::instance().generatorTSPLCommandNow(sample, p.convert2PrinterDevice());
+    if (!bytes)
+        throw std::runtime_error(bytes.error().toStdString());
+    return std::move(*bytes);
+}
+
+
 // A sample job of the program's assets, decoded like a pushed job.
 PrintContent loadSample(const QString &path)
 {
@@ -266,6 +284,32 @@ QCoro::Task<bool> PrinterTestPrint::_waitForPicPrintComplete(PrintContent conten
     co_return done;
 }
 
+namespace test_print {
+
+// One test job to a network printer: connect (the toast names a failure), reset the printer for a
+// receipt, write, disconnect.
+QCoro::Task<bool> sendToNetPrinter(PrinterTestParameter p, QByteArray data, bool reset, QString failToast)
+{
+    QObject context;
+    auto anchor = std::make_shared<ClockAnchor>(&context);
+    NetworkPrinter printer(p.getEscposPaperSize(), anchor, 0);
+    const QString ip = p.deviceIp;
+    const PosPrintResult connected = co_await printer.connect(ip);
+    if (!connected.ok()) {
+        toast(failToast);
+        anchor->clear();
+        co_return false;
+    }
+    if (reset)
+        co_await printer.initPrinter();
+    co_await printer.rawBytes(data);
+    co_await printer.disconnect();
+    anchor->clear();
+    co_return true;
+}
+
+} // namespace test_print
+
 // ---------------------------------------------------------------- network
 
 QCoro::Task<bool> PrinterTestPrint::testNetPrinter(PrinterTestParameter p)
@@ -288,25 +332,9 @@ QCoro::Task<bool> PrinterTestPrint::testEscNetPrinter(PrinterTestParameter p)
         co_return co_await _waitForPicPrintComplete(sample);
     }
     const PrintContent sample = receiptSample(QStringLiteral("网口"), QStringLiteral("文字打印"), paper);
-    const auto bytes = PrinterUtils::instance().generatorEscPosNow(sample, p.paperWidth, p.brandType, p.multiColumn);
-    if (!bytes)
-        throw std::runtime_error(bytes.error().toStdString());
-    const QByteArray data = flatten(*bytes);
-    QObject context;
-    auto anchor = std::make_shared<ClockAnchor>(&context);
-    NetworkPrinter printer(p.getEscposPaperSize(), anchor, 0);
-    const QString ip = p.deviceIp;
-    const PosPrintResult connected = co_await printer.connect(ip);
-    if (!connected.ok()) {
-        toast(QStringLiteral("ethernetPrinterConnectionTimeoutToast"));
-        anchor->clear();
-        co_return false;
-    }
-    co_await printer.initPrinter();
-    co_await printer.rawBytes(data);
-    co_await printer.disconnect();
-    anchor->clear();
-    co_return true;
+    const QList<QByteArray> bytes = test_print::escPosBytes(sample, p);
+    co_return co_await test_print::sendToNetPrinter(p, flatten(bytes), true,
+                                                    QStringLiteral("ethernetPrinterConnectionTimeoutToast"));
 }
 
 QCoro::Task<bool> PrinterTestPrint::testTsplNetPrinter(PrinterTestParameter p)
@@ -318,24 +346,9 @@ QCoro::Task<bool> PrinterTestPrint::testTsplNetPrinter(PrinterTestParameter p)
         co_return co_await _waitForPicPrintComplete(sample);
     }
     const PrintContent sample = labelSample(QStringLiteral("网口"), size, QStringLiteral("文字"));
-    const auto bytes = PrinterUtils::instance().generatorTSPLCommandNow(sample, p.convert2PrinterDevice());
-    if (!bytes)
-        throw std::runtime_error(bytes.error().toStdString());
-    const QByteArray data = flatten(*bytes);
-    QObject context;
-    auto anchor = std::make_shared<ClockAnchor>(&context);
-    NetworkPrinter printer(p.getEscposPaperSize(), anchor, 0);
-    const QString ip = p.deviceIp;
-    const PosPrintResult connected = co_await printer.connect(ip);
-    if (!connected.ok()) {
-        toast(QStringLiteral("ethernetLabelPrinterConnectionTimeout"));
-        anchor->clear();
-        co_return false;
-    }
-    co_await printer.rawBytes(data);
-    co_await printer.disconnect();
-    anchor->clear();
-    co_return true;
+    const QList<QByteArray> bytes = test_print::tsplBytes(sample, p);
+    co_return co_await test_print::sendToNetPrinter(p, flatten(bytes), false,
+                                                    QStringLiteral("ethernetLabelPrinterConnectionTimeout"));
 }
 
 // ---------------------------------------------------------------- USB
@@ -361,9 +374,7 @@ QCoro::Task<bool> PrinterTestPrint::testEscUsbPrinter(PrinterTestParameter p)
         co_return co_await _waitForPicPrintComplete(sample);
     }
     const PrintContent sample = receiptSample(QStringLiteral("USB"), QStringLiteral("文字打印"), paper);
-    const auto bytes = PrinterUtils::instance().generatorEscPosNow(sample, p.paperWidth, p.brandType, p.multiColumn);
-    if (!bytes)
-        throw std::runtime_error(bytes.error().toStdString());
+    const QList<QByteArray> bytes = test_print::escPosBytes(sample, p);
     EscPosUsbPrinter printer(p.getEscposPaperSize());
     const QString name = p.windowsPrintName;
     const QString sn = p.deviceSn;
@@ -372,8 +383,7 @@ QCoro::Task<bool> PrinterTestPrint::testEscUsbPrinter(PrinterTestParameter p)
         toast(QStringLiteral("usbPrinterConnectionFailedToast"));
         co_return false;
     }
-    const QList<QByteArray> lists = *bytes;
-    for (const QByteArray &b : lists)
+    for (const QByteArray &b : bytes)
         co_await printer.writeBytes(b);
     co_return true;
 }
@@ -396,10 +406,8 @@ QCoro::Task<bool> PrinterTestPrint::testTsplUsbPrinter(PrinterTestParameter p)
         toast(QStringLiteral("usbLabelPrinterConnectionFailed"));
         co_return false;
     }
-    const auto bytes = PrinterUtils::instance().generatorTSPLCommandNow(sample, p.convert2PrinterDevice());
-    if (!bytes)
-        throw std::runtime_error(bytes.error().toStdString());
-    const QByteArray data = flatten(*bytes);
+    const QList<QByteArray> bytes = test_print::tsplBytes(sample, p);
+    const QByteArray data = flatten(bytes);
     co_await printer.writeBytes(data);
     co_return true;
 }
@@ -432,12 +440,10 @@ QCoro::Task<bool> sunmiOrMt(PrinterTestParameter p, PrintContent textSample, Pri
         co_return co_await PrinterHelp::instance().checkMTInnerPrint();
     }
     try {
-        const auto bytes = PrinterUtils::instance().generatorEscPosNow(textSample, p.paperWidth, p.brandType, p.multiColumn);
-        if (!bytes)
-            throw std::runtime_error(bytes.error().toStdString());
+        const QList<QByteArray> bytes = test_print::escPosBytes(textSample, p);
         if (!sunmi())
             throw std::runtime_error("no built-in printer interface of Sunmi terminals on this platform");
-        co_return sunmi()(flatten(*bytes));
+        co_return sunmi()(flatten(bytes));
     } catch (const std::exception &e) {
         log(QStringLiteral("testSunmiPrinter ") + QString::fromUtf8(e.what()));
         co_return false;
@@ -469,11 +475,9 @@ QCoro::Task<bool> landiTest(PrinterTestParameter p, PrintContent textSample, Pri
         co_return true;
     }
     try {
-        const auto bytes = PrinterUtils::instance().generatorEscPosNow(textSample, p.paperWidth, p.brandType, p.multiColumn);
-        if (!bytes)
-            throw std::runtime_error(bytes.error().toStdString());
+        const QList<QByteArray> bytes = test_print::escPosBytes(textSample, p);
         const std::optional<bool> printed
-            = plugin.printWithCallback ? plugin.printWithCallback(flatten(*bytes)) : std::optional<bool>();
+            = plugin.printWithCallback ? plugin.printWithCallback(flatten(bytes)) : std::optional<bool>();
         if (printed && *printed)
             co_return true;
         log(QStringLiteral("CaldorPrintPlugin.print error: ")
@@ -544,19 +548,14 @@ QCoro::Task<bool> PrinterTestPrint::testBluPrinter(PrinterTestParameter p)
             co_return false;
         }
         log(QStringLiteral("蓝牙测试打印连接成功, MAC:") + mac);
-        std::expected<QList<QByteArray>, QString> bytes;
-        if (label) {
-            const PrintContent sample = labelSample(QStringLiteral("蓝牙"), PrinterUtils::getTsplPaperSizeName(p.paperWidth),
-                                                    QStringLiteral("文字"));
-            bytes = PrinterUtils::instance().generatorTSPLCommandNow(sample, p.convert2PrinterDevice());
-        } else {
-            const PrintContent sample
-                = receiptSample(QStringLiteral("蓝牙"), QStringLiteral("文字打印"), bluetoothPaperName(p.paperWidth));
-            bytes = PrinterUtils::instance().generatorEscPosNow(sample, p.paperWidth, p.brandType, p.multiColumn, true);
-        }
-        if (!bytes)
-            throw std::runtime_error(bytes.error().toStdString());
-        const QByteArray data = flatten(*bytes);
+        const QList<QByteArray> bytes = label
+            ? test_print::tsplBytes(labelSample(QStringLiteral("蓝牙"), PrinterUtils::getTsplPaperSizeName(p.paperWidth),
+                                                QStringLiteral("文字")),
+                                    p)
+            : test_print::escPosBytes(
+                  receiptSample(QStringLiteral("蓝牙"), QStringLiteral("文字打印"), bluetoothPaperName(p.paperWidth)), p,
+                  true);
+        const QByteArray data = flatten(bytes);
         log(QStringLiteral("蓝牙测试打印指令生成完成(") + (label ? QStringLiteral("TSPL") : QStringLiteral("ESC/POS"))
             + QStringLiteral("), 字节数:") + QString::number(data.size()));
         const bool written = co_await port.write(data);
