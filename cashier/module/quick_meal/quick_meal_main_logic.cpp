@@ -16,7 +16,6 @@
 #include "utils/app_toast.h"
 #include "utils/key_board_utils.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -64,11 +63,6 @@ bool QuickMealMainLogic::inDishes() const { return InDishes::instance().state();
 QObject *QuickMealMainLogic::cartObject() const { return &QuickMealCartState::instance(); }
 QObject *QuickMealMainLogic::checkoutObject() const { return &QuickMealCheckoutState::instance(); }
 QObject *QuickMealMainLogic::heldOrdersObject() const { return &QuickMealReceiptTakeOrderListNotifier::instance(); }
-
-bool QuickMealMainLogic::hasGoodsBrowser()
-{
-    return QFile::exists(QStringLiteral(":/Cashier/module/quick_meal/view/QuickMealGoodsMain.qml"));
-}
 
 void QuickMealMainLogic::setPanelContext(QQuickItem *item)
 {

@@ -31,7 +31,6 @@ class QuickMealMainLogic : public QObject {
     Q_PROPERTY(QObject *heldOrders READ heldOrdersObject CONSTANT)
     // Where the option panels attach (the operation column).
     // The goods browser's view is part of the program (it is loaded beside this screen).
-    Q_PROPERTY(bool hasGoodsBrowser READ hasGoodsBrowser CONSTANT)
     Q_PROPERTY(QQuickItem *panelContext READ panelContext WRITE setPanelContext NOTIFY panelContextChanged)
 public:
     static constexpr const char *pageName = "QuickMealMain";
@@ -46,7 +45,6 @@ public:
     QObject *cartObject() const;
     QObject *checkoutObject() const;
     QObject *heldOrdersObject() const;
-    static bool hasGoodsBrowser();
     QQuickItem *panelContext() const { return _panelContext; }
     void setPanelContext(QQuickItem *item);
 

@@ -92,7 +92,7 @@ Item {
                 objectName: "goodsBrowser"
                 anchors.fill: parent
                 active: page._order
-                source: mainLogic.hasGoodsBrowser ? "QuickMealGoodsMain.qml" : ""
+                source: "QuickMealGoodsMain.qml"
             }
             QuickMealMainSearchResultPage {
                 objectName: "searchOverlay"
