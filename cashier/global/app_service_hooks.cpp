@@ -171,9 +171,8 @@ void AppServiceHooks::install()
     QuickMealGoodsCartPort::installProgram();
     // A card's tap goes through the fast-food cart's add operation; each count change the cart
     // makes reaches the browser's card and tab badges.
-    QuickMealGoodsCartPort::hooks().addGoodsToShoppingTrolley = [](std::optional<qint64> stock, SpuList goods) -> QCoro::Task<> {
-        co_await QuickMealGoodsInfoDataDeal::addGoodsToShoppingTrolley(
-            stock ? std::optional<int>(int(*stock)) : std::nullopt, std::move(goods));
+    QuickMealGoodsCartPort::hooks().addGoodsToShoppingTrolley = [](std::optional<qint64> stock, SpuList goods) {
+        return QuickMealOperationPanelUtils::addGoodsFromCard(std::move(goods), stock);
     };
     QObject::connect(&QuickMealCartState::instance(), &QuickMealCartState::badgeChanged,
                      &QuickMealGoodsNotifier::instance(),

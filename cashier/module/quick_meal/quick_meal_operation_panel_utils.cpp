@@ -64,7 +64,7 @@ bool qmHasDiscount(const OrderDiscount &d)
 
 // ---- the goods browser ------------------------------------------------------------------------
 
-QCoro::Task<> QuickMealOperationPanelUtils::addGoodsFromCard(SpuList goods, std::optional<int> stock)
+QCoro::Task<> QuickMealOperationPanelUtils::addGoodsFromCard(SpuList goods, std::optional<qint64> stock)
 {
     const QString title = qmText("account_authorization_orderAddGoods");
     if (!co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderAddGoods))

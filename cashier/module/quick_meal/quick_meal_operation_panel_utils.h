@@ -27,7 +27,7 @@ public:
     // --- for the goods browser ---
     // A tap on a goods card: the permission gate, the purchase limit ("quotaToast", logged), the
     // stock left (`stock`, none when unknown), then the line builder puts it into this cart.
-    static QCoro::Task<> addGoodsFromCard(SpuList goods, std::optional<int> stock = std::nullopt);
+    static QCoro::Task<> addGoodsFromCard(SpuList goods, std::optional<qint64> stock = std::nullopt);
     // How many of each goods the cart holds, by SPU id (goods not in the cart are absent).
     static QHash<QString, qint64> inCartCounts();
 
@@ -86,15 +86,6 @@ public:
     // A quantity change message for the in-cart counts (`numChangeFlag` true adds `badgeNum`).
     static void postCount(bool add, qint64 n, const GoodsInfo &line);
     static void postAllCountsToZero();
-};
-
-// The first step of a tap on a goods card of the fast-food browser.
-class QuickMealGoodsInfoDataDeal {
-public:
-    static QCoro::Task<> addGoodsToShoppingTrolley(std::optional<int> stock, SpuList goods)
-    {
-        co_await QuickMealOperationPanelUtils::addGoodsFromCard(std::move(goods), stock);
-    }
 };
 
 // The cart pane's clearing and the logout: the verified vouchers' goods are revoked one by one
