@@ -175,12 +175,18 @@ TEST_F(TablePushSyncTest, ThePreviewCarriesTheMemberOfItsTable)
     attach("T4", "13800000000", "M4");
     attach("D5", "", "M5");
     clock.advance(ListCashierTableLogic::settleDelayMs); // the batch after loading
-    ASSERT_TRUE(until([&] { return server.requestsTo("/shop/tessaryBusi/v1/previewOrderInfo").size() >= 3; }));
+    // Under load the batch's previews arrive one by one, and a table can be previewed twice: wait
+    // until each of the three tables has one.
     std::map<std::string, TableJson> byTable;
-    for (const CapturedRequest &r : server.requestsTo("/shop/tessaryBusi/v1/previewOrderInfo")) {
-        const TableJson body = TableJson::parse(r.body.toStdString());
-        byTable[body["tableId"].get<std::string>()] = body;
-    }
+    const auto readPreviews = [&] {
+        byTable.clear();
+        for (const CapturedRequest &r : server.requestsTo("/shop/tessaryBusi/v1/previewOrderInfo")) {
+            const TableJson body = TableJson::parse(r.body.toStdString());
+            byTable[body["tableId"].get<std::string>()] = body;
+        }
+        return byTable.contains("T4") && byTable.contains("D5") && byTable.contains("D2");
+    };
+    ASSERT_TRUE(until(readPreviews));
     struct Case {
         const char *tableId;
         TableJson tel;
