@@ -20,6 +20,11 @@ void AfterAccountPayHooks::installDefaults()
             notBuilt("earnestMoneyConsumption");
             co_return false;
         };
+    if (!h.earnestMoneyConsumptionCancel)
+        h.earnestMoneyConsumptionCancel = [](QString, QString) -> QCoro::Task<bool> {
+            notBuilt("earnestMoneyConsumptionCancel");
+            co_return false;
+        };
     if (!h.earnestMoneyConsumptionRefund)
         h.earnestMoneyConsumptionRefund =
             [](QList<TessaryDepositList>) -> QCoro::Task<std::optional<AfterAccountPayHooks::DepositRefund>> {

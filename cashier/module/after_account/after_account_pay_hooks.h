@@ -36,6 +36,8 @@ struct AfterAccountPayHooks {
     // Finds, confirms and binds a deposit to the order (remaining amount, order id); true when one
     // was bound.
     std::function<QCoro::Task<bool>(qint64 remain, QString busiOrderId)> earnestMoneyConsumption;
+    // Takes a deposit off the order (order id, deposit id); true when the server released it.
+    std::function<QCoro::Task<bool>(QString busiOrderId, QString depositId)> earnestMoneyConsumptionCancel;
     // Asks how the deposits of a covered order are refunded; none: the cashier declined.
     std::function<QCoro::Task<std::optional<DepositRefund>>(QList<TessaryDepositList> deposits)>
         earnestMoneyConsumptionRefund;

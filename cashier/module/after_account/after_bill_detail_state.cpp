@@ -250,6 +250,27 @@ QCoro::Task<> AfterBillDetailState::wipeTask(QPointer<QQuickItem> context, QPoin
         amount);
 }
 
+void AfterBillDetailState::cancelDeposit(int index) { cancelDepositTask(index); }
+
+QCoro::Task<> AfterBillDetailState::cancelDepositTask(int index)
+{
+    QPointer<AfterAccountCashierLogic> checkout = _checkout;
+    if (!checkout || index < 0 || index >= checkout->depositList.size())
+        co_return;
+    const auto &cancel = AfterAccountPayHooks::instance().earnestMoneyConsumptionCancel;
+    if (!cancel)
+        co_return;
+    const std::shared_ptr<TableInfo> table = checkout->trolleyLogic ? checkout->trolleyLogic->table() : nullptr;
+    const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();
+    const QString depositId = checkout->depositList.at(index).depositId.value_or(QString());
+    const bool released = co_await cancel(busiOrderId, depositId);
+    // A refused cancel leaves the bill as it is; the deposits module tells why.
+    if (!checkout || !released)
+        co_return;
+    AppToast::showToastCenter(billText("earnest_money_consumption_cancel_deposit_order_success"));
+    checkout->preOrderInfo();
+}
+
 void AfterBillDetailState::revokePayment(int index) { revokePaymentTask(index); }
 
 QCoro::Task<> AfterBillDetailState::revokePaymentTask(int index)

@@ -81,6 +81,8 @@ public:
     // The receivable's "eraseZero" link was tapped at that screen position.
     Q_INVOKABLE void wipeTapped(QQuickItem *context, QPointF position);
     Q_INVOKABLE void revokePayment(int index);
+    // Takes the deposit at `index` of the deposit rows off the order.
+    Q_INVOKABLE void cancelDeposit(int index);
     Q_INVOKABLE void queryPayment(int index);
     // A tap on the invoice row; the check box itself changed to `checked`.
     Q_INVOKABLE void invoiceTapped();
@@ -91,6 +93,7 @@ public:
     // The flows behind the taps, for callers that wait for them.
     QCoro::Task<> revokeDiscountTask(int index);
     QCoro::Task<> revokePaymentTask(int index);
+    QCoro::Task<> cancelDepositTask(int index);
     QCoro::Task<> settleTask();
     QCoro::Task<> openInvoiceTask();
     QCoro::Task<> wipeTask(QPointer<QQuickItem> context, QPointF position);

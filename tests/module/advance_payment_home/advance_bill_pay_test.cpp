@@ -5,7 +5,11 @@
 #include "advance_bill_fixture.h"
 
 #include "log_capture.h"
+#include "global/get_controller_util.h"
+#include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
+#include "module/member/member_inquiry_port.h"
+#include "pub/manager/shop_manager.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
@@ -14,6 +18,8 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -905,4 +911,106 @@ TEST_F(AdvanceBillPayTest, anOnAccountPaymentCarriesTheChosenCustomerAndItsToken
     EXPECT_EQ(pay["busiOrderId"], "B1");
     EXPECT_EQ(gate.asked.last(), StaffPermissionType::finishOrderDebtPending);
     EXPECT_EQ(bill().getRemainMoney(), 2100);
+}
+
+// A member looked up on the pay-first counter, through the program's look-up and payment dialog:
+// the one match is put on the cart by phone and priced, the payment dialog opens, and its confirm
+// pays the balance through the bill (submitting the order first) as the member.
+TEST_F(AdvanceBillPayTest, aMemberLookedUpOnTheCounterIsPricedAndPaysItsBalanceThroughTheBill)
+{
+    GetControllerUtil::initGetController();
+    PayTypeInfo memberMethod = method("3", "PM3", "Member", false);
+    ShopManager::setPaymentsSource([memberMethod] { return QList<PayTypeInfo>{memberMethod}; });
+    const auto restore = qScopeGuard([] { ShopManager::setPaymentsSource({}); });
+    twoGoodsPriced(3100);
+    bill().setSkip();
+    server.setReply(QStringLiteral("vip/memberMgt/v1/listSimpleMember"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"data", {{{"memberId", "VM1"}, {"name", "李雷"}, {"tel", "13800000001"}}}}}));
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"data", {{"memberId", "VM1"}, {"name", "李雷"}, {"tel", "13800000001"},
+                                                   {"countryDialCode", "86"}, {"balanceSum", 12000}, {"cardType", "0"}}}}));
+    server.setReply(QStringLiteral("marketing/market-coupon/v1/listCouponEntityByMember"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", {{"items", nlohmann::ordered_json::array()}, {"total", 0}}}}));
+    server.setReply(QStringLiteral("vip/memberMgt/v1/calculateMemberScoreAmt"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", nlohmann::ordered_json::object()}}));
+    const int calculationsBefore = int(calculations().size());
+    MemberInquiryPort &lookup = MemberInquiryPort::current();
+    lookup.setMemberId(QStringLiteral("13800000001"));
+    QCoro::waitFor(lookup.listSimpleMember(MemberInquiryPort::SearchArgs{}));
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+    EXPECT_EQ(cart().tel, QStringLiteral("13800000001"));
+    EXPECT_EQ(cart().name, QStringLiteral("李雷"));
+    EXPECT_EQ(MemberInformationLogic::to()->currentMember().info()->memberId, QStringLiteral("VM1"));
+    ASSERT_TRUE(until([&] { return int(calculations().size()) > calculationsBefore && calculations().last()["tel"] == "13800000001"; }));
+
+    server.enqueueReply(submitPath, submitted("B1"));
+    server.enqueueReply(firstPayPath, paid("2", 3100, "P1", "6"));
+    ASSERT_TRUE(until([&] {
+        stage.processEvents();
+        QQuickItem *confirm = stage.find(QStringLiteral("memberPayConfirm"));
+        return confirm && confirm->isVisible();
+    }));
+    ASSERT_TRUE(tap(QStringLiteral("memberPayConfirm")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1; }));
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
+    const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
+    EXPECT_EQ(pay["amount"], 3100);
+    EXPECT_EQ(pay["cashierType"], "4");
+    EXPECT_EQ(pay["tel"], "13800000001");
+    EXPECT_TRUE(untilNoDialog()) << "the payment runs on the bill";
+}
+
+// The member calls of the pay-first sale as the member dialogs make them through the port: each
+// reaches the cart and the next calculation; the log-out never opens the look-up.
+TEST_F(AdvanceBillPayTest, theMemberCallsOfTheSaleReachTheCartAndItsCalculation)
+{
+    twoGoodsPriced(3100);
+    MemberSaleCalls *port = MemberBenefitsLogic::portOf(MemberBenefitsLogic::Sale::payFirst);
+    ASSERT_EQ(port, static_cast<MemberSaleCalls *>(&bill()));
+    EXPECT_FALSE(port->memberTableId().has_value());
+    const QList<RequestCouponPreCheck::Goods> lines = port->couponGoodsLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).skuId, QStringLiteral("r-1"));
+    EXPECT_EQ(lines.at(0).groupId, QStringLiteral("g1"));
+    EXPECT_EQ(lines.at(0).realAmount, QStringLiteral("1900"));
+    EXPECT_EQ(lines.at(1).realAmount, QStringLiteral("1200"));
+
+    // A coupon: kept on the cart and sent with the next calculation.
+    QCoro::waitFor(port->setCouponEntity(CouponEntity(QStringLiteral("CE1"), QStringLiteral("满30减5"), QStringLiteral("1")),
+                                         std::nullopt, std::nullopt));
+    ASSERT_TRUE(port->selectCouponEntity().has_value());
+    EXPECT_EQ(port->selectCouponEntity()->couponEntityId, QStringLiteral("CE1"));
+    EXPECT_EQ(calculations().last()["couponEntity"]["couponEntityId"], "CE1");
+
+    // The member by phone, then the benefits off: the flag goes with the bill's calculation.
+    attachMember("VM1", 5000);
+    QCoro::waitFor(port->updateTel(QStringLiteral("86"), QStringLiteral("13800000001"), QStringLiteral("李雷")));
+    EXPECT_EQ(cart().tel, QStringLiteral("13800000001"));
+    EXPECT_EQ(calculations().last()["tel"], "13800000001");
+    EXPECT_TRUE(QCoro::waitFor(port->userVipBenefits(false)));
+    EXPECT_EQ(MemberInformationLogic::to()->currentMember().useMemberFlag, QStringLiteral("0"));
+    ASSERT_TRUE(until([&] { return calculations().last()["useMemberFlag"] == "0"; }));
+
+    // Member-benefit discounts on the bill.
+    EXPECT_FALSE(port->isExistVipBenefits());
+    answerCalculation(std::max(nowMs(), cart().seqId + 1),
+                      {{"goodsList", nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1000)})},
+                       {"orderRealAmt", 2900},
+                       {"discountList", {{{"discountType", "1"}, {"discountTypeDesc", "会员价"}, {"discountPrice", 200}}}}});
+    ASSERT_TRUE(QCoro::waitFor(bill().orderView()));
+    EXPECT_TRUE(port->isExistVipBenefits());
+
+    // Nothing is asked before a member payment when the shop has no commission staff.
+    QCoro::waitFor(port->beforeMemberPay());
+    EXPECT_EQ(topView(), QString());
+
+    // Log-out: the member and its coupon leave the cart; with no member nothing opens.
+    port->loginOrOutMember();
+    EXPECT_FALSE(cart().tel.has_value());
+    EXPECT_FALSE(port->selectCouponEntity().has_value());
+    port->loginOrOutMember();
+    stage.processEvents();
+    EXPECT_EQ(topView(), QString()) << "the look-up is the cart's button, not the log-out";
 }

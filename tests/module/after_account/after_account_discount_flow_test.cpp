@@ -19,8 +19,11 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "screenshot.h"
+#include "log_capture.h"
+#include "module/after_account/after_account_pay_hooks.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -131,6 +134,29 @@ struct DiscountFlowTest : TableRootViewTest {
                 out << item->property("text").toString();
         return out;
     }
+    QQuickItem *payTile(const QString &name) const
+    {
+        for (QQuickItem *item : harness->findAll(QStringLiteral("payTypeName")))
+            if (item->isVisible() && item->property("text").toString() == name)
+                return item;
+        return nullptr;
+    }
+    // Cash typed digit by digit on the amount keypad and confirmed.
+    void payCash(const QString &digits)
+    {
+        QQuickItem *cash = payTile(QStringLiteral("现金"));
+        ASSERT_TRUE(cash);
+        ASSERT_TRUE(harness->click(cash));
+        ASSERT_TRUE(until([&] {
+            clock.advance(100);
+            return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr;
+        }));
+        settle();
+        ASSERT_TRUE(tap(QStringLiteral("payOrderCrashClear")));
+        for (const QChar digit : digits)
+            ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_") + digit));
+        ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
+    }
     QStringList discountBodies() const
     {
         QStringList out;
@@ -216,6 +242,122 @@ TEST_F(DiscountFlowTest, ACoveredOrderIsFinishedOnceHoweverOftenSettleIsTapped)
     EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
 }
 
+// With auto-pay off, cash typed on the keypad covers the bill but leaves it open; the settle button
+// then finishes it once, however often it is tapped while the finish is under way.
+TEST_F(DiscountFlowTest, CashCoveringTheBillThenSettleFinishesItOnce)
+{
+    const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
+    const FlowJson cashRow = {{"payId", "p1"}, {"orderPayId", "O1"}, {"amount", 9000}, {"payStatus", "2"},
+                              {"payType", "1"}, {"paymentName", "现金"}, {"busiOrderId", "B12"}};
+    server.setReply(finishPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    loadRoot();
+    openCheckout();
+    settle();
+    server.setReply(payPath, FakeReply::envelope("00", "ok", {{"payResponse", cashRow}}));
+    server.setReply(payListPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({cashRow})}}));
+    payCash(QStringLiteral("90"));
+    ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 1; }));
+    EXPECT_EQ(FlowJson::parse(server.requestsTo(payPath).at(0).bodyText().toStdString())["amount"], 9000);
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return checkout()->paidAmount == 9000 && !RequestLoading::isShown();
+    }));
+    settle();
+    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty()) << "auto-pay off: the covered bill waits for the cashier";
+    EXPECT_EQ(texts("billSettleText").value(0), Messages::text(QStringLiteral("paymentCompletedConfirmSettlement")));
+    ASSERT_TRUE(tap(QStringLiteral("billSettleButton")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    tap(QStringLiteral("billSettleButton"));
+    settle();
+    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+    EXPECT_EQ(FlowJson::parse(server.requestsTo(finishPath).at(0).bodyText().toStdString())["busiOrderId"], "B12");
+}
+
+// An activity that excludes manual discounts, tapped on a bill with a whole-order rate and a line
+// discount: the conflict dialog names both, and once agreed the activity goes as "5" with the
+// whole-order discount left out.
+TEST_F(DiscountFlowTest, AnActivityExcludingManualDiscountsAsksAndIsSentWithoutTheOrderDiscount)
+{
+    server.setReply(QStringLiteral("marketing/market/v1/cashierActList"),
+                    FakeReply::envelope("00", "ok", {{"data", FlowJson::array({{{"activityId", "A5"}, {"activityName", "满100减10"},
+                                                                               {"isUnionManual", "0"}, {"isUnionVip", "1"}}})}}));
+    const FlowJson lineRate = {{"discountType", "h2"}, {"discountTypeDesc", "单品折扣 Line rate"}, {"discountPrice", 300},
+                               {"goodsList", {{{"uuid", "u-宫保鸡丁 Kung Pao"}}}}};
+    server.setReply(previewPath,
+                    FakeReply::envelope("00", "ok", flowBill({{"totalAmount", 7620}, {"orderDiscountAmount", 1080},
+                                                              {"orderDiscount", {{"discountType", "8"}, {"orderRate", 88}}},
+                                                              {"discountList", FlowJson::array({lineRate})}})));
+    loadRoot();
+    openCheckout();
+    ASSERT_TRUE(until([&] { return checkout()->actList && checkout()->actList->size() == 1; }));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("activityTile")));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("discountConflictConfirm")) != nullptr;
+    }));
+    settle();
+    EXPECT_EQ(texts("discountConflictLine0").value(0), Messages::text(QStringLiteral("dialog_cashierWholeDiscount")));
+    EXPECT_EQ(texts("discountConflictLine1").value(0), QStringLiteral("单品折扣 Line rate"));
+    EXPECT_TRUE(discountBodies().isEmpty()) << "nothing is sent before the cashier agrees";
+    const int previewsBefore = server.requestsTo(previewPath).size();
+    ASSERT_TRUE(tap(QStringLiteral("discountConflictConfirm")));
+    ASSERT_TRUE(until([&] { return discountBodies().size() == 1; }));
+    const FlowJson body = FlowJson::parse(discountBodies().first().toStdString());
+    EXPECT_EQ(body["opType"], "5");
+    EXPECT_EQ(body["actId"], "A5");
+    EXPECT_EQ(body["isUseAuto"], "0");
+    EXPECT_FALSE(body.contains("orderDiscount")) << body.dump();
+    EXPECT_TRUE(until([&] { return server.requestsTo(previewPath).size() > previewsBefore; })) << "the bill is read again";
+    noWarnings();
+}
+
+// A deposit used on the bill is taken off the order from its row's link: a refusal leaves the bill
+// as it is; a release toasts and reads the bill again. Until the deposits module is in the program
+// the link's seam logs once and releases nothing.
+TEST_F(DiscountFlowTest, ADepositIsTakenOffTheOrderFromItsRow)
+{
+    server.setReply(previewPath,
+                    FakeReply::envelope("00", "ok", flowBill({{"tessaryDepositList", {{{"depositId", "D1"}, {"depositNo", "DN01"},
+                                                                                       {"remainAmount", 2000}}}}})));
+    LogCapture log;
+    loadRoot();
+    openCheckout();
+    ASSERT_EQ(checkout()->depositList.size(), 1);
+    settle();
+    ASSERT_TRUE(onScreen(QStringLiteral("billDepositRow")));
+    int previews = server.requestsTo(previewPath).size();
+    ASSERT_TRUE(tapRowAction(QStringLiteral("billDepositRow")));
+    settle();
+    EXPECT_EQ(log.matching(QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumptionCancel")).size(), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(server.requestsTo(previewPath).size(), previews);
+
+    QStringList asked;
+    bool release = false;
+    auto &cancel = AfterAccountPayHooks::instance().earnestMoneyConsumptionCancel;
+    const auto installed = cancel;
+    const auto restore = qScopeGuard([&] { cancel = installed; });
+    cancel = [&asked, &release](QString order, QString deposit) -> QCoro::Task<bool> {
+        asked << order + QLatin1Char('/') + deposit;
+        co_return release;
+    };
+    toasts.toasts.clear();
+    ASSERT_TRUE(tapRowAction(QStringLiteral("billDepositRow")));
+    settle();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("B12/D1")});
+    EXPECT_TRUE(toasts.toasts.empty());
+    EXPECT_EQ(server.requestsTo(previewPath).size(), previews);
+
+    release = true;
+    ASSERT_TRUE(tapRowAction(QStringLiteral("billDepositRow")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(previewPath).size() == previews + 1; }));
+    ASSERT_FALSE(toasts.toasts.empty());
+    EXPECT_EQ(toasts.toasts.back().message, Messages::text(QStringLiteral("earnest_money_consumption_cancel_deposit_order_success")));
+    noWarnings();
+}
+
 TEST_F(DiscountFlowTest, TheBillDetailWithFeesTaxSixDiscountsAPendingPaymentAndTheInvoice)
 {
     auto config = entity::RecordIo::readAs<ShopBusiConfigDto>(nlohmann::ordered_json{{"electronicInvoice", "1"}}, false);
@@ -296,4 +438,72 @@ TEST_F(DiscountFlowTest, AMemberFoundByPhoneIsAttachedToTheTableAndPricesTheBill
     EXPECT_EQ(checkout()->memberTableId(), QStringLiteral("T12"));
     ASSERT_TRUE(until([&] { return !shown.isEmpty() && shown.last().first == QStringLiteral("李雷"); }));
     MemberInformationLogic::vipInfoSender() = {};
+}
+
+// The member road on the real dine-in checkout: the look-up's one match is attached to the
+// checkout's table with the bill's coupon handed back through the checkout, the balance-payment
+// dialog opens, and its confirm with points off pays the amount due from the balance through the
+// checkout's own payment request.
+TEST_F(DiscountFlowTest, AMemberLookedUpOnTheCheckoutPaysTheBillFromItsBalance)
+{
+    GetControllerUtil::initGetController();
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
+    QList<ResourceList> rights;
+    for (const char *code : {"finishOrderOrderDiscount", "finishOrderVipPay"}) {
+        ResourceList right;
+        right.resourceCode = QString::fromLatin1(code);
+        rights << right;
+    }
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
+    server.setReply(QStringLiteral("vip/memberMgt/v1/listSimpleMember"),
+                    FakeReply::envelope("00", "ok", {{"data", {{{"memberId", "VM1"}, {"name", "李雷"}, {"tel", "13800000001"}}}}}));
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
+                    FakeReply::envelope("00", "ok", {{"data", {{"memberId", "VM1"}, {"name", "李雷"}, {"tel", "13800000001"},
+                                                               {"countryDialCode", "86"}, {"levelName", "金卡"},
+                                                               {"balanceSum", 12000}, {"cardType", "0"}}}}));
+    FlowJson coupons = FlowJson::array();
+    for (const char *id : {"CE0", "CE1", "CE2"})
+        coupons.push_back({{"couponEntityId", id}, {"couponName", std::string("满50减5 ") + id}, {"couponType", "0001"},
+                           {"couponAmount", 500}, {"isThreshold", "1"}, {"lowerThreshold", 5000}, {"used", "1"},
+                           {"effectiveTimeEnd", "2026-12-31 23:59:59"}});
+    server.setReply(QStringLiteral("marketing/market-coupon/v1/listCouponEntityByMember"),
+                    FakeReply::envelope("00", "ok", {{"data", {{"items", coupons}, {"total", 3}}}}));
+    server.setReply(QStringLiteral("vip/memberMgt/v1/calculateMemberScoreAmt"), FakeReply::envelope("00", "ok", {{"data", FlowJson::object()}}));
+    loadRoot();
+    openCheckout();
+    // The bill already carries a coupon: the attach hands it back with the member.
+    checkout()->selectCouponEntity = CouponEntity(QStringLiteral("CE1"), QStringLiteral("满50减5 CE1"), QStringLiteral("1")).toJson();
+    const int previews = server.requestsTo(previewPath).size();
+    MemberInquiryPort &lookup = MemberInquiryPort::current();
+    lookup.setMemberId(QStringLiteral("13800000001"));
+    QCoro::waitFor(lookup.listSimpleMember(MemberInquiryPort::SearchArgs{}));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("memberDetailPayDialog")) != nullptr && onScreen(QStringLiteral("memberCoupon_2")) != nullptr;
+    }));
+    EXPECT_TRUE(MemberInformationLogic::to()->contains(QStringLiteral("T12")));
+    ASSERT_TRUE(checkout()->memberInfo);
+    EXPECT_EQ(checkout()->memberInfo->memberId, QStringLiteral("VM1"));
+    ASSERT_GT(server.requestsTo(previewPath).size(), previews);
+    const QString preview = server.requestsTo(previewPath).last().bodyText();
+    EXPECT_TRUE(preview.contains(QStringLiteral("CE1"))) << preview.toStdString();
+    EXPECT_TRUE(preview.contains(QStringLiteral("13800000001"))) << preview.toStdString();
+
+    server.setReply(payPath, FakeReply::envelope("00", "ok", {{"payResponse", {{"payId", "p1"}, {"orderPayId", "O1"}, {"amount", 9000},
+                                                                               {"payStatus", "2"}, {"payType", "6"},
+                                                                               {"busiOrderId", "B12"}}}}));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("memberPayConfirm")));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return server.requestsTo(payPath).size() == 1;
+    }));
+    const FlowJson pay = FlowJson::parse(server.requestsTo(payPath).at(0).bodyText().toStdString());
+    EXPECT_EQ(pay["amount"], 9000) << pay.dump();
+    EXPECT_EQ(pay["busiOrderId"], "B12");
+    EXPECT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("memberDetailPayDialog")) == nullptr;
+    })) << "the payment runs on the checkout";
 }

@@ -20,6 +20,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/service/cache_service.h"
+#include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_toast.h"
@@ -214,6 +215,78 @@ QCoro::Task<> AdvanceBillLogic::updateTel(std::optional<QString> countryDialCode
         cart->updateTel(countryDialCode, tel, name);
     if (isRefresh)
         co_await orderView();
+}
+
+// ---- the member calls of the sale ----
+
+QList<RequestCouponPreCheck::Goods> AdvanceBillLogic::couponGoodsLines() const
+{
+    QList<RequestCouponPreCheck::Goods> lines;
+    const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (!cart)
+        return lines;
+    for (const GoodsInfo &line : cart->goodsList) {
+        RequestCouponPreCheck::Goods goods;
+        goods.skuId = line.skuId;
+        goods.groupId = line.groupId;
+        if (line.statisticGoods && line.statisticGoods->allRealPriceSum)
+            goods.realAmount = QString::number(*line.statisticGoods->allRealPriceSum);
+        lines << goods;
+    }
+    return lines;
+}
+
+std::optional<CouponEntity> AdvanceBillLogic::selectCouponEntity() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (!cart || !cart->selectCouponEntity)
+        return std::nullopt;
+    std::expected<CouponEntity, entity::ReadError> coupon = CouponEntity::fromJson(*cart->selectCouponEntity);
+    return coupon ? std::optional<CouponEntity>(std::move(*coupon)) : std::nullopt;
+}
+
+QCoro::Task<void> AdvanceBillLogic::setCouponEntity(std::optional<CouponEntity> coupon, std::optional<QString> cancelCoupon,
+                                                    std::optional<MemberInfo> info)
+{
+    // The pay-first sale carries its member by phone (`updateTel`); the cancel mark is the table
+    // bill's.
+    Q_UNUSED(cancelCoupon)
+    Q_UNUSED(info)
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (!cart)
+        co_return;
+    cart->setCouponEntity(coupon ? std::optional<entity::Json>(coupon->toJson()) : std::nullopt, false);
+    co_await cart->goodsCalculate();
+}
+
+QCoro::Task<bool> AdvanceBillLogic::userVipBenefits(bool use)
+{
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (!cart)
+        co_return false;
+    co_return co_await cart->userVipBenefits(use);
+}
+
+bool AdvanceBillLogic::isExistVipBenefits() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    return cart && cart->isExistVipBenefits();
+}
+
+QCoro::Task<void> AdvanceBillLogic::beforeMemberPay()
+{
+    // The member payment skips the commission question of the pay tiles: it is asked here.
+    if (QuickPayHost *host = QuickPayHost::installed())
+        co_await host->selectCommission(false);
+}
+
+void AdvanceBillLogic::loginOrOutMember()
+{
+    // Logging out only: with no member on the cart there is nothing to do (the cart's own button
+    // would open the look-up instead).
+    AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if (cart && cart->tel && !cart->tel->isEmpty())
+        cart->loginOrOutMember(false);
 }
 
 void AdvanceBillLogic::updateDiscountValues(std::optional<QString> discountType, bool isRefresh,

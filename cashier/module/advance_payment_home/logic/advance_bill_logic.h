@@ -65,7 +65,7 @@ public:
     void setActId(std::optional<QString> id, bool act = false, bool isUser = true, bool refresh = true);
     QCoro::Task<> queryActList();
     QCoro::Task<> updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
-                            std::optional<QString> name, bool isRefresh = true);
+                            std::optional<QString> name, bool isRefresh);
     void updateDiscountValues(std::optional<QString> discountType, bool isRefresh, std::optional<qint64> orderRate,
                               std::optional<qint64> orderReduceAmt, std::optional<QString> remark);
     QCoro::Task<> removeDiscount();
@@ -217,6 +217,21 @@ public:
     QList<PayRowsInfo> payList() const override { return payListValue(); }
     void memberPayRequest(qint64 amount, PayTypeInfo method) override;
     void memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore) override;
+    // The member of the sale lives on the cart: these calls reach it there.
+    std::optional<QString> memberTableId() const override { return std::nullopt; }
+    QList<RequestCouponPreCheck::Goods> couponGoodsLines() const override;
+    std::optional<CouponEntity> selectCouponEntity() const override;
+    QCoro::Task<void> setCouponEntity(std::optional<CouponEntity> coupon, std::optional<QString> cancelCoupon,
+                                      std::optional<MemberInfo> info) override;
+    QCoro::Task<void> updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
+                                std::optional<QString> name) override
+    {
+        return updateTel(std::move(countryDialCode), std::move(tel), std::move(name), true);
+    }
+    QCoro::Task<bool> userVipBenefits(bool use) override;
+    bool isExistVipBenefits() const override;
+    QCoro::Task<void> beforeMemberPay() override;
+    void loginOrOutMember() override;
     // group-buy voucher dialogs
     QCoro::Task<bool> voucherRecalculate() override { return orderView(); }
     bool voucherIsFirstPayment() const override { return isFirstPayment(); }

@@ -171,10 +171,14 @@ Item {
                 model: bill.depositRows
                 BillDetailItem {
                     required property var modelData
+                    required property int index
                     objectName: "billDepositRow"
                     width: paymentColumn.width
                     title: modelData.title
                     amountText: modelData.amountText
+                    // Only a supplier that can take a deposit off its order offers the link.
+                    actionText: typeof bill.cancelDeposit === "function" ? qsTrId("cheXiao") : ""
+                    onAction: bill.cancelDeposit(index)
                 }
             }
             Repeater {
