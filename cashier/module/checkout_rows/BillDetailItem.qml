@@ -80,6 +80,9 @@ BillDetailItemBase {
                 horizontalAlignment: Text.AlignRight
                 text: row.actionText
                 maximumLineCount: 1
+                // A long translation shrinks to fit its column before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: ScreenScale.w(9)
                 elide: Text.ElideRight
                 color: row._actionColor
                 font.family: "Noto Sans CJK SC"

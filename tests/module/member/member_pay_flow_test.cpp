@@ -248,6 +248,71 @@ TEST_F(MemberPayFlowTest, theBlindScanOpensTheListForTwoMatchesAndStaysQuietWhen
     EXPECT_EQ(harness->find(QStringLiteral("selectMemberDialog")), nullptr);
 }
 
+// The look-up on the sales other than the dine-in table: the member becomes the current member,
+// an unpaid order's payment dialog opens only while that order's payment is open, and its confirm
+// pays through that payment; the fast-food screen's sale without its checkout still shows the
+// dialog with nothing due.
+TEST_F(MemberPayFlowTest, theLookUpOnTheOtherSalesMakesTheMemberCurrentAndOpensItsPayment)
+{
+    server.setReply(kListPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                   json{{"data", json::array({flowMatch("VM1", "13800000001")})}}));
+    server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", flowMember("0")}}));
+    server.setReply(kCouponsPath, flowCoupons());
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
+    constexpr int orderPayOwner = 7171;
+    struct Case {
+        const char *name;
+        bool openOrderPay;
+        std::optional<bool> isFromQuickMeal;
+        std::optional<bool> orderFastFoodPay;
+        bool dialog;
+    } cases[] = {
+        {"unpaid order, payment closed", false, std::nullopt, true, false},
+        {"unpaid order, payment open", true, std::nullopt, true, true},
+        {"fast food without its checkout", false, true, std::nullopt, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeOrderPaySale *orderPay = nullptr;
+        if (c.openOrderPay) {
+            orderPay = FakeOrderPaySale::open(orderPayOwner);
+            orderPay->due = 4000;
+        }
+        MemberInformationLogic::to()->setDetailMemberEntity();
+        const int queried = server.requestsTo(kQueryPath).size();
+        MemberInquiryPort &lookup = MemberInquiryPort::current();
+        lookup.setMemberId(QStringLiteral("13800000001"));
+        MemberInquiryPort::SearchArgs args;
+        args.isFromQuickMeal = c.isFromQuickMeal;
+        args.orderFastFoodPay = c.orderFastFoodPay;
+        QCoro::waitFor(lookup.listSimpleMember(std::move(args)));
+        settle();
+        EXPECT_EQ(server.requestsTo(kQueryPath).size(), queried + 1);
+        const MemberInfo *current = MemberInformationLogic::to()->currentMember().info();
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->memberId, QStringLiteral("VM1"));
+        EXPECT_TRUE(MemberInformationLogic::to()->tableMembers().isEmpty()) << "no table takes the member";
+        if (c.dialog) {
+            EXPECT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailPayDialog")) != nullptr; }));
+        } else {
+            for (int i = 0; i < 5; ++i)
+                settle();
+            EXPECT_EQ(harness->find(QStringLiteral("memberDetailPayDialog")), nullptr);
+        }
+        if (c.dialog && orderPay) {
+            EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 4000);
+            ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+            ASSERT_TRUE(tap("memberPayConfirm"));
+            ASSERT_TRUE(until([&] { settle(); return !orderPay->calls.isEmpty(); }));
+            EXPECT_EQ(orderPay->calls, QStringList{QStringLiteral("memberPayRequest:4000:PM3")});
+        }
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/debugPage"));
+        settle();
+        ControllerRegistry::instance().releaseOwner(orderPayOwner);
+    }
+}
+
 // A member code scanned on the dine-in checkout, through the scan dispatcher and the checkout's
 // page callback as the start wires them; only the code's classification is given here.
 TEST_F(MemberPayFlowTest, aMemberCodeScannedOnTheCheckoutIsLookedUpWithoutTheDialog)
@@ -306,9 +371,10 @@ import Cashier
 Rectangle {
     width: 1920; height: 1080; color: "#F5F6F7"
     property var cells
+    // As wide as the member details dialog gives its member summary.
     Rectangle {
-        x: 560; y: 400; width: 800; height: card.height + 40; radius: 12; color: "#FFFFFF"
-        MemberAnonymousView { id: card; x: 20; y: 20; width: 760; cells: parent.parent.cells }
+        x: 200; y: 400; width: 1520; height: card.height + 80; radius: 12; color: "#FFFFFF"
+        MemberAnonymousView { id: card; x: 40; y: 40; width: 1440; cells: parent.parent.cells }
     }
 })";
     harness = std::make_unique<QmlHarness>();

@@ -75,6 +75,27 @@ public:
     QStringList calls;
 };
 
+// The payment of an unpaid fast-food order: records the member payments it is asked for.
+class FakeOrderPaySale : public QObject, public OrderPayPort {
+public:
+    qint64 getRemainMoney() const override { return due; }
+    QList<PayRowsInfo> payList() const override { return {}; }
+    void memberPayRequest(qint64 amount, PayTypeInfo method) override
+    {
+        calls << QStringLiteral("memberPayRequest:%1:%2").arg(amount).arg(method.id.value_or(QString()));
+    }
+    // Registers a fresh fake as the open order payment, for `owner` to release.
+    static FakeOrderPaySale *open(int owner)
+    {
+        ControllerRegistry::registerFactory(QStringLiteral("OrderPayLogic"), [] { return new FakeOrderPaySale(); });
+        ControllerRegistry::instance().put(QStringLiteral("OrderPayLogic"), QString(), owner);
+        return dynamic_cast<FakeOrderPaySale *>(ControllerRegistry::instance().find(QStringLiteral("OrderPayLogic")));
+    }
+
+    qint64 due = 0;
+    QStringList calls;
+};
+
 // Sets the shop's member discount rule as the member configuration would.
 inline void useMemberDiscountRule(const char *rule)
 {
