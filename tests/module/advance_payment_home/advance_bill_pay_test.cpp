@@ -953,13 +953,16 @@ TEST_F(AdvanceBillPayTest, aMemberLookedUpOnTheCounterIsPricedAndPaysItsBalanceT
         return confirm && confirm->isVisible();
     }));
     ASSERT_TRUE(tap(QStringLiteral("memberPayConfirm")));
+    // The balance road asks for the plate code even when the order skipped it.
+    ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
+    ASSERT_TRUE(tap(QStringLiteral("orderShortCodeSkip")));
     ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1; }));
     EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
     const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
     EXPECT_EQ(pay["amount"], 3100);
     EXPECT_EQ(pay["cashierType"], "4");
     EXPECT_EQ(pay["tel"], "13800000001");
-    EXPECT_TRUE(untilNoDialog()) << "the payment runs on the bill";
+    EXPECT_TRUE(untilNoDialog()) << "the payment dialog has gone";
 }
 
 // The member calls of the pay-first sale as the member dialogs make them through the port: each
