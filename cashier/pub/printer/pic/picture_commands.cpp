@@ -170,7 +170,7 @@ TscPrinterService::Bytes TscPrinterService::decodeBytes(Label label)
         const QImage picture = ImageDecodeTool::toWidthMultipleOf8(label.picture);
         const PrinterDevice &d = label.device;
         TSPLGenerator generator(TSPLProfile(PrinterUtils::getTsplPaperSize(d.paperWidth), d.direction, d.offsetX, d.offsetY));
-        generator.setup();
+        generator.bytes = label.setup;
         generator.addDensity();
         generator.addImage(picture);
         generator.addPrint();
@@ -190,7 +190,15 @@ QCoro::Task<std::expected<QList<QByteArray>, QString>> TscPrinterService::getByt
                                       .arg(_width)
                                       .arg(_height)
                                       .arg(_rgba.size()));
-    const auto bytes = co_await pool.loadBalanceFuture(&TscPrinterService::decodeBytes, Label{*picture, _device});
+    QByteArray setup;
+    try {
+        const PrinterDevice &d = _device;
+        TSPLGenerator generator(TSPLProfile(PrinterUtils::getTsplPaperSize(d.paperWidth), d.direction, d.offsetX, d.offsetY));
+        setup = generator.setup();
+    } catch (const std::exception &e) {
+        co_return std::unexpected(QString::fromUtf8(e.what()));
+    }
+    const auto bytes = co_await pool.loadBalanceFuture(&TscPrinterService::decodeBytes, Label{*picture, _device, setup});
     if (!bytes.error.isEmpty() || bytes.bytes.isEmpty())
         co_return std::unexpected(bytes.error.isEmpty() ? QStringLiteral("no label bytes") : bytes.error);
     co_return QList<QByteArray>{bytes.bytes};

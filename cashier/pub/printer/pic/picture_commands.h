@@ -124,9 +124,12 @@ public:
 
     QCoro::Task<std::expected<QList<QByteArray>, QString>> getBytes();
 
+    // The label setup lines are made on the calling thread (they use the shared TSPL cursor);
+    // the pool adds the density, the bitmap and PRINT.
     struct Label {
         QImage picture;
         PrinterDevice device;
+        QByteArray setup;
     };
     // The label's bytes, or the error text when they cannot be made.
     struct Bytes {
