@@ -145,8 +145,9 @@ QCoro::Task<std::expected<QList<QByteArray>, QString>> ESCPrinterService::getByt
     QElapsedTimer timer;
     timer.start();
     ISOManager &pool = ISOManager::instance();
-    const auto slices = co_await pool.loadBalanceFuture(&ESCPrinterService::decodeImageFunction,
-                                                        Slicing{{_rgba, _width, _height}, _sliceLimit});
+    // Arguments of awaited calls are named: the compiler destroys some temporaries there twice.
+    const Slicing slicing{{_rgba, _width, _height}, _sliceLimit};
+    const auto slices = co_await pool.loadBalanceFuture(&ESCPrinterService::decodeImageFunction, slicing);
     if (!slices || slices->isEmpty())
         co_return std::unexpected(QStringLiteral("receipt picture of %1 x %2 cannot be built from %3 bytes")
                                       .arg(_width)
@@ -183,8 +184,8 @@ TscPrinterService::Bytes TscPrinterService::decodeBytes(Label label)
 QCoro::Task<std::expected<QList<QByteArray>, QString>> TscPrinterService::getBytes()
 {
     ISOManager &pool = ISOManager::instance();
-    const auto picture
-        = co_await pool.loadBalanceFuture(&ImageDecodeTool::decodeImageFunction, ImageDecodeTool::Argb{_rgba, _width, _height});
+    const ImageDecodeTool::Argb argb{_rgba, _width, _height};
+    const auto picture = co_await pool.loadBalanceFuture(&ImageDecodeTool::decodeImageFunction, argb);
     if (!picture)
         co_return std::unexpected(QStringLiteral("label picture of %1 x %2 cannot be built from %3 bytes")
                                       .arg(_width)
@@ -198,7 +199,8 @@ QCoro::Task<std::expected<QList<QByteArray>, QString>> TscPrinterService::getByt
     } catch (const std::exception &e) {
         co_return std::unexpected(QString::fromUtf8(e.what()));
     }
-    const auto bytes = co_await pool.loadBalanceFuture(&TscPrinterService::decodeBytes, Label{*picture, _device, setup});
+    const Label label{*picture, _device, setup};
+    const auto bytes = co_await pool.loadBalanceFuture(&TscPrinterService::decodeBytes, label);
     if (!bytes.error.isEmpty() || bytes.bytes.isEmpty())
         co_return std::unexpected(bytes.error.isEmpty() ? QStringLiteral("no label bytes") : bytes.error);
     co_return QList<QByteArray>{bytes.bytes};

@@ -225,8 +225,8 @@ QCoro::Task<> PicturePrintPipeline::sendLabel(Route route, QList<QByteArray> chu
     case Route::usb: {
         log(QStringLiteral("图片打印流程5:标签USB图片打印开始"));
         TsplUsbPrinters printer(TSPLProfile(size, device.direction, device.offsetX, device.offsetY));
-        const bool printed = co_await PicPrinterManager::instance().usbTSPLPrinter(&printer, device,
-                                                                                  UsbDeviceInfo{device.windowsPrintName}, chunks);
+        const UsbDeviceInfo info{device.windowsPrintName};
+        const bool printed = co_await PicPrinterManager::instance().usbTSPLPrinter(&printer, device, info, chunks);
         USBPrinterManager::instance().reportPrintPicResult(printed ? QStringLiteral("2") : QStringLiteral("3"), content, device);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         log(QStringLiteral("图片打印流程6:标签USB图片打印结束"));

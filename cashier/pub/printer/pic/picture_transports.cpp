@@ -145,7 +145,10 @@ QCoro::Task<qint64> NetConn::writeMultiBytes(QList<QByteArray> chunks)
     for (const QByteArray &c : chunks)
         total += c.size();
     if (_pieceSize < 1 || _pieceSize >= total)
-        co_return co_await writeBytes(chunks.join(), true);
+    {
+        const QByteArray all = chunks.join();
+        co_return co_await writeBytes(all, true);
+    }
     qint64 sum = 0;
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         const QByteArray chunk = chunks.at(i);
@@ -213,7 +216,8 @@ QCoro::Task<bool> PicPrinterManager::netTSPLPrinter(PrinterDevice device, TsplNe
     try {
         // Printed only when the printer took every byte: a label lost on a broken connection is
         // reported failed, so its queue tries it again.
-        const bool sent = co_await printer->onClose(chunks.join());
+        const QByteArray label = chunks.join();
+        const bool sent = co_await printer->onClose(label);
         if (!sent)
             _logError(QStringLiteral("网络TSPL打印机打印数据失败"), QStringLiteral("the printer did not take the label"));
         co_return sent;

@@ -21,6 +21,15 @@ namespace ticket_views {
 
 constexpr double kSpaceGap = 7; // the gap of an empty line and above a titled divider
 
+// Picture texts carry left-to-right marks around their parts; a name of marks alone shows nothing.
+bool blank(const QString &name)
+{
+    for (const QChar c : name)
+        if (c != QChar(0x200E) && !c.isSpace())
+            return false;
+    return true;
+}
+
 QString fontDir() { return QStringLiteral("/usr/share/fonts/opentype/noto/"); }
 
 // Lays the text out in lines `width` wide (unbounded when width < 0) and answers the height.
@@ -336,7 +345,7 @@ double space(double x, double y, double width, const QString &view, QList<Ticket
 double divider(const PrinterPos &pos, const PosColumn &column, double x, double y, double width, const QString &view,
                QList<TicketPiece> &out)
 {
-    if (pos.name.isEmpty())
+    if (blank(pos.name))
         return TicketDottedLine().layout(x, y, width, out);
     double h = space(x, y, width, view, out);
     h += TicketItemPic(column.text, column.styles, column.styles.align).layout(x, y + h, width, out);
@@ -362,7 +371,7 @@ double ReceiptSingleItem::_buildContent(double x, double y, double width, QList<
     const QString invoice = _pos.electronicInvoiceUrl.value_or(QString());
     if (_pos.columnName == QLatin1String("electronicInvoiceUrl") && !invoice.isEmpty())
         return TicketInvoiceQr(invoice).layout(x, y, width, out);
-    if (_pos.name.isEmpty())
+    if (ticket_views::blank(_pos.name))
         return 0;
     return TicketItemPic(_column.text, _column.styles, _column.styles.align).layout(x, y, width, out);
 }
@@ -376,7 +385,7 @@ double LabelSingleItem::_buildContent(double x, double y, double width, QList<Ti
         return ticket_views::space(x, y, width, view, out);
     if (_pos.columnName == QLatin1String("barCode"))
         return BarcodeWrap(_pos.barCodeData.value_or(QString()), 0, 10).layout(x, y, width, out);
-    if (_pos.name.isEmpty())
+    if (ticket_views::blank(_pos.name))
         return 0;
     return TicketItemPic(_column.text, _column.styles, _column.styles.align).layout(x, y, width, out);
 }

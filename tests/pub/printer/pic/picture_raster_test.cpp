@@ -5,7 +5,12 @@
 #include "pub/printer/pic/picture_commands.h"
 
 #include <QCoro/QCoroTask>
+#include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
 
 namespace {
 
@@ -167,9 +172,9 @@ TEST(PictureRaster, PoolRunsGoToTheLeastBusyWorker)
             QThread::msleep(1);
         return v * 2;
     };
-    QList<QCoro::Task<int>> runs;
+    std::vector<QCoro::Task<int>> runs;
     for (int i = 0; i < ISOManager::workerCount; ++i)
-        runs.append(pool.loadBalanceFuture(op, i));
+        runs.push_back(pool.loadBalanceFuture(op, i));
     ASSERT_TRUE(QTest::qWaitFor([&] { return started.load() == ISOManager::workerCount; }, 10000))
         << "a worker holds a second run while another is idle";
     for (int w = 0; w < ISOManager::workerCount; ++w)

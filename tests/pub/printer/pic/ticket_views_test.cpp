@@ -198,12 +198,12 @@ TEST(TicketViews, ReceiptAndLabelPicturesMatchTheirReferences)
     ASSERT_TRUE(TicketText::ensureFontLoaded()) << "the font files of fonts-noto-cjk are missing";
     const PrintContent receipt = job({
         {styled(text(QStringLiteral("堂食 A12")), QStringLiteral("3"), QStringLiteral("1"))},
-        {text(QStringLiteral("桌台："), QStringLiteral("大厅 8 号")), text(QStringLiteral("人数："), QStringLiteral("4"))},
+        {text(QStringLiteral("桌台"), QStringLiteral("大厅 8 号")), text(QStringLiteral("人数"), QStringLiteral("4"))},
         {divided(text(QString()))},
         goodsRow(QStringLiteral("宫保鸡丁"), QStringLiteral("x2"), QStringLiteral("56.00")),
         goodsRow(QStringLiteral("特级秘制酱香手撕烤鸭配荷叶饼与甜面酱"), QStringLiteral("x1"), QStringLiteral("128.00")),
         {divided(text(QStringLiteral("合计")))},
-        {styled(text(QStringLiteral("实付："), QStringLiteral("184.00")), QStringLiteral("2"), QStringLiteral("2"))},
+        {styled(text(QStringLiteral("实付"), QStringLiteral("184.00")), QStringLiteral("2"), QStringLiteral("2"))},
         {space()},
         {barCode(QStringLiteral("A1234567"))},
         {element(QStringLiteral("electronicInvoiceUrl"), QStringLiteral("开发票"), QStringLiteral("https://inv.example/x?id=1"))},
