@@ -95,6 +95,8 @@ set(CASHIER_UNITY_ALONE
   tests/module/quick_meal/quick_meal_goods_notifier_test.cpp
   tests/module/quick_meal/quick_meal_goods_push_test.cpp
   tests/module/quick_meal/quick_meal_goods_view_test.cpp
+  # picture printing through the installed services: alone so the batches of the other tests stay as they were
+  tests/global/picture_print_start_test.cpp
   # printing engine: the network queue's helpers share names with the job intake's
   cashier/pub/printer/printer_task.cpp
   # pay-first cart: compiled alone so the batches of the other sources stay as they were

@@ -4,6 +4,8 @@
 #include "intl/messages.h"
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "pub/printer/blu/bluetooth_printer_port.h"
+#include "pub/printer/pic/picture_print_pipeline.h"
+#include "pub/printer/print/printer_test_print.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/usb/usb_printer_channel.h"
 #include "pub/printer/usb/usb_printer_manager.h"
@@ -53,5 +55,15 @@ void PrinterTransportHooks::install()
     });
     BluPrinterManager::setEnableDialog(&showEnableBluetoothDialog);
     Global::instance().setUsbPrinterManager(&usbStart);
+    // Picture printers: the off-screen generator, its result consumer and the test prints' tasks.
+    PicturePrintPipeline::install();
+    PrinterTestPrint::setPictureTasks({[](PrinterDevice device, PrintContent content) {
+                                           PicturePrintPipeline::addReceiptPrinterTask(std::move(device), std::move(content));
+                                           return true;
+                                       },
+                                       [](PrinterDevice device, PrintContent content) {
+                                           PicturePrintPipeline::addLabelPrinterTask(std::move(device), std::move(content));
+                                           return true;
+                                       }});
     Global::instance().setBluetoothPermissionCheck([] { BluPrinterManager::instance()._checkPermissionStatus(); });
 }

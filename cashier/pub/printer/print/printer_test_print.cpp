@@ -107,6 +107,13 @@ bool handToPicture(bool label, const PrinterTestParameter &p, const PrintContent
     return task(p.convert2PrinterDevice(), sample);
 }
 
+// A picture test: the sample goes to the picture pipeline and the test waits for its end.
+QCoro::Task<bool> printPicture(bool label, PrinterTestParameter p, PrintContent sample)
+{
+    handToPicture(label, p, sample);
+    co_return co_await PrinterTestPrint::_waitForPicPrintComplete(sample);
+}
+
 } // namespace test_print
 
 using test_print::element;
@@ -328,8 +335,7 @@ QCoro::Task<bool> PrinterTestPrint::testEscNetPrinter(PrinterTestParameter p)
     const QString paper = receiptPaperName(p.paperWidth);
     if (p.isPicture()) {
         const PrintContent sample = receiptSample(QStringLiteral("网口"), QStringLiteral("图片打印"), paper);
-        test_print::handToPicture(false, p, sample);
-        co_return co_await _waitForPicPrintComplete(sample);
+        co_return co_await test_print::printPicture(false, p, sample);
     }
     const PrintContent sample = receiptSample(QStringLiteral("网口"), QStringLiteral("文字打印"), paper);
     const QList<QByteArray> bytes = test_print::escPosBytes(sample, p);
@@ -342,8 +348,7 @@ QCoro::Task<bool> PrinterTestPrint::testTsplNetPrinter(PrinterTestParameter p)
     const QString size = PrinterUtils::getTsplPaperSizeName(p.paperWidth);
     if (p.isPicture()) {
         const PrintContent sample = labelSample(QStringLiteral("网口"), size, QStringLiteral("图片"));
-        test_print::handToPicture(true, p, sample);
-        co_return co_await _waitForPicPrintComplete(sample);
+        co_return co_await test_print::printPicture(true, p, sample);
     }
     const PrintContent sample = labelSample(QStringLiteral("网口"), size, QStringLiteral("文字"));
     const QList<QByteArray> bytes = test_print::tsplBytes(sample, p);
@@ -370,8 +375,7 @@ QCoro::Task<bool> PrinterTestPrint::testEscUsbPrinter(PrinterTestParameter p)
     const QString paper = receiptPaperName(p.paperWidth);
     if (p.isPicture()) {
         const PrintContent sample = receiptSample(QStringLiteral("USB"), QStringLiteral("图片打印"), paper);
-        test_print::handToPicture(false, p, sample);
-        co_return co_await _waitForPicPrintComplete(sample);
+        co_return co_await test_print::printPicture(false, p, sample);
     }
     const PrintContent sample = receiptSample(QStringLiteral("USB"), QStringLiteral("文字打印"), paper);
     const QList<QByteArray> bytes = test_print::escPosBytes(sample, p);
@@ -398,10 +402,8 @@ QCoro::Task<bool> PrinterTestPrint::testTsplUsbPrinter(PrinterTestParameter p)
     const QString name = p.windowsPrintName;
     const QString sn = p.deviceSn;
     const PosPrintResult connected = co_await printer.connect(p.usbVendorId, p.usbProductId, name, sn);
-    if (picture) {
-        test_print::handToPicture(true, p, sample);
-        co_return co_await _waitForPicPrintComplete(sample);
-    }
+    if (picture)
+        co_return co_await test_print::printPicture(true, p, sample);
     if (!connected.ok()) {
         toast(QStringLiteral("usbLabelPrinterConnectionFailed"));
         co_return false;
@@ -431,10 +433,8 @@ namespace test_print {
 
 QCoro::Task<bool> sunmiOrMt(PrinterTestParameter p, PrintContent textSample, PrintContent pictureSample, bool mt)
 {
-    if (p.isPicture()) {
-        handToPicture(false, p, pictureSample);
-        co_return co_await PrinterTestPrint::_waitForPicPrintComplete(pictureSample);
-    }
+    if (p.isPicture())
+        co_return co_await printPicture(false, p, pictureSample);
     if (mt) {
         // The MT terminal's printer is never found on this platform.
         co_return co_await PrinterHelp::instance().checkMTInnerPrint();

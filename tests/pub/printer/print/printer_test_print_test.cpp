@@ -7,6 +7,7 @@
 #include "printer_clock_pump.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
+#include "global/printer_transport_hooks.h"
 #include "pub/printer/blu/bluetooth_printer_port.h"
 #include "pub/printer/print/printer_test_print.h"
 #include "pub/printer/print_complete_notifier.h"
@@ -261,4 +262,40 @@ TEST_F(TestPrintTest, PictureTestEndsWithItsDialogClosedAfterTenSecondsOrWhenIts
     EXPECT_TRUE(gone("loadingDialog"));
     PrinterTestPrint::setPictureTasks({});
     EXPECT_TRUE(flow.reports.isEmpty());
+}
+
+TEST_F(TestPrintTest, PictureReceiptAndLabelPrintThroughTheInstalledPipeline)
+{
+    PrinterTransportHooks::install();
+    PrinterSink sink;
+    ASSERT_TRUE(sink.listenOnFreeLoopback());
+    struct Case {
+        DeviceType type;
+        QByteArray expected; // the start of the picture's bytes
+    };
+    const QList<Case> cases = {
+        {DeviceType::thermal, QByteArray("\x1b\x40\x1d\x76\x30\x00\x46\x00", 8)}, // 560 dots: 70 bytes a row
+        {DeviceType::label, QByteArray()},
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &c = cases.at(i);
+        PrinterTestParameter p = form(PrinterConnectType::net, c.type);
+        p.deviceIp = sink.address().toString();
+        p.contentType = QStringLiteral("2");
+        bool printed = false;
+        ASSERT_TRUE(run(PrinterTestPrint::testNetPrinter(p), &printed));
+        EXPECT_TRUE(printed) << "the job's end is announced before the 10 s wait runs out";
+        EXPECT_LT(clock.monotonicMs(), PrinterTestPrint::pictureWaitMs * (i + 1));
+        ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.closedCount() >= i + 1; }));
+        const QByteArray bytes = sink.connectionBytes(int(i));
+        if (c.type == DeviceType::label) {
+            EXPECT_TRUE(bytes.contains("BITMAP 0,0,40,240,0,")) << "a 40 x 30 label is one 320 x 240 bitmap";
+            EXPECT_TRUE(bytes.endsWith("PRINT 1\r\n"));
+        } else {
+            EXPECT_TRUE(bytes.startsWith(c.expected)) << bytes.left(8).toHex().toStdString();
+            EXPECT_TRUE(bytes.endsWith(QByteArray("\x1b\x42\x03\x02", 4)));
+        }
+    }
+    EXPECT_TRUE(flow.reports.isEmpty()) << "test prints are not reported";
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/busiConfig/v1/updatePrintFlow")).isEmpty());
 }
