@@ -35,9 +35,11 @@ protected:
     QStringList sentLines() const
     {
         QStringList out;
-        if (calculations().isEmpty())
+        const QList<nlohmann::ordered_json> sent = calculations();
+        if (sent.isEmpty())
             return out;
-        for (const auto &l : calculations().last()["goodsInfo"]) {
+        const nlohmann::ordered_json lines = sent.last()["goodsInfo"];
+        for (const auto &l : lines) {
             QString text = QString::fromStdString(l.value("skuId", std::string())) + QStringLiteral(" x")
                            + QString::number(l.value("num", qint64(0)));
             if (l.contains("cashierGoodsDiscount") && l["cashierGoodsDiscount"].is_object()) {
@@ -105,7 +107,7 @@ TEST_F(QuickMealLineOptionsTest, aNewPriceReachesEveryLineOfItsSkuWithTheCatalog
 
     QCoro::waitFor(QuickMealOperationPanelUtils::editGoodsPrice(QStringLiteral("2000"), QStringLiteral("n-l")));
     ASSERT_GT(requests(), before);
-    const auto sent = calculations().last()["goodsInfo"];
+    const nlohmann::ordered_json sent = calculations().last()["goodsInfo"];
     ASSERT_EQ(sent.size(), 3u);
     // "n-l" has no member price in the catalogue: it takes the new price; "n-s" is left alone.
     EXPECT_EQ(sent[0]["price"], 2000);
