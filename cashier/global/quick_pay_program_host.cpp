@@ -3,6 +3,7 @@
 #include "global/controller_registry.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/quick_meal/quick_meal_providers.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/user_info_manager.h"
@@ -40,7 +41,7 @@ public:
         UnsetSeamLog::once(QStringLiteral("QuickMealPersonSelectUtils.isShowSelectCommission"));
     }
 
-    void addCouponPay() override { qpNoFastFood("QuickMealCheckOutPayListNotifier.addCouponPay"); }
+    void addCouponPay() override { QuickMealCheckoutState::instance().addCouponPay(); }
 
     void toPay(bool isQuickMeal, PayTypeInfo method) override
     {
@@ -57,7 +58,7 @@ public:
     void showCheckout(bool isQuickMeal) override
     {
         if (isQuickMeal) {
-            qpNoFastFood("inDishesProvider");
+            InDishes::instance().setState(false);
             return;
         }
         AdvanceBillLogic *bill = qpBill();

@@ -3,6 +3,7 @@
 // manager's, the dialogs the dialog facade's. Steps whose owner is not part of this build yet write
 // one log line and go on.
 #include "module/login/login_services.h"
+#include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
 #include "global/app_navigator.h"
 #include "module/app_bar/progress_dialog_logic.h"
@@ -112,7 +113,10 @@ public:
         co_await MemberConfigNotifier::memberConfigProvider().fetchMemberConfig();
     }
     void clearMemberConfig() override { MemberConfigNotifier::memberConfigProvider().reset(); }
-    void changeOrderWayHint(QString) override { notInstalled("changeOrderWayHint"); }
+    void changeOrderWayHint(QString orderWay) override
+    {
+        QuickMealShopTrolleyTopWayHint::instance().changeDishesTableCodeValue(orderWay);
+    }
     void deleteOldLogs() override { FileUtils::deleteLog(); }
     void checkUpdate(std::function<void()> continuation) override
     {

@@ -3,12 +3,19 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/checkout_rows/options_discounts_state.h"
+#include "module/config/cart_price_edit.h"
 #include "module/config/goods_util.h"
+#include "pub/service/init_must_goods_util.h"
+#include "module/config/selling_dialogs.h"
+#include "module/options/options_remark_state.h"
+#include "utils/app_clock.h"
 #include "module/config/init_goods_detail.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/operation_panel_widget/attached_option_panel.h"
 #include "module/options/options_line_session.h"
+#include "pub/widget/dialog/overlay_manager.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/vouches_verify/coupon_verify_util.h"
@@ -461,7 +468,6 @@ QCoro::Task<> QuickMealOperationPanelUtils::receiptGoodsInfo(TakeOrderList held)
     co_await goodsCalculate();
 }
 
-void QuickMealOperationPanelUtils::openOptionsReceipt() { UnsetSeamLog::once(QStringLiteral("QuickMealOptionsReceipt")); }
 
 // ---- specification panel ------------------------------------------------------------------------
 
@@ -484,8 +490,29 @@ QCoro::Task<> QuickMealOperationPanelUtils::openSpecificationMethod(std::optiona
     qmCart().setSelectGoodsInfo(std::nullopt);
     qmCart().changeSubSelectIndex(std::nullopt);
     if (!result || !result->isValid()) {
-        if (isAdd && CouponVerifyUtil::instance().isVerificationCouponGoods)
-            CouponVerifyUtil::instance().finishVerificationCouponGoods();
+        CouponVerifyUtil &coupons = CouponVerifyUtil::instance();
+        const QString recordId = edited->verificationRecordId.value_or(QString());
+        if (!recordId.isEmpty() && coupons.isVerificationCouponGoods
+            && CouponVerifyUtil::isPackageCoupon(edited->isPackageCouponDeduction)) {
+            // The voucher is spent but its set meal is not in the cart: add it after all, or
+            // give the voucher back.
+            const std::optional<bool> answer = co_await SellingDialogs::current().cancelOverlay(
+                qmText("group_purchase_first"), qmText("coupon_verify_group_goods_no_add_tips"),
+                qmText("coupon_verify_add_goods_tips"), qmText("coupon_cancel_tips"));
+            LogWork::writeLog(QStringLiteral("团购券核销或者取消:") + (answer ? (*answer ? QStringLiteral("true") : QStringLiteral("false"))
+                                                                                   : QStringLiteral("null"))
+                                  + QStringLiteral(" verificationRecordId:") + recordId,
+                              LogErrorType::coupon);
+            if (answer.value_or(false)) {
+                co_await openSpecificationMethod(line, true);
+                co_return;
+            }
+            co_await coupons.revokeVerificationCouponFirst(CouponRevokeType::record, std::nullopt, std::nullopt, recordId);
+            LogWork::writeLog(QStringLiteral("撤销团购核销成功，结束核销流程 verificationRecordId:") + recordId, LogErrorType::coupon);
+            co_return;
+        }
+        if (isAdd && coupons.isVerificationCouponGoods)
+            coupons.finishVerificationCouponGoods();
         co_return;
     }
     if (isAdd)
@@ -513,4 +540,219 @@ QCoro::Task<> QuickMealShopTrolleyUtils::clearShoppingTrolley(bool isLogout)
     }
     co_await QuickMealOperationPanelUtils::clearShoppingTrolley(false, isLogout);
     order_meal_out::showSubOrderPage(std::nullopt);
+}
+
+// ---- line options -------------------------------------------------------------------------------
+
+namespace {
+
+// The option panel `view` under its own tag beside the operation column.
+QCoro::Task<std::optional<QVariant>> qmShowOption(QString view, QVariantMap properties)
+{
+    const QString tag = view;
+    return showAttachedOptionPanel(qmPanelContext(), std::move(view), std::move(properties), tag, true, [] {});
+}
+
+bool qmSelectionInside() { return qmCart().lineAt(qmCart().selectIndex()) != nullptr; }
+
+} // namespace
+
+GoodsInfo QuickMealOperationPanelUtils::copyLine(const GoodsInfo &line)
+{
+    auto read = GoodsInfo::fromJson(line.toJson());
+    if (!read) {
+        LogWork::writeLog(QStringLiteral("QuickMealOperationPanelUtils.copyLine: 复制商品失败"), LogErrorType::logic);
+        return line;
+    }
+    GoodsInfo copy = std::move(*read);
+    // The wire form leaves the top-level voucher id out; the cart keeps it on the copy.
+    copy.verificationRecordId = line.verificationRecordId;
+    return copy;
+}
+
+void QuickMealOperationPanelUtils::closeAllOptions() { OverlayManager::instance().closeAllAttached(); }
+
+QCoro::Task<> QuickMealOperationPanelUtils::openOptionsReinforced()
+{
+    closeAllOptions();
+    // Outside the cart the panel opens empty.
+    const GoodsInfo *selected = qmCart().lineAt(qmCart().selectIndex());
+    const GoodsInfo line = selected ? *selected : GoodsInfo();
+    auto session = std::make_unique<OptionsLineSession>(line, qmCart().subSelectIndex(), true);
+    const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
+    const std::optional<QVariant> result = co_await qmShowOption(QString::fromLatin1(OptionsLineSession::reinforcedTag), properties);
+    if (result && result->isValid() && selected)
+        updateGoodListInfo(session->line, qmCart().selectIndex());
+}
+
+QCoro::Task<> QuickMealOperationPanelUtils::openOptionsDiscounts(GoodsInfo copy)
+{
+    closeAllOptions();
+    const QVariantMap properties{{QStringLiteral("goodsInfo"), QVariant::fromValue(copy)}};
+    const std::optional<QVariant> result = co_await qmShowOption(QString::fromLatin1(OptionsDiscountsPreferentialState::tag), properties);
+    if (!result || result->metaType() != QMetaType::fromType<GoodsInfo>())
+        co_return;
+    const std::optional<QString> actId = qmCart().actId();
+    if (actId && !actId->isEmpty())
+        qmCart().setIsUseAuto(QStringLiteral("0"));
+    updateGoodListInfo(result->value<GoodsInfo>(), qmCart().selectIndex());
+}
+
+void QuickMealOperationPanelUtils::removeGiveUpdateGoodsInfo(GoodsInfo line, int index)
+{
+    line.cashierGoodsDiscount.reset();
+    updateGoodListInfo(std::move(line), index);
+}
+
+QCoro::Task<> QuickMealOperationPanelUtils::openGiveGoodInfo(GoodsInfo line)
+{
+    closeAllOptions();
+    auto answer = std::make_unique<OptionsDiscountsGiveAnswer>();
+    const QVariantMap properties{{QStringLiteral("goodsInfo"), QVariant::fromValue(line)},
+                                 {QStringLiteral("answer"), QVariant::fromValue<QObject *>(answer.get())}};
+    const std::optional<QVariant> result = co_await qmShowOption(QString::fromLatin1(OptionsDiscountsGiveState::tag), properties);
+    bool ok = false;
+    const qint64 n = result ? result->toLongLong(&ok) : 0;
+    if (ok && n >= 1)
+        giveGoodInfo(n);
+}
+
+void QuickMealOperationPanelUtils::giveGoodInfo(qint64 n)
+{
+    CashierGoodsDiscount gift;
+    gift.discountType = QStringLiteral("11");
+    gift.remark = qmCart().remark();
+    const int index = qmCart().selectIndex();
+    const GoodsInfo *selected = qmCart().lineAt(index);
+    if (!selected)
+        return;
+    GoodsInfo line = *selected;
+    if (n == line.num.value_or(0)) {
+        line.cashierGoodsDiscount = gift;
+        qmCart().updateGoodsInfoList(std::move(line), index);
+    } else {
+        line.num = line.num.value_or(0) - n;
+        GoodsInfo copy = copyLine(line);
+        qmCart().updateGoodsInfoList(std::move(line), index);
+        copy.num = n;
+        copy.itemId = InitMustGoodsUtil::makeItemId(AppClock::currentMSecsSinceEpoch(), 0);
+        copy.cashierGoodsDiscount = gift;
+        insertGoodsInfoToShoppingTrolley(std::move(copy), index + 1);
+    }
+    // No count message: the pieces stay in the cart.
+    startCalculate();
+}
+
+void QuickMealOperationPanelUtils::insertGoodsInfoToShoppingTrolley(GoodsInfo line, int index)
+{
+    qmCart().insertGoodsInfo(std::move(line), index);
+}
+
+QCoro::Task<> QuickMealOperationPanelUtils::editGoodsPrice(QString price, QString skuId)
+{
+    if (qmCart().goodsList().isEmpty())
+        co_return;
+    const QPointer<QObject> owner(&qmCart());
+    const bool done = co_await applyEditedSkuPrice(owner, &qmCart().editGoodsList(), price, skuId,
+                                                   QStringLiteral("QuickMealOperationPanelUtils"));
+    if (!done)
+        co_return;
+    qmCart().republishGoodsList();
+    co_await goodsCalculate();
+}
+
+void QuickMealOperationPanelUtils::isSinglePackage()
+{
+    const int index = qmCart().selectIndex();
+    const GoodsInfo *selected = qmCart().lineAt(index);
+    if (!selected)
+        return;
+    GoodsInfo line = *selected;
+    line.isPackage = line.isPackage == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    updateGoodListInfo(std::move(line), index);
+    const QList<GoodsInfo> &lines = qmCart().goodsList();
+    qmCart().setWholePack(std::all_of(lines.cbegin(), lines.cend(), [](const GoodsInfo &g) { return g.isPackage == QLatin1String("1"); }));
+}
+
+QCoro::Task<> QuickMealOperationPanelUtils::openOptionsRemark()
+{
+    const QString view = QString::fromLatin1(OptionsRemarkState::tag);
+    if (!qmSelectionInside()) {
+        closeAllOptions();
+        const QVariantMap properties{{QStringLiteral("lineRemark"), QString()},
+                                     {QStringLiteral("wholeOrderRemark"), qmCart().remark()},
+                                     {QStringLiteral("wholeOnly"), true}};
+        const std::optional<QVariant> result = co_await qmShowOption(view, properties);
+        if (result && result->metaType().id() == QMetaType::QVariantMap && result->toMap().contains(QStringLiteral("remark")))
+            _updateWholeGoodsInfoListRemark(result->toMap().value(QStringLiteral("remark")).toString());
+        co_return;
+    }
+    const GoodsInfo line = *qmCart().lineAt(qmCart().selectIndex());
+    QString shown = line.remark.value_or(QString());
+    if (GoodsUtil::isPackageGood(line.spuType) && qmCart().subSelectIndex()) {
+        const qsizetype p = *qmCart().subSelectIndex();
+        const qsizetype fixed = line.fixedSkuList ? line.fixedSkuList->size() : 0;
+        const qsizetype optional = line.optionalSkuList ? line.optionalSkuList->size() : 0;
+        if (p >= 0 && p < fixed)
+            shown = line.fixedSkuList->at(p).remark.value_or(QString());
+        else if (p >= fixed && p - fixed < optional)
+            shown = line.optionalSkuList->at(p - fixed).remark.value_or(QString());
+        else
+            shown = QString();
+    }
+    closeAllOptions();
+    const QVariantMap properties{{QStringLiteral("lineRemark"), shown},
+                                 {QStringLiteral("wholeOrderRemark"), qmCart().remark()},
+                                 {QStringLiteral("wholeOnly"), false}};
+    const std::optional<QVariant> result = co_await qmShowOption(view, properties);
+    if (!result || result->metaType().id() != QMetaType::QVariantMap)
+        co_return;
+    const QVariantMap map = result->toMap();
+    const QVariant index = map.value(QStringLiteral("index"));
+    if (!index.isValid())
+        co_return;
+    const QString text = map.value(QStringLiteral("remark")).toString();
+    if (index.toInt() == 0)
+        _updateSingleGoodsInfoRemark(text);
+    else
+        _updateWholeGoodsInfoListRemark(text);
+}
+
+void QuickMealOperationPanelUtils::_updateSingleGoodsInfoRemark(const QString &remark)
+{
+    const int at = qmCart().selectIndex();
+    const GoodsInfo *selected = qmCart().lineAt(at);
+    if (!selected)
+        return;
+    GoodsInfo line = *selected;
+    if (GoodsUtil::isPackageGood(line.spuType) && qmCart().subSelectIndex()) {
+        const qsizetype p = *qmCart().subSelectIndex();
+        const qsizetype fixed = line.fixedSkuList ? line.fixedSkuList->size() : 0;
+        const qsizetype optional = line.optionalSkuList ? line.optionalSkuList->size() : 0;
+        if (p >= 0 && p < fixed)
+            (*line.fixedSkuList)[p].remark = remark;
+        else if (p >= fixed && p - fixed < optional)
+            (*line.optionalSkuList)[p - fixed].remark = remark;
+        else
+            return;
+    } else {
+        line.remark = remark;
+    }
+    updateGoodListInfo(std::move(line), at);
+}
+
+void QuickMealOperationPanelUtils::_updateWholeGoodsInfoListRemark(const QString &remark)
+{
+    qmCart().changeRemark(remark);
+    // No calculation: the remark goes with the next one.
+    order_meal_out::sendOrderRemark(remark);
+}
+
+// ---- held orders panel ----------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealOperationPanelUtils::openOptionsReceipt()
+{
+    closeAllOptions();
+    co_await showAttachedOptionPanel(qmPanelContext(), QStringLiteral("QuickMealOptionsReceipt"), {},
+                                     QStringLiteral("OptionsReceipt"), true, [] {});
 }

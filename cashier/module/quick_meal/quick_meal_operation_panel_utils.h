@@ -73,8 +73,8 @@ public:
     static void depositReceipt();
     // Takes a held order back into the cart (and its in-cart counts) and calculates.
     static QCoro::Task<> receiptGoodsInfo(TakeOrderList held);
-    // The held-orders panel (logged until it is part of the program).
-    static void openOptionsReceipt();
+    // The held-orders panel ("OptionsReceipt"), attached beside the operation column.
+    static QCoro::Task<> openOptionsReceipt();
 
     // --- the size-and-choices panel for a line ---
     // Where the option panels attach (the screen's operation column); none: the screen's top left.
@@ -82,6 +82,31 @@ public:
     // Opens the options panel for `line` (the selected line when none); `isAdd`: the line joins
     // the cart when the panel answers.
     static QCoro::Task<> openSpecificationMethod(std::optional<GoodsInfo> line, bool isAdd);
+
+    // --- line options (each panel attached beside the operation column, every other one closed) ---
+    // A deep copy (written to JSON and read back; the voucher record id is kept).
+    static GoodsInfo copyLine(const GoodsInfo &line);
+    // Add-ons of the selected line (or its selected set-meal item).
+    static QCoro::Task<> openOptionsReinforced();
+    // The manual discount of `copy` (a copy of the selected line).
+    static QCoro::Task<> openOptionsDiscounts(GoodsInfo copy);
+    // The line loses its manual discount or gift, is written back at `index` and calculated.
+    static void removeGiveUpdateGoodsInfo(GoodsInfo line, int index);
+    // Asks how many pieces of `line` to give.
+    static QCoro::Task<> openGiveGoodInfo(GoodsInfo line);
+    // Gives `n` pieces of the selected line: the whole line, or a gift line split off below it.
+    static void giveGoodInfo(qint64 n);
+    static void insertGoodsInfoToShoppingTrolley(GoodsInfo line, int index);
+    // Every line of `skuId` takes the new price (whole fen as text) and its member price.
+    static QCoro::Task<> editGoodsPrice(QString price, QString skuId);
+    // Packs or unpacks the selected line; whole-pack follows.
+    static void isSinglePackage();
+    // The remark of the selected line (or its set-meal item) and of the order.
+    static QCoro::Task<> openOptionsRemark();
+    static void _updateSingleGoodsInfoRemark(const QString &remark);
+    static void _updateWholeGoodsInfoListRemark(const QString &remark);
+    // Closes every attached option panel.
+    static void closeAllOptions();
 
     // A quantity change message for the in-cart counts (`numChangeFlag` true adds `badgeNum`).
     static void postCount(bool add, qint64 n, const GoodsInfo &line);

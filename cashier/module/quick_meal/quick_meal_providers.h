@@ -119,6 +119,8 @@ public:
     QCoro::Task<> initMustList();
     // Mutable access for the operations that edit one line before republishing.
     GoodsInfo *lineAt(int index);
+    // Mutable access to every line (edited in place, then republished).
+    QList<GoodsInfo> &editGoodsList() { return _goodsList; }
 
     int selectIndex() const { return _selectIndex; }
     void changeSelectIndex(int index) { setIfDifferent(_selectIndex, index, "selectGoodsInfoIndexNotifierProvider"); }

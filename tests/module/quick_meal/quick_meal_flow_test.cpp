@@ -10,6 +10,7 @@
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/quick_meal/quick_meal_main_logic.h"
+#include "module/quick_meal/quick_meal_options_receipt_state.h"
 #include "pub/ext/int_formating.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/res/screen_scale.h"
@@ -72,7 +73,8 @@ protected:
 
 } // namespace
 
-// Disabled: the take-back answer arrives without its amount; not found yet.
+// Disabled: the must-order line's first calculation after the title bar's switch is not taken
+// (tookAnswer fails before the screen loads); not found yet.
 TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesToPay)
 {
     ShopManager &shop = shopManager();
@@ -108,15 +110,24 @@ TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBac
     MessagesController::instance().addEngine(&view.engine());
     view.setWindowSize({1920, 1080});
     ScreenScale::instance().setWindowWidth(1920);
-    ASSERT_TRUE(view.load(QUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealMain.qml"))))
-        << view.lastErrors().join('\n').toStdString();
+    ASSERT_TRUE(view.loadData(R"(import QtQuick
+import Cashier
+Item {
+    width: 1920
+    height: 1080
+    QuickMealMain { anchors.fill: parent }
+    OverlayLayer { anchors.fill: parent; z: 50000 }
+}
+)")) << view.lastErrors().join('\n').toStdString();
     view.processEvents();
-    auto *logic = qobject_cast<QuickMealMainLogic *>(view.rootObject()->property("logic").value<QObject *>());
+    auto *logic = qobject_cast<QuickMealMainLogic *>(view.find(QStringLiteral("quickMealMain"))->property("logic").value<QObject *>());
     ASSERT_NE(logic, nullptr);
     auto shownNames = [&view] {
+        view.processEvents();
         QStringList out;
-        for (QQuickItem *item : view.findAll(QStringLiteral("cartLineName")))
-            out << item->property("text").toString();
+        for (QQuickItem *item : view.findAll(QStringLiteral("quickMealLineRow")))
+            if (item->isVisible())
+                out << item->property("goodsName").toString();
         return out;
     };
     EXPECT_EQ(shownNames(), QStringList{"rice"}) << "the must-order line shows";
@@ -150,7 +161,9 @@ TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBac
     // The server's lines and totals are what the screen shows.
     view.processEvents();
     EXPECT_EQ(cart().goodsList().first().uniqueId, QStringLiteral("u-n-s"));
-    EXPECT_EQ(view.find(QStringLiteral("cartTotal"))->property("text").toString(), cart().orderRealAmtText());
+    EXPECT_EQ(view.find(QStringLiteral("quickMealPayAmount"))->property("text").toString(),
+              QStringLiteral("￥") + IntFormating::currencyFormatWithDef(3900));
+    EXPECT_EQ(shownNames(), (QStringList{"noodle", "rice", "rice"}));
     EXPECT_EQ(cart().orderRealAmt(), 3900);
 
     // An unknown barcode ends in the search, which finds nothing.
@@ -165,18 +178,25 @@ TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBac
 
     // Hold, then take back.
     nextAnswer({});
-    ASSERT_TRUE(view.click(QStringLiteral("saveOrderButton")));
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealSaveOrderButton")));
     ASSERT_TRUE(tookAnswer());
     EXPECT_EQ(cart().goodsCount(), 0);
     ASSERT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 1);
     nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
-    ASSERT_TRUE(view.click(QStringLiteral("retrieveOrderButton")));
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealRetrieveButton")));
+    ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")) != nullptr; }));
+    view.waitFor([] { return false; }, 100);
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")));
     ASSERT_TRUE(tookAnswer());
+    clock.advance(QuickMealOptionsReceiptContainerState::closeDelayMs);
+    EXPECT_TRUE(until([] { return !OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")); }));
     EXPECT_EQ(lineKeys(), (QStringList{"n-sx1", "f-ricex3", "tea-1x1"}));
     EXPECT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 0);
 
     // "goToPay" shows the pay mode.
-    ASSERT_TRUE(view.click(QStringLiteral("goToPayButton")));
+    QObject *quickPay = view.find(QStringLiteral("quickMealQuickPay"))->property("quickPay").value<QObject *>();
+    ASSERT_NE(quickPay, nullptr);
+    QMetaObject::invokeMethod(quickPay, "tapLast");
     ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("payTitleBar")) != nullptr; }));
     EXPECT_FALSE(InDishes::instance().state());
 }

@@ -58,7 +58,8 @@ protected:
 
 } // namespace
 
-// Disabled: the switch to pay mode does not happen on this fixture yet.
+// Disabled: the quick-pay bar's "goToPay" does not reach pay mode on this fixture (the goods
+// check of the quick-pay bar refuses its cart); references of the real pane not written yet.
 TEST_F(QuickMealMainViewTest, DISABLED_screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
@@ -87,7 +88,9 @@ TEST_F(QuickMealMainViewTest, DISABLED_screenshotsOfOrderModeWithTheOverlayAndOf
         harness->processEvents();
         EXPECT_FALSE(logic()->searchCovers()) << "a query of blanks shows no overlay";
 
-        ASSERT_TRUE(harness->click("goToPayButton"));
+        QObject *quickPay = harness->find("quickMealQuickPay")->property("quickPay").value<QObject *>();
+        ASSERT_NE(quickPay, nullptr);
+        QMetaObject::invokeMethod(quickPay, "tapLast");
         ASSERT_TRUE(harness->waitFor([] { return !InDishes::instance().state(); }));
         ASSERT_TRUE(harness->waitFor([this] { return harness->find("payTitleBar") != nullptr; }));
         harness->waitFor([] { return false; }, 150);

@@ -3,7 +3,8 @@ import Cashier
 
 // The fast-food screen ("/quickMealMain"): the title bar ("order" with the goods search, or
 // "pay"), then the cart, the operation column and the goods browser (order mode) or the checkout
-// (pay mode) side by side, 283 : 74 : 723. While the search holds a query its results cover the
+// (pay mode) side by side, 283 : 74 : 723. The pay-mode cart and the checkout are plain stand-ins
+// until the fast-food checkout page is in the program. While the search holds a query its results cover the
 // goods browser; the search keyboard docks from 357 design units to the right edge. A tap outside
 // closes the keyboard.
 Item {
@@ -60,25 +61,28 @@ Item {
         width: page.width
         height: page.height - page._titleHeight
 
+        QuickMealShopTrolleyMain {
+            id: cartPane
+            objectName: "cartPane"
+            visible: page._order
+            width: page._unit * 283
+            height: body.height
+        }
         QuickMealCartColumn {
             id: cartColumn
             objectName: "cartColumn"
+            visible: !page._order
             width: page._unit * 283
             height: body.height
             logic: mainLogic
         }
-        Rectangle {
+        QuickMealOperationPanelMain {
             id: panelColumn
             objectName: "operationColumn"
-            x: cartColumn.width
+            x: page._unit * 283
             width: page._unit * 74
             height: body.height
-            color: "#FFFFFF"
-            Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
-            QuickMealPanelPlaceholder {
-                anchors.fill: parent
-                logic: mainLogic
-            }
+            Rectangle { z: -1; anchors.fill: parent; color: "#FFFFFF" }
         }
         Item {
             id: rightColumn

@@ -1,0 +1,192 @@
+import QtQuick
+import Cashier
+
+// The order-mode cart of the fast-food screen: the header, the lines, the activity strip, the
+// whole-pack switch and the clear button, the totals as last priced by the server, and the
+// quick-pay bar. It holds nothing of the cart; every action is an operation of the cart state.
+Item {
+    id: pane
+    objectName: "quickMealShopTrolleyMain"
+
+    readonly property alias trolley: rules
+    readonly property real s: ScreenScale.w(1)
+
+    QuickMealShopTrolleyState { id: rules }
+
+    Rectangle { anchors.fill: parent; color: "#FFFFFF" }
+
+    QuickMealShopTrolleyTop {
+        id: top
+        width: parent.width
+        trolley: rules
+    }
+    Rectangle { id: divider; y: top.height; width: parent.width; height: 1; color: "#EEEEEE" }
+
+    QuickMealShopTrolleyGoodsList {
+        objectName: "quickMealCartList"
+        y: divider.y + 1
+        width: parent.width
+        height: bottom.y - y
+        trolley: rules
+    }
+
+    Column {
+        id: bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: 6 * pane.s
+
+        Rectangle {
+            objectName: "quickMealActivityStrip"
+            visible: rules.showActivity
+            x: 8 * pane.s
+            width: parent.width - 16 * pane.s
+            height: visible ? 32 * pane.s : 0
+            radius: 4 * pane.s
+            color: "#EAF2FF"
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 8 * pane.s
+                anchors.right: activityButton.left
+                anchors.rightMargin: 6 * pane.s
+                anchors.verticalCenter: parent.verticalCenter
+                text: rules.activityName
+                elide: Text.ElideRight
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 12 * pane.s
+                color: "#1678F2"
+            }
+            Rectangle {
+                id: activityButton
+                objectName: "quickMealActivityButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 6 * pane.s
+                anchors.verticalCenter: parent.verticalCenter
+                width: activityLabel.implicitWidth + 16 * pane.s
+                height: 22 * pane.s
+                radius: 4 * pane.s
+                color: "#1678F2"
+                Text {
+                    id: activityLabel
+                    anchors.centerIn: parent
+                    text: rules.activityButtonText
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 11 * pane.s
+                    color: "#FFFFFF"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: rules.activityTapped()
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Item {
+            width: parent.width
+            height: 28 * pane.s
+            CustomCheckBox {
+                id: packBox
+                objectName: "quickMealWholePack"
+                x: 12 * pane.s
+                anchors.verticalCenter: parent.verticalCenter
+                label: qsTrId("pack")
+                labelBold: false
+                boxSize: 16 * pane.s
+                initialValue: rules.wholePack
+                onChanged: (value) => rules.setWholePack(value)
+                // Packing single lines can turn whole-pack on or off too.
+                Connections {
+                    target: rules
+                    function onChanged() { packBox.checked = rules.wholePack }
+                }
+            }
+            Item {
+                objectName: "quickMealClear"
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * pane.s
+                anchors.verticalCenter: parent.verticalCenter
+                width: clearRow.implicitWidth
+                height: clearRow.implicitHeight
+                Row {
+                    id: clearRow
+                    spacing: 4 * pane.s
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "assets/images/shopping_cart_empty_icon.png"
+                        size: 16
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("clear")
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: 13 * pane.s
+                        color: "#646A73"
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6 * pane.s
+                    onClicked: rules.clearTapped()
+                }
+            }
+        }
+        Column {
+            anchors.right: parent.right
+            anchors.rightMargin: 12 * pane.s
+            Row {
+                anchors.right: parent.right
+                spacing: 6 * pane.s
+                Text {
+                    objectName: "quickMealItemCount"
+                    anchors.baseline: amount.baseline
+                    text: rules.countText
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 11 * pane.s
+                    color: "#999999"
+                }
+                Text {
+                    id: amount
+                    objectName: "quickMealPayAmount"
+                    text: rules.payAmountText
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 18 * pane.s
+                    font.bold: true
+                    color: "#1678F2"
+                }
+                Text {
+                    objectName: "quickMealOrderAmount"
+                    visible: text !== ""
+                    anchors.baseline: amount.baseline
+                    text: rules.orderAmountText
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 11 * pane.s
+                    font.strikeout: true
+                    color: "#999999"
+                }
+            }
+            Text {
+                objectName: "quickMealIncludeTax"
+                visible: text !== ""
+                anchors.right: parent.right
+                text: rules.includeTaxLine
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 11 * pane.s
+                color: "#999999"
+            }
+        }
+        CustomQuickPayView {
+            id: quickPay
+            objectName: "quickMealQuickPay"
+            x: 8 * pane.s
+            width: parent.width - 16 * pane.s
+            quickPay: CustomQuickPayState {
+                followsQuickPaymentList: true
+                isQuickMeal: true
+                showTips: false
+                panelWidth: quickPay.width / ScreenScale.w(1)
+                enabled: rules.lineCount > 0
+            }
+        }
+        Item { width: 1; height: 2 * pane.s }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Cashier
+
+// The top row of the fast-food cart, 56 design units high: at the left the chosen table, else the
+// plate number, else the order-way hint (a tap opens the plate-or-table dialog); at the right the
+// member login.
+Item {
+    id: top
+    objectName: "quickMealShopTrolleyTop"
+
+    required property QuickMealShopTrolleyState trolley
+    readonly property real s: ScreenScale.w(1)
+
+    height: 56 * s
+
+    Item {
+        objectName: "quickMealTopWay"
+        x: 12 * top.s
+        width: wayRow.implicitWidth
+        height: parent.height
+        Row {
+            id: wayRow
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4 * top.s
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/plate_number_edit_icon.png"
+            }
+            Text {
+                objectName: "quickMealTopText"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, top.width - vip.width - 60 * top.s)
+                elide: Text.ElideRight
+                text: top.trolley.topText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 14 * top.s
+                font.bold: true
+                color: "#222222"
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: top.trolley.topTapped()
+        }
+    }
+    Row {
+        id: vip
+        anchors.right: parent.right
+        anchors.rightMargin: 12 * top.s
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4 * top.s
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "assets/images/quick_member_login_icon.png"
+            size: 18
+        }
+        QuickMealVipButton {
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+}

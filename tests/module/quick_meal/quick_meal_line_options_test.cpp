@@ -1,0 +1,223 @@
+// The line options of the fast-food cart through the program's wiring, the fake merchant server
+// pricing each change: gifts split off a line, a new price for every line of a SKU, packing with
+// whole-pack, line, item and order remarks, and the voucher set meal whose specification panel
+// closed without an answer.
+
+#include "quick_meal_fixture.h"
+
+#include "module/config/line_builder_fakes.h"
+#include "module/quick_meal/quick_meal_operation_panel.h"
+
+namespace {
+
+class QuickMealLineOptionsTest : public QuickMealTest {
+protected:
+    static constexpr const char *revokePath = "/shop/tessaryBusi/v1/revokeVerificationCouponFirst";
+
+    void TearDown() override
+    {
+        CouponVerifyUtil::instance().finishVerificationCouponGoods();
+        QuickMealTest::TearDown();
+    }
+    static bool panelOpen(const char *tag) { return OverlayManager::instance().containsTag(QString::fromLatin1(tag)); }
+    ::testing::AssertionResult waitPanel(const char *tag)
+    {
+        if (until([tag] { return panelOpen(tag); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << tag << " did not open";
+    }
+    static void answer(const char *tag, const QVariant &result)
+    {
+        OverlayManager::instance().closeByTag(QString::fromLatin1(tag), result);
+        settle();
+    }
+    // The lines of the last calculation request as "skuId x num [discount type] [remark]".
+    QStringList sentLines() const
+    {
+        QStringList out;
+        const QList<nlohmann::ordered_json> sent = calculations();
+        if (sent.isEmpty())
+            return out;
+        const nlohmann::ordered_json lines = sent.last()["goodsInfo"];
+        for (const auto &l : lines) {
+            QString text = QString::fromStdString(l.value("skuId", std::string())) + QStringLiteral(" x")
+                           + QString::number(l.value("num", qint64(0)));
+            if (l.contains("cashierGoodsDiscount") && l["cashierGoodsDiscount"].is_object()) {
+                const auto &d = l["cashierGoodsDiscount"];
+                text += QStringLiteral(" d") + QString::fromStdString(d.value("discountType", std::string()));
+                if (d.contains("remark"))
+                    text += QStringLiteral(" ") + QString::fromStdString(d.value("remark", std::string()));
+            }
+            out << text;
+        }
+        return out;
+    }
+    qsizetype requests() const { return calculations().size(); }
+};
+
+GoodsInfo voucherSetMeal()
+{
+    GoodsInfo line = quickMealLine("combo", "combo-1", 1, "3");
+    line.isPackageCouponDeduction = QStringLiteral("1");
+    line.verificationRecordId = QStringLiteral("vr-9");
+    return line;
+}
+
+} // namespace
+
+TEST_F(QuickMealLineOptionsTest, givingPiecesSplitsAGiftLineOffBelowWithTheOrderRemark)
+{
+    GoodsInfo noodle = quickMealLine("noodle", "n-s", 7);
+    noodle.itemId = QStringLiteral("item-a");
+    cart().resetShoppingTrolleyGoodsInfoList({noodle, quickMealLine("rice", "f-rice", 1)});
+    cart().changeSelectIndex(0);
+    cart().changeRemark(QStringLiteral("birthday"));
+    badges.clear();
+
+    QuickMealOperationPanelUtils::openGiveGoodInfo(cart().goodsList().first());
+    ASSERT_TRUE(waitPanel("OptionsDiscountsGive"));
+    const qsizetype before = requests();
+    answer("OptionsDiscountsGive", 3);
+    ASSERT_TRUE(until([&] { return requests() > before && sentLines().size() == 3; }));
+    EXPECT_EQ(sentLines(), (QStringList{"n-s x4", "n-s x3 d11 birthday", "f-rice x1"}));
+    ASSERT_EQ(cart().goodsCount(), 3);
+    EXPECT_EQ(cart().goodsList().at(0).itemId, QStringLiteral("item-a"));
+    EXPECT_FALSE(cart().goodsList().at(0).cashierGoodsDiscount.has_value());
+    EXPECT_NE(cart().goodsList().at(1).itemId.value_or(QString()), QStringLiteral("item-a"));
+    EXPECT_FALSE(cart().goodsList().at(1).itemId.value_or(QString()).isEmpty());
+    EXPECT_TRUE(badges.empty()) << "the pieces stay in the cart: no count message";
+
+    // Giving the whole line marks the line itself.
+    cart().changeSelectIndex(2);
+    QuickMealOperationPanelUtils::giveGoodInfo(1);
+    ASSERT_TRUE(until([&] { return sentLines().size() == 3 && sentLines().last().startsWith(QStringLiteral("f-rice x1 d11")); }));
+    EXPECT_EQ(cart().goodsCount(), 3);
+}
+
+TEST_F(QuickMealLineOptionsTest, aNewPriceReachesEveryLineOfItsSkuWithTheCataloguesMemberPrice)
+{
+    GoodsInfo large = quickMealLine("noodle", "n-l", 1);
+    large.itemId = QStringLiteral("a");
+    GoodsInfo small = quickMealLine("noodle", "n-s", 1);
+    small.itemId = QStringLiteral("b");
+    GoodsInfo large2 = quickMealLine("noodle", "n-l", 2);
+    large2.itemId = QStringLiteral("c");
+    cart().resetShoppingTrolleyGoodsInfoList({large, small, large2});
+    const qsizetype before = requests();
+
+    QCoro::waitFor(QuickMealOperationPanelUtils::editGoodsPrice(QStringLiteral("2000"), QStringLiteral("n-l")));
+    ASSERT_GT(requests(), before);
+    const nlohmann::ordered_json sent = calculations().last()["goodsInfo"];
+    ASSERT_EQ(sent.size(), 3u);
+    // "n-l" has no member price in the catalogue: it takes the new price; "n-s" is left alone.
+    EXPECT_EQ(sent[0]["price"], 2000);
+    EXPECT_EQ(sent[0]["vipPrice"], 2000);
+    EXPECT_EQ(sent[1]["price"], 1200);
+    EXPECT_EQ(sent[2]["price"], 2000);
+    EXPECT_EQ(sent[2]["num"], 2);
+    EXPECT_EQ(cart().goodsList().at(2).itemId, QStringLiteral("c")) << "the lines keep their places";
+
+    QCoro::waitFor(QuickMealOperationPanelUtils::editGoodsPrice(QStringLiteral("1500"), QStringLiteral("n-s")));
+    EXPECT_EQ(calculations().last()["goodsInfo"][1]["price"], 1500);
+    EXPECT_EQ(calculations().last()["goodsInfo"][1]["vipPrice"], 1100) << "the catalogue's member price";
+}
+
+TEST_F(QuickMealLineOptionsTest, packingTheLastUnpackedLineTurnsWholePackOnAndUnpackingTurnsItOff)
+{
+    GoodsInfo packed = quickMealLine("rice", "f-rice");
+    packed.isPackage = QStringLiteral("1");
+    cart().resetShoppingTrolleyGoodsInfoList({packed, quickMealLine("noodle", "n-s")});
+    cart().changeSelectIndex(1);
+    QuickMealOperationPanelUtils::isSinglePackage();
+    EXPECT_EQ(cart().goodsList().at(1).isPackage, QStringLiteral("1"));
+    EXPECT_TRUE(cart().isWholePack());
+    cart().changeSelectIndex(0);
+    QuickMealOperationPanelUtils::isSinglePackage();
+    EXPECT_EQ(cart().goodsList().at(0).isPackage, QStringLiteral("0"));
+    EXPECT_FALSE(cart().isWholePack());
+    ASSERT_TRUE(until([&] { return !calculations().isEmpty() && calculations().last()["goodsInfo"][0]["isPackage"] == "0"; }));
+}
+
+TEST_F(QuickMealLineOptionsTest, remarksGoToTheLineTheSetMealItemOrTheOrder)
+{
+    GoodsInfo combo = quickMealLine("combo", "combo-1", 1, "3");
+    SubGoodsInfo rice;
+    rice.skuId = QStringLiteral("f-rice");
+    rice.remark = QStringLiteral("soft");
+    SubGoodsInfo fries;
+    fries.skuId = QStringLiteral("s-fries");
+    combo.fixedSkuList = QList<SubGoodsInfo>{rice};
+    combo.optionalSkuList = QList<SubGoodsInfo>{fries};
+    cart().resetShoppingTrolleyGoodsInfoList({combo});
+    cart().changeSelectIndex(0);
+    cart().changeSubSelectIndex(1);
+
+    // An item selected: the panel shows and sets that item's remark.
+    QuickMealOperationPanelUtils::openOptionsRemark();
+    ASSERT_TRUE(waitPanel("OptionsRemark"));
+    answer("OptionsRemark", QVariantMap{{QStringLiteral("index"), 0}, {QStringLiteral("remark"), QStringLiteral("no salt")}});
+    EXPECT_EQ(cart().goodsList().at(0).optionalSkuList->at(0).remark, QStringLiteral("no salt"));
+    EXPECT_EQ(cart().goodsList().at(0).fixedSkuList->at(0).remark, QStringLiteral("soft"));
+    EXPECT_FALSE(cart().goodsList().at(0).remark.has_value());
+
+    // The order remark: the customer screen at once, the server with the next calculation.
+    ASSERT_TRUE(until([&] { return !calculations().isEmpty(); }));
+    settle();
+    const qsizetype before = requests();
+    steps.clear();
+    QuickMealOperationPanelUtils::openOptionsRemark();
+    ASSERT_TRUE(waitPanel("OptionsRemark"));
+    answer("OptionsRemark", QVariantMap{{QStringLiteral("index"), 1}, {QStringLiteral("remark"), QStringLiteral("to go fast")}});
+    EXPECT_EQ(cart().remark(), QStringLiteral("to go fast"));
+    EXPECT_TRUE(steps.contains(QStringLiteral("screen:orderRemark"))) << steps.join(',').toStdString();
+    settle();
+    EXPECT_EQ(requests(), before) << "no calculation for the remark alone";
+    QuickMealOperationPanelUtils::increasedNum();
+    ASSERT_TRUE(until([&] { return requests() > before; }));
+    EXPECT_EQ(calculations().last()["remark"], "to go fast");
+
+    // Selection outside the cart: the whole-order form only.
+    cart().changeSelectIndex(4);
+    QuickMealOperationPanelUtils::openOptionsRemark();
+    ASSERT_TRUE(waitPanel("OptionsRemark"));
+    answer("OptionsRemark", QVariantMap{{QStringLiteral("remark"), QStringLiteral("late")}});
+    EXPECT_EQ(cart().remark(), QStringLiteral("late"));
+}
+
+TEST_F(QuickMealLineOptionsTest, closingTheSpecificationPanelOfAVoucherSetMealAsksToAddItOrRevokesTheVoucher)
+{
+    QStringList journal;
+    linetest::ScriptedDialogs dialogs(&journal);
+    server.setReply(QString::fromLatin1(revokePath), FakeReply::envelope(QStringLiteral("00")));
+
+    // Confirm: the panel opens again in its adding form, and its answer goes on top of the cart.
+    CouponVerifyUtil::instance().isVerificationCouponGoods = true;
+    dialogs.overlayAnswers = {true};
+    QuickMealOperationPanelUtils::openSpecificationMethod(voucherSetMeal(), false);
+    ASSERT_TRUE(waitPanel("OptionsSpecificationPracticeMain"));
+    answer("OptionsSpecificationPracticeMain", QVariant());
+    EXPECT_EQ(journal, QStringList{QStringLiteral("overlay ") + tr("group_purchase_first")});
+    ASSERT_TRUE(waitPanel("OptionsSpecificationPracticeMain")) << "opened again";
+    EXPECT_EQ(cart().goodsCount(), 0);
+    answer("OptionsSpecificationPracticeMain", true);
+    ASSERT_TRUE(until([] { return QuickMealCartState::instance().goodsCount() == 1; }));
+    EXPECT_EQ(cart().goodsList().first().verificationRecordId, QStringLiteral("vr-9"));
+    EXPECT_FALSE(CouponVerifyUtil::instance().isVerificationCouponGoods) << "the voucher-first flow ended";
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(revokePath)).isEmpty());
+
+    // Cancel (or the close icon): the voucher is revoked and nothing else changes.
+    for (std::optional<bool> refusal : {std::optional<bool>(false), std::optional<bool>()}) {
+        SCOPED_TRACE(refusal ? "cancel" : "close icon");
+        const qsizetype revokes = server.requestsTo(QString::fromLatin1(revokePath)).size();
+        CouponVerifyUtil::instance().isVerificationCouponGoods = true;
+        dialogs.overlayAnswers = {refusal};
+        QuickMealOperationPanelUtils::openSpecificationMethod(voucherSetMeal(), false);
+        ASSERT_TRUE(waitPanel("OptionsSpecificationPracticeMain"));
+        answer("OptionsSpecificationPracticeMain", QVariant());
+        ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(revokePath)).size() == revokes + 1; }));
+        EXPECT_TRUE(server.requestsTo(QString::fromLatin1(revokePath)).last().body.contains("vr-9"));
+        settle();
+        EXPECT_FALSE(panelOpen("OptionsSpecificationPracticeMain"));
+        EXPECT_EQ(cart().goodsCount(), 1);
+    }
+}
