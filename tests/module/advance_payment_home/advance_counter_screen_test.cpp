@@ -16,6 +16,8 @@
 #include "module/scanner/scan_event_bus.h"
 #include "module/scanner/scan_routing_hooks.h"
 #include "net/mqtt/mqtt_engine.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
 #include "net/mqtt/topic_apis.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
@@ -200,6 +202,15 @@ protected:
                                 {"serviceFeeList", json::array({{{"name", "服务费 Service"}, {"amt", 100}, {"num", 1}}})}});
     }
 
+    // The open dialog, the payments and every request so far, for a failing step.
+    std::string whatHappened() const
+    {
+        std::string out = topView().toStdString() + " payments=" + std::to_string(AdvanceBillLogic::find()->payCount());
+        for (const CapturedRequest &r : server.requests())
+            out += "\n" + r.path.toStdString() + " " + r.body.left(200).toStdString();
+        return out;
+    }
+
     std::unique_ptr<QmlHarness> page;
     QList<std::optional<BlindScanContext>> contexts;
 };
@@ -262,9 +273,12 @@ TEST_F(AdvanceCounterScreenTest, scansByKind)
     EXPECT_NE(shown(QStringLiteral("searchResults")), nullptr);
 }
 
-// Disabled: the test's message handler calls itself without end during the sale; not found yet.
-TEST_F(AdvanceCounterScreenTest, DISABLED_aCashierSellsPaysByCashAndScanAndFinishesOnTheScreen)
+// The cashier settles by hand here: the shop's automatic finishing is off.
+TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheScreen)
 {
+    const QString autoPayKey = QString::fromLatin1(SpKeys::spAutoPayType);
+    QCoro::waitFor(SpManager::putString(autoPayKey, QStringLiteral("0")));
+    const auto autoPayBack = qScopeGuard([&] { QCoro::waitFor(SpManager::putString(autoPayKey, QStringLiteral("1"))); });
     const QString updateFlowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
     server.setReply(updateFlowPath, FakeReply::envelope(QStringLiteral("00")));
     PrinterSink printer;
@@ -339,20 +353,29 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_aCashierSellsPaysByCashAndScanAndFinis
     ASSERT_TRUE(untilTopView(QStringLiteral("ScanPayByTextFormDialog")));
     QQuickItem *field = stage.find(QStringLiteral("scanPayCodeField"));
     ASSERT_NE(field, nullptr);
+    // The dialogs live in their own window, behind the page's: the typing goes to that window.
+    stage.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(stage.window()));
     field->forceActiveFocus();
+    ASSERT_TRUE(field->hasActiveFocus());
     for (const char ch : std::string("281234567890123456"))
         QTest::keyClick(stage.window(), ch);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("281234567890123456"));
     stage.pressKey(Qt::Key_Return);
-    ASSERT_TRUE(until([&] { return bill().payCount() == 2; }));
-    ASSERT_TRUE(untilNoDialog()) << topView().toStdString();
+    ASSERT_TRUE(until([&] { return bill().payCount() == 2; })) << whatHappened();
+    ASSERT_TRUE(untilNoDialog()) << whatHappened();
     frames();
     EXPECT_EQ(textOf(QStringLiteral("billSettleText")), tr("paymentCompletedConfirmSettlement"));
 
     // Settle: a second press straight after is filtered, the order finishes once.
-    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    // The server holds its answer, so the button is still there for the second press.
+    server.setReply(finishPath, FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
     ASSERT_TRUE(tapOnPage(QStringLiteral("billSettleButton")));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
     ASSERT_TRUE(tapOnPage(QStringLiteral("billSettleButton")));
-    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    pump();
+    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+    server.releaseHeld(finishPath);
     EXPECT_EQ(bodyOf(finishPath, 0)["busiOrderId"], "B1");
     EXPECT_EQ(bodyOf(finishPath, 0)["isPrintAccountTicket"], "1");
     ASSERT_TRUE(page->waitFor([&] { return state().dishes() && title() == QStringLiteral("order"); }));
