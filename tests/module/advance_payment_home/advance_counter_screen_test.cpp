@@ -10,6 +10,7 @@
 
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
+#include "module/cashier/list_goods_spu_controller.h"
 #include "module/member/member_information_logic.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/scanner/global_scan_manager.h"
@@ -25,6 +26,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
+#include "pub/widget/state_view/net_state_view_logic.h"
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "screenshot.h"
 #include "utils/app_clock.h"
@@ -395,21 +397,39 @@ TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheS
     EXPECT_GT(printer.connectionBytes(1).size(), 20);
 }
 
-// Disabled: the sale stops before the package fee reaches the bill; not found yet.
-TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayingViews)
+TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
 {
     twoGoodsPriced(3100);
     pricedOrder(3100);
     cart().upDataWholeRemark(QStringLiteral("尽快上菜 Serve soon"));
+    // A remark alone is not priced again: the pack choice asks the server for the priced order.
+    cart().setWholePack(false);
     ASSERT_TRUE(until([&] { return bill().packageFee == 200; }));
+    // The shop's goods for the browser beside the cart.
+    json spus = json::array();
+    for (const auto &[id, name, price] : {std::tuple{"rice", "米饭 Rice", 300}, {"noodle", "牛肉面 Beef noodle", 1200},
+                                          {"combo", "超值套餐 Combo", 1900}, {"tea", "柠檬茶 Lemon tea", 600},
+                                          {"dumpling", "水饺 Dumplings", 1500}, {"soup", "例汤 Soup", 800}})
+        spus.push_back({{"spuId", id}, {"spuName", name}, {"spuDefSalePrice", price}, {"unitName", "份"}, {"spuType", "0"}});
+    server.setReply(QStringLiteral("shop/goodsSearch/v1/listGoodsSpu"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        {{"rows", json::array({{{"groupId", "g1"}, {"groupName", "主食 Staples"},
+                                                                {"groupType", "1"}, {"spuList", spus}}})}}));
+    // The browser asked once at start and got no goods: it asks again as its retry button does.
+    const QString goodsPath = QStringLiteral("shop/goodsSearch/v1/listGoodsSpu");
+    const qsizetype asked = server.requestsTo(goodsPath).size();
+    ListGoodsSpuController::to()->retry();
+    ASSERT_TRUE(until([&] { return server.requestsTo(goodsPath).size() > asked; }));
+    settle();
     // Four activities, a discount and a pending payment for the paying view.
-    CashierActListEntityData act;
-    QList<CashierActListEntityData> acts;
-    for (const char *name : {"满30减5 5 off 30", "第二份半价 2nd half price", "会员日 Member day", "新品尝鲜 New dish"}) {
-        act.activityId = QString::fromUtf8(name).left(3);
-        act.activityName = QString::fromUtf8(name);
-        acts << act;
-    }
+    // The pay panel loads the activities from the server each time it is shown.
+    json acts = json::array();
+    int actNo = 0;
+    for (const char *name : {"满30减5 5 off 30", "第二份半价 2nd half price", "会员日 Member day", "新品尝鲜 New dish"})
+        acts.push_back({{"activityId", "act-" + std::to_string(++actNo)}, {"activityName", name},
+                        {"isUnionVip", "1"}, {"isUnionManual", "1"}});
+    server.setReply(QStringLiteral("marketing/market/v1/cashierActList"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", acts}}));
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
         language(lang, country);
@@ -417,6 +437,8 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayin
         state().setDishes(true);
         SearchStateNotifier::searchStateProvider().updateSpuList(QString());
         loadPage();
+        frames();
+        clock.advance(NetStateViewLogic::loadedDelayMs);
         page->waitFor([] { return false; }, 150);
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_ordering_") + suffix, 0.01));
 
@@ -437,7 +459,6 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayin
         member.entity->data->tel = QStringLiteral("13800001234");
         member.entity->data->balanceSum = 8800;
         MemberInformationLogic::to()->setDetailMemberEntity(member);
-        bill().actList = acts;
         bill().isOpen = true;
         PayRowsInfo pending;
         pending.paymentName = QStringLiteral("扫码支付");
@@ -446,6 +467,8 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayin
         pending.payType = QStringLiteral("3");
         bill().payListStore = {pending};
         state().setDishes(false);
+        ASSERT_TRUE(until([&] { return bill().cashierActivities().size() == 4; }));
+        frames();
         page->waitFor([] { return false; }, 150);
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_paying_") + suffix, 0.01));
         bill().payListStore.clear();
