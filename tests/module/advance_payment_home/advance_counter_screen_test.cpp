@@ -85,8 +85,7 @@ TEST_F(AdvanceSettleRulesTest, aPressWithin500MsOfTheLastAcceptedOneIsIgnored)
 
 // ---- the screen ------------------------------------------------------------------------------------
 
-// The screen cases below hang in this fixture (a 120 s time-out in each); they stay disabled until
-// the cause is found.
+// The counter's screen on the program's wiring, with the dialogs in the fixture's stage window.
 class AdvanceCounterScreenTest : public AdvanceBillTest {
 protected:
     void SetUp() override
