@@ -94,7 +94,7 @@ protected:
         PayTypeInfo m;
         m.paymentType = QString::fromLatin1(kind);
         m.id = QString::fromLatin1(id);
-        m.paymentName = QString::fromLatin1(name);
+        m.paymentName = QString::fromUtf8(name);
         m.autoFinishOrder = autoFinish;
         return m;
     }

@@ -10,12 +10,15 @@
 
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
+#include "module/cashier/list_goods_spu_controller.h"
 #include "module/member/member_information_logic.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
 #include "module/scanner/scan_routing_hooks.h"
 #include "net/mqtt/mqtt_engine.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
 #include "net/mqtt/topic_apis.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
@@ -23,6 +26,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
+#include "pub/widget/state_view/net_state_view_logic.h"
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "screenshot.h"
 #include "utils/app_clock.h"
@@ -81,8 +85,7 @@ TEST_F(AdvanceSettleRulesTest, aPressWithin500MsOfTheLastAcceptedOneIsIgnored)
 
 // ---- the screen ------------------------------------------------------------------------------------
 
-// The screen cases below hang in this fixture (a 120 s time-out in each); they stay disabled until
-// the cause is found.
+// The counter's screen on the program's wiring, with the dialogs in the fixture's stage window.
 class AdvanceCounterScreenTest : public AdvanceBillTest {
 protected:
     void SetUp() override
@@ -200,6 +203,15 @@ protected:
                                 {"serviceFeeList", json::array({{{"name", "服务费 Service"}, {"amt", 100}, {"num", 1}}})}});
     }
 
+    // The open dialog, the payments and every request so far, for a failing step.
+    std::string whatHappened() const
+    {
+        std::string out = topView().toStdString() + " payments=" + std::to_string(AdvanceBillLogic::find()->payCount());
+        for (const CapturedRequest &r : server.requests())
+            out += "\n" + r.path.toStdString() + " " + r.body.left(200).toStdString();
+        return out;
+    }
+
     std::unique_ptr<QmlHarness> page;
     QList<std::optional<BlindScanContext>> contexts;
 };
@@ -262,9 +274,12 @@ TEST_F(AdvanceCounterScreenTest, scansByKind)
     EXPECT_NE(shown(QStringLiteral("searchResults")), nullptr);
 }
 
-// Disabled: the test's message handler calls itself without end during the sale; not found yet.
-TEST_F(AdvanceCounterScreenTest, DISABLED_aCashierSellsPaysByCashAndScanAndFinishesOnTheScreen)
+// The cashier settles by hand here: the shop's automatic finishing is off.
+TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheScreen)
 {
+    const QString autoPayKey = QString::fromLatin1(SpKeys::spAutoPayType);
+    QCoro::waitFor(SpManager::putString(autoPayKey, QStringLiteral("0")));
+    const auto autoPayBack = qScopeGuard([&] { QCoro::waitFor(SpManager::putString(autoPayKey, QStringLiteral("1"))); });
     const QString updateFlowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
     server.setReply(updateFlowPath, FakeReply::envelope(QStringLiteral("00")));
     PrinterSink printer;
@@ -339,20 +354,29 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_aCashierSellsPaysByCashAndScanAndFinis
     ASSERT_TRUE(untilTopView(QStringLiteral("ScanPayByTextFormDialog")));
     QQuickItem *field = stage.find(QStringLiteral("scanPayCodeField"));
     ASSERT_NE(field, nullptr);
+    // The dialogs live in their own window, behind the page's: the typing goes to that window.
+    stage.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(stage.window()));
     field->forceActiveFocus();
+    ASSERT_TRUE(field->hasActiveFocus());
     for (const char ch : std::string("281234567890123456"))
         QTest::keyClick(stage.window(), ch);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("281234567890123456"));
     stage.pressKey(Qt::Key_Return);
-    ASSERT_TRUE(until([&] { return bill().payCount() == 2; }));
-    ASSERT_TRUE(untilNoDialog()) << topView().toStdString();
+    ASSERT_TRUE(until([&] { return bill().payCount() == 2; })) << whatHappened();
+    ASSERT_TRUE(untilNoDialog()) << whatHappened();
     frames();
     EXPECT_EQ(textOf(QStringLiteral("billSettleText")), tr("paymentCompletedConfirmSettlement"));
 
     // Settle: a second press straight after is filtered, the order finishes once.
-    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    // The server holds its answer, so the button is still there for the second press.
+    server.setReply(finishPath, FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
     ASSERT_TRUE(tapOnPage(QStringLiteral("billSettleButton")));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
     ASSERT_TRUE(tapOnPage(QStringLiteral("billSettleButton")));
-    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    pump();
+    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+    server.releaseHeld(finishPath);
     EXPECT_EQ(bodyOf(finishPath, 0)["busiOrderId"], "B1");
     EXPECT_EQ(bodyOf(finishPath, 0)["isPrintAccountTicket"], "1");
     ASSERT_TRUE(page->waitFor([&] { return state().dishes() && title() == QStringLiteral("order"); }));
@@ -372,21 +396,39 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_aCashierSellsPaysByCashAndScanAndFinis
     EXPECT_GT(printer.connectionBytes(1).size(), 20);
 }
 
-// Disabled: the sale stops before the package fee reaches the bill; not found yet.
-TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayingViews)
+TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
 {
     twoGoodsPriced(3100);
     pricedOrder(3100);
     cart().upDataWholeRemark(QStringLiteral("尽快上菜 Serve soon"));
+    // A remark alone is not priced again: the pack choice asks the server for the priced order.
+    cart().setWholePack(false);
     ASSERT_TRUE(until([&] { return bill().packageFee == 200; }));
+    // The shop's goods for the browser beside the cart.
+    json spus = json::array();
+    for (const auto &[id, name, price] : {std::tuple{"rice", "米饭 Rice", 300}, {"noodle", "牛肉面 Beef noodle", 1200},
+                                          {"combo", "超值套餐 Combo", 1900}, {"tea", "柠檬茶 Lemon tea", 600},
+                                          {"dumpling", "水饺 Dumplings", 1500}, {"soup", "例汤 Soup", 800}})
+        spus.push_back({{"spuId", id}, {"spuName", name}, {"spuDefSalePrice", price}, {"unitName", "份"}, {"spuType", "0"}});
+    server.setReply(QStringLiteral("shop/goodsSearch/v1/listGoodsSpu"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        {{"rows", json::array({{{"groupId", "g1"}, {"groupName", "主食 Staples"},
+                                                                {"groupType", "1"}, {"spuList", spus}}})}}));
+    // The browser asked once at start and got no goods: it asks again as its retry button does.
+    const QString goodsPath = QStringLiteral("shop/goodsSearch/v1/listGoodsSpu");
+    const qsizetype asked = server.requestsTo(goodsPath).size();
+    ListGoodsSpuController::to()->retry();
+    ASSERT_TRUE(until([&] { return server.requestsTo(goodsPath).size() > asked; }));
+    settle();
     // Four activities, a discount and a pending payment for the paying view.
-    CashierActListEntityData act;
-    QList<CashierActListEntityData> acts;
-    for (const char *name : {"满30减5 5 off 30", "第二份半价 2nd half price", "会员日 Member day", "新品尝鲜 New dish"}) {
-        act.activityId = QString::fromUtf8(name).left(3);
-        act.activityName = QString::fromUtf8(name);
-        acts << act;
-    }
+    // The pay panel loads the activities from the server each time it is shown.
+    json acts = json::array();
+    int actNo = 0;
+    for (const char *name : {"满30减5 5 off 30", "第二份半价 2nd half price", "会员日 Member day", "新品尝鲜 New dish"})
+        acts.push_back({{"activityId", "act-" + std::to_string(++actNo)}, {"activityName", name},
+                        {"isUnionVip", "1"}, {"isUnionManual", "1"}});
+    server.setReply(QStringLiteral("marketing/market/v1/cashierActList"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", acts}}));
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
         language(lang, country);
@@ -394,6 +436,8 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayin
         state().setDishes(true);
         SearchStateNotifier::searchStateProvider().updateSpuList(QString());
         loadPage();
+        frames();
+        clock.advance(NetStateViewLogic::loadedDelayMs);
         page->waitFor([] { return false; }, 150);
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_ordering_") + suffix, 0.01));
 
@@ -414,7 +458,6 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayin
         member.entity->data->tel = QStringLiteral("13800001234");
         member.entity->data->balanceSum = 8800;
         MemberInformationLogic::to()->setDetailMemberEntity(member);
-        bill().actList = acts;
         bill().isOpen = true;
         PayRowsInfo pending;
         pending.paymentName = QStringLiteral("扫码支付");
@@ -423,6 +466,8 @@ TEST_F(AdvanceCounterScreenTest, DISABLED_screenshotsOfTheOrderingSearchAndPayin
         pending.payType = QStringLiteral("3");
         bill().payListStore = {pending};
         state().setDishes(false);
+        ASSERT_TRUE(until([&] { return bill().cashierActivities().size() == 4; }));
+        frames();
         page->waitFor([] { return false; }, 150);
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_paying_") + suffix, 0.01));
         bill().payListStore.clear();

@@ -554,7 +554,13 @@ TEST_F(VoucherDialogsTest, ReferencePictures)
         snapshotIn("module/voucher_dialogs", "advance_voucher_information", language, country);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->processEvents();
-        openDineIn(dineInVoucher("0", 3), {voucherLine("a", 3)}, false, "5");
+        // A deduction per voucher unlike the market price, so the picture shows which one the
+        // deduction row multiplies: 3 x 4.50.
+        AfterCouponPrepareEntity three = dineInVoucher("0", 3);
+        three.deductionPrice = 450;
+        openDineIn(three, {voucherLine("a", 3)}, false, "5");
+        EXPECT_EQ(textOf("voucherInfoCount"), QStringLiteral("3"));
+        EXPECT_EQ(textOf("voucherInfoDeduction"), QStringLiteral("￥ 13.5"));
         snapshotIn("module/voucher_dialogs", "after_voucher_information", language, country);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->processEvents();

@@ -9,8 +9,13 @@
 #include <QtQuickTest/quicktest.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
-QmlHarness *g_current = nullptr;
+// Harnesses alive now, oldest first. A test may hold two at once (a page and a dialog stage): one
+// handler serves them all, and the handler that was there before the first one gets every message.
+std::vector<QmlHarness *> g_live;
+QtMessageHandler g_outerHandler = nullptr;
 
 bool isQmlCategory(const char *category)
 {
@@ -32,8 +37,9 @@ QmlHarness::QmlHarness()
                          for (const QQmlError &e : list)
                              _warnings << e.toString();
                      });
-    g_current = this;
-    _previousHandler = qInstallMessageHandler(&QmlHarness::messageHandler);
+    if (g_live.empty())
+        g_outerHandler = qInstallMessageHandler(&QmlHarness::messageHandler);
+    g_live.push_back(this);
 }
 
 QmlHarness::~QmlHarness()
@@ -44,19 +50,23 @@ QmlHarness::~QmlHarness()
     if (_root)
         delete _root.data();
     _engine.reset();
-    qInstallMessageHandler(_previousHandler);
-    g_current = nullptr;
+    std::erase(g_live, this);
+    if (g_live.empty()) {
+        qInstallMessageHandler(g_outerHandler);
+        g_outerHandler = nullptr;
+    }
     for (const QString &w : std::as_const(_warnings))
         ADD_FAILURE() << "QML warning: " << w.toStdString();
 }
 
 void QmlHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (g_current && type != QtDebugMsg && type != QtInfoMsg
+    // A warning cannot tell which engine made it: the youngest harness takes it.
+    if (!g_live.empty() && type != QtDebugMsg && type != QtInfoMsg
         && (isQmlCategory(context.category) || (context.file && QByteArray(context.file).endsWith(".qml"))))
-        g_current->_warnings << text;
-    if (g_current && g_current->_previousHandler)
-        g_current->_previousHandler(type, context, text);
+        g_live.back()->_warnings << text;
+    if (g_outerHandler)
+        g_outerHandler(type, context, text);
     else if (type != QtDebugMsg)
         fprintf(stderr, "%s\n", qPrintable(text));
 }

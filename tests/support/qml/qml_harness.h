@@ -82,5 +82,4 @@ private:
     std::unique_ptr<QQuickWindow> _ownedWindow;
     QStringList _errors;
     QStringList _warnings;
-    QtMessageHandler _previousHandler = nullptr;
 };

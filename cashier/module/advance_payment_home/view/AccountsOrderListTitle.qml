@@ -2,7 +2,7 @@ import QtQuick
 import Cashier
 
 // The order's title row: the edit icon and the table, plate code or order-way hint (a tap opens
-// the short-code dialog), and on the right the member login control.
+// the short-code dialog), and on the right the member icon and button.
 Item {
     id: title
     objectName: "accountsOrderListTitle"
@@ -50,17 +50,9 @@ Item {
             name: "assets/images/quick_member_login_icon.png"
             size: 16
         }
-        Text {
+        ConsumerVipButton {
             anchors.verticalCenter: parent.verticalCenter
-            text: title.counter && title.counter.hasMember ? title.counter.memberLineText : qsTrId("memberLogin")
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(12)
-            color: "#1678F2"
+            counter: title.counter
         }
-    }
-    // Outside the row: a child as wide as its row would widen the row without end.
-    MouseArea {
-        anchors.fill: member
-        onClicked: if (title.counter) title.counter.memberButtonTapped()
     }
 }

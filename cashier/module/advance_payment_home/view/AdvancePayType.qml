@@ -1,13 +1,25 @@
 import QtQuick
 import Cashier
 
-// The left half of the counter's pay panel: the member page and the discount, activity and payment
-// method list, the same views as the dine-in checkout's, fed by the counter. Shown anew, it loads
-// the activities and adds the verified coupons' payment rows.
-AfterPayType {
+// The left half of the counter's pay panel: the member page on top and the discount, activity and
+// payment method list below it. Shown anew, it loads the activities and adds the verified coupons'
+// payment rows.
+Item {
     id: payType
     objectName: "advancePayType"
     property AdvanceCounterState counter: null
-    checkout: counter
     Component.onCompleted: if (counter) counter.payPanelShown()
+
+    MemberPage {
+        id: memberPage
+        width: payType.width
+        checkout: payType.counter
+    }
+    PayTypeScrollView {
+        objectName: "payTypeScrollView"
+        checkout: payType.counter
+        y: memberPage.height + ScreenScale.w(8)
+        width: payType.width
+        height: payType.height - y
+    }
 }

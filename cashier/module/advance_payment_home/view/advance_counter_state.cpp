@@ -26,6 +26,7 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/custom_quick_pay_state.h"
+#include "pub/entity/member/member_info_provider.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_clock.h"
@@ -108,7 +109,18 @@ AdvanceCounterState::AdvanceCounterState(QObject *parent) : QObject(parent)
     if (MemberInformationLogic *member = MemberInformationLogic::to())
         connect(member, &MemberInformationLogic::changed, this, &AdvanceCounterState::_changed);
     connect(&CurrencySymbol::instance(), &CurrencySymbol::symbolChanged, this, &AdvanceCounterState::_changed);
+    _memberInfo = MemberInfoProvider::memberInfoProvider();
+    // A member looked up, changed or refreshed anywhere: the member card and button read it again.
+    QPointer<AdvanceCounterState> self(this);
+    _memberRefresh = EventBusUtil::listen<MemberInfoRefreshEvent>(
+        [self](const MemberInfoRefreshEvent &) {
+            if (self)
+                self->_changed();
+        },
+        this);
 }
+
+AdvanceCounterState::~AdvanceCounterState() { _memberRefresh.cancel(); }
 
 AdvanceBillLogic *AdvanceCounterState::_bill() const { return AdvanceBillLogic::find(); }
 AdvanceShoppingTrolleyLogic *AdvanceCounterState::_cart() const { return AdvanceShoppingTrolleyLogic::find(); }
@@ -422,6 +434,32 @@ void AdvanceCounterState::memberButtonTapped()
     }
     if (AdvanceShoppingTrolleyLogic *cart = _cart())
         cart->loginMember(autoFinish);
+}
+
+void AdvanceCounterState::vipButtonTapped()
+{
+    if (_locked()) {
+        AppToast::showToastCenter(counterText("paidOrdersDoNotAllowMemberOperationsToast"));
+        return;
+    }
+    const MemberInfo *member = MemberInformationLogic::to()->getDetailMemberEntity().info();
+    if (!member) {
+        if (AdvanceShoppingTrolleyLogic *cart = _cart())
+            cart->loginMember(counterAutoPayOn());
+        return;
+    }
+    _memberInfo->updateMemberInfo(*member);
+    DialogArgs args;
+    args.values = {{QStringLiteral("autoFinishOrder"), true}};
+    DialogUtils::showMemberMemberDetailPayDialog(args);
+}
+
+QString AdvanceCounterState::vipButtonText() const
+{
+    const MemberInfo *member = MemberInformationLogic::to()->getDetailMemberEntity().info();
+    if (!member)
+        return counterText("memberLogin");
+    return member->cardType == QLatin1String("0") ? member->tel.value_or(QString()) : member->cardNo.value_or(QString());
 }
 
 void AdvanceCounterState::memberLogoutTapped()

@@ -6,6 +6,8 @@
 // and the bill (AdvanceBillLogic) registered at that moment, and it redraws whenever either
 // signals. Its property names are those of the dine-in checkout, so one set of views serves both.
 
+#include "pub/event/event_bus_util.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointF>
@@ -14,8 +16,11 @@
 #include <QQuickItem>
 #include <QVariant>
 
+#include <memory>
+
 class AdvanceBillLogic;
 class AdvanceShoppingTrolleyLogic;
+class MemberInfoProvider;
 struct GoodsInfo;
 struct PayRowsInfo;
 
@@ -43,6 +48,8 @@ class AdvanceCounterState : public QObject {
     Q_PROPERTY(QString memberLineText READ memberLineText NOTIFY changed)
     Q_PROPERTY(QString memberBalanceText READ memberBalanceText NOTIFY changed)
     Q_PROPERTY(QString memberCouponText READ memberCouponText NOTIFY changed)
+    // The cart title's member button: "memberLogin", else the phone (card type "0") or card number.
+    Q_PROPERTY(QString vipButtonText READ vipButtonText NOTIFY changed)
     Q_PROPERTY(QVariantList discountEntries READ discountEntries NOTIFY changed)
     Q_PROPERTY(QVariantList activityTiles READ activityTiles NOTIFY changed)
     Q_PROPERTY(QString activityToggleKey READ activityToggleKey NOTIFY changed)
@@ -73,6 +80,7 @@ public:
     static constexpr qint64 settleDebounceMs = 500;
 
     explicit AdvanceCounterState(QObject *parent = nullptr);
+    ~AdvanceCounterState() override;
 
     // The settle button's text for the money still to pay.
     static QString getDescribe(qint64 remainMoney);
@@ -105,6 +113,7 @@ public:
     QString memberLineText() const;
     QString memberBalanceText() const;
     QString memberCouponText() const;
+    QString vipButtonText() const;
     QVariantList discountEntries() const;
     QVariantList activityTiles() const;
     QString activityToggleKey() const;
@@ -146,6 +155,9 @@ public:
     Q_INVOKABLE void discountEntryTapped(const QString &type) { discountEntryTask(type); }
     Q_INVOKABLE void activityTapped(const QString &activityId) { activityTask(activityId); }
     Q_INVOKABLE void memberButtonTapped();
+    // The cart title's member button: log-in without a member; with one, the member goes to the
+    // member-info provider and the balance-payment dialog opens, finishing the order by itself.
+    Q_INVOKABLE void vipButtonTapped();
     Q_INVOKABLE void memberLogoutTapped();
     Q_INVOKABLE void toggleExpand();
     Q_INVOKABLE void payMethodTapped(int index) { payMethodTask(index); }
@@ -187,4 +199,7 @@ private:
     QPointer<AdvanceShoppingTrolleyLogic> _cartSeen;
     QList<QMetaObject::Connection> _connections;
     int _lastLineCount = -1;
+    // Held while the counter is shown, so the member handed over stays there for the dialog.
+    std::shared_ptr<MemberInfoProvider> _memberInfo;
+    EventSubscription _memberRefresh;
 };

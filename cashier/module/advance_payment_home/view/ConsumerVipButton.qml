@@ -1,0 +1,31 @@
+import QtQuick
+import Cashier
+
+// The member button of the counter's cart title: "memberLogin" without a member, else the member's
+// phone or card number on one line, cut at the box's end. The counter decides what a tap does.
+Item {
+    id: button
+    objectName: "consumerVipButton"
+    property AdvanceCounterState counter: null
+    readonly property real widest: ScreenScale.w(110)
+    implicitWidth: Math.min(label.implicitWidth, widest)
+    implicitHeight: ScreenScale.w(24)
+
+    Text {
+        id: label
+        objectName: "consumerVipButtonText"
+        anchors.verticalCenter: parent.verticalCenter
+        width: button.width
+        horizontalAlignment: Text.AlignHCenter
+        text: button.counter ? button.counter.vipButtonText : qsTrId("memberLogin")
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+        color: "#1678F2"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (button.counter) button.counter.vipButtonTapped()
+    }
+}
