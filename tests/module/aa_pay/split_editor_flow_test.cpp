@@ -47,7 +47,14 @@ struct SplitEditorFlowTest : TableRootViewTest {
                                                           {"totalAmount", 3800}, {"goodsAmount", 3800}}));
         server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
                         FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()}}));
-        server.setResponder([this](const CapturedRequest &r) { return model.answer(r); });
+        // The bill read after a confirmed or dissolved split carries the order's split mark.
+        server.setResponder([this, lines](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (r.path.endsWith(previewPath) && (model.confirmed || model.cancelled))
+                return FakeReply::envelope("00", "ok", {{"busiOrderId", "B12"}, {"goodsList", lines},
+                                                        {"totalAmount", 3800}, {"goodsAmount", 3800},
+                                                        {"aABillFlag", model.confirmed ? "1" : "0"}});
+            return model.answer(r);
+        });
     }
     void TearDown() override
     {
@@ -134,8 +141,7 @@ struct SplitEditorFlowTest : TableRootViewTest {
 
 } // namespace
 
-// Disabled: the new bill card does not appear after the goods are added; not found yet.
-TEST_F(SplitEditorFlowTest, DISABLED_GoodsGoIntoBillsAndTheConfirmedSplitClosesTheEditor)
+TEST_F(SplitEditorFlowTest, GoodsGoIntoBillsAndTheConfirmedSplitClosesTheEditor)
 {
     fillModel();
     openEditor();
