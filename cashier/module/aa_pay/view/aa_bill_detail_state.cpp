@@ -17,11 +17,34 @@ namespace {
 
 bool g_settling = false;
 
-QString text(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString detailText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
-QString money(qint64 fen) { return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(fen); }
+QString detailMoney(qint64 fen) { return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(fen); }
 
-const BillData *shown() { return AaPayProviders::instance().shownBill(); }
+const BillData *detailBill() { return AaPayProviders::instance().shownBill(); }
+
+// Texts and arguments made outside the coroutines: g++ 12 cannot keep a string literal's static
+// data in a coroutine frame.
+QString autoPayText(const QString &names) { return Messages::text(QStringLiteral("aa_bill_auto_pay"), {names}); }
+DialogArgs changeOnAccountArgs()
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("message"), detailText("on_account_give_change_tips"));
+    return args;
+}
+DialogAlertOptions iKnowOnly()
+{
+    DialogAlertOptions options;
+    options.single = true;
+    options.positiveDes = detailText("dialog_iKnow");
+    return options;
+}
+void logRefusedZeroPay(const QString &id)
+{
+    LogWork::writeLog(QStringLiteral("split bill: zero payment of bill ") + id + QStringLiteral(" refused, not finishing"),
+                      LogErrorType::logic);
+}
+QString wipeOff() { return QStringLiteral("0"); }
 
 // Holds the settle guard for one tap and lets it go when the tap ends, however it ends.
 class SettleHold {
@@ -57,64 +80,64 @@ void AaBillDetailState::setCheckout(QObject *checkout)
 
 QString AaBillDetailState::titleText() const
 {
-    const BillData *bill = shown();
-    return text("billDetails") + QLatin1Char('(') + text("aa_bill") + (bill ? bill->billName.value_or(QString()) : QString())
+    const BillData *bill = detailBill();
+    return detailText("billDetails") + QLatin1Char('(') + detailText("aa_bill") + (bill ? bill->billName.value_or(QString()) : QString())
            + QLatin1Char(')');
 }
 
 QString AaBillDetailState::originalPriceKey() const
 {
-    const BillData *bill = shown();
+    const BillData *bill = detailBill();
     return bill && bill->includeTaxAmount ? QStringLiteral("advance_bill_include_tax_amount_price")
                                           : QStringLiteral("originalPrice");
 }
 
 QString AaBillDetailState::goodsAmountText() const
 {
-    const BillData *bill = shown();
-    return money(bill ? bill->goodsAmount.value_or(0) : 0);
+    const BillData *bill = detailBill();
+    return detailMoney(bill ? bill->goodsAmount.value_or(0) : 0);
 }
 
 QString AaBillDetailState::packingFeeText() const
 {
-    const BillData *bill = shown();
-    return bill && bill->packageFeeAmount.value_or(0) >= 1 ? money(*bill->packageFeeAmount) : QString();
+    const BillData *bill = detailBill();
+    return bill && bill->packageFeeAmount.value_or(0) >= 1 ? detailMoney(*bill->packageFeeAmount) : QString();
 }
 
 QString AaBillDetailState::taxText() const
 {
-    const BillData *bill = shown();
-    return bill && bill->taxAmount.value_or(0) >= 1 ? money(*bill->taxAmount) : QString();
+    const BillData *bill = detailBill();
+    return bill && bill->taxAmount.value_or(0) >= 1 ? detailMoney(*bill->taxAmount) : QString();
 }
 
 QString AaBillDetailState::includeTaxText() const
 {
-    const BillData *bill = shown();
-    return bill && bill->includeTaxAmount.value_or(0) >= 1 ? money(*bill->includeTaxAmount) : QString();
+    const BillData *bill = detailBill();
+    return bill && bill->includeTaxAmount.value_or(0) >= 1 ? detailMoney(*bill->includeTaxAmount) : QString();
 }
 
 QVariantList AaBillDetailState::feeRows() const
 {
     QVariantList out;
-    const BillData *bill = shown();
+    const BillData *bill = detailBill();
     if (!bill || !bill->serviceFeeList)
         return out;
     for (const ServiceFeeList &fee : *bill->serviceFeeList)
         out << QVariantMap{{QStringLiteral("title"), fee.name.value_or(QString())},
-                           {QStringLiteral("amountText"), money(fee.amount.value_or(0))}};
+                           {QStringLiteral("amountText"), detailMoney(fee.amount.value_or(0))}};
     return out;
 }
 
 bool AaBillDetailState::hasPreferential() const
 {
-    const BillData *bill = shown();
+    const BillData *bill = detailBill();
     return bill && bill->discountList && !bill->discountList->isEmpty();
 }
 
 QString AaBillDetailState::preferentialText() const
 {
-    const BillData *bill = shown();
-    return QStringLiteral("-") + money(bill ? bill->billDiscountAmount.value_or(0) : 0);
+    const BillData *bill = detailBill();
+    return QStringLiteral("-") + detailMoney(bill ? bill->billDiscountAmount.value_or(0) : 0);
 }
 
 QString AaBillDetailState::openKey() const
@@ -125,28 +148,28 @@ QString AaBillDetailState::openKey() const
 QVariantList AaBillDetailState::discountRows() const
 {
     QVariantList out;
-    const BillData *bill = shown();
+    const BillData *bill = detailBill();
     if (!_checkout || !_checkout->isOpen || !hasPreferential())
         return out;
     for (const DiscountInfo &discount : *bill->discountList) {
         const bool revocable = CommonUtils::isCanRevokeDiscount(discount.discountType.value_or(QString()));
         out << QVariantMap{{QStringLiteral("title"), discount.discountTypeDesc.value_or(QString())},
-                           {QStringLiteral("amountText"), QStringLiteral("-") + money(discount.discountPrice.value_or(0))},
-                           {QStringLiteral("actionText"), revocable ? text("cheXiao") : QString()}};
+                           {QStringLiteral("amountText"), QStringLiteral("-") + detailMoney(discount.discountPrice.value_or(0))},
+                           {QStringLiteral("actionText"), revocable ? detailText("cheXiao") : QString()}};
     }
     return out;
 }
 
 bool AaBillDetailState::discountBoxScrolls() const
 {
-    const BillData *bill = shown();
+    const BillData *bill = detailBill();
     return bill && bill->discountList && bill->discountList->size() > 5;
 }
 
 QString AaBillDetailState::receivableText() const
 {
-    const BillData *bill = shown();
-    return money(bill ? bill->totalAmount.value_or(0) : 0);
+    const BillData *bill = detailBill();
+    return detailMoney(bill ? bill->totalAmount.value_or(0) : 0);
 }
 
 QVariantList AaBillDetailState::payBlocks() const
@@ -160,11 +183,11 @@ QVariantList AaBillDetailState::payBlocks() const
             // The in-progress row puts the symbol before the amount itself.
             const bool final = row.payStatus == QLatin1String("2");
             rows << QVariantMap{{QStringLiteral("title"), row.paymentName.value_or(QString())},
-                                {QStringLiteral("amountText"), final ? money(row.amount.value_or(0))
+                                {QStringLiteral("amountText"), final ? detailMoney(row.amount.value_or(0))
                                                                      : IntFormating::currencyFormatWithDef(row.amount.value_or(0))},
                                 {QStringLiteral("final"), final}};
         }
-        out << QVariantMap{{QStringLiteral("title"), text("aa_bill") + entry.billName.value_or(QString())},
+        out << QVariantMap{{QStringLiteral("title"), detailText("aa_bill") + entry.billName.value_or(QString())},
                            {QStringLiteral("rows"), rows}};
     }
     return out;
@@ -175,10 +198,10 @@ bool AaBillDetailState::printChecked() const { return _checkout && _checkout->ca
 QString AaBillDetailState::getDescribe(qint64 remain)
 {
     if (remain == 0)
-        return text("paymentCompletedConfirmSettlement");
+        return detailText("paymentCompletedConfirmSettlement");
     if (remain < 0)
-        return text("giveChange") + money(-remain);
-    return text("owe") + money(remain);
+        return detailText("giveChange") + detailMoney(-remain);
+    return detailText("owe") + detailMoney(remain);
 }
 
 QString AaBillDetailState::settleText() const { return getDescribe(_checkout ? _checkout->unpaidAmount() : 0); }
@@ -227,12 +250,12 @@ void AaBillDetailState::revokeDiscount(int index) { revokeDiscountTask(index); }
 QCoro::Task<> AaBillDetailState::revokeDiscountTask(int index)
 {
     QPointer<AfterAccountCashierLogic> checkout = _checkout;
-    const BillData *bill = shown();
+    const BillData *bill = detailBill();
     if (!checkout || !bill || !bill->discountList || index < 0 || index >= bill->discountList->size())
         co_return;
     const DiscountInfo entry = bill->discountList->at(index);
     if (checkout->hasVoucherPayment()) {
-        AppToast::showToastCenter(text("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(detailText("cannotChangeDiscountToast"));
         co_return;
     }
     const std::optional<RevokeType> kind = CommonUtils::revokeType(entry.discountType.value_or(QString()));
@@ -250,7 +273,7 @@ QCoro::Task<> AaBillDetailState::revokeDiscountTask(int index)
         break;
     case RevokeType::handZero:
         // The link is shown for a wipe: it reverts it, as the checkout's own list does.
-        co_await checkout->operateManualWipe(QStringLiteral("0"), 0);
+        co_await checkout->operateManualWipe(wipeOff(), 0);
         break;
     case RevokeType::coupon:
         break;
@@ -269,7 +292,7 @@ QCoro::Task<> AaBillDetailState::revokePaymentTask(int block, int rowIndex)
     // Money already taken goes back only with the staff member's refund right.
     if (row.payStatus == QLatin1String("2")) {
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            text("account_authorization_orderRefund"), StaffPermissionType::orderRefund);
+            detailText("account_authorization_orderRefund"), StaffPermissionType::orderRefund);
         if (!checkout || !allowed)
             co_return;
     }
@@ -317,8 +340,7 @@ QCoro::Task<bool> AaBillDetailState::processBillIds(QStringList billIds)
         if (!checkout)
             co_return false;
         if (!co_await checkout->billZeroPaymentTask(id)) {
-            LogWork::writeLog(QStringLiteral("split bill: zero payment of bill ") + id + QStringLiteral(" refused, not finishing"),
-                              LogErrorType::logic);
+            logRefusedZeroPay(id);
             co_return false;
         }
     }
@@ -335,9 +357,7 @@ QCoro::Task<> AaBillDetailState::settleTask()
     const qint64 remain = checkout->unpaidAmount();
     if (remain <= 0 && !checkout->payList.isEmpty()) {
         if (remain < 0 && checkout->hasCreditPay) {
-            DialogArgs args;
-            args.values.insert(QStringLiteral("message"), text("on_account_give_change_tips"));
-            co_await DialogUtils::showIKnowDialog(std::move(args));
+            co_await DialogUtils::showIKnowDialog(changeOnAccountArgs());
             co_return;
         }
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
@@ -351,11 +371,8 @@ QCoro::Task<> AaBillDetailState::settleTask()
         const QString names = checkout->getNotPayBillList();
         if (!co_await processBillIds(unpaidBillIds(*checkout)) || !checkout)
             co_return;
-        DialogAlertOptions options;
-        options.single = true;
-        options.positiveDes = text("dialog_iKnow");
-        (void)co_await DialogUtils::showAlertDialog(Messages::text(QStringLiteral("aa_bill_auto_pay"), {names}),
-                                                    [](const DialogHandle &h) { h.close(true); }, options);
+        (void)co_await DialogUtils::showAlertDialog(autoPayText(names), [](const DialogHandle &h) { h.close(true); },
+                                                    iKnowOnly());
         if (checkout)
             co_await checkout->finishOrderTask({});
         co_return;

@@ -12,10 +12,13 @@
 #include <QPointer>
 
 namespace {
-AccountOperationPanelLogic *panel()
+AccountOperationPanelLogic *panelLogic()
 {
     return AccountOperationPanelLogic::isRegistered() ? AccountOperationPanelLogic::to() : nullptr;
 }
+// Made outside the coroutine: g++ 12 cannot keep a string literal's static data in its frame.
+QString updateBillTitle() { return Messages::text(QStringLiteral("account_authorization_updateBill")); }
+void panelOpenEditor() { AppNavigator::instance().push(QStringLiteral("/splitGoodsView")); }
 } // namespace
 
 AaPayOperationPanelState::AaPayOperationPanelState(QObject *parent) : QObject(parent)
@@ -58,28 +61,28 @@ bool AaPayOperationPanelState::discountEnabled() const
 void AaPayOperationPanelState::giftTapped()
 {
     if (!refusedForPaidBills())
-        if (AccountOperationPanelLogic *p = panel())
+        if (AccountOperationPanelLogic *p = panelLogic())
             p->giftTapped();
 }
 
 void AaPayOperationPanelState::returnTapped()
 {
     if (!refusedForPaidBills())
-        if (AccountOperationPanelLogic *p = panel())
+        if (AccountOperationPanelLogic *p = panelLogic())
             p->returnTapped();
 }
 
 void AaPayOperationPanelState::tableChangeTapped()
 {
     if (!refusedForPaidBills())
-        if (AccountOperationPanelLogic *p = panel())
+        if (AccountOperationPanelLogic *p = panelLogic())
             p->tableChangeTapped();
 }
 
 void AaPayOperationPanelState::cancelOrderTapped()
 {
     if (!refusedForPaidBills())
-        if (AccountOperationPanelLogic *p = panel())
+        if (AccountOperationPanelLogic *p = panelLogic())
             p->cancelOrderTapped();
 }
 
@@ -87,7 +90,7 @@ void AaPayOperationPanelState::discountTapped()
 {
     if (!discountEnabled())
         return;
-    if (AccountOperationPanelLogic *p = panel())
+    if (AccountOperationPanelLogic *p = panelLogic())
         p->discountTapped();
 }
 
@@ -97,12 +100,12 @@ QCoro::Task<> AaPayOperationPanelState::editSplitTask()
 {
     QPointer<AaPayOperationPanelState> self(this);
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text(QStringLiteral("account_authorization_updateBill")), StaffPermissionType::updateBill);
+        updateBillTitle(), StaffPermissionType::updateBill);
     if (!allowed || refusedForPaidBills())
         co_return;
     AaPayProviders &split = AaPayProviders::instance();
     split.setAaPayGoodsLines(nullptr);
     split.setOrderBillList(AaPayProviders::makeBills({}));
     (void)co_await AaPaySplitOptionalNotifier::instance().editSplitOrder();
-    AppNavigator::instance().push(QStringLiteral("/splitGoodsView"));
+    panelOpenEditor();
 }

@@ -16,11 +16,24 @@
 #include <QPointer>
 
 namespace {
-AfterAccountShoppingTrolleyLogic *cart()
+AfterAccountShoppingTrolleyLogic *trolleyCart()
 {
     return AfterAccountShoppingTrolleyLogic::isRegistered() ? AfterAccountShoppingTrolleyLogic::to() : nullptr;
 }
-const BillData *shown() { return AaPayProviders::instance().shownBill(); }
+const BillData *trolleyBill() { return AaPayProviders::instance().shownBill(); }
+
+// Made outside the coroutines: g++ 12 cannot keep a string literal's static data in their frames.
+void trolleyOpenEditor() { AppNavigator::instance().push(QStringLiteral("/splitGoodsView")); }
+QString addGoodsTitle() { return Messages::text(QStringLiteral("account_authorization_orderAddNewGoods")); }
+void toastPaidOrder() { AppToast::showToastCenter(Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast"))); }
+void openOrdering(AfterAccountShoppingTrolleyLogic *c)
+{
+    AppNavigator::instance().replace(QStringLiteral("/afterOrderMeal"),
+                                     {{QStringLiteral("tableKey"), QVariant::fromValue(c->table())},
+                                      {QStringLiteral("oldGoodsListKey"), QVariant::fromValue(c->goodsList)},
+                                      {QStringLiteral("addMealKey"), true},
+                                      {QStringLiteral("goodsAmountKey"), c->goodsAmount}});
+}
 } // namespace
 
 AaPayShoppingTrolleyState::AaPayShoppingTrolleyState(QObject *parent) : QObject(parent)
@@ -29,7 +42,7 @@ AaPayShoppingTrolleyState::AaPayShoppingTrolleyState(QObject *parent) : QObject(
     connect(&split, &AaPayProviders::billModelListChanged, this, &AaPayShoppingTrolleyState::changed);
     connect(&split, &AaPayProviders::billSwitchBarIndexChanged, this, &AaPayShoppingTrolleyState::changed);
     connect(&split, &AaPayProviders::aaPayGoodsListChanged, this, &AaPayShoppingTrolleyState::changed);
-    if (AfterAccountShoppingTrolleyLogic *c = cart())
+    if (AfterAccountShoppingTrolleyLogic *c = trolleyCart())
         connect(c, &AfterAccountShoppingTrolleyLogic::updated, this, &AaPayShoppingTrolleyState::changed);
     if (AfterAccountCashierLogic::isRegistered())
         connect(AfterAccountCashierLogic::to(), &AfterAccountCashierLogic::updated, this, &AaPayShoppingTrolleyState::changed);
@@ -37,26 +50,26 @@ AaPayShoppingTrolleyState::AaPayShoppingTrolleyState(QObject *parent) : QObject(
 
 bool AaPayShoppingTrolleyState::isHasPaid(const std::optional<QString> &payStatus)
 {
-    if (payStatus != QLatin1String("1") || !shown() || !AfterAccountCashierLogic::isRegistered())
+    if (payStatus != QLatin1String("1") || !trolleyBill() || !AfterAccountCashierLogic::isRegistered())
         return false;
     return AfterAccountCashierLogic::to()->getBillRemainMoney() == 0;
 }
 
 bool AaPayShoppingTrolleyState::paid() const
 {
-    const BillData *bill = shown();
+    const BillData *bill = trolleyBill();
     return bill && isHasPaid(bill->payStatus);
 }
 
 QVariantList AaPayShoppingTrolleyState::rows() const
 {
     QVariantList out;
-    const BillData *bill = shown();
+    const BillData *bill = trolleyBill();
     if (!bill || !bill->goodsList)
         return out;
     // The cart controller words the rows; here it is given the bill's lines instead of the order's.
     AfterAccountShoppingTrolleyLogic scratch;
-    if (AfterAccountShoppingTrolleyLogic *c = cart()) {
+    if (AfterAccountShoppingTrolleyLogic *c = trolleyCart()) {
         scratch.selectPosValue = c->selectPosValue;
         scratch.inBatchOperationValue = c->inBatchOperationValue;
     }
@@ -74,35 +87,35 @@ QVariantList AaPayShoppingTrolleyState::rows() const
 
 bool AaPayShoppingTrolleyState::batch() const
 {
-    const AfterAccountShoppingTrolleyLogic *c = cart();
+    const AfterAccountShoppingTrolleyLogic *c = trolleyCart();
     return c && c->inBatchOperation();
 }
 
 QString AaPayShoppingTrolleyState::remarkText() const
 {
-    const AfterAccountShoppingTrolleyLogic *c = cart();
+    const AfterAccountShoppingTrolleyLogic *c = trolleyCart();
     return c ? c->orderRemarkText() : QString();
 }
 
 int AaPayShoppingTrolleyState::unassignedCount() const { return int(AaPayProviders::instance().aaPayGoodsList().size()); }
 
-bool AaPayShoppingTrolleyState::hasBill() const { return shown() != nullptr; }
+bool AaPayShoppingTrolleyState::hasBill() const { return trolleyBill() != nullptr; }
 
 int AaPayShoppingTrolleyState::lineCount() const
 {
-    const BillData *bill = shown();
+    const BillData *bill = trolleyBill();
     return bill && bill->goodsList ? int(bill->goodsList->size()) : 0;
 }
 
 QString AaPayShoppingTrolleyState::totalText() const
 {
-    const BillData *bill = shown();
+    const BillData *bill = trolleyBill();
     return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(bill ? bill->totalAmount.value_or(0) : 0);
 }
 
 QString AaPayShoppingTrolleyState::billAmountText() const
 {
-    const BillData *bill = shown();
+    const BillData *bill = trolleyBill();
     if (!bill || bill->billAmount == bill->totalAmount)
         return QString();
     return IntFormating::currencyFormatWithDef(bill->billAmount.value_or(0));
@@ -110,13 +123,13 @@ QString AaPayShoppingTrolleyState::billAmountText() const
 
 void AaPayShoppingTrolleyState::rowTapped(int index)
 {
-    if (AfterAccountShoppingTrolleyLogic *c = cart())
+    if (AfterAccountShoppingTrolleyLogic *c = trolleyCart())
         c->setSelectPos(index);
 }
 
 void AaPayShoppingTrolleyState::subRowTapped(int index, int item)
 {
-    if (AfterAccountShoppingTrolleyLogic *c = cart())
+    if (AfterAccountShoppingTrolleyLogic *c = trolleyCart())
         c->setSubSelectPos(index, item);
 }
 
@@ -126,7 +139,7 @@ QCoro::Task<> AaPayShoppingTrolleyState::assignFirst()
 {
     // The editor loads the split itself when this fails.
     (void)co_await AaPaySplitOptionalNotifier::instance().editSplitOrder();
-    AppNavigator::instance().push(QStringLiteral("/splitGoodsView"));
+    trolleyOpenEditor();
 }
 
 void AaPayShoppingTrolleyState::addDishTapped() { addDish(); }
@@ -134,22 +147,18 @@ void AaPayShoppingTrolleyState::addDishTapped() { addDish(); }
 QCoro::Task<> AaPayShoppingTrolleyState::addDish()
 {
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text(QStringLiteral("account_authorization_orderAddNewGoods")), StaffPermissionType::orderAddNewGoods);
+        addGoodsTitle(), StaffPermissionType::orderAddNewGoods);
     if (!allowed)
         co_return;
     // A split order takes no more dishes once any bill has been paid into.
     if (AfterAccountCashierLogic::isRegistered() && !AfterAccountCashierLogic::to()->payList.isEmpty()) {
-        AppToast::showToastCenter(Messages::text(QStringLiteral("paymentOrderCannotAddDishesToast")));
+        toastPaidOrder();
         co_return;
     }
-    AfterAccountShoppingTrolleyLogic *c = cart();
+    AfterAccountShoppingTrolleyLogic *c = trolleyCart();
     if (!c)
         co_return;
-    AppNavigator::instance().replace(QStringLiteral("/afterOrderMeal"),
-                                     {{QStringLiteral("tableKey"), QVariant::fromValue(c->table())},
-                                      {QStringLiteral("oldGoodsListKey"), QVariant::fromValue(c->goodsList)},
-                                      {QStringLiteral("addMealKey"), true},
-                                      {QStringLiteral("goodsAmountKey"), c->goodsAmount}});
+    openOrdering(c);
 }
 
 void AaPayShoppingTrolleyState::printTapped() { AAPayDialogUtils::showAaPrintOrderDialog(); }
