@@ -9,7 +9,7 @@ Rectangle {
     objectName: "aaPayShoppingTrolley"
     color: "#FFFFFF"
 
-    AaPayShoppingTrolleyState { id: state }
+    AaPayShoppingTrolleyState { id: trolleyState }
 
     BillSwitcher {
         id: switcher
@@ -33,7 +33,7 @@ Rectangle {
         height: summary.y - y
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: state.rows
+        model: trolleyState.rows
         delegate: Column {
             id: block
             required property var modelData
@@ -53,9 +53,9 @@ Rectangle {
                 waitStatus: block.modelData.waitStatus
                 gift: block.modelData.gift
                 isSelected: block.modelData.isSelected
-                inBatchOperation: state.batch
+                inBatchOperation: trolleyState.batch
                 paid: block.modelData.paid
-                onTapped: state.rowTapped(block.index)
+                onTapped: trolleyState.rowTapped(block.index)
             }
             Repeater {
                 model: block.modelData.subs
@@ -68,8 +68,8 @@ Rectangle {
                     attachText: modelData.attachText
                     waitStatus: modelData.waitStatus
                     isSelected: modelData.isSelected
-                    inBatchOperation: state.batch
-                    onTapped: state.subRowTapped(block.index, modelData.index)
+                    inBatchOperation: trolleyState.batch
+                    onTapped: trolleyState.subRowTapped(block.index, modelData.index)
                 }
             }
         }
@@ -79,11 +79,11 @@ Rectangle {
             Text {
                 id: remarkRow
                 objectName: "aaCartOrderRemark"
-                visible: state.remarkText !== ""
+                visible: trolleyState.remarkText !== ""
                 x: ScreenScale.w(8)
                 width: goods.width - ScreenScale.w(16)
                 topPadding: ScreenScale.w(4)
-                text: qsTrId("orderRemark") + ":" + state.remarkText
+                text: qsTrId("orderRemark") + ":" + trolleyState.remarkText
                 wrapMode: Text.Wrap
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(10)
@@ -93,7 +93,7 @@ Rectangle {
     }
     AppIcon {
         objectName: "aaCartPaidStamp"
-        visible: state.paid
+        visible: trolleyState.paid
         anchors.centerIn: goods
         name: "assets/images/trolley_has_paid_icon.png"
         size: 116
@@ -106,10 +106,10 @@ Rectangle {
         spacing: ScreenScale.w(4)
         Row {
             objectName: "aaCartUnassigned"
-            visible: state.unassignedCount > 0
+            visible: trolleyState.unassignedCount > 0
             anchors.right: parent.right
             Text {
-                text: qsTrId("aa_has_num_split").replace("%s", state.unassignedCount)
+                text: qsTrId("aa_has_num_split").replace("%s", trolleyState.unassignedCount)
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(10)
                 color: "#888888"
@@ -121,16 +121,16 @@ Rectangle {
                 font.pixelSize: ScreenScale.w(10)
                 font.bold: true
                 color: "#1678F2"
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(4); onClicked: state.assignFirstTapped() }
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(4); onClicked: trolleyState.assignFirstTapped() }
             }
         }
         Row {
-            visible: state.hasBill
+            visible: trolleyState.hasBill
             anchors.right: parent.right
             spacing: ScreenScale.w(6)
             Text {
                 anchors.baseline: total.baseline
-                text: qsTrId("itemsInTotal").replace("%s", state.lineCount)
+                text: qsTrId("itemsInTotal").replace("%s", trolleyState.lineCount)
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(11)
                 color: "#666666"
@@ -138,7 +138,7 @@ Rectangle {
             Text {
                 id: total
                 objectName: "aaCartTotal"
-                text: state.totalText
+                text: trolleyState.totalText
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
@@ -146,8 +146,8 @@ Rectangle {
             }
             Text {
                 anchors.baseline: total.baseline
-                visible: state.billAmountText !== ""
-                text: state.billAmountText
+                visible: trolleyState.billAmountText !== ""
+                text: trolleyState.billAmountText
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(11)
                 font.strikeout: true
@@ -170,7 +170,7 @@ Rectangle {
             color: "#E8F2FF"
             border.color: "#1678F2"
             Text { anchors.centerIn: parent; text: qsTrId("addDish"); color: "#1678F2"; font.family: "Noto Sans CJK SC"; font.pixelSize: ScreenScale.w(13) }
-            MouseArea { anchors.fill: parent; onClicked: state.addDishTapped() }
+            MouseArea { anchors.fill: parent; onClicked: trolleyState.addDishTapped() }
         }
         Rectangle {
             objectName: "aaCartPrint"
@@ -179,7 +179,7 @@ Rectangle {
             radius: ScreenScale.w(4)
             color: "#1678F2"
             Text { anchors.centerIn: parent; text: qsTrId("printAdvanceStatement"); color: "white"; font.family: "Noto Sans CJK SC"; font.pixelSize: ScreenScale.w(13) }
-            MouseArea { anchors.fill: parent; onClicked: state.printTapped() }
+            MouseArea { anchors.fill: parent; onClicked: trolleyState.printTapped() }
         }
     }
 }
