@@ -91,6 +91,8 @@ endfunction()
 # sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
 # that other sources of their target use too, and are compiled on their own.
 set(CASHIER_UNITY_ALONE
+  # split-bill checkout tests: compiled alone so the batches of the other tests stay as they were
+  tests/module/aa_pay/aa_pay_checkout_test.cpp
   # fast-food goods browser tests: compiled alone so the batches of the other tests stay as they were
   tests/module/quick_meal/quick_meal_goods_notifier_test.cpp
   tests/module/quick_meal/quick_meal_goods_push_test.cpp

@@ -133,6 +133,16 @@ public:
     qint64 remainMoneyOffered() const;
     // What is still to pay on that split bill: its total less the payments recorded for it.
     qint64 billRemainMoney(const BillData &bill) const;
+    // --- split bills ---
+    // The order is paid bill by bill.
+    bool isAaPay() const { return aaPayBillFlag(); }
+    // The remaining amount of the bill the switcher shows; 0 without one.
+    qint64 getBillRemainMoney() const;
+    // "[1, 2]": the names of the bills with an entry in the split pay list / of the others.
+    QString getHasPayBillList() const;
+    QString getNotPayBillList() const;
+    // A zero payment for one bill, recorded without the automatic finish; false when refused.
+    QCoro::Task<bool> billZeroPaymentTask(QString billId);
     QCoro::Task<bool> canGoNextToPay();
     bool isNonFinalState() const;
     // Named values of one payment request.
@@ -208,6 +218,7 @@ public:
     QCoro::Task<> _autoFinish();
     void zeroYuanPayment(std::optional<QString> billId = std::nullopt);
     QCoro::Task<> zeroYuanPaymentTask(std::optional<QString> billId);
+    QCoro::Task<bool> _zeroPay(std::optional<QString> billId, bool autoFinish);
     void orderFree(const OrderDiscount &discount) override { orderFreeTask(discount); }
     QCoro::Task<> orderFreeTask(OrderDiscount discount);
     // Spreads `amount` over the deposits in list order.

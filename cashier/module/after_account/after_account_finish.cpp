@@ -232,6 +232,16 @@ void AfterAccountCashierLogic::zeroYuanPayment(std::optional<QString> billId) { 
 
 QCoro::Task<> AfterAccountCashierLogic::zeroYuanPaymentTask(std::optional<QString> billId)
 {
+    (void)co_await _zeroPay(std::move(billId), true);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::billZeroPaymentTask(QString billId)
+{
+    return _zeroPay(std::move(billId), false);
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> billId, bool autoFinish)
+{
     QPointer<AfterAccountCashierLogic> self(this);
     const std::shared_ptr<TableInfo> table = _trolley()->table();
     const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();
@@ -255,15 +265,26 @@ QCoro::Task<> AfterAccountCashierLogic::zeroYuanPaymentTask(std::optional<QStrin
     NetResult<entity::Json> reply =
         co_await NetworkRepository::instance().postOrderPay(requestPostOrderPayToJson(request), true);
     if (!self)
-        co_return;
+        co_return false;
     if (reply) {
         if (!billId) {
             finishOrder();
         } else if (reply->has_value()) {
-            if (const std::optional<PayRowsInfo> row = zeroPayResponse(**reply))
-                addPayListTask(*row, true);
+            if (const std::optional<PayRowsInfo> row = zeroPayResponse(**reply)) {
+                if (autoFinish) {
+                    addPayListTask(*row, true);
+                } else {
+                    // The caller finishes the order itself once every bill is paid.
+                    payList.append(*row);
+                    Q_EMIT updated();
+                    co_await preOrderInfo();
+                    if (!self)
+                        co_return true;
+                    co_await loadPayList();
+                }
+            }
         }
-        co_return;
+        co_return true;
     }
     const ErrorEntity error = reply.error();
     DialogArgs failed;
@@ -277,6 +298,7 @@ QCoro::Task<> AfterAccountCashierLogic::zeroYuanPaymentTask(std::optional<QStrin
         DialogUtils::showAfterWaitPaymentDialog(wait);
     }
     DialogUtils::showPayFailedDialog(failed);
+    co_return false;
 }
 
 QCoro::Task<> AfterAccountCashierLogic::orderFreeTask(OrderDiscount discount)

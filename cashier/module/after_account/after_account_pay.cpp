@@ -154,22 +154,45 @@ qint64 AfterAccountCashierLogic::getTotalMoney() const
 {
     if (!aaPayBillFlag())
         return totalAmount;
-    const QList<BillData> bills = AaPayProviders::instance().billModelList();
-    const int index = AaPayProviders::instance().billSwitchBarIndex();
-    if (index < 0 || index >= bills.size())
-        return 0;
-    return bills.at(index).totalAmount.value_or(0);
+    const BillData *bill = AaPayProviders::instance().shownBill();
+    return bill ? bill->totalAmount.value_or(0) : 0;
 }
 
 qint64 AfterAccountCashierLogic::remainMoneyOffered() const
 {
     if (!aaPayBillFlag())
         return unpaidAmount();
-    const QList<BillData> bills = AaPayProviders::instance().billModelList();
-    const int index = AaPayProviders::instance().billSwitchBarIndex();
-    if (index < 0 || index >= bills.size())
-        return 0;
-    return billRemainMoney(bills.at(index));
+    return getBillRemainMoney();
+}
+
+qint64 AfterAccountCashierLogic::getBillRemainMoney() const
+{
+    const BillData *bill = AaPayProviders::instance().shownBill();
+    return bill ? billRemainMoney(*bill) : 0;
+}
+
+namespace {
+QString nameList(const QStringList &names) { return QLatin1Char('[') + names.join(QStringLiteral(", ")) + QLatin1Char(']'); }
+} // namespace
+
+QString AfterAccountCashierLogic::getHasPayBillList() const
+{
+    QStringList names;
+    for (const BillPayList &entry : billPayList)
+        names << entry.billName.value_or(QString());
+    return nameList(names);
+}
+
+QString AfterAccountCashierLogic::getNotPayBillList() const
+{
+    QStringList paid;
+    for (const BillPayList &entry : billPayList)
+        paid << entry.billName.value_or(QString());
+    QStringList names;
+    for (const BillData &bill : AaPayProviders::instance().billModelList())
+        if (!paid.contains(bill.billName.value_or(QString())))
+            names << bill.billName.value_or(QString());
+    return nameList(names);
 }
 
 qint64 AfterAccountCashierLogic::billRemainMoney(const BillData &bill) const
@@ -581,12 +604,9 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
 
     // 1. The split bill paid now.
     std::optional<QString> billId;
-    if (aaPayBillFlag()) {
-        const QList<BillData> bills = AaPayProviders::instance().billModelList();
-        const int index = AaPayProviders::instance().billSwitchBarIndex();
-        if (!bills.isEmpty() && index >= 0 && index < bills.size())
-            billId = bills.at(index).billId;
-    }
+    if (aaPayBillFlag())
+        if (const BillData *bill = AaPayProviders::instance().shownBill())
+            billId = bill->billId;
     // 2. The request.
     RequestPostOrderPay request = RequestPostOrderPay::forLogin();
     request.busiOrderId = busiOrderId;

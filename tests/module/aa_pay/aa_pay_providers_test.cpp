@@ -65,8 +65,7 @@ struct AaPayStateTest : PipelineTest {
     }
 };
 
-// Disabled: the editor-changed flag reads true on a fresh start; not found yet.
-TEST_F(AaPayStateTest, DISABLED_StartsUnsplitWithoutOrderOrLoadedGoods)
+TEST_F(AaPayStateTest, StartsUnsplitWithoutOrderOrLoadedGoods)
 {
     // A fresh process: nothing split, no order, no goods loaded, the first bill current.
     EXPECT_FALSE(p().aaPayBillFlag());

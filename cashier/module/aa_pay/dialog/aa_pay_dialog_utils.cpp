@@ -11,7 +11,20 @@ DialogHandle openSplitNum()
     options.name = QStringLiteral("SplitNumDialog");
     return DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("SplitNumDialog")), {}, options);
 }
+DialogHandle openPrintOrder()
+{
+    DialogRouteOptions options;
+    options.barrierDismissible = false;
+    options.name = QStringLiteral("AaPrintOrderDialog");
+    return DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("AaPrintOrderDialog")), {}, options);
+}
 } // namespace
+
+QCoro::Task<> AAPayDialogUtils::showAaPrintOrderDialog()
+{
+    const DialogHandle dialog = openPrintOrder();
+    (void)co_await dialog.result();
+}
 
 QCoro::Task<std::optional<QString>> AAPayDialogUtils::showSplitNumDialog()
 {

@@ -11,4 +11,6 @@ class AAPayDialogUtils {
 public:
     // Into how many bills to split: the count as text, none when closed.
     static QCoro::Task<std::optional<QString>> showSplitNumDialog();
+    // Which pre-settlement bills to print; resolves when the dialog closes.
+    static QCoro::Task<> showAaPrintOrderDialog();
 };

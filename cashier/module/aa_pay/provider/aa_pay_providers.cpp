@@ -22,7 +22,8 @@ AaPayProviders &AaPayProviders::instance()
 }
 
 AaPayProviders::AaPayProviders()
-    : _billModelList(makeBills({})), _orderBillList(makeBills({})), _oldOrderBillList(makeBills({})),
+    // The editor's two lists start as one list: nothing has been edited before anything is loaded.
+    : _billModelList(makeBills({})), _orderBillList(makeBills({})), _oldOrderBillList(_orderBillList),
       _selectedGoods(std::make_shared<const QList<AaGoodsLine>>())
 {
 }

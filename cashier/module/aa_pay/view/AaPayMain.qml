@@ -1,6 +1,25 @@
 import QtQuick
+import Cashier
 
-// Stand-in until the real view lands.
-Item {
-    objectName: "standInAaPayMain"
+// The main area of a split order: the split pay types and the bill detail, two equal halves.
+Rectangle {
+    id: main
+    objectName: "aaPayMain"
+    color: "#FFFFFF"
+
+    AaPayType {
+        width: (main.width - 1) / 2
+        height: main.height
+    }
+    Rectangle {
+        x: (main.width - 1) / 2
+        width: 1
+        height: main.height
+        color: "#EEEEEE"
+    }
+    AaBillDetail {
+        x: (main.width - 1) / 2 + 1
+        width: (main.width - 1) / 2
+        height: main.height
+    }
 }

@@ -1,13 +1,185 @@
 import QtQuick
 import Cashier
 
-// The cart of a split order. Until the rest of it lands it shows the bill switcher, which
-// chooses the bill that the pay page works on.
-Item {
-    objectName: "standInAaPayShoppingTrolley"
+// The cart of a split order: the bill switcher, the shown bill's lines (greyed under the paid
+// stamp once the bill is paid), the notice of goods still on no bill, the bill's totals and the
+// add-dishes and print buttons.
+Rectangle {
+    id: trolley
+    objectName: "aaPayShoppingTrolley"
+    color: "#FFFFFF"
+
+    AaPayShoppingTrolleyState { id: trolleyState }
+
     BillSwitcher {
+        id: switcher
         x: ScreenScale.w(8)
         y: ScreenScale.w(8)
-        width: parent.width - ScreenScale.w(16)
+        width: trolley.width - ScreenScale.w(16)
+    }
+    Rectangle {
+        id: topDivider
+        y: switcher.y + switcher.height + ScreenScale.w(6)
+        width: trolley.width
+        height: 1
+        color: "#EEEEEE"
+    }
+
+    ListView {
+        id: goods
+        objectName: "aaPayShoppingTrolleyGoodsList"
+        y: topDivider.y + 1
+        width: trolley.width
+        height: summary.y - y
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: trolleyState.rows
+        delegate: Column {
+            id: block
+            required property var modelData
+            required property int index
+            width: goods.width
+            AaPayShoppingCartItem {
+                objectName: "aaCartLine" + block.index
+                width: block.width
+                goodsName: block.modelData.goodsName
+                quantityText: block.modelData.quantityText
+                showPriceText: block.modelData.showPriceText
+                originalPriceText: block.modelData.originalPriceText
+                methodText: block.modelData.methodText
+                attachText: block.modelData.attachText
+                remark: block.modelData.remark
+                isPackage: block.modelData.isPackage
+                waitStatus: block.modelData.waitStatus
+                gift: block.modelData.gift
+                isSelected: block.modelData.isSelected
+                inBatchOperation: trolleyState.batch
+                paid: block.modelData.paid
+                onTapped: trolleyState.rowTapped(block.index)
+            }
+            Repeater {
+                model: block.modelData.subs
+                ShoppingCartSubItem {
+                    required property var modelData
+                    width: block.width
+                    goodsName: modelData.goodsName
+                    quantityText: modelData.quantityText
+                    methodText: modelData.methodText
+                    attachText: modelData.attachText
+                    waitStatus: modelData.waitStatus
+                    isSelected: modelData.isSelected
+                    inBatchOperation: trolleyState.batch
+                    onTapped: trolleyState.subRowTapped(block.index, modelData.index)
+                }
+            }
+        }
+        footer: Item {
+            width: goods.width
+            height: remarkRow.visible ? remarkRow.implicitHeight : 0
+            Text {
+                id: remarkRow
+                objectName: "aaCartOrderRemark"
+                visible: trolleyState.remarkText !== ""
+                x: ScreenScale.w(8)
+                width: goods.width - ScreenScale.w(16)
+                topPadding: ScreenScale.w(4)
+                text: qsTrId("orderRemark") + ":" + trolleyState.remarkText
+                wrapMode: Text.Wrap
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(10)
+                color: "#444444"
+            }
+        }
+    }
+    AppIcon {
+        objectName: "aaCartPaidStamp"
+        visible: trolleyState.paid
+        anchors.centerIn: goods
+        name: "assets/images/trolley_has_paid_icon.png"
+        size: 116
+    }
+
+    Column {
+        id: summary
+        anchors { right: parent.right; rightMargin: ScreenScale.w(10) }
+        y: buttons.y - height - ScreenScale.w(8)
+        spacing: ScreenScale.w(4)
+        Row {
+            objectName: "aaCartUnassigned"
+            visible: trolleyState.unassignedCount > 0
+            anchors.right: parent.right
+            Text {
+                text: qsTrId("aa_has_num_split").replace("%s", trolleyState.unassignedCount)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(10)
+                color: "#888888"
+            }
+            Text {
+                objectName: "aaCartAssignFirst"
+                text: qsTrId("aa_first_dplit")
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(10)
+                font.bold: true
+                color: "#1678F2"
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(4); onClicked: trolleyState.assignFirstTapped() }
+            }
+        }
+        Row {
+            visible: trolleyState.hasBill
+            anchors.right: parent.right
+            spacing: ScreenScale.w(6)
+            Text {
+                anchors.baseline: total.baseline
+                text: qsTrId("itemsInTotal").replace("%s", trolleyState.lineCount)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(11)
+                color: "#666666"
+            }
+            Text {
+                id: total
+                objectName: "aaCartTotal"
+                text: trolleyState.totalText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: "#1678F2"
+            }
+            Text {
+                anchors.baseline: total.baseline
+                visible: trolleyState.billAmountText !== ""
+                text: trolleyState.billAmountText
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(11)
+                font.strikeout: true
+                color: "#999999"
+            }
+        }
+    }
+
+    Row {
+        id: buttons
+        x: ScreenScale.w(8)
+        y: trolley.height - height - ScreenScale.w(8)
+        spacing: ScreenScale.w(8)
+        readonly property real _w: (trolley.width - ScreenScale.w(24)) / 2
+        Rectangle {
+            objectName: "aaCartAddDish"
+            width: buttons._w
+            height: ScreenScale.w(40)
+            radius: ScreenScale.w(4)
+            color: "#E8F2FF"
+            border.color: "#1678F2"
+            Text { anchors.centerIn: parent; text: qsTrId("addDish"); color: "#1678F2"; font.family: "Noto Sans CJK SC"; font.pixelSize: ScreenScale.w(13) }
+            MouseArea { anchors.fill: parent; onClicked: trolleyState.addDishTapped() }
+        }
+        Rectangle {
+            objectName: "aaCartPrint"
+            width: buttons._w
+            height: ScreenScale.w(40)
+            radius: ScreenScale.w(4)
+            color: "#1678F2"
+            Text { anchors.centerIn: parent; text: qsTrId("printAdvanceStatement"); color: "white"; font.family: "Noto Sans CJK SC"; font.pixelSize: ScreenScale.w(13) }
+            MouseArea { anchors.fill: parent; onClicked: trolleyState.printTapped() }
+        }
     }
 }

@@ -29,6 +29,10 @@ Item {
         const target = paging.centreTarget(index, pane.editor.bills.length, strip.contentX, pane._unit)
         if (target >= 0) pane._scrollTo(target, 300, Easing.InOutCubic)
     }
+    // Runs in the pane: choosing a card rebuilds the cards, the tapped one included.
+    function cardTapped(index) {
+        if (pane.editor.selectCard(index)) pane.indexJumpToCenter(index)
+    }
     function _scrollTo(target, duration, curve) {
         scroll.stop()
         scroll.to = Math.max(0, Math.min(target, pane._maxExtent))
@@ -77,7 +81,7 @@ Item {
                         bill: modelData
                         cardIndex: index
                         editor: pane.editor
-                        onCardTapped: if (pane.editor.selectCard(index)) pane.indexJumpToCenter(index)
+                        onCardTapped: pane.cardTapped(index)
                     }
                 }
             }
@@ -91,7 +95,8 @@ Item {
         }
         Column {
             objectName: "billViewAddBill"
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: ScreenScale.w(40); bottomMargin: ScreenScale.w(24) }
+            // Above the cards' amount lines, which end every card at the same height.
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: ScreenScale.w(40); bottomMargin: ScreenScale.w(62) }
             spacing: ScreenScale.w(4)
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
