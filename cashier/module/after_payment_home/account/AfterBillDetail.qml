@@ -171,10 +171,14 @@ Item {
                 model: bill.depositRows
                 BillDetailItem {
                     required property var modelData
+                    required property int index
                     objectName: "billDepositRow"
                     width: paymentColumn.width
                     title: modelData.title
                     amountText: modelData.amountText
+                    // A checkout that lets the cashier take a deposit back names the action.
+                    actionText: modelData.actionText !== undefined ? modelData.actionText : ""
+                    onAction: if (bill.revokeDeposit) bill.revokeDeposit(index)
                 }
             }
             Repeater {
