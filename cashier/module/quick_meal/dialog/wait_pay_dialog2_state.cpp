@@ -4,6 +4,8 @@
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 
+namespace wait_pay {
+
 DialogState DialogState::initial()
 {
     DialogState state;
@@ -22,6 +24,8 @@ DialogState DialogState::copyWith(DialogStatus status, std::optional<QDateTime> 
         next.payRowsInfo = std::move(row);
     return next;
 }
+
+} // namespace wait_pay
 
 // --- counter ---------------------------------------------------------------------------------------
 

@@ -5,7 +5,6 @@
 // its owner to query the payment. The dialog makes no server call: the owner feeds it through
 // WaitScanPayDialogEvent and is called back to query or cancel the pending row.
 
-#include "pub/constants/shared_enums.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/event/wait_scan_pay_dialog_event.h"
@@ -21,6 +20,11 @@
 
 class AppTimer;
 
+// The wait dialog's phases and state (kept apart from the program-wide list of shared enums, which
+// does not mix with the headers that own some of its types).
+namespace wait_pay {
+
+enum class DialogStatus { loading, waiting, timeout };
 
 
 // What the dialog shows: the phase, when the current period started and the pending row.
@@ -35,6 +39,8 @@ struct DialogState {
     DialogState copyWith(DialogStatus status, std::optional<QDateTime> startTime = std::nullopt,
                          std::optional<PayRowsInfo> row = std::nullopt) const;
 };
+
+} // namespace wait_pay
 
 // A second counter: starts at `initialSeconds` and, once a second, steps by one and reports the
 // value it had before the step.
@@ -69,6 +75,8 @@ class WaitPayDialog2State : public QObject {
     Q_PROPERTY(QString counterText READ counterText NOTIFY counterChanged)
     Q_PROPERTY(int counterKey READ counterKey NOTIFY changed)
 public:
+    using DialogState = wait_pay::DialogState;
+    using DialogStatus = wait_pay::DialogStatus;
     using RowCallback = std::function<void(std::optional<PayRowsInfo>)>;
     // Seconds the loading phase may last before the dialog offers only to close.
     static constexpr int loadingTimeoutMs = 75000;
