@@ -35,7 +35,7 @@ protected:
         saved = QuickMealCheckoutPayHooks::instance();
         QuickMealCheckoutPayHooks &h = QuickMealCheckoutPayHooks::instance();
         h.toPay = [this](PayTypeInfo method) -> QCoro::Task<> {
-            calls << QStringLiteral("toPay:%1:%2").arg(method.paymentType.value_or(QString()), method.autoFinishOrder ? "auto" : "manual");
+            calls << QStringLiteral("toPay:%1:%2").arg(method.paymentType.value_or(QString()), method.autoFinishOrder.value_or(false) ? "auto" : "manual");
             co_return;
         };
         h.updateOrderDiscount = [this](std::optional<OrderDiscount> d, bool refresh) -> QCoro::Task<> {
@@ -296,7 +296,7 @@ TEST_F(QuickMealCheckoutPayStateTest, activityConflictsListedThenClearedWithoutR
     cart().setTel(QStringLiteral("13800000000"));
     OrderDiscount rate;
     rate.discountType = QStringLiteral("8");
-    rate.orderRate = QStringLiteral("0.9");
+    rate.orderRate = 90;
     cart().changeOrderDiscount(rate);
     ReturnGoodsCalculateDetail d = priced(1000);
     d.discountList = QList<DiscountInfo>{discount("h22", 10, "u1", "面 8折"), discount("h22", 10, "u2", "饭 9折")};

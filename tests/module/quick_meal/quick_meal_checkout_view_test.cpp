@@ -92,8 +92,8 @@ protected:
         checkout().addPayRowsInfo(PayRowsInfo{.amount = 1000, .payId = QStringLiteral("P1"), .payType = QStringLiteral("1"),
                                               .paymentName = QStringLiteral("现金 Cash"), .status = QStringLiteral("2")});
         checkout().addPayRowsInfo(PayRowsInfo{.amount = 2160, .payId = QStringLiteral("P2"), .payType = QStringLiteral("3"),
-                                              .paymentName = QStringLiteral("微信 WeChat"), .status = QStringLiteral("1"),
-                                              .requestPayId = QStringLiteral("R2")});
+                                              .paymentName = QStringLiteral("微信 WeChat"), .requestPayId = QStringLiteral("R2"),
+                                              .status = QStringLiteral("1")});
         checkout().changeHasPayAmount(1000);
         checkout().setDiscountIsExpand(true);
     }

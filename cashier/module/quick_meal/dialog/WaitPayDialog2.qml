@@ -8,8 +8,8 @@ import Cashier
 Rectangle {
     id: dialog
     objectName: "waitPayDialog2"
-    property WaitPayDialog2State state: null
-    readonly property string content: state ? state.content : "loading"
+    property WaitPayDialog2State dialogState: null
+    readonly property string content: dialogState ? dialogState.content : "loading"
 
     implicitWidth: ScreenScale.w(338)
     implicitHeight: ScreenScale.w(248)
@@ -59,19 +59,21 @@ Rectangle {
     }
 
     component Buttons: Row {
+        id: buttons
+        property QtObject target: null
         spacing: ScreenScale.w(10)
         ActionColumn {
             objectName: "waitPayCancelButton"
             label: qsTrId("scan_pay_cancel_cur")
             hint: qsTrId("scan_pay_tips3")
-            onTapped: dialog.state.cancelTapped()
+            onTapped: buttons.target.cancelTapped()
         }
         ActionColumn {
             objectName: "waitPayCheckButton"
             label: qsTrId("checkPaymentResult")
             hint: qsTrId("scan_pay_tips4")
             filled: true
-            onTapped: dialog.state.checkPaymentResultTapped()
+            onTapped: buttons.target.checkPaymentResultTapped()
         }
     }
 
@@ -124,7 +126,7 @@ Rectangle {
             Text {
                 objectName: "waitPayCounter"
                 anchors.centerIn: parent
-                text: dialog.state ? dialog.state.counterText : ""
+                text: dialog.dialogState ? dialog.dialogState.counterText : ""
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
@@ -132,6 +134,7 @@ Rectangle {
             }
         }
         Buttons {
+            target: dialog.dialogState
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
         }
@@ -162,6 +165,7 @@ Rectangle {
             }
         }
         Buttons {
+            target: dialog.dialogState
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
         }
@@ -206,7 +210,7 @@ Rectangle {
                 font.pixelSize: ScreenScale.w(13)
                 color: "#FFFFFF"
             }
-            MouseArea { anchors.fill: parent; onClicked: dialog.state.iKnowTapped() }
+            MouseArea { anchors.fill: parent; onClicked: dialog.dialogState.iKnowTapped() }
         }
     }
 }

@@ -15,7 +15,7 @@ QCoro::Task<> QuickMealDialogUtils::showWaitPayDialog2(WaitPayDialog2State::RowC
     options.barrierDismissible = false;
     options.name = QStringLiteral("WaitPayDialog2");
     const DialogHandle handle = DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("WaitPayDialog2")),
-                                                       {{QStringLiteral("state"), QVariant::fromValue<QObject *>(state.data())}},
+                                                       {{QStringLiteral("dialogState"), QVariant::fromValue<QObject *>(state.data())}},
                                                        options);
     state->closeDialog = [handle] { handle.close(); };
     if (handle.isValid())

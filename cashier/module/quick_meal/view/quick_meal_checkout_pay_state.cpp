@@ -210,8 +210,8 @@ QCoro::Task<> QuickMealCheckoutPayState::memberLogoutTask()
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, false);
     auto updateTel = pay().updateTel;
     co_await updateTel(std::nullopt, std::nullopt, std::nullopt);
-    auto cancelJifenPay = pay().cancelJifenPay;
-    cancelJifenPay();
+    // Not waited for: the operation held by the seam outlives this call.
+    pay().cancelJifenPay();
     // The card and the button redraw.
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, true);
     if (self)
@@ -563,8 +563,7 @@ QCoro::Task<> QuickMealCheckoutPayState::revokePaymentTask(int index)
         co_await PayDialogUtils::instance().showCancelScanPayDialog(
             [handle, row](QString reason) {
                 handle->close();
-                auto cancelScan = pay().cancelScanPayment;
-                cancelScan(row, reason);
+                pay().cancelScanPayment(row, reason);
             },
             QString::number(row.amount.value_or(0)), row.paymentName.value_or(QString()), handle.get());
         co_return;
