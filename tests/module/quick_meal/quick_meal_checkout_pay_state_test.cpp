@@ -246,7 +246,7 @@ TEST_F(QuickMealCheckoutPayStateTest, eraseZeroWorksOnTheUnwipedAmountBehindTheG
 TEST_F(QuickMealCheckoutPayStateTest, discountRevokeGoesByKindAndIsRefusedAfterAPayment)
 {
     ReturnGoodsCalculateDetail d = priced(1000);
-    d.discountList = QList<DiscountInfo>{discount("h2", 10, "u1", "line"), discount("8", 10, "o", "rate"),
+    d.discountList = QList<DiscountInfo>{discount("h2", 10, "u1", "line"), discount("h11", 10, "o", "rate"),
                                          discount("w2", 10, "w", "wipe")};
     calculate(d);
     cart().setManualWipeType(QStringLiteral("2"));

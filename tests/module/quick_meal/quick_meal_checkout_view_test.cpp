@@ -62,7 +62,7 @@ protected:
         d.allStatisticGoods = statistic;
         d.packageFee = 100;
         QList<DiscountInfo> discounts;
-        for (const auto &[type, fen, text] : {std::tuple{"h2", 240, "牛肉面 Beef noodles 8折"}, {"8", 160, "整单折扣 Order discount"},
+        for (const auto &[type, fen, text] : {std::tuple{"h2", 240, "牛肉面 Beef noodles 8折"}, {"h11", 160, "整单折扣 Order discount"},
                                               {"w2", 40, "抹零 Wipe"}}) {
             DiscountInfo info;
             info.discountType = QString::fromLatin1(type);
