@@ -94,7 +94,7 @@ Rectangle {
             color: "#FF5A1F"
         }
         Rectangle {
-            objectName: column.logic.inDishes ? "goToPayButton" : "addDishButton"
+            objectName: "goToPayButton"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
