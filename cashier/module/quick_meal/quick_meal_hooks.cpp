@@ -1,5 +1,7 @@
 #include "module/quick_meal/quick_meal_hooks.h"
 
+#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/options/options_line_session.h"
@@ -62,6 +64,7 @@ void QuickMealHooks::install()
     static const bool done = [] {
         static QuickMealCartPorts ports;
         SellingCartPorts::setFastFood(&ports);
+        QuickMealCheckoutPayHooks::installDefaults();
         OptionsCarts::setFastFood(&ports);
         CheckGoodsUtils::setQuickMealCart(&ports);
         SellingShellHooks &shell = SellingShellHooks::current();

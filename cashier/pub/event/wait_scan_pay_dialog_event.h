@@ -11,4 +11,6 @@ public:
     enum class Status { loading, waiting, timeout };
     Status status = Status::waiting;
     PayRowsInfo row;
+    // False: the event only moves the dialog on and the dialog keeps the row it holds.
+    bool hasRow = true;
 };

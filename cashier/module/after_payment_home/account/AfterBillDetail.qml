@@ -176,9 +176,16 @@ Item {
                     width: paymentColumn.width
                     title: modelData.title
                     amountText: modelData.amountText
-                    // Only a supplier that can take a deposit off its order offers the link.
-                    actionText: typeof bill.cancelDeposit === "function" ? qsTrId("cheXiao") : ""
-                    onAction: bill.cancelDeposit(index)
+                    // A checkout that lets the cashier take a deposit back names the action on
+                    // the row, or offers the plain revoke link when it can take a deposit off.
+                    actionText: modelData.actionText !== undefined ? modelData.actionText
+                                : (typeof bill.cancelDeposit === "function" ? qsTrId("cheXiao") : "")
+                    onAction: {
+                        if (typeof bill.revokeDeposit === "function")
+                            bill.revokeDeposit(index)
+                        else if (typeof bill.cancelDeposit === "function")
+                            bill.cancelDeposit(index)
+                    }
                 }
             }
             Repeater {

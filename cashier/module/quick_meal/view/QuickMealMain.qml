@@ -3,8 +3,7 @@ import Cashier
 
 // The fast-food screen ("/quickMealMain"): the title bar ("order" with the goods search, or
 // "pay"), then the cart, the operation column and the goods browser (order mode) or the checkout
-// (pay mode) side by side, 283 : 74 : 723. The pay-mode cart and the checkout are plain stand-ins
-// until the fast-food checkout page is in the program. While the search holds a query its results cover the
+// (pay mode: the pay-mode cart and the checkout page) side by side, 283 : 74 : 723. While the search holds a query its results cover the
 // goods browser; the search keyboard docks from 357 design units to the right edge. A tap outside
 // closes the keyboard.
 Item {
@@ -15,6 +14,9 @@ Item {
     readonly property real _titleHeight: ScreenScale.w(56)
     readonly property real _unit: width / 1080
     readonly property bool _order: mainLogic.inDishes
+
+    // What the pay mode's cart column and checkout page show.
+    QuickMealCheckoutPayState { id: payState }
 
     QuickMealMainLogic {
         id: mainLogic
@@ -68,13 +70,15 @@ Item {
             width: page._unit * 283
             height: body.height
         }
-        QuickMealCartColumn {
-            id: cartColumn
-            objectName: "cartColumn"
-            visible: !page._order
+        Loader {
+            objectName: "checkoutCartColumn"
+            active: !page._order
             width: page._unit * 283
             height: body.height
-            logic: mainLogic
+            sourceComponent: QuickMealCheckoutShopTrolleyMain {
+                logic: mainLogic
+                checkout: payState
+            }
         }
         QuickMealOperationPanelMain {
             id: panelColumn
@@ -104,31 +108,11 @@ Item {
                 visible: page._order && mainLogic.searchCovers
                 logic: mainLogic
             }
-            Rectangle {
-                objectName: "checkoutPlaceholder"
+            Loader {
+                objectName: "checkoutPage"
                 anchors.fill: parent
-                visible: !page._order
-                color: "#FFFFFF"
-                Column {
-                    anchors.centerIn: parent
-                    spacing: ScreenScale.w(8)
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTrId("should_pay")
-                        font.family: "Noto Sans CJK SC"
-                        font.pixelSize: ScreenScale.w(16)
-                        color: "#666666"
-                    }
-                    Text {
-                        objectName: "remainAmount"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: mainLogic.checkout.remainAmountText
-                        font.family: "Noto Sans CJK SC"
-                        font.pixelSize: ScreenScale.w(32)
-                        font.bold: true
-                        color: "#FF5A1F"
-                    }
-                }
+                active: !page._order
+                sourceComponent: QuickMealCheckoutPayMain { checkout: payState }
             }
         }
     }

@@ -1,0 +1,256 @@
+#include "module/quick_meal/dialog/wait_pay_dialog2_state.h"
+
+#include "module/scanner/global_scan_manager.h"
+#include "pub/log/log_work.h"
+#include "utils/app_clock.h"
+
+namespace wait_pay {
+
+DialogState DialogState::initial()
+{
+    DialogState state;
+    state.loadingStartTime = AppClock::now();
+    return state;
+}
+
+DialogState DialogState::copyWith(DialogStatus status, std::optional<QDateTime> startTime,
+                                  std::optional<PayRowsInfo> row) const
+{
+    DialogState next = *this;
+    next.dialogStatus = status;
+    if (startTime)
+        next.loadingStartTime = *startTime;
+    if (row)
+        next.payRowsInfo = std::move(row);
+    return next;
+}
+
+} // namespace wait_pay
+
+// --- counter ---------------------------------------------------------------------------------------
+
+TextNumTimer::TextNumTimer(int initialSeconds, std::function<void(int)> onTick, QObject *parent)
+    : QObject(parent)
+    , _count(initialSeconds)
+    , _onTick(std::move(onTick))
+    , _timer(new AppTimer(this))
+{
+    _timer->setInterval(1000);
+    connect(_timer, &AppTimer::timeout, this, &TextNumTimer::_tick);
+    _timer->start();
+}
+
+TextNumTimer::~TextNumTimer() { _timer->stop(); }
+
+void TextNumTimer::stop()
+{
+    _stopped = true;
+    _timer->stop();
+}
+
+void TextNumTimer::_tick()
+{
+    if (_stopped)
+        return;
+    const int c = _count;
+    _count = c + 1;
+    Q_EMIT countChanged();
+    // The callback may stop this counter (a time-out); it is deleted later, never here.
+    if (_onTick)
+        _onTick(c);
+}
+
+// --- dialog ----------------------------------------------------------------------------------------
+
+WaitPayDialog2State::WaitPayDialog2State(RowCallback onCancel, RowCallback onQueryStatus, QObject *parent)
+    : QObject(parent)
+    , _onCancel(std::move(onCancel))
+    , _onQueryStatus(std::move(onQueryStatus))
+    , _state(DialogState::initial())
+{
+}
+
+WaitPayDialog2State::~WaitPayDialog2State() { close(); }
+
+void WaitPayDialog2State::open()
+{
+    if (_open)
+        return;
+    _open = true;
+    _state = DialogState::initial();
+    GlobalScanManager::instance().pauseBlindScan(BlindScanPauseReason::scanPayDialog);
+    _loadTimer = new AppTimer(this);
+    _loadTimer->setSingleShot(true);
+    connect(_loadTimer, &AppTimer::timeout, this, &WaitPayDialog2State::_onLoadingTimeout);
+    _loadTimer->start(loadingTimeoutMs);
+    QPointer<WaitPayDialog2State> self(this);
+    _subscription = EventBusUtil::listen<WaitScanPayDialogEvent>(
+        [self](const WaitScanPayDialogEvent &event) {
+            if (self)
+                self->_onEvent(event);
+        },
+        this);
+    Q_EMIT changed();
+}
+
+void WaitPayDialog2State::close()
+{
+    if (!_open)
+        return;
+    _open = false;
+    if (_loadTimer)
+        _loadTimer->stop();
+    GlobalScanManager::instance().resumeBlindScan(BlindScanPauseReason::scanPayDialog);
+    _subscription.cancel();
+    _dropCounter();
+}
+
+void WaitPayDialog2State::_dropCounter()
+{
+    if (!_counter)
+        return;
+    _counter->stop();
+    _counter->disconnect(this);
+    _counter->deleteLater();
+    _counter = nullptr;
+}
+
+QString WaitPayDialog2State::content() const
+{
+    switch (_state.dialogStatus) {
+    case DialogStatus::loading:
+        return QStringLiteral("loading");
+    case DialogStatus::waiting:
+        return QStringLiteral("waiting");
+    case DialogStatus::timeout:
+        break;
+    }
+    return _state.payRowsInfo ? QStringLiteral("timeout") : QStringLiteral("orphanTimeout");
+}
+
+int WaitPayDialog2State::counter() const { return _counter ? _counter->count() : 0; }
+
+QString WaitPayDialog2State::counterText() const { return _counter ? _counter->text() : QString(); }
+
+int WaitPayDialog2State::counterKey() const
+{
+    const QDateTime start = _state.loadingStartTime.isValid() ? _state.loadingStartTime : AppClock::now();
+    return start.time().msec();
+}
+
+WaitPayDialog2State::Step WaitPayDialog2State::stepFor(int c)
+{
+    if (c > waitingSeconds)
+        return Step::timeout;
+    if (c >= 2 && c <= 10 && c % 2 == 0)
+        return Step::query;
+    if (c > 10 && c % 5 == 0)
+        return Step::query;
+    return Step::nothing;
+}
+
+void WaitPayDialog2State::_setState(DialogState next)
+{
+    _state = std::move(next);
+    if (_state.dialogStatus != DialogStatus::waiting) {
+        _dropCounter();
+        _counterKeyOfTimer = -1;
+    } else if (!_counter || _counterKeyOfTimer != counterKey()) {
+        // A new waiting period: the counter starts at the whole seconds since its start, at least 1.
+        const qint64 elapsedMs = _state.loadingStartTime.msecsTo(AppClock::now());
+        const int initial = std::max<qint64>(1, elapsedMs / 1000);
+        _dropCounter();
+        QPointer<WaitPayDialog2State> self(this);
+        _counter = new TextNumTimer(initial, [self](int c) {
+            if (self)
+                self->_onTick(c);
+        }, this);
+        _counterKeyOfTimer = counterKey();
+        connect(_counter.data(), &TextNumTimer::countChanged, this, &WaitPayDialog2State::counterChanged);
+    }
+    Q_EMIT changed();
+    Q_EMIT counterChanged();
+}
+
+void WaitPayDialog2State::_query()
+{
+    if (_onQueryStatus)
+        _onQueryStatus(_state.payRowsInfo);
+}
+
+void WaitPayDialog2State::_onEvent(const WaitScanPayDialogEvent &event)
+{
+    if (!_open)
+        return;
+    DialogStatus status = DialogStatus::waiting;
+    switch (event.status) {
+    case WaitScanPayDialogEvent::Status::loading:
+        status = DialogStatus::loading;
+        break;
+    case WaitScanPayDialogEvent::Status::waiting:
+        status = DialogStatus::waiting;
+        break;
+    case WaitScanPayDialogEvent::Status::timeout:
+        status = DialogStatus::timeout;
+        break;
+    }
+    std::optional<PayRowsInfo> row;
+    if (event.hasRow)
+        row = event.row;
+    // A waiting event keeps the opening time: the counter shows the seconds since the dialog opened.
+    _setState(_state.copyWith(status, std::nullopt, std::move(row)));
+    if (status == DialogStatus::waiting)
+        _query();
+}
+
+void WaitPayDialog2State::_onLoadingTimeout()
+{
+    if (!_open || _state.dialogStatus != DialogStatus::loading)
+        return;
+    const QString row = _state.payRowsInfo ? QString::fromStdString(_state.payRowsInfo->toJson().dump()) : QStringLiteral("null");
+    LogWork::writeLog(QStringLiteral("WaitPayDialog2: loading 态超时(75s)，转为可关闭超时态，payRowsInfo=") + row,
+                      LogErrorType::payLog);
+    _setState(_state.copyWith(DialogStatus::timeout));
+}
+
+void WaitPayDialog2State::_onTick(int c)
+{
+    if (!_open || _state.dialogStatus != DialogStatus::waiting)
+        return;
+    switch (stepFor(c)) {
+    case Step::timeout:
+        _setState(_state.copyWith(DialogStatus::timeout));
+        break;
+    case Step::query:
+        _query();
+        break;
+    case Step::nothing:
+        break;
+    }
+}
+
+void WaitPayDialog2State::checkPaymentResultTapped()
+{
+    if (!_open || !_state.payRowsInfo || _state.dialogStatus == DialogStatus::loading)
+        return;
+    // A fresh period: the counter restarts at 1 even when the key would repeat.
+    _dropCounter();
+    _setState(_state.copyWith(DialogStatus::waiting, AppClock::now()));
+    _query();
+}
+
+void WaitPayDialog2State::cancelTapped()
+{
+    if (!_open || !_state.payRowsInfo || _state.dialogStatus == DialogStatus::loading)
+        return;
+    if (_onCancel)
+        _onCancel(_state.payRowsInfo);
+}
+
+void WaitPayDialog2State::iKnowTapped()
+{
+    if (content() != QLatin1String("orphanTimeout"))
+        return;
+    if (closeDialog)
+        closeDialog();
+}

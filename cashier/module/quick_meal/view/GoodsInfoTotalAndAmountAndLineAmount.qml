@@ -1,0 +1,51 @@
+import QtQuick
+import Cashier
+
+// The totals line of the pay-mode cart, right-aligned: the item count, the amount to pay, the
+// struck amount before discounts (when it differs) and, below, the tax-inclusive note.
+Column {
+    id: totals
+    objectName: "goodsInfoTotalLine"
+    property QuickMealCheckoutPayState checkout: null
+    spacing: ScreenScale.w(2)
+    Row {
+        anchors.right: parent.right
+        spacing: ScreenScale.w(6)
+        Text {
+            objectName: "totalsCount"
+            anchors.baseline: amount.baseline
+            text: totals.checkout ? totals.checkout.countText : ""
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#666666"
+        }
+        Text {
+            id: amount
+            objectName: "totalsPayAmount"
+            text: totals.checkout ? totals.checkout.payAmountText : ""
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(18)
+            font.bold: true
+            color: "#FF5A1F"
+        }
+        Text {
+            objectName: "totalsOrderAmount"
+            visible: text !== ""
+            anchors.baseline: amount.baseline
+            text: totals.checkout ? totals.checkout.orderAmountText : ""
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            font.strikeout: true
+            color: "#999999"
+        }
+    }
+    Text {
+        objectName: "totalsIncludeTax"
+        visible: text !== ""
+        anchors.right: parent.right
+        text: totals.checkout ? totals.checkout.includeTaxLine : ""
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(11)
+        color: "#999999"
+    }
+}

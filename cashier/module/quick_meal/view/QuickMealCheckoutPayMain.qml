@@ -1,0 +1,31 @@
+import QtQuick
+import Cashier
+
+// The fast-food checkout page: the pay types on the left, the bill detail on the right, two equal
+// halves split by a one-unit divider. Both read the same checkout state.
+Rectangle {
+    id: main
+    objectName: "quickMealCheckoutPayMain"
+    property QuickMealCheckoutPayState checkout: QuickMealCheckoutPayState {}
+    color: "#FFFFFF"
+
+    QuickMealCheckoutPayType {
+        objectName: "quickMealCheckoutPayType"
+        width: (main.width - 1) / 2
+        height: main.height
+        checkout: main.checkout
+    }
+    Rectangle {
+        x: (main.width - 1) / 2
+        width: 1
+        height: main.height
+        color: "#EEEEEE"
+    }
+    QuickMealCheckoutPayDetail {
+        objectName: "quickMealCheckoutPayDetail"
+        x: (main.width - 1) / 2 + 1
+        width: (main.width - 1) / 2
+        height: main.height
+        payState: main.checkout
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Cashier
+
+// The pay-mode cart column: the top bar with the member button, the cart lines, the totals line
+// and the "addDish" button that returns to order mode while nothing is paid.
+Rectangle {
+    id: column
+    objectName: "quickMealCheckoutShopTrolleyMain"
+    required property QuickMealMainLogic logic
+    property QuickMealCheckoutPayState checkout: null
+    readonly property QtObject cart: logic.cart
+    color: "#FFFFFF"
+
+    Item {
+        id: top
+        objectName: "checkoutCartTop"
+        width: column.width
+        height: ScreenScale.w(44)
+        Row {
+            anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+            spacing: ScreenScale.w(4)
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/quick_member_login_icon.png"
+                size: 16
+            }
+            QuickMealVipButton {
+                anchors.verticalCenter: parent.verticalCenter
+                checkout: column.checkout
+            }
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+    }
+
+    ListView {
+        id: lines
+        objectName: "checkoutCartLines"
+        anchors { top: top.bottom; left: parent.left; right: parent.right; bottom: totals.top; margins: ScreenScale.w(12) }
+        clip: true
+        spacing: ScreenScale.w(6)
+        model: column.cart.lineRows
+        delegate: Rectangle {
+            id: row
+            required property var modelData
+            width: lines.width
+            height: ScreenScale.w(40)
+            radius: ScreenScale.w(4)
+            color: "#F7F8FA"
+            Text {
+                anchors { left: parent.left; leftMargin: ScreenScale.w(8); right: num.left; verticalCenter: parent.verticalCenter }
+                text: row.modelData.name
+                elide: Text.ElideRight
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                color: "#333333"
+            }
+            Text {
+                id: num
+                anchors { right: price.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+                text: "x" + row.modelData.num
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                color: "#666666"
+            }
+            Text {
+                id: price
+                anchors { right: parent.right; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
+                text: row.modelData.price
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                font.bold: true
+                color: "#333333"
+            }
+        }
+    }
+
+    GoodsInfoTotalAndAmountAndLineAmount {
+        id: totals
+        anchors { right: parent.right; rightMargin: ScreenScale.w(12); bottom: addDish.top; bottomMargin: ScreenScale.w(8) }
+        checkout: column.checkout
+    }
+
+    Rectangle {
+        id: addDish
+        objectName: "addDishButton"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(12) }
+        height: ScreenScale.w(56)
+        radius: ScreenScale.w(6)
+        color: "#EAF3FF"
+        border.width: 1
+        border.color: "#1678F2"
+        Text {
+            anchors.centerIn: parent
+            text: qsTrId("addDish")
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: "#1678F2"
+        }
+        MouseArea { anchors.fill: parent; onClicked: if (column.checkout) column.checkout.addDishTapped() }
+    }
+}

@@ -1,0 +1,696 @@
+#include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
+
+#include "global/controller_registry.h"
+#include "global/currency_symbol.h"
+#include "intl/messages.h"
+#include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/checkout_dialogs/checkout_dialog_entries.h"
+#include "module/checkout_dialogs/manual_wipe.h"
+#include "module/checkout_rows/pay_type_tiles.h"
+#include "module/config/pay_utils.h"
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_information_logic.h"
+#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/quick_meal_operation_panel_utils.h"
+#include "module/quick_meal/quick_meal_providers.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/local/local_repository.h"
+#include "pub/ext/int_formating.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+namespace {
+
+QuickMealCartState &cart() { return QuickMealCartState::instance(); }
+QuickMealCheckoutState &checkout() { return QuickMealCheckoutState::instance(); }
+QuickMealCheckoutPayHooks &pay() { return QuickMealCheckoutPayHooks::instance(); }
+
+QString payText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+
+QString payMoney(qint64 fen)
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(fen);
+}
+
+// A text with one argument: in place of its "%s", else after it.
+QString payWithArg(const char *key, const QString &value)
+{
+    const QString base = payText(key);
+    return base.contains(QLatin1String("%s")) ? QString(base).replace(QLatin1String("%s"), value)
+                                              : base + QLatin1Char(' ') + value;
+}
+
+bool autoPayOn() { return LocalRepository::instance().readAutoPay() == QLatin1String("1"); }
+
+const MemberInfo *member() { return MemberInformationLogic::to()->getDetailMemberEntity().info(); }
+
+int memberCouponCount()
+{
+    if (!ControllerRegistry::instance().isCreated(QString::fromLatin1(MemberBenefitsLogic::typeName)))
+        return 0;
+    return MemberBenefitsLogic::to()->couponTotal();
+}
+
+bool isManualLineDiscount(const QString &type)
+{
+    return type == QLatin1String("h2") || type == QLatin1String("h21") || type == QLatin1String("h22")
+        || type == QLatin1String("h23");
+}
+
+QCoro::Task<bool> askConflict(QStringList names)
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("names"), names);
+    const std::optional<bool> agreed = co_await DialogUtils::showDiscountConflictDialog(std::move(args));
+    co_return agreed == true;
+}
+
+QCoro::Task<> cancelOrderDiscount(bool isRefresh)
+{
+    auto call = pay().updateOrderDiscount;
+    co_await call(std::nullopt, isRefresh);
+}
+
+DialogArgs quickMealArgs(QVariantMap values = {})
+{
+    DialogArgs args;
+    args.values = std::move(values);
+    args.values.insert(QStringLiteral("isFromQuickMeal"), true);
+    return args;
+}
+
+QVariant couponVariant()
+{
+    const std::optional<entity::Json> &coupon = cart().couponEntity();
+    return coupon ? QVariant(QString::fromStdString(coupon->dump())) : QVariant();
+}
+
+} // namespace
+
+QuickMealCheckoutPayState::QuickMealCheckoutPayState(QObject *parent) : QObject(parent)
+{
+    connect(&cart(), &QuickMealNotifier::changed, this, &QuickMealCheckoutPayState::changed);
+    connect(&checkout(), &QuickMealNotifier::changed, this, &QuickMealCheckoutPayState::changed);
+    if (MemberInformationLogic *logic = MemberInformationLogic::to())
+        connect(logic, &MemberInformationLogic::changed, this, &QuickMealCheckoutPayState::changed);
+    connect(&CurrencySymbol::instance(), &CurrencySymbol::symbolChanged, this, &QuickMealCheckoutPayState::changed);
+}
+
+bool QuickMealCheckoutPayState::paymentsStarted()
+{
+    return !checkout().payList().isEmpty() || !checkout().depositPayList().isEmpty();
+}
+
+QString QuickMealCheckoutPayState::getDescribe(qint64 remainMoney)
+{
+    if (remainMoney == 0)
+        return payText("paymentCompletedConfirmSettlement");
+    if (remainMoney < 0)
+        return payText("giveChange") + payMoney(-remainMoney);
+    return payText("owe") + payMoney(remainMoney);
+}
+
+qint64 QuickMealCheckoutPayState::wipeBaseAmount()
+{
+    qint64 amount = cart().orderRealAmt();
+    for (const PayDiscountInfo &entry : cart().payDiscountInfoList())
+        if (entry.discountType == QLatin1String("w2"))
+            amount += entry.amount;
+    return amount;
+}
+
+// --- pay-mode cart ----------------------------------------------------------------------------------
+
+QString QuickMealCheckoutPayState::countText() const
+{
+    return payWithArg("itemsInTotal", QString::number(cart().goodsAllStatistic().allGoodsNum.value_or(0)));
+}
+
+QString QuickMealCheckoutPayState::payAmountText() const { return payMoney(cart().orderRealAmt()); }
+
+QString QuickMealCheckoutPayState::orderAmountText() const
+{
+    const qint64 payable = cart().orderRealAmt() - checkout().couponPayAmount();
+    return cart().orderAmt() == payable ? QString() : payMoney(cart().orderAmt());
+}
+
+QString QuickMealCheckoutPayState::includeTaxLine() const
+{
+    const std::optional<qint64> tax = cart().includeTaxAmount();
+    return tax ? payWithArg("include_tax_amount", payMoney(*tax)) : QString();
+}
+
+void QuickMealCheckoutPayState::addDishTapped()
+{
+    if (paymentsStarted()) {
+        AppToast::showToastCenter(payText("paymentOrderCannotAddDishesToast"));
+        return;
+    }
+    InDishes::instance().setState(true);
+}
+
+// --- member card and button ------------------------------------------------------------------------------
+
+bool QuickMealCheckoutPayState::hasMember() const { return member() != nullptr; }
+QString QuickMealCheckoutPayState::memberLevelName() const { return pay_type_tiles::memberLevelName(member()); }
+QString QuickMealCheckoutPayState::memberLineText() const { return pay_type_tiles::memberLineText(member()); }
+QString QuickMealCheckoutPayState::memberBalanceText() const { return pay_type_tiles::memberBalanceText(member()); }
+QString QuickMealCheckoutPayState::memberCouponText() const
+{
+    return pay_type_tiles::memberCouponText(member(), memberCouponCount());
+}
+
+QString QuickMealCheckoutPayState::vipButtonText() const
+{
+    const MemberInfo *info = member();
+    if (!info)
+        return payText("memberLogin");
+    return info->cardType == QLatin1String("0") ? info->tel.value_or(QString()) : info->cardNo.value_or(QString());
+}
+
+void QuickMealCheckoutPayState::memberButtonTapped()
+{
+    if (paymentsStarted()) {
+        AppToast::showToastCenter(payText("paidOrdersDoNotAllowMemberOperationsToast"));
+        return;
+    }
+    const bool autoFinish = autoPayOn();
+    if (hasMember()) {
+        DialogUtils::showMemberMemberDetailPayDialog(quickMealArgs(
+            {{QStringLiteral("selectCouponEntity"), couponVariant()}, {QStringLiteral("autoFinishOrder"), autoFinish}}));
+        return;
+    }
+    DialogUtils::showMemberInquiryDialog(quickMealArgs({{QStringLiteral("autoFinishOrder"), autoFinish}}));
+}
+
+void QuickMealCheckoutPayState::vipButtonTapped()
+{
+    // Voucher rows alone still let the member in: the member's benefits come before the money.
+    if (!pay().onlyCouponPayInPayList() || !checkout().depositPayList().isEmpty()) {
+        AppToast::showToastCenter(payText("paidOrdersDoNotAllowMemberOperationsToast"));
+        return;
+    }
+    if (!hasMember()) {
+        DialogUtils::showMemberInquiryDialog(quickMealArgs({{QStringLiteral("autoFinishOrder"), true}}));
+        return;
+    }
+    DialogUtils::showMemberMemberDetailPayDialog(quickMealArgs({{QStringLiteral("fromMemberBenefits"), true},
+                                                                {QStringLiteral("selectCouponEntity"), couponVariant()},
+                                                                {QStringLiteral("autoFinishOrder"), true}}));
+}
+
+QCoro::Task<> QuickMealCheckoutPayState::memberLogoutTask()
+{
+    QPointer<QuickMealCheckoutPayState> self(this);
+    MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, false);
+    auto updateTel = pay().updateTel;
+    co_await updateTel(std::nullopt, std::nullopt, std::nullopt);
+    // Not waited for: the operation held by the seam outlives this call.
+    pay().cancelJifenPay();
+    // The card and the button redraw.
+    MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, true);
+    if (self)
+        Q_EMIT changed();
+}
+
+// --- pay-type column ---------------------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealCheckoutPayState::fetchCashierActList()
+{
+    co_await cart().loadCashierActList(false);
+}
+
+QVariantList QuickMealCheckoutPayState::discountEntries() const { return pay_type_tiles::discountEntries(&cart().orderDiscount()); }
+
+QVariantList QuickMealCheckoutPayState::activityTiles() const
+{
+    return pay_type_tiles::activityTiles(cart().cashierActList(), checkout().cashierActListIsExpand(), cart().actId());
+}
+
+QString QuickMealCheckoutPayState::activityToggleKey() const
+{
+    return pay_type_tiles::activityToggleKey(cart().cashierActList(), checkout().cashierActListIsExpand());
+}
+
+QVariantList QuickMealCheckoutPayState::payMethods() const { return pay_type_tiles::payMethods(); }
+
+void QuickMealCheckoutPayState::toggleExpand() { checkout().setCashierActListIsExpand(!checkout().cashierActListIsExpand()); }
+
+QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
+{
+    if (paymentsStarted()) {
+        AppToast::showToastCenter(payText("cannotChangeDiscountToast"));
+        co_return;
+    }
+    const char *title = nullptr;
+    StaffPermissionType right = StaffPermissionType::finishOrderOrderDiscount;
+    if (type == QLatin1String("8")) {
+        title = "account_authorization_finishOrderOrderDiscount";
+    } else if (type == QLatin1String("9")) {
+        title = "account_authorization_finishOrderOrderReduce";
+        right = StaffPermissionType::finishOrderOrderReduce;
+    } else if (type == QLatin1String("10")) {
+        title = "account_authorization_finishOrderOrderFree";
+        right = StaffPermissionType::finishOrderOrderFree;
+    } else {
+        co_return;
+    }
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(payText(title), right);
+    if (!allowed)
+        co_return;
+    const OrderDiscount now = cart().orderDiscount();
+    if (type == QLatin1String("8")) {
+        if (now.orderRate) {
+            co_await cancelOrderDiscount(true);
+            co_return;
+        }
+        if (now.orderReduceAmt) {
+            QStringList names{payText("orderReduction")};
+            const bool agreed = co_await askConflict(std::move(names));
+            if (!agreed)
+                co_return;
+            co_await cancelOrderDiscount(true);
+        }
+        DialogUtils::showPayDiscountTotal(quickMealArgs());
+        co_return;
+    }
+    if (type == QLatin1String("9")) {
+        if (now.orderReduceAmt) {
+            co_await cancelOrderDiscount(true);
+            co_return;
+        }
+        if (now.orderRate) {
+            QStringList names{payText("orderDiscount")};
+            const bool agreed = co_await askConflict(std::move(names));
+            if (!agreed)
+                co_return;
+            co_await cancelOrderDiscount(true);
+        }
+        QVariantMap values;
+        values.insert(QStringLiteral("remainAmount"), pay().getRemainMoney());
+        DialogUtils::showPayReductionTotal(quickMealArgs(std::move(values)));
+        co_return;
+    }
+    DialogUtils::showOrderFree(quickMealArgs());
+}
+
+QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
+{
+    if (paymentsStarted()) {
+        AppToast::showToastCenter(payText("cannotChangeDiscountToast"));
+        co_return;
+    }
+    const std::optional<QString> chosen = cart().actId();
+    if (chosen && !chosen->isEmpty() && *chosen != activityId) {
+        AppToast::showToastCenter(payText("alreadyParticipatingInMarketingActivitiesToast"));
+        co_return;
+    }
+    if (chosen && *chosen == activityId) {
+        auto updateActId = pay().updateActId;
+        co_await updateActId(std::nullopt, false);
+        co_return;
+    }
+    std::optional<CashierActListEntityData> activity;
+    for (const CashierActListEntityData &act : cart().cashierActList().value_or(QList<CashierActListEntityData>()))
+        if (act.activityId.value_or(QString()) == activityId)
+            activity = act;
+    if (!activity)
+        co_return;
+    QStringList conflicts;
+    QStringList uniqueIds;
+    if (activity->isUnionVip == QLatin1String("0") && cart().tel())
+        conflicts << payText("vipDiscount");
+    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    if (noManual) {
+        const QString whole = cart().orderDiscount().discountType.value_or(QString());
+        if (whole == QLatin1String("8") || whole == QLatin1String("9"))
+            conflicts << payText("dialog_cashierWholeDiscount");
+        for (const PayDiscountInfo &entry : cart().payDiscountInfoList()) {
+            if (!isManualLineDiscount(entry.discountType))
+                continue;
+            conflicts << entry.typeText;
+            uniqueIds << entry.uniqueId.value_or(QString());
+        }
+    }
+    if (!conflicts.isEmpty()) {
+        const bool agreed = co_await askConflict(conflicts);
+        if (!agreed)
+            co_return;
+        if (noManual) {
+            // Nothing is recalculated until the activity itself is applied.
+            co_await cancelOrderDiscount(false);
+            for (const QString &id : std::as_const(uniqueIds)) {
+                auto remove = pay().removeFavourableByUniqueId;
+                co_await remove(id, false);
+            }
+        }
+    }
+    auto updateActId = pay().updateActId;
+    co_await updateActId(activity->activityId, true);
+}
+
+QCoro::Task<> QuickMealCheckoutPayState::payMethodTask(int index)
+{
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
+    if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
+        co_return;
+    PayTypeInfo method = *methods->at(index);
+    if (method.paymentType != QLatin1String("3")) {
+        auto ask = pay().isShowSelectCommission;
+        co_await ask(checkout().payList(), checkout().depositPayList());
+    }
+    if (autoPayOn()) {
+        method = method.copyWith();
+        method.autoFinishOrder = true;
+    }
+    auto toPay = pay().toPay;
+    co_await toPay(std::move(method));
+}
+
+// --- bill detail ---------------------------------------------------------------------------------------------
+
+QString QuickMealCheckoutPayState::originalPriceKey() const
+{
+    return cart().includeTaxAmount() ? QStringLiteral("advance_bill_include_tax_amount_price") : QStringLiteral("originalPrice");
+}
+
+QString QuickMealCheckoutPayState::goodsAmountText() const
+{
+    return payMoney(cart().goodsAllStatistic().allOriginalPriceSum.value_or(0));
+}
+
+QString QuickMealCheckoutPayState::packingFeeText() const
+{
+    const std::optional<qint64> fee = cart().packageFee();
+    return fee.value_or(0) >= 1 ? payMoney(*fee) : QString();
+}
+
+QString QuickMealCheckoutPayState::taxText() const
+{
+    const std::optional<qint64> tax = cart().taxAmount();
+    return tax.value_or(0) >= 1 ? payMoney(*tax) : QString();
+}
+
+QString QuickMealCheckoutPayState::includeTaxText() const
+{
+    const std::optional<qint64> tax = cart().includeTaxAmount();
+    return tax ? payMoney(*tax) : QString();
+}
+
+QVariantList QuickMealCheckoutPayState::feeRows() const
+{
+    QVariantList out;
+    for (const ServiceFee &fee : cart().serviceFeeList())
+        out << QVariantMap{{QStringLiteral("title"), fee.name.value_or(QString())},
+                           {QStringLiteral("amountText"), payMoney(fee.amt.value_or(0) * fee.num.value_or(0))}};
+    return out;
+}
+
+bool QuickMealCheckoutPayState::hasPreferential() const { return !cart().payDiscountInfoList().isEmpty(); }
+
+QString QuickMealCheckoutPayState::preferentialText() const
+{
+    return QStringLiteral("-") + payMoney(cart().goodsAllStatistic().allDiscountPriceTotalSum.value_or(0));
+}
+
+QString QuickMealCheckoutPayState::openKey() const
+{
+    return checkout().discountIsExpand() ? QStringLiteral("shouQi") : QStringLiteral("zhanKai");
+}
+
+QVariantList QuickMealCheckoutPayState::discountRows() const
+{
+    QVariantList out;
+    if (!checkout().discountIsExpand())
+        return out;
+    for (const PayDiscountInfo &entry : cart().payDiscountInfoList()) {
+        const bool revocable = CommonUtils::isCanRevokeDiscount(entry.discountType);
+        out << QVariantMap{{QStringLiteral("title"), entry.typeText},
+                           {QStringLiteral("amountText"), QStringLiteral("-") + payMoney(entry.amount)},
+                           {QStringLiteral("actionText"), revocable ? payText("cheXiao") : QString()}};
+    }
+    return out;
+}
+
+bool QuickMealCheckoutPayState::discountBoxScrolls() const { return cart().payDiscountInfoList().size() >= 6; }
+
+QString QuickMealCheckoutPayState::receivableText() const { return payMoney(cart().orderRealAmt()); }
+
+QVariantList QuickMealCheckoutPayState::depositRows() const
+{
+    QVariantList out;
+    for (const TessaryDepositList &deposit : checkout().depositPayList())
+        out << QVariantMap{{QStringLiteral("title"),
+                            payText("earnest_money_deposit_title") + QLatin1Char(' ') + deposit.depositNo.value_or(QString())},
+                           {QStringLiteral("amountText"), payMoney(deposit.deductedAmount.value_or(0))},
+                           {QStringLiteral("actionText"), payText("cheXiao")}};
+    return out;
+}
+
+QVariantList QuickMealCheckoutPayState::payRows() const
+{
+    QVariantList out;
+    const QList<PayRowsInfo> &rows = checkout().payList();
+    for (int i = 0; i < rows.size(); ++i) {
+        const PayRowsInfo &row = rows.at(i);
+        const bool final = row.status == QLatin1String("2");
+        out << QVariantMap{{QStringLiteral("final"), final},
+                           {QStringLiteral("title"), row.paymentName.value_or(QString())},
+                           {QStringLiteral("amountText"), final ? payMoney(row.amount.value_or(0))
+                                                                : IntFormating::currencyFormatWithDef(row.amount.value_or(0))},
+                           {QStringLiteral("payType"), row.payType.value_or(QString())},
+                           {QStringLiteral("index"), i}};
+    }
+    return out;
+}
+
+QVariant QuickMealCheckoutPayState::payRowAt(int index) const
+{
+    const QList<PayRowsInfo> &rows = checkout().payList();
+    if (index < 0 || index >= rows.size())
+        return QVariant();
+    // The row view reads the member parts of the row; the list outlives the row view's binding.
+    return QVariant::fromValue(const_cast<PayRowsInfo *>(&rows.at(index)));
+}
+
+bool QuickMealCheckoutPayState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
+bool QuickMealCheckoutPayState::invoiceChecked() const { return checkout().isOpenInvoice() == QLatin1String("1"); }
+bool QuickMealCheckoutPayState::printChecked() const { return checkout().isPrintAccountTicket() == QLatin1String("1"); }
+QString QuickMealCheckoutPayState::settleText() const { return getDescribe(checkout().remainAmount()); }
+bool QuickMealCheckoutPayState::settleGrey() const { return checkout().remainAmount() >= 1; }
+
+void QuickMealCheckoutPayState::toggleOpen() { checkout().setDiscountIsExpand(!checkout().discountIsExpand()); }
+
+QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
+{
+    const QList<PayDiscountInfo> &entries = cart().payDiscountInfoList();
+    if (index < 0 || index >= entries.size())
+        co_return;
+    if (paymentsStarted()) {
+        AppToast::showToastCenter(payText("cannotChangeDiscountToast"));
+        co_return;
+    }
+    const PayDiscountInfo entry = entries.at(index);
+    const std::optional<RevokeType> kind = CommonUtils::revokeType(entry.discountType);
+    if (!kind)
+        co_return;
+    switch (*kind) {
+    case RevokeType::singleGoodsDiscount: {
+        auto remove = pay().removeFavourableByUniqueId;
+        co_await remove(entry.uniqueId.value_or(QString()), true);
+        break;
+    }
+    case RevokeType::wholeOrderDiscount:
+        co_await cancelOrderDiscount(true);
+        break;
+    case RevokeType::marketActivity: {
+        auto updateActId = pay().updateActId;
+        co_await updateActId(std::nullopt, false);
+        break;
+    }
+    case RevokeType::coupon: {
+        auto updateCoupon = pay().updateCouponEntity;
+        co_await updateCoupon(std::nullopt);
+        break;
+    }
+    case RevokeType::handZero:
+        cart().setManualWipeType(QStringLiteral("0"));
+        cart().changeManualWipeAmt(0);
+        co_await QuickMealOperationPanelUtils::goodsCalculate();
+        break;
+    }
+}
+
+QCoro::Task<> QuickMealCheckoutPayState::wipeTask(QPointer<QQuickItem> context, QPointF position)
+{
+    if (paymentsStarted()) {
+        AppToast::showToastCenter(payText("cannotChangeDiscountToast"));
+        co_return;
+    }
+    // Wiping money off the bill is a reduction: it needs the staff member's right.
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+        payText("account_authorization_finishOrderOrderReduce"), StaffPermissionType::finishOrderOrderReduce);
+    if (!allowed || paymentsStarted())
+        co_return;
+    co_await manual_wipe::showManualWipeOptionPopup(
+        context, position,
+        [](const QString &kind, qint64 fen) {
+            cart().setManualWipeType(kind);
+            cart().changeManualWipeAmt(fen);
+            QuickMealOperationPanelUtils::startCalculate();
+        },
+        wipeBaseAmount());
+}
+
+QCoro::Task<> QuickMealCheckoutPayState::revokePaymentTask(int index)
+{
+    const QList<PayRowsInfo> &rows = checkout().payList();
+    if (index < 0 || index >= rows.size())
+        co_return;
+    const PayRowsInfo row = rows.at(index);
+    if (row.status != QLatin1String("2")) {
+        auto cancel = pay().cancelPayment;
+        co_await cancel(row, false);
+        co_return;
+    }
+    if (PayUtils::instance().isScanPay(row.payType.value_or(QString()))) {
+        auto handle = std::make_shared<DialogHandle>();
+        co_await PayDialogUtils::instance().showCancelScanPayDialog(
+            [handle, row](QString reason) {
+                handle->close();
+                pay().cancelScanPayment(row, reason);
+            },
+            QString::number(row.amount.value_or(0)), row.paymentName.value_or(QString()), handle.get());
+        co_return;
+    }
+    auto cancel = pay().cancelPayment;
+    co_await cancel(row, true);
+}
+
+QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
+{
+    const QList<TessaryDepositList> &deposits = checkout().depositPayList();
+    if (index < 0 || index >= deposits.size())
+        co_return;
+    const QString depositId = deposits.at(index).depositId.value_or(QString());
+    const QString orderId = checkout().busiOrderId().value_or(QString());
+    auto cancelDeposit = pay().earnestMoneyConsumptionCancel;
+    const bool cancelled = co_await cancelDeposit(orderId, depositId);
+    if (!cancelled)
+        co_return;
+    AppToast::showToastCenter(payText("earnest_money_consumption_cancel_deposit_order_success"));
+    pay().removeDepositPay(depositId);
+}
+
+void QuickMealCheckoutPayState::queryPayment(int index)
+{
+    const QList<PayRowsInfo> &rows = checkout().payList();
+    if (index < 0 || index >= rows.size())
+        return;
+    const PayRowsInfo &row = rows.at(index);
+    DialogArgs args;
+    args.values = {{QStringLiteral("amount"), row.amount.value_or(0)},
+                   {QStringLiteral("busiOrderId"), checkout().busiOrderId().value_or(QString())},
+                   {QStringLiteral("paymentName"), row.paymentName.value_or(QString())},
+                   {QStringLiteral("requestPayId"), row.requestPayId.value_or(QString())},
+                   {QStringLiteral("payId"), row.orderPayId.value_or(QString())},
+                   {QStringLiteral("index"), index},
+                   {QStringLiteral("isFromQuickMeal"), true}};
+    DialogUtils::showAdvanceWaitPaymentDialog(args);
+}
+
+void QuickMealCheckoutPayState::invoiceTapped()
+{
+    if (invoiceChecked())
+        checkout().setIsOpenInvoice(QStringLiteral("0"));
+    else
+        openInvoiceTask();
+}
+
+void QuickMealCheckoutPayState::invoiceToggled(bool checked)
+{
+    if (checked)
+        openInvoiceTask();
+    else
+        checkout().setIsOpenInvoice(QStringLiteral("0"));
+}
+
+QCoro::Task<> QuickMealCheckoutPayState::openInvoiceTask()
+{
+    QPointer<QuickMealCheckoutPayState> self(this);
+    checkout_dialogs::OpenVoiceOptions options;
+    options.remainMoney = checkout().remainAmount();
+    co_await checkout_dialogs::showOpenVoiceDialog(
+        checkout().payList(),
+        [](const DialogHandle &handle) {
+            checkout().setIsOpenInvoice(QStringLiteral("1"));
+            handle.close();
+        },
+        payText("dialog_iKnow"), std::move(options));
+    // The check box follows the state again when the dialog was left without confirming.
+    if (self)
+        Q_EMIT changed();
+}
+
+void QuickMealCheckoutPayState::printToggled(bool checked)
+{
+    checkout().changeIsPrintAccountTicket(checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QCoro::Task<> QuickMealCheckoutPayState::settleTask()
+{
+    if (!pay().shouldProcessFinishClick())
+        co_return;
+    const qint64 remain = checkout().remainAmount();
+    const bool started = paymentsStarted();
+    if (remain <= 0 && started) {
+        if (remain < 0) {
+            // No change is given on a credit payment.
+            for (const PayRowsInfo &row : checkout().payList()) {
+                if (row.payType != QLatin1String("d") && row.payType != QLatin1String("8"))
+                    continue;
+                DialogArgs args;
+                args.values.insert(QStringLiteral("message"), payText("on_account_give_change_tips"));
+                co_await DialogUtils::showIKnowDialog(std::move(args));
+                co_return;
+            }
+        }
+        const bool shiftOpen = co_await CommonUtils::isOpenShift();
+        if (!shiftOpen)
+            co_return;
+        const QList<TessaryDepositList> deposits = checkout().depositPayList();
+        if (!deposits.isEmpty()) {
+            AdvanceBillServices &services = AdvanceBillServices::current();
+            const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
+            if (!refunded)
+                co_return;
+            QuickMealFinishArgs args;
+            args.refundMethod = services.depositRefundMethod();
+            args.printEarnestRefundTicket = services.printEarnestRefundTicket();
+            args.tessaryDepositList = deposits;
+            auto finish = pay().finishOrder;
+            co_await finish(std::move(args));
+            co_return;
+        }
+        if (pay().shouldDirectSubmitOrder()) {
+            auto couponPay = pay().couponPay;
+            co_await couponPay();
+        } else {
+            auto finish = pay().finishOrder;
+            co_await finish(QuickMealFinishArgs{});
+        }
+        co_return;
+    }
+    if (remain == 0) {
+        const bool shiftOpen = co_await CommonUtils::isOpenShift();
+        if (shiftOpen) {
+            auto zero = pay().zeroYuanPayment;
+            co_await zero();
+        }
+    }
+}

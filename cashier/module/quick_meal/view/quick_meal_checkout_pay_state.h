@@ -1,0 +1,153 @@
+#pragma once
+
+// What the fast-food checkout shows and where its taps lead: the pay-mode cart's totals line and
+// add-dish button, the member card and button, the discount entries, activities and pay methods,
+// and the bill detail with the finish button. It keeps no order state: every read goes to the
+// fast-food cart and checkout state, and it redraws whenever either publishes. Its property names
+// are those of the dine-in checkout, so the same views serve every checkout.
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QVariant>
+
+struct PayRowsInfo;
+
+class QuickMealCheckoutPayState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // --- pay-mode cart ---
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(QString payAmountText READ payAmountText NOTIFY changed)
+    // Empty: not struck through.
+    Q_PROPERTY(QString orderAmountText READ orderAmountText NOTIFY changed)
+    Q_PROPERTY(QString includeTaxLine READ includeTaxLine NOTIFY changed)
+    // --- member card and button ---
+    Q_PROPERTY(bool hasMember READ hasMember NOTIFY changed)
+    Q_PROPERTY(QString memberLevelName READ memberLevelName NOTIFY changed)
+    Q_PROPERTY(QString memberLineText READ memberLineText NOTIFY changed)
+    Q_PROPERTY(QString memberBalanceText READ memberBalanceText NOTIFY changed)
+    Q_PROPERTY(QString memberCouponText READ memberCouponText NOTIFY changed)
+    Q_PROPERTY(QString vipButtonText READ vipButtonText NOTIFY changed)
+    // --- pay-type column ---
+    Q_PROPERTY(QVariantList discountEntries READ discountEntries NOTIFY changed)
+    Q_PROPERTY(QVariantList activityTiles READ activityTiles NOTIFY changed)
+    Q_PROPERTY(QString activityToggleKey READ activityToggleKey NOTIFY changed)
+    Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY changed)
+    Q_PROPERTY(QVariantList aaPayMethods READ aaPayMethods CONSTANT)
+    // --- bill detail ---
+    Q_PROPERTY(QString originalPriceKey READ originalPriceKey NOTIFY changed)
+    Q_PROPERTY(QString goodsAmountText READ goodsAmountText NOTIFY changed)
+    Q_PROPERTY(QString packingFeeText READ packingFeeText NOTIFY changed)
+    Q_PROPERTY(QString taxText READ taxText NOTIFY changed)
+    Q_PROPERTY(QString includeTaxText READ includeTaxText NOTIFY changed)
+    Q_PROPERTY(QVariantList feeRows READ feeRows NOTIFY changed)
+    Q_PROPERTY(bool hasPreferential READ hasPreferential NOTIFY changed)
+    Q_PROPERTY(QString preferentialText READ preferentialText NOTIFY changed)
+    Q_PROPERTY(QString openKey READ openKey NOTIFY changed)
+    Q_PROPERTY(QVariantList discountRows READ discountRows NOTIFY changed)
+    Q_PROPERTY(bool discountBoxScrolls READ discountBoxScrolls NOTIFY changed)
+    Q_PROPERTY(QString receivableText READ receivableText NOTIFY changed)
+    Q_PROPERTY(QVariantList depositRows READ depositRows NOTIFY changed)
+    Q_PROPERTY(QVariantList payRows READ payRows NOTIFY changed)
+    Q_PROPERTY(bool invoiceShown READ invoiceShown NOTIFY changed)
+    Q_PROPERTY(bool invoiceChecked READ invoiceChecked NOTIFY changed)
+    Q_PROPERTY(bool printChecked READ printChecked NOTIFY changed)
+    Q_PROPERTY(QString settleText READ settleText NOTIFY changed)
+    Q_PROPERTY(bool settleGrey READ settleGrey NOTIFY changed)
+public:
+    explicit QuickMealCheckoutPayState(QObject *parent = nullptr);
+
+    // The finish button's text for the money still due.
+    static QString getDescribe(qint64 remainMoney);
+    // The wipe-off popup works on the receivable before the wipe in force ("w2").
+    static qint64 wipeBaseAmount();
+
+    QString countText() const;
+    QString payAmountText() const;
+    QString orderAmountText() const;
+    QString includeTaxLine() const;
+
+    bool hasMember() const;
+    QString memberLevelName() const;
+    QString memberLineText() const;
+    QString memberBalanceText() const;
+    QString memberCouponText() const;
+    QString vipButtonText() const;
+
+    QVariantList discountEntries() const;
+    QVariantList activityTiles() const;
+    QString activityToggleKey() const;
+    QVariantList payMethods() const;
+    QVariantList aaPayMethods() const { return {}; }
+
+    QString originalPriceKey() const;
+    QString goodsAmountText() const;
+    QString packingFeeText() const;
+    QString taxText() const;
+    QString includeTaxText() const;
+    QVariantList feeRows() const;
+    bool hasPreferential() const;
+    QString preferentialText() const;
+    QString openKey() const;
+    QVariantList discountRows() const;
+    bool discountBoxScrolls() const;
+    QString receivableText() const;
+    QVariantList depositRows() const;
+    QVariantList payRows() const;
+    bool invoiceShown() const;
+    bool invoiceChecked() const;
+    bool printChecked() const;
+    QString settleText() const;
+    bool settleGrey() const;
+    Q_INVOKABLE QVariant payRowAt(int index) const;
+
+    // --- pay-mode cart ---
+    Q_INVOKABLE void addDishTapped();
+
+    // --- member card and button ---
+    Q_INVOKABLE void memberButtonTapped();
+    Q_INVOKABLE void vipButtonTapped();
+    Q_INVOKABLE void memberLogoutTapped() { memberLogoutTask(); }
+    QCoro::Task<> memberLogoutTask();
+
+    // --- pay-type column ---
+    // The pay-type view's first frame: the activities are reloaded, without an error toast.
+    Q_INVOKABLE void payPanelShown() { fetchCashierActList(); }
+    QCoro::Task<> fetchCashierActList();
+    Q_INVOKABLE void discountEntryTapped(const QString &type) { discountEntryTask(type); }
+    Q_INVOKABLE void activityTapped(const QString &activityId) { activityTask(activityId); }
+    Q_INVOKABLE void toggleExpand();
+    Q_INVOKABLE void payMethodTapped(int index) { payMethodTask(index); }
+    Q_INVOKABLE void aaPayMethodTapped(int) {}
+    QCoro::Task<> discountEntryTask(QString type);
+    QCoro::Task<> activityTask(QString activityId);
+    QCoro::Task<> payMethodTask(int index);
+
+    // --- bill detail ---
+    Q_INVOKABLE void toggleOpen();
+    Q_INVOKABLE void revokeDiscount(int index) { revokeDiscountTask(index); }
+    Q_INVOKABLE void wipeTapped(QQuickItem *context, QPointF position) { wipeTask(QPointer<QQuickItem>(context), position); }
+    Q_INVOKABLE void revokePayment(int index) { revokePaymentTask(index); }
+    Q_INVOKABLE void revokeDeposit(int index) { revokeDepositTask(index); }
+    Q_INVOKABLE void queryPayment(int index);
+    Q_INVOKABLE void invoiceTapped();
+    Q_INVOKABLE void invoiceToggled(bool checked);
+    Q_INVOKABLE void printToggled(bool checked);
+    Q_INVOKABLE void settleTapped() { settleTask(); }
+    QCoro::Task<> revokeDiscountTask(int index);
+    QCoro::Task<> wipeTask(QPointer<QQuickItem> context, QPointF position);
+    QCoro::Task<> revokePaymentTask(int index);
+    QCoro::Task<> revokeDepositTask(int index);
+    QCoro::Task<> openInvoiceTask();
+    QCoro::Task<> settleTask();
+
+    // Payments have started: the pay list or the deposit list is not empty.
+    static bool paymentsStarted();
+
+Q_SIGNALS:
+    void changed();
+};

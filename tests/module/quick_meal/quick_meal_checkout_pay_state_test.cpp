@@ -1,0 +1,412 @@
+// The fast-food checkout's rules as its views read them, against the app-wide cart and checkout
+// state: the bill rows and the totals line, the finish button's text and press, the discount
+// revoke and erase zero, the discount entries and activities with their conflicts, the pay
+// methods, and the member card and button. The payment operations are recorded through their seam.
+
+#include "quick_meal_fixture.h"
+
+#include "global/app_navigator.h"
+#include "module/member/member_information_logic.h"
+#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
+#include "net/local/sp_keys.h"
+#include "pub/manager/common_data_manager.h"
+
+#include <QFileInfo>
+
+namespace {
+
+DiscountInfo discount(const char *type, qint64 fen, const char *uniqueId, const char *text)
+{
+    DiscountInfo d;
+    d.discountType = QString::fromLatin1(type);
+    d.discountPrice = fen;
+    d.uniqueId = QString::fromLatin1(uniqueId);
+    d.discountTypeDesc = QString::fromUtf8(text);
+    return d;
+}
+
+class QuickMealCheckoutPayStateTest : public QuickMealTest {
+protected:
+    void SetUp() override
+    {
+        QuickMealTest::SetUp();
+        AppNavigator::instance().start(QStringLiteral("/login"));
+        saved = QuickMealCheckoutPayHooks::instance();
+        QuickMealCheckoutPayHooks &h = QuickMealCheckoutPayHooks::instance();
+        h.toPay = [this](PayTypeInfo method) -> QCoro::Task<> {
+            calls << QStringLiteral("toPay:%1:%2").arg(method.paymentType.value_or(QString()), method.autoFinishOrder.value_or(false) ? "auto" : "manual");
+            co_return;
+        };
+        h.updateOrderDiscount = [this](std::optional<OrderDiscount> d, bool refresh) -> QCoro::Task<> {
+            calls << QStringLiteral("updateOrderDiscount:%1:%2").arg(d ? "set" : "none", refresh ? "refresh" : "noRefresh");
+            co_return;
+        };
+        h.removeFavourableByUniqueId = [this](QString id, bool refresh) -> QCoro::Task<> {
+            calls << QStringLiteral("removeFavourable:%1:%2").arg(id, refresh ? "refresh" : "noRefresh");
+            co_return;
+        };
+        h.updateActId = [this](std::optional<QString> id, bool act) -> QCoro::Task<> {
+            calls << QStringLiteral("updateActId:%1:%2").arg(id.value_or("none"), act ? "act" : "noAct");
+            co_return;
+        };
+        h.updateCouponEntity = [this](std::optional<entity::Json>) -> QCoro::Task<> {
+            calls << QStringLiteral("updateCouponEntity");
+            co_return;
+        };
+        h.updateTel = [this](std::optional<QString>, std::optional<QString>, std::optional<QString>) -> QCoro::Task<> {
+            calls << QStringLiteral("updateTel");
+            co_return;
+        };
+        h.cancelJifenPay = [this]() -> QCoro::Task<> {
+            calls << QStringLiteral("cancelJifenPay");
+            co_return;
+        };
+        h.cancelPayment = [this](PayRowsInfo row, bool reduce) -> QCoro::Task<> {
+            calls << QStringLiteral("cancelPayment:%1:%2").arg(row.payType.value_or(QString()), reduce ? "reduce" : "noReduce");
+            co_return;
+        };
+        h.isShowSelectCommission = [this](QList<PayRowsInfo>, QList<TessaryDepositList>) -> QCoro::Task<> {
+            calls << QStringLiteral("commission");
+            co_return;
+        };
+        h.shouldProcessFinishClick = [] { return true; };
+        h.shouldDirectSubmitOrder = [] { return false; };
+        h.finishOrder = [this](QuickMealFinishArgs) -> QCoro::Task<> {
+            calls << QStringLiteral("finishOrder");
+            co_return;
+        };
+        h.zeroYuanPayment = [this]() -> QCoro::Task<> {
+            calls << QStringLiteral("zeroYuanPayment");
+            co_return;
+        };
+        AppToast::setPresenter(&toasts);
+    }
+    void TearDown() override
+    {
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                AppNavigator::instance().remove(e.id);
+        QuickMealCheckoutPayHooks::instance() = saved;
+        MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
+        QuickMealTest::TearDown();
+    }
+    static void calculate(ReturnGoodsCalculateDetail detail) { cart().setGoodsCalculate(std::move(detail)); }
+    static ReturnGoodsCalculateDetail priced(qint64 real, qint64 amt = -1)
+    {
+        ReturnGoodsCalculateDetail d;
+        d.orderRealAmt = real;
+        d.orderAmt = amt < 0 ? real : amt;
+        return d;
+    }
+    static void paid(const char *payType, qint64 fen, const char *status = "2")
+    {
+        checkout().addPayRowsInfo(PayRowsInfo{.amount = fen, .payId = QStringLiteral("P%1").arg(checkout().payCount()),
+                                              .payType = QString::fromLatin1(payType), .paymentName = QString::fromLatin1(payType),
+                                              .status = QString::fromLatin1(status)});
+    }
+    static QList<NavEntry> dialogs(const char *view)
+    {
+        QList<NavEntry> out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog && QFileInfo(e.source.path()).baseName() == QLatin1String(view))
+                out << e;
+        return out;
+    }
+    static void answerTop(const char *view, const QVariant &answer)
+    {
+        const QList<NavEntry> open = dialogs(view);
+        ASSERT_FALSE(open.isEmpty()) << view;
+        AppNavigator::instance().remove(open.last().id, answer);
+        settle();
+    }
+
+    QuickMealCheckoutPayHooks saved;
+    QuickMealCheckoutPayState state;
+    QStringList calls;
+};
+
+TEST_F(QuickMealCheckoutPayStateTest, feeAndTaxRowsShowFromOneFen)
+{
+    struct Case {
+        const char *name;
+        std::optional<qint64> fen;
+        const char *shown;
+    };
+    for (const Case &c : {Case{"null", std::nullopt, ""}, Case{"zero", 0, ""}, Case{"one fen", 1, "￥0.01"}}) {
+        SCOPED_TRACE(c.name);
+        ReturnGoodsCalculateDetail d = priced(1000);
+        d.packageFee = c.fen;
+        d.taxAmount = c.fen;
+        calculate(d);
+        EXPECT_EQ(state.packingFeeText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(state.taxText(), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, taxInclusiveAmountRelabelsThePriceAndAddsBothNotes)
+{
+    calculate(priced(1000));
+    EXPECT_EQ(state.originalPriceKey(), "originalPrice");
+    EXPECT_TRUE(state.includeTaxText().isEmpty());
+    EXPECT_TRUE(state.includeTaxLine().isEmpty());
+    ReturnGoodsCalculateDetail d = priced(1000);
+    d.includeTaxAmount = 120;
+    calculate(d);
+    EXPECT_EQ(state.originalPriceKey(), "advance_bill_include_tax_amount_price");
+    EXPECT_EQ(state.includeTaxText(), "￥1.20");
+    EXPECT_TRUE(state.includeTaxLine().contains("￥1.20"));
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, discountRowsUnfoldAndScrollFromSix)
+{
+    for (int n : {5, 6, 7}) {
+        SCOPED_TRACE(n);
+        ReturnGoodsCalculateDetail d = priced(1000);
+        QList<DiscountInfo> list;
+        for (int i = 0; i < n; ++i)
+            list << discount("h2", 10, "u", "line");
+        d.discountList = list;
+        calculate(d);
+        checkout().setDiscountIsExpand(false);
+        EXPECT_TRUE(state.discountRows().isEmpty());
+        EXPECT_EQ(state.openKey(), "zhanKai");
+        state.toggleOpen();
+        EXPECT_EQ(state.openKey(), "shouQi");
+        EXPECT_EQ(state.discountRows().size(), n);
+        EXPECT_EQ(state.discountBoxScrolls(), n >= 6);
+    }
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, struckAmountHidesWhenItEqualsTheRealAmountLessVouchers)
+{
+    calculate(priced(3000, 3000));
+    EXPECT_TRUE(state.orderAmountText().isEmpty());
+    calculate(priced(2500, 3000));
+    EXPECT_EQ(state.orderAmountText(), "￥30.00");
+    EXPECT_EQ(state.payAmountText(), "￥25.00");
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, finishButtonTextAndColour)
+{
+    struct Case {
+        qint64 remain;
+        QString text;
+    };
+    for (const Case &c : {Case{0, tr("paymentCompletedConfirmSettlement")}, Case{-620, tr("giveChange") + "￥6.20"},
+                          Case{1050, tr("owe") + "￥10.50"}}) {
+        SCOPED_TRACE(c.remain);
+        EXPECT_EQ(QuickMealCheckoutPayState::getDescribe(c.remain), c.text);
+    }
+    calculate(priced(1050));
+    EXPECT_EQ(state.settleText(), tr("owe") + "￥10.50");
+    EXPECT_TRUE(state.settleGrey());
+    QCoro::waitFor(state.settleTask());
+    EXPECT_TRUE(calls.isEmpty()) << "an amount still due: the press does nothing";
+    calculate(priced(1));
+    EXPECT_TRUE(state.settleGrey()) << "grey from 1 fen";
+    calculate(priced(0));
+    EXPECT_FALSE(state.settleGrey());
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, finishPressByRemainAndPayments)
+{
+    // Nothing due and nothing paid: the zero-amount payment.
+    calculate(priced(0));
+    QCoro::waitFor(state.settleTask());
+    EXPECT_EQ(calls, QStringList{"zeroYuanPayment"});
+    calls.clear();
+    // Paid in full: the order is finished.
+    calculate(priced(1000));
+    paid("1", 1000);
+    checkout().changeHasPayAmount(1000);
+    QCoro::waitFor(state.settleTask());
+    EXPECT_EQ(calls, QStringList{"finishOrder"});
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, eraseZeroWorksOnTheUnwipedAmountBehindTheGate)
+{
+    ReturnGoodsCalculateDetail d = priced(5360);
+    d.discountList = QList<DiscountInfo>{discount("w2", 40, "w", "wipe")};
+    calculate(d);
+    EXPECT_EQ(QuickMealCheckoutPayState::wipeBaseAmount(), 5400);
+
+    gate.answer = false;
+    QCoro::waitFor(state.wipeTask(nullptr, {}));
+    EXPECT_EQ(gate.asked, 1);
+    EXPECT_EQ(OverlayManager::instance().count(), 0) << "a refused gate opens nothing";
+
+    paid("1", 100);
+    gate.asked = 0;
+    QCoro::waitFor(state.wipeTask(nullptr, {}));
+    EXPECT_EQ(toasts.messages(), QStringList{tr("cannotChangeDiscountToast")});
+    EXPECT_EQ(gate.asked, 0);
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, discountRevokeGoesByKindAndIsRefusedAfterAPayment)
+{
+    ReturnGoodsCalculateDetail d = priced(1000);
+    d.discountList = QList<DiscountInfo>{discount("h2", 10, "u1", "line"), discount("h11", 10, "o", "rate"),
+                                         discount("w2", 10, "w", "wipe")};
+    calculate(d);
+    cart().setManualWipeType(QStringLiteral("2"));
+    cart().changeManualWipeAmt(10);
+    QCoro::waitFor(state.revokeDiscountTask(0));
+    QCoro::waitFor(state.revokeDiscountTask(1));
+    EXPECT_EQ(calls, (QStringList{"removeFavourable:u1:refresh", "updateOrderDiscount:none:refresh"}));
+    QCoro::waitFor(state.revokeDiscountTask(2));
+    EXPECT_EQ(cart().manualWipeType(), "0");
+    EXPECT_EQ(cart().manualWipeAmt(), 0);
+
+    calls.clear();
+    paid("1", 100);
+    QCoro::waitFor(state.revokeDiscountTask(0));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(toasts.messages(), QStringList{tr("cannotChangeDiscountToast")});
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, payMethodAsksCommissionExceptMemberAndFollowsAutoPay)
+{
+    auto method = [](const char *type) {
+        auto m = std::make_shared<PayTypeInfo>();
+        m->paymentType = QString::fromLatin1(type);
+        m->paymentName = QString::fromLatin1(type);
+        return m;
+    };
+    CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{method("1"), method("3")});
+    ASSERT_EQ(state.payMethods().size(), 2);
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
+    QCoro::waitFor(state.payMethodTask(0));
+    QCoro::waitFor(state.payMethodTask(1));
+    EXPECT_EQ(calls, (QStringList{"commission", "toPay:1:manual", "toPay:3:manual"}));
+    calls.clear();
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("1")));
+    QCoro::waitFor(state.payMethodTask(0));
+    EXPECT_EQ(calls, (QStringList{"commission", "toPay:1:auto"}));
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, activityConflictsListedThenClearedWithoutRecalculatingBeforeTheActivity)
+{
+    CashierActListEntityData act;
+    act.activityId = QStringLiteral("A1");
+    act.activityName = QStringLiteral("Lunch");
+    act.isUnionVip = QStringLiteral("0");
+    act.isUnionManual = QStringLiteral("0");
+    cart().setCashierActList(QList<CashierActListEntityData>{act});
+    cart().setTel(QStringLiteral("13800000000"));
+    OrderDiscount rate;
+    rate.discountType = QStringLiteral("8");
+    rate.orderRate = 90;
+    cart().changeOrderDiscount(rate);
+    ReturnGoodsCalculateDetail d = priced(1000);
+    d.discountList = QList<DiscountInfo>{discount("h22", 10, "u1", "面 8折"), discount("h22", 10, "u2", "饭 9折")};
+    calculate(d);
+
+    QCoro::Task<> tap = state.activityTask(QStringLiteral("A1"));
+    settle();
+    const QList<NavEntry> open = dialogs("DiscountConflictDialog");
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.last().arguments.value(QStringLiteral("names")).toStringList(),
+              (QStringList{tr("vipDiscount"), tr("dialog_cashierWholeDiscount"), QString::fromUtf8("面 8折"), QString::fromUtf8("饭 9折")}));
+    EXPECT_TRUE(calls.isEmpty());
+    answerTop("DiscountConflictDialog", true);
+    QCoro::waitFor(std::move(tap));
+    EXPECT_EQ(calls, (QStringList{"updateOrderDiscount:none:noRefresh", "removeFavourable:u1:noRefresh",
+                                  "removeFavourable:u2:noRefresh", "updateActId:A1:act"}));
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, activitiesFoldAfterThreeAndAnotherChosenOneIsRefused)
+{
+    QList<CashierActListEntityData> acts;
+    for (const char *id : {"A1", "A2", "A3", "A4"}) {
+        CashierActListEntityData a;
+        a.activityId = QString::fromLatin1(id);
+        a.activityName = QString::fromLatin1(id);
+        acts << a;
+    }
+    cart().setCashierActList(acts.mid(0, 3));
+    EXPECT_EQ(state.activityTiles().size(), 3);
+    EXPECT_TRUE(state.activityToggleKey().isEmpty());
+    cart().setCashierActList(acts);
+    EXPECT_EQ(state.activityTiles().size(), 3);
+    EXPECT_EQ(state.activityToggleKey(), "more");
+    state.toggleExpand();
+    EXPECT_EQ(state.activityTiles().size(), 4);
+    EXPECT_EQ(state.activityToggleKey(), "shouQi");
+
+    cart().setActId(QStringLiteral("A1"));
+    QCoro::waitFor(state.activityTask(QStringLiteral("A2")));
+    EXPECT_EQ(toasts.messages(), QStringList{tr("alreadyParticipatingInMarketingActivitiesToast")});
+    QCoro::waitFor(state.activityTask(QStringLiteral("A1")));
+    EXPECT_EQ(calls, QStringList{"updateActId:none:noAct"});
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, memberButtonAllowsVoucherRowsWhileTheCardRefuses)
+{
+    checkout().addPayRowsInfo(PayRowsInfo{.amount = 800, .payId = QStringLiteral("V1"), .payType = QStringLiteral("m"),
+                                          .paymentName = QStringLiteral("Meituan"), .status = QStringLiteral("2"),
+                                          .couponType = QStringLiteral("1")});
+    state.vipButtonTapped();
+    settle();
+    EXPECT_EQ(dialogs("MemberInquiryDialog").size(), 1);
+    EXPECT_TRUE(toasts.messages().isEmpty());
+    state.memberButtonTapped();
+    EXPECT_EQ(toasts.messages(), QStringList{tr("paidOrdersDoNotAllowMemberOperationsToast")});
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, memberTextsWithoutAndWithAMember)
+{
+    EXPECT_FALSE(state.hasMember());
+    EXPECT_EQ(state.memberLevelName(), "-");
+    EXPECT_EQ(state.vipButtonText(), tr("memberLogin"));
+    struct Case {
+        const char *cardType;
+        const char *shown;
+    };
+    for (const Case &c : {Case{"0", "13800000000"}, Case{"1", "C-778"}}) {
+        SCOPED_TRACE(c.cardType);
+        MemberInfo info;
+        info.levelName = QStringLiteral("Gold");
+        info.cardType = QString::fromLatin1(c.cardType);
+        info.tel = QStringLiteral("13800000000");
+        info.cardNo = QStringLiteral("C-778");
+        info.balanceSum = 12345;
+        DetailInquiryEntity inquiry;
+        inquiry.entity = DetailMemberEntity();
+        inquiry.entity->data = info;
+        MemberInformationLogic::to()->setDetailMemberEntity(inquiry);
+        EXPECT_TRUE(state.hasMember());
+        EXPECT_EQ(state.vipButtonText(), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(state.memberLineText().contains(QString::fromLatin1(c.shown)));
+        EXPECT_EQ(state.memberLevelName(), "Gold");
+    }
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, memberLogoutForgetsTheMemberThenCancelsItsPayments)
+{
+    MemberInfo info;
+    info.cardType = QStringLiteral("0");
+    info.tel = QStringLiteral("13800000000");
+    DetailInquiryEntity inquiry;
+    inquiry.entity = DetailMemberEntity();
+    inquiry.entity->data = info;
+    MemberInformationLogic::to()->setDetailMemberEntity(inquiry);
+    paid("6", 500);
+    QCoro::waitFor(state.memberLogoutTask());
+    EXPECT_FALSE(state.hasMember());
+    EXPECT_EQ(calls, (QStringList{"updateTel", "cancelJifenPay"}));
+}
+
+TEST_F(QuickMealCheckoutPayStateTest, addDishReturnsToOrderModeOnlyBeforePayments)
+{
+    InDishes::instance().setState(false);
+    state.addDishTapped();
+    EXPECT_TRUE(InDishes::instance().state());
+    InDishes::instance().setState(false);
+    paid("1", 100);
+    state.addDishTapped();
+    EXPECT_FALSE(InDishes::instance().state());
+    EXPECT_EQ(toasts.messages(), QStringList{tr("paymentOrderCannotAddDishesToast")});
+}
+
+} // namespace
