@@ -222,7 +222,8 @@ BlindScanResult BlindScanManager::_handleGroup(BlindScanType type, const QString
 QCoro::Task<bool> BlindScanManager::checkGroupBindStatus(GroupBuyPlatform platform)
 {
     const QString wanted = groupBuyBindingCode(platform);
-    const QString shopId = UserInfoManager::instance().shopId().value_or(QString());
+    const std::optional<LoginResponseEntity> &login = UserInfoManager::instance().loginResponse();
+    const QString shopId = login ? login->shopId.value_or(QString()) : QString();
     QStringList types{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")};
     const std::optional<VouchesVerifyMerchStatusList> reply =
         co_await NetworkRepository::instance().queryGroupPurchaseStatus(std::move(types), shopId);

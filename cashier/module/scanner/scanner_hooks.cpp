@@ -33,6 +33,8 @@ void ScannerHooks::install()
             GlobalScanManager::instance().registerCallback(owner, [](const QString &) {});
         };
         shell.unregisterScanCallback = [](QObject *owner) { GlobalScanManager::instance().unregisterCallback(owner); };
+        // A typed text that blind scanning recognises is left to the scan dispatcher.
+        shell.isScanCode = [](QString text) { return BlindScanRecognizer::recognize(text) != BlindScanType::none; };
 
         OrderMealHooks &orderMeal = OrderMealHooks::instance();
         orderMeal.registerBlindScan = [](QObject *page, const QString &pageType, bool orderPage,
