@@ -4,6 +4,7 @@
 
 #include "module/message_center/message_center_models.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "pub/widget/refresher/j_refresher_control_help.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -12,7 +13,6 @@
 
 #include <optional>
 
-class JRefresherControlHelp;
 
 // The notice list: its own paging helper (page 1, offset 0, total 0, 20 a page), the rows of the
 // list notifier and the taps. The list notifier is released when this state goes.
