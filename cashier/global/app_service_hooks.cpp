@@ -1,3 +1,4 @@
+#include "module/message_center/message_center_notifiers.h"
 #include "global/app_service_hooks.h"
 #include "global/selling_road_hooks.h"
 #include "module/scanner/scanner_hooks.h"
@@ -129,6 +130,8 @@ void AppServiceHooks::install()
     SellingRoadHooks::install();
     // The scanner: the scan dispatcher behind the screens' scan seams, and its start step.
     ScannerHooks::install();
+    // The message centre: the unread fetch, the title bar's badge and its end-drawer panel.
+    MessageCenterHooks::install();
     // The serial devices: price display amounts and the continuous-weighing anchor of the carts.
     PeripheralHooks::install();
     // Identity, money rule, shop configuration, countries, MQTT environment, logout steps.

@@ -71,6 +71,11 @@ void installOrderMeal()
     hooks.handleProductBarcode = [](const QString &code, std::function<void(const QString &)> fallback) {
         BlindScanHandler::handleProductBarcode(code, std::move(fallback));
     };
+    // A voucher blind scanning left to an ordering view is verified before ordering.
+    hooks.handleGroupFirstVerify = [](const QString &code, const QString &platform) {
+        if (const std::optional<GroupBuyPlatform> which = groupBuyPlatformFrom(platform))
+            BlindScanHandler::handleGroupFirstVerify(code, *which);
+    };
     // The verify-first vouchers of the pay-first cart are kept by its coupon-record state.
     CouponVerifyUtil::setRecordStore(&advanceCouponProvider());
     hooks.clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };

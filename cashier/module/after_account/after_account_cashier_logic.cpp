@@ -13,6 +13,7 @@
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_port.h"
+#include "module/scanner/blind_scan_handler.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
@@ -466,7 +467,6 @@ QCoro::Task<> AfterAccountCashierLogic::backAction()
 
 void AfterAccountCashierLogic::handleBlindScanResult(const QString &code, const QString &kind, const QString &platform)
 {
-    Q_UNUSED(platform)
     if (kind == QLatin1String("paymentCode")) {
         handlePaymentCode(code);
         return;
@@ -478,8 +478,18 @@ void AfterAccountCashierLogic::handleBlindScanResult(const QString &code, const 
     static const QStringList handedOn{QStringLiteral("groupMeituan"),
                                       QStringLiteral("groupDouyin"), QStringLiteral("groupKuaishou"),
                                       QStringLiteral("groupTaobao")};
-    if (handedOn.contains(kind))
-        UnsetSeamLog::once(QStringLiteral("AfterAccountCashierLogic.blindScan.") + kind);
+    if (handedOn.contains(kind)) {
+        // Vouchers at the dine-in checkout always pay through the checkout's voucher verification.
+        const std::optional<GroupBuyPlatform> which = groupBuyPlatformFrom(platform);
+        if (!which)
+            return;
+        QPointer<AfterAccountCashierLogic> self(this);
+        BlindScanHandler::handleGroupAfterVerify(code, [self](const PayTypeInfo &payType, const QString &voucher) {
+            if (self)
+                self->voucherVerification(payType, voucher);
+        }, *which);
+        return;
+    }
     // Product barcodes, takeaway reports and unknown codes are not for this page.
 }
 

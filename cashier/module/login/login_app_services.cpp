@@ -7,6 +7,7 @@
 
 #include "global/app_navigator.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include "module/message_center/message_center_notifiers.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 
@@ -154,7 +155,12 @@ public:
     void startConnectionMonitor() override { notInstalled("startConnectionMonitor"); }
     void refreshUsbPrinters() override { CacheService::instance().getUsbPrinter(); }
     void isOpenShift() override { notInstalled("isOpenShift"); }
-    void fetchUnReadNoticeList() override { notInstalled("fetchUnReadNoticeList"); }
+    void fetchUnReadNoticeList() override
+    {
+        [](MessageCenterUnReadNoticeListNotifier *notices) -> QCoro::Task<> {
+            co_await notices->fetchUnReadNoticeList(true);
+        }(&MessageCenterUnReadNoticeListNotifier::instance());
+    }
 
 private:
     QHash<int, DialogHandle> _loading;

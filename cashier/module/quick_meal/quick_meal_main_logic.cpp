@@ -147,10 +147,14 @@ void QuickMealMainLogic::handleBlindScanResult(const QString &code, const QStrin
     static const QStringList groupKinds{QStringLiteral("groupMeituan"), QStringLiteral("groupDouyin"),
                                         QStringLiteral("groupKuaishou"), QStringLiteral("groupTaobao")};
     if (groupKinds.contains(kind)) {
-        if (inDishes())
+        if (inDishes()) {
             order_meal_out::handleGroupFirstVerify(code, platform);
-        else
-            UnsetSeamLog::once(QStringLiteral("QuickMealCheckoutPayUtils._voucherVerification"));
+            return;
+        }
+        if (const std::optional<GroupBuyPlatform> which = groupBuyPlatformFrom(platform))
+            BlindScanHandler::handleGroupAfterVerify(code, [](const PayTypeInfo &, const QString &) {
+                UnsetSeamLog::once(QStringLiteral("QuickMealCheckoutPayUtils._voucherVerification"));
+            }, *which);
         return;
     }
     if (kind == QLatin1String("productBarcode"))

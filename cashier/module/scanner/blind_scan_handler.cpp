@@ -3,7 +3,12 @@
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/config/init_goods_detail.h"
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/provider/coupon_providers.h"
 #include "net/local/local_repository.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
@@ -28,6 +33,56 @@ QCoro::Task<> confirmThenPay(qint64 amount, QString code, std::function<void(con
         pay(code, amount);
 }
 
+void blindCouponLog(const QString &text) { LogWork::writeLog(text, LogErrorType::coupon); }
+
+QCoro::Task<> blindShowUnbindTips(GroupBuyPlatform platform)
+{
+    const QString name = BlindScanHandler::_getPlatformName(platform);
+    const QString message = Messages::text(QStringLiteral("coupon_no_bind_tips_platform"), QStringList{name, name});
+    co_await DialogUtils::showIKnowAlertDialog(message, [](const DialogHandle &dialog) { dialog.close(); },
+                                               Messages::text(QStringLiteral("dialog_iKnow")));
+}
+
+// The method and the binding both have to be there before a voucher is taken. Empty: stop.
+QCoro::Task<std::optional<PayTypeInfo>> blindBoundVoucherMethod(GroupBuyPlatform platform)
+{
+    if (!co_await BlindScanManager::instance().checkGroupBindStatus(platform)) {
+        co_await blindShowUnbindTips(platform);
+        co_return std::nullopt;
+    }
+    std::optional<PayTypeInfo> payType = BlindScanHandler::_getPayTypeInfoByPaymentType(groupBuyPayType(platform));
+    if (!payType)
+        AppToast::showToastCenter(Messages::text(QStringLiteral("coupon_no_bind_tips")));
+    co_return payType;
+}
+
+QCoro::Task<> blindStartVerifyCouponFirst(CouponGoodsInfo goods, AfterCouponPrepareEntity prepared, PayTypeInfo payType,
+                                     QString source)
+{
+    ShopManager &shop = shopManager();
+    CouponVerifyUtil &util = CouponVerifyUtil::instance();
+    if (shop.isAdvancePayShop() || shop.isMixedPayShopFast()) {
+        co_await util.verifyCouponFirst(QString(), QStringLiteral("1"), std::move(goods), std::move(prepared),
+                                        std::move(payType), std::move(source), QString());
+        co_return;
+    }
+    if (shop.isAfterPayShop() || shop.isMixedPayShopDinner()) {
+        QString orderId;
+        QString tableId;
+        if (AfterShoppingTrolleyLogic *trolley = AfterShoppingTrolleyLogic::to(); trolley && trolley->tableInfo) {
+            orderId = trolley->tableInfo->busiOrderId.value_or(QString());
+            tableId = trolley->tableInfo->tableId.value_or(QString());
+        }
+        co_await util.verifyCouponFirst(orderId, QStringLiteral("2"), std::move(goods), std::move(prepared),
+                                        std::move(payType), std::move(source), tableId, [](const QString &busiOrderId) {
+                                            if (AfterShoppingTrolleyLogic *trolley = AfterShoppingTrolleyLogic::to())
+                                                trolley->setVerificationCouponBusiOrderId(busiOrderId);
+                                        });
+        co_return;
+    }
+    blindCouponLog(QStringLiteral("盲扫团购先核销验券：未知的店铺类型"));
+}
+
 void toast(const char *key) { AppToast::showToastCenter(Messages::text(QString::fromLatin1(key))); }
 
 // The scanner types into whichever input field holds the focus; the code is not left there.
@@ -41,7 +96,7 @@ void handlePaymentCode(qint64 amount, const QString &code, std::function<void(co
 {
     if (!pay)
         return;
-    if (LocalRepository::instance().readBlindScanPaymentMode() == QLatin1String("direct")) {
+    if (BlindScanSettings::instance().paymentMode() == QLatin1String("direct")) {
         pay(code, amount);
         return;
     }
@@ -82,6 +137,62 @@ QCoro::Task<> handleProductBarcode(QString code, std::function<void(const QStrin
     clearFocusedField();
     if (!added)
         toast("goods_add_fail_tips");
+}
+
+std::optional<PayTypeInfo> _getPayTypeInfoByPaymentType(const QString &paymentType)
+{
+    try {
+        for (const PayTypeInfo &method : CouponTypeList::couponTypeListProvider().state())
+            if (method.paymentType == paymentType)
+                return method;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+QString _getPlatformName(GroupBuyPlatform platform) { return Messages::text(groupBuyNameKey(platform)); }
+
+QCoro::Task<> handleGroupAfterVerify(QString code, VoucherAction action, GroupBuyPlatform platform)
+{
+    const std::optional<PayTypeInfo> payType = co_await blindBoundVoucherMethod(platform);
+    if (!payType)
+        co_return;
+    if (action)
+        action(*payType, code);
+}
+
+QCoro::Task<> handleGroupFirstVerify(QString code, GroupBuyPlatform platform)
+{
+    const std::optional<PayTypeInfo> payType = co_await blindBoundVoucherMethod(platform);
+    if (!payType)
+        co_return;
+    const QString source = groupBuyBindingCode(platform);
+    CouponVerifyUtil &util = CouponVerifyUtil::instance();
+    std::optional<NetResult<AfterCouponPrepareEntity>> prepared =
+        co_await util.prepareCouponFirst(code, QStringLiteral("盲扫团购先核销"), source);
+    if (!prepared)
+        co_return;
+    if (!*prepared) {
+        const QString message = prepared->error().retMsg;
+        blindCouponLog(QStringLiteral("盲扫团购先核销验券异常: ") + message);
+        co_await DialogUtils::showScanCodeFailDialog(message);
+        co_return;
+    }
+    if (!(*prepared)->has_value()) {
+        co_await DialogUtils::showIKnowAlertDialog(Messages::text(QStringLiteral("coupon_verify_prepare_fail")),
+                                                   [](const DialogHandle &dialog) { dialog.close(); },
+                                                   Messages::text(QStringLiteral("dialog_iKnow")));
+        blindCouponLog(QStringLiteral("盲扫团购先核销验券准备：返回值为空 barcode: ") + CouponVerifyUtil::maskCode(code)
+                  + QStringLiteral(" source: ") + source);
+        co_return;
+    }
+    AfterCouponPrepareEntity voucher = (*prepared)->value();
+    const std::optional<CouponGoodsInfo> goods = co_await util.verifyCouponGoods(voucher, *payType);
+    if (!goods || goods->couponNum < 1) {
+        blindCouponLog(QStringLiteral("盲扫团购先核销,核销商品数量小于等于0"));
+        co_return;
+    }
+    co_await blindStartVerifyCouponFirst(*goods, std::move(voucher), *payType, source);
 }
 
 } // namespace BlindScanHandler

@@ -3,6 +3,9 @@
 // What a selling page does with a code that blind scanning (the scanner typing while no text field
 // had focus) left to it: a customer's payment code, or a product barcode.
 
+#include "module/scanner/blind_scan_types.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -23,5 +26,19 @@ void handlePaymentCode(qint64 amount, const QString &code, std::function<void(co
 // that SKU and barcode and added ("goods_add_fail_tips" when it cannot be). The focused input
 // field gives up its text either way once the goods were found.
 QCoro::Task<> handleProductBarcode(QString code, std::function<void(const QString &)> fallback);
+
+// A group-buy voucher scanned on an ordering view: once the platform is bound and the shop has its
+// voucher method, the voucher is verified before ordering and its goods go into the cart.
+QCoro::Task<> handleGroupFirstVerify(QString code, GroupBuyPlatform platform);
+
+// A group-buy voucher scanned while paying: once the platform is bound and the shop has its voucher
+// method, `action` gets that method and the code (the checkout's voucher verification).
+using VoucherAction = std::function<void(const PayTypeInfo &payType, const QString &code)>;
+QCoro::Task<> handleGroupAfterVerify(QString code, VoucherAction action, GroupBuyPlatform platform);
+
+// The voucher method of the shop whose "paymentType" is `paymentType`; none when the shop has none.
+std::optional<PayTypeInfo> _getPayTypeInfoByPaymentType(const QString &paymentType);
+// The translated platform name.
+QString _getPlatformName(GroupBuyPlatform platform);
 
 } // namespace BlindScanHandler

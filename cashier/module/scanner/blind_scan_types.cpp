@@ -6,8 +6,20 @@
 
 namespace {
 constexpr std::array<const char *, 9> blindScanTypeNames{
-    "none",         "takeoutReport", "paymentCode",   "memberLogin",   "groupMeituan",
-    "groupDouyin",  "groupKuaishou", "groupTaobao",   "productBarcode"};
+    "none",        "takeoutReport", "paymentCode",  "memberLogin",   "groupDouyin",
+    "groupTaobao", "groupKuaishou", "groupMeituan", "productBarcode"};
+struct PlatformCodes {
+    const char *name;
+    const char *binding;
+    const char *payType;
+    const char *nameKey;
+};
+// In the order of GroupBuyPlatform.
+constexpr std::array<PlatformCodes, 4> platformCodes{{{"meituan", "1", "5", "meiTuan"},
+                                                      {"douyin", "2", "6", "douyin"},
+                                                      {"kuaishou", "3", "7", "kuaishou"},
+                                                      {"taobao", "6", "13", "taobao"}}};
+const PlatformCodes &codesOf(GroupBuyPlatform platform) { return platformCodes.at(static_cast<std::size_t>(platform)); }
 constexpr std::array<const char *, 3> pauseReasonNames{"scanPayDialog", "memberInquiryDialog", "groupVerifyDialog"};
 } // namespace
 
@@ -23,6 +35,42 @@ bool BlindScanContext::isOrderPage() const
     static const QStringList sellingPages{QStringLiteral("AccountCashier"), QStringLiteral("QuickMealMain"),
                                           QStringLiteral("AfterOrderMeal"), QStringLiteral("AfterAccountCashier")};
     return sellingPages.contains(pageName) && orderPage;
+}
+
+QString BlindScanContext::toString() const
+{
+    return QStringLiteral("BlindScanContext(pageType: ") + pageName + QStringLiteral(", isDishes: ")
+           + (orderPage ? QStringLiteral("true") : QStringLiteral("false")) + QLatin1Char(')');
+}
+
+QString groupBuyPlatformName(GroupBuyPlatform platform) { return QString::fromLatin1(codesOf(platform).name); }
+
+std::optional<GroupBuyPlatform> groupBuyPlatformFrom(const QString &name)
+{
+    for (std::size_t i = 0; i < platformCodes.size(); ++i)
+        if (name == QLatin1String(platformCodes[i].name))
+            return static_cast<GroupBuyPlatform>(i);
+    return std::nullopt;
+}
+
+QString groupBuyBindingCode(GroupBuyPlatform platform) { return QString::fromLatin1(codesOf(platform).binding); }
+QString groupBuyPayType(GroupBuyPlatform platform) { return QString::fromLatin1(codesOf(platform).payType); }
+QString groupBuyNameKey(GroupBuyPlatform platform) { return QString::fromLatin1(codesOf(platform).nameKey); }
+
+std::optional<GroupBuyPlatform> groupBuyPlatformOf(BlindScanType type)
+{
+    switch (type) {
+    case BlindScanType::groupMeituan:
+        return GroupBuyPlatform::meituan;
+    case BlindScanType::groupDouyin:
+        return GroupBuyPlatform::douyin;
+    case BlindScanType::groupKuaishou:
+        return GroupBuyPlatform::kuaishou;
+    case BlindScanType::groupTaobao:
+        return GroupBuyPlatform::taobao;
+    default:
+        return std::nullopt;
+    }
 }
 
 QString blindScanPauseReasonName(BlindScanPauseReason reason)

@@ -13,12 +13,29 @@ enum class BlindScanType {
     takeoutReport,
     paymentCode,
     memberLogin,
-    groupMeituan,
     groupDouyin,
-    groupKuaishou,
     groupTaobao,
+    groupKuaishou,
+    groupMeituan,
     productBarcode,
 };
+
+// The local-life platforms whose group-buy vouchers the shop can take. Each has its code in the
+// shop's binding list (also the source of a verification), the payment type of its voucher method
+// and the translation key of its name.
+enum class GroupBuyPlatform { meituan, douyin, kuaishou, taobao };
+
+// "meituan", "douyin", "kuaishou", "taobao".
+QString groupBuyPlatformName(GroupBuyPlatform platform);
+std::optional<GroupBuyPlatform> groupBuyPlatformFrom(const QString &name);
+// "1", "2", "3", "6".
+QString groupBuyBindingCode(GroupBuyPlatform platform);
+// "5", "6", "7", "13".
+QString groupBuyPayType(GroupBuyPlatform platform);
+// "meiTuan", "douyin", "kuaishou", "taobao".
+QString groupBuyNameKey(GroupBuyPlatform platform);
+// The platform of a group kind; none for the other kinds.
+std::optional<GroupBuyPlatform> groupBuyPlatformOf(BlindScanType type);
 
 // "memberLogin", "productBarcode"...
 QString blindScanTypeName(BlindScanType type);
@@ -33,10 +50,12 @@ struct BlindScanContext {
 
     // The ordering flag on one of the four selling pages; false on any other page.
     bool isOrderPage() const;
+    // "BlindScanContext(pageType: AccountCashier, isDishes: true)", for log lines.
+    QString toString() const;
 };
 
 // What blind-scan routing made of a code: its kind, whether routing took it itself, and by kind the
-// code it carries and the group-buy platform.
+// code it carries and the group-buy platform (its name, see groupBuyPlatformName).
 struct BlindScanResult {
     BlindScanType type = BlindScanType::none;
     bool handled = false;

@@ -3,6 +3,7 @@
 #include "global/global.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -20,6 +21,8 @@ void withReason(const QString &text, void (GlobalScanManager::*step)(BlindScanPa
 void ScannerHooks::install()
 {
     static const bool done = [] {
+        // The dispatcher asks blind scanning what a code is and reports food-ready codes.
+        BlindScanManager::install();
         DialogUtils::setBlindScanHooks(
             {[](const QString &reason) { withReason(reason, &GlobalScanManager::pauseBlindScan); },
              [](const QString &reason) { withReason(reason, &GlobalScanManager::resumeBlindScan); }});
@@ -30,6 +33,8 @@ void ScannerHooks::install()
             GlobalScanManager::instance().registerCallback(owner, [](const QString &) {});
         };
         shell.unregisterScanCallback = [](QObject *owner) { GlobalScanManager::instance().unregisterCallback(owner); };
+        // A typed text that blind scanning recognises is left to the scan dispatcher.
+        shell.isScanCode = [](QString text) { return BlindScanRecognizer::recognize(text) != BlindScanType::none; };
 
         OrderMealHooks &orderMeal = OrderMealHooks::instance();
         orderMeal.registerBlindScan = [](QObject *page, const QString &pageType, bool orderPage,

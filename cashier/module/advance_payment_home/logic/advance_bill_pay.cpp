@@ -403,10 +403,18 @@ void AdvanceBillLogic::handleBlindScanResult(const QString &code, const QString 
     if (groupKinds.contains(kind)) {
         // Before ordering the voucher's goods go into the cart; on the paying view the voucher pays
         // through its platform's method, which the voucher scan flow owns.
-        if (isDishesProvider().state())
+        if (isDishesProvider().state()) {
             order_meal_out::handleGroupFirstVerify(code, platform);
-        else
-            UnsetSeamLog::once(QStringLiteral("BlindScanHandler.handleGroupAfterVerify"));
+            return;
+        }
+        const std::optional<GroupBuyPlatform> which = groupBuyPlatformFrom(platform);
+        if (!which)
+            return;
+        QPointer<AdvanceBillLogic> self(this);
+        BlindScanHandler::handleGroupAfterVerify(code, [self](const PayTypeInfo &payType, const QString &voucher) {
+            if (self)
+                self->voucherVerification(payType, voucher);
+        }, *which);
         return;
     }
     if (kind == QLatin1String("productBarcode")) {

@@ -1,0 +1,40 @@
+import QtQuick
+import Cashier
+
+// The panel's tab bar: one tab, "message_center_notice_title", always selected.
+Item {
+    id: bar
+    objectName: "messageCenterTabBar"
+    property int currentIndex: 0
+    implicitHeight: ScreenScale.w(56)
+
+    Row {
+        anchors { left: parent.left; leftMargin: ScreenScale.w(20); top: parent.top; bottom: parent.bottom }
+        Item {
+            width: tabText.implicitWidth + ScreenScale.w(16)
+            height: parent.height
+            Text {
+                id: tabText
+                objectName: "messageCenterNoticeTab"
+                anchors.centerIn: parent
+                text: qsTrId("message_center_notice_title")
+                font.pixelSize: ScreenScale.w(18)
+                font.bold: bar.currentIndex === 0
+                color: "#333333"
+            }
+            Rectangle {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: ScreenScale.w(28)
+                height: ScreenScale.w(3)
+                radius: height / 2
+                color: "#1678F2"
+                visible: bar.currentIndex === 0
+            }
+        }
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 1
+        color: "#EAEAEA"
+    }
+}

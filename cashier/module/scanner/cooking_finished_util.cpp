@@ -1,0 +1,110 @@
+#include "module/scanner/cooking_finished_util.h"
+
+#include "global/app_channel_manager.h"
+#include "net/network_repository.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "utils/common_utils.h"
+
+#include <array>
+
+namespace {
+void cookingLog(const QString &text) { LogWork::writeLog(text, LogErrorType::scanCode); }
+
+void cookingPlayVoice(VoicePlayReportFoodReadyType type)
+{
+    if (const auto &play = FoodReadyVoice::instance().reportFoodReadyVoicePlay) {
+        play(type);
+        return;
+    }
+    UnsetSeamLog::once(QStringLiteral("VoicePlayHandle.reportFoodReadyVoicePlay"));
+}
+
+QCoro::Task<> cookingShowFailure(QString message) { co_await DialogUtils::showScanCodeFailDialog(std::move(message)); }
+QCoro::Task<> cookingShowSuccess() { co_await DialogUtils::showChuCanSuccessDialog(); }
+} // namespace
+
+QString voicePlayReportFoodReadyTypeName(VoicePlayReportFoodReadyType type)
+{
+    static constexpr std::array<const char *, 5> names{"fail", "meituan", "eleme", "douyin", "jd"};
+    return QString::fromLatin1(names.at(static_cast<std::size_t>(type)));
+}
+
+FoodReadyVoice &FoodReadyVoice::instance()
+{
+    static FoodReadyVoice voice;
+    return voice;
+}
+
+CookingFinishedUtil &cookingFinishedUtil()
+{
+    static CookingFinishedUtil *util = new CookingFinishedUtil();
+    return *util;
+}
+
+bool CookingFinishedUtil::isCookingFinishedBarCode(const QString &code) const
+{
+    if (code.size() < 8 || !pattern.match(code).hasMatch())
+        return false;
+    return !(code.startsWith(QLatin1Char('E')) && code.contains(QLatin1String("ELE")));
+}
+
+QCoro::Task<> CookingFinishedUtil::cookingFinishedBarCode(QString code)
+{
+    if (!AppChannelManager::isPelkan && !AppChannelManager::isOMBRIX) {
+        cookingLog(QStringLiteral("出餐码上报非Pelkan Ombrix 渠道"));
+        co_return;
+    }
+    QString deliveryType;
+    if (code.startsWith(QLatin1Char('M')))
+        deliveryType = QStringLiteral("1");
+    else if (code.startsWith(QLatin1Char('E'))) {
+        // "E…ELE…" is a Taobao group-buy voucher, not a ticket code.
+        if (code.contains(QLatin1String("ELE")))
+            co_return;
+        deliveryType = QStringLiteral("2");
+    } else if (code.startsWith(QLatin1Char('D')))
+        deliveryType = QStringLiteral("3");
+    else
+        co_return;
+    const QString barCode = CommonUtils::fullToHalf(code);
+    cookingLog(QStringLiteral("出餐码:") + barCode + QStringLiteral(" deliveryType:") + deliveryType);
+    const NetResult<PlainBaseResult> reply =
+        co_await NetworkRepository::instance().businessTrendCookingFinished(barCode, deliveryType);
+    if (!reply) {
+        const ErrorEntity error = reply.error();
+        // The dialog closes itself or by tap; the voice does not wait for it.
+        cookingShowFailure(error.retMsg);
+        if (error.retCode == QLatin1String("INVALID_CODE"))
+            _reportFoodReadyInvalidBarCode();
+        co_return;
+    }
+    cookingShowSuccess();
+    if (deliveryType == QLatin1String("1"))
+        _reportFoodReady(DeliveryType::meiTuan);
+    else if (deliveryType == QLatin1String("2"))
+        _reportFoodReady(DeliveryType::elme);
+    else
+        _reportFoodReady(DeliveryType::douYin);
+}
+
+void CookingFinishedUtil::_reportFoodReady(DeliveryType type)
+{
+    switch (type) {
+    case DeliveryType::meiTuan:
+        cookingPlayVoice(VoicePlayReportFoodReadyType::meituan);
+        break;
+    case DeliveryType::elme:
+        cookingPlayVoice(VoicePlayReportFoodReadyType::eleme);
+        break;
+    case DeliveryType::douYin:
+        cookingPlayVoice(VoicePlayReportFoodReadyType::douyin);
+        break;
+    case DeliveryType::jd:
+        cookingPlayVoice(VoicePlayReportFoodReadyType::jd);
+        break;
+    }
+}
+
+void CookingFinishedUtil::_reportFoodReadyInvalidBarCode() { cookingPlayVoice(VoicePlayReportFoodReadyType::fail); }
