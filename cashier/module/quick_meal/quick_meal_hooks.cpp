@@ -1,4 +1,5 @@
 #include "module/quick_meal/quick_meal_hooks.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
 
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/cart_ports.h"
@@ -72,6 +73,7 @@ void QuickMealHooks::install()
         shell.fastFoodActivities = [](QList<CashierActListEntityData> activities) {
             QuickMealCartState::instance().setCashierActList(std::move(activities));
         };
+        QuickMealCheckoutHooks::install();
         return true;
     }();
     Q_UNUSED(done)

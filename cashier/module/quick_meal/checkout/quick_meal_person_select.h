@@ -7,6 +7,7 @@
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/entity/store/staff_list_entity.h"
+#include "pub/widget/dialog/dialog_handle.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -51,6 +52,12 @@ public:
     Q_INVOKABLE void load();
     QCoro::Task<> loadTask();
     Q_INVOKABLE void tap(int index);
+    // What the confirm button closes the dialog with: {staffId, staffName}, or nothing.
+    Q_INVOKABLE QVariant selectedValue() const;
+    // The buttons: close the dialog without a result, or with the chosen staff member.
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void confirm();
+    void setDialog(DialogHandle dialog) { _dialog = std::move(dialog); }
 
 Q_SIGNALS:
     void changed();
@@ -58,6 +65,7 @@ Q_SIGNALS:
 private:
     void _takeMarked();
     std::optional<StaffInfo> _selectedStaff;
+    DialogHandle _dialog;
 };
 
 class QuickMealPersonSelectUtils {
