@@ -70,7 +70,10 @@ QList<PayRowsInfo> QuickMealCheckoutPortImpl::payList() const { return hkCheckou
 std::optional<CouponEntity> QuickMealCheckoutPortImpl::selectCouponEntity() const
 {
     const auto &coupon = hkCart().couponEntity();
-    return coupon ? CouponEntity::fromJson(*coupon) : std::nullopt;
+    if (!coupon)
+        return std::nullopt;
+    auto read = CouponEntity::fromJson(*coupon);
+    return read ? std::optional<CouponEntity>(*read) : std::nullopt;
 }
 QCoro::Task<void> QuickMealCheckoutPortImpl::updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
                                                        std::optional<QString> name)
