@@ -15,6 +15,7 @@
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_handle.h"
 #include "qml/qml_harness.h"
+#include "utils/app_toast.h"
 
 #include <QTest>
 
@@ -38,6 +39,7 @@ protected:
         ScreenScale::instance().setWindowWidth(1920);
         ASSERT_TRUE(stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
             << stage.lastErrors().join('\n').toStdString();
+        AppToast::setPresenter(&toasts);
         // A calculation answered for an older request is taken without changing the cart: the
         // cases set the amounts themselves.
         server.setReply(QString::fromLatin1(orderViewPath),
