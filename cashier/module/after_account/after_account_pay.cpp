@@ -42,20 +42,8 @@ QString payText(const char *key) { return Messages::text(QString::fromLatin1(key
 void payLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 void toastCenter(const char *key) { AppToast::showToastCenter(payText(key)); }
 
-// The wire code of a payment channel: cash "1", scan "2", member "4", voucher "5", onAccount "7",
-// ems "8".
-QString channelCode(CashierType type)
-{
-    switch (type) {
-    case CashierType::cash: return QStringLiteral("1");
-    case CashierType::scan: return QStringLiteral("2");
-    case CashierType::member: return QStringLiteral("4");
-    case CashierType::voucher: return QStringLiteral("5");
-    case CashierType::onAccount: return QStringLiteral("7");
-    case CashierType::ems: return QStringLiteral("8");
-    }
-    return QStringLiteral("1");
-}
+// The wire code of a payment channel (the table every checkout shares).
+QString channelCode(CashierType type) { return cashierTypeCode(type); }
 
 // The wire code of a pay kind.
 QString payKindCode(PayType type)

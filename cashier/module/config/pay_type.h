@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <iterator>
+
 // The kind of a payment handed to the payment flows (checkout, pay-first, fast food, the order pay
 // dialog). The positions are fixed: 1 to 4 and 12 are kinds no payment flow uses.
 enum class PayType {
@@ -34,4 +36,12 @@ inline QString payTypeText(PayType type)
     case PayType::zfb: name = "zfb"; break;
     }
     return QStringLiteral("PayType.") + (name ? QString::fromLatin1(name) : QString::number(int(type)));
+}
+
+// The code sent as "payType" for a pay kind; the code follows from the position.
+inline QString payTypeCode(PayType type)
+{
+    static const char *codes[] = {"1", "2", "3", "4", "5", "6", "9", "a", "c", "r", "d", "g", "q", "s", "t"};
+    const int at = int(type);
+    return at >= 0 && at < int(std::size(codes)) ? QString::fromLatin1(codes[at]) : QString();
 }

@@ -1,4 +1,5 @@
 #include "module/quick_meal/quick_meal_hooks.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
 
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 
@@ -75,6 +76,7 @@ void QuickMealHooks::install()
         shell.fastFoodActivities = [](QList<CashierActListEntityData> activities) {
             QuickMealCartState::instance().setCashierActList(std::move(activities));
         };
+        QuickMealCheckoutHooks::install();
         return true;
     }();
     Q_UNUSED(done)

@@ -723,26 +723,9 @@ void AdvanceBillLogic::clear()
 
 // ---- the payment request and its results ----------------------------------------------------------
 
-QString AdvanceBillLogic::cashierTypeCode(CashierType type)
-{
-    // One code table for every checkout.
-    switch (type) {
-    case CashierType::cash: return QStringLiteral("1");
-    case CashierType::scan: return QStringLiteral("2");
-    case CashierType::member: return QStringLiteral("4");
-    case CashierType::voucher: return QStringLiteral("5");
-    case CashierType::onAccount: return QStringLiteral("7");
-    case CashierType::ems: return QStringLiteral("8");
-    }
-    return QString();
-}
+QString AdvanceBillLogic::cashierTypeCode(CashierType type) { return ::cashierTypeCode(type); }
 
-QString AdvanceBillLogic::payTypeCode(PayType type)
-{
-    static const char *codes[] = {"1", "2", "3", "4", "5", "6", "9", "a", "c", "r", "d", "g", "q", "s", "t"};
-    const int at = int(type);
-    return at >= 0 && at < int(std::size(codes)) ? QString::fromLatin1(codes[at]) : QString();
-}
+QString AdvanceBillLogic::payTypeCode(PayType type) { return ::payTypeCode(type); }
 
 std::optional<PayType> AdvanceBillLogic::voucherPayType(const std::optional<QString> &paymentType)
 {

@@ -9,6 +9,7 @@
 // is AdvanceShoppingTrolleyLogic's; the bill reads it and forwards the order-level setters.
 
 #include "module/config/pay_type.h"
+#include "pub/constants/cashier_type.h"
 #include "pub/entity/cart/order_discount.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/entity/coupon/coupon_prepare_entity.h"
@@ -44,8 +45,8 @@ class AdvanceBillLogic : public QObject, public AdvanceBillPort {
     Q_PROPERTY(int payCount READ payCount NOTIFY updated)
 public:
     static constexpr const char *typeName = "AdvanceBillLogic";
-    // The counter payment kind of a payment request.
-    enum class CashierType { cash, scan, member, voucher, onAccount, ems };
+    // The counter payment kind of a payment request (the code table every checkout shares).
+    using CashierType = ::CashierType;
 
     explicit AdvanceBillLogic(QObject *parent = nullptr);
     ~AdvanceBillLogic() override;

@@ -1,0 +1,742 @@
+// The payment roads of the fast-food engine beside cash: scan codes and the hand-over to the
+// pay-status dialogs, cancelling payments, member balance and points, on account, group-buy
+// vouchers, deposits, and the order-level adjustments of the cart.
+
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
+
+#include "global/app_navigator.h"
+#include "intl/messages.h"
+#include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/member/member_detail_pay_state.h"
+#include "module/member/member_information_logic.h"
+#include "module/on_account/on_account_payment.h"
+#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
+#include "module/quick_meal/checkout/quick_meal_pay_on_account_utils.h"
+#include "module/quick_meal/quick_meal_operation_panel_utils.h"
+#include "module/quick_meal/quick_meal_providers.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "net/network_repository.h"
+#include "pub/entity/order/after_pay_list_entity.h"
+#include "pub/entity/request/request_coupon_prepare_entity.h"
+#include "pub/entity/table/table_info.h"
+#include "pub/log/log_mask.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "pub/widget/dialog/pay/points_and_scan_states.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+using Utils = QuickMealCheckoutPayUtils;
+
+QString qrText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+bool qrFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+bool qrIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+void qrLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
+QuickMealCartState &qrCart() { return QuickMealCartState::instance(); }
+QuickMealCheckoutState &qrCheckout() { return QuickMealCheckoutState::instance(); }
+
+std::optional<QString> qrStaffId()
+{
+    const auto &staff = UserInfoManager::instance().commissionStaff;
+    return staff ? staff->staffId : std::nullopt;
+}
+std::optional<QString> qrStaffName()
+{
+    const auto &staff = UserInfoManager::instance().commissionStaff;
+    return staff ? staff->staffName : std::nullopt;
+}
+
+void qrPayFailed()
+{
+    DialogArgs failed;
+    failed.values = {{QStringLiteral("reason"), QString()}};
+    DialogUtils::showPayFailedDialog(failed);
+}
+
+QCoro::Task<> qrRefreshMember(QString memberId)
+{
+    const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
+    if (!reply || !*reply || !(*reply)->data)
+        co_return;
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    DetailInquiryEntity next = members->getDetailMemberEntity();
+    next.entity = **reply;
+    members->updateMemberEntitySum(next);
+}
+
+// Closes the order on the server; the order id goes when the request completes.
+QCoro::Task<> qrCloseOrder(std::optional<QString> orderId, bool clearToNull)
+{
+    co_await NetworkRepository::instance().closeOrder(orderId.value_or(QString()));
+    qrCheckout().setBusiOrderId(clearToNull ? std::nullopt : std::optional<QString>(QString()));
+}
+
+const QStringList &qrFailedStatuses()
+{
+    static const QStringList failed{"3", "4", "5", "6"};
+    return failed;
+}
+
+} // namespace
+
+// ---- scan ----------------------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealCheckoutPayUtils::_scanPay(PayTypeInfo method)
+{
+    const qint64 remain = getRemainMoney();
+    DialogArgs args;
+    args.values = {{QStringLiteral("amount"), remain},
+                   {QStringLiteral("remainMoney"), remain},
+                   {QStringLiteral("orderRealAmt"), qrCart().orderRealAmt()}};
+    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
+    const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
+    const QString code = scan ? scan->payCode.trimmed() : QString();
+    if (code.isEmpty()) {
+        AppToast::showToastCenter(qrText("vip_scanFailedToast"));
+        co_return;
+    }
+    co_await _scanCodePay(code, scan->payMoney, std::move(method));
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::blindScanPay(QString payCode, qint64 amount, PayTypeInfo method)
+{
+    if (_isBlindScanPaying || _isScanCodePaying) {
+        qrLog(QStringLiteral("blindScanPay: 扫码支付在途，忽略本次发起"));
+        co_return;
+    }
+    _isBlindScanPaying = true;
+    {
+        const auto clear = qScopeGuard([] { _isBlindScanPaying = false; });
+        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+            qrText("account_authorization_finishOrder"), StaffPermissionType::finishOrder);
+        if (!allowed)
+            co_return;
+        if (!co_await CommonUtils::isOpenShift())
+            co_return;
+        co_await _askOrderShortCode();
+        if (getRemainMoney() < 1) {
+            AppToast::showToastCenter(qrText("paymentSufficientToast"));
+            co_return;
+        }
+    }
+    _scanCodePay(std::move(payCode), amount, std::move(method));
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 amount, PayTypeInfo method)
+{
+    if (_isScanCodePaying || _isBlindScanPaying) {
+        qrLog(QStringLiteral("_scanCodePay: 扫码支付在途，忽略本次发起"));
+        co_return;
+    }
+    _isScanCodePaying = true;
+    const auto clear = qScopeGuard([] { _isScanCodePaying = false; });
+    const QString request = CommonUtils::requestPayId();
+    // Plain forwarders: the coroutines take everything by value.
+    QuickMealDialogUtils::CancelCallback cancel = [](PayRowsInfo row) { return _scanCancel(std::move(row)); };
+    QuickMealDialogUtils::QueryCallback query = [method, request](PayRowsInfo row) {
+        return _scanQuery(method, request, std::move(row));
+    };
+    QuickMealDialogUtils::showWaitPayDialog2(std::move(cancel), std::move(query));
+    FirstPayArgs args;
+    args.payType = std::nullopt;
+    args.payCode = payCode;
+    args.showLoading = false;
+    if (!qrCheckout().payList().isEmpty() && !onlyCouponPayInPayList()) {
+        co_await firstPay(CashierType::scan, amount, method, request, std::move(args));
+    } else if (qrCheckout().depositPayList().isEmpty()) {
+        if (co_await submitOrder(qrStaffId(), qrStaffName(), false))
+            co_await firstPay(CashierType::scan, amount, method, request, std::move(args));
+        else
+            _closeTopDialog();
+    } else {
+        co_await firstPay(CashierType::scan, amount, method, request, std::move(args));
+    }
+}
+
+QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QString requestPayId, PayRowsInfo row)
+{
+    const auto reply = co_await NetworkRepository::instance().queryPayStatus(
+        row.busiOrderId.value_or(QString()), row.payId.value_or(QString()), requestPayId);
+    if (!reply) {
+        const ErrorEntity error = reply.error();
+        AppToast::showToastCenter(error.retMsg);
+        if (error.retCode != QLatin1String("NEB7003"))
+            co_return false;
+        if (qrCheckout().payList().isEmpty() && qrCheckout().depositPayList().isEmpty()) {
+            co_await NetworkRepository::instance().closeOrder(row.busiOrderId.value_or(QString()));
+            qrCheckout().setBusiOrderId(QString());
+        }
+        _closeTopDialog();
+        qrPayFailed();
+        co_return true;
+    }
+    const std::optional<QueryPayStatusDetail> detail = *reply ? (*reply)->detail : std::nullopt;
+    const QString status = detail ? detail->payStatus.value_or(QString()) : QString();
+    if (row.requestPayId.value_or(QString()).isEmpty())
+        row.requestPayId = requestPayId;
+    _dealPayResult(std::move(method), row, status);
+    co_return status == QLatin1String("2") || status.isEmpty() || qrFailedStatuses().contains(status);
+}
+
+void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo row, QString payStatus)
+{
+    if (payStatus == QLatin1String("2")) {
+        const QString request = row.requestPayId.value_or(QString());
+        if (!request.isEmpty() && request == _lastHandledRequestPayId) {
+            qrLog(QStringLiteral("_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
+            return;
+        }
+        _lastHandledRequestPayId = request;
+        PayRowsInfo paid;
+        paid.paymentName = method.paymentName.value_or(QString());
+        paid.payId = row.payId.value_or(QString());
+        paid.busiOrderId = row.busiOrderId.value_or(QString());
+        paid.amount = row.amount;
+        paid.status = QStringLiteral("2");
+        paid.payType = row.payType;
+        paid.payAmount = row.payAmount;
+        paid.discountAmount = row.discountAmount;
+        const int depth = int(AppNavigator::instance().stack().size());
+        addPayList(paid, method.autoFinishOrder.value_or(false));
+        voicePayPlay(row.amount, row.payType, row.paymentNameId);
+        // addPayList has closed the wait dialog when the order stays open; otherwise it is closed here.
+        if (int(AppNavigator::instance().stack().size()) == depth)
+            _closeTopDialog();
+        return;
+    }
+    if (payStatus.isEmpty() || qrFailedStatuses().contains(payStatus)) {
+        _closeTopDialog();
+        qrPayFailed();
+    }
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::_scanCancel(PayRowsInfo row)
+{
+    const std::optional<bool> yes = co_await DialogUtils::showCancelScanPayAlertDialog(qrText("scan_pay_tips1"));
+    if (yes != true)
+        co_return;
+    _closeTopDialog();
+    co_await cancelPayment(std::move(row), false);
+}
+
+// ---- hand-over operations ---------------------------------------------------------------------------
+
+void QuickMealCheckoutPayUtils::removePayListByPayId(const QString &payId)
+{
+    qrCheckout().removePayRowsInfoByPayId(payId);
+}
+
+void QuickMealCheckoutPayUtils::updatePayListByIndex(const PayRowsInfo &row)
+{
+    QuickMealCheckoutState &checkout = qrCheckout();
+    const QList<PayRowsInfo> &rows = checkout.payList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).payId == row.payId) {
+            checkout.updatePayRowsInfo(row, i);
+            checkout.changeHasPayAmount(checkout.hasPayAmount() + row.amount.value_or(0));
+            return;
+        }
+    }
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
+{
+    // The checkout's own order: a table chosen for the order carries no pay list of this order.
+    const std::optional<QString> orderId = qrCheckout().busiOrderId();
+    if (!qrFilled(orderId))
+        co_return;
+    const auto reply = co_await NetworkRepository::instance().queryPayList(orderId);
+    if (!reply || !reply->has_value())
+        co_return;
+    const auto read = AfterQueryPayListEntity::fromJson(**reply);
+    if (!read) {
+        qrLog(QStringLiteral("直接点单queryPayList: 支付列表无法读取"));
+        co_return;
+    }
+    const QList<PayRowsInfo> rows = read->payList.value_or(QList<PayRowsInfo>());
+    QuickMealCheckoutState &checkout = qrCheckout();
+    checkout.setPayResponseList(rows);
+    qint64 paid = 0;
+    bool credit = false;
+    for (const PayRowsInfo &r : rows) {
+        if (qrIs(r.payStatus, "2"))
+            paid += r.amount.value_or(0);
+        credit = credit || qrIs(r.payType, "d");
+    }
+    checkout.changeHasPayAmount(std::max<qint64>(0, paid));
+    checkout.changeHasCreditPay(credit);
+}
+
+void QuickMealCheckoutPayUtils::addNonFinalPayList(const PayRowsInfo &row)
+{
+    qrCheckout().addPayRowsInfo(row);
+    if (qrIs(row.payType, "d"))
+        qrCheckout().changeHasCreditPay(true);
+}
+
+// ---- cancelling -----------------------------------------------------------------------------------------
+
+void QuickMealCheckoutPayUtils::_removePayList(const PayRowsInfo &row, bool isReduce)
+{
+    QuickMealCheckoutState &checkout = qrCheckout();
+    QList<PayRowsInfo> rows = checkout.payList();
+    const entity::Json wanted = row.toJson();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).toJson() == wanted || (qrFilled(row.payId) && rows.at(i).payId == row.payId)) {
+            rows.removeAt(i);
+            break;
+        }
+    }
+    checkout.changePayList(rows);
+    if (isReduce && checkout.hasPayAmount() > 0)
+        checkout.changeHasPayAmount(std::max<qint64>(0, checkout.hasPayAmount() - row.amount.value_or(0)));
+    if (qrIs(row.payType, "d"))
+        checkout.changeHasCreditPay(false);
+    if (qrIs(row.payType, "6")) {
+        MemberInformationLogic *members = MemberInformationLogic::to();
+        DetailInquiryEntity member = members->getDetailMemberEntity();
+        if (MemberInfo *info = member.info()) {
+            info->balanceSum = info->balanceSum.value_or(0) + row.amount.value_or(0);
+            members->updateMemberEntitySum(member);
+        }
+        _remainAmountShowToDigitalDisplay();
+    }
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isReduce)
+{
+    if (isFinishingOrder) {
+        AppToast::showToastCenter(qrText("finish_order_in_progress_toast"));
+        co_return;
+    }
+    isCancellingPayment = true;
+    const auto done = qScopeGuard([] { isCancellingPayment = false; });
+    const std::optional<QString> orderId = row.busiOrderId;
+    QuickMealCheckoutState &checkout = qrCheckout();
+    if (!qrFilled(row.payType) && qrIs(row.couponType, "0")) {
+        const QString record = row.verificationRecordId.value_or(QString());
+        const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
+            CouponRevokeType::record, std::nullopt, std::nullopt, record);
+        // A voucher the platform still holds as used stays on the order (and the order open):
+        // dropping the row would sell the goods without the voucher's money.
+        if (!revoked) {
+            qrLog(QStringLiteral("直接点单撤销券失败，保留券支付记录:") + record);
+            AppToast::showToastCenter(qrText("coupon_verify_fail"));
+            co_return;
+        }
+        co_await QuickMealOperationPanelUtils::goodsCalculate();
+        _removePayList(row, false);
+        qrCart().removeGoodsCouponRecord(record);
+        if (checkout.depositPayList().isEmpty() && checkout.payList().isEmpty() && qrFilled(orderId))
+            co_await qrCloseOrder(orderId, true);
+        co_return;
+    }
+    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                            row.payId, std::nullopt);
+    if (!reply)
+        co_return;
+    _removePayList(row, isReduce);
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    if (qrIs(row.payType, "6") && member.info() && qrFilled(member.info()->memberId))
+        co_await qrRefreshMember(*member.info()->memberId);
+    if (checkout.payList().isEmpty() && checkout.depositPayList().isEmpty())
+        co_await qrCloseOrder(orderId, true);
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::cancelScanPayment(PayRowsInfo row, QString refundReason)
+{
+    if (isFinishingOrder) {
+        AppToast::showToastCenter(qrText("finish_order_in_progress_toast"));
+        co_return;
+    }
+    isCancellingPayment = true;
+    const auto done = qScopeGuard([] { isCancellingPayment = false; });
+    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                            row.payId, refundReason);
+    if (!reply)
+        co_return;
+    _closeTopDialog();
+    co_await PayDialogUtils::instance().showCancelScanPayIKnowDialog(QString::number(row.amount.value_or(0)),
+                                                                     row.paymentName.value_or(QString()));
+    _removePayList(row, true);
+    if (qrCheckout().payList().isEmpty() && qrCheckout().depositPayList().isEmpty())
+        co_await qrCloseOrder(row.busiOrderId, true);
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::cancelJifenPay()
+{
+    const QList<PayRowsInfo> rows = qrCheckout().payList();
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        if (qrIs(rows.at(i).payType, "s") || qrIs(rows.at(i).payType, "6"))
+            co_await cancelPayment(rows.at(i), true);
+    }
+}
+
+// ---- member -------------------------------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealCheckoutPayUtils::_memberPay(PayTypeInfo method)
+{
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    MemberDetailPayState::Opening opening;
+    if (member.entity)
+        opening.entity = *member.entity;
+    if (const auto &coupon = qrCart().couponEntity()) {
+        if (auto read = CouponEntity::fromJson(*coupon))
+            opening.selectCouponEntity = *read;
+    }
+    opening.isFromQuickMeal = true;
+    opening.autoFinishOrder = method.autoFinishOrder.value_or(false);
+    MemberDetailPayState::show(std::move(opening));
+    co_return;
+}
+
+namespace {
+// The shift, the plate question and the pay password of a member payment; false stops it.
+QCoro::Task<bool> qrMemberQuestions()
+{
+    if (!co_await CommonUtils::isOpenShift())
+        co_return false;
+    co_await Utils::_askOrderShortCode();
+    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+    const MemberInfo *info = member.info();
+    if (!info || !qrIs(info->isSetPwd, "1"))
+        co_return true;
+    DialogArgs args;
+    args.values = {{QStringLiteral("memberId"), info->memberId.value_or(QString())}};
+    const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(args);
+    co_return ok == true;
+}
+} // namespace
+
+QCoro::Task<> QuickMealCheckoutPayUtils::memberPayRequest(qint64 amount, PayTypeInfo method, bool isSkip)
+{
+    if (!isSkip && !co_await qrMemberQuestions())
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    if (!co_await _submitIfFirst())
+        co_return;
+    FirstPayArgs args;
+    args.payType = PayType::member;
+    co_await firstPay(CashierType::member, amount, std::move(method), request, std::move(args));
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt,
+                                                               qint64 useScore)
+{
+    if (!co_await qrMemberQuestions())
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    if (!co_await _submitIfFirst())
+        co_return;
+    FirstPayArgs args;
+    args.payType = PayType::jifen;
+    args.scoreToAmt = scoreToAmt;
+    args.useScore = useScore;
+    co_await firstPay(CashierType::member, amount, std::move(method), request, std::move(args));
+}
+
+// ---- on account -----------------------------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealCheckoutPayUtils::onAccountPay(PayTypeInfo method)
+{
+    if (qrCheckout().hasCreditPay()) {
+        AppToast::showToastCenter(qrText("credit_creditHasPayTips"));
+        co_return;
+    }
+    const std::optional<on_account::Choice> choice =
+        co_await on_account::choose(on_account::Checkout::quickMeal, method, getRemainMoney());
+    if (!choice)
+        co_return;
+    if (!co_await _submitIfFirst())
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    FirstPayArgs args;
+    args.payType = PayType::onAccount;
+    args.creditUserId = choice->creditUserId;
+    args.token = choice->token;
+    co_await firstPay(CashierType::onAccount, choice->amount, std::move(method), request, std::move(args));
+}
+
+QCoro::Task<bool> QuickMealPayOnAccountUtils::searchShopCreditUser(QString telTail)
+{
+    QuickMealCheckoutState &checkout = qrCheckout();
+    checkout.setSelectCreditDetail(std::nullopt);
+    const std::optional<SearchShopCreditUserEntity> reply = co_await NetworkRepository::instance().searchShopCreditUser(telTail);
+    if (!reply)
+        co_return false;
+    checkout.setSearchShopCreditUserEntity(reply);
+    if (reply->detail && !reply->detail->isEmpty())
+        checkout.setSelectCreditDetail(reply->detail->first());
+    co_return true;
+}
+
+void QuickMealPayOnAccountUtils::changeSelectCreditDetail() { qrCheckout().setSelectCreditDetail(std::nullopt); }
+
+// ---- vouchers -----------------------------------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerificationPay(PayTypeInfo method)
+{
+    const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+    co_await _voucherVerification(std::move(method), code);
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method, std::optional<QString> code)
+{
+    if (!code || code->trimmed().isEmpty()) {
+        AppToast::showToastCenter(qrText("vip_scanFailedToast"));
+        co_return;
+    }
+    QStringList skus;
+    for (const GoodsInfo &line : qrCart().goodsList())
+        skus << line.skuId.value_or(QString());
+    // The code goes out as the cashier typed it: the platform decides what blanks mean.
+    const QString body = requestCouponPrepareEntityToJson(
+        RequestCouponPrepareEntity(*code, skus, PayTypeInfo::voucherCouponSource(method.paymentType)));
+    const auto reply = co_await NetworkRepository::instance().couponPrepare(body);
+    if (!reply) {
+        AppToast::showToastCenter(reply.error().retMsg);
+        co_return;
+    }
+    if (!*reply || !(*reply)->detail)
+        co_return;
+    const CouponPrepareDetail detail = *(*reply)->detail;
+    if (qrIs(detail.type, "0") && (!qrCheckout().payList().isEmpty() || !qrCheckout().depositPayList().isEmpty())) {
+        DialogArgs abnormal;
+        abnormal.values = {{QStringLiteral("isPartPaid"), true}};
+        co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
+        co_return;
+    }
+    const QStringList applies = detail.skuIdList.value_or(QStringList());
+    QVariantList lines;
+    for (const GoodsInfo &line : qrCart().goodsList())
+        if (applies.contains(line.skuId.value_or(QString())))
+            lines << QVariant::fromValue(QString::fromStdString(line.toJson().dump()));
+    DialogArgs info;
+    info.values = {{QStringLiteral("couponInfo"), QString::fromStdString(detail.toJson().dump())},
+                   {QStringLiteral("payType"), QString::fromStdString(method.toJson().dump())},
+                   {QStringLiteral("isFromQuickMeal"), true}};
+    if (!lines.isEmpty())
+        info.values.insert(QStringLiteral("goodsList"), lines);
+    co_await DialogUtils::showVoucherInformationDialog(info);
+}
+
+// ---- deposits --------------------------------------------------------------------------------------------------------
+
+QList<TessaryDepositList> QuickMealCheckoutPayUtils::_deductAmounts(qint64 available, QList<TessaryDepositList> deposits)
+{
+    if (available <= 0 || deposits.isEmpty()) {
+        for (TessaryDepositList &d : deposits)
+            d.deductedAmount = 0;
+        return deposits;
+    }
+    for (TessaryDepositList &d : deposits) {
+        if (available >= 1) {
+            const qint64 used = std::min(d.remainAmount.value_or(0), available);
+            d.deductedAmount = used;
+            available -= used;
+        } else {
+            d.deductedAmount = 0;
+        }
+    }
+    return deposits;
+}
+
+void QuickMealCheckoutPayUtils::_resetExistDepositPayList()
+{
+    QuickMealCheckoutState &checkout = qrCheckout();
+    const qint64 available = qrCart().orderRealAmt() - checkout.hasPayAmount() - QuickMealCheckoutState::couponPayAmount();
+    const QList<TessaryDepositList> deposits = _deductAmounts(available, checkout.depositPayList());
+    checkout.changeDepositPayList(deposits);
+    qint64 sum = 0;
+    for (const TessaryDepositList &d : deposits)
+        sum += d.deductedAmount.value_or(0);
+    checkout.changeDepositTotalRemainAmount(sum);
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::_depositPay(PayTypeInfo method)
+{
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
+        qrText("account_authorization_payDeposit"), StaffPermissionType::payDeposit);
+    if (!allowed)
+        co_return;
+    const qint64 due = getRemainMoney();
+    AdvanceBillServices &services = AdvanceBillServices::current();
+    if (!co_await services.earnestMoneyConsumption(due, true))
+        co_return;
+    const std::optional<TessaryDepositList> deposit = services.chosenDeposit();
+    if (!deposit) {
+        AppToast::showToastCenter(qrText("earnest_money_consumption_select_valid_deposit_order_title"));
+        co_return;
+    }
+    if (!co_await _submitIfFirst())
+        co_return;
+    const bool bound = co_await services.orderBindDeposit(qrCheckout().busiOrderId().value_or(QString()),
+                                                          deposit->depositId.value_or(QString()));
+    if (!bound)
+        co_return;
+    TessaryDepositList used = *deposit;
+    used.deductedAmount = std::min(deposit->remainAmount.value_or(0), due);
+    QList<TessaryDepositList> deposits = qrCheckout().depositPayList();
+    deposits << used;
+    qrCheckout().changeDepositPayList(deposits);
+    _resetExistDepositPayList();
+    if (method.autoFinishOrder.value_or(false) && getRemainMoney() == 0 && !qrCheckout().depositPayList().isEmpty()) {
+        const QList<TessaryDepositList> bound2 = qrCheckout().depositPayList();
+        if (co_await services.earnestMoneyConsumptionRefund(bound2)) {
+            FinishArgs args;
+            args.refundMethod = services.depositRefundMethod();
+            args.printEarnestRefundTicket = services.printEarnestRefundTicket();
+            args.tessaryDepositList = qrCheckout().depositPayList();
+            finishOrder(std::move(args));
+        }
+    }
+}
+
+void QuickMealCheckoutPayUtils::removeDepositPay(const QString &depositId)
+{
+    QuickMealCheckoutState &checkout = qrCheckout();
+    checkout.removeDepositPayList(depositId);
+    _resetExistDepositPayList();
+    if (checkout.depositPayList().isEmpty() && checkout.payList().isEmpty())
+        qrCloseOrder(checkout.busiOrderId(), true);
+}
+
+// ---- order adjustments -----------------------------------------------------------------------------------------------
+
+QCoro::Task<> QuickMealCheckoutPayUtils::updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
+                                                   std::optional<QString> name, bool isRefresh)
+{
+    QuickMealCartState &cart = qrCart();
+    const bool dropCoupon = !tel.has_value();
+    cart.setTel(std::move(tel));
+    cart.setVipName(std::move(name));
+    cart.setCountryDialCode(std::move(countryDialCode));
+    if (dropCoupon)
+        cart.setCouponEntity(std::nullopt);
+    if (isRefresh)
+        co_await QuickMealOperationPanelUtils::goodsCalculate();
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::updateActId(std::optional<QString> actId, bool act, bool isUser, bool refresh)
+{
+    qrCart().setActId(std::move(actId));
+    if (isUser)
+        qrCart().setIsUseAuto(QStringLiteral("0"));
+    if (refresh)
+        co_await QuickMealOperationPanelUtils::goodsCalculate(act);
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::updateCouponEntity(std::optional<entity::Json> coupon)
+{
+    qrCart().setCouponEntity(std::move(coupon));
+    co_await QuickMealOperationPanelUtils::goodsCalculate();
+}
+
+bool QuickMealCheckoutPayUtils::isExistVipBenefits()
+{
+    const QuickMealCartState &cart = qrCart();
+    if (cart.goodsList().isEmpty() || cart.payDiscountInfoList().isEmpty())
+        return false;
+    for (const PayDiscountInfo &entry : cart.payDiscountInfoList()) {
+        const QString type = entry.discountType;
+        if (type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2"))
+            return true;
+    }
+    return false;
+}
+
+QCoro::Task<bool> QuickMealCheckoutPayUtils::userVipBenefits(bool on)
+{
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    QuickMealCartState &cart = qrCart();
+    if (on && cart.actId() && cart.isUnionVip()) {
+        DialogArgs args;
+        args.values = {{QStringLiteral("names"), QStringList{*cart.isUnionVip()}}};
+        const std::optional<bool> yes = co_await DialogUtils::showDiscountConflictDialog(args);
+        if (yes != true)
+            co_return false;
+    }
+    DetailInquiryEntity member = members->getDetailMemberEntity();
+    member.useMemberFlag = on ? QStringLiteral("1") : QStringLiteral("0");
+    members->setDetailMemberEntity(member);
+    const MemberInfo *info = member.info();
+    // An activity that combines with member benefits stays when the member level's discount is
+    // of the kind that stacks with activities.
+    const bool keepActivity = on && cart.actId() && !cart.isUnionVip() && info && info->memberLevel
+                              && qrIs(info->memberLevel->discountType, "2");
+    if (!keepActivity)
+        cart.setActId(std::nullopt);
+    cart.setIsUseAuto(QStringLiteral("0"));
+    std::optional<QString> tel;
+    std::optional<QString> dial;
+    std::optional<QString> name;
+    if (info) {
+        tel = qrFilled(info->tel) ? info->tel : info->memberId;
+        dial = info->countryDialCode;
+        name = info->name;
+    }
+    co_await updateTel(dial, tel, name);
+    co_return true;
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::updateOrderDiscount(std::optional<QString> discountType,
+                                                             std::optional<qint64> orderReduceAmt,
+                                                             std::optional<qint64> orderRate,
+                                                             std::optional<QString> remark, bool isRefresh)
+{
+    OrderDiscount discount;
+    discount.discountType = std::move(discountType);
+    discount.orderReduceAmt = orderReduceAmt;
+    discount.orderRate = orderRate;
+    discount.remark = std::move(remark);
+    qrCart().changeOrderDiscount(discount);
+    if (isRefresh)
+        co_await QuickMealOperationPanelUtils::goodsCalculate();
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::removeFavourableByUniqueId(QString uniqueId, bool isRefresh)
+{
+    QuickMealCartState &cart = qrCart();
+    if (uniqueId.isEmpty() || cart.goodsList().isEmpty())
+        co_return;
+    for (int i = int(cart.goodsList().size()) - 1; i >= 0; --i) {
+        if (cart.goodsList().at(i).uniqueId != uniqueId)
+            continue;
+        GoodsInfo line = cart.goodsList().at(i);
+        line.cashierGoodsDiscount.reset();
+        cart.updateGoodsInfoList(line, i);
+        if (isRefresh)
+            co_await QuickMealOperationPanelUtils::goodsCalculate();
+        co_return;
+    }
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::updateTableId(std::optional<TableInfo> table)
+{
+    QuickMealCartState &cart = qrCart();
+    const bool given = table.has_value();
+    cart.setTableId(given ? table->tableId.value_or(QString()) : QString());
+    cart.setTableInfo(std::move(table));
+    cart.setDishesCode(std::nullopt);
+    if (given)
+        co_await QuickMealOperationPanelUtils::goodsCalculate();
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::updateDishesCode(std::optional<QString> dishesCode)
+{
+    QuickMealCartState &cart = qrCart();
+    const bool hadTable = cart.tableInfo().has_value();
+    cart.setTableInfo(std::nullopt);
+    cart.setTableId(QString());
+    cart.setDishesCode(std::move(dishesCode));
+    if (hadTable)
+        co_await QuickMealOperationPanelUtils::goodsCalculate();
+}

@@ -1,0 +1,62 @@
+#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
+
+#include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/quick_meal/checkout/quick_meal_person_select.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
+#include <QVariantMap>
+
+namespace {
+QuickMealDialogUtils::WaitPayDialogOpener &opener()
+{
+    static QuickMealDialogUtils::WaitPayDialogOpener installed;
+    return installed;
+}
+} // namespace
+
+void QuickMealDialogUtils::setWaitPayDialogOpener(WaitPayDialogOpener open) { opener() = std::move(open); }
+
+QCoro::Task<> QuickMealDialogUtils::showWaitPayDialog2(CancelCallback cancel, QueryCallback query)
+{
+    if (opener()) {
+        const WaitPayDialogOpener open = opener();
+        co_await open(std::move(cancel), std::move(query));
+        co_return;
+    }
+    // Until the fast-food wait dialog is installed, the program's plain polling wait dialog
+    // serves: it follows the same events and calls the same two callbacks.
+    UnsetSeamLog::once(QStringLiteral("QuickMealDialogUtils.showWaitPayDialog2"));
+    ScanPayWaitActions actions;
+    actions.cancel = std::move(cancel);
+    actions.query = std::move(query);
+    const DialogHandle handle = AdvanceBillServices::current().showWaitPayDialog2(std::move(actions));
+    co_await handle.result();
+}
+
+QCoro::Task<std::optional<StaffInfo>> QuickMealDialogUtils::showCommissionSelectDialog()
+{
+    auto *picker = new QuickMealPersonSelect();
+    DialogRouteOptions options;
+    options.barrierDismissible = false;
+    options.name = QStringLiteral("QuickMealPersonSelect");
+    const DialogHandle handle = DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("QuickMealPersonSelect")),
+                                                       {{QStringLiteral("logic"), QVariant::fromValue<QObject *>(picker)}},
+                                                       options);
+    if (!handle.isOpen()) {
+        delete picker;
+        co_return std::nullopt;
+    }
+    picker->setDialog(handle);
+    DialogUtils::releaseWith(handle, picker);
+    const std::optional<QVariant> result = co_await handle.result();
+    if (!result || !result->isValid())
+        co_return std::nullopt;
+    const QVariantMap map = result->toMap();
+    if (map.isEmpty())
+        co_return std::nullopt;
+    StaffInfo staff;
+    staff.staffId = map.value(QStringLiteral("staffId")).toString();
+    staff.staffName = map.value(QStringLiteral("staffName")).toString();
+    co_return staff;
+}

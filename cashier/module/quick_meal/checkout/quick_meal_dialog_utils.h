@@ -1,0 +1,34 @@
+#pragma once
+
+// The fast-food checkout's own dialogs: the commission staff picker and the scan-pay wait
+// dialog. The wait dialog is opened through an installable opener, so that the dialog view and
+// the payment engine meet only here.
+
+#include "pub/entity/order/pay_rows_info.h"
+#include "pub/entity/store/staff_list_entity.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QuickMealDialogUtils {
+public:
+    QuickMealDialogUtils() = delete;
+
+    // What the scan wait dialog calls with its pay row: cancel the payment; query it (true: the
+    // payment is settled and polling may stop).
+    using CancelCallback = std::function<QCoro::Task<>(PayRowsInfo row)>;
+    using QueryCallback = std::function<QCoro::Task<bool>(PayRowsInfo row)>;
+    using WaitPayDialogOpener = std::function<QCoro::Task<>(CancelCallback cancel, QueryCallback query)>;
+
+    // Opens the scan wait dialog `WaitPayDialog2` (loading state first; it follows the
+    // WaitScanPayDialogEvent of the event bus); completes when the dialog closes.
+    static QCoro::Task<> showWaitPayDialog2(CancelCallback cancel, QueryCallback query);
+    // The dialog's owner installs its opener at start; none puts back the interim one (the
+    // program's plain polling wait dialog), which logs once that the fast-food dialog is missing.
+    static void setWaitPayDialogOpener(WaitPayDialogOpener opener);
+
+    // The commission staff picker in a modal dialog; the chosen staff member or none.
+    static QCoro::Task<std::optional<StaffInfo>> showCommissionSelectDialog();
+};
