@@ -6,7 +6,7 @@
 #include "quick_meal_fixture.h"
 
 #include "intl/messages_controller.h"
-#include "module/quick_meal/dialog/quick_meal_dialog_utils.h"
+#include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
 #include "module/quick_meal/dialog/wait_pay_dialog2_state.h"
 #include "module/scanner/global_scan_manager.h"
 #include "pub/log/log_helper.h"
@@ -206,7 +206,7 @@ TEST_F(WaitPayDialog2Test, DISABLED_screenshotsOfTheFourContents)
             EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/quick_meal/wait_pay_dialog2_") + name + "_" + suffix, 0.01));
         };
         auto open = [](bool *closed) -> QCoro::Task<> {
-            co_await QuickMealDialogUtils::showWaitPayDialog2([](std::optional<PayRowsInfo>) {}, [](std::optional<PayRowsInfo>) {});
+            co_await WaitPayDialog2Opener::show([](std::optional<PayRowsInfo>) {}, [](std::optional<PayRowsInfo>) {});
             *closed = true;
         };
 
