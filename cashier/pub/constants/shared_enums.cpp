@@ -49,8 +49,10 @@ QString toString(EventType v)
 QString toString(QueryType v) { return named("QueryType", std::array<const char *, 3>{"phone", "name", "cardNo"}, int(v)); }
 QString toString(CashierType v)
 {
+    // Indexed by the enumeration's value, whose position also gives the code; position 2 has no
+    // enumerator (the channel "3" that nothing sends).
     return named("CashierType",
-                 std::array<const char *, 6>{"cash", "ems", "member", "onAccount", "scan", "voucher"}, int(v));
+                 std::array<const char *, 7>{"cash", "scan", "unknown", "member", "voucher", "onAccount", "ems"}, int(v));
 }
 QString toString(RevokeType v)
 {

@@ -13,10 +13,23 @@ QtObject {
 
     property bool _syncing: false
     property bool _touched: false
+    // True while the field's own edit is written to the controller. The field reports its new
+    // text before its new cursor position, so echoing the controller's selection back at that
+    // moment would put the cursor where it was before the keystroke (typing "ab" gave "ba").
+    property bool _writing: false
 
     function _toField() {
         if (!field || !controller)
             return
+        if (_writing) {
+            // Only a text the controller changed on its way in (a normalised value) goes back.
+            if (field.text !== controller.text) {
+                _syncing = true
+                field.text = controller.text
+                _syncing = false
+            }
+            return
+        }
         _syncing = true
         if (field.text !== controller.text)
             field.text = controller.text
@@ -32,10 +45,12 @@ QtObject {
             return
         if (field.activeFocus)
             _touched = true
+        _writing = true
         if (_touched)
             controller.setValue(field.text, field.selectionStart, field.selectionEnd)
         else
             controller.setValue(field.text, controller.selectionStart, controller.selectionEnd)
+        _writing = false
     }
 
     property Connections _controllerConnections: Connections {

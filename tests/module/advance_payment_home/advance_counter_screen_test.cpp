@@ -4,6 +4,7 @@
 // button's text and press filter, the scans by kind and view, a cashier's whole sale on the screen,
 // and reference pictures of the ordering, search and paying views.
 
+#include "module/product_search/is_dishes_logic.h"
 #include "advance_bill_fixture.h"
 
 #include "fake_clock.h"
@@ -444,6 +445,9 @@ TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
         ASSERT_TRUE(tapOnPage(QStringLiteral("isDishesField")));
         for (const char ch : std::string("ric"))
             QTest::keyClick(page->window(), ch);
+        // The search runs once typing pauses.
+        clock.advance(IsDishesLogic::debounceMs);
+        settle();
         KeyboardProviders::instance().visibility()->show();
         page->waitFor([] { return false; }, 150);
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_search_") + suffix, 0.01));

@@ -535,7 +535,7 @@ TEST_F(CheckoutFlowTest, TheSplitFlagSwapsTheThreeColumnsAndKeepsTheTitle)
             settle();
             for (const char *own : {"afterAccountShoppingTrolley", "accountOperationPanel", "afterPayMain"})
                 EXPECT_EQ(onScreen(QString::fromLatin1(own)) != nullptr, !c.split) << own;
-            for (const char *split : {"standInAaPayShoppingTrolley", "standInAaPayAccountOperationPanel", "standInAaPayMain"})
+            for (const char *split : {"aaPayShoppingTrolley", "aaPayAccountOperationPanel", "aaPayMain"})
                 EXPECT_EQ(onScreen(QString::fromLatin1(split)) != nullptr, c.split) << split;
             QQuickItem *bar = onScreen(QStringLiteral("checkoutTitleBar"));
             ASSERT_TRUE(bar);

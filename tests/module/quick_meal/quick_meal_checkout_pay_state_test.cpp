@@ -345,7 +345,8 @@ TEST_F(QuickMealCheckoutPayStateTest, memberButtonAllowsVoucherRowsWhileTheCardR
 {
     checkout().addPayRowsInfo(PayRowsInfo{.amount = 800, .payId = QStringLiteral("V1"), .payType = QStringLiteral("m"),
                                           .paymentName = QStringLiteral("Meituan"), .status = QStringLiteral("2"),
-                                          .couponType = QStringLiteral("1")});
+                                          .couponType = QStringLiteral("0"),
+                                          .verificationRecordId = QStringLiteral("VR1")});
     state.vipButtonTapped();
     settle();
     EXPECT_EQ(dialogs("MemberInquiryDialog").size(), 1);
