@@ -20,7 +20,7 @@
 #include <optional>
 
 // `canOpenSpecAndPracticeProvider`: the selected line (or its selected set-meal item) has
-// specifications or practices to choose.
+// SKU choices or practices to choose.
 class QuickMealOperationPanelCanOpenSpecPracticeNotifier : public QuickMealNotifier {
     Q_OBJECT
 public:

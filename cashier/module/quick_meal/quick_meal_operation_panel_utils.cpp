@@ -469,7 +469,7 @@ QCoro::Task<> QuickMealOperationPanelUtils::receiptGoodsInfo(TakeOrderList held)
 }
 
 
-// ---- specification panel ------------------------------------------------------------------------
+// ---- SKU and options panel ------------------------------------------------------------------------
 
 void QuickMealOperationPanelUtils::setPanelContext(QQuickItem *context) { qmPanelContext() = context; }
 

@@ -91,7 +91,7 @@ QVariantList QuickMealShopTrolleyState::rows() const
     QVariantList out;
     const QuickMealCartState &cart = qmPaneCart();
     const QList<GoodsInfo> &lines = cart.goodsList();
-    // Items are highlighted only while no new goods waits in the specification panel.
+    // Items are highlighted only while no new goods waits in the SKU panel.
     const bool pending = cart.selectGoodsInfo().has_value();
     const std::optional<int> sub = cart.subSelectIndex();
     for (int i = 0; i < lines.size(); ++i) {
