@@ -151,8 +151,8 @@ TEST_F(QuickMealCheckoutViewTest, DISABLED_payModeRowsAndScreenshots)
 // merchant server: unfold the discounts, pick an activity, erase zero, untick the receipt, pay by
 // scan (wait dialog, "checkPaymentResult", paid), then the finish press sends finishOrder with
 // "isPrintAccountTicket" "0" and the screen is in order mode again.
-// Disabled: the payment operations behind QuickMealCheckoutPayHooks (order creation, scan
-// payment, finishing) are not in the program yet; only their logging stand-ins are installed.
+// Disabled: the case does not pay by scan yet, so the settle press on a bill still owing sends
+// no finishOrder; it needs the scan payment and its wait dialog driven through the engine.
 TEST_F(QuickMealCheckoutViewTest, DISABLED_cashierPaysByScanAndFinishesWithoutAReceipt)
 {
     fillOrder();

@@ -46,8 +46,7 @@ protected:
 
 } // namespace
 
-// Disabled until it has run once: written at the end of the session, not yet built.
-TEST_F(QuickMealPersonSelectTest, DISABLED_preselectsTheUserMarksOneTileAndReturnsTheChoice)
+TEST_F(QuickMealPersonSelectTest, preselectsTheUserMarksOneTileAndReturnsTheChoice)
 {
     auto chosen = QuickMealDialogUtils::showCommissionSelectDialog();
     ASSERT_TRUE(untilTopView(QStringLiteral("QuickMealPersonSelect")));
@@ -70,8 +69,7 @@ TEST_F(QuickMealPersonSelectTest, DISABLED_preselectsTheUserMarksOneTileAndRetur
     EXPECT_TRUE(stage.takeWarnings().isEmpty());
 }
 
-// Disabled until it has run once: written at the end of the session, not yet built.
-TEST_F(QuickMealPersonSelectTest, DISABLED_aFailedLoadKeepsTheEmptyTextAndTheButtons)
+TEST_F(QuickMealPersonSelectTest, aFailedLoadKeepsTheEmptyTextAndTheButtons)
 {
     server.setReply(staffPath, FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("busy")));
     auto chosen = QuickMealDialogUtils::showCommissionSelectDialog();
@@ -85,8 +83,7 @@ TEST_F(QuickMealPersonSelectTest, DISABLED_aFailedLoadKeepsTheEmptyTextAndTheBut
     EXPECT_FALSE(QCoro::waitFor(std::move(chosen)).has_value()) << "no marked tile returns nothing";
 }
 
-// Disabled: no reference pictures written yet (the session ended before the picker was drawn).
-TEST_F(QuickMealPersonSelectTest, DISABLED_screenshots)
+TEST_F(QuickMealPersonSelectTest, screenshots)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(language);
