@@ -164,7 +164,7 @@ TEST_F(QuickMealCartPaneTest, rowsFooterAndTotalsReadTheCartState)
     EXPECT_TRUE(row(0).value("subs").toList().at(2).toMap().value("isSelected").toBool());
     cart().setSelectGoodsInfo(cart().goodsList().first());
     EXPECT_FALSE(row(0).value("subs").toList().at(2).toMap().value("isSelected").toBool())
-        << "no item highlight while new goods waits in the specification panel";
+        << "no item highlight while new goods waits in the SKU panel";
     cart().setSelectGoodsInfo(std::nullopt);
     pane.selectLine(1);
     EXPECT_FALSE(cart().subSelectIndex().has_value());

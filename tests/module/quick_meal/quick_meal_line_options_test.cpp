@@ -1,6 +1,6 @@
 // The line options of the fast-food cart through the program's wiring, the fake merchant server
 // pricing each change: gifts split off a line, a new price for every line of a SKU, packing with
-// whole-pack, line, item and order remarks, and the voucher set meal whose specification panel
+// whole-pack, line, item and order remarks, and the voucher set meal whose SKU panel
 // closed without an answer.
 
 #include "quick_meal_fixture.h"
@@ -184,7 +184,7 @@ TEST_F(QuickMealLineOptionsTest, remarksGoToTheLineTheSetMealItemOrTheOrder)
     EXPECT_EQ(cart().remark(), QStringLiteral("late"));
 }
 
-TEST_F(QuickMealLineOptionsTest, closingTheSpecificationPanelOfAVoucherSetMealAsksToAddItOrRevokesTheVoucher)
+TEST_F(QuickMealLineOptionsTest, closingTheSkuPanelOfAVoucherSetMealAsksToAddItOrRevokesTheVoucher)
 {
     QStringList journal;
     linetest::ScriptedDialogs dialogs(&journal);

@@ -139,7 +139,7 @@ TEST_F(QuickMealOperationPanelTest, enablesAndLabelsTheButtonsForEachCartAndPaym
              lines({quickMealLine("rice", "f-rice"), discounted(quickMealLine("noodle", "n-s"), "11")}, 5);
          },
          {false, false, false, true, true, true, true, false, false, true, true}, "discountReduction", "cancelGift", "pack"},
-        {"new goods waiting in the specification panel", [=] { lines({variable}); cart().setSelectGoodsInfo(variable); },
+        {"new goods waiting in the SKU panel", [=] { lines({variable}); cart().setSelectGoodsInfo(variable); },
          {false, false, false, false, false, false, false, false, true, true, true}, "discountReduction", "giftDishes", "pack"},
     };
     for (const PanelCase &c : cases) {
