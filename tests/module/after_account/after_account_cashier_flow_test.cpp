@@ -146,19 +146,12 @@ struct CheckoutFlowTest : TableRootViewTest {
         return qobject_cast<AfterAccountShoppingTrolleyLogic *>(
             ControllerRegistry::instance().find(QStringLiteral("AfterAccountShoppingTrolleyLogic")));
     }
-    static bool pageSliding(QmlHarness &harness)
-    {
-        for (QQuickItem *page : harness.findAll(QStringLiteral("afterAccountCashier")))
-            if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
-                return true;
-        return false;
-    }
     // The checkout has slid in and shows no request spinner: a tap lands on the button (on a
     // loaded machine the slide moves on between finding a button and the tap reaching it, and
     // a tap on the spinner's barrier only closes the spinner).
     bool pageInPlace()
     {
-        return harness->waitFor([&] { return !pageSliding(*harness) && !RequestLoading::isShown(); }, 10000);
+        return harness->waitFor([&] { return !pageSliding(QStringLiteral("afterAccountCashier")) && !RequestLoading::isShown(); }, 10000);
     }
     void shot(const QString &name)
     {
@@ -168,7 +161,7 @@ struct CheckoutFlowTest : TableRootViewTest {
                     clock.advance(100);
                     return false;
                 }
-            return !pageSliding(*harness);
+            return !pageSliding(QStringLiteral("afterAccountCashier"));
         }, 10000)) << name.toStdString();
         harness->processEvents();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/") + name + QStringLiteral(".png"), 0.02))

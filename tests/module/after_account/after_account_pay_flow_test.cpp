@@ -129,14 +129,6 @@ struct PayFlowTest : TableRootViewTest {
         ASSERT_TRUE(until([&] { return !server.requestsTo(listPath).isEmpty(); }));
         settle();
     }
-    // A checkout page not yet at x 0 is still sliding in.
-    static bool pageSliding(QmlHarness &harness)
-    {
-        for (QQuickItem *page : harness.findAll(QStringLiteral("afterAccountCashier")))
-            if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
-                return true;
-        return false;
-    }
     void shot(const QString &name)
     {
         EXPECT_TRUE(harness->waitFor([&] {
@@ -146,7 +138,7 @@ struct PayFlowTest : TableRootViewTest {
                     return false;
                 }
             // On a loaded machine the checkout may still be sliding in.
-            return !pageSliding(*harness);
+            return !pageSliding(QStringLiteral("afterAccountCashier"));
         }, 10000)) << name.toStdString();
         settle();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/") + name + QStringLiteral(".png"), 0.02))

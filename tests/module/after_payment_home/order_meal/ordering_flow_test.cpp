@@ -99,17 +99,10 @@ struct OrderingFlowTest : TableRootViewTest {
     }
     bool tapGoods(const QString &text) { return tapShowing(QStringLiteral("goodsCell"), text); }
     bool tapCartRow(const QString &text) { return tapShowing(QStringLiteral("shoppingCartItem"), text); }
-    static bool pageSliding(QmlHarness &harness)
-    {
-        for (QQuickItem *page : harness.findAll(QStringLiteral("afterOrderMeal")))
-            if (page->isVisible() && page->mapToScene(QPointF(0, 0)).x() != 0)
-                return true;
-        return false;
-    }
     // The ordering page has slid in: taps land where the items are drawn.
     bool pageInPlace()
     {
-        return harness->waitFor([&] { return onScreen(QStringLiteral("afterOrderMeal")) && !pageSliding(*harness); }, 10000);
+        return harness->waitFor([&] { return onScreen(QStringLiteral("afterOrderMeal")) && !pageSliding(QStringLiteral("afterOrderMeal")); }, 10000);
     }
     QPointer<AfterShoppingTrolleyLogic> registeredCart() const
     {
@@ -132,7 +125,7 @@ struct OrderingFlowTest : TableRootViewTest {
                     clock.advance(100);
                     return false;
                 }
-            return !pageSliding(*harness);
+            return !pageSliding(QStringLiteral("afterOrderMeal"));
         }, 10000)) << name.toStdString();
         harness->processEvents();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/order_meal/") + name + QStringLiteral(".png"), 0.02))

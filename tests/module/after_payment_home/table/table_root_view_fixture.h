@@ -20,6 +20,15 @@
 struct TableRootViewTest : TableScreenTest {
     std::unique_ptr<QmlHarness> harness;
 
+    // A visible page of that objectName not yet at x 0 is still sliding in.
+    bool pageSliding(const QString &page) const
+    {
+        for (QQuickItem *item : harness->findAll(page))
+            if (item->isVisible() && item->mapToScene(QPointF(0, 0)).x() != 0)
+                return true;
+        return false;
+    }
+
     // The shop's payment methods as the server lists them.
     static TableJson shopPaymentRows()
     {
