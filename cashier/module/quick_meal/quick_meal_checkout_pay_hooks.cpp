@@ -1,4 +1,5 @@
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
 #include "module/quick_meal/quick_meal_providers.h"
 #include "pub/log/unset_seam_log.h"
@@ -49,12 +50,7 @@ void QuickMealCheckoutPayHooks::installDefaults()
     if (!h.getRemainMoney)
         h.getRemainMoney = [] { return QuickMealCheckoutState::instance().remainAmount(); };
     if (!h.onlyCouponPayInPayList)
-        h.onlyCouponPayInPayList = [] {
-            for (const PayRowsInfo &row : QuickMealCheckoutState::instance().payList())
-                if (!row.isVoucher())
-                    return false;
-            return true;
-        };
+        h.onlyCouponPayInPayList = [] { return QuickMealCheckoutPayUtils::onlyCouponPayInPayList(); };
     if (!h.cancelPayment)
         h.cancelPayment = [](PayRowsInfo, bool) -> QCoro::Task<> {
             unset("cancelPayment");

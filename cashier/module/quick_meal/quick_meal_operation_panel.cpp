@@ -1,4 +1,5 @@
 #include "module/quick_meal/quick_meal_operation_panel.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -212,15 +213,7 @@ void QuickMealOperationPanelMainLogic::setPanelContext(QQuickItem *item)
     Q_EMIT panelContextChanged();
 }
 
-bool QuickMealOperationPanelMainLogic::onlyCouponPayInPayList()
-{
-    const QList<PayRowsInfo> &rows = QuickMealCheckoutState::instance().payList();
-    if (rows.isEmpty())
-        return false;
-    return std::all_of(rows.cbegin(), rows.cend(), [](const PayRowsInfo &r) {
-        return qmPanelIs(r.couponType, "0") && qmPanelFilled(r.verificationRecordId);
-    });
-}
+bool QuickMealOperationPanelMainLogic::onlyCouponPayInPayList() { return QuickMealCheckoutPayUtils::onlyCouponPayInPayList(); }
 
 bool QuickMealOperationPanelMainLogic::editingAllowed()
 {
