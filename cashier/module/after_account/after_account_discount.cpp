@@ -312,7 +312,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::switchActId(QString activityId, bool
 
 QCoro::Task<bool> AfterAccountCashierLogic::revokeActId(bool isRemoveActId)
 {
-    co_return co_await _sendActivity(QStringLiteral("1"), isRemoveActId ? std::nullopt : actId, false, false);
+    // Named before the co_await: GCC 12 may destroy a ?: temporary of a co_await expression twice.
+    const std::optional<QString> keep = isRemoveActId ? std::nullopt : actId;
+    co_return co_await _sendActivity(QStringLiteral("1"), keep, false, false);
 }
 
 QCoro::Task<bool> AfterAccountCashierLogic::actRevokeDiscount(QString activityId, bool logoutMember)

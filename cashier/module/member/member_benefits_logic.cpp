@@ -365,9 +365,11 @@ QCoro::Task<> MemberBenefitsLogic::_refreshPreviewForRule2(std::optional<bool> i
         members->setDetailMemberEntity(current);
     }
     const MemberInfo *info = _info();
+    // Named before the co_await: GCC 12 may destroy a ?: temporary of a co_await expression twice.
+    const std::optional<QString> dialCode = info ? info->countryDialCode : std::nullopt;
+    const std::optional<QString> name = info ? info->name : std::nullopt;
     if (MemberSaleCalls *port = portOf(sale))
-        co_await port->updateTel(info ? info->countryDialCode : std::nullopt, _memberPhone(),
-                                 info ? info->name : std::nullopt);
+        co_await port->updateTel(dialCode, _memberPhone(), name);
 }
 
 // ---- points ----

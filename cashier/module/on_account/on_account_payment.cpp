@@ -137,9 +137,12 @@ void installDineInHooks()
     AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
     hooks.chooseOnAccount = [](PayTypeInfo method, qint64 remain,
                                QString tableId) -> QCoro::Task<std::optional<AfterAccountPayHooks::OnAccountChoice>> {
-        const std::optional<Choice> choice =
-            co_await choose(Checkout::dineIn, std::move(method), remain,
-                            tableId.isEmpty() ? std::nullopt : std::optional<QString>(tableId));
+        // Named before the co_await: GCC 12 destroys a temporary made in one arm of a ?: inside a
+        // co_await expression twice, which dropped one reference too many from the table's id.
+        std::optional<QString> table;
+        if (!tableId.isEmpty())
+            table = tableId;
+        const std::optional<Choice> choice = co_await choose(Checkout::dineIn, std::move(method), remain, table);
         if (!choice)
             co_return std::nullopt;
         co_return AfterAccountPayHooks::OnAccountChoice{choice->amount, choice->creditUserId, choice->token};

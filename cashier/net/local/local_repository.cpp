@@ -63,7 +63,9 @@ bool LocalRepository::readRefundPrintOrderTicketFlag() const { return flag(SpKey
 QString LocalRepository::readRefundPrintGoodsTicketFlag() const { return text(SpKeys::spRefundPrintGoods); }
 QCoro::Task<> LocalRepository::saveRefundPrintGoodsTicketFlag(bool print)
 {
-    co_await saveText(SpKeys::spRefundPrintGoods, print ? QStringLiteral("1") : QStringLiteral("0"));
+    // No ?: inside the co_await: GCC 12 may destroy its temporary twice.
+    const QString value = print ? QStringLiteral("1") : QStringLiteral("0");
+    co_await saveText(SpKeys::spRefundPrintGoods, value);
 }
 bool LocalRepository::readMobileScanOrientation() const { return flag(SpKeys::mobileScanOrientation, true); }
 bool LocalRepository::readUserAgreeInstall() const { return flag(SpKeys::userAgreeInstall, false); }

@@ -455,10 +455,9 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
 
 // The on-account search opened from its tile and closed again chooses nobody and leaves the
 // checkout as it was: a payment code scanned afterwards still waits in the wait dialog, and the
-// table screen's records outlive the closed dialogs up to the engine's end.
-// Disabled: its steps pass, but at the end the QML engine's teardown frees a QVariant holding a
-// table record (std::shared_ptr<TableInfo>) a second time (ASan heap-use-after-free); not found yet.
-TEST_F(PayFlowTest, DISABLED_aClosedOnAccountSearchLeavesTheNextScannedCodeToTheWaitDialog)
+// table screen's records outlive the closed dialogs up to the engine's end (the table's id once
+// lost a reference on the way into the on-account search, freeing it under the page's records).
+TEST_F(PayFlowTest, aClosedOnAccountSearchLeavesTheNextScannedCodeToTheWaitDialog)
 {
     QList<ResourceList> rights;
     for (const char *code : {"finishOrder", "finishOrderDebtPending", "payDeposit"}) {
