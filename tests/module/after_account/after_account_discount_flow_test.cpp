@@ -244,11 +244,17 @@ TEST_F(DiscountFlowTest, ACoveredOrderIsFinishedOnceHoweverOftenSettleIsTapped)
 
 // With auto-pay off, cash typed on the keypad covers the bill but leaves it open; the settle button
 // then finishes it once, however often it is tapped while the finish is under way.
-// Disabled: the cash tile opens no amount keypad on this fixture's directly pushed checkout (the
-// pay flow's fixture, entering through the table screen, gets it); not found in time.
-TEST_F(DiscountFlowTest, DISABLED_CashCoveringTheBillThenSettleFinishesItOnce)
+TEST_F(DiscountFlowTest, CashCoveringTheBillThenSettleFinishesItOnce)
 {
     const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
+    // The cashier may take payments; without the right the tile asks for an authorising staff.
+    QList<ResourceList> rights;
+    for (const char *code : {"finishOrder", "finishOrderOrderDiscount"}) {
+        ResourceList right;
+        right.resourceCode = QString::fromLatin1(code);
+        rights << right;
+    }
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
     // The shift and the other look-ups of a payment answer plainly.
     server.setDefaultReply(FakeReply::envelope("00", "ok"));
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
