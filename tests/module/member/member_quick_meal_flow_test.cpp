@@ -1,0 +1,126 @@
+// The member road on the fast-food counter through the real fast-food checkout and the program's
+// own staff gate: a phone looked up from the counter makes the member the order's member, its
+// balance-payment dialog asks what the fast-food order still owes, and "queRen" pays that from the
+// balance through the fast-food payment engine, against the fake merchant server.
+
+#include "../quick_meal/quick_meal_checkout_pay_fixture.h"
+
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_inquiry_port.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/staff_permission/manager/staff_permission_manager.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/manager/shop_manager.h"
+
+namespace {
+
+using CounterJson = nlohmann::ordered_json;
+using Pay = QuickMealCheckoutPayUtils;
+
+const QString counterListPath = QStringLiteral("vip/memberMgt/v1/listSimpleMember");
+const QString counterQueryPath = QStringLiteral("vip/memberMgt/v1/queryMember");
+const QString counterCouponsPath = QStringLiteral("marketing/market-coupon/v1/listCouponEntityByMember");
+const QString counterScoreAmtPath = QStringLiteral("vip/memberMgt/v1/calculateMemberScoreAmt");
+
+class MemberQuickMealFlowTest : public QuickMealPayTest {
+protected:
+    void SetUp() override
+    {
+        QuickMealPayTest::SetUp();
+        // The program's gate, answering from the login's rights.
+        StaffPermissionHelper::setGate(nullptr);
+        ResourceList right;
+        right.resourceCode = QStringLiteral("finishOrderVipPay");
+        StaffPermissionManager::instance().clearData();
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu({right});
+        PayTypeInfo member;
+        member.id = QStringLiteral("PM3");
+        member.paymentType = QStringLiteral("3");
+        member.paymentName = QStringLiteral("会员");
+        ShopManager::setPaymentsSource([member] { return QList<PayTypeInfo>{member}; });
+        server.setReply(counterListPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                       {{"data", CounterJson::array({{{"memberId", "VM1"}, {"name", "Li Lei"},
+                                                                                {"tel", "13800000001"}}})}}));
+        server.setReply(counterQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                        {{"data", {{"memberId", "VM1"}, {"name", "李雷"},
+                                                                   {"tel", "13800000001"}, {"countryDialCode", "86"},
+                                                                   {"balanceSum", 12000}, {"cardType", "0"}}}}));
+        server.setReply(counterCouponsPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                          {{"data", {{"items", CounterJson::array()}, {"total", 0}}}}));
+        server.setReply(counterScoreAmtPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                           {{"data", CounterJson::object()}}));
+    }
+    void TearDown() override
+    {
+        ShopManager::setPaymentsSource({});
+        StaffPermissionManager::instance().clearData();
+        MemberInformationLogic::to()->setDetailMemberEntity();
+        QuickMealPayTest::TearDown();
+    }
+    // A submitted order B1 of one tea (no options to choose) costing `total`, `paidAmount` of it paid.
+    void teaOrder(qint64 total, qint64 paidAmount)
+    {
+        openOrder(total, paidAmount);
+        cart().resetShoppingTrolleyGoodsInfoList({quickMealLine("tea", "t-1", 1)});
+        cart().setOrderRealAmt(total);
+    }
+    bool lookUp(const char *text)
+    {
+        MemberInquiryPort &lookup = MemberInquiryPort::current();
+        lookup.setMemberId(QString::fromLatin1(text));
+        MemberInquiryPort::SearchArgs args;
+        args.isFromQuickMeal = true;
+        const bool found = QCoro::waitFor(lookup.listSimpleMember(std::move(args)));
+        pump();
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(MemberQuickMealFlowTest, aMemberLookedUpAtTheCounterPaysTheOrderFromItsBalance)
+{
+    teaOrder(3000, 1000);
+    ASSERT_TRUE(lookUp("13800000001"));
+    ASSERT_EQ(server.requestsTo(counterQueryPath).size(), 1);
+    const MemberInfo *current = MemberInformationLogic::to()->currentMember().info();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->memberId, QStringLiteral("VM1"));
+    EXPECT_TRUE(MemberInformationLogic::to()->tableMembers().isEmpty()) << "the counter has no table";
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+    EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 2000) << "what the fast-food order still owes";
+
+    server.setReply(firstPayPath, paid("2", 2000, "P1", "6"));
+    ASSERT_TRUE(stage.click(QStringLiteral("memberPayConfirm")));
+    ASSERT_TRUE(until([&] {
+        pump();
+        return server.requestsTo(firstPayPath).size() == 1;
+    })) << toastTexts().join(u'|').toStdString();
+    const CounterJson pay = bodies(firstPayPath).first();
+    EXPECT_EQ(pay["busiOrderId"], "B1");
+    EXPECT_EQ(pay["amount"], 2000);
+    EXPECT_EQ(pay["payType"], "6");
+    EXPECT_EQ(pay["cashierType"], "4");
+    EXPECT_EQ(pay["paymentNameId"], "PM3");
+    ASSERT_TRUE(until([&] {
+        pump();
+        return checkout().payList().size() == 2;
+    }));
+    EXPECT_EQ(Pay::getRemainMoney(), 0);
+}
+
+// Without the right the program's gate asks for an authorising staff instead, and nothing is paid.
+TEST_F(MemberQuickMealFlowTest, withoutTheRightQueRenPaysNothing)
+{
+    ResourceList other;
+    other.resourceCode = QStringLiteral("finishOrder");
+    StaffPermissionManager::instance().clearData();
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({other});
+    teaOrder(3000, 0);
+    ASSERT_TRUE(lookUp("13800000001"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+    ASSERT_TRUE(stage.click(QStringLiteral("memberPayConfirm")));
+    for (int i = 0; i < 5; ++i)
+        pump();
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+}
