@@ -66,13 +66,7 @@ struct DiscountFlowTest : TableRootViewTest {
         TableRootViewTest::SetUp();
         AppStart::installServices();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        QList<ResourceList> rights;
-        for (const char *code : {"finishOrderOrderDiscount", "finishOrderOrderReduce", "finishOrderOrderFree"}) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        grant({"finishOrderOrderDiscount", "finishOrderOrderReduce", "finishOrderOrderFree"});
         LoginResponseEntity login;
         login.shopId = QStringLiteral("S1");
         login.merchId = QStringLiteral("M1");
@@ -86,6 +80,17 @@ struct DiscountFlowTest : TableRootViewTest {
         closeRoot();
         MoneyUnit::setAutoMoneyUnitProvider({});
         TableRootViewTest::TearDown();
+    }
+    // The login's staff rights are exactly these.
+    static void grant(std::initializer_list<const char *> codes)
+    {
+        QList<ResourceList> rights;
+        for (const char *code : codes) {
+            ResourceList right;
+            right.resourceCode = QString::fromLatin1(code);
+            rights << right;
+        }
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
     }
     static std::shared_ptr<TableInfo> flowTable()
     {
@@ -248,13 +253,7 @@ TEST_F(DiscountFlowTest, CashCoveringTheBillThenSettleFinishesItOnce)
 {
     const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
     // The cashier may take payments; without the right the tile asks for an authorising staff.
-    QList<ResourceList> rights;
-    for (const char *code : {"finishOrder", "finishOrderOrderDiscount"}) {
-        ResourceList right;
-        right.resourceCode = QString::fromLatin1(code);
-        rights << right;
-    }
-    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    grant({"finishOrder", "finishOrderOrderDiscount"});
     // The shift and the other look-ups of a payment answer plainly.
     server.setDefaultReply(FakeReply::envelope("00", "ok"));
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
@@ -465,13 +464,7 @@ TEST_F(DiscountFlowTest, AMemberLookedUpOnTheCheckoutPaysTheBillFromItsBalance)
 {
     GetControllerUtil::initGetController();
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
-    QList<ResourceList> rights;
-    for (const char *code : {"finishOrderOrderDiscount", "finishOrderVipPay"}) {
-        ResourceList right;
-        right.resourceCode = QString::fromLatin1(code);
-        rights << right;
-    }
-    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    grant({"finishOrderOrderDiscount", "finishOrderVipPay"});
     const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
     server.setReply(QStringLiteral("vip/memberMgt/v1/listSimpleMember"),
                     FakeReply::envelope("00", "ok", {{"data", {{{"memberId", "VM1"}, {"name", "李雷"}, {"tel", "13800000001"}}}}}));
