@@ -234,8 +234,7 @@ TEST_F(AaPayCheckoutTest, SettleGuardIsReleasedWhenMoneyIsOwedAndARefusedZeroPay
     EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
 }
 
-// Disabled: the case ends with exit code 1 before its refund request; not looked into yet.
-TEST_F(AaPayCheckoutTest, DISABLED_AScanRefundAsksTheRefundRightThenRefundsAndReloads)
+TEST_F(AaPayCheckoutTest, AScanRefundAsksTheRefundRightThenRefundsAndReloads)
 {
     open();
     split(*checkout, {4200, 3600}, {{1, {4200}}});
