@@ -366,8 +366,7 @@ TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes
 
 // The checkout of a split order: the split cart with bill 1 paid, the per-bill column, the split
 // pay types and the detail listing two bills' payments; then the print split bills dialog.
-// Disabled: a cart row binding reads an undefined value and the pictures are not final yet.
-TEST_F(SplitEditorFlowTest, DISABLED_TheSplitCheckoutLooksRightInBothLanguages)
+TEST_F(SplitEditorFlowTest, TheSplitCheckoutLooksRightInBothLanguages)
 {
     FlowJson bills = FlowJson::array();
     const std::vector<std::pair<const char *, qint64>> goods = {{"宫保鸡丁 Kung Pao", 4200}, {"清蒸鲈鱼 Sea bass", 3600},
