@@ -141,11 +141,6 @@ struct SplitEditorFlowTest : TableRootViewTest {
                 return item;
         return nullptr;
     }
-    void noWarnings()
-    {
-        for (const QString &w : harness->warnings())
-            ADD_FAILURE() << w.toStdString();
-    }
     void shot(const QString &name)
     {
         settle();

@@ -29,7 +29,6 @@
 #include "pub/widget/dialog/request_loading.h"
 #include "utils/app_clock.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -199,21 +198,6 @@ struct SplitPayFlowTest : TableRootViewTest {
         p.paperWidth = QStringLiteral("2");
         PrinterManager::instance().resetPrinterList({p});
     }
-    QList<NavEntry> dialogs(const QString &view) const
-    {
-        QList<NavEntry> out;
-        for (const NavEntry &e : AppNavigator::instance().stack())
-            if (e.dialog && QFileInfo(e.source.path()).baseName() == view)
-                out << e;
-        return out;
-    }
-    QQuickItem *tile(const QString &name) const
-    {
-        for (QQuickItem *item : harness->findAll(QStringLiteral("payTypeName")))
-            if (item->isVisible() && item->property("text").toString() == name)
-                return item;
-        return nullptr;
-    }
     bool pageInPlace()
     {
         return harness->waitFor([&] { return !pageSliding(QStringLiteral("afterAccountCashier")) && !RequestLoading::isShown(); }, 10000);
@@ -224,11 +208,6 @@ struct SplitPayFlowTest : TableRootViewTest {
         for (const CapturedRequest &r : server.requestsTo(path))
             out << FlowJson::parse(r.body.toStdString());
         return out;
-    }
-    void noWarnings()
-    {
-        for (const QString &w : harness->warnings())
-            ADD_FAILURE() << w.toStdString();
     }
 };
 
@@ -242,7 +221,7 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
     enterTableScreen();
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
                                   {{QStringLiteral("tableKey"), QVariant::fromValue(table("T12"))}});
-    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("billSwitcherItem_2")) != nullptr && tile(QStringLiteral("现金")); }));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("billSwitcherItem_2")) != nullptr && payTile(QStringLiteral("现金")); }));
     ASSERT_TRUE(pageInPlace());
     settle();
     QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
@@ -250,7 +229,7 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
     toasts = std::make_unique<RecordingToastPresenter>();
 
     // Two lines on no bill: the tile refuses and nothing is sent.
-    ASSERT_TRUE(harness->click(tile(QStringLiteral("现金"))));
+    ASSERT_TRUE(harness->click(payTile(QStringLiteral("现金"))));
     settle();
     ASSERT_FALSE(toasts->messages().isEmpty());
     EXPECT_EQ(toasts->messages().last(), Messages::text(QStringLiteral("aa_not_split_to_pay"), {QStringLiteral("2")}));
@@ -262,7 +241,7 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
     settle();
     ASSERT_TRUE(AaPayProviders::instance().aaPayGoodsList().isEmpty());
     EXPECT_EQ(AaPayProviders::instance().billSwitchBarIndex(), 0);
-    ASSERT_TRUE(harness->click(tile(QStringLiteral("现金"))));
+    ASSERT_TRUE(harness->click(payTile(QStringLiteral("现金"))));
     ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr; }));
     settle();
     ASSERT_TRUE(tap(QStringLiteral("payOrderCrashClear")));
@@ -283,7 +262,7 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
     ASSERT_TRUE(tap(QStringLiteral("billSwitcherItem_1")));
     settle();
     ASSERT_EQ(AaPayProviders::instance().billSwitchBarIndex(), 1);
-    ASSERT_TRUE(harness->click(tile(QStringLiteral("扫码"))));
+    ASSERT_TRUE(harness->click(payTile(QStringLiteral("扫码"))));
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("ScanPayByTextFormDialog")).isEmpty(); }));
     const NavEntry scan = dialogs(QStringLiteral("ScanPayByTextFormDialog")).last();
     EXPECT_EQ(scan.arguments.value(QStringLiteral("amount")).toLongLong(), 3600);
