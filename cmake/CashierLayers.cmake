@@ -201,6 +201,7 @@ set(CASHIER_UNITY_ALONE
   cashier/module/aa_pay/view/split_goods_view_state.cpp
   tests/module/aa_pay/aa_pay_providers_test.cpp
   tests/module/aa_pay/split_editor_flow_test.cpp
+  tests/module/aa_pay/split_pay_flow_test.cpp
   tests/module/aa_pay/split_num_dialog_test.cpp
   tests/module/aa_pay/bill_strip_paging_test.cpp
   # customer screen: compiled alone so the batches of the other sources stay as they were

@@ -232,6 +232,9 @@ public:
     // A tap on a split-bill payment method: refused while goods are unassigned or the bill is
     // paid; a bill of 0 is paid with zero at once.
     Q_INVOKABLE void aaPayMethodTapped(int index);
+    // The refusals of a split order before any payment (goods on no bill, a bill of 0 paid at
+    // once, a bill already covered); true when the payment is not to go ahead.
+    bool _splitPayRefused();
     QVariantList aaPayMethods() const;
     Q_INVOKABLE void discountEntryTapped(const QString &type);
     Q_INVOKABLE void activityTapped(const QString &activityId);

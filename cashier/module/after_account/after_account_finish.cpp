@@ -415,11 +415,18 @@ void AfterAccountCashierLogic::aaPayMethodTapped(int index)
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         return;
     const PayTypeInfo method = *methods->at(index);
+    if (_splitPayRefused())
+        return;
+    toPay(method);
+}
+
+bool AfterAccountCashierLogic::_splitPayRefused()
+{
     AaPayProviders &split = AaPayProviders::instance();
     if (!split.aaPayGoodsList().isEmpty()) {
         AppToast::showToastCenter(
             Messages::text(QStringLiteral("aa_not_split_to_pay"), {QString::number(split.aaPayGoodsList().size())}));
-        return;
+        return true;
     }
     const QList<BillData> bills = split.billModelList();
     const int current = split.billSwitchBarIndex();
@@ -428,7 +435,7 @@ void AfterAccountCashierLogic::aaPayMethodTapped(int index)
         if (bill.totalAmount.value_or(0) == 0) {
             AppToast::showToastCenter(Messages::text(QStringLiteral("aa_bill_auto_pay"), {bill.billName.value_or(QString())}));
             zeroYuanPayment(bill.billId);
-            return;
+            return true;
         }
         bool hasPayments = false;
         for (const BillPayList &entry : billPayList)
@@ -436,8 +443,8 @@ void AfterAccountCashierLogic::aaPayMethodTapped(int index)
                 hasPayments = true;
         if (remainMoneyOffered() < 1 && hasPayments) {
             AppToast::showToastCenter(finishText("paymentSufficientToast"));
-            return;
+            return true;
         }
     }
-    toPay(method);
+    return false;
 }

@@ -453,10 +453,13 @@ QCoro::Task<> AfterAccountCashierLogic::_blindScanPay(QString code, PayTypeInfo 
         co_return;
     }
     FlagGuard running(_payFlowRunning, this);
+    // On a split order the code pays the current bill, refused as a tap on its tile would be.
+    if (aaPayBillFlag() && _splitPayRefused())
+        co_return;
     const bool passed = co_await _passesPayChecks(method);
     if (!self || !passed)
         co_return;
-    scanCodePay(code, unpaidAmount(), method);
+    scanCodePay(code, remainMoneyOffered(), method);
 }
 
 QCoro::Task<> AfterAccountCashierLogic::scanCodePayTask(QString code, qint64 amount, PayTypeInfo method)

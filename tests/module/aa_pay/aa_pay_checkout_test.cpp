@@ -13,6 +13,7 @@
 #include "module/aa_pay/view/aa_pay_shopping_trolley_state.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "net/local/local_repository.h"
+#include "pub/manager/common_data_manager.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -234,8 +235,7 @@ TEST_F(AaPayCheckoutTest, SettleGuardIsReleasedWhenMoneyIsOwedAndARefusedZeroPay
     EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
 }
 
-// Disabled: the case ends with exit code 1 before its refund request; not looked into yet.
-TEST_F(AaPayCheckoutTest, DISABLED_AScanRefundAsksTheRefundRightThenRefundsAndReloads)
+TEST_F(AaPayCheckoutTest, AScanRefundAsksTheRefundRightThenRefundsAndReloads)
 {
     open();
     split(*checkout, {4200, 3600}, {{1, {4200}}});
@@ -366,4 +366,39 @@ TEST_F(AaPayCheckoutTest, PrintDialogKeepsTheTickOrderAndSendsWhatIsChosen)
     body = bodies(printPath).last();
     EXPECT_EQ(body["billList"], Json::array());
     EXPECT_EQ(body["isPrintMainBill"], "0");
+}
+
+TEST_F(AaPayCheckoutTest, AScannedCodePaysTheCurrentBillsRemainderOrIsRefusedAsATileTap)
+{
+    open();
+    auto scan = std::make_shared<PayTypeInfo>();
+    scan->id = QStringLiteral("s1");
+    scan->paymentName = QStringLiteral("扫码");
+    scan->paymentType = QStringLiteral("2");
+    CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{scan});
+    AfterAccountCashierLogic::_isScanPaying = false;
+    split(*checkout, {4200, 3600, 1000}, {{1, {4200}}});
+    const QString code = QStringLiteral("134567890123456789");
+
+    // A line on no bill: refused as the tile refuses, nothing is sent.
+    GoodsInfo unassigned;
+    unassigned.skuName = QStringLiteral("汤");
+    AaPayProviders::instance().setAaPayGoodsList({unassigned});
+    checkout->handleBlindScanResult(code, QStringLiteral("paymentCode"), QString());
+    ASSERT_TRUE(until([&] { return !toasts.messages().isEmpty(); }));
+    ASSERT_FALSE(toasts.messages().isEmpty());
+    EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("aa_not_split_to_pay"), {QStringLiteral("1")}));
+    EXPECT_TRUE(server.requestsTo(payPath).isEmpty());
+
+    // Bill 2 current: the code pays its own 3600, not the order's remaining 4600.
+    AaPayProviders::instance().setAaPayGoodsList({});
+    AaPayProviders::instance().setBillSwitchBarIndex(1);
+    server.setReply(payPath, FakeReply::envelope("00", "ok", {{"payResponse", payRow("s", 3600, "2", "2")}}));
+    checkout->handleBlindScanResult(code, QStringLiteral("paymentCode"), QString());
+    ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 1; }));
+    EXPECT_EQ(bodies(payPath).at(0)["amount"], 3600);
+    EXPECT_EQ(bodies(payPath).at(0)["billId"], "bill-2");
+    EXPECT_EQ(bodies(payPath).at(0)["authCode"], code.toStdString());
+    ASSERT_TRUE(until([&] { return checkout->paidAmount == 4200 + 3600; }));
+    CommonDataManager::instance().updateShopPaymentList(std::nullopt);
 }

@@ -108,6 +108,21 @@ struct SplitEditorFlowTest : TableRootViewTest {
         ASSERT_TRUE(inPlace());
         settle();
     }
+    // Taps the name of a bill card once the strip shows it: the strip may still be gliding to
+    // the card tapped before, and a card's name under the arrow is not on the strip.
+    bool tapCard(int card)
+    {
+        const QString name = QStringLiteral("billItemName_%1").arg(card);
+        const bool shown = until([&] {
+            QQuickItem *item = onScreen(name);
+            QQuickItem *strip = onScreen(QStringLiteral("billViewStrip"));
+            if (!item || !strip)
+                return false;
+            const QRectF area = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+            return area.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        });
+        return shown && tap(name);
+    }
     FlowJson lastEdit() const { return FlowJson::parse(server.requestsTo(handlePath).last().body.toStdString()); }
     QString textOn(const QString &name) const
     {
@@ -126,11 +141,6 @@ struct SplitEditorFlowTest : TableRootViewTest {
                 return item;
         return nullptr;
     }
-    void noWarnings()
-    {
-        for (const QString &w : harness->warnings())
-            ADD_FAILURE() << w.toStdString();
-    }
     void shot(const QString &name)
     {
         settle();
@@ -142,9 +152,7 @@ struct SplitEditorFlowTest : TableRootViewTest {
 
 } // namespace
 
-// Disabled: since the split checkout draws its real panels the tap on card 3 after card 2 again
-// leaves bill 2 current (passed with the stand-in panels); not looked into yet.
-TEST_F(SplitEditorFlowTest, DISABLED_GoodsGoIntoBillsAndTheConfirmedSplitClosesTheEditor)
+TEST_F(SplitEditorFlowTest, GoodsGoIntoBillsAndTheConfirmedSplitClosesTheEditor)
 {
     fillModel();
     openEditor();
@@ -184,8 +192,7 @@ TEST_F(SplitEditorFlowTest, DISABLED_GoodsGoIntoBillsAndTheConfirmedSplitClosesT
     // The fourth card lies past the pane: tapping the third brings the strip along.
     for (const auto &[cards, row] : {std::pair{QList<int>{0}, 0}, std::pair{QList<int>{2, 3}, 0}, std::pair{QList<int>{3}, 0}}) {
         for (int card : cards) {
-            ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("billItemName_%1").arg(card)) != nullptr; }));
-            ASSERT_TRUE(tap(QStringLiteral("billItemName_%1").arg(card)));
+            ASSERT_TRUE(tapCard(card));
             settle();
         }
         EXPECT_EQ(AaPayProviders::instance().currentIndex(), cards.last());
@@ -354,8 +361,7 @@ TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes
 
 // The checkout of a split order: the split cart with bill 1 paid, the per-bill column, the split
 // pay types and the detail listing two bills' payments; then the print split bills dialog.
-// Disabled: a cart row binding reads an undefined value and the pictures are not final yet.
-TEST_F(SplitEditorFlowTest, DISABLED_TheSplitCheckoutLooksRightInBothLanguages)
+TEST_F(SplitEditorFlowTest, TheSplitCheckoutLooksRightInBothLanguages)
 {
     FlowJson bills = FlowJson::array();
     const std::vector<std::pair<const char *, qint64>> goods = {{"宫保鸡丁 Kung Pao", 4200}, {"清蒸鲈鱼 Sea bass", 3600},

@@ -297,13 +297,17 @@ QCoro::Task<> AaBillDetailState::revokePaymentTask(int block, int rowIndex)
             co_return;
     }
     if (PayUtils::instance().isScanPay(row.payType.value_or(QString()))) {
+        // Named locals, not temporaries of the awaited call: GCC 12 destroyed the lambda temporary
+        // of this call twice in the coroutine frame, freeing the handle while the dialog held it.
         auto handle = std::make_shared<DialogHandle>();
-        co_await PayDialogUtils::instance().showCancelScanPayDialog(
-            [handle, checkout, row](QString reason) {
-                if (checkout)
-                    checkout->revokePostOrderScanPay(row, reason, *handle);
-            },
-            QString::number(row.amount.value_or(0)), row.paymentName.value_or(QString()), handle.get());
+        std::function<void(QString)> confirm = [handle, checkout, row](QString reason) {
+            if (checkout)
+                checkout->revokePostOrderScanPay(row, reason, *handle);
+        };
+        const QString amount = QString::number(row.amount.value_or(0));
+        const QString paymentName = row.paymentName.value_or(QString());
+        co_await PayDialogUtils::instance().showCancelScanPayDialog(std::move(confirm), amount, paymentName,
+                                                                    handle.get());
         co_return;
     }
     co_await checkout->revokePostOrderPay(row);

@@ -15,6 +15,7 @@
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 struct TableRootViewTest : TableScreenTest {
@@ -172,5 +173,28 @@ struct TableRootViewTest : TableScreenTest {
             if (c->isAncestorOf(item))
                 return item->isVisible() ? item->property("text").toString() : QString();
         return QStringLiteral("<no part>");
+    }
+    // The open dialogs drawn by that view (its QML file's base name).
+    QList<NavEntry> dialogs(const QString &view) const
+    {
+        QList<NavEntry> out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog && QFileInfo(e.source.path()).baseName() == view)
+                out << e;
+        return out;
+    }
+    // The pay tile on screen with that method name.
+    QQuickItem *payTile(const QString &name) const
+    {
+        for (QQuickItem *item : harness->findAll(QStringLiteral("payTypeName")))
+            if (item->isVisible() && item->property("text").toString() == name)
+                return item;
+        return nullptr;
+    }
+    // Every QML warning of the view so far fails the case.
+    void noWarnings()
+    {
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
     }
 };
