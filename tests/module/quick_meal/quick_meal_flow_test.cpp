@@ -33,11 +33,14 @@ protected:
     {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         qint64 total = 0;
+        qint64 count = 0;
         for (const Priced &p : lines) {
             list.push_back(serverLine(p.spuId, p.skuId, p.num, p.amount));
             total += p.amount;
+            count += p.num;
         }
-        answerCalculation(seq++, {{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total}});
+        answerCalculation(seq++, {{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total},
+                                  {"allStatisticGoods", {{"allRealPriceSum", total}, {"allGoodsNum", count}}}});
         expectedAmount = total;
         ++expectedRequests;
     }
@@ -47,7 +50,8 @@ protected:
             return ::testing::AssertionFailure() << calculations().size() << " calculations, not " << expectedRequests;
         if (!until([this] { return UserInfoManager::instance().calculateSeqId == seq - 1 && !display.isEmpty()
                                    && display.last() == IntFormating::currencyFormatWithDef(expectedAmount); }))
-            return ::testing::AssertionFailure() << "amount " << cart().orderRealAmt() << " not " << expectedAmount;
+            return ::testing::AssertionFailure() << "amount " << cart().orderRealAmt() << " not " << expectedAmount
+                   << ", calculation " << UserInfoManager::instance().calculateSeqId << " not " << (seq - 1);
         settle();
         return ::testing::AssertionSuccess();
     }
@@ -57,6 +61,24 @@ protected:
         for (const GoodsInfo &line : cart().goodsList())
             out << line.skuId.value_or(QString()) + QLatin1Char('x') + QString::number(line.num.value_or(0));
         return out;
+    }
+    // Goods without required choices: tea and cola have one SKU, soup two sizes (its panel opens).
+    static void cachePlainGoods()
+    {
+        const auto sku = [](const char *skuId, qint64 price) {
+            return nlohmann::ordered_json{{"skuId", skuId}, {"skuName", skuId}, {"salePrice", price},
+                                          {"skuPropertyList", {{{"propValue", skuId}, {"propPrice", 0}, {"skuId", skuId}}}}};
+        };
+        const nlohmann::ordered_json details[] = {
+            {{"spuId", "tea"}, {"spuName", "Tea"}, {"spuType", "0"}, {"skuList", {sku("tea-1", 300)}}},
+            {{"spuId", "cola"}, {"spuName", "Cola"}, {"spuType", "0"}, {"skuList", {sku("cola-1", 800)}}},
+            {{"spuId", "soup"}, {"spuName", "Soup"}, {"spuType", "0"}, {"skuList", {sku("s-s", 1200), sku("s-l", 1600)}},
+             {"spuPropertyList", {{{"propName", "Size"}, {"spuPropertyValueList", {{{"propValue", "s-s"}}, {{"propValue", "s-l"}}}}}}}}};
+        for (const nlohmann::ordered_json &json : details) {
+            auto detail = GoodsSpuEntityDetail::fromJson(json);
+            ASSERT_TRUE(detail.has_value());
+            CacheService::instance().addGoodsDetailByMap(detail->spuId.value_or(QString()), *detail);
+        }
     }
     static SpuList card(const char *spuId, const char *name, const char *spuType = "0")
     {
@@ -73,19 +95,18 @@ protected:
 
 } // namespace
 
-// Disabled: the must-order line's first calculation after the title bar's switch is not taken
-// (tookAnswer fails before the screen loads); not found yet.
-TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesToPay)
+TEST_F(QuickMealFlowTest, aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesToPay)
 {
     ShopManager &shop = shopManager();
     shop._shopType = QStringLiteral("3");
     shop._shopBusinessModeType = ShopBusinessModeType::dinner;
+    cachePlainGoods();
     MustEatVoList mustOrder;
     mustOrder.status = QStringLiteral("1");
     mustOrder.channelList = QStringList{QStringLiteral("POS_FAST")};
     mustOrder.openTableRule = QStringLiteral("2");
     GoodsDefaultSkuDto tea;
-    tea.spuId = QStringLiteral("rice");
+    tea.spuId = QStringLiteral("tea");
     tea.skuId = QStringLiteral("tea-1");
     tea.groupId = QStringLiteral("g1");
     tea.salePrice = 300;
@@ -97,8 +118,10 @@ TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBac
     settle();
 
     // The title bar's switch: fast food, the must-order line, the screen.
-    seq = nextSeq();
-    nextAnswer({{"rice", "tea-1", 1, 300}});
+    // Its calculation goes out once the switch's delay has passed, so it carries that time.
+    seq = std::max(clock.now().toMSecsSinceEpoch() + CashierMainTitleBarLogic::modeSwitchDelayMs,
+                   UserInfoManager::instance().calculateSeqId + 1);
+    nextAnswer({{"tea", "tea-1", 1, 300}});
     CashierMainTitleBarLogic titleBar;
     titleBar.switchBusinessMode();
     clock.advance(CashierMainTitleBarLogic::modeSwitchDelayMs);
@@ -130,40 +153,40 @@ Item {
                 out << item->property("goodsName").toString();
         return out;
     };
-    EXPECT_EQ(shownNames(), QStringList{"rice"}) << "the must-order line shows";
+    EXPECT_EQ(shownNames(), QStringList{"tea"}) << "the must-order line shows";
 
     // Three taps on a plain goods: one line of 3.
-    nextAnswer({{"rice", "f-rice", 1, 800}, {"rice", "tea-1", 1, 300}});
-    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    nextAnswer({{"cola", "cola-1", 1, 800}, {"tea", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
     ASSERT_TRUE(tookAnswer());
-    nextAnswer({{"rice", "f-rice", 2, 1600}, {"rice", "tea-1", 1, 300}});
-    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    nextAnswer({{"cola", "cola-1", 2, 1600}, {"tea", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
     ASSERT_TRUE(tookAnswer());
-    nextAnswer({{"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
-    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    nextAnswer({{"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
     ASSERT_TRUE(tookAnswer());
-    EXPECT_EQ(lineKeys(), (QStringList{"f-ricex3", "tea-1x1"}));
+    EXPECT_EQ(lineKeys(), (QStringList{"cola-1x3", "tea-1x1"}));
     EXPECT_EQ(calculations().last()["goodsInfo"][0]["num"], 3);
-    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("rice")), 4);
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 3);
 
     // A goods with specifications goes on top and its panel opens for it; the panel's answer is
     // written back.
-    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
-    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("noodle", "Beef noodles")));
+    nextAnswer({{"soup", "s-s", 1, 1200}, {"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("soup", "Soup")));
     ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("OptionsSpecificationPracticeMain")); }));
     ASSERT_TRUE(tookAnswer());
-    EXPECT_EQ(cart().goodsList().first().spuId, QStringLiteral("noodle"));
-    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
+    EXPECT_EQ(cart().goodsList().first().spuId, QStringLiteral("soup"));
+    nextAnswer({{"soup", "s-s", 1, 1200}, {"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
     OverlayManager::instance().closeByTag(QStringLiteral("OptionsSpecificationPracticeMain"), true);
     ASSERT_TRUE(tookAnswer());
-    EXPECT_EQ(lineKeys(), (QStringList{"n-sx1", "f-ricex3", "tea-1x1"}));
+    EXPECT_EQ(lineKeys(), (QStringList{"s-sx1", "cola-1x3", "tea-1x1"}));
 
     // The server's lines and totals are what the screen shows.
     view.processEvents();
-    EXPECT_EQ(cart().goodsList().first().uniqueId, QStringLiteral("u-n-s"));
+    EXPECT_EQ(cart().goodsList().first().uniqueId, QStringLiteral("u-s-s"));
     EXPECT_EQ(view.find(QStringLiteral("quickMealPayAmount"))->property("text").toString(),
               QStringLiteral("￥") + IntFormating::currencyFormatWithDef(3900));
-    EXPECT_EQ(shownNames(), (QStringList{"noodle", "rice", "rice"}));
+    EXPECT_EQ(shownNames(), (QStringList{"soup", "cola", "tea"}));
     EXPECT_EQ(cart().orderRealAmt(), 3900);
 
     // An unknown barcode ends in the search, which finds nothing.
@@ -182,7 +205,7 @@ Item {
     ASSERT_TRUE(tookAnswer());
     EXPECT_EQ(cart().goodsCount(), 0);
     ASSERT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 1);
-    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
+    nextAnswer({{"soup", "s-s", 1, 1200}, {"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
     ASSERT_TRUE(view.click(QStringLiteral("quickMealRetrieveButton")));
     ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")) != nullptr; }));
     view.waitFor([] { return false; }, 100);
@@ -190,13 +213,14 @@ Item {
     ASSERT_TRUE(tookAnswer());
     clock.advance(QuickMealOptionsReceiptContainerState::closeDelayMs);
     EXPECT_TRUE(until([] { return !OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")); }));
-    EXPECT_EQ(lineKeys(), (QStringList{"n-sx1", "f-ricex3", "tea-1x1"}));
+    EXPECT_EQ(lineKeys(), (QStringList{"s-sx1", "cola-1x3", "tea-1x1"}));
     EXPECT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 0);
 
     // "goToPay" shows the pay mode.
     QObject *quickPay = view.find(QStringLiteral("quickMealQuickPay"))->property("quickPay").value<QObject *>();
     ASSERT_NE(quickPay, nullptr);
     QMetaObject::invokeMethod(quickPay, "tapLast");
+    EXPECT_TRUE(toasts.messages().isEmpty()) << toasts.messages().join('|').toStdString();
     ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("payTitleBar")) != nullptr; }));
     EXPECT_FALSE(InDishes::instance().state());
 }
