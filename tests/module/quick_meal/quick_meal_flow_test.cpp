@@ -31,16 +31,27 @@ protected:
     // The server's answer to the next calculation.
     void nextAnswer(std::initializer_list<Priced> lines)
     {
+        QList<nlohmann::ordered_json> list;
+        for (const Priced &p : lines)
+            list << serverLine(p.spuId, p.skuId, p.num, p.amount);
+        nextAnswerLines(list);
+    }
+    // The same with lines shaped by the test (items, gifts, packing); totals from their sums.
+    void nextAnswerLines(const QList<nlohmann::ordered_json> &lines, qint64 packageFee = 0)
+    {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        qint64 total = 0;
+        qint64 total = packageFee;
         qint64 count = 0;
-        for (const Priced &p : lines) {
-            list.push_back(serverLine(p.spuId, p.skuId, p.num, p.amount));
-            total += p.amount;
-            count += p.num;
+        for (const nlohmann::ordered_json &line : lines) {
+            list.push_back(line);
+            total += line["statisticGoods"]["allRealPriceSum"].get<qint64>();
+            count += line["num"].get<qint64>();
         }
-        answerCalculation(seq++, {{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total},
-                                  {"allStatisticGoods", {{"allRealPriceSum", total}, {"allGoodsNum", count}}}});
+        nlohmann::ordered_json detail{{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total},
+                                      {"allStatisticGoods", {{"allRealPriceSum", total}, {"allGoodsNum", count}}}};
+        if (packageFee)
+            detail["packageFee"] = packageFee;
+        answerCalculation(seq++, detail);
         expectedAmount = total;
         ++expectedRequests;
     }
@@ -79,6 +90,36 @@ protected:
             ASSERT_TRUE(detail.has_value());
             CacheService::instance().addGoodsDetailByMap(detail->spuId.value_or(QString()), *detail);
         }
+    }
+    // The real fast-food screen with the overlay layer above it.
+    static std::unique_ptr<QmlHarness> openScreen()
+    {
+        auto view = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&view->engine());
+        view->setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        EXPECT_TRUE(view->loadData(R"(import QtQuick
+import Cashier
+Item {
+    width: 1920
+    height: 1080
+    QuickMealMain { anchors.fill: parent }
+    OverlayLayer { anchors.fill: parent; z: 50000 }
+}
+)")) << view->lastErrors().join('\n').toStdString();
+        view->processEvents();
+        return view;
+    }
+    static QStringList shownRows(QmlHarness &view)
+    {
+        view.processEvents();
+        QStringList out;
+        for (QQuickItem *item : view.findAll(QStringLiteral("quickMealLineRow")))
+            if (item->isVisible())
+                out << item->property("goodsName").toString() + QLatin1Char(' ') + item->property("quantityText").toString()
+                           + (item->property("gift").toBool() ? QStringLiteral(" gift") : QString())
+                           + (item->property("isPackage").toBool() ? QStringLiteral(" packed") : QString());
+        return out;
     }
     static SpuList card(const char *spuId, const char *name, const char *spuType = "0")
     {
@@ -129,20 +170,8 @@ TEST_F(QuickMealFlowTest, aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesT
     ASSERT_TRUE(tookAnswer());
     EXPECT_EQ(lineKeys(), QStringList{"tea-1x1"});
 
-    QmlHarness view;
-    MessagesController::instance().addEngine(&view.engine());
-    view.setWindowSize({1920, 1080});
-    ScreenScale::instance().setWindowWidth(1920);
-    ASSERT_TRUE(view.loadData(R"(import QtQuick
-import Cashier
-Item {
-    width: 1920
-    height: 1080
-    QuickMealMain { anchors.fill: parent }
-    OverlayLayer { anchors.fill: parent; z: 50000 }
-}
-)")) << view.lastErrors().join('\n').toStdString();
-    view.processEvents();
+    std::unique_ptr<QmlHarness> screen = openScreen();
+    QmlHarness &view = *screen;
     auto *logic = qobject_cast<QuickMealMainLogic *>(view.find(QStringLiteral("quickMealMain"))->property("logic").value<QObject *>());
     ASSERT_NE(logic, nullptr);
     auto shownNames = [&view] {
@@ -223,4 +252,104 @@ Item {
     EXPECT_TRUE(toasts.messages().isEmpty()) << toasts.messages().join('|').toStdString();
     ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("payTitleBar")) != nullptr; }));
     EXPECT_FALSE(InDishes::instance().state());
+}
+
+// One order worked through the real pane and operation panel, the server pricing each change, and
+// swapped with a second order through the held orders: a set-meal item remarked, a portion given
+// away, a line packed.
+TEST_F(QuickMealFlowTest, aSetMealItemRemarkedAGiftAndAPackedLineThenHeldAndSwappedForASecondOrder)
+{
+    cachePlainGoods();
+    std::unique_ptr<QmlHarness> screen = openScreen();
+    QmlHarness &view = *screen;
+    seq = nextSeq();
+    const auto shaped = [](const char *spuId, const char *skuId, qint64 num, qint64 amount, nlohmann::ordered_json extra) {
+        nlohmann::ordered_json line = serverLine(spuId, skuId, num, amount);
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            line[it.key()] = it.value();
+        return line;
+    };
+    const auto setMeal = [&](const char *itemRemark) {
+        nlohmann::ordered_json item{{"skuId", "f-soup"}, {"skuName", "soup"}, {"num", 1}};
+        if (*itemRemark)
+            item["remark"] = itemRemark;
+        return shaped("combo", "combo-1", 1, 3800, {{"spuType", "3"}, {"fixedSkuList", {item}}});
+    };
+
+    // A set meal and three colas, as the server priced them.
+    GoodsInfo combo = quickMealLine("combo", "combo-1", 1, "3");
+    SubGoodsInfo soup;
+    soup.skuId = QStringLiteral("f-soup");
+    soup.skuName = QStringLiteral("soup");
+    soup.num = 1;
+    combo.fixedSkuList = QList<SubGoodsInfo>{soup};
+    cart().resetShoppingTrolleyGoodsInfoList({combo});
+    for (int i = 1; i <= 3; ++i) {
+        nextAnswerLines({serverLine("cola", "cola-1", i, 800 * i), setMeal("")});
+        QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
+        ASSERT_TRUE(tookAnswer()) << i;
+    }
+    EXPECT_EQ(shownRows(view), (QStringList{"cola *3", "combo *1"}));
+
+    // The item's remark, chosen on the item's row.
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealItem1_0")));
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealRemarkButton")));
+    ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("OptionsRemark")); }));
+    nextAnswerLines({serverLine("cola", "cola-1", 3, 2400), setMeal("no onion")});
+    OverlayManager::instance().closeByTag(QStringLiteral("OptionsRemark"),
+                                          QVariantMap{{QStringLiteral("index"), 0}, {QStringLiteral("remark"), QStringLiteral("no onion")}});
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(calculations().last()["goodsInfo"][1]["fixedSkuList"][0]["remark"], "no onion");
+    EXPECT_EQ(cart().goodsList().at(1).fixedSkuList->at(0).remark, QStringLiteral("no onion"));
+
+    // One cola of three given away: a gift line of 1 below the line of 2.
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealLine0")));
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealGiftButton")));
+    ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("OptionsDiscountsGive")); }));
+    const nlohmann::ordered_json gift{{"cashierGoodsDiscount", {{"discountType", "11"}}}};
+    nextAnswerLines({serverLine("cola", "cola-1", 2, 1600), shaped("cola", "cola-1", 1, 0, gift), setMeal("no onion")});
+    OverlayManager::instance().closeByTag(QStringLiteral("OptionsDiscountsGive"), 1);
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(lineKeys(), (QStringList{"cola-1x2", "cola-1x1", "combo-1x1"}));
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 3) << "a gift stays in the cart";
+
+    // The line of 2 packed: the server charges the packing.
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealLine0")));
+    nextAnswerLines({shaped("cola", "cola-1", 2, 1600, {{"isPackage", "1"}}), shaped("cola", "cola-1", 1, 0, gift),
+                     setMeal("no onion")},
+                    100);
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealPackButton")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(calculations().last()["goodsInfo"][0]["isPackage"], "1");
+    EXPECT_EQ(shownRows(view), (QStringList{"cola *2 packed", "cola *1 gift", "combo *1"}));
+    EXPECT_EQ(view.find(QStringLiteral("quickMealPayAmount"))->property("text").toString(),
+              QStringLiteral("￥") + IntFormating::currencyFormatWithDef(1600 + 3800 + 100));
+
+    // Held; a second order of one cola.
+    nextAnswer({});
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealSaveOrderButton")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(cart().goodsCount(), 0);
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 0);
+    nextAnswer({{"cola", "cola-1", 1, 800}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
+    ASSERT_TRUE(tookAnswer());
+
+    // Taking the first back over the second holds the second first.
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealRetrieveButton")));
+    ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")) != nullptr; }));
+    view.waitFor([] { return false; }, 100);
+    nextAnswer({});
+    nextAnswerLines({shaped("cola", "cola-1", 2, 1600, {{"isPackage", "1"}}), shaped("cola", "cola-1", 1, 0, gift),
+                     setMeal("no onion")},
+                    100);
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(lineKeys(), (QStringList{"cola-1x2", "cola-1x1", "combo-1x1"}));
+    clock.advance(QuickMealOptionsReceiptContainerState::closeDelayMs);
+    EXPECT_TRUE(until([] { return !OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")); }));
+    ASSERT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 1) << "the second order is held";
+    EXPECT_EQ(shownRows(view), (QStringList{"cola *2 packed", "cola *1 gift", "combo *1"}));
+    EXPECT_EQ(cart().goodsList().at(2).fixedSkuList->at(0).remark, QStringLiteral("no onion"));
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 3);
 }
