@@ -212,7 +212,7 @@ TEST_F(QuickMealFlowTest, aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesT
 
     // The server's lines and totals are what the screen shows.
     view.processEvents();
-    EXPECT_EQ(cart().goodsList().first().uniqueId, QStringLiteral("u-s-s"));
+    EXPECT_TRUE(until([] { return cart().goodsList().first().uniqueId == std::optional<QString>(QStringLiteral("u-s-s")); }));
     EXPECT_EQ(view.find(QStringLiteral("quickMealPayAmount"))->property("text").toString(),
               QStringLiteral("￥") + IntFormating::currencyFormatWithDef(3900));
     EXPECT_EQ(shownNames(), (QStringList{"soup", "cola", "tea"}));
