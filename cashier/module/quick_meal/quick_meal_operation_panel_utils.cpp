@@ -430,7 +430,9 @@ void QuickMealOperationPanelUtils::applyAnswerLines(QList<GoodsInfo> lines)
 
 // ---- held orders ------------------------------------------------------------------------------
 
-void QuickMealOperationPanelUtils::depositReceipt()
+void QuickMealOperationPanelUtils::depositReceipt() { depositReceiptTask(); }
+
+QCoro::Task<> QuickMealOperationPanelUtils::depositReceiptTask()
 {
     const QuickMealCartState &cart = qmCart();
     TakeOrderList held;
@@ -445,7 +447,7 @@ void QuickMealOperationPanelUtils::depositReceipt()
     held.allStatisticGoods = cart.goodsAllStatistic();
     held.couponRecords = advanceCouponProvider().state();
     QuickMealReceiptTakeOrderListNotifier::instance().addReceiptTakeOrderList(std::move(held));
-    clearShoppingTrolley();
+    co_await clearShoppingTrolley();
 }
 
 QCoro::Task<> QuickMealOperationPanelUtils::receiptGoodsInfo(TakeOrderList held)

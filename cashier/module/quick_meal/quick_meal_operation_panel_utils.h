@@ -71,6 +71,9 @@ public:
     // --- held orders ---
     // Puts the cart aside as a held order and clears it.
     static void depositReceipt();
+    // The same, finished once the emptied cart is calculated and its counts are cleared: whoever
+    // puts another order in the cart next waits for it, or the late clearing wipes that order's counts.
+    static QCoro::Task<> depositReceiptTask();
     // Takes a held order back into the cart (and its in-cart counts) and calculates.
     static QCoro::Task<> receiptGoodsInfo(TakeOrderList held);
     // The held-orders panel ("OptionsReceipt"), attached beside the operation column.

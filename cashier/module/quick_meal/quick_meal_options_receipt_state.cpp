@@ -109,7 +109,7 @@ QCoro::Task<> QuickMealOptionsReceiptContainerState::retrieveTask()
 {
     QPointer<QuickMealOptionsReceiptContainerState> self(this);
     if (QuickMealCartState::instance().goodsCount() > 0)
-        QuickMealOperationPanelUtils::depositReceipt();
+        co_await QuickMealOperationPanelUtils::depositReceiptTask();
     const int at = qmHeld().selectIndex();
     if (at < 0 || at >= qmHeld().count())
         co_return;

@@ -31,13 +31,27 @@ protected:
     // The server's answer to the next calculation.
     void nextAnswer(std::initializer_list<Priced> lines)
     {
+        QList<nlohmann::ordered_json> list;
+        for (const Priced &p : lines)
+            list << serverLine(p.spuId, p.skuId, p.num, p.amount);
+        nextAnswerLines(list);
+    }
+    // The same with lines shaped by the test (items, gifts, packing); totals from their sums.
+    void nextAnswerLines(const QList<nlohmann::ordered_json> &lines, qint64 packageFee = 0)
+    {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        qint64 total = 0;
-        for (const Priced &p : lines) {
-            list.push_back(serverLine(p.spuId, p.skuId, p.num, p.amount));
-            total += p.amount;
+        qint64 total = packageFee;
+        qint64 count = 0;
+        for (const nlohmann::ordered_json &line : lines) {
+            list.push_back(line);
+            total += line["statisticGoods"]["allRealPriceSum"].get<qint64>();
+            count += line["num"].get<qint64>();
         }
-        answerCalculation(seq++, {{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total}});
+        nlohmann::ordered_json detail{{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total},
+                                      {"allStatisticGoods", {{"allRealPriceSum", total}, {"allGoodsNum", count}}}};
+        if (packageFee)
+            detail["packageFee"] = packageFee;
+        answerCalculation(seq++, detail);
         expectedAmount = total;
         ++expectedRequests;
     }
@@ -47,7 +61,8 @@ protected:
             return ::testing::AssertionFailure() << calculations().size() << " calculations, not " << expectedRequests;
         if (!until([this] { return UserInfoManager::instance().calculateSeqId == seq - 1 && !display.isEmpty()
                                    && display.last() == IntFormating::currencyFormatWithDef(expectedAmount); }))
-            return ::testing::AssertionFailure() << "amount " << cart().orderRealAmt() << " not " << expectedAmount;
+            return ::testing::AssertionFailure() << "amount " << cart().orderRealAmt() << " not " << expectedAmount
+                   << ", calculation " << UserInfoManager::instance().calculateSeqId << " not " << (seq - 1);
         settle();
         return ::testing::AssertionSuccess();
     }
@@ -56,6 +71,54 @@ protected:
         QStringList out;
         for (const GoodsInfo &line : cart().goodsList())
             out << line.skuId.value_or(QString()) + QLatin1Char('x') + QString::number(line.num.value_or(0));
+        return out;
+    }
+    // Goods without required choices: tea and cola have one SKU, soup two sizes (its panel opens).
+    static void cachePlainGoods()
+    {
+        const auto sku = [](const char *skuId, qint64 price) {
+            return nlohmann::ordered_json{{"skuId", skuId}, {"skuName", skuId}, {"salePrice", price},
+                                          {"skuPropertyList", {{{"propValue", skuId}, {"propPrice", 0}, {"skuId", skuId}}}}};
+        };
+        const nlohmann::ordered_json details[] = {
+            {{"spuId", "tea"}, {"spuName", "Tea"}, {"spuType", "0"}, {"skuList", {sku("tea-1", 300)}}},
+            {{"spuId", "cola"}, {"spuName", "Cola"}, {"spuType", "0"}, {"skuList", {sku("cola-1", 800)}}},
+            {{"spuId", "soup"}, {"spuName", "Soup"}, {"spuType", "0"}, {"skuList", {sku("s-s", 1200), sku("s-l", 1600)}},
+             {"spuPropertyList", {{{"propName", "Size"}, {"spuPropertyValueList", {{{"propValue", "s-s"}}, {{"propValue", "s-l"}}}}}}}}};
+        for (const nlohmann::ordered_json &json : details) {
+            auto detail = GoodsSpuEntityDetail::fromJson(json);
+            ASSERT_TRUE(detail.has_value());
+            CacheService::instance().addGoodsDetailByMap(detail->spuId.value_or(QString()), *detail);
+        }
+    }
+    // The real fast-food screen with the overlay layer above it.
+    static std::unique_ptr<QmlHarness> openScreen()
+    {
+        auto view = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&view->engine());
+        view->setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        EXPECT_TRUE(view->loadData(R"(import QtQuick
+import Cashier
+Item {
+    width: 1920
+    height: 1080
+    QuickMealMain { anchors.fill: parent }
+    OverlayLayer { anchors.fill: parent; z: 50000 }
+}
+)")) << view->lastErrors().join('\n').toStdString();
+        view->processEvents();
+        return view;
+    }
+    static QStringList shownRows(QmlHarness &view)
+    {
+        view.processEvents();
+        QStringList out;
+        for (QQuickItem *item : view.findAll(QStringLiteral("quickMealLineRow")))
+            if (item->isVisible())
+                out << item->property("goodsName").toString() + QLatin1Char(' ') + item->property("quantityText").toString()
+                           + (item->property("gift").toBool() ? QStringLiteral(" gift") : QString())
+                           + (item->property("isPackage").toBool() ? QStringLiteral(" packed") : QString());
         return out;
     }
     static SpuList card(const char *spuId, const char *name, const char *spuType = "0")
@@ -73,19 +136,18 @@ protected:
 
 } // namespace
 
-// Disabled: the must-order line's first calculation after the title bar's switch is not taken
-// (tookAnswer fails before the screen loads); not found yet.
-TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesToPay)
+TEST_F(QuickMealFlowTest, aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesToPay)
 {
     ShopManager &shop = shopManager();
     shop._shopType = QStringLiteral("3");
     shop._shopBusinessModeType = ShopBusinessModeType::dinner;
+    cachePlainGoods();
     MustEatVoList mustOrder;
     mustOrder.status = QStringLiteral("1");
     mustOrder.channelList = QStringList{QStringLiteral("POS_FAST")};
     mustOrder.openTableRule = QStringLiteral("2");
     GoodsDefaultSkuDto tea;
-    tea.spuId = QStringLiteral("rice");
+    tea.spuId = QStringLiteral("tea");
     tea.skuId = QStringLiteral("tea-1");
     tea.groupId = QStringLiteral("g1");
     tea.salePrice = 300;
@@ -97,8 +159,10 @@ TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBac
     settle();
 
     // The title bar's switch: fast food, the must-order line, the screen.
-    seq = nextSeq();
-    nextAnswer({{"rice", "tea-1", 1, 300}});
+    // Its calculation goes out once the switch's delay has passed, so it carries that time.
+    seq = std::max(clock.now().toMSecsSinceEpoch() + CashierMainTitleBarLogic::modeSwitchDelayMs,
+                   UserInfoManager::instance().calculateSeqId + 1);
+    nextAnswer({{"tea", "tea-1", 1, 300}});
     CashierMainTitleBarLogic titleBar;
     titleBar.switchBusinessMode();
     clock.advance(CashierMainTitleBarLogic::modeSwitchDelayMs);
@@ -106,20 +170,8 @@ TEST_F(QuickMealFlowTest, DISABLED_aCashierSwitchesToFastFoodOrdersHoldsTakesBac
     ASSERT_TRUE(tookAnswer());
     EXPECT_EQ(lineKeys(), QStringList{"tea-1x1"});
 
-    QmlHarness view;
-    MessagesController::instance().addEngine(&view.engine());
-    view.setWindowSize({1920, 1080});
-    ScreenScale::instance().setWindowWidth(1920);
-    ASSERT_TRUE(view.loadData(R"(import QtQuick
-import Cashier
-Item {
-    width: 1920
-    height: 1080
-    QuickMealMain { anchors.fill: parent }
-    OverlayLayer { anchors.fill: parent; z: 50000 }
-}
-)")) << view.lastErrors().join('\n').toStdString();
-    view.processEvents();
+    std::unique_ptr<QmlHarness> screen = openScreen();
+    QmlHarness &view = *screen;
     auto *logic = qobject_cast<QuickMealMainLogic *>(view.find(QStringLiteral("quickMealMain"))->property("logic").value<QObject *>());
     ASSERT_NE(logic, nullptr);
     auto shownNames = [&view] {
@@ -130,40 +182,40 @@ Item {
                 out << item->property("goodsName").toString();
         return out;
     };
-    EXPECT_EQ(shownNames(), QStringList{"rice"}) << "the must-order line shows";
+    EXPECT_EQ(shownNames(), QStringList{"tea"}) << "the must-order line shows";
 
     // Three taps on a plain goods: one line of 3.
-    nextAnswer({{"rice", "f-rice", 1, 800}, {"rice", "tea-1", 1, 300}});
-    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    nextAnswer({{"cola", "cola-1", 1, 800}, {"tea", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
     ASSERT_TRUE(tookAnswer());
-    nextAnswer({{"rice", "f-rice", 2, 1600}, {"rice", "tea-1", 1, 300}});
-    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    nextAnswer({{"cola", "cola-1", 2, 1600}, {"tea", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
     ASSERT_TRUE(tookAnswer());
-    nextAnswer({{"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
-    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("rice", "Rice")));
+    nextAnswer({{"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
     ASSERT_TRUE(tookAnswer());
-    EXPECT_EQ(lineKeys(), (QStringList{"f-ricex3", "tea-1x1"}));
+    EXPECT_EQ(lineKeys(), (QStringList{"cola-1x3", "tea-1x1"}));
     EXPECT_EQ(calculations().last()["goodsInfo"][0]["num"], 3);
-    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("rice")), 4);
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 3);
 
     // A goods with specifications goes on top and its panel opens for it; the panel's answer is
     // written back.
-    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
-    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("noodle", "Beef noodles")));
+    nextAnswer({{"soup", "s-s", 1, 1200}, {"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("soup", "Soup")));
     ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("OptionsSpecificationPracticeMain")); }));
     ASSERT_TRUE(tookAnswer());
-    EXPECT_EQ(cart().goodsList().first().spuId, QStringLiteral("noodle"));
-    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
+    EXPECT_EQ(cart().goodsList().first().spuId, QStringLiteral("soup"));
+    nextAnswer({{"soup", "s-s", 1, 1200}, {"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
     OverlayManager::instance().closeByTag(QStringLiteral("OptionsSpecificationPracticeMain"), true);
     ASSERT_TRUE(tookAnswer());
-    EXPECT_EQ(lineKeys(), (QStringList{"n-sx1", "f-ricex3", "tea-1x1"}));
+    EXPECT_EQ(lineKeys(), (QStringList{"s-sx1", "cola-1x3", "tea-1x1"}));
 
     // The server's lines and totals are what the screen shows.
     view.processEvents();
-    EXPECT_EQ(cart().goodsList().first().uniqueId, QStringLiteral("u-n-s"));
+    EXPECT_TRUE(until([] { return cart().goodsList().first().uniqueId == std::optional<QString>(QStringLiteral("u-s-s")); }));
     EXPECT_EQ(view.find(QStringLiteral("quickMealPayAmount"))->property("text").toString(),
               QStringLiteral("￥") + IntFormating::currencyFormatWithDef(3900));
-    EXPECT_EQ(shownNames(), (QStringList{"noodle", "rice", "rice"}));
+    EXPECT_EQ(shownNames(), (QStringList{"soup", "cola", "tea"}));
     EXPECT_EQ(cart().orderRealAmt(), 3900);
 
     // An unknown barcode ends in the search, which finds nothing.
@@ -182,7 +234,7 @@ Item {
     ASSERT_TRUE(tookAnswer());
     EXPECT_EQ(cart().goodsCount(), 0);
     ASSERT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 1);
-    nextAnswer({{"noodle", "n-s", 1, 1200}, {"rice", "f-rice", 3, 2400}, {"rice", "tea-1", 1, 300}});
+    nextAnswer({{"soup", "s-s", 1, 1200}, {"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
     ASSERT_TRUE(view.click(QStringLiteral("quickMealRetrieveButton")));
     ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")) != nullptr; }));
     view.waitFor([] { return false; }, 100);
@@ -190,13 +242,114 @@ Item {
     ASSERT_TRUE(tookAnswer());
     clock.advance(QuickMealOptionsReceiptContainerState::closeDelayMs);
     EXPECT_TRUE(until([] { return !OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")); }));
-    EXPECT_EQ(lineKeys(), (QStringList{"n-sx1", "f-ricex3", "tea-1x1"}));
+    EXPECT_EQ(lineKeys(), (QStringList{"s-sx1", "cola-1x3", "tea-1x1"}));
     EXPECT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 0);
 
     // "goToPay" shows the pay mode.
     QObject *quickPay = view.find(QStringLiteral("quickMealQuickPay"))->property("quickPay").value<QObject *>();
     ASSERT_NE(quickPay, nullptr);
     QMetaObject::invokeMethod(quickPay, "tapLast");
+    EXPECT_TRUE(toasts.messages().isEmpty()) << toasts.messages().join('|').toStdString();
     ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("payTitleBar")) != nullptr; }));
     EXPECT_FALSE(InDishes::instance().state());
+}
+
+// One order worked through the real pane and operation panel, the server pricing each change, and
+// swapped with a second order through the held orders: a set-meal item remarked, a portion given
+// away, a line packed.
+TEST_F(QuickMealFlowTest, aSetMealItemRemarkedAGiftAndAPackedLineThenHeldAndSwappedForASecondOrder)
+{
+    cachePlainGoods();
+    std::unique_ptr<QmlHarness> screen = openScreen();
+    QmlHarness &view = *screen;
+    seq = nextSeq();
+    const auto shaped = [](const char *spuId, const char *skuId, qint64 num, qint64 amount, nlohmann::ordered_json extra) {
+        nlohmann::ordered_json line = serverLine(spuId, skuId, num, amount);
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            line[it.key()] = it.value();
+        return line;
+    };
+    const auto setMeal = [&](const char *itemRemark) {
+        nlohmann::ordered_json item{{"skuId", "f-soup"}, {"skuName", "soup"}, {"num", 1}};
+        if (*itemRemark)
+            item["remark"] = itemRemark;
+        return shaped("combo", "combo-1", 1, 3800, {{"spuType", "3"}, {"fixedSkuList", {item}}});
+    };
+
+    // A set meal and three colas, as the server priced them.
+    GoodsInfo combo = quickMealLine("combo", "combo-1", 1, "3");
+    SubGoodsInfo soup;
+    soup.skuId = QStringLiteral("f-soup");
+    soup.skuName = QStringLiteral("soup");
+    soup.num = 1;
+    combo.fixedSkuList = QList<SubGoodsInfo>{soup};
+    cart().resetShoppingTrolleyGoodsInfoList({combo});
+    for (int i = 1; i <= 3; ++i) {
+        nextAnswerLines({serverLine("cola", "cola-1", i, 800 * i), setMeal("")});
+        QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
+        ASSERT_TRUE(tookAnswer()) << i;
+    }
+    EXPECT_EQ(shownRows(view), (QStringList{"cola *3", "combo *1"}));
+
+    // The item's remark, chosen on the item's row.
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealItem1_0")));
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealRemarkButton")));
+    ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("OptionsRemark")); }));
+    nextAnswerLines({serverLine("cola", "cola-1", 3, 2400), setMeal("no onion")});
+    OverlayManager::instance().closeByTag(QStringLiteral("OptionsRemark"),
+                                          QVariantMap{{QStringLiteral("index"), 0}, {QStringLiteral("remark"), QStringLiteral("no onion")}});
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(calculations().last()["goodsInfo"][1]["fixedSkuList"][0]["remark"], "no onion");
+    EXPECT_EQ(cart().goodsList().at(1).fixedSkuList->at(0).remark, QStringLiteral("no onion"));
+
+    // One cola of three given away: a gift line of 1 below the line of 2.
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealLine0")));
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealGiftButton")));
+    ASSERT_TRUE(until([] { return OverlayManager::instance().containsTag(QStringLiteral("OptionsDiscountsGive")); }));
+    const nlohmann::ordered_json gift{{"cashierGoodsDiscount", {{"discountType", "11"}}}};
+    nextAnswerLines({serverLine("cola", "cola-1", 2, 1600), shaped("cola", "cola-1", 1, 0, gift), setMeal("no onion")});
+    OverlayManager::instance().closeByTag(QStringLiteral("OptionsDiscountsGive"), 1);
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(lineKeys(), (QStringList{"cola-1x2", "cola-1x1", "combo-1x1"}));
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 3) << "a gift stays in the cart";
+
+    // The line of 2 packed: the server charges the packing.
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealLine0")));
+    nextAnswerLines({shaped("cola", "cola-1", 2, 1600, {{"isPackage", "1"}}), shaped("cola", "cola-1", 1, 0, gift),
+                     setMeal("no onion")},
+                    100);
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealPackButton")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(calculations().last()["goodsInfo"][0]["isPackage"], "1");
+    EXPECT_EQ(shownRows(view), (QStringList{"cola *2 packed", "cola *1 gift", "combo *1"}));
+    EXPECT_EQ(view.find(QStringLiteral("quickMealPayAmount"))->property("text").toString(),
+              QStringLiteral("￥") + IntFormating::currencyFormatWithDef(1600 + 3800 + 100));
+
+    // Held; a second order of one cola.
+    nextAnswer({});
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealSaveOrderButton")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(cart().goodsCount(), 0);
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 0);
+    nextAnswer({{"cola", "cola-1", 1, 800}});
+    QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(card("cola", "Cola")));
+    ASSERT_TRUE(tookAnswer());
+
+    // Taking the first back over the second holds the second first.
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealRetrieveButton")));
+    ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")) != nullptr; }));
+    view.waitFor([] { return false; }, 100);
+    nextAnswer({});
+    nextAnswerLines({shaped("cola", "cola-1", 2, 1600, {{"isPackage", "1"}}), shaped("cola", "cola-1", 1, 0, gift),
+                     setMeal("no onion")},
+                    100);
+    ASSERT_TRUE(view.click(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")));
+    ASSERT_TRUE(tookAnswer());
+    EXPECT_EQ(lineKeys(), (QStringList{"cola-1x2", "cola-1x1", "combo-1x1"}));
+    clock.advance(QuickMealOptionsReceiptContainerState::closeDelayMs);
+    EXPECT_TRUE(until([] { return !OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")); }));
+    ASSERT_EQ(QuickMealReceiptTakeOrderListNotifier::instance().count(), 1) << "the second order is held";
+    EXPECT_EQ(shownRows(view), (QStringList{"cola *2 packed", "cola *1 gift", "combo *1"}));
+    EXPECT_EQ(cart().goodsList().at(2).fixedSkuList->at(0).remark, QStringLiteral("no onion"));
+    EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 3);
 }

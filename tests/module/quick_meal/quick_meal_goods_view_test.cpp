@@ -6,6 +6,9 @@
 #include "global/app_start.h"
 #include "intl/messages_controller.h"
 #include "module/config/cart_ports.h"
+#include "module/login/login_services.h"
+#include "module/quick_meal/quick_meal_providers.h"
+#include "module/staff_permission/manager/staff_permission_manager.h"
 #include "net/local/local_repository.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
@@ -344,43 +347,24 @@ TEST_F(QuickMealGoodsViewTest, referenceScreens)
     }
 }
 
-namespace {
-// The fast-food cart as the start-up wiring reaches it: only its lines matter to the browser.
-class LinesOnlyFastFoodCart final : public FastFoodCartPort {
-public:
-    explicit LinesOnlyFastFoodCart(RecordingQuickMealCart *cart) : _cart(cart) {}
-    QList<GoodsInfo> cartLines() const override { return _cart->lines; }
-    bool isWholePack() const override { return false; }
-    void addGoodsToTrolley(GoodsInfo, bool) override {}
-    QString lastGoodsInfoSkuId() const override { return {}; }
-    void setLastGoodsInfoSkuId(QString) override {}
-    void goodsCalculate() override {}
-    void selectGoodsInfoIndex(int) override {}
-    void setSelectedGoodsInfo(GoodsInfo) override {}
-    void clearPackageSubGoodsSelectIndex() override {}
-    void updateGoodsNum(qint64, bool, int) override {}
-    void openSpecificationMethod(std::optional<GoodsInfo>, bool) override {}
-    void updateGoodsSpuTotalItem(const TabBarBadgeEvent &event) override
-    {
-        QuickMealGoodsNotifier::instance().updateGoodsSpuTotalItem(event);
-    }
-
-private:
-    RecordingQuickMealCart *_cart;
-};
-} // namespace
-
 // A mixed shop switches from its tables to fast food, with the program's start-up wiring and the
 // fake merchant server: the groups load once, tabs and taps work, a stock push sells a card out
 // and the line count chosen at "setRule" is stored for the next start.
-// Disabled: the card badge does not follow a tap on the real screen yet.
-TEST_F(QuickMealGoodsViewTest, DISABLED_aMixedShopSwitchingFromTablesThroughTheStartUpWiring)
+TEST_F(QuickMealGoodsViewTest, aMixedShopSwitchingFromTablesThroughTheStartUpWiring)
 {
-    // The program's own cart-lines hook, reaching the installed fast-food cart.
-    QuickMealGoodsCartPort::hooks().cartLines = nullptr;
+    // The program's own cart hooks: taps go to the fast-food cart, the recount reads its lines.
+    RecordingQuickMealCart::uninstall();
+    InitGoodsDetail::setHandOffForTest({});
     AppStart::installServices();
-    LinesOnlyFastFoodCart fastFood(&quickCart);
-    SellingCartPorts::setFastFood(&fastFood);
+    QuickMealCartState &cart = QuickMealCartState::instance();
+    // The signed-in cashier may add goods to an order.
+    ResourceList addGoods;
+    addGoods.menuId = QStringLiteral("M1");
+    addGoods.resourceCode = StaffPermissionTypes::code(StaffPermissionType::orderAddGoods);
+    addGoods.resourceId = QStringLiteral("R1");
+    addGoods.resourceType = QStringLiteral("2");
+    LoginServices::current().clearStaffPermissionMenu();
+    LoginServices::current().updateStaffPermissionMenu({addGoods});
     language("en", "US");
     AppNavigator &navigator = AppNavigator::instance();
     navigator.start(QStringLiteral("/"));
@@ -402,7 +386,11 @@ TEST_F(QuickMealGoodsViewTest, DISABLED_aMixedShopSwitchingFromTablesThroughTheS
     EXPECT_EQ(server.requestsTo(goodsbrowser::listGoodsSpuPath).size(), 1) << "the reload after the switch reads the cache";
     EXPECT_FALSE(ShopManager::instance().isSwitchBusinessMode.has_value());
 
-    // A goods tap raises the card's and the tabs' counts.
+    // A goods tap raises the card's and the tabs' counts; its detail comes from the server.
+    server.setReply(QStringLiteral("shop/goodsSearch/v1/queryGoodsSpu"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"detail", {{"spuId", "n1"}, {"spuName", "Beef noodles"}, {"spuType", "0"}, {"groupId", "g1"},
+                                                         {"unitName", "bowl"}, {"skuList", {{{"skuId", "n1-1"}, {"salePrice", 880}}}}}}}));
     ASSERT_TRUE(harness->click(cellNamed("Beef noodles")));
     ASSERT_TRUE(harness->waitFor([&] { return textIn(cellNamed("Beef noodles"), "goodsBadgeText") == QLatin1String("1"); }));
     const QList<QQuickItem *> tabs = visibleNamed("quickMealGoodsSortBar");
@@ -429,7 +417,8 @@ TEST_F(QuickMealGoodsViewTest, DISABLED_aMixedShopSwitchingFromTablesThroughTheS
                textIn(card, "goodsBadgeText") == QLatin1String("1");
     }, 10000));
     ASSERT_TRUE(harness->click(cellNamed("Beef noodles")));
-    EXPECT_EQ(quickCart.added.size(), 1) << "a sold-out card takes no tap";
+    settle();
+    EXPECT_EQ(cart.inCartCounts().value(QStringLiteral("n1")), 1) << "a sold-out card takes no tap";
 
     // "setRule": 3 lines chosen in the dialog, stored for the next start.
     const int depth = navigator.depth();
@@ -439,5 +428,7 @@ TEST_F(QuickMealGoodsViewTest, DISABLED_aMixedShopSwitchingFromTablesThroughTheS
     ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("quickMealMultipleLine")) != nullptr; }));
     EXPECT_EQ(LocalRepository::instance().readManuLabelLine(), 3);
     EXPECT_EQ(SpManager::getInt(QString::fromLatin1(SpKeys::manuLabelLine)), 3);
-    SellingCartPorts::clearFastFood(&fastFood);
+    cart.resetShoppingTrolleyGoodsInfoList({});
+    LoginServices::current().clearStaffPermissionMenu();
+    StaffPermissionManager::instance().clearData();
 }

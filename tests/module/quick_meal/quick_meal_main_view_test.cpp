@@ -46,11 +46,20 @@ protected:
     {
         GoodsInfo noodle = quickMealLine("noodle", "n-s", 2);
         noodle.skuName = QStringLiteral("牛肉面 Beef noodles");
+        // The required choices are made, so the goods check before paying lets the cart through.
+        noodle.methodList = QList<MethodInfo>{MethodInfo(QStringLiteral("m-mild"), QStringLiteral("微辣 Mild"), 0)};
+        noodle.attachList = QList<AttachInfo>{AttachInfo(QStringLiteral("煎蛋 Egg"), 200, QStringLiteral("a-egg"), QStringLiteral("egg"))};
         GoodsInfo rice = quickMealLine("rice", "r-1", 1);
         rice.skuName = QStringLiteral("米饭 Rice");
+        rice.methodList = QList<MethodInfo>{MethodInfo(QStringLiteral("m-white"), QStringLiteral("白饭 White"), 0)};
+        // The server's sums: the egg is charged on each of the two bowls.
+        noodle.statisticGoods = StatisticGoods{2800, 0, 2800, 2, 2800};
+        rice.statisticGoods = StatisticGoods{1200, 0, 1200, 1, 1200};
         cart().resetShoppingTrolleyGoodsInfoList({noodle, rice});
         ReturnGoodsCalculateDetail detail;
-        detail.orderRealAmt = 3600;
+        detail.orderAmt = 4000;
+        detail.orderRealAmt = 4000;
+        detail.allStatisticGoods = AllStatisticGoods{4000, 0, 4000, 3};
         cart().setGoodsCalculate(detail);
     }
     std::unique_ptr<QmlHarness> harness;
@@ -58,9 +67,7 @@ protected:
 
 } // namespace
 
-// Disabled: the quick-pay bar's "goToPay" does not reach pay mode on this fixture (the goods
-// check of the quick-pay bar refuses its cart); references of the real pane not written yet.
-TEST_F(QuickMealMainViewTest, DISABLED_screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
+TEST_F(QuickMealMainViewTest, screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(language);
