@@ -110,7 +110,12 @@ protected:
             result.code = code;
             result.type = code.startsWith(QLatin1String("28")) ? BlindScanType::paymentCode
                           : code.startsWith(QLatin1String("69")) ? BlindScanType::productBarcode
+                          : code.startsWith(QLatin1String("GV")) ? BlindScanType::groupDouyin
                                                                  : BlindScanType::none;
+            if (result.type == BlindScanType::groupDouyin) {
+                result.couponCode = code;
+                result.platform = QStringLiteral("douyin");
+            }
             return result;
         };
     }
@@ -273,6 +278,19 @@ TEST_F(AdvanceCounterScreenTest, scansByKind)
     }));
     frames();
     EXPECT_NE(shown(QStringLiteral("searchResults")), nullptr);
+    SearchStateNotifier::searchStateProvider().updateSpuList(QString());
+
+    // A group-buy voucher is taken in both views: the counter first checks the shop's bindings.
+    const QString bindings = QStringLiteral("shop/shopManage/v1/queryGroupPurchaseStatus");
+    for (const bool ordering : {true, false}) {
+        SCOPED_TRACE(ordering ? "ordering" : "paying");
+        state().setDishes(ordering);
+        frames();
+        const qsizetype asked = server.requestsTo(bindings).size();
+        scan(ordering ? QStringLiteral("GV0000111122223333") : QStringLiteral("GV4444555566667777"));
+        EXPECT_TRUE(page->waitFor([&] { return server.requestsTo(bindings).size() == asked + 1; }));
+        frames();
+    }
 }
 
 // The cashier settles by hand here: the shop's automatic finishing is off.
