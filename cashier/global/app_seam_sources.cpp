@@ -13,6 +13,7 @@
 #include "net/request_identity.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/money_unit.h"
+#include "pub/image/image_disk_cache.h"
 #include "packages/device_identity/device_identity_environment.h"
 #include "packages/device_identity/device_info_method_channel.h"
 #include "pub/log/log_config.h"
@@ -61,13 +62,14 @@ public:
 };
 
 // Pictures and other loads of the QML engine keep every certificate check and log the failures
-// like the request pipeline does.
+// like the request pipeline does; pictures are kept in the image disk cache.
 class CheckedNetworkAccessFactory final : public QQmlNetworkAccessManagerFactory {
 public:
     QNetworkAccessManager *create(QObject *parent) override
     {
         auto *nam = new QNetworkAccessManager(parent);
         BadCertificationHttpOverrides::attach(nam);
+        ImageDiskCache::attach(nam);
         return nam;
     }
 };

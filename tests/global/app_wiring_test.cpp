@@ -19,6 +19,8 @@
 #include "module/login/area_select_logic.h"
 #include "net/apis.h"
 #include "net/bad_certification_http_overrides.h"
+#include "pub/image/image_disk_cache.h"
+#include "pub/image/image_utils.h"
 #include "net/base_url_manager.h"
 #include "net/net_settings.h"
 #include "net/local/local_repository.h"
@@ -362,6 +364,51 @@ TEST_F(ProgramWiringTest, theStartLeavesNoSeamUnset)
     // The barcode-scan dispatcher is the one start step whose owner has not been built.
     for (const QString &line : unset)
         EXPECT_TRUE(line.contains(QStringLiteral("Global.InitSteps.globalScan"))) << line.toStdString();
+}
+
+// Pictures the QML engine loads are kept in the image disk cache; one that would not fit on the
+// disk is not kept and empties the cache; a failed load is logged with its address.
+TEST_F(ProgramWiringTest, theQmlEnginesPicturesGoThroughTheImageDiskCache)
+{
+    FakeMerchantServer pictures;
+    ASSERT_TRUE(pictures.listen());
+    FakeReply picture = FakeReply::withStatus(200, QByteArray(2048, 'p'));
+    picture.headers = {{"Content-Type", "image/png"}, {"Cache-Control", "max-age=86400"}};
+    pictures.setReply(QStringLiteral("img/a.png"), picture);
+    pictures.setReply(QStringLiteral("img/b.png"), picture);
+    pictures.setDefaultReply(FakeReply::withStatus(404));
+
+    QQmlEngine engine;
+    AppSeamSources::prepareEngine(engine);
+    QNetworkAccessManager *nam = engine.networkAccessManager();
+    ASSERT_NE(nam, nullptr);
+    ASSERT_NE(nam->cache(), nullptr);
+    const auto load = [&](const QString &path) {
+        QNetworkReply *reply = nam->get(QNetworkRequest(QUrl(pictures.url(path))));
+        EXPECT_TRUE(until([&] { return reply->isFinished(); })) << path.toStdString();
+        QCoreApplication::processEvents();
+        const QNetworkReply::NetworkError error = reply->error();
+        reply->deleteLater();
+        return error;
+    };
+    const QString a = pictures.url(QStringLiteral("img/a.png"));
+    EXPECT_EQ(load(QStringLiteral("img/a.png")), QNetworkReply::NoError);
+    EXPECT_TRUE(nam->cache()->metaData(QUrl(a)).isValid());
+    EXPECT_FALSE(QDir(ImageUtils::cacheDirectory()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+
+    // The disk has less room than the picture needs.
+    ImageDiskCache::setFreeSpace([](const QString &) { return qint64(1024); });
+    const QString b = pictures.url(QStringLiteral("img/b.png"));
+    EXPECT_EQ(load(QStringLiteral("img/b.png")), QNetworkReply::NoError) << "the picture still shows";
+    ASSERT_TRUE(until([&] { return !log.matching(QStringLiteral("已清理图片缓存以释放磁盘空间")).isEmpty(); }));
+    EXPECT_EQ(log.matching(QStringLiteral("磁盘空间不足，无法缓存图片：") + b + QStringLiteral(", 错误码：28")).size(), 1);
+    EXPECT_FALSE(QDir(ImageUtils::cacheDirectory()).exists()) << "the cache was emptied";
+    ImageDiskCache::setFreeSpace({});
+
+    EXPECT_EQ(load(QStringLiteral("img/missing.png")), QNetworkReply::ContentNotFoundError);
+    ASSERT_TRUE(until([&] { return !log.matching(QStringLiteral("图片加载失败：")).isEmpty(); }));
+    EXPECT_TRUE(log.matching(QStringLiteral("图片加载失败：")).first().contains(
+        QStringLiteral(", URL: ") + pictures.url(QStringLiteral("img/missing.png"))));
 }
 
 // What the QML engine loads (pictures) keeps the certificate checks and logs a rejected one like

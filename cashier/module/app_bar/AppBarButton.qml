@@ -8,6 +8,8 @@ Item {
 
     property string iconAsset: ""
     property string label: ""
+    // White on the blue title bar; bars on white give a dark one.
+    property color labelColor: "white"
     property string imageUrl: ""
     property bool showUnreadBadge: false
     // "" hides the badge; otherwise the total or "99+".
@@ -56,7 +58,7 @@ Item {
         anchors.topMargin: ScreenScale.w(2)
         horizontalAlignment: Text.AlignHCenter
         text: button.label
-        color: "white"
+        color: button.labelColor
         maximumLineCount: 1
         font.pixelSize: ScreenScale.w(11)
         fontSizeMode: Text.HorizontalFit

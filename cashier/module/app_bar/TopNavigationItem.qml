@@ -32,6 +32,7 @@ Rectangle {
         anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
         iconAsset: "assets/images/img_avatar_new.png"
         label: qsTrId("personalCenter")
+        labelColor: "#333333"
         imageUrl: bar.logic.shopLogo
         onTapped: bar.logic.openEndDrawer()
     }

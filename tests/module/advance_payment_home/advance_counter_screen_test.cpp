@@ -110,7 +110,12 @@ protected:
             result.code = code;
             result.type = code.startsWith(QLatin1String("28")) ? BlindScanType::paymentCode
                           : code.startsWith(QLatin1String("69")) ? BlindScanType::productBarcode
+                          : code.startsWith(QLatin1String("GV")) ? BlindScanType::groupDouyin
                                                                  : BlindScanType::none;
+            if (result.type == BlindScanType::groupDouyin) {
+                result.couponCode = code;
+                result.platform = QStringLiteral("douyin");
+            }
             return result;
         };
     }
@@ -273,6 +278,19 @@ TEST_F(AdvanceCounterScreenTest, scansByKind)
     }));
     frames();
     EXPECT_NE(shown(QStringLiteral("searchResults")), nullptr);
+    SearchStateNotifier::searchStateProvider().updateSpuList(QString());
+
+    // A group-buy voucher is taken in both views: the counter first checks the shop's bindings.
+    const QString bindings = QStringLiteral("shop/shopManage/v1/queryGroupPurchaseStatus");
+    for (const bool ordering : {true, false}) {
+        SCOPED_TRACE(ordering ? "ordering" : "paying");
+        state().setDishes(ordering);
+        frames();
+        const qsizetype asked = server.requestsTo(bindings).size();
+        scan(ordering ? QStringLiteral("GV0000111122223333") : QStringLiteral("GV4444555566667777"));
+        EXPECT_TRUE(page->waitFor([&] { return server.requestsTo(bindings).size() == asked + 1; }));
+        frames();
+    }
 }
 
 // The cashier settles by hand here: the shop's automatic finishing is off.
@@ -407,10 +425,13 @@ TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
     ASSERT_TRUE(until([&] { return bill().packageFee == 200; }));
     // The shop's goods for the browser beside the cart.
     json spus = json::array();
-    for (const auto &[id, name, price] : {std::tuple{"rice", "米饭 Rice", 300}, {"noodle", "牛肉面 Beef noodle", 1200},
-                                          {"combo", "超值套餐 Combo", 1900}, {"tea", "柠檬茶 Lemon tea", 600},
-                                          {"dumpling", "水饺 Dumplings", 1500}, {"soup", "例汤 Soup", 800}})
-        spus.push_back({{"spuId", id}, {"spuName", name}, {"spuDefSalePrice", price}, {"unitName", "份"}, {"spuType", "0"}});
+    // The search matches the pinyin code regardless of case, the goods name with exact case.
+    for (const auto &[id, name, pinyin, price] :
+         {std::tuple{"rice", "米饭 Rice", "mifan", 300}, {"noodle", "牛肉面 Beef noodle", "niuroumian", 1200},
+          {"combo", "超值套餐 Combo", "chaozhitaocan", 1900}, {"tea", "柠檬茶 Lemon tea", "ningmengcha", 600},
+          {"dumpling", "水饺 Dumplings", "shuijiao", 1500}, {"soup", "例汤 Soup", "litang", 800}})
+        spus.push_back({{"spuId", id}, {"spuName", name}, {"spuPinyinCode", pinyin}, {"spuDefSalePrice", price},
+                        {"unitName", "份"}, {"spuType", "0"}});
     server.setReply(QStringLiteral("shop/goodsSearch/v1/listGoodsSpu"),
                     FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                         {{"rows", json::array({{{"groupId", "g1"}, {"groupName", "主食 Staples"},
@@ -443,11 +464,12 @@ TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_ordering_") + suffix, 0.01));
 
         ASSERT_TRUE(tapOnPage(QStringLiteral("isDishesField")));
-        for (const char ch : std::string("ric"))
+        for (const char ch : std::string("MI"))
             QTest::keyClick(page->window(), ch);
         // The search runs once typing pauses.
         clock.advance(IsDishesLogic::debounceMs);
         settle();
+        EXPECT_EQ(SearchStateNotifier::searchStateProvider().state().spuList.size(), 2) << "mifan and niuroumian";
         KeyboardProviders::instance().visibility()->show();
         page->waitFor([] { return false; }, 150);
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_search_") + suffix, 0.01));

@@ -56,6 +56,12 @@ protected:
             n += e.source.toString().endsWith(QLatin1String("MessageCenterNoticeAlertView.qml")) ? 1 : 0;
         return n;
     }
+    // Of the stacked dialogs' items of that name, the one of the dialog opened last.
+    QQuickItem *topmost(const char *name) const
+    {
+        const QList<QQuickItem *> all = harness->findAll(QString::fromLatin1(name));
+        return all.isEmpty() ? nullptr : all.last();
+    }
     static qint64 unread() { return MessageCenterUnReadNoticeListTotalNotifier::instance().state(); }
 };
 
@@ -124,8 +130,7 @@ TEST_F(MessageCenterFlowTest, aReadNoticeOpensWithoutAReadCallAnUnreadOneIsMarke
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRead)).size(), 1) << "closing that dialog marks nothing";
 }
 
-// Disabled: the second (failed) marking is not seen by the server within the wait; to be looked into.
-TEST_F(MessageCenterFlowTest, DISABLED_allReadMarksEveryNoticeAndZeroesTheCount)
+TEST_F(MessageCenterFlowTest, allReadMarksEveryNoticeAndZeroesTheCount)
 {
     load();
     listReplies(3, 20);
@@ -137,6 +142,7 @@ TEST_F(MessageCenterFlowTest, DISABLED_allReadMarksEveryNoticeAndZeroesTheCount)
     ASSERT_TRUE(harness->waitFor([&] { return unread() == 0; }));
     EXPECT_EQ(lastBody(kRead), Json::parse(R"({"messageId":null})"));
     ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(QString::fromLatin1(kList)).size() == 2; }));
+    ASSERT_TRUE(gone("requestLoading")) << "the refreshed list has come back";
 
     // A failed marking changes nothing.
     MessageCenterUnReadNoticeListTotalNotifier::instance().updateTotal(2);
@@ -147,8 +153,7 @@ TEST_F(MessageCenterFlowTest, DISABLED_allReadMarksEveryNoticeAndZeroesTheCount)
     EXPECT_EQ(unread(), 2);
 }
 
-// Disabled: the look-up by name finds the lowest of the stacked dialogs, not the top one; to be fixed.
-TEST_F(MessageCenterFlowTest, DISABLED_unreadPopUpsStackAndTheBadgeShowsTheServersCount)
+TEST_F(MessageCenterFlowTest, unreadPopUpsStackAndTheBadgeShowsTheServersCount)
 {
     load();
     server.setReply(QString::fromLatin1(kRead), FakeReply::envelope("00", "ok"));
@@ -165,8 +170,9 @@ TEST_F(MessageCenterFlowTest, DISABLED_unreadPopUpsStackAndTheBadgeShowsTheServe
     EXPECT_EQ(SellingShellState::instance().unreadTotal(), 150);
     CashierMainTitleBarLogic bar;
     EXPECT_EQ(bar.unreadText(), QStringLiteral("99+"));
-    EXPECT_EQ(textOf("messageCenterNoticeAlertTitle"), QStringLiteral("通知 3")) << "the last notice lies on top";
-    EXPECT_FALSE(harness->find(QStringLiteral("messageCenterNoticeAlertTime"))->isVisible()) << "no time, no line";
+    EXPECT_EQ(topmost("messageCenterNoticeAlertTitle")->property("text").toString(), QStringLiteral("通知 3"))
+        << "the last notice lies on top";
+    EXPECT_FALSE(topmost("messageCenterNoticeAlertTime")->isVisible()) << "no time, no line";
 
     // The close mark marks the pop-up's notice read, exactly as the button does.
     tap("messageCenterNoticeAlertClose");
