@@ -70,6 +70,8 @@ QString logFileName(const QDate &date)
     return QStringLiteral("httpdns_") + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
 }
 
+bool logPending() { return state().processing || !state().queue.empty(); }
+
 void resetLogForTests()
 {
     LogState &s = state();

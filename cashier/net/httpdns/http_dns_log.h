@@ -11,6 +11,8 @@ void writeHttpDnsLog(const QString &message);
 namespace httpdns {
 // The file name of a day's log.
 QString logFileName(const QDate &date);
+// Items are waiting or being written.
+bool logPending();
 // Drops the queue and the open file (tests that move the support directory).
 void resetLogForTests();
 } // namespace httpdns

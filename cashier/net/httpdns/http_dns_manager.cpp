@@ -8,6 +8,7 @@
 #include "utils/deployment_config.h"
 
 #include <QBuffer>
+#include <QHostAddress>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -71,6 +72,25 @@ QCoro::Task<std::expected<QStringList, QString>> HttpDnsManager::resolve(QString
 namespace {
 
 QString logPrefix() { return QStringLiteral("[HttpDnsClientAdapter] "); }
+
+// The request URL with its host replaced by the address; scheme, port, path and query stay. An
+// IPv6 address is written in brackets; an address that carries its own port ("a.b.c.d:port")
+// replaces the port too.
+QUrl directUrl(const QUrl &url, const QString &ip)
+{
+    QHostAddress address;
+    QString authority;
+    if (address.setAddress(ip) && address.protocol() == QAbstractSocket::IPv6Protocol)
+        authority = QLatin1Char('[') + ip + QLatin1Char(']');
+    else
+        authority = ip;
+    if (!ip.contains(QLatin1Char(':')) || address.protocol() == QAbstractSocket::IPv6Protocol)
+        if (url.port() >= 0)
+            authority += QLatin1Char(':') + QString::number(url.port());
+    QUrl out = url;
+    out.setAuthority(authority);
+    return out;
+}
 
 // The reply the client sees for a request to a listed host: it tries the addresses one after
 // another and then shows the reply of the attempt that got an answer (or of the final request to
@@ -160,10 +180,9 @@ private:
     QNetworkReply *_attempt(const QString &ip)
     {
         QNetworkRequest direct = request();
-        QUrl url = direct.url();
-        const QString name = url.host();
-        url.setHost(ip); // QUrl writes an IPv6 host in brackets itself
-        direct.setUrl(url);
+        const QUrl original = direct.url();
+        const QString name = original.host();
+        direct.setUrl(directUrl(original, ip));
         const int port = request().url().port();
         direct.setRawHeader("Host", (port > 0 ? name + QLatin1Char(':') + QString::number(port) : name).toUtf8());
         direct.setPeerVerifyName(name);
