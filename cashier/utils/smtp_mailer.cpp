@@ -106,6 +106,10 @@ QByteArray SmtpMailer::encodeHeader(const QString &text)
 
 QCoro::Task<std::expected<void, QString>> SmtpMailer::send(Account account, MailMessage message, int limitMs)
 {
+    // libcurl's global set-up is not thread-safe: it runs once, here on the caller's thread.
+    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!curlReady)
+        co_return std::unexpected(QStringLiteral("curl_global_init failed"));
     Payload p{std::move(account), std::move(message), QByteArray(), limitMs};
     for (const QSslCertificate &root : QSslConfiguration::defaultConfiguration().caCertificates())
         p.roots += root.toPem();
