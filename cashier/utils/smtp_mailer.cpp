@@ -92,6 +92,19 @@ std::expected<void, QString> sendBlocking(const Payload &p)
     return {};
 }
 
+// Outside the coroutine: the payload moves straight into the worker's call.
+QFuture<std::expected<void, QString>> startSend(const SmtpMailer::Account &account, const MailMessage &message,
+                                                int limitMs)
+{
+    Payload p;
+    p.account = account;
+    p.message = message;
+    p.limitMs = limitMs;
+    for (const QSslCertificate &root : QSslConfiguration::defaultConfiguration().caCertificates())
+        p.roots += root.toPem();
+    return QtConcurrent::run([p = std::move(p)] { return sendBlocking(p); });
+}
+
 } // namespace
 
 QByteArray SmtpMailer::encodeHeader(const QString &text)
@@ -110,8 +123,6 @@ QCoro::Task<std::expected<void, QString>> SmtpMailer::send(Account account, Mail
     static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!curlReady)
         co_return std::unexpected(QStringLiteral("curl_global_init failed"));
-    Payload p{std::move(account), std::move(message), QByteArray(), limitMs};
-    for (const QSslCertificate &root : QSslConfiguration::defaultConfiguration().caCertificates())
-        p.roots += root.toPem();
-    co_return co_await QtConcurrent::run([p = std::move(p)] { return sendBlocking(p); });
+    QFuture<std::expected<void, QString>> future = startSend(account, message, limitMs);
+    co_return co_await future;
 }

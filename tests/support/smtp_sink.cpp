@@ -185,7 +185,15 @@ void SmtpSink::_onLine(QSslSocket *socket, Session &s, const QByteArray &line)
     }
     if (!s.authStep.isEmpty()) {
         const QString value = QString::fromUtf8(QByteArray::fromBase64(line));
-        if (s.authStep == "user") {
+        if (s.authStep == "plain") {
+            const QList<QByteArray> fields = QByteArray::fromBase64(line.trimmed()).split('\0');
+            if (fields.size() == 3) {
+                s.mail.authUser = QString::fromUtf8(fields[1]);
+                s.mail.authPassword = QString::fromUtf8(fields[2]);
+            }
+            s.authStep.clear();
+            socket->write("235 2.7.0 Authentication successful\r\n");
+        } else if (s.authStep == "user") {
             s.mail.authUser = value;
             s.authStep = "password";
             socket->write("334 UGFzc3dvcmQ6\r\n");
@@ -199,6 +207,9 @@ void SmtpSink::_onLine(QSslSocket *socket, Session &s, const QByteArray &line)
     const QByteArray upper = line.toUpper();
     if (upper.startsWith("EHLO") || upper.startsWith("HELO")) {
         socket->write("250-sink\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME\r\n");
+    } else if (upper.trimmed() == "AUTH PLAIN") {
+        s.authStep = "plain";
+        socket->write("334 \r\n");
     } else if (upper.startsWith("AUTH PLAIN")) {
         const QList<QByteArray> fields = QByteArray::fromBase64(line.mid(11).trimmed()).split('\0');
         if (fields.size() == 3) {

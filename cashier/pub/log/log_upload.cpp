@@ -159,7 +159,11 @@ QCoro::Task<bool> LogHelper::upLoadedLog(bool isToast)
                       + QLatin1Char(' ') + qtTrId("errorLogUpload") + QLatin1Char(' ');
     message.text = _buildMailBodyText();
     message.attachmentPath = (*archive)->absoluteFilePath();
-    const auto sent = co_await SmtpMailer::send({mail.smtpUrl(), mail.sender(), mail.password()}, message, mailLimitMs);
+    SmtpMailer::Account account;
+    account.url = mail.smtpUrl();
+    account.user = mail.sender();
+    account.password = mail.password();
+    const auto sent = co_await SmtpMailer::send(std::move(account), std::move(message), mailLimitMs);
     if (!sent) {
         toast(isToast, "logUploadError");
         co_return false;

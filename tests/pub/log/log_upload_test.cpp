@@ -146,24 +146,24 @@ TEST_F(LogUploadTest, FailuresKeepTheLogs)
 {
     struct Case {
         const char *name;
-        std::function<void(LogUploadTest &)> arrange;
+        std::function<void(SmtpSink &)> arrange;
         int connections;
     };
     const Case cases[] = {
         {"silent server past the limit",
-         [](LogUploadTest &t) {
-             t.sink.setSilent(true);
+         [](SmtpSink &sink) {
+             sink.setSilent(true);
              LogHelper::mailLimitMs = 300;
          },
          1},
-        {"server refuses the mail", [](LogUploadTest &t) { t.sink.setDataReply("554 rejected"); }, 1},
-        {"no mail settings", [](LogUploadTest &) { DeploymentConfig::instance().set(QStringLiteral("mail/smtp_host"), QString()); }, 0},
+        {"server refuses the mail", [](SmtpSink &sink) { sink.setDataReply("554 rejected"); }, 1},
+        {"no mail settings", [](SmtpSink &) { DeploymentConfig::instance().set(QStringLiteral("mail/smtp_host"), QString()); }, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         toasts.toasts.clear();
         const int before = sink.connections();
-        c.arrange(*this);
+        c.arrange(sink);
         PendingUpload upload(LogWork::upLoadedLog(true));
         EXPECT_FALSE(upload.wait());
         EXPECT_EQ(sink.connections() - before, c.connections);
@@ -172,14 +172,15 @@ TEST_F(LogUploadTest, FailuresKeepTheLogs)
         EXPECT_TRUE(LogHelper::instance().uploadFree);
         sink.setSilent(false);
         sink.setDataReply("250 OK");
+        LogHelper::mailLimitMs = 30000;
         DeploymentConfig::instance().set(QStringLiteral("mail/smtp_host"), sink.hostAndPort());
     }
 }
 
 TEST_F(LogUploadTest, NothingToSendIsASuccessWithItsToast)
 {
-    QFile::remove(TempHome::supportDir() + QStringLiteral("/2026-12-15netError.log"));
-    QFile::remove(TempHome::supportDir() + QStringLiteral("/crash.dmp"));
+    for (const QString &name : supportFiles()) // the test's own and the settings store's log
+        QFile::remove(TempHome::supportDir() + QLatin1Char('/') + name);
     EXPECT_TRUE(run(LogHelper::instance().upLoadedLog(true)));
     EXPECT_EQ(toastTexts(), QStringList{"noLogUpload"});
     EXPECT_EQ(sink.connections(), 0);
