@@ -43,13 +43,14 @@ QByteArray readFile(const QString &path)
 
 // Makes the server key and certificate `srv` signed by the CA `ca` (files in `dir`) with the
 // extensions "v3_srv" of `config`.
-bool makeServer(const QString &dir, const QString &ca, const QString &srv, const QString &config)
+bool makeServer(const QString &dir, const QString &ca, const QString &srv, const QString &config,
+                const QString &subject = QStringLiteral("/CN=127.0.0.1"))
 {
     const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
     if (!runOpenssl(dir, QStringList{QStringLiteral("req")} + ec
                              + QStringList{QStringLiteral("-config"), config, QStringLiteral("-subj"),
-                                           QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"),
+                                           subject, QStringLiteral("-keyout"),
                                            srv + QStringLiteral(".key"), QStringLiteral("-out"),
                                            srv + QStringLiteral(".csr")}))
         return false;
@@ -75,7 +76,8 @@ TestCertificates::Identity makeNamed(const QString &dir, const TestCertificates:
                                                     "subjectAltName = DNS:")
                                   + TestCertificates::apiHostName().toUtf8() + QByteArrayLiteral("\n"
                                                                                                  "authorityKeyIdentifier = keyid\n");
-    if (!writeFile(config, configText) || !makeServer(dir, QStringLiteral("trusted_ca"), QStringLiteral("named_server"), config))
+    if (!writeFile(config, configText) || !makeServer(dir, QStringLiteral("trusted_ca"), QStringLiteral("named_server"), config,
+                                                   QStringLiteral("/CN=") + TestCertificates::apiHostName()))
         return identity;
     const auto certs = QSslCertificate::fromData(readFile(dir + QStringLiteral("/named_server.crt")));
     if (certs.isEmpty())

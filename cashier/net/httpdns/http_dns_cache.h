@@ -21,6 +21,7 @@ public:
 
     int memorySize() const { return int(_order.size()); }
     bool inMemory(const QString &host) const { return _index.contains(host); }
+    void _addToMemoryCache(const QString &host, DnsRecord record, QDateTime expireTime);
 
 private:
     struct _CacheItem {
@@ -31,7 +32,6 @@ private:
     };
     using Order = std::list<_CacheItem>;
 
-    void _addToMemoryCache(const QString &host, DnsRecord record, QDateTime expireTime);
     QCoro::Task<> _cleanupExpiredStorage();
     static QString _key(const QString &host);
 

@@ -233,8 +233,15 @@ DnsRecord recordFor(const QString &host, int ttl = 600)
     return r;
 }
 
-TEST_F(HttpDnsTest, CacheKeepsTheThousandMostRecentlyUsedInMemory)
+TEST(HttpDnsCacheBound, KeepsTheThousandMostRecentlyUsedInMemory)
 {
+    // A read-only store answers every write at once (writing the store is not what this is about;
+    // the restart case below reads records back from it).
+    TempHome home;
+    FakeClock clock;
+    AppClock::setSource(&clock);
+    SpManager::setReadOnly(true);
+    ASSERT_NE(run(SpManager::getInstance()), nullptr);
     CacheServiceImpl cache;
     for (int i = 0; i <= 1000; ++i) {
         const QString host = QStringLiteral("h%1.test").arg(i);
@@ -244,11 +251,24 @@ TEST_F(HttpDnsTest, CacheKeepsTheThousandMostRecentlyUsedInMemory)
     }
     EXPECT_EQ(cache.memorySize(), 1000);
     EXPECT_TRUE(cache.inMemory(QStringLiteral("h0.test")));
+    EXPECT_TRUE(cache.inMemory(QStringLiteral("h1000.test")));
     EXPECT_FALSE(cache.inMemory(QStringLiteral("h1.test")));
-    const auto fromStore = run(cache.get(QStringLiteral("h1.test")));
+    EXPECT_FALSE(run(cache.get(QStringLiteral("h1.test"))).has_value());
+    AppClock::setSource(nullptr);
+}
+
+TEST_F(HttpDnsTest, ARecordDroppedFromMemoryIsReadBackFromTheStore)
+{
+    CacheServiceImpl cache;
+    run(cache.set(QStringLiteral("first.test"), recordFor(QStringLiteral("first.test")), 600));
+    for (int i = 0; i < 1000; ++i) // memory only: the store keeps "first.test"
+        cache._addToMemoryCache(QStringLiteral("m%1.test").arg(i), recordFor(QStringLiteral("m")), AppClock::now().addSecs(600));
+    ASSERT_FALSE(cache.inMemory(QStringLiteral("first.test")));
+    const auto fromStore = run(cache.get(QStringLiteral("first.test")));
     ASSERT_TRUE(fromStore.has_value());
-    EXPECT_EQ(fromStore->host, QStringLiteral("h1.test"));
-    EXPECT_TRUE(cache.inMemory(QStringLiteral("h1.test")));
+    EXPECT_EQ(fromStore->host, QStringLiteral("first.test"));
+    EXPECT_TRUE(cache.inMemory(QStringLiteral("first.test")));
+    EXPECT_EQ(cache.memorySize(), 1000);
 }
 
 TEST_F(HttpDnsTest, CacheSurvivesARestartWithTheStoredExpiry)
