@@ -60,14 +60,4 @@ BENCHMARK(BM_HttpDnsCacheWriteWith200Stored)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // The store lives in a folder of its own, never in the user's settings.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));
-    QDir().mkpath(FileUtils::supportDirPath());
-    return runBenchmarks(argc, argv);
-}
+CASHIER_TEMP_HOME_BENCHMARK_MAIN()

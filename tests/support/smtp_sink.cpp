@@ -77,7 +77,7 @@ QList<ReceivedMail::Part> ReceivedMail::parts() const
     if (!m.hasMatch())
         return out;
     const QByteArray boundary = "--" + m.captured(1).toLatin1();
-    const QList<QByteArray> pieces = [&] {
+    const QList<QByteArray> sections = [&] {
         QList<QByteArray> list;
         qsizetype at = body.indexOf(boundary);
         while (at >= 0) {
@@ -90,10 +90,10 @@ QList<ReceivedMail::Part> ReceivedMail::parts() const
         }
         return list;
     }();
-    for (const QByteArray &piece : pieces) {
+    for (const QByteArray &section : sections) {
         QList<QPair<QByteArray, QByteArray>> ph;
         QByteArray pb;
-        splitEntity(piece, ph, pb);
+        splitEntity(section, ph, pb);
         if (pb.endsWith("\r\n"))
             pb.chop(2);
         Part part;
