@@ -4,6 +4,8 @@
 // one application for the whole run, then every benchmark the command line selects.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
@@ -31,5 +33,19 @@ inline int runBenchmarks(int argc, char **argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                        \
         QStandardPaths::setTestModeEnabled(true);                                                           \
         QGuiApplication app(argc, argv);                                                                    \
+        return runBenchmarks(argc, argv);                                                                   \
+    }
+
+// The same for benchmarks that write the program's files (settings store, logs): test paths under a
+// temporary HOME, never the user's own folders.
+#define CASHIER_TEMP_HOME_BENCHMARK_MAIN()                                                                   \
+    int main(int argc, char **argv)                                                                         \
+    {                                                                                                       \
+        QTemporaryDir home;                                                                                 \
+        qputenv("HOME", home.path().toUtf8());                                                              \
+        QStandardPaths::setTestModeEnabled(true);                                                           \
+        QCoreApplication app(argc, argv);                                                                   \
+        QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));                              \
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));                   \
         return runBenchmarks(argc, argv);                                                                   \
     }

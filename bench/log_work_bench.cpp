@@ -1,5 +1,7 @@
 // Appending 10,000 log entries over five log types through the batching writer, and opening a
 // settings file of 300 keys.
+#include "bench_main.h"
+
 #include "net/local/sp_manager.h"
 #include "pub/log/log_helper.h"
 #include "pub/log/log_work.h"
@@ -54,16 +56,4 @@ BENCHMARK(openSettingsFileOf300Keys)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));
-    QDir().mkpath(FileUtils::supportDirPath());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+CASHIER_TEMP_HOME_BENCHMARK_MAIN()

@@ -32,6 +32,8 @@
 #include "net/socket/web_socket_server_handle.h"
 #include "net/connect_manager/connect_manager.h"
 #include "pub/log/log_config.h"
+#include "pub/log/log_helper.h"
+#include "pub/log/log_work.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -111,6 +113,7 @@ public:
     {
         PrinterManager::instance().checkMQTTPrinterContent(payload);
     }
+    void upLoadedLog() override { LogWork::upLoadedLogFromRemote(); }
 };
 
 } // namespace
@@ -124,6 +127,13 @@ void AppServiceHooks::install()
     // The log header's network state comes from the connectivity poller; its first read creates
     // the poller, which starts polling on the next turn of the event loop.
     LogConfig::setNetworkStateProvider(&ConnectManager::logNetworkStateProvider());
+    // The log mail names the logged-in shop.
+    LogHelper::setShopProvider([]() -> std::optional<LogHelper::ShopIdentity> {
+        const auto &detail = UserInfoManager::instance().shopDetail();
+        if (!detail)
+            return std::nullopt;
+        return LogHelper::ShopIdentity{detail->shopName.value_or(QString()), detail->shopId.value_or(QString())};
+    });
     // The app-wide shared controllers that the initial binding makes.
     GetLogicFactories::registerAll();
     // The selling screens' seams to one another (goods pushes, voucher flow, table screen, search).

@@ -15,6 +15,7 @@
 #include "intl/messages_controller.h"
 #include "net/bad_certification_http_overrides.h"
 #include "net/base_url_manager.h"
+#include "net/httpdns/http_dns_manager.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
 #include "utils/build_info.h"
@@ -238,6 +239,19 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
     return window;
 }
 
+namespace {
+
+// Global's HTTP-DNS step: initialises the process-wide resolver.
+class HttpDnsStarter : public HttpDnsManagerPort {
+public:
+    QCoro::Task<> initialize(QStringList bootstrapAddresses) override
+    {
+        co_await HttpDnsManager::instance().initialize(std::move(bootstrapAddresses));
+    }
+};
+
+} // namespace
+
 void AppStart::installServices()
 {
     // The build's one version and build number (unless the process set its own); read at once so
@@ -249,6 +263,8 @@ void AppStart::installServices()
     ShellSettings::setInstance(&settings);
     // The lower layers' seams get the program's own services (printing, MQTT, session clean-up).
     AppServiceHooks::install();
+    installHttpDns();
+    Global::instance().setHttpDnsFactory([] { return std::make_unique<HttpDnsStarter>(); });
 
     Hooks h = hooks();
     h.packageInfo = [] { return PackageInfoUtils::initialize(); };
@@ -256,6 +272,7 @@ void AppStart::installServices()
     // from it and the stored choice before the first request.
     h.settleBaseUrl = []() -> QCoro::Task<> {
         DeploymentConfig::instance().load();
+        Global::instance().setHttpDnsBootstrap(HttpDnsSettings::bootstrapIps());
         co_await BaseUrlManager::instance().initBuild();
         BadCertificationHttpOverrides::installFromSettings();
     };

@@ -153,8 +153,7 @@ protected:
             delete socket;
             return;
         }
-        const TestCertificates::Identity &id = _owner->_trust == Trust::Trusted ? TestCertificates::trusted()
-                                                                               : TestCertificates::untrusted();
+        const TestCertificates::Identity &id = identityOf(_owner->_trust);
         socket->setLocalCertificate(id.certificate);
         socket->setPrivateKey(id.privateKey);
         socket->setPeerVerifyMode(QSslSocket::VerifyNone);
@@ -172,6 +171,16 @@ private:
     FakeMerchantServer *_owner;
 };
 
+const TestCertificates::Identity &FakeMerchantServer::identityOf(Trust trust)
+{
+    switch (trust) {
+    case Trust::Trusted: return TestCertificates::trusted();
+    case Trust::TrustedApiName: return TestCertificates::trustedApiName();
+    case Trust::Untrusted: break;
+    }
+    return TestCertificates::untrusted();
+}
+
 // ---- FakeMerchantServer ----------------------------------------------------------------------
 
 FakeMerchantServer::FakeMerchantServer(QObject *parent)
@@ -188,7 +197,7 @@ bool FakeMerchantServer::listen(Scheme scheme, Trust trust, const QHostAddress &
     _scheme = scheme;
     _trust = trust;
     if (scheme == Scheme::Https) {
-        const auto &id = trust == Trust::Trusted ? TestCertificates::trusted() : TestCertificates::untrusted();
+        const auto &id = identityOf(trust);
         if (id.certificate.isNull() || id.privateKey.isNull()) {
             qWarning() << "fake merchant server: no certificate:" << TestCertificates::lastError();
             return false;

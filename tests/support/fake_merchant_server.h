@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "test_certificates.h"
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -82,7 +84,8 @@ class FakeMerchantServer : public QObject {
     Q_OBJECT
 public:
     enum class Scheme { Http, Https };
-    enum class Trust { Trusted, Untrusted };
+    // TrustedApiName: a certificate of the trusted CA for TestCertificates::apiHostName() only.
+    enum class Trust { Trusted, Untrusted, TrustedApiName };
 
     explicit FakeMerchantServer(QObject *parent = nullptr);
     ~FakeMerchantServer() override;
@@ -133,6 +136,7 @@ Q_SIGNALS:
     void requestReceived(const CapturedRequest &request);
 
 private:
+    static const TestCertificates::Identity &identityOf(Trust trust);
     Responder _responder;
     class Listener;
     struct Connection {

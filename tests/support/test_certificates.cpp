@@ -41,6 +41,53 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+// Makes the server key and certificate `srv` signed by the CA `ca` (files in `dir`) with the
+// extensions "v3_srv" of `config`.
+bool makeServer(const QString &dir, const QString &ca, const QString &srv, const QString &config,
+                const QString &subject = QStringLiteral("/CN=127.0.0.1"))
+{
+    const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    if (!runOpenssl(dir, QStringList{QStringLiteral("req")} + ec
+                             + QStringList{QStringLiteral("-config"), config, QStringLiteral("-subj"),
+                                           subject, QStringLiteral("-keyout"),
+                                           srv + QStringLiteral(".key"), QStringLiteral("-out"),
+                                           srv + QStringLiteral(".csr")}))
+        return false;
+    return runOpenssl(dir, {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                            srv + QStringLiteral(".csr"), QStringLiteral("-CA"), ca + QStringLiteral(".crt"),
+                            QStringLiteral("-CAkey"), ca + QStringLiteral(".key"), QStringLiteral("-CAcreateserial"),
+                            QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-extfile"), config,
+                            QStringLiteral("-extensions"), QStringLiteral("v3_srv"), QStringLiteral("-out"),
+                            srv + QStringLiteral(".crt")});
+}
+
+// A server certificate for the made-up API host name only, signed by the trusted CA made before.
+TestCertificates::Identity makeNamed(const QString &dir, const TestCertificates::Identity &trusted)
+{
+    TestCertificates::Identity identity;
+    if (trusted.caCertificate.isNull())
+        return identity;
+    const QString config = dir + QStringLiteral("/named_openssl.cnf");
+    const QByteArray configText = QByteArrayLiteral("[v3_srv]\n"
+                                                    "basicConstraints = CA:FALSE\n"
+                                                    "keyUsage = critical,digitalSignature,keyEncipherment\n"
+                                                    "extendedKeyUsage = serverAuth\n"
+                                                    "subjectAltName = DNS:")
+                                  + TestCertificates::apiHostName().toUtf8() + QByteArrayLiteral("\n"
+                                                                                                 "authorityKeyIdentifier = keyid\n");
+    if (!writeFile(config, configText) || !makeServer(dir, QStringLiteral("trusted_ca"), QStringLiteral("named_server"), config,
+                                                   QStringLiteral("/CN=") + TestCertificates::apiHostName()))
+        return identity;
+    const auto certs = QSslCertificate::fromData(readFile(dir + QStringLiteral("/named_server.crt")));
+    if (certs.isEmpty())
+        return identity;
+    identity.caCertificate = trusted.caCertificate;
+    identity.certificate = certs.first();
+    identity.privateKey = QSslKey(readFile(dir + QStringLiteral("/named_server.key")), QSsl::Ec);
+    return identity;
+}
+
 // Makes a CA and a server certificate signed by it under `prefix` in `dir`.
 TestCertificates::Identity makeChain(const QString &dir, const QString &prefix, const QString &caName)
 {
@@ -76,18 +123,7 @@ TestCertificates::Identity makeChain(const QString &dir, const QString &prefix, 
                                            QStringLiteral("-keyout"), ca + QStringLiteral(".key"),
                                            QStringLiteral("-out"), ca + QStringLiteral(".crt")}))
         return identity;
-    if (!runOpenssl(dir, QStringList{QStringLiteral("req")} + ec
-                             + QStringList{QStringLiteral("-config"), config, QStringLiteral("-subj"),
-                                           QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"),
-                                           srv + QStringLiteral(".key"), QStringLiteral("-out"),
-                                           srv + QStringLiteral(".csr")}))
-        return identity;
-    if (!runOpenssl(dir, {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                          srv + QStringLiteral(".csr"), QStringLiteral("-CA"), ca + QStringLiteral(".crt"),
-                          QStringLiteral("-CAkey"), ca + QStringLiteral(".key"), QStringLiteral("-CAcreateserial"),
-                          QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-extfile"), config,
-                          QStringLiteral("-extensions"), QStringLiteral("v3_srv"), QStringLiteral("-out"),
-                          srv + QStringLiteral(".crt")}))
+    if (!makeServer(dir, ca, srv, config))
         return identity;
 
     const auto caCerts = QSslCertificate::fromData(readFile(dir + QLatin1Char('/') + ca + QStringLiteral(".crt")));
@@ -116,7 +152,9 @@ struct Made {
         }
         trusted = makeChain(folder.path(), QStringLiteral("trusted"), QStringLiteral("Cashier Test CA"));
         untrusted = makeChain(folder.path(), QStringLiteral("untrusted"), QStringLiteral("Cashier Untrusted CA"));
+        named = makeNamed(folder.path(), trusted);
     }
+    TestCertificates::Identity named;
     TestCertificates::Identity trusted;
     TestCertificates::Identity untrusted;
 };
@@ -132,6 +170,10 @@ Made &made()
 const TestCertificates::Identity &TestCertificates::trusted() { return made().trusted; }
 
 const TestCertificates::Identity &TestCertificates::untrusted() { return made().untrusted; }
+
+const TestCertificates::Identity &TestCertificates::trustedApiName() { return made().named; }
+
+QString TestCertificates::apiHostName() { return QStringLiteral("api.cashier.test"); }
 
 void TestCertificates::trustTestCa()
 {

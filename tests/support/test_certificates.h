@@ -20,6 +20,11 @@ public:
     // A chain from a CA that is never installed: a client that checks certificates rejects it.
     static const Identity &untrusted();
 
+    // A certificate of the trusted CA for the made-up host name apiHostName() only (no address):
+    // a client reaching it by address must check it against that name to accept it.
+    static const Identity &trustedApiName();
+    static QString apiHostName();
+
     // Adds the trusted test CA to the process-wide default TLS configuration, so every client made
     // afterwards accepts the fake servers' certificate while still checking it.
     static void trustTestCa();

@@ -243,6 +243,15 @@ void SpManager::_restorePreferencesFromBackup()
 
 bool SpManager::contains(const QString &key) { return find(_store, key) != nullptr; }
 
+QStringList SpManager::keys()
+{
+    QStringList out;
+    if (_store && _store->is_object())
+        for (auto it = _store->begin(); it != _store->end(); ++it)
+            out << fromStd(it.key());
+    return out;
+}
+
 QString SpManager::getString(const QString &key, const QString &defaultValue)
 {
     const Json *v = find(_store, key);

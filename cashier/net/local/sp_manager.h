@@ -66,6 +66,8 @@ public:
         return out;
     }
     static bool contains(const QString &key);
+    // Every stored key, in the store's order (empty when the store is closed).
+    static QStringList keys();
 
     // Writes yield the store's success flag, or none when the store is closed.
     static QCoro::Task<std::optional<bool>> putString(QString key, QString value);

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,31 @@ public:
     static QString safeFileNamePart(const QString &name);
 
     bool uploadFree = true;
+
+    // ---- log upload by mail ----
+    // The logged-in shop's name and id; none without a shop detail.
+    struct ShopIdentity {
+        QString name;
+        QString id;
+    };
+    using ShopProvider = std::function<std::optional<ShopIdentity>()>;
+    // The program installs the user manager's shop at start.
+    static void setShopProvider(ShopProvider provider);
+    // The connectivity kind written as the mail's "netStatus".
+    static QString netStatus();
+
+    // The whole exchange with the mail server is bounded by this (30 s; tests shorten it).
+    static inline int mailLimitMs = 30000;
+    // The fixed text shown after the build number.
+    static inline const QString buildSuffix = QString();
+
+    // Archives the log and dump files of the last four days and mails them to the support
+    // mailboxes. True when sent or when there was nothing to send; false when an upload is already
+    // running, the mail settings are missing or the sending failed. After a send only the files
+    // that went into the archive (and did not change since) are deleted.
+    QCoro::Task<bool> upLoadedLog(bool isToast = true);
+    static QString _buildMailBodyText();
+    static QString retainAlphanumericAndChinese(const QString &text);
 
     int batchSize() const { return int(_batch.size()); }
     int retryQueueSize() const { return int(_retryQueue.size()); }

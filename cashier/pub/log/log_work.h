@@ -30,6 +30,15 @@ public:
     static QCoro::Task<> writeExceptionLogAsync(QString text);
     // Network state changes, under netError.
     static void changeNetState(const QString &text);
+
+    // Writes out everything logged so far, then mails the logs (LogHelper::upLoadedLog).
+    static QCoro::Task<bool> upLoadedLog(bool isToast = true);
+    // The upload asked for by the server over MQTT: no toasts, and at most one per
+    // remoteUploadIntervalMs; a request inside that window is logged and dropped (answers false).
+    static QCoro::Task<bool> upLoadedLogFromRemote();
+    static constexpr qint64 remoteUploadIntervalMs = 10 * 60 * 1000;
+    // Forgets the last remote upload (tests).
+    static void _resetRemoteUploadWindow();
 };
 
 // The process's LogWork.
