@@ -97,25 +97,26 @@ std::optional<int> ConnectionMonitorOrchestrator::scheduledDelayMs() const
 AlertDebouncer &ConnectionMonitorOrchestrator::_cloudDebouncer()
 {
     if (!_cloud)
-        _cloud = std::make_unique<AlertDebouncer>(alertDelayMs, [](bool down) {
-            if (!down)
-                return;
-            NetUiHooks::instance().showToastCenter(qtTrId("cloud_server_down"));
-            monitorLog(QStringLiteral("[网络检测] Tessary断开提示已弹"));
-        });
+        _cloud = _downToast("cloud_server_down", QStringLiteral("[网络检测] Tessary断开提示已弹"));
     return *_cloud;
 }
 
 AlertDebouncer &ConnectionMonitorOrchestrator::_mqttDebouncer()
 {
     if (!_mqtt)
-        _mqtt = std::make_unique<AlertDebouncer>(alertDelayMs, [](bool down) {
-            if (!down)
-                return;
-            NetUiHooks::instance().showToastCenter(qtTrId("message_server_down"));
-            monitorLog(QStringLiteral("[网络检测] 消息断开提示已弹"));
-        });
+        _mqtt = _downToast("message_server_down", QStringLiteral("[网络检测] 消息断开提示已弹"));
     return *_mqtt;
+}
+
+// A debouncer that toasts `key` and logs `logText` when a connection has stayed down.
+std::unique_ptr<AlertDebouncer> ConnectionMonitorOrchestrator::_downToast(const char *key, QString logText)
+{
+    return std::make_unique<AlertDebouncer>(alertDelayMs, [key, logText](bool down) {
+        if (!down)
+            return;
+        NetUiHooks::instance().showToastCenter(qtTrId(key));
+        monitorLog(logText);
+    });
 }
 
 void ConnectionMonitorOrchestrator::start()

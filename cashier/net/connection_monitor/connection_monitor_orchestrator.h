@@ -100,6 +100,7 @@ private:
     void _onMqttState();
     AlertDebouncer &_cloudDebouncer();
     AlertDebouncer &_mqttDebouncer();
+    static std::unique_ptr<AlertDebouncer> _downToast(const char *key, QString logText);
 
     ConnectionProbeService &_probeService;
     std::unique_ptr<AlertDebouncer> _cloud;
