@@ -91,6 +91,13 @@ endfunction()
 # sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
 # that other sources of their target use too, and are compiled on their own.
 set(CASHIER_UNITY_ALONE
+  # connection probes and monitor: compiled alone so the batches of the other sources stay as they were
+  cashier/net/connection_monitor/connection_probe_service.cpp
+  cashier/net/connection_monitor/connection_monitor_orchestrator.cpp
+  cashier/net/connection_monitor/connection_monitor_notifier.cpp
+  tests/net/connection_monitor/connection_probe_service_test.cpp
+  tests/net/connection_monitor/connection_monitor_orchestrator_test.cpp
+  tests/net/connection_monitor/connection_monitor_notifier_test.cpp
   # split-bill checkout tests: compiled alone so the batches of the other tests stay as they were
   tests/module/aa_pay/aa_pay_checkout_test.cpp
   # fast-food goods browser tests: compiled alone so the batches of the other tests stay as they were

@@ -28,6 +28,7 @@ packages=(
   qcoro-qt6-dev
   nlohmann-json3-dev
   libmosquitto-dev mosquitto
+  iputils-ping
   libserialport-dev
   libssl-dev openssl
   libcurl4-openssl-dev

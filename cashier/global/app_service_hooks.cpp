@@ -1,3 +1,5 @@
+#include "net/connection_monitor/connection_monitor_orchestrator.h"
+#include "net/network_health_interceptor.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "global/app_service_hooks.h"
 #include "global/selling_road_hooks.h"
@@ -59,6 +61,7 @@ QCoro::Task<> afterDialog(DialogHandle handle, std::function<void()> onDone)
 class ProgramSessionHooks final : public SessionHooks {
 public:
     QCoro::Task<> mqttLogOutAndClear() override { co_await MqttEngine::logOutAndClear(); }
+    void stopConnectionMonitor() override { ConnectionMonitorOrchestrator::instance().stop(); }
     QCoro::Task<> reloadPrinterList() override { co_await PrinterManager::instance().getPrinterList(); }
     QCoro::Task<> mqttInitAndConnect() override
     {
@@ -124,6 +127,9 @@ void AppServiceHooks::install()
     static ProgramMqttLinkHooks mqttLinkHooks;
     SessionHooks::install(&sessionHooks);
     MqttLinkHooks::install(&mqttLinkHooks);
+    // Failed API calls that look like a network fault ask the connection monitor for an early pass.
+    NetworkHealthInterceptor::setMonitor(
+        [](const NetFailure &) { ConnectionMonitorOrchestrator::instance().onPossibleNetworkIssue(); });
     // The log header's network state comes from the connectivity poller; its first read creates
     // the poller, which starts polling on the next turn of the event loop.
     LogConfig::setNetworkStateProvider(&ConnectManager::logNetworkStateProvider());

@@ -65,6 +65,14 @@ void ApiClientManager::_resetForTests()
 
 void ApiClientManager::setNetworkAccessManagerFactory(NamFactory factory) { namFactory() = std::move(factory); }
 
+QNetworkAccessManager *ApiClientManager::makeNetworkAccessManager(const QString &clientName, bool useHttpDns)
+{
+    QNetworkAccessManager *nam = namFactory() ? namFactory()(clientName, useHttpDns) : nullptr;
+    if (nam)
+        BadCertificationHttpOverrides::attach(nam);
+    return nam;
+}
+
 ApiClientManager::ApiClientManager() = default;
 
 ApiClientManager::~ApiClientManager() = default;

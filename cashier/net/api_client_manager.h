@@ -115,6 +115,9 @@ public:
     // recording manager. Takes effect for managers made afterwards.
     using NamFactory = std::function<QNetworkAccessManager *(const QString &clientName, bool useHttpDns)>;
     static void setNetworkAccessManagerFactory(NamFactory factory);
+    // A manager from that factory (nullptr without one) for a client of its own, with the certificate
+    // rules of the main clients attached when one is made.
+    static QNetworkAccessManager *makeNetworkAccessManager(const QString &clientName, bool useHttpDns);
     // Drops the instance so that the next use makes fresh clients from the current settings (tests
     // and benchmarks).
     static void _resetForTests();

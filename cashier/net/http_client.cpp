@@ -152,7 +152,7 @@ QCoro::Task<NetOutcome> HttpClient::_transfer(NetRequest request)
 {
     for (int hop = 0;; ++hop) {
         NetOutcome outcome = co_await _transferOnce(request);
-        if (outcome || request.method != Method::GET || hop >= kMaxRedirects)
+        if (outcome || request.method != Method::GET || !request.followRedirects || hop >= kMaxRedirects)
             co_return outcome;
         const NetFailure &failure = outcome.error();
         const int status = failure.reply ? failure.reply->statusCode : 0;

@@ -29,6 +29,8 @@ struct NetRequest {
     // Per-request extra values; downloads carry none at all.
     QVariantMap extra;
     // The retry switch and the attempts made so far.
+    // GET transfers follow redirects unless this is off.
+    bool followRedirects = true;
     bool retryEnabled = false;
     int retryAttempts = 0;
     CancelTokenPtr cancelToken;

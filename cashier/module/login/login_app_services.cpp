@@ -2,6 +2,7 @@
 // server calls are the repository's, the remembered users and the shop data the logged-in user
 // manager's, the dialogs the dialog facade's. Steps whose owner is not part of this build yet write
 // one log line and go on.
+#include "net/connection_monitor/connection_monitor_orchestrator.h"
 #include "module/login/login_services.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
@@ -152,7 +153,7 @@ public:
     }
     void queryCallNumberConfig() override { notInstalled("queryCallNumberConfig"); }
     void fetchMakingNumber() override { notInstalled("fetchMakingNumber"); }
-    void startConnectionMonitor() override { notInstalled("startConnectionMonitor"); }
+    void startConnectionMonitor() override { ConnectionMonitorOrchestrator::instance().start(); }
     void refreshUsbPrinters() override { CacheService::instance().getUsbPrinter(); }
     void isOpenShift() override { notInstalled("isOpenShift"); }
     void fetchUnReadNoticeList() override
