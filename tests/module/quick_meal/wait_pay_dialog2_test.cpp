@@ -186,8 +186,7 @@ TEST_F(WaitPayDialog2Test, closingResumesBlindScanningAndLaterEventsReachNobody)
 }
 
 // Drawn as the payment opens it: over the navigator, in a card a tap outside does not close.
-// Disabled: the dialog host refuses the state object handed as a property (a QObject where it expects a text); to be mended before the references are written.
-TEST_F(WaitPayDialog2Test, DISABLED_screenshotsOfTheFourContents)
+TEST_F(WaitPayDialog2Test, screenshotsOfTheFourContents)
 {
     dialog.reset();
     AppNavigator::instance().start(QStringLiteral("/login"));
