@@ -53,6 +53,14 @@ protected:
         EventBusUtil::fire(event);
         settle();
     }
+    // The navigator's dialogs drawn at 1920 x 1080 in the current language.
+    static bool loadDialogStage(QmlHarness &stage)
+    {
+        MessagesController::instance().addEngine(&stage.engine());
+        stage.setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        return stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml")));
+    }
     void seconds(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -195,11 +203,7 @@ TEST_F(WaitPayDialog2Test, screenshotsOfTheFourContents)
         SCOPED_TRACE(language);
         MessagesController::instance().applyLocale(language, country);
         QmlHarness stage;
-        MessagesController::instance().addEngine(&stage.engine());
-        stage.setWindowSize({1920, 1080});
-        ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
-            << stage.lastErrors().join('\n').toStdString();
+        ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
         const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
         auto shot = [&](const char *name) {
             stage.waitFor([] { return false; }, 150);
@@ -248,11 +252,7 @@ TEST_F(WaitPayDialog2Test, closingTheOrphanTimeoutReloadsTheOrdersPayments)
     dialog.reset();
     AppNavigator::instance().start(QStringLiteral("/login"));
     QmlHarness stage;
-    MessagesController::instance().addEngine(&stage.engine());
-    stage.setWindowSize({1920, 1080});
-    ScreenScale::instance().setWindowWidth(1920);
-    ASSERT_TRUE(stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
-        << stage.lastErrors().join('\n').toStdString();
+    ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
     checkout().setBusiOrderId(QStringLiteral("B1"));
     const QString payListPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
     server.setReply(payListPath,
