@@ -196,12 +196,13 @@ QCoro::Task<std::optional<QList<CashierActListEntityData>>> QuickMealCartState::
     if (!reply || !*reply) {
         if (showError)
             AppToast::showToastCenter(Messages::text(QStringLiteral("dialog_synchronizeActivityeFail")));
-        co_return _actList;
+        co_return cashierActList();
     }
     const std::optional<QList<CashierActListEntityData>> data = (*reply)->data;
     CommonDataManager::instance().updateCashierActList(data);
     setCashierActList(data);
-    co_return _actList;
+    // Through the const getter: a coroutine handed the member itself would move it out.
+    co_return cashierActList();
 }
 
 QString QuickMealCartState::cashierActName() const

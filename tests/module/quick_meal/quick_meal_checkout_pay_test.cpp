@@ -102,11 +102,10 @@ TEST_F(QuickMealCheckoutPayTest, builtInCashCreatesThePaysAndFinishesTheOrder)
 }
 
 // What one payment request's answer does, by status, error and road.
-// Disabled: the pending-scan case sees no wait-dialog event on this fixture yet (the listener's
-// context or the event delivery needs a look).
-TEST_F(QuickMealCheckoutPayTest, DISABLED_firstPayOutcomesByStatusAndRoad)
+TEST_F(QuickMealCheckoutPayTest, firstPayOutcomesByStatusAndRoad)
 {
     QList<WaitScanPayDialogEvent> scanEvents;
+    int scanEventsSeen = 0;
     EventSubscription sub = EventBusUtil::listen<WaitScanPayDialogEvent>(
         [&](const WaitScanPayDialogEvent &e) { scanEvents << e; }, &cart());
     struct Case {
@@ -147,12 +146,13 @@ TEST_F(QuickMealCheckoutPayTest, DISABLED_firstPayOutcomesByStatusAndRoad)
         EXPECT_EQ(checkout().payList().size(), c.rows);
         EXPECT_EQ(topView(), QString::fromLatin1(c.dialog));
         EXPECT_EQ(scanEvents.size(), c.scanEvents);
+        scanEventsSeen += scanEvents.size();
         const auto sent = bodies(firstPayPath);
         ASSERT_EQ(sent.size(), 1);
         EXPECT_EQ(sent[0]["authCode"], "2890001") << "the code goes out trimmed";
         EXPECT_EQ(sent[0]["cashierType"], cashierTypeCode(c.road).toStdString());
     }
-    ASSERT_FALSE(scanEvents.isEmpty());
+    EXPECT_EQ(scanEventsSeen, 1);
     sub.cancel();
 }
 
@@ -256,8 +256,7 @@ TEST_F(QuickMealCheckoutPayTest, finishClickGuard)
 
 // Cancelling the last payment closes the order, unless a deposit is bound; an on-account row
 // allows on account again; a failed voucher revocation keeps its row.
-// Disabled: aborts under the sanitizers on this fixture; not yet traced.
-TEST_F(QuickMealCheckoutPayTest, DISABLED_cancellingPayments)
+TEST_F(QuickMealCheckoutPayTest, cancellingPayments)
 {
     openOrder(3000, 3000);
     QCoro::waitFor(Pay::cancelPayment(checkout().payList().first()));
@@ -362,22 +361,21 @@ TEST_F(QuickMealCheckoutPayTest, depositsDeductInListOrder)
     EXPECT_EQ(server.requestsTo(closeOrderPath).size(), 1);
 }
 
-// Disabled: hangs waiting for the voucher information dialog, which the case does not close.
-TEST_F(QuickMealCheckoutPayTest, DISABLED_vouchersGoOutAsTypedAndFirstOnlyOnesWaitForAnEmptyOrder)
+TEST_F(QuickMealCheckoutPayTest, vouchersGoOutAsTypedAndFirstOnlyOnesWaitForAnEmptyOrder)
 {
     const PayTypeInfo meituan = method("5", "V1", "Meituan");
     cartOf(3000);
     server.setReply(couponPreparePath, FakeReply::envelope(QStringLiteral("00"), QString(),
                                                            {{"detail", {{"type", "0"}, {"originPrice", 1000},
                                                                         {"skuIdList", {"n-s", "n-s"}}}}}));
-    QCoro::waitFor(Pay::_voucherVerification(meituan, QStringLiteral("  1234 5678 ")));
-    pump();
+    auto verifying = Pay::_voucherVerification(meituan, QStringLiteral("  1234 5678 "));
+    ASSERT_TRUE(untilTopView(QStringLiteral("AdvanceVoucherInformationDialog")));
     const auto sent = bodies(couponPreparePath);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0]["couponCode"], "  1234 5678 ");
     EXPECT_EQ(sent[0]["source"], "1");
-    EXPECT_EQ(topView(), QStringLiteral("AdvanceVoucherInformationDialog"));
     closeDialogs();
+    QCoro::waitFor(std::move(verifying));
 
     QCoro::waitFor(Pay::_voucherVerification(meituan, QStringLiteral("   ")));
     EXPECT_EQ(toastTexts().last(), tr("vip_scanFailedToast"));
@@ -385,9 +383,10 @@ TEST_F(QuickMealCheckoutPayTest, DISABLED_vouchersGoOutAsTypedAndFirstOnlyOnesWa
 
     resetOrder();
     openOrder(3000, 1000);
-    QCoro::waitFor(Pay::_voucherVerification(meituan, QStringLiteral("1234")));
-    pump();
-    EXPECT_EQ(topView(), QStringLiteral("AdvanceVoucherVerificationAbnormalDialog"));
+    auto abnormal = Pay::_voucherVerification(meituan, QStringLiteral("1234"));
+    EXPECT_TRUE(untilTopView(QStringLiteral("AdvanceVoucherVerificationAbnormalDialog")));
+    closeDialogs();
+    QCoro::waitFor(std::move(abnormal));
 }
 
 // A plate chosen after a table prices the order again; one chosen without a table does not.

@@ -45,7 +45,7 @@ protected:
         harness->processEvents();
         ASSERT_TRUE(harness->waitFor([this] { return harness->find("quickMealCheckoutPayMain") != nullptr; }));
     }
-    static void fillOrder()
+    void fillOrder()
     {
         GoodsInfo noodle = quickMealLine("noodle", "n-s", 2);
         noodle.skuName = QStringLiteral("牛肉面 Beef noodles");
@@ -73,14 +73,19 @@ protected:
         }
         d.discountList = discounts;
         cart().setGoodsCalculate(d);
+        // The page loads the shop's activities again once it is drawn: the server holds the same four.
         QList<CashierActListEntityData> acts;
+        nlohmann::ordered_json served = nlohmann::ordered_json::array();
         for (const char *name : {"午市套餐 Lunch set", "满50减5 5 off 50", "会员日 Member day", "新品尝鲜 New dishes"}) {
             CashierActListEntityData a;
             a.activityId = QString::fromUtf8(name);
             a.activityName = QString::fromUtf8(name);
             acts << a;
+            served.push_back({{"activityId", name}, {"activityName", name}});
         }
         cart().setCashierActList(acts);
+        server.setReply(QStringLiteral("marketing/market/v1/cashierActList"),
+                        FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", served}}));
         auto method = [](const char *type, const char *name) {
             auto m = std::make_shared<PayTypeInfo>();
             m->paymentType = QString::fromLatin1(type);
@@ -114,8 +119,8 @@ protected:
     std::unique_ptr<QmlHarness> harness;
 };
 
-// Disabled: a row count of the unfolded page does not match yet; the references are written once it does.
-TEST_F(QuickMealCheckoutViewTest, DISABLED_payModeRowsAndScreenshots)
+// The activities the page loads again once drawn stay in the cart: unfolding shows all four.
+TEST_F(QuickMealCheckoutViewTest, payModeRowsAndScreenshots)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(language);

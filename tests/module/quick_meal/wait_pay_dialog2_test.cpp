@@ -6,6 +6,7 @@
 #include "quick_meal_fixture.h"
 
 #include "intl/messages_controller.h"
+#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
 #include "module/quick_meal/dialog/wait_pay_dialog2_state.h"
 #include "module/scanner/global_scan_manager.h"
@@ -51,6 +52,14 @@ protected:
         event.hasRow = withRow;
         EventBusUtil::fire(event);
         settle();
+    }
+    // The navigator's dialogs drawn at 1920 x 1080 in the current language.
+    static bool loadDialogStage(QmlHarness &stage)
+    {
+        MessagesController::instance().addEngine(&stage.engine());
+        stage.setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        return stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml")));
     }
     void seconds(int n)
     {
@@ -186,8 +195,7 @@ TEST_F(WaitPayDialog2Test, closingResumesBlindScanningAndLaterEventsReachNobody)
 }
 
 // Drawn as the payment opens it: over the navigator, in a card a tap outside does not close.
-// Disabled: the dialog host refuses the state object handed as a property (a QObject where it expects a text); to be mended before the references are written.
-TEST_F(WaitPayDialog2Test, DISABLED_screenshotsOfTheFourContents)
+TEST_F(WaitPayDialog2Test, screenshotsOfTheFourContents)
 {
     dialog.reset();
     AppNavigator::instance().start(QStringLiteral("/login"));
@@ -195,11 +203,7 @@ TEST_F(WaitPayDialog2Test, DISABLED_screenshotsOfTheFourContents)
         SCOPED_TRACE(language);
         MessagesController::instance().applyLocale(language, country);
         QmlHarness stage;
-        MessagesController::instance().addEngine(&stage.engine());
-        stage.setWindowSize({1920, 1080});
-        ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
-            << stage.lastErrors().join('\n').toStdString();
+        ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
         const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
         auto shot = [&](const char *name) {
             stage.waitFor([] { return false; }, 150);
@@ -238,6 +242,43 @@ TEST_F(WaitPayDialog2Test, DISABLED_screenshotsOfTheFourContents)
         EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 0);
         EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
     }
+}
+
+// The checkout's wait dialog, opened through the wiring set at start: closing the orphan time-out
+// reads the order's payments again, so a payment that reached the server counts before another
+// one is taken.
+TEST_F(WaitPayDialog2Test, closingTheOrphanTimeoutReloadsTheOrdersPayments)
+{
+    dialog.reset();
+    AppNavigator::instance().start(QStringLiteral("/login"));
+    QmlHarness stage;
+    ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
+    checkout().setBusiOrderId(QStringLiteral("B1"));
+    const QString payListPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
+    server.setReply(payListPath,
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"payList", {{{"payId", "P9"}, {"busiOrderId", "B1"}, {"amount", 2180},
+                                                       {"payStatus", "2"}, {"payType", "3"}}}}}));
+    bool closed = false;
+    auto open = [](bool *done) -> QCoro::Task<> {
+        co_await QuickMealDialogUtils::showWaitPayDialog2([](PayRowsInfo) -> QCoro::Task<> { co_return; },
+                                                          [](PayRowsInfo) -> QCoro::Task<bool> { co_return false; });
+        *done = true;
+    };
+    QCoro::Task<> waiting = open(&closed);
+    ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayLoading") != nullptr; }));
+    seconds(75);
+    ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayOrphanTimeout") && stage.find("waitPayOrphanTimeout")->isVisible(); }));
+    EXPECT_TRUE(server.requestsTo(payListPath).isEmpty());
+    ASSERT_TRUE(stage.click("waitPayIKnowButton"));
+    ASSERT_TRUE(stage.waitFor([&] { return closed; }));
+    ASSERT_TRUE(stage.waitFor([&] { return !server.requestsTo(payListPath).isEmpty(); }));
+    EXPECT_TRUE(stage.waitFor([&] { return checkout().hasPayAmount() == 2180; })) << checkout().hasPayAmount();
+    const auto sent = server.requestsTo(payListPath);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].body.toStdString())["busiOrderId"], "B1");
+    checkout().setBusiOrderId(std::nullopt);
+    checkout().changePayList({});
 }
 
 } // namespace

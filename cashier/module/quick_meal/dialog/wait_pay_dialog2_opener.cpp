@@ -1,5 +1,6 @@
 #include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
 
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -7,9 +8,11 @@
 #include <QQmlEngine>
 
 QCoro::Task<> WaitPayDialog2Opener::show(WaitPayDialog2State::RowCallback onCancel,
-                                         WaitPayDialog2State::RowCallback onQueryStatus)
+                                         WaitPayDialog2State::RowCallback onQueryStatus,
+                                         std::function<void()> onOrphanClosed)
 {
     QPointer<WaitPayDialog2State> state = new WaitPayDialog2State(std::move(onCancel), std::move(onQueryStatus));
+    state->orphanClosed = std::move(onOrphanClosed);
     QQmlEngine::setObjectOwnership(state.data(), QQmlEngine::CppOwnership);
     state->open();
     DialogRouteOptions options;
@@ -41,6 +44,8 @@ void WaitPayDialog2Opener::install()
                 if (row)
                     query(*row);
             };
-            co_await show(std::move(onCancel), std::move(onQuery));
+            // No answer came at all: the payment may still have reached the server, so the
+            // order's payments are read again before another one is taken.
+            co_await show(std::move(onCancel), std::move(onQuery), [] { QuickMealCheckoutPayUtils::queryPayList(); });
         });
 }

@@ -10,7 +10,8 @@
 namespace WaitPayDialog2Opener {
 // The dialog in a white card with rounded corners that a tap outside does not close; completes
 // when it closes. `onCancel` and `onQueryStatus` receive the pending row.
-QCoro::Task<> show(WaitPayDialog2State::RowCallback onCancel, WaitPayDialog2State::RowCallback onQueryStatus);
+QCoro::Task<> show(WaitPayDialog2State::RowCallback onCancel, WaitPayDialog2State::RowCallback onQueryStatus,
+                   std::function<void()> onOrphanClosed = {});
 // Makes this dialog the engine's wait dialog.
 void install();
 } // namespace WaitPayDialog2Opener

@@ -253,4 +253,6 @@ void WaitPayDialog2State::iKnowTapped()
         return;
     if (closeDialog)
         closeDialog();
+    if (orphanClosed)
+        orphanClosed();
 }

@@ -94,6 +94,8 @@ public:
     bool isOpen() const { return _open; }
     // How the dialog is closed by its own button (the orphan time-out).
     std::function<void()> closeDialog;
+    // Run once the orphan time-out is closed: the payment may have reached the server unseen.
+    std::function<void()> orphanClosed;
 
     const DialogState &state() const { return _state; }
     QString content() const;
