@@ -7,6 +7,7 @@
 #include "bench_main.h"
 #include "fake_clock.h"
 #include "global/app_navigator.h"
+#include "global/app_start.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlError>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
@@ -58,10 +60,13 @@ void BM_RootViewFirstFrame(benchmark::State &state)
     FakeClock clock;
     for (auto _ : state) {
         QQmlEngine engine;
+        AppStart::prepareEngine(engine);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")));
         std::unique_ptr<QObject> root(component.create());
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         if (!window) {
+            for (const QQmlError &e : component.errors())
+                fprintf(stderr, "%s\n", qPrintable(e.toString()));
             state.SkipWithError("the root view failed to load");
             return;
         }
