@@ -1,4 +1,5 @@
 // Start time of the program: from process start to the first frame of the splash page.
+// Target: BM_ProcessStartToFirstFrame at most 1.1x BM_BareQuickWindowStartToFirstFrame of the same run.
 //
 // BM_ProcessStartToFirstFrame runs the program itself with "--self-test", which exits as soon as
 // the root view (the splash page) has drawn its first frame; the time is the whole process run.
@@ -32,11 +33,11 @@ QString programFile()
     return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/cashier")).absoluteFilePath();
 }
 
-void BM_ProcessStartToFirstFrame(benchmark::State &state)
+// Runs the program until its first frame once per iteration.
+void runToFirstFrame(benchmark::State &state, const QString &program, const QStringList &arguments)
 {
-    const QString program = programFile();
     if (!QFileInfo::exists(program)) {
-        state.SkipWithError("the cashier program is not built");
+        state.SkipWithError("the program is not built");
         return;
     }
     for (auto _ : state) {
@@ -45,14 +46,26 @@ void BM_ProcessStartToFirstFrame(benchmark::State &state)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
-        process.start(program, {QStringLiteral("--self-test")});
+        process.start(program, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            state.SkipWithError("the self-test start failed");
+            state.SkipWithError("the start failed");
             return;
         }
     }
 }
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ProcessStartToFirstFrame(benchmark::State &state)
+{
+    runToFirstFrame(state, programFile(), {QStringLiteral("--self-test")});
+}
+
+void BM_BareQuickWindowStartToFirstFrame(benchmark::State &state)
+{
+    runToFirstFrame(state, QCoreApplication::applicationDirPath() + QStringLiteral("/bare_quick_window"), {});
+}
+// --benchmark_enable_random_interleaving=true interleaves their repetitions (same machine load).
+BENCHMARK(BM_BareQuickWindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
 void BM_RootViewFirstFrame(benchmark::State &state)
 {
