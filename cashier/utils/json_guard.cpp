@@ -21,9 +21,12 @@ void copyInto(simdjson::dom::element from, Json &to)
 {
     switch (from.type()) {
     case simdjson::dom::element_type::OBJECT: {
+        const simdjson::dom::object fields(from);
         to = Json::object();
-        for (const simdjson::dom::key_value_pair field : simdjson::dom::object(from))
-            copyInto(field.value, to[std::string(field.key)]);
+        auto &object = to.get_ref<Json::object_t &>();
+        object.reserve(fields.size());
+        for (const simdjson::dom::key_value_pair field : fields)
+            copyInto(field.value, object[std::string(field.key)]);
         break;
     }
     case simdjson::dom::element_type::ARRAY: {
