@@ -1,4 +1,5 @@
 // Start time of the program: from process start to the first frame of the splash page.
+// Target: BM_ProcessStartToFirstFrame at most 1.1x BM_BareQuickWindowStartToFirstFrame of the same run.
 //
 // BM_ProcessStartToFirstFrame runs the program itself with "--self-test", which exits as soon as
 // the root view (the splash page) has drawn its first frame; the time is the whole process run.
@@ -7,6 +8,7 @@
 #include "bench_main.h"
 #include "fake_clock.h"
 #include "global/app_navigator.h"
+#include "global/app_start.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlError>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
@@ -30,11 +33,11 @@ QString programFile()
     return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/cashier")).absoluteFilePath();
 }
 
-void BM_ProcessStartToFirstFrame(benchmark::State &state)
+// Runs the program until its first frame once per iteration.
+void runToFirstFrame(benchmark::State &state, const QString &program, const QStringList &arguments)
 {
-    const QString program = programFile();
     if (!QFileInfo::exists(program)) {
-        state.SkipWithError("the cashier program is not built");
+        state.SkipWithError("the program is not built");
         return;
     }
     for (auto _ : state) {
@@ -43,14 +46,26 @@ void BM_ProcessStartToFirstFrame(benchmark::State &state)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
-        process.start(program, {QStringLiteral("--self-test")});
+        process.start(program, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            state.SkipWithError("the self-test start failed");
+            state.SkipWithError("the start failed");
             return;
         }
     }
 }
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ProcessStartToFirstFrame(benchmark::State &state)
+{
+    runToFirstFrame(state, programFile(), {QStringLiteral("--self-test")});
+}
+
+void BM_BareQuickWindowStartToFirstFrame(benchmark::State &state)
+{
+    runToFirstFrame(state, QCoreApplication::applicationDirPath() + QStringLiteral("/bare_quick_window"), {});
+}
+// --benchmark_enable_random_interleaving=true interleaves their repetitions (same machine load).
+BENCHMARK(BM_BareQuickWindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
 void BM_RootViewFirstFrame(benchmark::State &state)
 {
@@ -58,10 +73,13 @@ void BM_RootViewFirstFrame(benchmark::State &state)
     FakeClock clock;
     for (auto _ : state) {
         QQmlEngine engine;
+        AppStart::prepareEngine(engine);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")));
         std::unique_ptr<QObject> root(component.create());
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         if (!window) {
+            for (const QQmlError &e : component.errors())
+                fprintf(stderr, "%s\n", qPrintable(e.toString()));
             state.SkipWithError("the root view failed to load");
             return;
         }

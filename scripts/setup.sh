@@ -26,7 +26,7 @@ packages=(
   libqt6svg6 libgl-dev libxkbcommon-dev
   qt6-connectivity-dev libqt6bluetooth6
   qcoro-qt6-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libsimdjson-dev
   libmosquitto-dev mosquitto
   iputils-ping
   libserialport-dev

@@ -298,6 +298,14 @@ void AppStart::installServices()
     Global::instance().setInitSteps(std::move(steps));
 }
 
+void AppStart::prepareEngine(QQmlEngine &engine)
+{
+    AppSeamSources::prepareEngine(engine);
+    // The Cashier module's qmldir lies at qrc:/Cashier/, which Qt 6.4 does not search by itself:
+    // without it only the module's C++ types resolve, not its QML files in other folders.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
 int AppStart::runProcess(QGuiApplication &app)
 {
     MobileMonitor::installErrorFilter();
@@ -315,10 +323,7 @@ int AppStart::runProcess(QGuiApplication &app)
     installServices();
 
     QQmlEngine engine;
-    AppSeamSources::prepareEngine(engine);
-    // The Cashier module's qmldir lies at qrc:/Cashier/, which Qt 6.4 does not search by itself:
-    // without it only the module's C++ types resolve, not its QML files in other folders.
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    prepareEngine(engine);
     // The translations: qsTrId looks up the program's tables, a language switch redraws this
     // engine's views, and the edition's start-up language goes through the same switch.
     MessagesController &messages = MessagesController::instance();

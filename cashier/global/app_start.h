@@ -75,6 +75,9 @@ public:
 
     // The whole process: error filter, plugins, start-up, window, event loop. Returns the exit code.
     static int runProcess(QGuiApplication &app);
+    // Prepares an engine as the program's own windows need it: the certificate policy of its
+    // loads and the import path of the program's QML module.
+    static void prepareEngine(QQmlEngine &engine);
 
 private:
     void log(const QString &text, bool exception);

@@ -1,10 +1,92 @@
 #include "utils/json_guard.h"
 
+#include <simdjson.h>
+
+#include <optional>
+
 namespace JsonGuard {
 
 namespace {
 const char *const tooDeepMessage = "JSON nested deeper than 64 levels";
 static_assert(maxDepth == 64, "tooDeepMessage names the limit");
+
+// Catalogue replies run to tens of megabytes: they are read by simdjson, several times faster than
+// nlohmann's own parser, and copied into the value the program works on. The copy gives the value
+// nlohmann's parser would give: a number without a sign is unsigned, a negative one signed, one
+// with a fraction or exponent real, and of a key written twice the last value stays, in the
+// first one's place. A text simdjson refuses (or reads differently, see hasMinusZero) goes to nlohmann's parser, so that a damaged text
+// fails with that parser's own message and whatever simdjson reads differently (a number beyond
+// 64 bits, a byte order mark) reads as before.
+void copyInto(simdjson::dom::element from, Json &to)
+{
+    switch (from.type()) {
+    case simdjson::dom::element_type::OBJECT: {
+        const simdjson::dom::object fields(from);
+        to = Json::object();
+        auto &object = to.get_ref<Json::object_t &>();
+        object.reserve(fields.size());
+        for (const simdjson::dom::key_value_pair field : fields)
+            copyInto(field.value, object[std::string(field.key)]);
+        break;
+    }
+    case simdjson::dom::element_type::ARRAY: {
+        const simdjson::dom::array items(from);
+        to = Json::array();
+        auto &list = to.get_ref<Json::array_t &>();
+        list.reserve(items.size());
+        for (const simdjson::dom::element item : items)
+            copyInto(item, list.emplace_back());
+        break;
+    }
+    case simdjson::dom::element_type::STRING: to = std::string(std::string_view(from)); break;
+    case simdjson::dom::element_type::INT64: {
+        const int64_t value = int64_t(from);
+        if (value >= 0)
+            to = Json::number_unsigned_t(value);
+        else
+            to = Json::number_integer_t(value);
+        break;
+    }
+    case simdjson::dom::element_type::UINT64: to = Json::number_unsigned_t(uint64_t(from)); break;
+    case simdjson::dom::element_type::DOUBLE: to = Json::number_float_t(double(from)); break;
+    case simdjson::dom::element_type::BOOL: to = bool(from); break;
+    case simdjson::dom::element_type::NULL_VALUE: to = nullptr; break;
+    }
+}
+
+// A parser keeps the buffers of the largest text it read; one kept per thread serves the many
+// small texts, a large text gets buffers of its own that are freed with it.
+constexpr size_t keptParserCapacity = 1 << 20;
+
+// simdjson reads "-0" as the integer 0 where nlohmann's parser gives a signed integer: such a text
+// goes to nlohmann's parser (a "-0" inside a text string sends it there too, which is only slower).
+bool hasMinusZero(std::string_view text)
+{
+    for (size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+        const size_t next = at + 2;
+        if (next >= text.size())
+            return true;
+        const char c = text[next];
+        if (!(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E')
+            return true;
+    }
+    return false;
+}
+
+std::optional<Json> fastParse(std::string_view text)
+{
+    if (hasMinusZero(text))
+        return std::nullopt;
+    thread_local simdjson::dom::parser kept;
+    std::optional<simdjson::dom::parser> own;
+    simdjson::dom::parser &parser = text.size() <= keptParserCapacity ? kept : own.emplace();
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
+    Json out;
+    copyInto(root, out);
+    return out;
+}
 } // namespace
 
 TooDeepError::TooDeepError() : std::runtime_error(tooDeepMessage) {}
@@ -53,6 +135,8 @@ Json parse(std::string_view text)
 {
     if (tooDeep(text))
         throw TooDeepError();
+    if (std::optional<Json> fast = fastParse(text))
+        return std::move(*fast);
     return Json::parse(text.begin(), text.end());
 }
 
@@ -62,6 +146,8 @@ Json parseOrDiscarded(std::string_view text)
 {
     if (tooDeep(text))
         return Json(Json::value_t::discarded);
+    if (std::optional<Json> fast = fastParse(text))
+        return std::move(*fast);
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 

@@ -56,3 +56,95 @@ TEST(JsonGuard, RefusesDeepTextsAndParsesTheRest)
     EXPECT_THROW(JsonGuard::parse("{\"a\":"), nlohmann::json::parse_error);
     EXPECT_TRUE(JsonGuard::parseOrDiscarded(std::string("{\"a\":")).is_discarded());
 }
+
+namespace {
+
+// The value with the kind of every number spelt out: 3 unsigned, -3 signed and 3.0 real differ on
+// the wire, and == would call them equal.
+std::string typed(const JsonGuard::Json &v)
+{
+    using T = JsonGuard::Json::value_t;
+    switch (v.type()) {
+    case T::object: {
+        std::string out = "{";
+        for (const auto &[key, item] : v.items())
+            out += JsonGuard::Json(key).dump() + ":" + typed(item) + ",";
+        return out + "}";
+    }
+    case T::array: {
+        std::string out = "[";
+        for (const auto &item : v)
+            out += typed(item) + ",";
+        return out + "]";
+    }
+    case T::number_unsigned: return "u" + v.dump();
+    case T::number_integer: return "i" + v.dump();
+    case T::number_float: return "f" + v.dump();
+    default: return v.dump();
+    }
+}
+
+} // namespace
+
+TEST(JsonGuard, ReadsEveryTextAsNlohmannsParserDoes)
+{
+    const std::string cases[] = {
+        R"({"b":1,"a":2,"c":{"z":[],"y":{}}})",                 // key order kept
+        R"([0, 7, -7, -0, 3.0, 1.5e3, -2.5E-2, 1e2, 0.1])",       // kinds of numbers
+        R"({"z":-0,"t":"-0.5","u":-0.0,"v":-0e1})",
+        R"([9223372036854775807, 9223372036854775808, 18446744073709551615, -9223372036854775808])",
+        R"([18446744073709551616, -9223372036854775809])",        // beyond 64 bits
+        R"({"k":1,"j":2,"k":{"x":3}})",                           // a key twice: last value, first place
+        R"(["\u00e9\u4e2d", "\ud83d\ude00", "a\u0000b", "\"\\\/\b\f\n\r\t", "中文"])",
+        "\xEF\xBB\xBF{\"bom\":true}",                             // byte order mark
+        " \t\r\n[true,false,null] \n",
+        "\"text\"",
+        "42",
+    };
+    for (const std::string &text : cases) {
+        SCOPED_TRACE(text);
+        const JsonGuard::Json expected = JsonGuard::Json::parse(text);
+        EXPECT_EQ(typed(JsonGuard::parse(text)), typed(expected));
+        EXPECT_EQ(typed(JsonGuard::parseOrDiscarded(text)), typed(expected));
+    }
+}
+
+TEST(JsonGuard, DamagedTextsFailWithNlohmannsMessage)
+{
+    const std::string cases[] = {
+        "", "{", R"({"a":})", "[1,]", R"({"a":1}x)", "[01]", R"(["\ud800"])", "[\"\x80\"]",
+        "[\"a\nb\"]", "nul", "[1.]", R"({'a':1})", "[1][2]", "[1e400]",
+    };
+    for (const std::string &text : cases) {
+        SCOPED_TRACE(text);
+        std::string expected;
+        try {
+            [[maybe_unused]] const auto read = JsonGuard::Json::parse(text);
+            ADD_FAILURE() << "nlohmann's parser reads it";
+        } catch (const nlohmann::json::exception &e) {
+            expected = e.what();
+        }
+        try {
+            [[maybe_unused]] const auto read = JsonGuard::parse(text);
+            ADD_FAILURE() << "read";
+        } catch (const nlohmann::json::exception &e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
+        EXPECT_TRUE(JsonGuard::parseOrDiscarded(text).is_discarded());
+    }
+}
+
+TEST(JsonGuard, ReadsALargeTextAndTheSmallOnesAfterIt)
+{
+    // A large text is read with buffers of its own; the small ones after it still read.
+    std::string large = "[";
+    for (int i = 0; i < 60000; ++i)
+        large += R"({"skuId":"s)" + std::to_string(i) + R"(","price":)" + std::to_string(i) + "},";
+    large.back() = ']';
+    ASSERT_GT(large.size(), size_t(1 << 20));
+    const JsonGuard::Json read = JsonGuard::parse(large);
+    ASSERT_EQ(read.size(), 60000u);
+    EXPECT_EQ(read[59999]["skuId"], "s59999");
+    EXPECT_TRUE(read[59999]["price"].is_number_unsigned());
+    EXPECT_EQ(JsonGuard::parse(R"({"x":[1]})")["x"][0], 1);
+}

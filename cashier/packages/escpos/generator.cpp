@@ -457,27 +457,33 @@ QByteArray Generator::image(const QImage &picture) const
         return out;
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
     // Inverted, mirrored and turned by 270 degrees: the turned picture's pixel (x, y) is the
-    // source's pixel (y, x), so a 24-pixel slice of it is a band of 24 source rows.
+    // source's pixel (y, x), so a 24-pixel slice of it is a band of 24 source rows. Each source
+    // column of the band gives three bytes, a dot printed where the inverted grey is above 127.
     const int rotatedWidth = src.height();
     const int rotatedHeight = src.width();
     const int widened = rotatedWidth + 24 - (rotatedWidth % 24);
     out += bytes({27, 51, 0});
+    out.reserve(out.size() + qsizetype(widened / 24) * (6 + 3 * qsizetype(rotatedHeight)) + 2);
+    const QRgb *rows[24];
     for (int sliceX = 0; sliceX < widened; sliceX += 24) {
         out += bytes({27, 42, 33});
         out += _intLowHigh(rotatedHeight);
-        QList<int> values;
-        values.reserve(24 * rotatedHeight);
+        for (int k = 0; k < 24; ++k)
+            rows[k] = sliceX + k < rotatedWidth ? reinterpret_cast<const QRgb *>(src.constScanLine(sliceX + k)) : nullptr;
         for (int y = 0; y < rotatedHeight; ++y) {
-            for (int x = sliceX; x < sliceX + 24; ++x) {
-                if (x >= rotatedWidth) {
-                    values.append(0);
-                    continue;
+            quint32 bits = 0;
+            for (int k = 0; k < 24; ++k) {
+                bits <<= 1;
+                if (rows[k]) {
+                    const QRgb p = rows[k][y];
+                    if (qGray(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)) > 127)
+                        bits |= 1;
                 }
-                const QRgb p = src.pixel(y, x);
-                values.append(qGray(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)));
             }
+            out.append(char((bits >> 16) & 0xFF));
+            out.append(char((bits >> 8) & 0xFF));
+            out.append(char(bits & 0xFF));
         }
-        out += _packBitsIntoBytes(values);
         out.append('\n');
     }
     out += bytes({27, 50});

@@ -184,6 +184,7 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
         stored->skuList->detach();
         for (qsizetype i = 0; i < stored->skuList->size(); ++i)
             _skuMap.insert(textOf(stored->skuList->at(i).skuId), SkuRef{stored, i});
+        _barcodeIndexStale = true;
     }
     return stored;
 }
@@ -206,6 +207,7 @@ void CacheService::deleteGoodsDetail(const QString &spuId)
     if (removed->skuList)
         for (const goods_spu::SkuList &sku : *removed->skuList)
             _skuMap.remove(textOf(sku.skuId));
+    _barcodeIndexStale = true;
 }
 
 CacheService::SkuPtr CacheService::getSkuInfoBySkuId(const std::optional<QString> &skuId) const
@@ -238,12 +240,26 @@ CacheService::SkuPtr CacheService::_resolve(const QString &skuId, const SkuRef &
 
 // --- barcodes ---
 
+const QList<const CacheService::SkuEntry *> &CacheService::_skusWithBarcode(const QString &barcode) const
+{
+    if (_barcodeIndexStale) {
+        _barcodeIndex.clear();
+        for (const SkuEntry &entry : _skuMap)
+            if (const SkuPtr sku = _resolve(entry.first, entry.second); sku && sku->skuBarcode && !sku->skuBarcode->isEmpty())
+                _barcodeIndex[*sku->skuBarcode].push_back(&entry);
+        _barcodeIndexStale = false;
+    }
+    static const QList<const SkuEntry *> none;
+    const auto found = _barcodeIndex.constFind(barcode);
+    return found == _barcodeIndex.cend() ? none : found.value();
+}
+
 CacheService::SkuPtr CacheService::getSkuByBarcode(const QString &barcode) const
 {
     if (barcode.isEmpty())
         return nullptr;
-    for (const auto &[id, ref] : _skuMap)
-        if (SkuPtr sku = _resolve(id, ref); sku && sku->skuBarcode && *sku->skuBarcode == barcode)
+    for (const SkuEntry *entry : _skusWithBarcode(barcode))
+        if (SkuPtr sku = _resolve(entry->first, entry->second); sku && sku->skuBarcode == barcode)
             return sku;
     return nullptr;
 }
@@ -253,9 +269,9 @@ std::optional<QStringList> CacheService::getSpuIdBySkuBarcode(const QString &bar
     if (barcode.isEmpty() || _skuMap.isEmpty())
         return std::nullopt;
     QStringList ids;
-    for (const auto &[id, ref] : _skuMap) {
-        const SkuPtr sku = _resolve(id, ref);
-        if (!sku || !sku->skuBarcode || *sku->skuBarcode != barcode)
+    for (const SkuEntry *entry : _skusWithBarcode(barcode)) {
+        const SkuPtr sku = _resolve(entry->first, entry->second);
+        if (!sku || sku->skuBarcode != barcode)
             continue;
         const QString spuId = textOf(sku->spuId);
         if (spuId.isEmpty() || !ids.contains(spuId))
@@ -435,5 +451,7 @@ void CacheService::clear()
     _groupSpuSet.clear();
     _goodsDetailMap.clear();
     _skuMap.clear();
+    _barcodeIndex.clear();
+    _barcodeIndexStale = true;
     _couponListWithTable.clear();
 }

@@ -7,6 +7,7 @@
 #include "pub/entity/print/usb_list_entity.h"
 #include "pub/service/insertion_ordered_map.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -179,6 +180,13 @@ private:
     static SkuPtr _resolve(const QString &skuId, const SkuRef &ref);
 
     InsertionOrderedMap<SkuRef> _skuMap;
+    // Barcode -> the index entries carrying it, in index order. Built from the SKU index on the
+    // first barcode look-up after the index changed; a hit is checked against the SKU itself, since
+    // a caller may have edited a returned record.
+    using SkuEntry = InsertionOrderedMap<SkuRef>::Entry;
+    const QList<const SkuEntry *> &_skusWithBarcode(const QString &barcode) const;
+    mutable QHash<QString, QList<const SkuEntry *>> _barcodeIndex;
+    mutable bool _barcodeIndexStale = true;
     InsertionOrderedMap<TableCartPtr> _tableOrderMap;
     QList<USBListEntity> _usbPrinterSet;
     bool _usbPrinterBuilt = false;

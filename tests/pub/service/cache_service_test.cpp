@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <variant>
 
 namespace {
@@ -243,6 +244,55 @@ TEST(CacheServiceTest, BarcodeLookUpsOverTwentyThousandSkus)
     // Rewriting a detail keeps its SKUs' places in the index order.
     cache().addGoodsDetailByMap(QStringLiteral("spu0"), detail("spu0", {sku("sku0_3", "spu0", QStringLiteral("twin"))}));
     EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("twin"))->skuId, "sku0_3");
+}
+
+TEST(CacheServiceTest, SharedBarcodeAnswersInSkuIndexOrderAcrossRebuilds)
+{
+    // "dup" is carried by SKUs of three goods. The index order is the order SKU ids were first
+    // indexed: a detail written again, or a SKU id taken over by another detail, keeps its place.
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("x1", "p1", QStringLiteral("dup")), sku("x2", "p1", QStringLiteral("dup"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("y1", "p2", QStringLiteral("other")), sku("y2", "p2", QStringLiteral("dup"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {sku("z1", "p3", QStringLiteral("dup"))}));
+    EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("dup"))->skuId, "x1");
+    EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("dup")), (QStringList{"p1", "p2", "p3"}));
+
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        std::optional<QString> firstSku;
+        QStringList spuIds;
+    };
+    const Step steps[] = {
+        {"p3 takes over x1: x1 keeps the first place, now answering for p3",
+         [] { cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {sku("x1", "p3", QStringLiteral("dup")), sku("z1", "p3", QStringLiteral("dup"))})); },
+         QStringLiteral("x1"), {"p3", "p1", "p2"}},
+        {"p2 drops the barcode",
+         [] { cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("y2", "p2", QStringLiteral("new"))})); },
+         QStringLiteral("x1"), {"p3", "p1"}},
+        {"deleting p3 removes x1 and z1 from the index",
+         [] { cache().deleteGoodsDetail(QStringLiteral("p3")); },
+         QStringLiteral("x2"), {"p1"}},
+        {"p1 indexed again: x2 keeps its place, x1 goes to the end",
+         [] { cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("x1", "p1", QStringLiteral("dup")), sku("x2", "p1", QStringLiteral("dup"))})); },
+         QStringLiteral("x2"), {"p1"}},
+        {"p4 comes after them",
+         [] { cache().addGoodsDetailByMap(QStringLiteral("p4"), detail("p4", {sku("w1", "p4", QStringLiteral("dup"))})); },
+         QStringLiteral("x2"), {"p1", "p4"}},
+        {"clearing empties the index",
+         [] { cache().clear(); },
+         std::nullopt, {}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const auto found = cache().getSkuByBarcode(QStringLiteral("dup"));
+        EXPECT_EQ(found ? found->skuId : std::nullopt, step.firstSku);
+        if (cache().skuCount() == 0)
+            EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("dup")), std::nullopt);
+        else
+            EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("dup")), step.spuIds);
+    }
+    EXPECT_EQ(cache().getSkuByBarcode(QStringLiteral("new")), nullptr);
 }
 
 TEST(CacheServiceTest, StockPushesUpdateTheCacheAndFireTheirEvents)
