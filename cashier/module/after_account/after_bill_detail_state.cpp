@@ -291,12 +291,15 @@ QCoro::Task<> AfterBillDetailState::revokePaymentTask(int index)
     const QString payType = row.payType.value_or(QString());
     if (PayUtils::instance().isScanPay(payType)) {
         auto handle = std::make_shared<DialogHandle>();
-        co_await PayDialogUtils::instance().showCancelScanPayDialog(
-            [handle, checkout, row](QString text) {
-                if (checkout)
-                    checkout->revokePostOrderScanPay(row, text, *handle);
-            },
-            QString::number(row.amount.value_or(0)), row.paymentName.value_or(QString()), handle.get());
+        // Named locals, not temporaries of the awaited call (g++ 12 destroys those twice).
+        std::function<void(QString)> confirm = [handle, checkout, row](QString text) {
+            if (checkout)
+                checkout->revokePostOrderScanPay(row, text, *handle);
+        };
+        const QString amount = QString::number(row.amount.value_or(0));
+        const QString paymentName = row.paymentName.value_or(QString());
+        co_await PayDialogUtils::instance().showCancelScanPayDialog(std::move(confirm), amount, paymentName,
+                                                                    handle.get());
         co_return;
     }
     if (payType == QLatin1String("q")) {

@@ -137,7 +137,8 @@ QCoro::Task<std::optional<MessageCenterNoticeDetailModel>> MessageCenterNoticeDe
 {
     const std::optional<entity::Json> reply = co_await NetworkRepository::instance().messageDetail(messageId);
     _state = noticeRecord<MessageCenterNoticeDetailModel>(reply, "messageDetail");
-    co_return _state;
+    // A copy: the notifier keeps its state for the views that read it.
+    co_return std::optional<MessageCenterNoticeDetailModel>(_state);
 }
 
 MessageCenterNoticeReadNotifier &MessageCenterNoticeReadNotifier::instance()

@@ -99,7 +99,8 @@ QCoro::Task<MqttConnectOutcome> MqttClient::connect()
         if (ended == attempt)
             break;
     }
-    co_return _lastOutcome;
+    // A copy: the client keeps its last outcome for later callers.
+    co_return MqttConnectOutcome(_lastOutcome);
 }
 
 void MqttClient::endAttempt(std::optional<QString> error)

@@ -839,13 +839,16 @@ QCoro::Task<> AdvanceCounterState::revokePaymentTask(int index)
     }
     if (PayUtils::instance().isScanPay(row.payType.value_or(QString()))) {
         auto handle = std::make_shared<DialogHandle>();
-        co_await PayDialogUtils::instance().showCancelScanPayDialog(
-            [handle, bill, row](QString reason) {
-                handle->close();
-                if (bill)
-                    bill->cancelScanPayment(row, reason);
-            },
-            QString::number(row.amount.value_or(0)), row.paymentName.value_or(QString()), handle.get());
+        // Named locals, not temporaries of the awaited call (g++ 12 destroys those twice).
+        std::function<void(QString)> confirm = [handle, bill, row](QString reason) {
+            handle->close();
+            if (bill)
+                bill->cancelScanPayment(row, reason);
+        };
+        const QString amount = QString::number(row.amount.value_or(0));
+        const QString paymentName = row.paymentName.value_or(QString());
+        co_await PayDialogUtils::instance().showCancelScanPayDialog(std::move(confirm), amount, paymentName,
+                                                                    handle.get());
         co_return;
     }
     co_await bill->cancelPayment(row, true);

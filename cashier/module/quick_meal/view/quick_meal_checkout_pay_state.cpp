@@ -560,12 +560,15 @@ QCoro::Task<> QuickMealCheckoutPayState::revokePaymentTask(int index)
     }
     if (PayUtils::instance().isScanPay(row.payType.value_or(QString()))) {
         auto handle = std::make_shared<DialogHandle>();
-        co_await PayDialogUtils::instance().showCancelScanPayDialog(
-            [handle, row](QString reason) {
-                handle->close();
-                pay().cancelScanPayment(row, reason);
-            },
-            QString::number(row.amount.value_or(0)), row.paymentName.value_or(QString()), handle.get());
+        // Named locals, not temporaries of the awaited call (g++ 12 destroys those twice).
+        std::function<void(QString)> confirm = [handle, row](QString reason) {
+            handle->close();
+            pay().cancelScanPayment(row, reason);
+        };
+        const QString amount = QString::number(row.amount.value_or(0));
+        const QString paymentName = row.paymentName.value_or(QString());
+        co_await PayDialogUtils::instance().showCancelScanPayDialog(std::move(confirm), amount, paymentName,
+                                                                    handle.get());
         co_return;
     }
     auto cancel = pay().cancelPayment;
