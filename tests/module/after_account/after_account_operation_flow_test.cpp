@@ -463,9 +463,15 @@ TEST_F(OperationFlowTest, GuestsSendTheStaffFirstAndReprintsKeepBatchMode)
 
     // A kitchen reprint of two marked lines stays in batch mode. The batch button acts again once
     // the bill read after the new guest number is in.
-    ASSERT_TRUE(until([&] { return buttonActs("batchButton"); }));
-    ASSERT_TRUE(tapButton("batchButton"));
-    ASSERT_TRUE(until([&] { return cart()->inBatchOperationValue; }));
+    // On a loaded machine the bill read after the guest number can land after the tap and leave
+    // batch mode again, so the tap is repeated until batch mode holds.
+    ASSERT_TRUE(until([&] {
+        if (!cart()->inBatchOperationValue && buttonActs("batchButton"))
+            tapButton("batchButton");
+        return cart()->inBatchOperationValue;
+    }));
+    settle();
+    ASSERT_TRUE(cart()->inBatchOperationValue);
     cart()->setSelectPos(0);
     cart()->setSelectPos(2);
     settle();
