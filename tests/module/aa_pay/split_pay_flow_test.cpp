@@ -139,19 +139,7 @@ struct SplitPayFlowTest : TableRootViewTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
-        AppStart::installServices();
-        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        QList<ResourceList> rights;
-        for (const char *code : {"finishOrder", "orderAddNewGoods"}) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-        LoginResponseEntity login;
-        login.shopId = QStringLiteral("S1");
-        login.merchId = QStringLiteral("M1");
-        UserInfoManager::instance().saveLoginInfo(login);
+        startSignedIn({"finishOrder", "orderAddNewGoods"});
         // No finish on its own once the order is covered: the settle bar finishes.
         QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
         AfterAccountCashierLogic::_isScanPaying = false;

@@ -77,19 +77,7 @@ struct CheckoutFlowTest : TableRootViewTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
-        AppStart::installServices();
-        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        QList<ResourceList> rights;
-        for (const char *code : {"orderAddNewGoods", "orderPrintPreTicket"}) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-        LoginResponseEntity login;
-        login.shopId = QStringLiteral("S1");
-        login.merchId = QStringLiteral("M1");
-        UserInfoManager::instance().saveLoginInfo(login);
+        startSignedIn({"orderAddNewGoods", "orderPrintPreTicket"});
         server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"), FakeReply::envelope("00", "ok", twelveLineBill()));
         server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
                         FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()}}));

@@ -64,13 +64,7 @@ struct DiscountFlowTest : TableRootViewTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
-        AppStart::installServices();
-        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        grant({"finishOrderOrderDiscount", "finishOrderOrderReduce", "finishOrderOrderFree"});
-        LoginResponseEntity login;
-        login.shopId = QStringLiteral("S1");
-        login.merchId = QStringLiteral("M1");
-        UserInfoManager::instance().saveLoginInfo(login);
+        startSignedIn({"finishOrderOrderDiscount", "finishOrderOrderReduce", "finishOrderOrderFree"});
         server.setReply(previewPath, FakeReply::envelope("00", "ok", flowBill()));
         server.setReply(payListPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()}}));
         server.setReply(discountPath, FakeReply::envelope("00", "ok"));
@@ -82,16 +76,6 @@ struct DiscountFlowTest : TableRootViewTest {
         TableRootViewTest::TearDown();
     }
     // The login's staff rights are exactly these.
-    static void grant(std::initializer_list<const char *> codes)
-    {
-        QList<ResourceList> rights;
-        for (const char *code : codes) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-    }
     static std::shared_ptr<TableInfo> flowTable()
     {
         return std::make_shared<TableInfo>(QStringLiteral("A1"), QStringLiteral("B12"), QStringLiteral("C12"), 3, 4,

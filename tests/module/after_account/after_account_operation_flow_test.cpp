@@ -58,20 +58,8 @@ struct OperationFlowTest : TableRootViewTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
-        AppStart::installServices();
-        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        QList<ResourceList> rights;
-        for (const char *code : {"orderRefund", "orderGoodsFree", "orderGoodsManualDiscount", "tableExchange",
-                                 "tableMerge", "orderCancel", "updateBill", "orderAddNewGoods"}) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-        LoginResponseEntity login;
-        login.shopId = QStringLiteral("S1");
-        login.merchId = QStringLiteral("M1");
-        UserInfoManager::instance().saveLoginInfo(login);
+        startSignedIn({"orderRefund", "orderGoodsFree", "orderGoodsManualDiscount", "tableExchange",
+                                 "tableMerge", "orderCancel", "updateBill", "orderAddNewGoods"});
         auto detail = GoodsSpuEntityDetail::fromJson(OpJson{
             {"spuId", "fish"}, {"spuName", "Sea bass"}, {"languageSpuName", "清蒸鲈鱼 Sea bass"}, {"spuType", "2"},
             {"unitId", "u-jin"}, {"unitName", "斤"}, {"unitRules", "500"},

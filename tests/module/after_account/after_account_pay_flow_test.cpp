@@ -28,6 +28,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -64,19 +65,7 @@ struct PayFlowTest : TableRootViewTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
-        AppStart::installServices();
-        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        QList<ResourceList> rights;
-        for (const char *code : {"finishOrder", "orderAddNewGoods"}) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-        LoginResponseEntity login;
-        login.shopId = QStringLiteral("S1");
-        login.merchId = QStringLiteral("M1");
-        UserInfoManager::instance().saveLoginInfo(login);
+        startSignedIn({"finishOrder", "orderAddNewGoods"});
         AfterAccountCashierLogic::_isScanPaying = false;
         AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
         server.setDefaultReply(FakeReply::envelope("00", "ok"));
@@ -205,8 +194,17 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
     server.enqueueReply(resultPath, payReply(payRow("1", 3650, "P2", "3")));
     server.setReply(resultPath, payReply(payRow("2", 3650, "P2", "3")));
     // The pay list keeps the cash row only: the scan is reported paid by the poll alone.
-    checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
-    ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 2; }));
+    // A code scanned while the cash payment's flow still ends is ignored, as a cashier would scan
+    // again; on a loaded machine that end can outlast the waits above, so the scan is repeated
+    // every half second until it is sent.
+    QElapsedTimer sinceScan;
+    ASSERT_TRUE(until([&] {
+        if (server.requestsTo(payPath).size() < 2 && (!sinceScan.isValid() || sinceScan.elapsed() > 500)) {
+            sinceScan.start();
+            checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
+        }
+        return server.requestsTo(payPath).size() == 2;
+    }));
     const FlowJson scanBody = FlowJson::parse(server.requestsTo(payPath).at(1).body.toStdString());
     EXPECT_EQ(scanBody["authCode"], "134567890123456789");
     EXPECT_TRUE(scanBody["payType"].is_null());
@@ -401,13 +399,7 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
     EXPECT_TRUE(hooks.earnestMoneyConsumption && hooks.earnestMoneyConsumptionRefund && hooks.startPayVoicePlay
                 && hooks.chooseOnAccount && hooks.deleteCreditDetailEntity && hooks.voucherVerification
                 && hooks.loginMember && hooks.discountEntry && hooks.activityTap && hooks.showWaitPayDialog2);
-    QList<ResourceList> rights;
-    for (const char *code : {"finishOrder", "finishOrderDebtPending", "payDeposit"}) {
-        ResourceList right;
-        right.resourceCode = QString::fromLatin1(code);
-        rights << right;
-    }
-    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    grant({"finishOrder", "finishOrderDebtPending", "payDeposit"});
     language("zh", "CN");
     loadRoot();
     openCheckout();
@@ -459,13 +451,7 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
 // lost a reference on the way into the on-account search, freeing it under the page's records).
 TEST_F(PayFlowTest, aClosedOnAccountSearchLeavesTheNextScannedCodeToTheWaitDialog)
 {
-    QList<ResourceList> rights;
-    for (const char *code : {"finishOrder", "finishOrderDebtPending", "payDeposit"}) {
-        ResourceList right;
-        right.resourceCode = QString::fromLatin1(code);
-        rights << right;
-    }
-    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    grant({"finishOrder", "finishOrderDebtPending", "payDeposit"});
     language("zh", "CN");
     loadRoot();
     openCheckout();

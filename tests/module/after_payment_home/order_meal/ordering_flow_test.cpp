@@ -35,13 +35,7 @@ struct OrderingFlowTest : TableRootViewTest {
         TableRootViewTest::SetUp();
         AppStart::installServices();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        QList<ResourceList> rights;
-        for (const char *code : {"tableOpen", "orderAddGoods"}) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        grant({"tableOpen", "orderAddGoods"});
     }
     void TearDown() override
     {

@@ -8,10 +8,15 @@
 #include "table_test_fixture.h"
 
 #include "global/app_navigator.h"
+#include "global/app_start.h"
 #include "intl/messages_controller.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "net/local/local_repository.h"
+#include "pub/entity/login/login_response_entity.h"
+#include "pub/ext/money_unit.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 
@@ -20,6 +25,30 @@
 
 struct TableRootViewTest : TableScreenTest {
     std::unique_ptr<QmlHarness> harness;
+
+    // The staff member holds exactly these rights.
+    static void grant(std::initializer_list<const char *> codes)
+    {
+        QList<ResourceList> rights;
+        for (const char *code : codes) {
+            ResourceList right;
+            right.resourceCode = QString::fromLatin1(code);
+            rights << right;
+        }
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    }
+    // The program's own start-up services, amounts typed in yuan, and a cashier of shop S1 signed in
+    // with these rights.
+    static void startSignedIn(std::initializer_list<const char *> rights)
+    {
+        AppStart::installServices();
+        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+        grant(rights);
+        LoginResponseEntity login;
+        login.shopId = QStringLiteral("S1");
+        login.merchId = QStringLiteral("M1");
+        UserInfoManager::instance().saveLoginInfo(login);
+    }
 
     // A visible page of that objectName not yet at x 0 is still sliding in.
     bool pageSliding(const QString &page) const

@@ -22,14 +22,8 @@ struct OrderingFlowTest : TableRootViewTest {
         TableRootViewTest::SetUp();
         AppStart::installServices();
         // The program's own gate answers from these rights.
-        QList<ResourceList> rights;
-        for (const char *code : {"tableOpen", "orderCreate", "orderAddGoods", "orderAddNewGoods", "orderGoodsRemark",
-                                 "orderRemark", "orderCancel"}) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        grant({"tableOpen", "orderCreate", "orderAddGoods", "orderAddNewGoods", "orderGoodsRemark", "orderRemark",
+               "orderCancel"});
         ShopBusiConfigDto config;
         config.isOpenEmployeeCommission = QStringLiteral("1");
         UserInfoManager::instance().setShopBusiConfigDto(config);
