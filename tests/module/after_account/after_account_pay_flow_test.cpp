@@ -95,21 +95,6 @@ struct PayFlowTest : TableRootViewTest {
         p.paperWidth = QStringLiteral("2");
         PrinterManager::instance().resetPrinterList({p});
     }
-    QList<NavEntry> dialogs(const QString &view) const
-    {
-        QList<NavEntry> out;
-        for (const NavEntry &e : AppNavigator::instance().stack())
-            if (e.dialog && QFileInfo(e.source.path()).baseName() == view)
-                out << e;
-        return out;
-    }
-    QQuickItem *tile(const QString &name) const
-    {
-        for (QQuickItem *item : harness->findAll(QStringLiteral("payTypeName")))
-            if (item->isVisible() && item->property("text").toString() == name)
-                return item;
-        return nullptr;
-    }
     void openCheckout()
     {
         enterTableScreen();
@@ -136,7 +121,7 @@ struct PayFlowTest : TableRootViewTest {
     // Cash typed on the keypad ("50": the digits one by one) and confirmed.
     void payCash(const QString &digits)
     {
-        QQuickItem *cash = tile(QStringLiteral("现金"));
+        QQuickItem *cash = payTile(QStringLiteral("现金"));
         ASSERT_TRUE(cash);
         ASSERT_TRUE(harness->click(cash));
         ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr; }));
@@ -292,7 +277,7 @@ TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)
         shot(QStringLiteral("pay_type_member_open_") + suffix);
 
         // The alert before a cash payment: the held line only.
-        QQuickItem *cash = tile(QStringLiteral("现金"));
+        QQuickItem *cash = payTile(QStringLiteral("现金"));
         ASSERT_TRUE(cash);
         ASSERT_TRUE(harness->click(cash));
         ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("dinnerReadyConfirm")) != nullptr; }));
@@ -434,7 +419,7 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
     UserInfoManager::instance().setShopBusiConfigDto(config);
     server.setReply(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus"),
                     FakeReply::envelope("00", "ok", {{"detail", false}}));
-    QQuickItem *cash = tile(QStringLiteral("现金"));
+    QQuickItem *cash = payTile(QStringLiteral("现金"));
     ASSERT_TRUE(cash);
     ASSERT_TRUE(harness->click(cash));
     ASSERT_TRUE(until([] { return UnsetSeamLog::reported(QStringLiteral("CommonUtils::openShiftDialog")); }));
@@ -458,7 +443,7 @@ TEST_F(PayFlowTest, aClosedOnAccountSearchLeavesTheNextScannedCodeToTheWaitDialo
     QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
     ASSERT_TRUE(checkout);
 
-    QQuickItem *credit = tile(QStringLiteral("挂账"));
+    QQuickItem *credit = payTile(QStringLiteral("挂账"));
     ASSERT_TRUE(credit);
     ASSERT_TRUE(harness->click(credit));
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("SearchOnAccountDialog")).isEmpty(); }));
