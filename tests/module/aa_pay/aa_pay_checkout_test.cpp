@@ -14,6 +14,7 @@
 #include "module/after_account/after_account_pay_hooks.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/widget/dialog/dialog_handle.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -207,6 +208,42 @@ TEST_F(AaPayCheckoutTest, SettlePaysZeroForUnpaidBillsThenFinishesOnce)
     first.wait();
     EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
     EXPECT_FALSE(AaBillDetailState::settleGuard()) << "released when the tap ended";
+}
+
+// A payment counts in the pay list as soon as it is taken, before the reload that tells its bill;
+// a settle tap in between must not pay zero for that bill too.
+TEST_F(AaPayCheckoutTest, SettleRightAfterAPaymentPaysZeroOnlyForTheBillsStillWithout)
+{
+    open();
+    split(*checkout, {4200, 3600, 0}, {{1, {4200}}});
+    // Bill 2's payment as the pay road records it at once; the server already has it on bill 2.
+    checkout->payList << *PayRowsInfo::fromJson(payRow("p2", 3600));
+    checkout->paidAmount += 3600;
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"payList", Json::array({payRow("p1", 4200), payRow("p2", 3600)})},
+                                         {"billPayList", Json::array({{{"billId", "bill-1"}, {"billName", "1"}, {"payList", Json::array({payRow("p1", 4200)})}},
+                                                                      {{"billId", "bill-2"}, {"billName", "2"}, {"payList", Json::array({payRow("p2", 3600)})}}})}}));
+    ASSERT_EQ(checkout->unpaidAmount(), 0);
+    server.setReply(payPath, FakeReply::envelope("00", "ok", {{"payResponse", payRow("z", 0)}}));
+    AaBillDetailState bill;
+    bill.setCheckout(checkout.get());
+    Pending<bool> settled = start([](AaBillDetailState *b) -> QCoro::Task<bool> {
+        co_await b->settleTask();
+        co_return true;
+    }(&bill));
+    ASSERT_TRUE(waitDialog(QStringLiteral("AlertDialogView")));
+    const QList<Json> pays = bodies(payPath);
+    ASSERT_EQ(pays.size(), 1);
+    EXPECT_EQ(pays.at(0)["billId"], "bill-3");
+    const auto *alert = qobject_cast<DialogActions *>(
+        dialogs(QStringLiteral("AlertDialogView")).last().arguments.value(QStringLiteral("actions")).value<QObject *>());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->texts().value(QStringLiteral("content")).toString(),
+              Messages::text(QStringLiteral("aa_bill_auto_pay"), {QStringLiteral("[3]")}));
+    ASSERT_TRUE(answer(QStringLiteral("AlertDialogView"), true));
+    settled.wait();
+    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
 }
 
 TEST_F(AaPayCheckoutTest, SettleGuardIsReleasedWhenMoneyIsOwedAndARefusedZeroPaymentStops)

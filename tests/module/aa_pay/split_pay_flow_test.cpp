@@ -133,7 +133,6 @@ struct SplitOrder {
 
 struct SplitPayFlowTest : TableRootViewTest {
     SplitOrder order;
-    std::unique_ptr<PrinterSink> printer;
     std::unique_ptr<RecordingToastPresenter> toasts;
 
     void SetUp() override
@@ -171,20 +170,6 @@ struct SplitPayFlowTest : TableRootViewTest {
         CommonDataManager::instance().updateAaShopPaymentList({});
         MoneyUnit::setAutoMoneyUnitProvider({});
         TableRootViewTest::TearDown();
-    }
-    void plugPrinter()
-    {
-        printer = std::make_unique<PrinterSink>();
-        ASSERT_TRUE(printer->listenOnFreeLoopback());
-        printer->capture();
-        PrintInfo p;
-        p.deviceId = QStringLiteral("d1");
-        p.deviceIp = printer->address().toString();
-        p.connectType = QStringLiteral("1");
-        p.printType = QStringLiteral("0");
-        p.status = QStringLiteral("1");
-        p.paperWidth = QStringLiteral("2");
-        PrinterManager::instance().resetPrinterList({p});
     }
     bool pageInPlace()
     {

@@ -60,7 +60,6 @@ FlowJson payRow(const char *status, qint64 amount, const char *payId, const char
 FakeReply payReply(FlowJson row) { return FakeReply::envelope("00", "ok", {{"payResponse", row}}); }
 
 struct PayFlowTest : TableRootViewTest {
-    std::unique_ptr<PrinterSink> printer;
 
     void SetUp() override
     {
@@ -80,20 +79,6 @@ struct PayFlowTest : TableRootViewTest {
         PrinterManager::instance().resetPrinterList({});
         MoneyUnit::setAutoMoneyUnitProvider({});
         TableRootViewTest::TearDown();
-    }
-    void plugPrinter()
-    {
-        printer = std::make_unique<PrinterSink>();
-        ASSERT_TRUE(printer->listenOnFreeLoopback());
-        printer->capture();
-        PrintInfo p;
-        p.deviceId = QStringLiteral("d1");
-        p.deviceIp = printer->address().toString();
-        p.connectType = QStringLiteral("1");
-        p.printType = QStringLiteral("0");
-        p.status = QStringLiteral("1");
-        p.paperWidth = QStringLiteral("2");
-        PrinterManager::instance().resetPrinterList({p});
     }
     void openCheckout()
     {

@@ -367,6 +367,11 @@ QCoro::Task<> AaBillDetailState::settleTask()
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!checkout || !shiftOpen)
             co_return;
+        // A payment just taken counts in the pay list at once, but its bill learns of it only with the
+        // reload that follows; read the bills' payments afresh so no paid bill gets a zero payment.
+        co_await checkout->loadPayList();
+        if (!checkout || checkout->unpaidAmount() > 0)
+            co_return;
         if (billHasAllPaid(*checkout)) {
             co_await checkout->finishOrderTask({});
             co_return;
