@@ -1,24 +1,16 @@
 #include "module/after_account/after_bill_detail_state.h"
 
-#include "global/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
-#include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/config/pay_utils.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
-#include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
 namespace {
-
-QString billText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 bool isMemberBenefit(const QString &type)
 {
@@ -27,198 +19,61 @@ bool isMemberBenefit(const QString &type)
 
 } // namespace
 
-AfterBillDetailState::AfterBillDetailState(QObject *parent) : QObject(parent) {}
+AfterBillDetailState::AfterBillDetailState(QObject *parent) : CheckoutBillDetailState(parent) {}
 
-QObject *AfterBillDetailState::checkout() const { return _checkout; }
-
-void AfterBillDetailState::setCheckout(QObject *checkout)
+BillDetailState::Figures AfterBillDetailState::shownBillFigures() const
 {
-    AfterAccountCashierLogic *logic = qobject_cast<AfterAccountCashierLogic *>(checkout);
-    if (logic == _checkout)
-        return;
-    QObject::disconnect(_updates);
-    _checkout = logic;
-    if (logic)
-        _updates = connect(logic, &AfterAccountCashierLogic::updated, this, &AfterBillDetailState::changed);
-    Q_EMIT changed();
-}
-
-QString AfterBillDetailState::money(qint64 fen)
-{
-    return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(fen);
-}
-
-QString AfterBillDetailState::originalPriceKey() const
-{
-    return _checkout && _checkout->includeTaxAmount ? QStringLiteral("advance_bill_include_tax_amount_price")
-                                                    : QStringLiteral("originalPrice");
-}
-
-QString AfterBillDetailState::goodsAmountText() const { return money(_checkout ? _checkout->goodsAmount : 0); }
-
-QString AfterBillDetailState::packingFeeText() const
-{
-    if (!_checkout || _checkout->packageFeeAmount.value_or(0) <= 0)
-        return QString();
-    return money(*_checkout->packageFeeAmount);
-}
-
-QString AfterBillDetailState::taxText() const
-{
-    if (!_checkout || _checkout->taxAmount.value_or(0) <= 0)
-        return QString();
-    return money(*_checkout->taxAmount);
-}
-
-QString AfterBillDetailState::includeTaxText() const
-{
-    if (!_checkout || _checkout->includeTaxAmount.value_or(0) <= 0)
-        return QString();
-    return money(*_checkout->includeTaxAmount);
-}
-
-QVariantList AfterBillDetailState::feeRows() const
-{
-    QVariantList out;
+    Figures figures;
     if (!_checkout)
-        return out;
-    for (const ServiceFeeList &fee : _checkout->serviceFeeList) {
-        // A fee without a price counts nothing; one without a count counts once.
-        const qint64 amount = fee.price.value_or(0) * fee.num.value_or(1);
-        out << QVariantMap{{QStringLiteral("title"), fee.name.value_or(QString())},
-                           {QStringLiteral("amountText"), money(amount)}};
-    }
-    return out;
+        return figures;
+    figures.includesTax = _checkout->includeTaxAmount.has_value();
+    figures.goodsAmount = _checkout->goodsAmount;
+    figures.packingFee = _checkout->packageFeeAmount;
+    figures.tax = _checkout->taxAmount;
+    figures.includeTax = _checkout->includeTaxAmount;
+    // A fee without a price counts nothing; one without a count counts once.
+    for (const ServiceFeeList &fee : _checkout->serviceFeeList)
+        figures.fees << Line{fee.name.value_or(QString()), QString(), fee.price.value_or(0) * fee.num.value_or(1)};
+    for (const DiscountInfo &discount : _checkout->payDiscountList)
+        figures.discounts << Line{discount.discountTypeDesc.value_or(QString()), discount.discountType.value_or(QString()),
+                                  discount.discountPrice.value_or(0)};
+    figures.preferential = _checkout->orderDiscountAmount;
+    figures.receivable = _checkout->totalAmount;
+    return figures;
 }
-
-bool AfterBillDetailState::hasPreferential() const { return _checkout && !_checkout->payDiscountList.isEmpty(); }
-
-QString AfterBillDetailState::preferentialText() const
-{
-    return QStringLiteral("-") + money(_checkout ? _checkout->orderDiscountAmount : 0);
-}
-
-QString AfterBillDetailState::openKey() const
-{
-    return _checkout && _checkout->isOpen ? QStringLiteral("shouQi") : QStringLiteral("zhanKai");
-}
-
-QVariantList AfterBillDetailState::discountRows() const
-{
-    QVariantList out;
-    if (!_checkout || !_checkout->isOpen)
-        return out;
-    for (const DiscountInfo &discount : _checkout->payDiscountList) {
-        const bool revocable = CommonUtils::isCanRevokeDiscount(discount.discountType.value_or(QString()));
-        out << QVariantMap{{QStringLiteral("title"), discount.discountTypeDesc.value_or(QString())},
-                           {QStringLiteral("amountText"), QStringLiteral("-") + money(discount.discountPrice.value_or(0))},
-                           {QStringLiteral("actionText"), revocable ? billText("cheXiao") : QString()}};
-    }
-    return out;
-}
-
-bool AfterBillDetailState::discountBoxScrolls() const { return _checkout && _checkout->payDiscountList.size() >= 6; }
-
-QString AfterBillDetailState::receivableText() const { return money(_checkout ? _checkout->totalAmount : 0); }
 
 QVariantList AfterBillDetailState::depositRows() const
 {
-    QVariantList out;
-    if (!_checkout)
-        return out;
-    for (const TessaryDepositList &deposit : _checkout->depositList)
-        out << QVariantMap{{QStringLiteral("title"), billText("earnest_money_deposit_title") + QLatin1Char(' ')
-                                                         + deposit.depositNo.value_or(QString())},
-                           {QStringLiteral("amountText"), money(deposit.deductedAmount.value_or(0))}};
-    return out;
+    return _checkout ? depositRowsOf(_checkout->depositList, false) : QVariantList();
 }
 
 QVariantList AfterBillDetailState::payRows() const
 {
-    QVariantList out;
-    if (!_checkout)
-        return out;
-    for (int i = 0; i < _checkout->payList.size(); ++i) {
-        const PayRowsInfo &row = _checkout->payList.at(i);
-        const bool final = row.payStatus == QLatin1String("2");
-        out << QVariantMap{{QStringLiteral("final"), final},
-                           {QStringLiteral("title"), row.paymentName.value_or(QString())},
-                           {QStringLiteral("amountText"), final ? money(row.amount.value_or(0))
-                                                                : IntFormating::currencyFormatWithDef(row.amount.value_or(0))},
-                           {QStringLiteral("payType"), row.payType.value_or(QString())},
-                           {QStringLiteral("index"), i}};
-    }
-    return out;
+    return _checkout ? payRowsOf(_checkout->payList, &PayRowsInfo::payStatus) : QVariantList();
 }
 
 QVariant AfterBillDetailState::payRowAt(int index) const
 {
-    if (!_checkout || index < 0 || index >= _checkout->payList.size())
-        return QVariant();
-    return QVariant::fromValue(&_checkout->payList[index]);
+    return _checkout ? payRowPointer(_checkout->payList, index) : QVariant();
 }
 
 bool AfterBillDetailState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
 bool AfterBillDetailState::invoiceChecked() const { return _checkout && _checkout->openInvoice == QLatin1String("1"); }
-bool AfterBillDetailState::printChecked() const { return _checkout && _checkout->canPrintAccountTicket(); }
-
-QString AfterBillDetailState::settleText() const
-{
-    const qint64 due = _checkout ? _checkout->unpaidAmount() : 0;
-    if (due == 0)
-        return billText("paymentCompletedConfirmSettlement");
-    if (due < 0)
-        return billText("giveChange") + money(-due);
-    return billText("owe") + money(due);
-}
-
-bool AfterBillDetailState::settleGrey() const { return _checkout && _checkout->unpaidAmount() >= 1; }
 
 // --- taps -----------------------------------------------------------------------------------------
-
-void AfterBillDetailState::toggleOpen()
-{
-    if (_checkout)
-        _checkout->setOpen(!_checkout->isOpen);
-}
-
-void AfterBillDetailState::revokeDiscount(int index) { revokeDiscountTask(index); }
 
 QCoro::Task<> AfterBillDetailState::revokeDiscountTask(int index)
 {
     QPointer<AfterAccountCashierLogic> checkout = _checkout;
-    if (!checkout || index < 0 || index >= checkout->payDiscountList.size())
+    if (!checkout || index < 0 || index >= checkout->payDiscountList.size() || discountsLocked())
         co_return;
-    if (checkout->hasVoucherPayment()) {
-        AppToast::showToastCenter(billText("cannotChangeDiscountToast"));
-        co_return;
-    }
     const DiscountInfo entry = checkout->payDiscountList.at(index);
-    const QString type = entry.discountType.value_or(QString());
     // Member benefits are revoked by switching them off for the bill.
-    if (isMemberBenefit(type)) {
+    if (isMemberBenefit(entry.discountType.value_or(QString()))) {
         co_await checkout->userVipBenefits(false);
         co_return;
     }
-    const std::optional<RevokeType> kind = CommonUtils::revokeType(type);
-    if (!kind)
-        co_return;
-    switch (*kind) {
-    case RevokeType::singleGoodsDiscount:
-        co_await checkout->revokeGoodsDiscount(entry.uniqueId.value_or(QString()));
-        break;
-    case RevokeType::wholeOrderDiscount:
-        co_await checkout->setDiscountTask(std::nullopt);
-        break;
-    case RevokeType::marketActivity:
-        co_await checkout->revokeActId(true);
-        break;
-    case RevokeType::handZero:
-        co_await checkout->operateManualWipe(QStringLiteral("0"), 0);
-        break;
-    case RevokeType::coupon:
-        break;
-    }
+    co_await revokeByKind(checkout, entry);
 }
 
 void AfterBillDetailState::wipeTapped(QQuickItem *context, QPointF position)
@@ -228,26 +83,20 @@ void AfterBillDetailState::wipeTapped(QQuickItem *context, QPointF position)
 
 QCoro::Task<> AfterBillDetailState::wipeTask(QPointer<QQuickItem> context, QPointF position)
 {
+    QPointer<AfterBillDetailState> self(this);
     QPointer<AfterAccountCashierLogic> checkout = _checkout;
     if (!checkout)
         co_return;
-    // Wiping money off the bill is a reduction: it needs the staff member's right.
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        billText("account_authorization_finishOrderOrderReduce"), StaffPermissionType::finishOrderOrderReduce);
-    if (!checkout || !allowed)
+    const bool allowed = co_await askReduceRight();
+    if (!self || !checkout || !allowed)
         co_return;
-    // The receivable before the wipe in force.
-    qint64 amount = checkout->totalAmount;
-    for (const DiscountInfo &discount : checkout->payDiscountList)
-        if (discount.discountType == QLatin1String("w2"))
-            amount += discount.discountPrice.value_or(0);
     co_await manual_wipe::showManualWipeOptionPopup(
         context, position,
         [checkout](const QString &kind, qint64 fen) {
             if (checkout)
                 checkout->operateManualWipe(kind, fen);
         },
-        amount);
+        billWipeBase());
 }
 
 void AfterBillDetailState::cancelDeposit(int index) { cancelDepositTask(index); }
@@ -260,14 +109,13 @@ QCoro::Task<> AfterBillDetailState::cancelDepositTask(int index)
     const auto &cancel = AfterAccountPayHooks::instance().earnestMoneyConsumptionCancel;
     if (!cancel)
         co_return;
-    const std::shared_ptr<TableInfo> table = checkout->trolleyLogic ? checkout->trolleyLogic->table() : nullptr;
-    const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();
+    const QString orderId = busiOrderId();
     const QString depositId = checkout->depositList.at(index).depositId.value_or(QString());
-    const bool released = co_await cancel(busiOrderId, depositId);
+    const bool released = co_await cancel(orderId, depositId);
     // A refused cancel leaves the bill as it is; the deposits module tells why.
     if (!checkout || !released)
         co_return;
-    AppToast::showToastCenter(billText("earnest_money_consumption_cancel_deposit_order_success"));
+    AppToast::showToastCenter(text("earnest_money_consumption_cancel_deposit_order_success"));
     checkout->preOrderInfo();
 }
 
@@ -284,28 +132,18 @@ QCoro::Task<> AfterBillDetailState::revokePaymentTask(int index)
         co_return;
     }
     // Giving money back is a refund: the staff member needs the right.
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        billText("account_authorization_orderRefund"), StaffPermissionType::orderRefund);
+    const bool allowed = co_await askRefundRight();
     if (!checkout || !allowed)
         co_return;
     const QString payType = row.payType.value_or(QString());
     if (PayUtils::instance().isScanPay(payType)) {
-        auto handle = std::make_shared<DialogHandle>();
-        // Named locals, not temporaries of the awaited call (g++ 12 destroys those twice).
-        std::function<void(QString)> confirm = [handle, checkout, row](QString text) {
-            if (checkout)
-                checkout->revokePostOrderScanPay(row, text, *handle);
-        };
-        const QString amount = QString::number(row.amount.value_or(0));
-        const QString paymentName = row.paymentName.value_or(QString());
-        co_await PayDialogUtils::instance().showCancelScanPayDialog(std::move(confirm), amount, paymentName,
-                                                                    handle.get());
+        co_await askScanRevoke(checkout, row);
         co_return;
     }
     if (payType == QLatin1String("q")) {
-        const bool agreed = co_await DialogUtils::showCancelDialog(billText("earnest_money_order_refund_all_tips1"),
-                                                                   billText("queRen"),
-                                                                   billText("earnest_money_order_refund_all_confirm_title1"));
+        const bool agreed = co_await DialogUtils::showCancelDialog(text("earnest_money_order_refund_all_tips1"),
+                                                                   text("queRen"),
+                                                                   text("earnest_money_order_refund_all_confirm_title1"));
         if (!checkout || !agreed)
             co_return;
     }
@@ -316,14 +154,8 @@ void AfterBillDetailState::queryPayment(int index)
 {
     if (!_checkout || index < 0 || index >= _checkout->payList.size())
         return;
-    const PayRowsInfo &row = _checkout->payList.at(index);
-    const std::shared_ptr<TableInfo> table = _checkout->trolleyLogic ? _checkout->trolleyLogic->table() : nullptr;
-    DialogArgs args;
-    args.values = {{QStringLiteral("busiOrderId"), table ? table->busiOrderId.value_or(QString()) : QString()},
-                   {QStringLiteral("paymentName"), row.paymentName.value_or(QString())},
-                   {QStringLiteral("requestPayId"), row.requestPayId.value_or(QString())},
-                   {QStringLiteral("payId"), row.orderPayId.value_or(QString())},
-                   {QStringLiteral("index"), index}};
+    DialogArgs args = waitPaymentArgs(_checkout->payList.at(index), busiOrderId());
+    args.values.insert(QStringLiteral("index"), index);
     DialogUtils::showAfterWaitPaymentDialog(args);
 }
 
@@ -345,32 +177,19 @@ void AfterBillDetailState::invoiceToggled(bool checked)
 
 QCoro::Task<> AfterBillDetailState::openInvoiceTask()
 {
+    QPointer<AfterBillDetailState> self(this);
     QPointer<AfterAccountCashierLogic> checkout = _checkout;
     if (!checkout)
         co_return;
-    checkout_dialogs::OpenVoiceOptions options;
-    options.remainMoney = checkout->unpaidAmount();
-    co_await checkout_dialogs::showOpenVoiceDialog(
-        checkout->payList,
-        [checkout](const DialogHandle &handle) {
-            handle.close();
-            if (checkout)
-                checkout->changeOpenInvoice(true);
-        },
-        billText("dialog_iKnow"), std::move(options));
+    std::function<void()> confirmed = [checkout] {
+        if (checkout)
+            checkout->changeOpenInvoice(true);
+    };
+    co_await askOpenInvoice(checkout->payList, checkout->unpaidAmount(), std::move(confirmed));
     // The check box follows the checkout again when the dialog was left without confirming.
-    if (checkout)
+    if (self && checkout)
         Q_EMIT changed();
 }
-
-void AfterBillDetailState::printToggled(bool checked)
-{
-    if (_checkout)
-        _checkout->changePrintAccountTicket(checked);
-    Q_EMIT changed();
-}
-
-void AfterBillDetailState::settleTapped() { settleTask(); }
 
 QCoro::Task<> AfterBillDetailState::settleTask()
 {
@@ -391,9 +210,7 @@ QCoro::Task<> AfterBillDetailState::settleTask()
             self->_settling = false;
     };
     if (due < 0 && checkout->hasCreditPay) {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("message"), billText("on_account_give_change_tips"));
-        co_await DialogUtils::showIKnowDialog(std::move(args));
+        co_await tellNoChangeOnAccount();
         done();
         co_return;
     }

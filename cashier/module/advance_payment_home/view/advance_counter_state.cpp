@@ -15,20 +15,17 @@
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/checkout_rows/pay_type_tiles.h"
 #include "module/config/cart_row_model.h"
-#include "module/config/pay_utils.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/vouches_verify/coupon_verify_util.h"
 #include "net/local/local_repository.h"
-#include "pub/ext/int_formating.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/entity/member/member_info_provider.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -37,23 +34,12 @@ namespace {
 
 QString counterText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
-QString counterMoney(qint64 fen)
-{
-    const QString symbol = CurrencySymbol::instance().symbol();
-    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(fen);
-}
-
 // A text with one argument: in place of its "%s", else after it.
 QString counterWithArg(const char *key, const QString &value)
 {
     const QString base = counterText(key);
     return base.contains(QLatin1String("%s")) ? QString(base).replace(QLatin1String("%s"), value)
                                               : base + QLatin1Char(' ') + value;
-}
-
-bool counterIsOnAccount(const PayRowsInfo &row)
-{
-    return row.payType == QLatin1String("d") || row.payType == QLatin1String("8");
 }
 
 QCoro::Task<bool> counterAskConflict(QStringList names)
@@ -103,7 +89,7 @@ QCoro::Task<bool> counterWholeOrderTile(QPointer<AdvanceBillLogic> bill, const c
 
 } // namespace
 
-AdvanceCounterState::AdvanceCounterState(QObject *parent) : QObject(parent)
+AdvanceCounterState::AdvanceCounterState(QObject *parent) : BillDetailState(parent)
 {
     _follow();
     if (MemberInformationLogic *member = MemberInformationLogic::to())
@@ -164,15 +150,6 @@ bool AdvanceCounterState::_locked() const
 }
 
 // --- settle button rules ----------------------------------------------------------------------------
-
-QString AdvanceCounterState::getDescribe(qint64 remainMoney)
-{
-    if (remainMoney == 0)
-        return counterText("paymentCompletedConfirmSettlement");
-    if (remainMoney < 0)
-        return counterText("giveChange") + counterMoney(-remainMoney);
-    return counterText("owe") + counterMoney(remainMoney);
-}
 
 qint64 &AdvanceCounterState::lastSettlePressMs()
 {
@@ -246,7 +223,7 @@ QString AdvanceCounterState::countText() const
 QString AdvanceCounterState::payAmountText() const
 {
     const AdvanceBillLogic *bill = _bill();
-    return counterMoney(bill ? bill->orderRealAmt - advanceCouponProvider().couponPayAmount() : 0);
+    return BillDetailState::money(bill ? bill->orderRealAmt - advanceCouponProvider().couponPayAmount() : 0);
 }
 
 QString AdvanceCounterState::orderAmountText() const
@@ -256,25 +233,25 @@ QString AdvanceCounterState::orderAmountText() const
     if (!bill || bill->orderAmt <= 0)
         return QString();
     const qint64 pay = bill->orderRealAmt - advanceCouponProvider().couponPayAmount();
-    return pay == bill->orderAmt ? QString() : counterMoney(bill->orderAmt);
+    return pay == bill->orderAmt ? QString() : BillDetailState::money(bill->orderAmt);
 }
 
 QString AdvanceCounterState::invoicingAmountText() const
 {
     const AdvanceBillLogic *bill = _bill();
-    return counterMoney(bill ? bill->orderRealAmt : 0);
+    return BillDetailState::money(bill ? bill->orderRealAmt : 0);
 }
 
 QString AdvanceCounterState::invoicingOrderAmountText() const
 {
     const AdvanceBillLogic *bill = _bill();
-    return bill && bill->orderAmt > 0 && bill->orderAmt != bill->orderRealAmt ? counterMoney(bill->orderAmt) : QString();
+    return bill && bill->orderAmt > 0 && bill->orderAmt != bill->orderRealAmt ? BillDetailState::money(bill->orderAmt) : QString();
 }
 
 QString AdvanceCounterState::includeTaxLine() const
 {
     const AdvanceBillLogic *bill = _bill();
-    return bill && bill->includeTaxAmount ? counterWithArg("include_tax_amount", counterMoney(*bill->includeTaxAmount)) : QString();
+    return bill && bill->includeTaxAmount ? counterWithArg("include_tax_amount", BillDetailState::money(*bill->includeTaxAmount)) : QString();
 }
 
 QVariantList AdvanceCounterState::footerFeeRows() const
@@ -286,13 +263,13 @@ QVariantList AdvanceCounterState::footerFeeRows() const
     if (bill->packageFee.value_or(0) >= 1)
         out << QVariantMap{{QStringLiteral("name"), counterText("packingFee")},
                            {QStringLiteral("countText"), QString()},
-                           {QStringLiteral("amountText"), counterMoney(*bill->packageFee)}};
+                           {QStringLiteral("amountText"), BillDetailState::money(*bill->packageFee)}};
     for (const ServiceFee &fee : bill->serviceFeeList) {
         if (!fee.amt || !fee.num)
             continue;
         out << QVariantMap{{QStringLiteral("name"), fee.name.value_or(QString())},
                            {QStringLiteral("countText"), QString()},
-                           {QStringLiteral("amountText"), counterMoney(fee.feeAmount())}};
+                           {QStringLiteral("amountText"), BillDetailState::money(fee.feeAmount())}};
     }
     return out;
 }
@@ -600,132 +577,59 @@ QCoro::Task<> AdvanceCounterState::payMethodTask(int index)
 
 // --- bill detail ----------------------------------------------------------------------------------------------
 
-QString AdvanceCounterState::originalPriceKey() const
+BillDetailState::Figures AdvanceCounterState::billFigures() const
 {
-    const AdvanceBillLogic *bill = _bill();
-    return bill && bill->includeTaxAmount ? QStringLiteral("advance_bill_include_tax_amount_price")
-                                          : QStringLiteral("originalPrice");
-}
-
-QString AdvanceCounterState::goodsAmountText() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return counterMoney(bill ? bill->allStatisticGoods.allOriginalPriceSum.value_or(0) : 0);
-}
-
-QString AdvanceCounterState::packingFeeText() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return bill && bill->packageFee.value_or(0) >= 1 ? counterMoney(*bill->packageFee) : QString();
-}
-
-QString AdvanceCounterState::taxText() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return bill && bill->taxAmount.value_or(0) >= 1 ? counterMoney(*bill->taxAmount) : QString();
-}
-
-QString AdvanceCounterState::includeTaxText() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return bill && bill->includeTaxAmount.value_or(0) >= 1 ? counterMoney(*bill->includeTaxAmount) : QString();
-}
-
-QVariantList AdvanceCounterState::feeRows() const
-{
-    QVariantList out;
+    Figures figures;
     const AdvanceBillLogic *bill = _bill();
     if (!bill)
-        return out;
+        return figures;
+    figures.includesTax = bill->includeTaxAmount.has_value();
+    figures.goodsAmount = bill->allStatisticGoods.allOriginalPriceSum.value_or(0);
+    figures.packingFee = bill->packageFee;
+    figures.tax = bill->taxAmount;
+    figures.includeTax = bill->includeTaxAmount;
     for (const ServiceFee &fee : bill->serviceFeeList)
-        out << QVariantMap{{QStringLiteral("title"), fee.name.value_or(QString())},
-                           {QStringLiteral("amountText"), counterMoney(fee.feeAmount())}};
-    return out;
+        figures.fees << Line{fee.name.value_or(QString()), QString(), fee.feeAmount()};
+    for (const PayDiscountInfo &entry : bill->discountEntries)
+        figures.discounts << Line{entry.typeText, entry.discountType, entry.amount};
+    figures.preferential = bill->allStatisticGoods.allDiscountPriceTotalSum.value_or(0);
+    figures.receivable = bill->orderRealAmt;
+    figures.discountsOpen = bill->isOpen;
+    figures.printOn = bill->isPrintAccountTicket == QLatin1String("1");
+    figures.remain = bill->getRemainMoney();
+    return figures;
 }
 
-bool AdvanceCounterState::hasPreferential() const
+void AdvanceCounterState::setBillDiscountsOpen(bool open)
 {
-    const AdvanceBillLogic *bill = _bill();
-    return bill && !bill->discountEntries.isEmpty();
+    if (AdvanceBillLogic *bill = _bill())
+        bill->setOpen(open);
 }
 
-QString AdvanceCounterState::preferentialText() const
+void AdvanceCounterState::setBillPrint(bool on)
 {
-    const AdvanceBillLogic *bill = _bill();
-    return QStringLiteral("-") + counterMoney(bill ? bill->allStatisticGoods.allDiscountPriceTotalSum.value_or(0) : 0);
+    if (AdvanceBillLogic *bill = _bill())
+        bill->setPrintAccountTicket(on);
 }
 
-QString AdvanceCounterState::openKey() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return bill && bill->isOpen ? QStringLiteral("shouQi") : QStringLiteral("zhanKai");
-}
-
-QVariantList AdvanceCounterState::discountRows() const
-{
-    QVariantList out;
-    const AdvanceBillLogic *bill = _bill();
-    if (!bill || !bill->isOpen)
-        return out;
-    for (const PayDiscountInfo &entry : bill->discountEntries) {
-        const bool revocable = CommonUtils::isCanRevokeDiscount(entry.discountType);
-        out << QVariantMap{{QStringLiteral("title"), entry.typeText},
-                           {QStringLiteral("amountText"), QStringLiteral("-") + counterMoney(entry.amount)},
-                           {QStringLiteral("actionText"), revocable ? counterText("cheXiao") : QString()}};
-    }
-    return out;
-}
-
-bool AdvanceCounterState::discountBoxScrolls() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return bill && bill->discountEntries.size() >= 6;
-}
-
-QString AdvanceCounterState::receivableText() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return counterMoney(bill ? bill->orderRealAmt : 0);
-}
+bool AdvanceCounterState::settleGrey() const { return billFigures().remain.value_or(1) >= 1; }
 
 QVariantList AdvanceCounterState::depositRows() const
 {
-    QVariantList out;
     const AdvanceBillLogic *bill = _bill();
-    if (!bill)
-        return out;
-    for (const TessaryDepositList &deposit : bill->depositList)
-        out << QVariantMap{{QStringLiteral("title"),
-                            counterText("earnest_money_deposit_title") + QLatin1Char(' ') + deposit.depositNo.value_or(QString())},
-                           {QStringLiteral("amountText"), counterMoney(deposit.deductedAmount.value_or(0))}};
-    return out;
+    return bill ? depositRowsOf(bill->depositList, false) : QVariantList();
 }
 
 QVariantList AdvanceCounterState::payRows() const
 {
-    QVariantList out;
     const AdvanceBillLogic *bill = _bill();
-    if (!bill)
-        return out;
-    for (int i = 0; i < bill->payListStore.size(); ++i) {
-        const PayRowsInfo &row = bill->payListStore.at(i);
-        const bool final = row.status == QLatin1String("2");
-        out << QVariantMap{{QStringLiteral("final"), final},
-                           {QStringLiteral("title"), row.paymentName.value_or(QString())},
-                           {QStringLiteral("amountText"), final ? counterMoney(row.amount.value_or(0))
-                                                                : IntFormating::currencyFormatWithDef(row.amount.value_or(0))},
-                           {QStringLiteral("payType"), row.payType.value_or(QString())},
-                           {QStringLiteral("index"), i}};
-    }
-    return out;
+    return bill ? payRowsOf(bill->payListStore, &PayRowsInfo::status) : QVariantList();
 }
 
 QVariant AdvanceCounterState::payRowAt(int index) const
 {
     AdvanceBillLogic *bill = _bill();
-    if (!bill || index < 0 || index >= bill->payListStore.size())
-        return QVariant();
-    return QVariant::fromValue(&bill->payListStore[index]);
+    return bill ? payRowPointer(bill->payListStore, index) : QVariant();
 }
 
 bool AdvanceCounterState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
@@ -734,30 +638,6 @@ bool AdvanceCounterState::invoiceChecked() const
 {
     const AdvanceBillLogic *bill = _bill();
     return bill && bill->electronicInvoice == QLatin1String("1");
-}
-
-bool AdvanceCounterState::printChecked() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return bill && bill->isPrintAccountTicket == QLatin1String("1");
-}
-
-QString AdvanceCounterState::settleText() const
-{
-    AdvanceBillLogic *bill = _bill();
-    return getDescribe(bill ? static_cast<const AdvanceBillLogic *>(bill)->getRemainMoney() : 0);
-}
-
-bool AdvanceCounterState::settleGrey() const
-{
-    const AdvanceBillLogic *bill = _bill();
-    return !bill || bill->getRemainMoney() >= 1;
-}
-
-void AdvanceCounterState::toggleOpen()
-{
-    if (AdvanceBillLogic *bill = _bill())
-        bill->setOpen(!bill->isOpen);
 }
 
 QCoro::Task<> AdvanceCounterState::revokeDiscountTask(int index)
@@ -803,17 +683,13 @@ QCoro::Task<> AdvanceCounterState::wipeTask(QPointer<QQuickItem> context, QPoint
         AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
         co_return;
     }
+    QPointer<AdvanceCounterState> self(this);
     // Wiping money off the bill is a reduction: it needs the staff member's right.
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        counterText("account_authorization_finishOrderOrderReduce"), StaffPermissionType::finishOrderOrderReduce);
+    const bool allowed = co_await askReduceRight();
     QPointer<AdvanceBillLogic> bill = _bill();
-    if (!bill || !allowed)
+    if (!self || !bill || !allowed)
         co_return;
-    // The receivable before the wipe in force.
-    qint64 amount = bill->orderRealAmt;
-    for (const PayDiscountInfo &entry : bill->discountEntries)
-        if (entry.discountType == QLatin1String("w2"))
-            amount += entry.amount;
+    const qint64 amount = billWipeBase();
     co_await manual_wipe::showManualWipeOptionPopup(
         context, position,
         [](const QString &kind, qint64 fen) {
@@ -832,26 +708,16 @@ QCoro::Task<> AdvanceCounterState::revokePaymentTask(int index)
     QPointer<AdvanceBillLogic> bill = _bill();
     if (!bill || index < 0 || index >= bill->payListStore.size())
         co_return;
-    const PayRowsInfo row = bill->payListStore.at(index);
-    if (row.status != QLatin1String("2")) {
-        co_await bill->cancelPayment(row, false);
-        co_return;
-    }
-    if (PayUtils::instance().isScanPay(row.payType.value_or(QString()))) {
-        auto handle = std::make_shared<DialogHandle>();
-        // Named locals, not temporaries of the awaited call (g++ 12 destroys those twice).
-        std::function<void(QString)> confirm = [handle, bill, row](QString reason) {
-            handle->close();
-            if (bill)
-                bill->cancelScanPayment(row, reason);
-        };
-        const QString amount = QString::number(row.amount.value_or(0));
-        const QString paymentName = row.paymentName.value_or(QString());
-        co_await PayDialogUtils::instance().showCancelScanPayDialog(std::move(confirm), amount, paymentName,
-                                                                    handle.get());
-        co_return;
-    }
-    co_await bill->cancelPayment(row, true);
+    // Both run while the bill is there: the pending and taken cancels at once, the scan cancel
+    // only after its confirmation.
+    std::function<QCoro::Task<>(PayRowsInfo, bool)> cancel = [bill](PayRowsInfo row, bool taken) {
+        return bill->cancelPayment(std::move(row), taken);
+    };
+    std::function<void(PayRowsInfo, QString)> cancelScan = [bill](PayRowsInfo row, QString reason) {
+        if (bill)
+            bill->cancelScanPayment(std::move(row), std::move(reason));
+    };
+    co_await revokeTakenOrPending(bill->payListStore.at(index), std::move(cancel), std::move(cancelScan));
 }
 
 void AdvanceCounterState::queryPayment(int index)
@@ -860,13 +726,9 @@ void AdvanceCounterState::queryPayment(int index)
     if (!bill || index < 0 || index >= bill->payListStore.size())
         return;
     const PayRowsInfo &row = bill->payListStore.at(index);
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), row.amount.value_or(0)},
-                   {QStringLiteral("busiOrderId"), bill->busiOrderIdValue.value_or(QString())},
-                   {QStringLiteral("paymentName"), row.paymentName.value_or(QString())},
-                   {QStringLiteral("requestPayId"), row.requestPayId.value_or(QString())},
-                   {QStringLiteral("payId"), row.orderPayId.value_or(QString())},
-                   {QStringLiteral("index"), index}};
+    DialogArgs args = waitPaymentArgs(row, bill->busiOrderIdValue.value_or(QString()));
+    args.values.insert(QStringLiteral("amount"), row.amount.value_or(0));
+    args.values.insert(QStringLiteral("index"), index);
     DialogUtils::showAdvanceWaitPaymentDialog(args);
 }
 
@@ -892,26 +754,14 @@ QCoro::Task<> AdvanceCounterState::openInvoiceTask()
     if (!bill)
         co_return;
     QPointer<AdvanceCounterState> self(this);
-    checkout_dialogs::OpenVoiceOptions options;
-    options.remainMoney = bill->getRemainMoney();
-    co_await checkout_dialogs::showOpenVoiceDialog(
-        bill->payListStore,
-        [bill](const DialogHandle &handle) {
-            handle.close();
-            if (bill)
-                bill->changeOpenInvoice(true);
-        },
-        counterText("dialog_iKnow"), std::move(options));
+    std::function<void()> confirmed = [bill] {
+        if (bill)
+            bill->changeOpenInvoice(true);
+    };
+    co_await askOpenInvoice(bill->payListStore, bill->getRemainMoney(), std::move(confirmed));
     // The check box follows the bill again when the dialog was left without confirming.
     if (self)
         Q_EMIT changed();
-}
-
-void AdvanceCounterState::printToggled(bool checked)
-{
-    if (AdvanceBillLogic *bill = _bill())
-        bill->setPrintAccountTicket(checked);
-    Q_EMIT changed();
 }
 
 QCoro::Task<> AdvanceCounterState::settleTask()
@@ -924,15 +774,9 @@ QCoro::Task<> AdvanceCounterState::settleTask()
     const qint64 remain = bill->getRemainMoney();
     const bool locked = _locked();
     if (remain < 1 && locked) {
-        if (remain != 0) {
-            for (const PayRowsInfo &row : bill->payListStore) {
-                if (!counterIsOnAccount(row))
-                    continue;
-                DialogArgs args;
-                args.values.insert(QStringLiteral("message"), counterText("on_account_give_change_tips"));
-                co_await DialogUtils::showIKnowDialog(std::move(args));
-                co_return;
-            }
+        if (remain != 0 && hasOnAccountPayment(bill->payListStore)) {
+            co_await tellNoChangeOnAccount();
+            co_return;
         }
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!bill || !shiftOpen)

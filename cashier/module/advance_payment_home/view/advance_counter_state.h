@@ -6,6 +6,7 @@
 // and the bill (AdvanceBillLogic) registered at that moment, and it redraws whenever either
 // signals. Its property names are those of the dine-in checkout, so one set of views serves both.
 
+#include "module/checkout_rows/bill_detail_state.h"
 #include "pub/event/event_bus_util.h"
 
 #include <QCoro/QCoroTask>
@@ -22,9 +23,8 @@ class AdvanceBillLogic;
 class AdvanceShoppingTrolleyLogic;
 class MemberInfoProvider;
 struct GoodsInfo;
-struct PayRowsInfo;
 
-class AdvanceCounterState : public QObject {
+class AdvanceCounterState : public BillDetailState {
     Q_OBJECT
     QML_ELEMENT
     // --- cart panel and bill list ---
@@ -55,26 +55,12 @@ class AdvanceCounterState : public QObject {
     Q_PROPERTY(QString activityToggleKey READ activityToggleKey NOTIFY changed)
     Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY changed)
     Q_PROPERTY(QVariantList aaPayMethods READ aaPayMethods CONSTANT)
-    // --- bill detail (the dine-in bill detail's names) ---
-    Q_PROPERTY(QString originalPriceKey READ originalPriceKey NOTIFY changed)
-    Q_PROPERTY(QString goodsAmountText READ goodsAmountText NOTIFY changed)
-    Q_PROPERTY(QString packingFeeText READ packingFeeText NOTIFY changed)
-    Q_PROPERTY(QString taxText READ taxText NOTIFY changed)
-    Q_PROPERTY(QString includeTaxText READ includeTaxText NOTIFY changed)
-    Q_PROPERTY(QVariantList feeRows READ feeRows NOTIFY changed)
-    Q_PROPERTY(bool hasPreferential READ hasPreferential NOTIFY changed)
-    Q_PROPERTY(QString preferentialText READ preferentialText NOTIFY changed)
-    Q_PROPERTY(QString openKey READ openKey NOTIFY changed)
-    Q_PROPERTY(QVariantList discountRows READ discountRows NOTIFY changed)
-    Q_PROPERTY(bool discountBoxScrolls READ discountBoxScrolls NOTIFY changed)
-    Q_PROPERTY(QString receivableText READ receivableText NOTIFY changed)
+    // --- bill detail (the dine-in bill detail's names; the amounts, fees and discounts come from
+    // BillDetailState) ---
     Q_PROPERTY(QVariantList depositRows READ depositRows NOTIFY changed)
     Q_PROPERTY(QVariantList payRows READ payRows NOTIFY changed)
     Q_PROPERTY(bool invoiceShown READ invoiceShown NOTIFY changed)
     Q_PROPERTY(bool invoiceChecked READ invoiceChecked NOTIFY changed)
-    Q_PROPERTY(bool printChecked READ printChecked NOTIFY changed)
-    Q_PROPERTY(QString settleText READ settleText NOTIFY changed)
-    Q_PROPERTY(bool settleGrey READ settleGrey NOTIFY changed)
 public:
     // Presses of the settle button closer than this to the last accepted one are ignored.
     static constexpr qint64 settleDebounceMs = 500;
@@ -82,8 +68,6 @@ public:
     explicit AdvanceCounterState(QObject *parent = nullptr);
     ~AdvanceCounterState() override;
 
-    // The settle button's text for the money still to pay.
-    static QString getDescribe(qint64 remainMoney);
     // True (ignore the press) within 500 ms of the last accepted press of any settle button;
     // otherwise the press is accepted and becomes the last one.
     static bool _isInDebounceWindow();
@@ -120,25 +104,12 @@ public:
     QVariantList payMethods() const;
     QVariantList aaPayMethods() const { return {}; }
 
-    QString originalPriceKey() const;
-    QString goodsAmountText() const;
-    QString packingFeeText() const;
-    QString taxText() const;
-    QString includeTaxText() const;
-    QVariantList feeRows() const;
-    bool hasPreferential() const;
-    QString preferentialText() const;
-    QString openKey() const;
-    QVariantList discountRows() const;
-    bool discountBoxScrolls() const;
-    QString receivableText() const;
     QVariantList depositRows() const;
     QVariantList payRows() const;
     bool invoiceShown() const;
     bool invoiceChecked() const;
-    bool printChecked() const;
-    QString settleText() const;
-    bool settleGrey() const;
+    // Grey also while no bill is registered.
+    bool settleGrey() const override;
     Q_INVOKABLE QVariant payRowAt(int index) const;
 
     // --- cart panel ---
@@ -169,24 +140,25 @@ public:
     QCoro::Task<> payMethodTask(int index);
 
     // --- bill detail ---
-    Q_INVOKABLE void toggleOpen();
-    Q_INVOKABLE void revokeDiscount(int index) { revokeDiscountTask(index); }
     Q_INVOKABLE void wipeTapped(QQuickItem *context, QPointF position) { wipeTask(QPointer<QQuickItem>(context), position); }
     Q_INVOKABLE void revokePayment(int index) { revokePaymentTask(index); }
     Q_INVOKABLE void queryPayment(int index);
     Q_INVOKABLE void invoiceTapped();
     Q_INVOKABLE void invoiceToggled(bool checked);
-    Q_INVOKABLE void printToggled(bool checked);
-    Q_INVOKABLE void settleTapped() { settleTask(); }
-    QCoro::Task<> revokeDiscountTask(int index);
+    QCoro::Task<> revokeDiscountTask(int index) override;
     QCoro::Task<> wipeTask(QPointer<QQuickItem> context, QPointF position);
     QCoro::Task<> revokePaymentTask(int index);
     QCoro::Task<> openInvoiceTask();
-    QCoro::Task<> settleTask();
+    QCoro::Task<> settleTask() override;
 
 Q_SIGNALS:
-    void changed();
     void lineCountChanged();
+
+protected:
+    // The registered bill's figures.
+    Figures billFigures() const override;
+    void setBillDiscountsOpen(bool open) override;
+    void setBillPrint(bool on) override;
 
 private:
     AdvanceBillLogic *_bill() const;

@@ -7,7 +7,6 @@
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/checkout_rows/pay_type_tiles.h"
-#include "module/config/pay_utils.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
@@ -15,11 +14,9 @@
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "pub/ext/int_formating.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -30,12 +27,6 @@ QuickMealCheckoutState &checkout() { return QuickMealCheckoutState::instance(); 
 QuickMealCheckoutPayHooks &pay() { return QuickMealCheckoutPayHooks::instance(); }
 
 QString payText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
-
-QString payMoney(qint64 fen)
-{
-    const QString symbol = CurrencySymbol::instance().symbol();
-    return (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol) + IntFormating::currencyFormatWithDef(fen);
-}
 
 // A text with one argument: in place of its "%s", else after it.
 QString payWithArg(const char *key, const QString &value)
@@ -92,7 +83,7 @@ QVariant couponVariant()
 
 } // namespace
 
-QuickMealCheckoutPayState::QuickMealCheckoutPayState(QObject *parent) : QObject(parent)
+QuickMealCheckoutPayState::QuickMealCheckoutPayState(QObject *parent) : BillDetailState(parent)
 {
     connect(&cart(), &QuickMealNotifier::changed, this, &QuickMealCheckoutPayState::changed);
     connect(&checkout(), &QuickMealNotifier::changed, this, &QuickMealCheckoutPayState::changed);
@@ -104,15 +95,6 @@ QuickMealCheckoutPayState::QuickMealCheckoutPayState(QObject *parent) : QObject(
 bool QuickMealCheckoutPayState::paymentsStarted()
 {
     return !checkout().payList().isEmpty() || !checkout().depositPayList().isEmpty();
-}
-
-QString QuickMealCheckoutPayState::getDescribe(qint64 remainMoney)
-{
-    if (remainMoney == 0)
-        return payText("paymentCompletedConfirmSettlement");
-    if (remainMoney < 0)
-        return payText("giveChange") + payMoney(-remainMoney);
-    return payText("owe") + payMoney(remainMoney);
 }
 
 qint64 QuickMealCheckoutPayState::wipeBaseAmount()
@@ -131,18 +113,18 @@ QString QuickMealCheckoutPayState::countText() const
     return payWithArg("itemsInTotal", QString::number(cart().goodsAllStatistic().allGoodsNum.value_or(0)));
 }
 
-QString QuickMealCheckoutPayState::payAmountText() const { return payMoney(cart().orderRealAmt()); }
+QString QuickMealCheckoutPayState::payAmountText() const { return BillDetailState::money(cart().orderRealAmt()); }
 
 QString QuickMealCheckoutPayState::orderAmountText() const
 {
     const qint64 payable = cart().orderRealAmt() - checkout().couponPayAmount();
-    return cart().orderAmt() == payable ? QString() : payMoney(cart().orderAmt());
+    return cart().orderAmt() == payable ? QString() : BillDetailState::money(cart().orderAmt());
 }
 
 QString QuickMealCheckoutPayState::includeTaxLine() const
 {
     const std::optional<qint64> tax = cart().includeTaxAmount();
-    return tax ? payWithArg("include_tax_amount", payMoney(*tax)) : QString();
+    return tax ? payWithArg("include_tax_amount", BillDetailState::money(*tax)) : QString();
 }
 
 void QuickMealCheckoutPayState::addDishTapped()
@@ -374,100 +356,42 @@ QCoro::Task<> QuickMealCheckoutPayState::payMethodTask(int index)
 
 // --- bill detail ---------------------------------------------------------------------------------------------
 
-QString QuickMealCheckoutPayState::originalPriceKey() const
+BillDetailState::Figures QuickMealCheckoutPayState::billFigures() const
 {
-    return cart().includeTaxAmount() ? QStringLiteral("advance_bill_include_tax_amount_price") : QStringLiteral("originalPrice");
-}
-
-QString QuickMealCheckoutPayState::goodsAmountText() const
-{
-    return payMoney(cart().goodsAllStatistic().allOriginalPriceSum.value_or(0));
-}
-
-QString QuickMealCheckoutPayState::packingFeeText() const
-{
-    const std::optional<qint64> fee = cart().packageFee();
-    return fee.value_or(0) >= 1 ? payMoney(*fee) : QString();
-}
-
-QString QuickMealCheckoutPayState::taxText() const
-{
-    const std::optional<qint64> tax = cart().taxAmount();
-    return tax.value_or(0) >= 1 ? payMoney(*tax) : QString();
+    Figures figures;
+    figures.includesTax = cart().includeTaxAmount().has_value();
+    figures.goodsAmount = cart().goodsAllStatistic().allOriginalPriceSum.value_or(0);
+    figures.packingFee = cart().packageFee();
+    figures.tax = cart().taxAmount();
+    figures.includeTax = cart().includeTaxAmount();
+    for (const ServiceFee &fee : cart().serviceFeeList())
+        figures.fees << Line{fee.name.value_or(QString()), QString(), fee.amt.value_or(0) * fee.num.value_or(0)};
+    for (const PayDiscountInfo &entry : cart().payDiscountInfoList())
+        figures.discounts << Line{entry.typeText, entry.discountType, entry.amount};
+    figures.preferential = cart().goodsAllStatistic().allDiscountPriceTotalSum.value_or(0);
+    figures.receivable = cart().orderRealAmt();
+    figures.discountsOpen = checkout().discountIsExpand();
+    figures.printOn = checkout().isPrintAccountTicket() == QLatin1String("1");
+    figures.remain = checkout().remainAmount();
+    return figures;
 }
 
 QString QuickMealCheckoutPayState::includeTaxText() const
 {
     const std::optional<qint64> tax = cart().includeTaxAmount();
-    return tax ? payMoney(*tax) : QString();
+    return tax ? money(*tax) : QString();
 }
 
-QVariantList QuickMealCheckoutPayState::feeRows() const
+void QuickMealCheckoutPayState::setBillDiscountsOpen(bool open) { checkout().setDiscountIsExpand(open); }
+
+void QuickMealCheckoutPayState::setBillPrint(bool on)
 {
-    QVariantList out;
-    for (const ServiceFee &fee : cart().serviceFeeList())
-        out << QVariantMap{{QStringLiteral("title"), fee.name.value_or(QString())},
-                           {QStringLiteral("amountText"), payMoney(fee.amt.value_or(0) * fee.num.value_or(0))}};
-    return out;
+    checkout().changeIsPrintAccountTicket(on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool QuickMealCheckoutPayState::hasPreferential() const { return !cart().payDiscountInfoList().isEmpty(); }
+QVariantList QuickMealCheckoutPayState::depositRows() const { return depositRowsOf(checkout().depositPayList(), true); }
 
-QString QuickMealCheckoutPayState::preferentialText() const
-{
-    return QStringLiteral("-") + payMoney(cart().goodsAllStatistic().allDiscountPriceTotalSum.value_or(0));
-}
-
-QString QuickMealCheckoutPayState::openKey() const
-{
-    return checkout().discountIsExpand() ? QStringLiteral("shouQi") : QStringLiteral("zhanKai");
-}
-
-QVariantList QuickMealCheckoutPayState::discountRows() const
-{
-    QVariantList out;
-    if (!checkout().discountIsExpand())
-        return out;
-    for (const PayDiscountInfo &entry : cart().payDiscountInfoList()) {
-        const bool revocable = CommonUtils::isCanRevokeDiscount(entry.discountType);
-        out << QVariantMap{{QStringLiteral("title"), entry.typeText},
-                           {QStringLiteral("amountText"), QStringLiteral("-") + payMoney(entry.amount)},
-                           {QStringLiteral("actionText"), revocable ? payText("cheXiao") : QString()}};
-    }
-    return out;
-}
-
-bool QuickMealCheckoutPayState::discountBoxScrolls() const { return cart().payDiscountInfoList().size() >= 6; }
-
-QString QuickMealCheckoutPayState::receivableText() const { return payMoney(cart().orderRealAmt()); }
-
-QVariantList QuickMealCheckoutPayState::depositRows() const
-{
-    QVariantList out;
-    for (const TessaryDepositList &deposit : checkout().depositPayList())
-        out << QVariantMap{{QStringLiteral("title"),
-                            payText("earnest_money_deposit_title") + QLatin1Char(' ') + deposit.depositNo.value_or(QString())},
-                           {QStringLiteral("amountText"), payMoney(deposit.deductedAmount.value_or(0))},
-                           {QStringLiteral("actionText"), payText("cheXiao")}};
-    return out;
-}
-
-QVariantList QuickMealCheckoutPayState::payRows() const
-{
-    QVariantList out;
-    const QList<PayRowsInfo> &rows = checkout().payList();
-    for (int i = 0; i < rows.size(); ++i) {
-        const PayRowsInfo &row = rows.at(i);
-        const bool final = row.status == QLatin1String("2");
-        out << QVariantMap{{QStringLiteral("final"), final},
-                           {QStringLiteral("title"), row.paymentName.value_or(QString())},
-                           {QStringLiteral("amountText"), final ? payMoney(row.amount.value_or(0))
-                                                                : IntFormating::currencyFormatWithDef(row.amount.value_or(0))},
-                           {QStringLiteral("payType"), row.payType.value_or(QString())},
-                           {QStringLiteral("index"), i}};
-    }
-    return out;
-}
+QVariantList QuickMealCheckoutPayState::payRows() const { return payRowsOf(checkout().payList(), &PayRowsInfo::status); }
 
 QVariant QuickMealCheckoutPayState::payRowAt(int index) const
 {
@@ -480,11 +404,6 @@ QVariant QuickMealCheckoutPayState::payRowAt(int index) const
 
 bool QuickMealCheckoutPayState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
 bool QuickMealCheckoutPayState::invoiceChecked() const { return checkout().isOpenInvoice() == QLatin1String("1"); }
-bool QuickMealCheckoutPayState::printChecked() const { return checkout().isPrintAccountTicket() == QLatin1String("1"); }
-QString QuickMealCheckoutPayState::settleText() const { return getDescribe(checkout().remainAmount()); }
-bool QuickMealCheckoutPayState::settleGrey() const { return checkout().remainAmount() >= 1; }
-
-void QuickMealCheckoutPayState::toggleOpen() { checkout().setDiscountIsExpand(!checkout().discountIsExpand()); }
 
 QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
 {
@@ -533,8 +452,7 @@ QCoro::Task<> QuickMealCheckoutPayState::wipeTask(QPointer<QQuickItem> context, 
         co_return;
     }
     // Wiping money off the bill is a reduction: it needs the staff member's right.
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        payText("account_authorization_finishOrderOrderReduce"), StaffPermissionType::finishOrderOrderReduce);
+    const bool allowed = co_await askReduceRight();
     if (!allowed || paymentsStarted())
         co_return;
     co_await manual_wipe::showManualWipeOptionPopup(
@@ -552,27 +470,10 @@ QCoro::Task<> QuickMealCheckoutPayState::revokePaymentTask(int index)
     const QList<PayRowsInfo> &rows = checkout().payList();
     if (index < 0 || index >= rows.size())
         co_return;
-    const PayRowsInfo row = rows.at(index);
-    if (row.status != QLatin1String("2")) {
-        auto cancel = pay().cancelPayment;
-        co_await cancel(row, false);
-        co_return;
-    }
-    if (PayUtils::instance().isScanPay(row.payType.value_or(QString()))) {
-        auto handle = std::make_shared<DialogHandle>();
-        // Named locals, not temporaries of the awaited call (g++ 12 destroys those twice).
-        std::function<void(QString)> confirm = [handle, row](QString reason) {
-            handle->close();
-            pay().cancelScanPayment(row, reason);
-        };
-        const QString amount = QString::number(row.amount.value_or(0));
-        const QString paymentName = row.paymentName.value_or(QString());
-        co_await PayDialogUtils::instance().showCancelScanPayDialog(std::move(confirm), amount, paymentName,
-                                                                    handle.get());
-        co_return;
-    }
-    auto cancel = pay().cancelPayment;
-    co_await cancel(row, true);
+    std::function<void(PayRowsInfo, QString)> cancelScan = [](PayRowsInfo row, QString reason) {
+        pay().cancelScanPayment(std::move(row), std::move(reason));
+    };
+    co_await revokeTakenOrPending(rows.at(index), pay().cancelPayment, std::move(cancelScan));
 }
 
 QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
@@ -596,14 +497,10 @@ void QuickMealCheckoutPayState::queryPayment(int index)
     if (index < 0 || index >= rows.size())
         return;
     const PayRowsInfo &row = rows.at(index);
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), row.amount.value_or(0)},
-                   {QStringLiteral("busiOrderId"), checkout().busiOrderId().value_or(QString())},
-                   {QStringLiteral("paymentName"), row.paymentName.value_or(QString())},
-                   {QStringLiteral("requestPayId"), row.requestPayId.value_or(QString())},
-                   {QStringLiteral("payId"), row.orderPayId.value_or(QString())},
-                   {QStringLiteral("index"), index},
-                   {QStringLiteral("isFromQuickMeal"), true}};
+    DialogArgs args = waitPaymentArgs(row, checkout().busiOrderId().value_or(QString()));
+    args.values.insert(QStringLiteral("amount"), row.amount.value_or(0));
+    args.values.insert(QStringLiteral("index"), index);
+    args.values.insert(QStringLiteral("isFromQuickMeal"), true);
     DialogUtils::showAdvanceWaitPaymentDialog(args);
 }
 
@@ -626,23 +523,11 @@ void QuickMealCheckoutPayState::invoiceToggled(bool checked)
 QCoro::Task<> QuickMealCheckoutPayState::openInvoiceTask()
 {
     QPointer<QuickMealCheckoutPayState> self(this);
-    checkout_dialogs::OpenVoiceOptions options;
-    options.remainMoney = checkout().remainAmount();
-    co_await checkout_dialogs::showOpenVoiceDialog(
-        checkout().payList(),
-        [](const DialogHandle &handle) {
-            checkout().setIsOpenInvoice(QStringLiteral("1"));
-            handle.close();
-        },
-        payText("dialog_iKnow"), std::move(options));
+    std::function<void()> confirmed = [] { checkout().setIsOpenInvoice(QStringLiteral("1")); };
+    co_await askOpenInvoice(checkout().payList(), checkout().remainAmount(), std::move(confirmed));
     // The check box follows the state again when the dialog was left without confirming.
     if (self)
         Q_EMIT changed();
-}
-
-void QuickMealCheckoutPayState::printToggled(bool checked)
-{
-    checkout().changeIsPrintAccountTicket(checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QCoro::Task<> QuickMealCheckoutPayState::settleTask()
@@ -652,16 +537,10 @@ QCoro::Task<> QuickMealCheckoutPayState::settleTask()
     const qint64 remain = checkout().remainAmount();
     const bool started = paymentsStarted();
     if (remain <= 0 && started) {
-        if (remain < 0) {
-            // No change is given on a credit payment.
-            for (const PayRowsInfo &row : checkout().payList()) {
-                if (row.payType != QLatin1String("d") && row.payType != QLatin1String("8"))
-                    continue;
-                DialogArgs args;
-                args.values.insert(QStringLiteral("message"), payText("on_account_give_change_tips"));
-                co_await DialogUtils::showIKnowDialog(std::move(args));
-                co_return;
-            }
+        // No change is given on a credit payment.
+        if (remain < 0 && hasOnAccountPayment(checkout().payList())) {
+            co_await tellNoChangeOnAccount();
+            co_return;
         }
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!shiftOpen)

@@ -6,6 +6,8 @@
 // fast-food cart and checkout state, and it redraws whenever either publishes. Its property names
 // are those of the dine-in checkout, so the same views serve every checkout.
 
+#include "module/checkout_rows/bill_detail_state.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointF>
@@ -14,9 +16,7 @@
 #include <QQuickItem>
 #include <QVariant>
 
-struct PayRowsInfo;
-
-class QuickMealCheckoutPayState : public QObject {
+class QuickMealCheckoutPayState : public BillDetailState {
     Q_OBJECT
     QML_ELEMENT
     // --- pay-mode cart ---
@@ -38,31 +38,14 @@ class QuickMealCheckoutPayState : public QObject {
     Q_PROPERTY(QString activityToggleKey READ activityToggleKey NOTIFY changed)
     Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY changed)
     Q_PROPERTY(QVariantList aaPayMethods READ aaPayMethods CONSTANT)
-    // --- bill detail ---
-    Q_PROPERTY(QString originalPriceKey READ originalPriceKey NOTIFY changed)
-    Q_PROPERTY(QString goodsAmountText READ goodsAmountText NOTIFY changed)
-    Q_PROPERTY(QString packingFeeText READ packingFeeText NOTIFY changed)
-    Q_PROPERTY(QString taxText READ taxText NOTIFY changed)
-    Q_PROPERTY(QString includeTaxText READ includeTaxText NOTIFY changed)
-    Q_PROPERTY(QVariantList feeRows READ feeRows NOTIFY changed)
-    Q_PROPERTY(bool hasPreferential READ hasPreferential NOTIFY changed)
-    Q_PROPERTY(QString preferentialText READ preferentialText NOTIFY changed)
-    Q_PROPERTY(QString openKey READ openKey NOTIFY changed)
-    Q_PROPERTY(QVariantList discountRows READ discountRows NOTIFY changed)
-    Q_PROPERTY(bool discountBoxScrolls READ discountBoxScrolls NOTIFY changed)
-    Q_PROPERTY(QString receivableText READ receivableText NOTIFY changed)
+    // --- bill detail (the amounts, fees and discounts come from BillDetailState) ---
     Q_PROPERTY(QVariantList depositRows READ depositRows NOTIFY changed)
     Q_PROPERTY(QVariantList payRows READ payRows NOTIFY changed)
     Q_PROPERTY(bool invoiceShown READ invoiceShown NOTIFY changed)
     Q_PROPERTY(bool invoiceChecked READ invoiceChecked NOTIFY changed)
-    Q_PROPERTY(bool printChecked READ printChecked NOTIFY changed)
-    Q_PROPERTY(QString settleText READ settleText NOTIFY changed)
-    Q_PROPERTY(bool settleGrey READ settleGrey NOTIFY changed)
 public:
     explicit QuickMealCheckoutPayState(QObject *parent = nullptr);
 
-    // The finish button's text for the money still due.
-    static QString getDescribe(qint64 remainMoney);
     // The wipe-off popup works on the receivable before the wipe in force ("w2").
     static qint64 wipeBaseAmount();
 
@@ -84,25 +67,12 @@ public:
     QVariantList payMethods() const;
     QVariantList aaPayMethods() const { return {}; }
 
-    QString originalPriceKey() const;
-    QString goodsAmountText() const;
-    QString packingFeeText() const;
-    QString taxText() const;
-    QString includeTaxText() const;
-    QVariantList feeRows() const;
-    bool hasPreferential() const;
-    QString preferentialText() const;
-    QString openKey() const;
-    QVariantList discountRows() const;
-    bool discountBoxScrolls() const;
-    QString receivableText() const;
+    // Shown whenever the cart holds an included tax, even none.
+    QString includeTaxText() const override;
     QVariantList depositRows() const;
     QVariantList payRows() const;
     bool invoiceShown() const;
     bool invoiceChecked() const;
-    bool printChecked() const;
-    QString settleText() const;
-    bool settleGrey() const;
     Q_INVOKABLE QVariant payRowAt(int index) const;
 
     // --- pay-mode cart ---
@@ -128,26 +98,25 @@ public:
     QCoro::Task<> payMethodTask(int index);
 
     // --- bill detail ---
-    Q_INVOKABLE void toggleOpen();
-    Q_INVOKABLE void revokeDiscount(int index) { revokeDiscountTask(index); }
     Q_INVOKABLE void wipeTapped(QQuickItem *context, QPointF position) { wipeTask(QPointer<QQuickItem>(context), position); }
     Q_INVOKABLE void revokePayment(int index) { revokePaymentTask(index); }
     Q_INVOKABLE void revokeDeposit(int index) { revokeDepositTask(index); }
     Q_INVOKABLE void queryPayment(int index);
     Q_INVOKABLE void invoiceTapped();
     Q_INVOKABLE void invoiceToggled(bool checked);
-    Q_INVOKABLE void printToggled(bool checked);
-    Q_INVOKABLE void settleTapped() { settleTask(); }
-    QCoro::Task<> revokeDiscountTask(int index);
+    QCoro::Task<> revokeDiscountTask(int index) override;
     QCoro::Task<> wipeTask(QPointer<QQuickItem> context, QPointF position);
     QCoro::Task<> revokePaymentTask(int index);
     QCoro::Task<> revokeDepositTask(int index);
     QCoro::Task<> openInvoiceTask();
-    QCoro::Task<> settleTask();
+    QCoro::Task<> settleTask() override;
 
     // Payments have started: the pay list or the deposit list is not empty.
     static bool paymentsStarted();
 
-Q_SIGNALS:
-    void changed();
+protected:
+    // The fast-food cart's and checkout state's figures.
+    Figures billFigures() const override;
+    void setBillDiscountsOpen(bool open) override;
+    void setBillPrint(bool on) override;
 };
