@@ -2,11 +2,17 @@ import QtQuick
 import Cashier
 
 // A plain stage for dialog tests and screenshots: a grey page, the navigator's dialogs drawn by
-// their hosts, and the overlay layer, without the program's own pages.
+// their hosts, and the overlay layer, without the program's own pages. A flow test may put one
+// screen under the dialogs with `pageSource`, so its taps open dialogs in the same window.
 Item {
     id: stage
     objectName: "dialogStage"
+    property alias pageSource: page.source
     Rectangle { anchors.fill: parent; color: "#F5F6F7" }
+    Loader {
+        id: page
+        anchors.fill: parent
+    }
     Repeater {
         model: Navigator
         delegate: Loader {

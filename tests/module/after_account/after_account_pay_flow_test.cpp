@@ -361,8 +361,8 @@ TEST_F(PayFlowTest, ARefusedPaymentShowsTheReasonAndReadsTheBillAgainWhenClosed)
 }
 
 // The seams whose owners come later are installed by the program's start and answer "no" with
-// their one log line: the deposits, the payment voice, the
-// scan-pay wait dialog and the open-shift dialog. Nothing is paid through them.
+// their one log line: the deposits, the payment voice and the open-shift dialog. Nothing is paid
+// through them. A scanned payment code waits in the checkouts' scan-pay wait dialog.
 TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
 {
     AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
@@ -389,14 +389,18 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
     // The payment voice.
     checkout->voicePayPlay(5000, QStringLiteral("1"), std::nullopt);
     EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.startPayVoicePlay")));
-    // A scanned payment code waits in the dine-in wait dialog.
+    // A scanned payment code waits in the checkouts' scan-pay wait dialog, which asks for its
+    // status at once.
     server.setReply(payPath, payReply(payRow("1", 8650, "P2", "3")));
     server.setReply(resultPath, payReply(payRow("1", 8650, "P2", "3")));
+    const int asked = int(server.requestsTo(resultPath).size());
     checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
-    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
-    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.showWaitPayDialog2")));
-    AppNavigator::instance().closeDialog(dialogs(QStringLiteral("AfterWaitPaymentDialog")).first().id);
-    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
+    ASSERT_TRUE(until([&] { return int(server.requestsTo(resultPath).size()) > asked; }));
+    EXPECT_TRUE(dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty());
+    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.showWaitPayDialog2")));
+    AppNavigator::instance().closeDialog(dialogs(QStringLiteral("WaitPayDialog2")).first().id);
+    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
 
     // The shop hands over shifts and none is open: a cash tap opens no amount dialog.
     ShopBusiConfigDto config;

@@ -3,14 +3,11 @@
 // activities folded and unfolded, the member card without and with a member. Any QML warning
 // fails a test.
 
-#include "quick_meal_fixture.h"
+#include "quick_meal_checkout_pay_fixture.h"
 
-#include "intl/messages_controller.h"
-#include "module/member/member_information_logic.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
-#include "pub/manager/common_data_manager.h"
-#include "pub/res/screen_scale.h"
-#include "qml/qml_harness.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
 #include "screenshot.h"
 
 #include <QQuickItem>
@@ -18,12 +15,13 @@
 namespace {
 
 const QUrl quickMealUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealMain.qml"));
+const QString queryPayStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
 
-class QuickMealCheckoutViewTest : public QuickMealTest {
+class QuickMealCheckoutViewTest : public QuickMealPayTest {
 protected:
     void SetUp() override
     {
-        QuickMealTest::SetUp();
+        QuickMealPayTest::SetUp();
         saved = QuickMealCheckoutPayHooks::instance();
         AppToast::setPresenter(&toasts);
     }
@@ -32,7 +30,7 @@ protected:
         harness.reset();
         QuickMealCheckoutPayHooks::instance() = saved;
         MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
-        QuickMealTest::TearDown();
+        QuickMealPayTest::TearDown();
     }
     void loadPayMode()
     {
@@ -152,24 +150,167 @@ TEST_F(QuickMealCheckoutViewTest, payModeRowsAndScreenshots)
     }
 }
 
-// A whole sale in pay mode through the program's wiring and the real views against the fake
-// merchant server: unfold the discounts, pick an activity, erase zero, untick the receipt, pay by
-// scan (wait dialog, "checkPaymentResult", paid), then the finish press sends finishOrder with
-// "isPrintAccountTicket" "0" and the screen is in order mode again.
-// Disabled: the case does not pay by scan yet, so the settle press on a bill still owing sends
-// no finishOrder; it needs the scan payment and its wait dialog driven through the engine.
-TEST_F(QuickMealCheckoutViewTest, DISABLED_cashierPaysByScanAndFinishesWithoutAReceipt)
+// The rows as drawn: packing fee and tax hidden at null and 0, shown from 1 fen; five unfolded
+// discounts take their natural height, seven scroll in a box of 160 units.
+TEST_F(QuickMealCheckoutViewTest, rowsFollowTheAmountsAndTheDiscountCount)
 {
     fillOrder();
     checkout().changePayList({});
     loadPayMode();
-    ASSERT_TRUE(harness->click("billPreferential"));
-    ASSERT_TRUE(harness->click("activityTile"));
-    ASSERT_TRUE(harness->click("billPrintReceipt"));
+    const auto calculate = [](std::optional<qint64> fee, int discounts) {
+        ReturnGoodsCalculateDetail d;
+        d.orderAmt = 3600;
+        d.orderRealAmt = 3000;
+        d.packageFee = fee;
+        d.taxAmount = fee;
+        QList<DiscountInfo> list;
+        for (int i = 0; i < discounts; ++i) {
+            DiscountInfo info;
+            info.discountType = QStringLiteral("h2");
+            info.discountPrice = 10;
+            info.discountTypeDesc = QStringLiteral("8折");
+            info.uniqueId = QString::number(i);
+            list << info;
+        }
+        d.discountList = list;
+        cart().setGoodsCalculate(d);
+    };
+    for (const auto &[name, fee, shown] : {std::tuple{"null", std::optional<qint64>(), false}, {"zero", std::optional<qint64>(0), false},
+                                           {"one fen", std::optional<qint64>(1), true}}) {
+        SCOPED_TRACE(name);
+        calculate(fee, 1);
+        harness->processEvents();
+        EXPECT_EQ(harness->find("billPackingFee")->isVisible(), shown);
+        EXPECT_EQ(harness->find("billTax")->isVisible(), shown);
+    }
+    for (const auto &[count, scrolls] : {std::pair{5, false}, {7, true}}) {
+        SCOPED_TRACE(count);
+        calculate(std::nullopt, count);
+        ASSERT_TRUE(harness->waitFor([&] { return harness->findAll("billDiscountRow").size() == count; }));
+        QQuickItem *box = harness->find("billDiscountBox");
+        const qreal natural = box->property("contentHeight").toReal();
+        EXPECT_EQ(box->property("interactive").toBool(), scrolls);
+        if (scrolls) {
+            EXPECT_DOUBLE_EQ(box->height(), ScreenScale::instance().w(160));
+            EXPECT_GT(natural, box->height());
+        } else {
+            EXPECT_DOUBLE_EQ(box->height(), natural);
+        }
+    }
+    EXPECT_TRUE(harness->takeWarnings().isEmpty()) << harness->takeWarnings().join('\n').toStdString();
+}
+
+// A whole sale in pay mode through the program's wiring and the real views against the fake
+// merchant server, with the dialogs drawn over the screen: unfold the discounts, pick an activity,
+// erase zero, untick the receipt, pay by scan (wait dialog, "checkPaymentResult", paid), then the
+// finish press sends finishOrder with "isPrintAccountTicket" "0" and the screen is in order mode
+// again.
+TEST_F(QuickMealCheckoutViewTest, cashierPaysByScanAndFinishesWithoutAReceipt)
+{
+    // A payment that covers the bill leaves the order open for the cashier's press.
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
+    fillOrder();
+    checkout().changePayList({});
+    checkout().changeHasPayAmount(0);
+    checkout().setDiscountIsExpand(false);
+    checkout().setCashierActListIsExpand(false);
+    InDishes::instance().setState(false);
+    stage.rootObject()->setProperty("pageSource", quickMealUrl);
+    ASSERT_TRUE(stage.waitFor([this] { return stage.find("quickMealCheckoutPayMain") != nullptr; }));
+    pump();
+
+    // Unfold the discounts.
+    ASSERT_TRUE(stage.click(QmlHarness::findIn(stage.find("billPreferential"), "billDetailAction")));
+    ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDiscountRow").size() == 3; }));
+    EXPECT_TRUE(checkout().discountIsExpand());
+
+    // The server's answer once the activity is applied: 4.07 off, plus the line discount and, after
+    // erasing zero, the fen wiped.
+    const auto answerWithActivity = [this](qint64 realAmt, qint64 wiped) {
+        nlohmann::ordered_json discounts = nlohmann::ordered_json::array(
+            {{{"discountType", "h2"}, {"discountPrice", 240}, {"discountTypeDesc", "8折"}, {"uniqueId", "h2"}},
+             {{"discountType", "a11"}, {"discountPrice", 407}, {"discountTypeDesc", "午市套餐"}, {"uniqueId", "a11"}}});
+        if (wiped > 0)
+            discounts.push_back({{"discountType", "w2"}, {"discountPrice", wiped}, {"discountTypeDesc", "抹零"}, {"uniqueId", "w2"}});
+        answerCalculation(nextSeq(), {{"goodsList", nlohmann::ordered_json::array({serverLine("noodle", "n-s", 2, 1920),
+                                                                                   serverLine("rice", "r-1", 1, 1200)})},
+                                      {"orderAmt", 3600},
+                                      {"orderRealAmt", realAmt},
+                                      {"allStatisticGoods", {{"allOriginalPriceSum", 3600}, {"allDiscountPriceTotalSum", 3600 - realAmt}, {"allGoodsNum", 3}}},
+                                      {"discountList", discounts},
+                                      {"activity", {{"activityId", "午市套餐 Lunch set"}, {"used", 1}}}});
+    };
+
+    // Pick the first activity: the server applies it.
+    answerWithActivity(2953, 0);
+    ASSERT_TRUE(stage.click(stage.findAll("activityTile").value(0)));
+    ASSERT_TRUE(until([&] { return cart().orderRealAmt() == 2953; }));
+    EXPECT_EQ(calculations().last()["actId"], "午市套餐 Lunch set");
+    EXPECT_EQ(cart().actId(), std::optional<QString>(QStringLiteral("午市套餐 Lunch set")));
+
+    // Erase zero, asked of the staff right first: dropping the fen leaves 29.50.
+    answerWithActivity(2950, 3);
+    const int asked = gate.asked;
+    ASSERT_TRUE(stage.click(QmlHarness::findIn(stage.find("billReceivable"), "billDetailAction")));
+    ASSERT_TRUE(stage.waitFor([this] { return stage.find("manualWipeOption1") != nullptr; }));
+    EXPECT_EQ(gate.asked, asked + 1);
+    ASSERT_TRUE(stage.click("manualWipeOption1"));
+    ASSERT_TRUE(until([&] { return cart().orderRealAmt() == 2950; }));
+    EXPECT_EQ(calculations().last()["manualWipeType"], "1");
+    ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDiscountRow").size() == 3; }));
+
+    // No receipt for this sale.
+    ASSERT_TRUE(stage.click("billPrintReceipt"));
     EXPECT_EQ(checkout().isPrintAccountTicket(), "0");
-    ASSERT_TRUE(harness->click("billSettleButton"));
-    ASSERT_FALSE(server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/finishOrder")).isEmpty());
-    EXPECT_TRUE(InDishes::instance().state());
+
+    // Pay by scan: the code goes with the order's submission, the payment is pending, the first
+    // query still finds it pending, "checkPaymentResult" finds it paid.
+    server.enqueueReply(submitPath, submitted("B1"));
+    server.enqueueReply(firstPayPath, paid("1", 2950, "P1", "3"));
+    const auto status = [](const char *payStatus) {
+        return FakeReply::envelope(QStringLiteral("00"), QString(),
+                                   {{"detail", {{"amount", 2950}, {"payId", "P1"}, {"payStatus", payStatus},
+                                                {"payType", "3"}, {"paymentNameId", "S1"}}}});
+    };
+    server.enqueueReply(queryPayStatusPath, status("1"));
+    server.enqueueReply(queryPayStatusPath, status("2"));
+    QQuickItem *scanTile = nullptr;
+    for (QQuickItem *tile : stage.findAll("payTypeItem"))
+        if (QQuickItem *name = QmlHarness::findIn(tile, "payTypeName"); name && name->property("text").toString().contains("Scan"))
+            scanTile = tile;
+    ASSERT_TRUE(stage.click(scanTile));
+    ASSERT_TRUE(untilTopView(QStringLiteral("ScanPayByTextFormDialog")));
+    QQuickItem *field = stage.find(QStringLiteral("scanPayCodeField"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    for (const char ch : std::string("281234567890123456"))
+        QTest::keyClick(stage.window(), ch);
+    stage.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(untilTopView(QStringLiteral("WaitPayDialog2")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(queryPayStatusPath).size() == 1; }));
+    ASSERT_TRUE(stage.waitFor([this] { return stage.find("waitPayWaiting") && stage.find("waitPayWaiting")->isVisible(); }));
+    const nlohmann::ordered_json scanPay = bodies(firstPayPath).value(0);
+    EXPECT_EQ(scanPay["authCode"], "281234567890123456");
+    EXPECT_EQ(scanPay["cashierType"], "2");
+    EXPECT_EQ(scanPay["amount"], 2950);
+    EXPECT_EQ(bodies(submitPath).size(), 1);
+    ASSERT_TRUE(stage.click(QmlHarness::findIn(stage.find("waitPayWaiting"), "waitPayCheckButton")));
+    ASSERT_TRUE(until([&] { return checkout().payList().size() == 1 && topView() != QStringLiteral("WaitPayDialog2"); }));
+    EXPECT_EQ(server.requestsTo(queryPayStatusPath).size(), 2);
+    EXPECT_EQ(checkout().payList().first().status, std::optional<QString>(QStringLiteral("2")));
+    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty()) << "auto-pay is off";
+
+    // The bill is covered: the cashier settles it.
+    ASSERT_TRUE(stage.waitFor([this] {
+        return stage.find("billSettleText")->property("text").toString() == tr("paymentCompletedConfirmSettlement");
+    }));
+    ASSERT_TRUE(stage.click("billSettleButton"));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    EXPECT_EQ(bodies(finishPath).first()["isPrintAccountTicket"], "0");
+    EXPECT_EQ(bodies(finishPath).first()["busiOrderId"], "B1");
+    ASSERT_TRUE(until([] { return InDishes::instance().state(); }));
+    closeDialogs();
+    EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "quick_meal_fixture.h"
 
 #include "intl/messages_controller.h"
-#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
 #include "module/quick_meal/dialog/wait_pay_dialog2_state.h"
 #include "module/scanner/global_scan_manager.h"
@@ -261,8 +261,7 @@ TEST_F(WaitPayDialog2Test, closingTheOrphanTimeoutReloadsTheOrdersPayments)
                                                        {"payStatus", "2"}, {"payType", "3"}}}}}));
     bool closed = false;
     auto open = [](bool *done) -> QCoro::Task<> {
-        co_await QuickMealDialogUtils::showWaitPayDialog2([](PayRowsInfo) -> QCoro::Task<> { co_return; },
-                                                          [](PayRowsInfo) -> QCoro::Task<bool> { co_return false; });
+        co_await QuickMealCheckoutPayUtils::_showScanWaitDialog(PayTypeInfo(), QStringLiteral("R1"));
         *done = true;
     };
     QCoro::Task<> waiting = open(&closed);

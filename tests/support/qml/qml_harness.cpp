@@ -172,6 +172,16 @@ QList<QQuickItem *> QmlHarness::findAll(const QString &name) const
     return out;
 }
 
+QQuickItem *QmlHarness::findIn(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> out;
+    QSet<QObject *> seen;
+    if (root)
+        for (QQuickItem *child : root->childItems())
+            collect(child, name, out, seen, true);
+    return out.isEmpty() ? nullptr : out.first();
+}
+
 bool QmlHarness::click(const QString &name) { return click(find(name)); }
 
 bool QmlHarness::click(QQuickItem *item)

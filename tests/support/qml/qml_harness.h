@@ -51,6 +51,9 @@ public:
     QQuickItem *find(const QString &name) const;
     // Every item named `name`.
     QList<QQuickItem *> findAll(const QString &name) const;
+    // The first item named `name` inside `root` (not `root` itself); nullptr when none. For rows
+    // whose parts share names with the other rows' parts.
+    static QQuickItem *findIn(QQuickItem *root, const QString &name);
 
     // Left click at the centre of the item named `name`; false when it is missing or invisible.
     bool click(const QString &name);

@@ -928,9 +928,14 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
         paid.status = QStringLiteral("2");
         paid.requestPayId = row.requestPayId;
         paid.paymentNameId = row.paymentNameId;
+        const qsizetype depth = AppNavigator::instance().stack().size();
         addPayList(paid, payType.autoFinishOrder.value_or(false));
         voicePayPlay(row.amount, row.payType, row.paymentNameId);
         AdvanceBillServices::current().cardTerminalClean();
+        // addPayList has closed the wait dialog when the order stays open; a finishing order
+        // leaves it to be closed here.
+        if (AppNavigator::instance().stack().size() == depth)
+            _closeTopDialog();
         co_return true;
     }
     if (QStringList{"3", "4", "5", "6"}.contains(payStatus)) {

@@ -8,6 +8,7 @@
 #include "global/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "module/on_account/on_account_payment.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
@@ -318,12 +319,11 @@ QCoro::Task<> AdvanceBillLogic::scanCodePay(QString payCode, qint64 amount, PayT
     }
     scanPayInFlight() = true;
     const QString request = CommonUtils::requestPayId();
-    ScanPayWaitActions actions;
     // Plain forwarders: the coroutines take everything by value, so nothing depends on the
-    // lifetime of these closures.
-    actions.query = [self, payType, request](PayRowsInfo row) { return scanWaitQuery(self, payType, request, std::move(row)); };
-    actions.cancel = [self](PayRowsInfo row) { return scanWaitCancel(self, std::move(row)); };
-    AdvanceBillServices::current().showWaitPayDialog2(std::move(actions));
+    // lifetime of these closures. The wait dialog runs on its own; the result below moves it on.
+    QuickMealDialogUtils::showWaitPayDialog2(
+        [self](PayRowsInfo row) { return scanWaitCancel(self, std::move(row)); },
+        [self, payType, request](PayRowsInfo row) { return scanWaitQuery(self, payType, request, std::move(row)); });
     FirstPayArgs args;
     args.payCode = payCode;
     args.showLoading = false;

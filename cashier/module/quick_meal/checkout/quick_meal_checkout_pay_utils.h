@@ -106,6 +106,9 @@ public:
     // The scan wait dialog's query (true: settled, the dialog may stop polling) and cancel.
     static QCoro::Task<bool> _scanQuery(PayTypeInfo method, QString requestPayId, PayRowsInfo row);
     static QCoro::Task<> _scanCancel(PayRowsInfo row);
+    // Opens the scan wait dialog for the payment request `requestPayId` and completes when it
+    // closes; closing a time-out that never heard of the payment reads the order's payments again.
+    static QCoro::Task<> _showScanWaitDialog(PayTypeInfo method, QString requestPayId);
     static void _dealPayResult(PayTypeInfo method, PayRowsInfo row, QString payStatus);
 
     // ---- hand-over operations of the pay-status dialogs ----

@@ -139,12 +139,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 am
     _isScanCodePaying = true;
     const auto clear = qScopeGuard([] { _isScanCodePaying = false; });
     const QString request = CommonUtils::requestPayId();
-    // Plain forwarders: the coroutines take everything by value.
-    QuickMealDialogUtils::CancelCallback cancel = [](PayRowsInfo row) { return _scanCancel(std::move(row)); };
-    QuickMealDialogUtils::QueryCallback query = [method, request](PayRowsInfo row) {
-        return _scanQuery(method, request, std::move(row));
-    };
-    QuickMealDialogUtils::showWaitPayDialog2(std::move(cancel), std::move(query));
+    _showScanWaitDialog(method, request);
     FirstPayArgs args;
     args.payType = std::nullopt;
     args.payCode = payCode;
@@ -159,6 +154,18 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 am
     } else {
         co_await firstPay(CashierType::scan, amount, method, request, std::move(args));
     }
+}
+
+QCoro::Task<> QuickMealCheckoutPayUtils::_showScanWaitDialog(PayTypeInfo method, QString requestPayId)
+{
+    // Plain forwarders: the coroutines take everything by value.
+    QuickMealDialogUtils::CancelCallback cancel = [](PayRowsInfo row) { return _scanCancel(std::move(row)); };
+    QuickMealDialogUtils::QueryCallback query = [method, requestPayId](PayRowsInfo row) {
+        return _scanQuery(method, requestPayId, std::move(row));
+    };
+    // No answer came at all: the payment may still have reached the server, so the order's
+    // payments are read again before another one is taken.
+    co_await QuickMealDialogUtils::showWaitPayDialog2(std::move(cancel), std::move(query), [] { queryPayList(); });
 }
 
 QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QString requestPayId, PayRowsInfo row)

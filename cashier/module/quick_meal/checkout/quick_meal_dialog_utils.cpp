@@ -1,6 +1,5 @@
 #include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 
-#include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/quick_meal/checkout/quick_meal_person_select.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -17,21 +16,15 @@ QuickMealDialogUtils::WaitPayDialogOpener &opener()
 
 void QuickMealDialogUtils::setWaitPayDialogOpener(WaitPayDialogOpener open) { opener() = std::move(open); }
 
-QCoro::Task<> QuickMealDialogUtils::showWaitPayDialog2(CancelCallback cancel, QueryCallback query)
+QCoro::Task<> QuickMealDialogUtils::showWaitPayDialog2(CancelCallback cancel, QueryCallback query,
+                                                       OrphanClosedCallback orphanClosed)
 {
-    if (opener()) {
-        const WaitPayDialogOpener open = opener();
-        co_await open(std::move(cancel), std::move(query));
+    if (!opener()) {
+        UnsetSeamLog::once(QStringLiteral("QuickMealDialogUtils.showWaitPayDialog2"));
         co_return;
     }
-    // Until the fast-food wait dialog is installed, the program's plain polling wait dialog
-    // serves: it follows the same events and calls the same two callbacks.
-    UnsetSeamLog::once(QStringLiteral("QuickMealDialogUtils.showWaitPayDialog2"));
-    ScanPayWaitActions actions;
-    actions.cancel = std::move(cancel);
-    actions.query = std::move(query);
-    const DialogHandle handle = AdvanceBillServices::current().showWaitPayDialog2(std::move(actions));
-    co_await handle.result();
+    const WaitPayDialogOpener open = opener();
+    co_await open(std::move(cancel), std::move(query), std::move(orphanClosed));
 }
 
 QCoro::Task<std::optional<StaffInfo>> QuickMealDialogUtils::showCommissionSelectDialog()

@@ -1,6 +1,6 @@
 #include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
 
-#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
+#include "module/after_account/after_account_pay_hooks.h"
 #include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -33,7 +33,8 @@ QCoro::Task<> WaitPayDialog2Opener::show(WaitPayDialog2State::RowCallback onCanc
 void WaitPayDialog2Opener::install()
 {
     QuickMealDialogUtils::setWaitPayDialogOpener(
-        [](QuickMealDialogUtils::CancelCallback cancel, QuickMealDialogUtils::QueryCallback query) -> QCoro::Task<> {
+        [](QuickMealDialogUtils::CancelCallback cancel, QuickMealDialogUtils::QueryCallback query,
+           QuickMealDialogUtils::OrphanClosedCallback orphanClosed) -> QCoro::Task<> {
             // The dialog hands over the pending row, if it has one; the engine's steps run on
             // their own and report back through the wait-dialog events.
             WaitPayDialog2State::RowCallback onCancel = [cancel](std::optional<PayRowsInfo> row) {
@@ -44,8 +45,21 @@ void WaitPayDialog2Opener::install()
                 if (row)
                     query(*row);
             };
-            // No answer came at all: the payment may still have reached the server, so the
-            // order's payments are read again before another one is taken.
-            co_await show(std::move(onCancel), std::move(onQuery), [] { QuickMealCheckoutPayUtils::queryPayList(); });
+            co_await show(std::move(onCancel), std::move(onQuery), std::move(orphanClosed));
         });
+    // The dine-in checkout waits for a scanned payment in the same dialog; its own steps run on
+    // their own, so the dialog is not waited for.
+    AfterAccountPayHooks::instance().showWaitPayDialog2 = [](AfterAccountPayHooks::PendingCall query,
+                                                             AfterAccountPayHooks::PendingCall cancel) {
+        QuickMealDialogUtils::showWaitPayDialog2(
+            [cancel](PayRowsInfo row) -> QCoro::Task<> {
+                cancel(row);
+                co_return;
+            },
+            [query](PayRowsInfo row) -> QCoro::Task<bool> {
+                query(row);
+                co_return false;
+            });
+        return true;
+    };
 }
