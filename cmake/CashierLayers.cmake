@@ -98,6 +98,11 @@ set(CASHIER_UNITY_ALONE
   tests/net/connection_monitor/connection_probe_service_test.cpp
   tests/net/connection_monitor/connection_monitor_orchestrator_test.cpp
   tests/net/connection_monitor/connection_monitor_notifier_test.cpp
+  # connection panel and end drawer: compiled alone so the batches of the other sources stay as they were
+  cashier/module/connection_monitor/connection_monitor_panel_logic.cpp
+  cashier/module/app_bar/end_drawer_notifier.cpp
+  tests/module/connection_monitor/connection_monitor_panel_view_test.cpp
+  tests/global/connection_monitor_flow_test.cpp
   # split-bill checkout tests: compiled alone so the batches of the other tests stay as they were
   tests/module/aa_pay/aa_pay_checkout_test.cpp
   # fast-food goods browser tests: compiled alone so the batches of the other tests stay as they were

@@ -146,7 +146,7 @@ void AppServiceHooks::install()
     SellingRoadHooks::install();
     // The scanner: the scan dispatcher behind the screens' scan seams, and its start step.
     ScannerHooks::install();
-    // The message centre: the unread fetch, the title bar's badge and its end-drawer panel.
+    // The message centre: the unread fetch and the title bar's badge.
     MessageCenterHooks::install();
     // The serial devices: price display amounts and the continuous-weighing anchor of the carts.
     PeripheralHooks::install();

@@ -1,5 +1,7 @@
 #include "utils/common_utils.h"
 
+#include "utils/key_board_utils.h"
+
 #include "net/local/local_repository.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -151,6 +153,20 @@ QString CommonUtils::formatUtcOffset(int minutes)
         .arg(QChar(minutes < 0 ? u'-' : u'+'))
         .arg(magnitude / 60, 2, 10, QChar(u'0'))
         .arg(magnitude % 60, 2, 10, QChar(u'0'));
+}
+
+bool CommonUtils::openEndDrawer(QObject *context)
+{
+    KeyBoardUtils::closeKeyBoard();
+    for (QObject *at = context; at;) {
+        if (at->metaObject()->indexOfMethod("openEndDrawer()") >= 0)
+            return QMetaObject::invokeMethod(at, "openEndDrawer");
+        // A view item's "parent" is the item it is drawn in; other objects go by their owner.
+        const QVariant drawnIn = at->property("parent");
+        QObject *up = drawnIn.isValid() ? drawnIn.value<QObject *>() : nullptr;
+        at = up ? up : at->parent();
+    }
+    return false;
 }
 
 QString CommonUtils::formatDateStr(const QString &text)

@@ -3,6 +3,7 @@
 #include "global/app_channel_manager.h"
 #include "global/app_navigator.h"
 #include "intl/messages.h"
+#include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/login/login_logic.h"
 #include "module/product_search/search_state_notifier.h"
@@ -14,6 +15,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
+#include "utils/common_utils.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -41,10 +43,11 @@ constexpr GuardedRoute kGuardedRoutes[] = {
     {"printers", StaffPermissionType::printerQuery, "account_authorization_printerQuery", "/configManager"},
 };
 
-void openDrawer(const char *type, QObject *context)
+// The type first, so that the freshly built drawer shows the wanted panel.
+void openDrawer(EndDrawerType type, QObject *context)
 {
-    SellingShellState::instance().setEndDrawerType(QString::fromLatin1(type));
-    SellingShellHooks::current().openEndDrawer(context);
+    EndDrawerNotifier::endDrawerProvider().changeDrawer(type);
+    CommonUtils::openEndDrawer(context);
 }
 
 } // namespace
@@ -181,11 +184,11 @@ QCoro::Task<> CashierMainTitleBarLogic::tapAsync(QString key, QObject *context)
         co_return;
     }
     if (key == QLatin1String("connection"))
-        openDrawer("EndDrawerType.connectionMonitor", contextGuard);
+        openDrawer(EndDrawerType::connectionMonitor, contextGuard);
     else if (key == QLatin1String("messageCenter"))
-        openDrawer("EndDrawerType.messageCenter", contextGuard);
+        openDrawer(EndDrawerType::messageCenter, contextGuard);
     else if (key == QLatin1String("personalCenter"))
-        openDrawer("EndDrawerType.userInfo", contextGuard);
+        openDrawer(EndDrawerType::userInfo, contextGuard);
     else if (key == QLatin1String("more"))
         AppNavigator::instance().push(QStringLiteral("/moreView"));
 }

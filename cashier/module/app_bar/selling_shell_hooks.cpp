@@ -1,5 +1,6 @@
 #include "module/app_bar/selling_shell_hooks.h"
 
+#include "net/connection_monitor/connection_monitor_orchestrator.h"
 #include "net/local/sp_keys.h"
 #include "net/network_repository.h"
 #include "net/local/sp_manager.h"
@@ -102,8 +103,6 @@ SellingShellHooks withDefaults(SellingShellHooks h)
         h.initMustList = [] { shellUnset("QuickMealShopTrolleyGoodsListNotifier"); };
     if (!h.resetFastFoodGroupPage)
         h.resetFastFoodGroupPage = [] { shellUnset("QuickMealGroupBar"); };
-    if (!h.openEndDrawer)
-        h.openEndDrawer = [](QObject *) { shellUnset("CommonUtils::openEndDrawer"); };
     if (!h.isScanCode)
         h.isScanCode = [](QString text) {
             shellUnset("BlindScanRecognizer");
@@ -136,21 +135,23 @@ SellingShellState &SellingShellState::instance()
     return *state;
 }
 
-void SellingShellState::setNetworkHealth(std::optional<bool> health)
+SellingShellState::SellingShellState()
 {
-    if (_networkHealth == health)
-        return;
-    _networkHealth = health;
-    Q_EMIT changed();
+    connect(&networkHealthProvider(), &NetworkHealthNotifier::changed, this, &SellingShellState::changed);
+    connect(&clockSkewNotifierProvider(), &ClockSkewNotifier::changed, this, &SellingShellState::changed);
 }
 
-void SellingShellState::setClockSkew(bool skew)
+int SellingShellState::networkHealth() const
 {
-    if (_clockSkew == skew)
-        return;
-    _clockSkew = skew;
-    Q_EMIT changed();
+    const std::optional<bool> health = networkHealthProvider().health();
+    return health ? (*health ? 1 : 0) : -1;
 }
+
+bool SellingShellState::clockSkew() const { return clockSkewNotifierProvider().skewed(); }
+
+void SellingShellState::setNetworkHealth(std::optional<bool> health) { networkHealthProvider().set(health); }
+
+void SellingShellState::setClockSkew(bool skew) { clockSkewNotifierProvider().set(skew); }
 
 void SellingShellState::setUnreadTotal(int total)
 {
@@ -165,13 +166,5 @@ void SellingShellState::setReverseOrder(bool reverse)
     if (_reverseOrder == reverse)
         return;
     _reverseOrder = reverse;
-    Q_EMIT changed();
-}
-
-void SellingShellState::setEndDrawerType(const QString &type)
-{
-    if (_endDrawerType == type)
-        return;
-    _endDrawerType = type;
     Q_EMIT changed();
 }

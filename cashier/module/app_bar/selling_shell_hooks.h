@@ -52,8 +52,6 @@ struct SellingShellHooks {
     // group bar's page to the first.
     std::function<void()> initMustList;
     std::function<void()> resetFastFoodGroupPage;
-    // The page's end drawer (hides the on-screen keyboard first); `context` is the tapped button.
-    std::function<void(QObject *context)> openEndDrawer;
 
     // --- goods search ---
     // Whether a typed text is a code the scanner dispatch handles (anything but "none").
@@ -70,8 +68,8 @@ struct SellingShellHooks {
 };
 
 // Shared flags that the title bar watches and other parts of the program write: the connection
-// monitor's verdicts, the message centre's unread total, the dine-in checkout's reverse-settlement
-// flag and the end drawer's panel.
+// monitor's verdicts, the message centre's unread total and the dine-in checkout's reverse-settlement
+// flag.
 class SellingShellState : public QObject {
     Q_OBJECT
     // -1 no verdict yet, 0 abnormal, 1 healthy.
@@ -79,31 +77,25 @@ class SellingShellState : public QObject {
     Q_PROPERTY(bool clockSkew READ clockSkew NOTIFY changed)
     Q_PROPERTY(int unreadTotal READ unreadTotal NOTIFY changed)
     Q_PROPERTY(bool reverseOrder READ reverseOrder NOTIFY changed)
-    Q_PROPERTY(QString endDrawerType READ endDrawerType NOTIFY changed)
 public:
     static SellingShellState &instance();
 
-    int networkHealth() const { return _networkHealth ? (*_networkHealth ? 1 : 0) : -1; }
-    bool clockSkew() const { return _clockSkew; }
+    // The connection monitor's published flags.
+    int networkHealth() const;
+    bool clockSkew() const;
     int unreadTotal() const { return _unreadTotal; }
     bool reverseOrder() const { return _reverseOrder; }
-    QString endDrawerType() const { return _endDrawerType; }
 
     void setNetworkHealth(std::optional<bool> health);
     void setClockSkew(bool skew);
     void setUnreadTotal(int total);
     void setReverseOrder(bool reverse);
-    // "EndDrawerType.connectionMonitor", "EndDrawerType.messageCenter", "EndDrawerType.userInfo".
-    void setEndDrawerType(const QString &type);
 
 Q_SIGNALS:
     void changed();
 
 private:
-    SellingShellState() = default;
-    std::optional<bool> _networkHealth;
-    bool _clockSkew = false;
+    SellingShellState();
     int _unreadTotal = 0;
     bool _reverseOrder = false;
-    QString _endDrawerType;
 };

@@ -1,11 +1,16 @@
 #include "module/app_bar/top_navigation_item_logic.h"
 
 #include "global/app_navigator.h"
-#include "module/app_bar/selling_shell_hooks.h"
+#include "module/app_bar/end_drawer_notifier.h"
 #include "pub/manager/user_info_manager.h"
+#include "utils/common_utils.h"
 
 QString TopNavigationItemLogic::shopLogo() const { return UserInfoManager::instance().getShopLogo(); }
 
 void TopNavigationItemLogic::back() { AppNavigator::instance().pop(); }
 
-void TopNavigationItemLogic::openEndDrawer() { SellingShellHooks::current().openEndDrawer(this); }
+void TopNavigationItemLogic::openEndDrawer()
+{
+    EndDrawerNotifier::endDrawerProvider().changeDrawer(EndDrawerType::userInfo);
+    CommonUtils::openEndDrawer(this);
+}

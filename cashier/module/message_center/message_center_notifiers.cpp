@@ -180,18 +180,6 @@ void MessageCenterHooks::install()
         shell.fetchUnReadNoticeList = [] {
             noticeDetach(MessageCenterUnReadNoticeListNotifier::instance().fetchUnReadNoticeList(false));
         };
-        // Until the end drawer hosts its panels, the message centre opens as a panel of its own;
-        // the drawer's other panels keep their own handling.
-        shell.openEndDrawer = [other = shell.openEndDrawer](QObject *context) {
-            if (SellingShellState::instance().endDrawerType() != QLatin1String("EndDrawerType.messageCenter")) {
-                if (other)
-                    other(context);
-                return;
-            }
-            DialogRouteOptions route;
-            route.name = QStringLiteral("MessageCenterMain");
-            DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("MessageCenterMain")), {}, route);
-        };
         // The title bar's badge follows the unread count.
         QObject::connect(&MessageCenterUnReadNoticeListTotalNotifier::instance(),
                          &MessageCenterUnReadNoticeListTotalNotifier::changed, &SellingShellState::instance(), [] {

@@ -120,6 +120,6 @@ QCoro::Task<> showMessageCenterNoticeDetailDialog(MessageCenterNoticeDetailModel
 } // namespace MessageCenterUtils
 
 namespace MessageCenterHooks {
-// The login's and the title bar's unread fetch, the badge's count and the end drawer's panel.
+// The login's and the title bar's unread fetch and the badge's count.
 void install();
 } // namespace MessageCenterHooks

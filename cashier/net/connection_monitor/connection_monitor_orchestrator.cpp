@@ -72,14 +72,21 @@ ConnectionMonitorOrchestrator::ConnectionMonitorOrchestrator()
 
 ConnectionMonitorOrchestrator::~ConnectionMonitorOrchestrator() = default;
 
+bool ConnectionMonitorOrchestrator::_isMqttConnecting(const MqttConnectState &state)
+{
+    if (state.isConnect)
+        return false;
+    const QString &text = state.mqttConnectState;
+    return text == qtTrId("linking...") || text.contains(QLatin1String("linking")) || text == QStringLiteral("未连接");
+}
+
 bool ConnectionMonitorOrchestrator::_isMqttSettled(const MqttConnectState &state)
 {
     if (state.isConnect)
         return true;
-    const QString &text = state.mqttConnectState;
-    if (text == qtTrId("linking...") || text.contains(QLatin1String("linking")) || text == QStringLiteral("未连接"))
+    if (_isMqttConnecting(state))
         return false;
-    return text != qtTrId("disconnected");
+    return state.mqttConnectState != qtTrId("disconnected");
 }
 
 int ConnectionMonitorOrchestrator::_currentBackoff() const

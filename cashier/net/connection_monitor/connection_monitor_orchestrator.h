@@ -87,6 +87,8 @@ public:
     std::function<int()> _jitterSeconds;
 
     static bool _isMqttSettled(const MqttConnectState &state);
+    // Not connected and still on its first or a connecting text.
+    static bool _isMqttConnecting(const MqttConnectState &state);
 
 private:
     ConnectionMonitorOrchestrator();

@@ -9,7 +9,7 @@ namespace {
 const LogDeviceInfoProvider defaultDeviceInfo;
 const LogNetworkStateProvider defaultNetworkState;
 const LogDeviceInfoProvider *deviceInfoProvider = &defaultDeviceInfo;
-const LogNetworkStateProvider *networkStateProvider = &defaultNetworkState;
+const LogNetworkStateProvider *installedNetworkState = &defaultNetworkState;
 } // namespace
 
 LogConfig *LogConfig::_ins = nullptr;
@@ -33,8 +33,10 @@ void LogConfig::setDeviceInfoProvider(const LogDeviceInfoProvider *provider)
 
 void LogConfig::setNetworkStateProvider(const LogNetworkStateProvider *provider)
 {
-    networkStateProvider = provider ? provider : &defaultNetworkState;
+    installedNetworkState = provider ? provider : &defaultNetworkState;
 }
+
+const LogNetworkStateProvider &LogConfig::networkStateProvider() { return *installedNetworkState; }
 
 QString LogConfig::_osVersion() const { return deviceInfoProvider->osVersion(); }
 QString LogConfig::_platform() const { return deviceInfoProvider->platform(); }
@@ -59,8 +61,8 @@ QString LogConfig::flattenedLog(const QString &message) const
 
 QString LogConfig::getBaseInfo()
 {
-    _netState = QStringLiteral("网络状态:") + networkStateProvider->networkKind() + QStringLiteral(" 是否连接:")
-        + (networkStateProvider->isConnected() ? QStringLiteral("true") : QStringLiteral("false"));
+    _netState = QStringLiteral("网络状态:") + installedNetworkState->networkKind() + QStringLiteral(" 是否连接:")
+        + (installedNetworkState->isConnected() ? QStringLiteral("true") : QStringLiteral("false"));
     const QString id = deviceId();
     QString header;
     header.reserve(256);

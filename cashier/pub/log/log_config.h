@@ -31,6 +31,7 @@ public:
     // Providers are not owned; nullptr restores the default one.
     static void setDeviceInfoProvider(const LogDeviceInfoProvider *provider);
     static void setNetworkStateProvider(const LogNetworkStateProvider *provider);
+    static const LogNetworkStateProvider &networkStateProvider();
 
     // "\n", the local time "HH:mm:ss", a blank and the message.
     QString flattenedLog(const QString &message) const;

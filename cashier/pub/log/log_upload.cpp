@@ -1,5 +1,6 @@
 // Log upload by mail: the archive, the mail body and the SMTP send.
 
+#include "pub/log/log_config.h"
 #include "pub/log/log_helper.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -16,7 +17,6 @@
 #include "utils/smtp_mailer.h"
 
 #include <QFile>
-#include <QNetworkInformation>
 #include <QRegularExpression>
 
 #include <optional>
@@ -58,18 +58,10 @@ void LogHelper::setShopProvider(ShopProvider provider) { shopProvider() = std::m
 
 QString LogHelper::netStatus()
 {
-    const QNetworkInformation *info = QNetworkInformation::instance();
-    if (!info)
-        return QStringLiteral("unknown");
-    if (info->reachability() == QNetworkInformation::Reachability::Disconnected)
-        return QStringLiteral("none");
-    switch (info->transportMedium()) {
-    case QNetworkInformation::TransportMedium::Ethernet: return QStringLiteral("ethernet");
-    case QNetworkInformation::TransportMedium::WiFi: return QStringLiteral("wifi");
-    case QNetworkInformation::TransportMedium::Cellular: return QStringLiteral("mobile");
-    case QNetworkInformation::TransportMedium::Bluetooth: return QStringLiteral("bluetooth");
-    default: return QStringLiteral("other");
-    }
+    // The connectivity poller's network kind, as the log header shows it; "unknown" while no
+    // poller reports one.
+    const QString kind = LogConfig::networkStateProvider().networkKind();
+    return kind.isEmpty() ? QStringLiteral("unknown") : kind;
 }
 
 QString LogHelper::retainAlphanumericAndChinese(const QString &text)

@@ -5,12 +5,14 @@
 #include "fake_clock.h"
 #include "global/app_navigator.h"
 #include "intl/messages.h"
+#include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 #include "recording_toast_presenter.h"
+#include "utils/common_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,14 @@ public:
     }
 };
 
+// A page with an end drawer: records the drawer type each time its drawer opens.
+class DrawerPage : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+    Q_INVOKABLE void openEndDrawer() { opened << EndDrawerNotifier::endDrawerProvider().typeText(); }
+};
+
 struct TitleBarLogicTest : ::testing::Test {
     FakeClock clock;
     TitleBarGate gate;
@@ -36,7 +46,6 @@ struct TitleBarLogicTest : ::testing::Test {
     int unreadFetches = 0;
     int mustLists = 0;
     int groupPageResets = 0;
-    QStringList drawers;
     std::optional<QString> callFlag;
     int callDialogs = 0;
 
@@ -50,7 +59,6 @@ struct TitleBarLogicTest : ::testing::Test {
         hooks.fetchUnReadNoticeList = [this] { ++unreadFetches; };
         hooks.initMustList = [this] { ++mustLists; };
         hooks.resetFastFoodGroupPage = [this] { ++groupPageResets; };
-        hooks.openEndDrawer = [this](QObject *) { drawers << SellingShellState::instance().endDrawerType(); };
         hooks.callNumberFlag = [this] { return callFlag; };
         hooks.showCallPickUpAlertDialog = [this] { ++callDialogs; };
         SellingShellHooks::install(std::move(hooks));
@@ -153,25 +161,52 @@ TEST_F(TitleBarLogicTest, GuardedButtonsOpenTheirRouteOnlyWhenTheGateGrants)
 
 TEST_F(TitleBarLogicTest, TheEndDrawerButtonsSetThePanelFirst)
 {
+    DrawerPage page;
+    QObject button(&page); // the tapped button, inside the page
     CashierMainTitleBarLogic bar;
     for (const char *key : {"connection", "messageCenter", "personalCenter"})
-        bar.tap(QString::fromLatin1(key));
-    EXPECT_EQ(drawers, (QStringList{"EndDrawerType.connectionMonitor", "EndDrawerType.messageCenter",
-                                    "EndDrawerType.userInfo"}));
+        bar.tap(QString::fromLatin1(key), &button);
+    EXPECT_EQ(page.opened, (QStringList{"EndDrawerType.connectionMonitor", "EndDrawerType.messageCenter",
+                                        "EndDrawerType.userInfo"}));
+}
+
+TEST_F(TitleBarLogicTest, TheMessageCentreTappedTwiceOpensTwiceAndNotifiesOnce)
+{
+    DrawerPage page;
+    QObject button(&page);
+    int notified = 0;
+    QObject::connect(&EndDrawerNotifier::endDrawerProvider(), &EndDrawerNotifier::changed, &page, [&] { ++notified; });
+    CashierMainTitleBarLogic bar;
+    bar.tap(QStringLiteral("messageCenter"), &button);
+    bar.tap(QStringLiteral("messageCenter"), &button);
+    EXPECT_EQ(page.opened, (QStringList{"EndDrawerType.messageCenter", "EndDrawerType.messageCenter"}));
+    EXPECT_EQ(notified, 1);
+}
+
+TEST_F(TitleBarLogicTest, OnAPageWithoutADrawerTheButtonsOnlyChangeTheType)
+{
+    QObject page;
+    QObject button(&page);
+    CashierMainTitleBarLogic bar;
+    bar.tap(QStringLiteral("connection"), &button);
+    EXPECT_EQ(EndDrawerNotifier::endDrawerProvider().state(), EndDrawerType::connectionMonitor);
+    EXPECT_FALSE(CommonUtils::openEndDrawer(&button));
 }
 
 TEST_F(TitleBarLogicTest, TheVerifyFirstFlowInterruptsEveryTapButTheUnreadRefetch)
 {
     shop("3", ShopBusinessModeType::fastFood);
     verifying = true;
+    DrawerPage page;
+    QObject button(&page);
     CashierMainTitleBarLogic bar;
     for (const QString &key : bar.buttonKeys())
-        bar.tap(key);
+        bar.tap(key, &button);
     bar.back();
     QCoreApplication::processEvents();
     EXPECT_EQ(unreadFetches, 1);
     EXPECT_TRUE(gate.asked.isEmpty());
-    EXPECT_TRUE(drawers.isEmpty());
+    EXPECT_TRUE(page.opened.isEmpty());
     EXPECT_EQ(callDialogs, 0);
     EXPECT_EQ(AppNavigator::instance().depth(), 1);
     EXPECT_EQ(popupsClosed, bar.buttonKeys().size() + 1);
@@ -236,3 +271,5 @@ TEST_F(TitleBarLogicTest, TheDataSyncButtonOpensTheDialogWithTheRefresh)
 }
 
 } // namespace
+
+#include "cashier_main_title_bar_logic_test.moc"

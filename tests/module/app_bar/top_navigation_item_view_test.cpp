@@ -1,6 +1,6 @@
 // The takeaway login page's top bar and the dashed dividers drawn offscreen at 1920 x 1080, in
 // Chinese and English; the bar's back arrow and personal-centre button.
-#include "module/app_bar/selling_shell_hooks.h"
+#include "module/app_bar/end_drawer_notifier.h"
 
 #include "global/app_navigator.h"
 #include "intl/messages.h"
@@ -23,6 +23,10 @@ import QtQuick
 import Cashier
 
 Rectangle {
+    objectName: "stage"
+    // The page's end drawer, counted.
+    property int drawerOpened: 0
+    function openEndDrawer() { drawerOpened++ }
     width: 1920
     height: 1080
     color: "#F5F6FA"
@@ -96,13 +100,10 @@ TEST_F(TopNavigationItemViewTest, backClosesTheRouteThePersonalCentreOpensTheEnd
     ASSERT_TRUE(harness->click(QStringLiteral("topNavigationBack")));
     EXPECT_EQ(AppNavigator::instance().stack().size(), depth - 1);
 
-    int opened = 0;
-    SellingShellHooks &hooks = SellingShellHooks::current();
-    const auto real = hooks.openEndDrawer;
-    hooks.openEndDrawer = [&](QObject *) { ++opened; };
+    EndDrawerNotifier::endDrawerProvider().changeDrawer(EndDrawerType::messageCenter);
     EXPECT_TRUE(harness->click(QStringLiteral("topNavigationPersonalCenter")));
-    hooks.openEndDrawer = real;
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(harness->find(QStringLiteral("stage"))->property("drawerOpened").toInt(), 1);
+    EXPECT_EQ(EndDrawerNotifier::endDrawerProvider().state(), EndDrawerType::userInfo);
 }
 
 } // namespace

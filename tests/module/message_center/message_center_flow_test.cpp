@@ -1,4 +1,4 @@
-// The message centre through the program's wiring: the panel opened as the title bar opens it,
+// The message centre through the program's wiring: the panel the end drawer shows,
 // the notice dialog, the unread pop-ups and the badge, against the fake merchant server.
 
 #include "dialog_stage_fixture.h"
@@ -45,8 +45,10 @@ protected:
     }
     void openPanel()
     {
-        SellingShellState::instance().setEndDrawerType(QStringLiteral("EndDrawerType.messageCenter"));
-        SellingShellHooks::current().openEndDrawer(nullptr);
+        // The panel as the end drawer shows it, opened on the stage.
+        DialogRouteOptions route;
+        route.name = QStringLiteral("MessageCenterMain");
+        DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("MessageCenterMain")), {}, route);
         ASSERT_TRUE(shown("messageCenterMain"));
     }
     int dialogsOpen() const

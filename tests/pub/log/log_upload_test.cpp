@@ -7,6 +7,7 @@
 #include "test_certificates.h"
 
 #include "net/local/sp_manager.h"
+#include "pub/log/log_config.h"
 #include "pub/log/log_helper.h"
 #include "pub/log/log_work.h"
 #include "utils/deployment_config.h"
@@ -210,6 +211,28 @@ TEST(LogUploadNames, ArchiveNameKeepsLettersDigitsUnderscoreAndChinese)
     };
     for (const auto &[input, expected] : cases)
         EXPECT_EQ(LogHelper::retainAlphanumericAndChinese(input), expected) << input.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+struct KindProvider final : LogNetworkStateProvider {
+    QString kind;
+    QString networkKind() const override { return kind; }
+    bool isConnected() const override { return !kind.isEmpty(); }
+};
+
+TEST(LogUploadNetStatus, TheMailNamesThePollersNetworkKind)
+{
+    EXPECT_EQ(LogHelper::netStatus(), QStringLiteral("unknown")) << "no poller installed";
+    KindProvider provider;
+    LogConfig::setNetworkStateProvider(&provider);
+    for (const char *kind : {"以太网", "wifi", "未连接"}) {
+        provider.kind = QString::fromUtf8(kind);
+        EXPECT_EQ(LogHelper::netStatus(), provider.kind);
+    }
+    LogConfig::setNetworkStateProvider(nullptr);
 }
 
 } // namespace

@@ -3,7 +3,7 @@ import Cashier
 
 // The page frame of the selling screens: the title bar on top, below it the left, middle and right
 // panels side by side in the width proportions 283 : 74 : 723 (left and middle on white), and the
-// personal-centre drawer, 382 design units wide, that opens from the right edge over everything.
+// end drawer, 382 design units wide, that opens from the right edge over everything.
 // The frame keeps its size while a system keyboard is shown.
 Item {
     id: scaffold
@@ -13,15 +13,13 @@ Item {
     property Component leftPanel: null
     property Component middlePanel: null
     property Component rightPanel: null
-    // What the drawer shows; none: the drawer stays closed.
-    property Component endDrawer: null
-    property bool drawerOpen: false
 
     readonly property real _unit: width / 1080
     readonly property real titleHeight: ScreenScale.w(56)
 
-    function openDrawer() { if (endDrawer) drawerOpen = true }
-    function closeDrawer() { drawerOpen = false }
+    // The title bar's drawer buttons open the end drawer of the page around them.
+    function openEndDrawer() { drawer.open() }
+    function closeEndDrawer() { drawer.close() }
 
     Rectangle {
         anchors.fill: parent
@@ -73,20 +71,8 @@ Item {
         }
     }
 
-    // The drawer's scrim closes it on a tap outside.
-    MouseArea {
-        objectName: "scaffoldDrawerScrim"
+    EndDrawerHost {
+        id: drawer
         anchors.fill: parent
-        visible: scaffold.drawerOpen
-        onClicked: scaffold.closeDrawer()
-        Rectangle { anchors.fill: parent; color: "#66000000" }
-    }
-    Loader {
-        objectName: "scaffoldEndDrawer"
-        active: scaffold.drawerOpen
-        x: scaffold.width - width
-        width: ScreenScale.w(382)
-        height: scaffold.height
-        sourceComponent: scaffold.endDrawer
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Cashier
 
 // The page of route "/table", the home screen of a dine-in shop: the title bar with the table
-// search box, the state panel, and the table list with the search overlay above it.
+// search box, the state panel, the table list with the search overlay above it, and the end drawer.
 Item {
     id: page
     objectName: "afterPaymentHome"
@@ -16,6 +16,9 @@ Item {
     // Esc is the desktop's back request; a back request never closes the page.
     Keys.onEscapePressed: homeState.backRequested()
     Keys.onBackPressed: homeState.backRequested()
+
+    // The title bar's drawer buttons open the end drawer of the page around them.
+    function openEndDrawer() { drawer.open() }
 
     AfterPaymentHomeState { id: homeState }
     // The goods pushes are followed from the first frame on.
@@ -74,5 +77,10 @@ Item {
                 u: page.u
             }
         }
+    }
+
+    EndDrawerHost {
+        id: drawer
+        anchors.fill: parent
     }
 }

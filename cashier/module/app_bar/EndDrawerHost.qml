@@ -1,0 +1,28 @@
+import QtQuick
+import Cashier
+
+// The side panel of a selling screen, 382 design units wide, sliding over the page from the right
+// edge; a tap on the dimmed page closes it. Its content is built each time it opens.
+Item {
+    id: host
+    objectName: "endDrawerHost"
+    property bool opened: false
+    function open() { opened = true }
+    function close() { opened = false }
+
+    MouseArea {
+        objectName: "endDrawerScrim"
+        anchors.fill: parent
+        visible: host.opened
+        onClicked: host.close()
+        Rectangle { anchors.fill: parent; color: "#66000000" }
+    }
+    Loader {
+        objectName: "endDrawerLoader"
+        active: host.opened
+        x: host.width - width
+        width: ScreenScale.w(382)
+        height: host.height
+        sourceComponent: Component { EndDrawerMain {} }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Cashier
+
+// The personal centre of the end drawer, for now its title only.
+Rectangle {
+    id: drawer
+    objectName: "userInfoDrawer"
+    color: "#F5F6F7"
+    Text {
+        objectName: "userInfoDrawerTitle"
+        x: ScreenScale.w(16)
+        y: ScreenScale.w(20)
+        text: qsTrId("personalCenter")
+        color: "#333333"
+        font.pixelSize: ScreenScale.w(18)
+        font.bold: true
+    }
+}
