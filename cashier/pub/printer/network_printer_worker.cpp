@@ -3,28 +3,8 @@
 #include "pub/printer/printer_utils.h"
 
 NetworkPrinterWorker::NetworkPrinterWorker(PrinterPort mainPort)
-    : PrinterWorker(std::move(mainPort), QStringLiteral("isolate 初始化成功!"))
+    : PrinterWorker(std::move(mainPort), QStringLiteral("isolate 初始化成功!"), QStringLiteral("isolate 接收到异常数据"))
 {
-}
-
-void NetworkPrinterWorker::receive(const QVariant &message)
-{
-    if (message.metaType() != QMetaType::fromType<Command>()) {
-        sendText(QStringLiteral("isolate 接收到异常数据:") + message.toString());
-        return;
-    }
-    const Command command = message.value<Command>();
-    switch (command.code) {
-    case Codes::init:
-        return;
-    case Codes::sendData:
-        handleSendData(command);
-        return;
-    case Codes::printResult:
-    case Codes::rootIsolateToken:
-        sendText(QStringLiteral("isolate 接收到异常数据:") + command.toString());
-        return;
-    }
 }
 
 QCoro::Task<> NetworkPrinterWorker::handleSendData(Command command)
@@ -52,15 +32,19 @@ QCoro::Task<> NetworkPrinterWorker::handleSendData(Command command)
         co_await tsplStep(packages, *device);
 }
 
+QCoro::Task<bool> NetworkPrinterWorker::connectPrinter(NetworkPrinter &printer, QString ip, QList<int> delays, QString kind)
+{
+    const Connect connect = [&printer, ip] { return printer.connect(ip); };
+    co_return co_await connectOrFail(connect, std::move(delays), std::move(kind));
+}
+
 QCoro::Task<> NetworkPrinterWorker::escPosStep(QList<QByteArray> packages, PrinterDevice device)
 {
     NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0, this);
     // Kept out of the co_await expression: g++ 12 cannot carry array temporaries across it.
     const QList<int> delays{500, 1000, 1500};
-    const QString ip = device.deviceIp;
-    const Connect connect = [&printer, ip] { return printer.connect(ip); };
     const QString kind = QStringLiteral("ESC/POS");
-    const bool connected = co_await connectOrFail(connect, delays, kind);
+    const bool connected = co_await connectPrinter(printer, device.deviceIp, delays, kind);
     if (!connected)
         co_return;
     auto written = co_await printer.initPrinter();
@@ -81,10 +65,8 @@ QCoro::Task<> NetworkPrinterWorker::tsplStep(QList<QByteArray> packages, Printer
 {
     NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0, this);
     const QList<int> delays{500, 700, 900};
-    const QString ip = device.deviceIp;
-    const Connect connect = [&printer, ip] { return printer.connect(ip); };
     const QString kind = QStringLiteral("TSPL");
-    const bool connected = co_await connectOrFail(connect, delays, kind);
+    const bool connected = co_await connectPrinter(printer, device.deviceIp, delays, kind);
     if (!connected)
         co_return;
     QByteArray all;

@@ -27,8 +27,10 @@ public:
     static constexpr int handOverDelayMs = 1000;
 
 private:
-    void receive(const QVariant &message) override;
-    QCoro::Task<> handleSendData(Command command);
+    QCoro::Task<> handleSendData(Command command) override;
+    // Connects to port 9100 of the printer with waits of `delays` between the attempts; false (and
+    // the job failed) when it stays closed.
+    QCoro::Task<bool> connectPrinter(NetworkPrinter &printer, QString ip, QList<int> delays, QString kind);
     QCoro::Task<> escPosStep(QList<QByteArray> packages, PrinterDevice device);
     QCoro::Task<> tsplStep(QList<QByteArray> packages, PrinterDevice device);
 };

@@ -1,7 +1,8 @@
 #include "pub/printer/printer_worker.h"
 
-PrinterWorker::PrinterWorker(PrinterPort mainPort, QString initText)
-    : _mainPort(std::move(mainPort)), _anchor(std::make_shared<ClockAnchor>(this)), _initText(std::move(initText))
+PrinterWorker::PrinterWorker(PrinterPort mainPort, QString initText, QString unexpectedText)
+    : _mainPort(std::move(mainPort)), _anchor(std::make_shared<ClockAnchor>(this)), _initText(std::move(initText)),
+      _unexpectedText(std::move(unexpectedText))
 {
 }
 
@@ -17,6 +18,34 @@ void PrinterWorker::begin()
     init.arg0 = QVariant::fromValue(own);
     init.arg1 = _initText;
     _mainPort.send(QVariant::fromValue(init));
+}
+
+void PrinterWorker::receive(const QVariant &message)
+{
+    if (message.metaType() != QMetaType::fromType<Command>()) {
+        sendText(unexpectedValueText(message));
+        return;
+    }
+    const Command command = message.value<Command>();
+    switch (command.code) {
+    case Codes::init:
+        onInit(command);
+        return;
+    case Codes::sendData:
+        handleSendData(command);
+        return;
+    case Codes::printResult:
+    case Codes::rootIsolateToken:
+        sendText(_unexpectedText + QStringLiteral(":") + command.toString());
+        return;
+    }
+}
+
+void PrinterWorker::onInit(const Command &) {}
+
+QString PrinterWorker::unexpectedValueText(const QVariant &message) const
+{
+    return _unexpectedText + QStringLiteral(":") + message.toString();
 }
 
 void PrinterWorker::sendText(const QString &text) const { _mainPort.send(QVariant(text)); }

@@ -42,11 +42,16 @@ public:
     void begin();
 
 protected:
-    // `initText` travels with the `init` message.
-    PrinterWorker(PrinterPort mainPort, QString initText);
+    // `initText` travels with the `init` message; `unexpectedText` begins the text sent back for
+    // a message a worker does not take.
+    PrinterWorker(PrinterPort mainPort, QString initText, QString unexpectedText);
 
-    // A message from the main thread, in the worker thread.
-    virtual void receive(const QVariant &message) = 0;
+    // `init` from the main thread (ignored unless a worker needs it).
+    virtual void onInit(const Command &command);
+    // One job's bytes: its result goes back as one `printResult`.
+    virtual QCoro::Task<> handleSendData(Command command) = 0;
+    // The text sent back for a value that is not a `Command`.
+    virtual QString unexpectedValueText(const QVariant &message) const;
 
     void sendText(const QString &text) const;
     void sendResult(bool success, const QString &message, bool socketError = false) const;
@@ -64,5 +69,9 @@ protected:
     std::shared_ptr<ClockAnchor> _anchor;
 
 private:
+    // A message from the main thread, in the worker thread.
+    void receive(const QVariant &message);
+
     QString _initText;
+    QString _unexpectedText;
 };

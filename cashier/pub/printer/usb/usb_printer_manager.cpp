@@ -36,36 +36,22 @@ using usb_queue::txt;
 // ---------------------------------------------------------------- worker
 
 UsbPrinterWorker::UsbPrinterWorker(PrinterPort mainPort)
-    : PrinterWorker(std::move(mainPort), QStringLiteral("USB打印isolate 初始化成功!"))
+    : PrinterWorker(std::move(mainPort), QStringLiteral("USB打印isolate 初始化成功!"), QStringLiteral("USB打印isolate 接收到异常数据"))
 {
 }
 
-void UsbPrinterWorker::receive(const QVariant &message)
+void UsbPrinterWorker::onInit(const Command &command)
 {
-    if (message.metaType() != QMetaType::fromType<Command>()) {
-        sendText(QStringLiteral("USB打印isolate 接收到异常数据"));
-        return;
-    }
-    const Command command = message.value<Command>();
-    switch (command.code) {
-    case Codes::init: {
-        _tokenRegistered = command.arg0.toString() == platformToken;
-        Command ack;
-        ack.code = Codes::rootIsolateToken;
-        ack.arg0 = _tokenRegistered;
-        ack.arg1 = QStringLiteral("USB打印isolate 注册rootIsolateToken成功!");
-        _mainPort.send(QVariant::fromValue(ack));
-        return;
-    }
-    case Codes::sendData:
-        handleSendData(command);
-        return;
-    case Codes::printResult:
-    case Codes::rootIsolateToken:
-        sendText(QStringLiteral("USB打印isolate 接收到异常数据:") + command.toString());
-        return;
-    }
+    _tokenRegistered = command.arg0.toString() == platformToken;
+    Command ack;
+    ack.code = Codes::rootIsolateToken;
+    ack.arg0 = _tokenRegistered;
+    ack.arg1 = QStringLiteral("USB打印isolate 注册rootIsolateToken成功!");
+    _mainPort.send(QVariant::fromValue(ack));
 }
+
+// Only the kind of message is named, not the value.
+QString UsbPrinterWorker::unexpectedValueText(const QVariant &) const { return QStringLiteral("USB打印isolate 接收到异常数据"); }
 
 QCoro::Task<> UsbPrinterWorker::handleSendData(Command command)
 {

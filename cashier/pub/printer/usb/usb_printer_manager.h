@@ -38,8 +38,9 @@ public:
     static constexpr int settleMs = 200;
 
 private:
-    void receive(const QVariant &message) override;
-    QCoro::Task<> handleSendData(Command command);
+    void onInit(const Command &command) override;
+    QCoro::Task<> handleSendData(Command command) override;
+    QString unexpectedValueText(const QVariant &message) const override;
     // Opens the printer, writes `init` first when there is one (ESC/POS), then the job's bytes.
     QCoro::Task<> printUsb(USBInterface &printer, QList<QByteArray> data, PrinterDevice device, QString kind,
                            QByteArray init);
