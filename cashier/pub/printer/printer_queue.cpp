@@ -91,8 +91,6 @@ QCoro::Task<> PrinterQueue::stop()
     if (_mainReceivePort)
         _mainReceivePort->clear();
     _mainReceivePort.reset();
-    // The old worker's port answers nothing any more: bytes made from now on wait for the next
-    // worker's `init`.
     _sendPort.reset();
     if (_worker) {
         QThread *worker = std::exchange(_worker, nullptr);

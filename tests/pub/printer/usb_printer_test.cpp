@@ -261,6 +261,22 @@ TEST_F(UsbFixture, StalledJobIsFailedAndTheNextJobReachesTheRestartedWorker)
     USBPrinterManager::setPicturePipeline({});
 }
 
+TEST_F(UsbFixture, JobQueuedAfterAStopWaitsForTheNewWorkerAndPrints)
+{
+    ASSERT_TRUE(tree.openReader(0));
+    USBPrinterManager manager;
+    ASSERT_TRUE(ready(manager));
+    manager.stop();
+    // The job starts a new worker and is made into bytes at once, before that worker is ready:
+    // they are sent once it has taken the channel token.
+    const PrintContent job = receipt(QStringLiteral("1"), AppClock::currentMSecsSinceEpoch());
+    manager.addTask(job, usbDevice());
+    ASSERT_TRUE(run(clock, 10000, [&] { return !api.reports.isEmpty(); }));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList{QStringLiteral("2")});
+    ASSERT_TRUE(tree.waitFor(0, expectedReceipt(job).size()));
+    EXPECT_EQ(tree.received(0), expectedReceipt(job));
+}
+
 TEST_F(UsbFixture, EmptyNameFailsWithoutReachingTheChannel)
 {
     EscPosUsbPrinter printer(PaperSize::mm80());

@@ -23,15 +23,12 @@ USBPrinterManager::PicturePipeline &picturePipeline()
     return pipeline;
 }
 
-QString txt(const std::optional<QString> &v) { return v.value_or(QString()); }
-
 // What the worker needs before it may use the USB printer channel.
 const QString platformToken = QStringLiteral("quarnel");
 
 } // namespace usb_queue
 
 using usb_queue::platformToken;
-using usb_queue::txt;
 
 // ---------------------------------------------------------------- worker
 
@@ -202,8 +199,8 @@ void USBPrinterManager::_processFailedTasks()
         return;
     QStringList failed;
     for (const auto &w : _printFailTaskQueue)
-        failed.append(QStringLiteral("flowId:") + txt(w.content->flowId) + QStringLiteral(" printId:")
-                      + txt(w.content->printId) + QStringLiteral(" deviceId:") + w.device->deviceId);
+        failed.append(QStringLiteral("flowId:") + text(w.content->flowId) + QStringLiteral(" printId:")
+                      + text(w.content->printId) + QStringLiteral(" deviceId:") + w.device->deviceId);
     logNamed(QStringLiteral(" 打印空闲，且有打印失败任务:[") + failed.join(QStringLiteral(", ")) + u']');
     for (auto &w : _printFailTaskQueue)
         _taskQueue.push_back(std::move(w));
@@ -243,8 +240,8 @@ void USBPrinterManager::_onPrintResult(const Command &command)
         const QString msg = command.arg1.value_or(QString());
         ++job.retryCount;
         if (ageMinutes(content) > maxAgeMinutes || job.retryCount > maxRetries)
-            logNamed(QStringLiteral(" 打印失败,丢弃打印任务 flowId: ") + txt(content.flowId) + QStringLiteral(" printerId:")
-                     + txt(content.printId));
+            logNamed(QStringLiteral(" 打印失败,丢弃打印任务 flowId: ") + text(content.flowId) + QStringLiteral(" printerId:")
+                     + text(content.printId));
         else
             _printFailTaskQueue.push_back(job);
         logNamed(QStringLiteral(" 打印失败:") + msg + QStringLiteral(" retryNumber: ") + QString::number(job.retryCount));
@@ -257,7 +254,7 @@ void USBPrinterManager::_onPrintResult(const Command &command)
 
 void USBPrinterManager::reportPrintPicResult(QString status, PrintContent content, PrinterDevice device)
 {
-    if (txt(content.printId) == QLatin1String("testContent")) {
+    if (text(content.printId) == QLatin1String("testContent")) {
         qDebug().noquote() << _tag + QStringLiteral(" 测试图片打印结束:") + status;
         return;
     }
@@ -269,7 +266,7 @@ void USBPrinterManager::reportPrintPicResult(QString status, PrintContent conten
                                                              std::make_shared<const PrinterDevice>(device), retry + 1});
     }
     LogWork::writeLog(QStringLiteral(" 图片打印流程6:小票图片打印流程结束,上报打印结果:") + status + QStringLiteral(",flowId:")
-                          + txt(content.flowId),
+                          + text(content.flowId),
                       LogErrorType::printerError);
     // Reported before the queue moves on, so the next job's busy flag is not cleared by it.
     _reportPrinterResult(content, status);
@@ -279,8 +276,8 @@ void USBPrinterManager::reportPrintPicResult(QString status, PrintContent conten
 
 QString USBPrinterManager::reportText(const PrintContent &content, const QString &status) const
 {
-    return QStringLiteral(" 上报打印结果:") + status + QStringLiteral(",flowId: ") + txt(content.flowId) + QStringLiteral(" printerId:")
-           + txt(content.printId) + QStringLiteral(" printTime:") + number(content.printTime)
+    return QStringLiteral(" 上报打印结果:") + status + QStringLiteral(",flowId: ") + text(content.flowId) + QStringLiteral(" printerId:")
+           + text(content.printId) + QStringLiteral(" printTime:") + number(content.printTime)
            + QStringLiteral(" _taskQueue.length:") + QString::number(_taskQueue.size());
 }
 
@@ -292,7 +289,7 @@ QCoro::Task<> USBPrinterManager::openDrawer(QList<PrintInfo> entries)
         co_await cacheService().getDeviceList();
     const QList<USBListEntity> attached = cacheService().usbPrinterSet();
     for (const PrintInfo &entry : entries) {
-        const QString name = txt(entry.windowsPrintId);
+        const QString name = text(entry.windowsPrintId);
         const bool found = std::any_of(attached.begin(), attached.end(),
                                        [&](const USBListEntity &d) { return d.name.value_or(QString()) == name; });
         if (!found)
@@ -302,21 +299,21 @@ QCoro::Task<> USBPrinterManager::openDrawer(QList<PrintInfo> entries)
         const QString where = QStringLiteral(",deviceSn:") + serial + QStringLiteral(",vendorId:")
                               + QString::number(device.vendorId) + QStringLiteral(",productId:")
                               + QString::number(device.productId);
-        const QString printType = txt(entry.printType);
+        const QString printType = text(entry.printType);
         std::unique_ptr<USBInterface> printer;
         QByteArray command;
         QString kind;
         if (printType == QLatin1String("0")) {
-            auto escPos = std::make_unique<EscPosUsbPrinter>(PrinterUtils::getEscposPaperSize(txt(entry.paperWidth).isEmpty()
+            auto escPos = std::make_unique<EscPosUsbPrinter>(PrinterUtils::getEscposPaperSize(text(entry.paperWidth).isEmpty()
                                                                                                   ? QStringLiteral("0")
-                                                                                                  : txt(entry.paperWidth)),
+                                                                                                  : text(entry.paperWidth)),
                                                              0);
             command = escPos->drawerCmd();
             printer = std::move(escPos);
             kind = QStringLiteral("escUsb");
         } else if (printType == QLatin1String("1")) {
             auto tspl = std::make_unique<TsplUsbPrinters>(TSPLProfile(
-                PrinterUtils::getTsplPaperSize(txt(entry.paperWidth).isEmpty() ? QStringLiteral("0") : txt(entry.paperWidth)),
+                PrinterUtils::getTsplPaperSize(text(entry.paperWidth).isEmpty() ? QStringLiteral("0") : text(entry.paperWidth)),
                 device.direction, device.offsetX, device.offsetY));
             command = tspl->getDrawCmd();
             printer = std::move(tspl);
