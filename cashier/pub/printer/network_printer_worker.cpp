@@ -3,55 +3,8 @@
 #include "pub/printer/printer_utils.h"
 
 NetworkPrinterWorker::NetworkPrinterWorker(PrinterPort mainPort)
-    : _mainPort(std::move(mainPort)), _anchor(std::make_shared<ClockAnchor>(this))
+    : PrinterWorker(std::move(mainPort), QStringLiteral("isolate 初始化成功!"), QStringLiteral("isolate 接收到异常数据"))
 {
-}
-
-NetworkPrinterWorker::~NetworkPrinterWorker() { _anchor->clear(); }
-
-void NetworkPrinterWorker::begin()
-{
-    PrinterPort own;
-    own.anchor = _anchor;
-    own.receiver = [this](const QVariant &message) { receive(message); };
-    Command init;
-    init.code = Codes::init;
-    init.arg0 = QVariant::fromValue(own);
-    init.arg1 = QStringLiteral("isolate 初始化成功!");
-    _mainPort.send(QVariant::fromValue(init));
-}
-
-void NetworkPrinterWorker::sendText(const QString &text) const { _mainPort.send(QVariant(text)); }
-
-void NetworkPrinterWorker::sendResult(bool success, const QString &message, bool socketError) const
-{
-    Command result;
-    result.code = Codes::printResult;
-    result.arg0 = success;
-    result.arg1 = message;
-    if (socketError)
-        result.arg2 = QVariant(true);
-    _mainPort.send(QVariant::fromValue(result));
-}
-
-void NetworkPrinterWorker::receive(const QVariant &message)
-{
-    if (message.metaType() != QMetaType::fromType<Command>()) {
-        sendText(QStringLiteral("isolate 接收到异常数据:") + message.toString());
-        return;
-    }
-    const Command command = message.value<Command>();
-    switch (command.code) {
-    case Codes::init:
-        return;
-    case Codes::sendData:
-        handleSendData(command);
-        return;
-    case Codes::printResult:
-    case Codes::rootIsolateToken:
-        sendText(QStringLiteral("isolate 接收到异常数据:") + command.toString());
-        return;
-    }
 }
 
 QCoro::Task<> NetworkPrinterWorker::handleSendData(Command command)
@@ -79,20 +32,10 @@ QCoro::Task<> NetworkPrinterWorker::handleSendData(Command command)
         co_await tsplStep(packages, *device);
 }
 
-QCoro::Task<PosPrintResult> NetworkPrinterWorker::connectWithRetry(NetworkPrinter &printer, QString ip, QList<int> delays,
-                                                                   QString kind)
+QCoro::Task<bool> NetworkPrinterWorker::connectPrinter(NetworkPrinter &printer, QString ip, QList<int> delays, QString kind)
 {
-    PosPrintResult result = co_await printer.connect(ip);
-    int attempt = 1;
-    for (int delay : delays) {
-        if (result.ok())
-            break;
-        sendText(QStringLiteral("打印失败!第%1次连接").arg(attempt) + kind + QStringLiteral("打印机异常:") + result.error);
-        co_await PrinterClock::sleep(_anchor, delay);
-        result = co_await printer.connect(ip);
-        ++attempt;
-    }
-    co_return result;
+    const Connect connect = [&printer, ip] { return printer.connect(ip); };
+    co_return co_await connectOrFail(connect, std::move(delays), std::move(kind));
 }
 
 QCoro::Task<> NetworkPrinterWorker::escPosStep(QList<QByteArray> packages, PrinterDevice device)
@@ -101,11 +44,9 @@ QCoro::Task<> NetworkPrinterWorker::escPosStep(QList<QByteArray> packages, Print
     // Kept out of the co_await expression: g++ 12 cannot carry array temporaries across it.
     const QList<int> delays{500, 1000, 1500};
     const QString kind = QStringLiteral("ESC/POS");
-    const PosPrintResult connected = co_await connectWithRetry(printer, device.deviceIp, delays, kind);
-    if (!connected.ok()) {
-        sendResult(false, QStringLiteral("打印失败!连接打印机异常:") + connected.error);
+    const bool connected = co_await connectPrinter(printer, device.deviceIp, delays, kind);
+    if (!connected)
         co_return;
-    }
     auto written = co_await printer.initPrinter();
     for (qsizetype i = 0; written && i < packages.size(); ++i)
         written = co_await printer.rawBytes(packages.at(i));
@@ -125,11 +66,9 @@ QCoro::Task<> NetworkPrinterWorker::tsplStep(QList<QByteArray> packages, Printer
     NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0, this);
     const QList<int> delays{500, 700, 900};
     const QString kind = QStringLiteral("TSPL");
-    const PosPrintResult connected = co_await connectWithRetry(printer, device.deviceIp, delays, kind);
-    if (!connected.ok()) {
-        sendResult(false, QStringLiteral("打印失败!连接打印机异常:") + connected.error);
+    const bool connected = co_await connectPrinter(printer, device.deviceIp, delays, kind);
+    if (!connected)
         co_return;
-    }
     QByteArray all;
     for (const QByteArray &p : packages)
         all += p;

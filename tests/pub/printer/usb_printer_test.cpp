@@ -229,6 +229,54 @@ TEST_F(UsbFixture, JobsTooOldAreFailedWithoutConnectingAndCopiesPrintApart)
     ASSERT_TRUE(tree.waitFor(0, 3 * one));
 }
 
+TEST_F(UsbFixture, StalledJobIsFailedAndTheNextJobReachesTheRestartedWorker)
+{
+    ASSERT_TRUE(tree.openReader(0));
+    USBPrinterManager manager;
+    ASSERT_TRUE(ready(manager));
+    QStringList taken;
+    USBPrinterManager::setPicturePipeline([&](const PrinterContentWrap &job) {
+        taken.append(job.content->flowId.value_or(QString()));
+        return true; // and never answers
+    });
+    PrinterDevice picture = usbDevice();
+    picture.contentType = QStringLiteral("2");
+    const qint64 now = AppClock::currentMSecsSinceEpoch();
+    manager.addTask(receipt(QStringLiteral("pic"), now), picture);
+    const PrintContent next = receipt(QStringLiteral("2"), now);
+    manager.addTask(next, usbDevice());
+    run(clock, 179 * 1000, {}, 1000);
+    EXPECT_EQ(taken, QStringList{QStringLiteral("f-pic")});
+    EXPECT_TRUE(api.reports.isEmpty());
+    ASSERT_TRUE(run(clock, 2000, [&] { return !api.reports.isEmpty(); }));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-pic")), QStringList{QStringLiteral("3")});
+
+    // The watchdog replaced the worker: the next job waits for the new one instead of going to
+    // the old one's port, and prints.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.workerReady(); }, 30000));
+    ASSERT_TRUE(run(clock, 10000, [&] { return !api.statusesOf(QStringLiteral("f-2")).isEmpty(); }));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList{QStringLiteral("2")});
+    ASSERT_TRUE(tree.waitFor(0, expectedReceipt(next).size()));
+    EXPECT_EQ(tree.received(0), expectedReceipt(next));
+    USBPrinterManager::setPicturePipeline({});
+}
+
+TEST_F(UsbFixture, JobQueuedAfterAStopWaitsForTheNewWorkerAndPrints)
+{
+    ASSERT_TRUE(tree.openReader(0));
+    USBPrinterManager manager;
+    ASSERT_TRUE(ready(manager));
+    manager.stop();
+    // The job starts a new worker and is made into bytes at once, before that worker is ready:
+    // they are sent once it has taken the channel token.
+    const PrintContent job = receipt(QStringLiteral("1"), AppClock::currentMSecsSinceEpoch());
+    manager.addTask(job, usbDevice());
+    ASSERT_TRUE(run(clock, 10000, [&] { return !api.reports.isEmpty(); }));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList{QStringLiteral("2")});
+    ASSERT_TRUE(tree.waitFor(0, expectedReceipt(job).size()));
+    EXPECT_EQ(tree.received(0), expectedReceipt(job));
+}
+
 TEST_F(UsbFixture, EmptyNameFailsWithoutReachingTheChannel)
 {
     EscPosUsbPrinter printer(PaperSize::mm80());
