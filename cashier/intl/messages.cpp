@@ -4,10 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QReadLocker>
 #include <QWriteLocker>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -88,24 +89,27 @@ void Messages::_buildIndex()
     }
 }
 
+// Qt's JSON reader: the tables are read at every start, and a reader that keeps the keys in file
+// order (the lookup table does not need it) looks up each new key among all the earlier ones.
 std::optional<Messages::Table> Messages::parseTable(const QByteArray &json, QString *error)
 {
-    const auto doc = nlohmann::ordered_json::parse(json.begin(), json.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         if (error)
             *error = QStringLiteral("not a JSON object");
         return std::nullopt;
     }
+    const QJsonObject object = doc.object();
     Table table;
-    table.reserve(static_cast<qsizetype>(doc.size()));
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (!it.value().is_string()) {
+    table.reserve(object.size());
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString()) {
             if (error)
-                *error = QStringLiteral("value of \"%1\" is not a text").arg(QString::fromStdString(it.key()));
+                *error = QStringLiteral("value of \"%1\" is not a text").arg(it.key());
             continue;
         }
-        table.insert(QString::fromStdString(it.key()),
-                     QString::fromStdString(it.value().get<std::string>()));
+        table.insert(it.key(), it.value().toString());
     }
     return table;
 }
