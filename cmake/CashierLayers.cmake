@@ -223,6 +223,7 @@ set(CASHIER_UNITY_ALONE
   tests/module/quick_meal/quick_meal_operations_test.cpp
   tests/module/quick_meal/quick_meal_main_view_test.cpp
   tests/module/quick_meal/quick_meal_flow_test.cpp
+  tests/module/quick_meal/quick_meal_pay_flow_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

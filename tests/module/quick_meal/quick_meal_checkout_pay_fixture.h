@@ -37,8 +37,7 @@ protected:
         MessagesController::instance().addEngine(&stage.engine());
         stage.setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
-            << stage.lastErrors().join('\n').toStdString();
+        ASSERT_TRUE(stage.load(stageUrl())) << stage.lastErrors().join('\n').toStdString();
         AppToast::setPresenter(&toasts);
         // A calculation answered for an older request is taken without changing the cart: the
         // cases set the amounts themselves.
@@ -58,6 +57,9 @@ protected:
         UserInfoManager::instance().commissionStaff.reset();
         QuickMealTest::TearDown();
     }
+
+    // What the stage draws: the navigator's dialogs alone, or (a flow) the program's root view.
+    virtual QUrl stageUrl() const { return QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml")); }
 
     // A cart of one line costing `total` fen.
     void cartOf(qint64 total)
