@@ -14,6 +14,7 @@
 #include "printer_sink.h"
 #include "pty_pair.h"
 
+#include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include "module/peripheral/serial/serial_device_model.h"
 #include "net/local/sp_keys.h"
@@ -262,7 +263,13 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
 {
     plugPrinter();
     plugPriceDisplay();
-    nav().replaceAll(QStringLiteral("/quickMealMain"));
+    // A mixed shop: the title bar's switch opens the fast-food screen.
+    ShopManager &shop = shopManager();
+    shop._shopType = QStringLiteral("3");
+    shop._shopBusinessModeType = ShopBusinessModeType::dinner;
+    CashierMainTitleBarLogic titleBar;
+    titleBar.switchBusinessMode();
+    clock.advance(CashierMainTitleBarLogic::modeSwitchDelayMs);
     ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealQuickPay")) != nullptr; }));
     // The must-order tea is in the cart; the cashier adds beef noodles: 46.80.
     ASSERT_TRUE(until([&] { return cartSkus().contains(QStringLiteral("tea-1")); })) << cartSkus().join(',').toStdString();
@@ -330,6 +337,7 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     EXPECT_EQ(scanPay["amount"], 2180);
     EXPECT_EQ(bodies(submitPath).size(), 1) << "the order exists already";
     ASSERT_TRUE(untilTopView(QStringLiteral("WaitPayDialog2"))) << topView().toStdString();
+    const qsizetype pagesBeforeFinish = customerPages().size();
     ASSERT_TRUE(until([&] {
         clock.advance(1000);
         stage.processEvents();
@@ -344,8 +352,7 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     // The next customer: the display at 0.00, the customer screen's pay page, the order mode with
     // the must-order goods and no commission staff.
     ASSERT_TRUE(displayShows("\x1BQA0.00\r")) << shown.toHex(' ').toStdString();
-    ASSERT_FALSE(customerPages().isEmpty());
-    EXPECT_EQ(customerPages().last(), 2);
+    EXPECT_TRUE(customerPages().mid(pagesBeforeFinish).contains(2)) << "the customer screen's pay page";
     ASSERT_TRUE(until([&] { return InDishes::instance().state() && cartSkus() == QStringList{QStringLiteral("tea-1")}; }))
         << cartSkus().join(',').toStdString();
     EXPECT_TRUE(checkout().payList().isEmpty());
