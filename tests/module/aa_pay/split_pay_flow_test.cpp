@@ -5,6 +5,7 @@
 // bill of 0, names it and finishes once; the receipt the server then pushes is printed.
 #include "../after_payment_home/table/table_root_view_fixture.h"
 
+#include "counter_devices.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
 #include "printer_dump.h"
@@ -177,14 +178,7 @@ struct SplitPayFlowTest : TableRootViewTest {
         printer = std::make_unique<PrinterSink>();
         ASSERT_TRUE(printer->listenOnFreeLoopback());
         printer->capture();
-        PrintInfo p;
-        p.deviceId = QStringLiteral("d1");
-        p.deviceIp = printer->address().toString();
-        p.connectType = QStringLiteral("1");
-        p.printType = QStringLiteral("0");
-        p.status = QStringLiteral("1");
-        p.paperWidth = QStringLiteral("2");
-        PrinterManager::instance().resetPrinterList({p});
+        PrinterManager::instance().resetPrinterList({sinkReceiptPrinter(*printer, QStringLiteral("d1"))});
     }
     bool pageInPlace()
     {

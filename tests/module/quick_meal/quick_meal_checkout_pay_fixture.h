@@ -17,6 +17,7 @@
 #include "qml/qml_harness.h"
 #include "utils/app_toast.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 class QuickMealPayTest : public QuickMealTest {
@@ -161,6 +162,18 @@ protected:
         QList<nlohmann::ordered_json> out;
         for (const CapturedRequest &r : server.requestsTo(path))
             out << nlohmann::ordered_json::parse(r.body.toStdString());
+        return out;
+    }
+    // The commission picker's tiles (of the first `count`) drawn with the chosen one's thick border.
+    QList<int> markedStaffTiles(int count)
+    {
+        stage.processEvents();
+        QList<int> out;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *tile = stage.find(QStringLiteral("quickMealPersonSelectTile%1").arg(i));
+            if (tile && tile->property("border").value<QObject *>()->property("width").toReal() > 1.5)
+                out << i;
+        }
         return out;
     }
     QStringList toastTexts() const

@@ -8,25 +8,20 @@
 
 #include "quick_meal_checkout_pay_fixture.h"
 
+#include "counter_devices.h"
+#include "must_order_goods.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
 #include "printer_dump.h"
-#include "printer_sink.h"
-#include "pty_pair.h"
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/progress_dialog_logic.h"
-#include "module/peripheral/serial/serial_device_model.h"
-#include "net/local/sp_keys.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
 #include "pub/entity/login/login_response_entity.h"
-#include "pub/entity/print/print_info.h"
-#include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "utils/app_clock.h"
-#include "utils/deployment_config.h"
 
 #include <QQuickItem>
 
@@ -137,19 +132,7 @@ protected:
         server.setResponder([this](const CapturedRequest &r) { return order.answer(r); });
 
         // Tea is a must-order goods of the fast-food counter; beef noodles are a plain goods.
-        MustEatVoList mustOrder;
-        mustOrder.status = QStringLiteral("1");
-        mustOrder.channelList = QStringList{QStringLiteral("POS_FAST")};
-        mustOrder.openTableRule = QStringLiteral("2");
-        GoodsDefaultSkuDto tea;
-        tea.spuId = QStringLiteral("tea");
-        tea.skuId = QStringLiteral("tea-1");
-        tea.groupId = QStringLiteral("g1");
-        tea.salePrice = 300;
-        mustOrder.goodsDefaultSkuDTO = QList<GoodsDefaultSkuDto>{tea};
-        ServiceAndMustListEntity settings;
-        settings.mustEatVoList = QList<MustEatVoList>{mustOrder};
-        ServiceAndMustListLogic::to()->setServiceAndMust(settings);
+        counterMustOrder("tea", "tea-1", 300);
         for (const FlowJson &json : {FlowJson{{"spuId", "beef"}, {"spuName", "牛肉面 Beef noodles"}, {"spuType", "0"},
                                               {"skuList", {{{"skuId", "beef-1"}, {"skuName", "牛肉面 Beef noodles"}, {"salePrice", 4380}}}}},
                                      FlowJson{{"spuId", "tea"}, {"spuName", "茶 Tea"}, {"spuType", "0"},
@@ -174,23 +157,7 @@ protected:
     {
         ASSERT_TRUE(printer.listenOnFreeLoopback());
         printer.capture();
-        PrintInfo p;
-        p.deviceId = QStringLiteral("counter-printer");
-        p.deviceIp = printer.address().toString();
-        p.connectType = QStringLiteral("1");
-        p.printType = QStringLiteral("0");
-        p.status = QStringLiteral("1");
-        p.paperWidth = QStringLiteral("2");
-        PrinterManager::instance().resetPrinterList({p});
-    }
-    // The price display on a pseudo-terminal, switched on as the settings page saves it.
-    void plugPriceDisplay()
-    {
-        ASSERT_TRUE(pty.isValid());
-        DeploymentConfig::instance().set(QStringLiteral("serial/COM2"), pty.slavePath());
-        QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::digitalDisplaySwitch), true));
-        DigitalDisplayModel model{QStringLiteral("建兴"), QStringLiteral("1"), true, QStringLiteral("COM2"), QStringLiteral("9600")};
-        QCoro::waitFor(SpManager::putObject(QString::fromLatin1(SpKeys::digitalDisplaySaveKey), model.toJson()));
+        PrinterManager::instance().resetPrinterList({sinkReceiptPrinter(printer, QStringLiteral("counter-printer"))});
     }
     bool displayShows(const QByteArray &frame)
     {
@@ -222,18 +189,6 @@ protected:
                 return item;
         return nullptr;
     }
-    // The picker's tiles drawn with the thick border of the chosen one.
-    QList<int> markedTiles()
-    {
-        stage.processEvents();
-        QList<int> out;
-        for (int i = 0; i < 3; ++i) {
-            QQuickItem *tile = stage.find(QStringLiteral("quickMealPersonSelectTile%1").arg(i));
-            if (tile && tile->property("border").value<QObject *>()->property("width").toReal() > 1.5)
-                out << i;
-        }
-        return out;
-    }
     QStringList cartSkus() const
     {
         QStringList out;
@@ -262,7 +217,8 @@ protected:
 TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderAndTheReceiptPrints)
 {
     plugPrinter();
-    plugPriceDisplay();
+    ASSERT_TRUE(pty.isValid());
+    plugPriceDisplay(pty);
     // A mixed shop: the title bar's switch opens the fast-food screen.
     ShopManager &shop = shopManager();
     shop._shopType = QStringLiteral("3");
@@ -284,7 +240,7 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     // The bar's cash tile: the commission picker first, with the cashier preselected.
     ASSERT_TRUE(tap(QStringLiteral("quickPayItem0")));
     ASSERT_TRUE(untilTopView(QStringLiteral("QuickMealPersonSelect"))) << topView().toStdString();
-    ASSERT_TRUE(until([&] { return markedTiles() == QList<int>{1}; })) << "the logged-in user is preselected";
+    ASSERT_TRUE(until([&] { return markedStaffTiles(3) == QList<int>{1}; })) << "the logged-in user is preselected";
     ASSERT_TRUE(tap(QStringLiteral("quickMealPersonSelectConfirm")));
 
     // The plate, then the amount received.
