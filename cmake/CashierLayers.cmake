@@ -231,6 +231,7 @@ set(CASHIER_UNITY_ALONE
   # bill detail shared by the checkouts: compiled alone so the batches of the other sources stay as they were
   cashier/module/checkout_rows/bill_detail_state.cpp
   cashier/module/after_account/checkout_bill_detail_state.cpp
+  tests/module/quick_meal/quick_meal_pay_flow_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

@@ -3,6 +3,8 @@
 #include "global/controller_registry.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
+#include "module/quick_meal/checkout/quick_meal_person_select.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -12,9 +14,6 @@
 namespace {
 
 void qpLog(const QString &text) { LogWork::writeLog(QStringLiteral("[快捷支付] ") + text, LogErrorType::payLog); }
-
-// The fast-food screen's checkout is not in the program yet: its steps say so once and do nothing.
-void qpNoFastFood(const char *step) { UnsetSeamLog::once(QString::fromLatin1(step)); }
 
 AdvanceBillLogic *qpBill()
 {
@@ -29,16 +28,15 @@ public:
     QCoro::Task<> selectCommission(bool isQuickMeal) override
     {
         if (isQuickMeal) {
-            qpNoFastFood("QuickMealPersonSelectUtils.isShowSelectCommission");
+            QuickMealCheckoutState &checkout = QuickMealCheckoutState::instance();
+            co_await QuickMealPersonSelectUtils::isShowSelectCommission(checkout.payList(), checkout.depositPayList());
             co_return;
         }
-        if (!UserInfoManager::instance().isOpenEmployeeCommission())
-            co_return;
         AdvanceBillLogic *bill = AdvanceBillLogic::find();
         if (!bill || !bill->payListIsEmpty() || bill->hasUsedDeposits())
             co_return;
-        // The commission staff picker is not in the program yet; the order goes on without one.
-        UnsetSeamLog::once(QStringLiteral("QuickMealPersonSelectUtils.isShowSelectCommission"));
+        // The bill has no payment and no deposit: the picker's own rule (commission on) decides.
+        co_await QuickMealPersonSelectUtils::isShowSelectCommission({}, {});
     }
 
     void addCouponPay() override { QuickMealCheckoutState::instance().addCouponPay(); }
@@ -46,7 +44,8 @@ public:
     void toPay(bool isQuickMeal, PayTypeInfo method) override
     {
         if (isQuickMeal) {
-            qpNoFastFood("QuickMealCheckoutPayUtils.toPay");
+            qpLog(QStringLiteral("直接点单快捷支付: ") + method.paymentName.value_or(QString()));
+            QuickMealCheckoutPayUtils::toPay(std::move(method));
             return;
         }
         if (AdvanceBillLogic *bill = qpBill()) {

@@ -5,6 +5,7 @@
 // bill of 0, names it and finishes once; the receipt the server then pushes is printed.
 #include "../after_payment_home/table/table_root_view_fixture.h"
 
+#include "counter_devices.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
 #include "printer_dump.h"

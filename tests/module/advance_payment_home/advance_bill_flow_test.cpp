@@ -10,7 +10,8 @@
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
 #include "print_job_builder.h"
-#include "pub/get_logic/service_and_must_list_logic.h"
+#include "counter_devices.h"
+#include "must_order_goods.h"
 #include "printer_clock_pump.h"
 #include "printer_sink.h"
 #include "pub/printer/printer_manager.h"
@@ -41,30 +42,12 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
     PrinterSink printer;
     ASSERT_TRUE(printer.listenOnFreeLoopback());
     printer.capture();
-    PrintInfo receiptPrinter;
-    receiptPrinter.deviceId = QStringLiteral("counter-printer");
-    receiptPrinter.deviceIp = printer.address().toString();
-    receiptPrinter.connectType = QStringLiteral("1");
-    receiptPrinter.printType = QStringLiteral("0");
-    receiptPrinter.status = QStringLiteral("1");
-    receiptPrinter.paperWidth = QStringLiteral("2");
+    const PrintInfo receiptPrinter = sinkReceiptPrinter(printer, QStringLiteral("counter-printer"));
     PrinterManager::instance().resetPrinterList({receiptPrinter});
 
     twoGoodsPriced(3100);
     // The shop's must-order goods: the next order starts with them.
-    MustEatVoList mustOrder;
-    mustOrder.status = QStringLiteral("1");
-    mustOrder.channelList = QStringList{QStringLiteral("POS_FAST")};
-    mustOrder.openTableRule = QStringLiteral("2");
-    GoodsDefaultSkuDto tea;
-    tea.spuId = QStringLiteral("rice");
-    tea.skuId = QStringLiteral("r-1");
-    tea.groupId = QStringLiteral("g1");
-    tea.salePrice = 300;
-    mustOrder.goodsDefaultSkuDTO = QList<GoodsDefaultSkuDto>{tea};
-    ServiceAndMustListEntity settings;
-    settings.mustEatVoList = QList<MustEatVoList>{mustOrder};
-    ServiceAndMustListLogic::to()->setServiceAndMust(settings);
+    counterMustOrder("rice", "r-1", 300);
 
     // Cash with a shop method that opens the drawer: the plate code is asked first.
     PayTypeInfo cash = method("1", "C1", "Cash");

@@ -26,6 +26,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/dialog/request_loading.h"
+#include "counter_devices.h"
 #include "pty_pair.h"
 #include "screenshot.h"
 #include "utils/app_clock.h"
@@ -96,10 +97,7 @@ struct CheckoutFlowTest : TableRootViewTest {
     void plugPriceDisplay()
     {
         ASSERT_TRUE(pty.isValid());
-        DeploymentConfig::instance().set(QStringLiteral("serial/COM2"), pty.slavePath());
-        QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::digitalDisplaySwitch), true));
-        DigitalDisplayModel model{QStringLiteral("建兴"), QStringLiteral("1"), true, QStringLiteral("COM2"), QStringLiteral("9600")};
-        QCoro::waitFor(SpManager::putObject(QString::fromLatin1(SpKeys::digitalDisplaySaveKey), model.toJson()));
+        ::plugPriceDisplay(pty);
     }
     void openCustomerScreen() { ASSERT_NO_FATAL_FAILURE(openStandInCustomerScreen(home.path(), customer, customerBytes)); }
     QStringList customerMethods() const

@@ -17,6 +17,7 @@
 #include "qml/qml_harness.h"
 #include "utils/app_toast.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 class QuickMealPayTest : public QuickMealTest {
@@ -37,8 +38,7 @@ protected:
         MessagesController::instance().addEngine(&stage.engine());
         stage.setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
-            << stage.lastErrors().join('\n').toStdString();
+        ASSERT_TRUE(stage.load(stageUrl())) << stage.lastErrors().join('\n').toStdString();
         AppToast::setPresenter(&toasts);
         // A calculation answered for an older request is taken without changing the cart: the
         // cases set the amounts themselves.
@@ -58,6 +58,9 @@ protected:
         UserInfoManager::instance().commissionStaff.reset();
         QuickMealTest::TearDown();
     }
+
+    // What the stage draws: the navigator's dialogs alone, or (a flow) the program's root view.
+    virtual QUrl stageUrl() const { return QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml")); }
 
     // A cart of one line costing `total` fen.
     void cartOf(qint64 total)
@@ -159,6 +162,18 @@ protected:
         QList<nlohmann::ordered_json> out;
         for (const CapturedRequest &r : server.requestsTo(path))
             out << nlohmann::ordered_json::parse(r.body.toStdString());
+        return out;
+    }
+    // The commission picker's tiles (of the first `count`) drawn with the chosen one's thick border.
+    QList<int> markedStaffTiles(int count)
+    {
+        stage.processEvents();
+        QList<int> out;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *tile = stage.find(QStringLiteral("quickMealPersonSelectTile%1").arg(i));
+            if (tile && tile->property("border").value<QObject *>()->property("width").toReal() > 1.5)
+                out << i;
+        }
         return out;
     }
     QStringList toastTexts() const

@@ -48,6 +48,88 @@ TEST_F(QuickMealCheckoutPayTest, everyCheckoutSendsTheSameCodes)
     EXPECT_EQ(AdvanceBillLogic::cashierTypeCode(CashierType::onAccount), QStringLiteral("7"));
 }
 
+// What each road puts into its payment request besides the codes, in the request's key order.
+TEST_F(QuickMealCheckoutPayTest, eachRoadSendsItsOwnKeys)
+{
+    using Json = nlohmann::ordered_json;
+    CouponPrepareDetail coupon;
+    coupon.type = QStringLiteral("1");
+    coupon.originPrice = 1000;
+    struct Case {
+        const char *name;
+        CashierType road;
+        Pay::FirstPayArgs args;
+        Json expected; // the keys that differ from a plain cash request
+    };
+    const auto args = [](PayType kind) {
+        Pay::FirstPayArgs a;
+        a.payType = kind;
+        return a;
+    };
+    Pay::FirstPayArgs scan;
+    scan.payCode = QStringLiteral(" 2890001 ");
+    Pay::FirstPayArgs points = args(PayType::jifen);
+    points.scoreToAmt = 800;
+    points.useScore = 80;
+    Pay::FirstPayArgs credit = args(PayType::onAccount);
+    credit.creditUserId = QStringLiteral("CU1");
+    credit.token = QStringLiteral("tk");
+    Pay::FirstPayArgs voucher = args(PayType::tiktok);
+    voucher.couponInfo = coupon;
+    voucher.couponNum = 2;
+    voucher.itemIdList = QStringList{QStringLiteral("i1"), QStringLiteral("i2")};
+    const std::vector<Case> cases = {
+        {"cash", CashierType::cash, args(PayType::cash), {{"payType", "1"}, {"cashierType", "1"}}},
+        {"scan", CashierType::scan, scan, {{"payType", nullptr}, {"authCode", "2890001"}, {"cashierType", "2"}}},
+        {"balance", CashierType::member, args(PayType::member),
+         {{"payType", "6"}, {"cashierType", "4"}, {"tel", "13800000001"}, {"countryDialCode", "86"}}},
+        {"points", CashierType::member, points,
+         {{"payType", "s"}, {"cashierType", "4"}, {"amount", 800}, {"tel", "13800000001"}, {"countryDialCode", "86"},
+          {"score", 80}}},
+        {"on account", CashierType::onAccount, credit,
+         {{"payType", "d"}, {"cashierType", "7"}, {"creditUserId", "CU1"}, {"token", "tk"}}},
+        {"voucher", CashierType::voucher, voucher,
+         {{"payType", "a"}, {"cashierType", "5"}, {"couponNum", 2}, {"itemIdList", {"i1", "i2"}},
+          {"couponInfo", coupon.toJson()}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetOrder();
+        openOrder(5000, 0);
+        if (c.road == CashierType::member)
+            attachMember("M1", 5000);
+        else
+            MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
+        server.setReply(firstPayPath, paid("9", 1000, "P1"));
+        QCoro::waitFor(Pay::firstPay(c.road, 1000, method("1", "C1", "Cash", false), QStringLiteral("R1"), c.args));
+        const auto sent = bodies(firstPayPath);
+        ASSERT_EQ(sent.size(), 1);
+        Json expected = {{"busiOrderId", "B1"}, {"merchId", nullptr}, {"shopId", nullptr}, {"payType", nullptr},
+                         {"authCode", nullptr}, {"cashierType", nullptr}, {"amount", 1000}, {"discountAmt", nullptr},
+                         {"tel", nullptr}, {"isMini", "0"}, {"paymentName", "Cash"}, {"paymentNameId", "C1"},
+                         {"requestPayId", "R1"}, {"couponNum", nullptr}, {"itemIdList", nullptr},
+                         {"countryDialCode", nullptr}, {"creditUserId", nullptr}, {"token", nullptr},
+                         {"extendedInfo", nullptr}, {"score", nullptr}};
+        for (auto it = c.expected.begin(); it != c.expected.end(); ++it)
+            if (it.key() != "couponInfo")
+                expected[it.key()] = it.value();
+        if (c.expected.contains("couponInfo")) {
+            // The prepared voucher goes in after the dial code; without one the key is left out.
+            Json ordered;
+            for (auto it = expected.begin(); it != expected.end(); ++it) {
+                ordered[it.key()] = it.value();
+                if (it.key() == "countryDialCode")
+                    ordered["couponInfo"] = c.expected["couponInfo"];
+            }
+            expected = ordered;
+        }
+        Json got = sent[0];
+        for (const char *key : {"merchId", "shopId", "discountAmt"})
+            got[key] = nullptr;
+        EXPECT_EQ(got.dump(), expected.dump());
+    }
+}
+
 TEST_F(QuickMealCheckoutPayTest, theCheckoutPortIsWiredAtStart)
 {
     QuickMealCheckoutPort *port = CheckoutPorts::quickMealCheckout();
@@ -302,11 +384,14 @@ TEST_F(QuickMealCheckoutPayTest, cancellingPayments)
     EXPECT_TRUE(server.requestsTo(closeOrderPath).isEmpty());
 }
 
-// Points then balance: two requests with two request pay ids; the balance part asks no shift again.
+// Points then balance: two requests with two request pay ids; the points part asks for the shift,
+// the plate and the pay password, the balance part for none of them again.
 TEST_F(QuickMealCheckoutPayTest, pointsThenBalance)
 {
     openOrder(3000, 0);
-    attachMember("M1", 5000);
+    attachMember("M1", 5000, "1");
+    UserInfoManager::instance().cashierOrderWay = QStringLiteral("3");
+    checkout().setIsSkip(false);
     ShopBusiConfigDto config;
     config.handoverShiftFlag = QStringLiteral("1");
     UserInfoManager::instance().setShopBusiConfigDto(config);
@@ -314,7 +399,15 @@ TEST_F(QuickMealCheckoutPayTest, pointsThenBalance)
     server.setReply(shiftPath, FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", true}}));
     server.enqueueReply(firstPayPath, paid("2", 1500, "P1", "s"));
     server.enqueueReply(firstPayPath, paid("2", 1500, "P2", "6"));
-    QCoro::waitFor(Pay::memberJifenPayRequest(1500, method("3", "M", "Member", false), 1500, 150));
+    auto paying = Pay::memberJifenPayRequest(1500, method("3", "M", "Member", false), 1500, 150);
+    ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
+    nav().pop();
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberPasswordDialog")));
+    nav().closeDialog(nav().stack().last().id, true);
+    ASSERT_TRUE(until([&] { return bodies(firstPayPath).size() == 2; }));
+    ASSERT_TRUE(until([&] { return checkout().payList().size() == 2; }));
+    EXPECT_EQ(topView(), QString()) << "the balance part asks nothing";
+    QCoro::waitFor(std::move(paying));
     pump();
     const auto pay = bodies(firstPayPath);
     ASSERT_EQ(pay.size(), 2);

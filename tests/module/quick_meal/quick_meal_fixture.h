@@ -75,11 +75,19 @@ protected:
         hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &) {
             steps << QStringLiteral("screen:") + method;
         };
-        hooks.writePriceDisplay = [this](const QString &amount) {
+        // The price display's own driver still runs after the record (it writes only when the
+        // display is switched on).
+        hooks.writePriceDisplay = [this, write = hooks.writePriceDisplay](const QString &amount) {
             display << amount;
             steps << QStringLiteral("display:") + amount;
+            if (write)
+                write(amount);
         };
-        hooks.resetPriceDisplay = [this] { display << QStringLiteral("reset"); };
+        hooks.resetPriceDisplay = [this, reset = hooks.resetPriceDisplay] {
+            display << QStringLiteral("reset");
+            if (reset)
+                reset();
+        };
         for (const char *spu : {"noodle", "combo", "rice"}) {
             auto detail = GoodsSpuEntityDetail::fromJson(quickMealGoodsJson(spu));
             ASSERT_TRUE(detail.has_value()) << spu;

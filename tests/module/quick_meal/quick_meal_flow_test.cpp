@@ -12,7 +12,7 @@
 #include "module/quick_meal/quick_meal_main_logic.h"
 #include "module/quick_meal/quick_meal_options_receipt_state.h"
 #include "pub/ext/int_formating.h"
-#include "pub/get_logic/service_and_must_list_logic.h"
+#include "must_order_goods.h"
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 
@@ -142,19 +142,7 @@ TEST_F(QuickMealFlowTest, aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesT
     shop._shopType = QStringLiteral("3");
     shop._shopBusinessModeType = ShopBusinessModeType::dinner;
     cachePlainGoods();
-    MustEatVoList mustOrder;
-    mustOrder.status = QStringLiteral("1");
-    mustOrder.channelList = QStringList{QStringLiteral("POS_FAST")};
-    mustOrder.openTableRule = QStringLiteral("2");
-    GoodsDefaultSkuDto tea;
-    tea.spuId = QStringLiteral("tea");
-    tea.skuId = QStringLiteral("tea-1");
-    tea.groupId = QStringLiteral("g1");
-    tea.salePrice = 300;
-    mustOrder.goodsDefaultSkuDTO = QList<GoodsDefaultSkuDto>{tea};
-    ServiceAndMustListEntity settings;
-    settings.mustEatVoList = QList<MustEatVoList>{mustOrder};
-    ServiceAndMustListLogic::to()->setServiceAndMust(settings);
+    counterMustOrder("tea", "tea-1", 300);
     AppNavigator::instance().start(QStringLiteral("/login"));
     settle();
 

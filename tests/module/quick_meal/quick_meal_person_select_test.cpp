@@ -30,18 +30,7 @@ protected:
             rows.push_back({{"staffId", id}, {"staffName", name}});
         server.setReply(staffPath, FakeReply::envelope(QStringLiteral("00"), QString(), {{"rows", rows}, {"total", 5}}));
     }
-    // The marks of the tiles as drawn: the index of every tile with the thick border.
-    QList<int> markedTiles()
-    {
-        stage.processEvents();
-        QList<int> out;
-        for (int i = 0; i < 5; ++i) {
-            QQuickItem *tile = stage.find(QStringLiteral("quickMealPersonSelectTile%1").arg(i));
-            if (tile && tile->property("border").value<QObject *>()->property("width").toReal() > 1.5)
-                out << i;
-        }
-        return out;
-    }
+    QList<int> markedTiles() { return markedStaffTiles(5); }
 };
 
 } // namespace

@@ -14,14 +14,13 @@
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "net/local/local_repository.h"
 #include "pub/entity/login/login_response_entity.h"
-#include "pub/entity/print/print_info.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
-#include "printer_sink.h"
+#include "counter_devices.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -37,14 +36,7 @@ struct TableRootViewTest : TableScreenTest {
         printer = std::make_unique<PrinterSink>();
         ASSERT_TRUE(printer->listenOnFreeLoopback());
         printer->capture();
-        PrintInfo p;
-        p.deviceId = QStringLiteral("d1");
-        p.deviceIp = printer->address().toString();
-        p.connectType = QStringLiteral("1");
-        p.printType = QStringLiteral("0");
-        p.status = QStringLiteral("1");
-        p.paperWidth = QStringLiteral("2");
-        PrinterManager::instance().resetPrinterList({p});
+        PrinterManager::instance().resetPrinterList({sinkReceiptPrinter(*printer, QStringLiteral("d1"))});
     }
 
     // The staff member holds exactly these rights.
