@@ -10,6 +10,7 @@
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/common_utils.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
