@@ -188,13 +188,13 @@ TEST_F(QuickMealCheckoutViewTest, rowsFollowTheAmountsAndTheDiscountCount)
         calculate(std::nullopt, count);
         ASSERT_TRUE(harness->waitFor([&] { return harness->findAll("billDiscountRow").size() == count; }));
         QQuickItem *box = harness->find("billDiscountBox");
-        const qreal natural = box->property("contentHeight").toReal();
         EXPECT_EQ(box->property("interactive").toBool(), scrolls);
         if (scrolls) {
             EXPECT_DOUBLE_EQ(box->height(), ScreenScale::instance().w(160));
-            EXPECT_GT(natural, box->height());
+            // The rows are laid out once the frame is polished: then they reach below the box.
+            EXPECT_TRUE(harness->waitFor([&] { return box->property("contentHeight").toReal() > box->height(); }));
         } else {
-            EXPECT_DOUBLE_EQ(box->height(), natural);
+            EXPECT_DOUBLE_EQ(box->height(), box->property("contentHeight").toReal());
         }
     }
     EXPECT_TRUE(harness->takeWarnings().isEmpty()) << harness->takeWarnings().join('\n').toStdString();
