@@ -158,14 +158,15 @@ QString CommonUtils::formatUtcOffset(int minutes)
 bool CommonUtils::openEndDrawer(QObject *context)
 {
     KeyBoardUtils::closeKeyBoard();
-    for (QObject *at = context; at;) {
-        if (at->metaObject()->indexOfMethod("openEndDrawer()") >= 0)
-            return QMetaObject::invokeMethod(at, "openEndDrawer");
-        // A view item's "parent" is the item it is drawn in; other objects go by their owner.
+    // A view item's "parent" is the item it is drawn in; other objects go by their owner.
+    const auto around = [](QObject *at) -> QObject * {
         const QVariant drawnIn = at->property("parent");
         QObject *up = drawnIn.isValid() ? drawnIn.value<QObject *>() : nullptr;
-        at = up ? up : at->parent();
-    }
+        return up ? up : at->parent();
+    };
+    for (QObject *at = context ? around(context) : nullptr; at; at = around(at))
+        if (at->metaObject()->indexOfMethod("openEndDrawer()") >= 0)
+            return QMetaObject::invokeMethod(at, "openEndDrawer");
     return false;
 }
 
