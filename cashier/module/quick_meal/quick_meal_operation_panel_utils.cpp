@@ -442,7 +442,7 @@ void QuickMealOperationPanelUtils::applyAnswer(const ReturnGoodsCalculateDetail 
         updateCouponEntity(std::nullopt);
     }
     if (sentTel) {
-        // The member views redraw with the new amounts, and the balance part follows the new total.
+        // The member views redraw with the new amounts, and the balance payment follows the new total.
         if (MemberInformationLogic *members = MemberInformationLogic::to())
             Q_EMIT members->changed();
         if (MemberBenefitsLogic *benefits = MemberBenefitsLogic::to())

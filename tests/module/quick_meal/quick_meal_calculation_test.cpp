@@ -202,7 +202,7 @@ TEST_F(QuickMealCalculationTest, aReplyWithoutLinesKeepsTheCartAndOnlyAnEmptyLis
     EXPECT_EQ(cart().goodsCount(), 0);
 }
 
-TEST_F(QuickMealCalculationTest, withAMemberEachAnswerRedrawsTheMemberAndTheBalancePartFollowsTheNewTotal)
+TEST_F(QuickMealCalculationTest, withAMemberEachAnswerRedrawsTheMemberAndTheBalancePaymentFollowsTheNewTotal)
 {
     MemberInfo info;
     info.tel = QStringLiteral("13800000001");
@@ -224,7 +224,7 @@ TEST_F(QuickMealCalculationTest, withAMemberEachAnswerRedrawsTheMemberAndTheBala
     EXPECT_EQ(benefits->payAmount, 3600);
     EXPECT_EQ(calculations().last()["tel"], "13800000001");
 
-    // A cheaper answer lowers the balance part; a dearer one than the balance stops at the balance.
+    // A cheaper answer lowers the balance payment; a dearer one than the balance stops at the balance.
     answerCalculation(nextSeq(), pricedCart({serverLine("noodle", "n-s", 2, 2400)}, 2400));
     EXPECT_TRUE(QCoro::waitFor(QuickMealOperationPanelUtils::goodsCalculate()));
     EXPECT_EQ(benefits->payAmount, 2400);
