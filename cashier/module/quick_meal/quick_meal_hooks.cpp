@@ -40,7 +40,7 @@ public:
     // OptionsLineReceiver
     void updateSelectedLine(GoodsInfo line) override
     {
-        QuickMealOperationPanelUtils::updateGoodListInfo(std::move(line), cart().selectIndex());
+        QuickMealOperationPanelUtils::writePanelChange(std::move(line));
     }
 
     // CheckGoodsCart

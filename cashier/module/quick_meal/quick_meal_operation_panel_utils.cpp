@@ -61,6 +61,27 @@ QPointer<QQuickItem> &qmPanelContext()
     return context;
 }
 
+// What the open line panel has put into the cart for the selected line: the line it opened with,
+// then each change it wrote back at once. An answer equal to it brings nothing the cart does not
+// hold already; writing it again would put the panel's copy over the line as the server has
+// priced it since (its `uniqueId`, its statistics) until yet another answer comes back.
+std::optional<entity::Json> &qmPanelWritten()
+{
+    static std::optional<entity::Json> written;
+    return written;
+}
+
+// The answer of a line panel for the selected line, then a calculation.
+void qmAnswerPanelLine(const GoodsInfo &line)
+{
+    const bool held = qmPanelWritten() && *qmPanelWritten() == line.toJson();
+    qmPanelWritten().reset();
+    if (held)
+        QuickMealOperationPanelUtils::startCalculate();
+    else
+        QuickMealOperationPanelUtils::updateGoodListInfo(line, qmCart().selectIndex());
+}
+
 // An order discount with no field given is no discount at all and is left out of the request.
 bool qmHasDiscount(const OrderDiscount &d)
 {
@@ -319,6 +340,12 @@ QCoro::Task<> QuickMealOperationPanelUtils::clearShoppingTrolley(bool isCheckout
     postAllCountsToZero();
 }
 
+void QuickMealOperationPanelUtils::writePanelChange(GoodsInfo line)
+{
+    qmPanelWritten() = line.toJson();
+    updateGoodListInfo(std::move(line), qmCart().selectIndex());
+}
+
 void QuickMealOperationPanelUtils::updateGoodListInfo(GoodsInfo line, int index)
 {
     qmCart().updateGoodsInfoList(std::move(line), index);
@@ -415,6 +442,9 @@ void QuickMealOperationPanelUtils::applyAnswer(const ReturnGoodsCalculateDetail 
         updateCouponEntity(std::nullopt);
     }
     if (sentTel) {
+        // The member views redraw with the new amounts, and the balance payment follows the new total.
+        if (MemberInformationLogic *members = MemberInformationLogic::to())
+            Q_EMIT members->changed();
         if (MemberBenefitsLogic *benefits = MemberBenefitsLogic::to())
             benefits->setPayAmount(true);
     }
@@ -484,6 +514,10 @@ QCoro::Task<> QuickMealOperationPanelUtils::openSpecificationMethod(std::optiona
     if (!edited)
         co_return;
     const std::optional<int> itemIndex = qmCart().subSelectIndex();
+    if (isAdd)
+        qmPanelWritten().reset();
+    else
+        qmPanelWritten() = edited->toJson();
     auto session = std::make_unique<OptionsLineSession>(*edited, itemIndex, true, qmContinuousWeighOn());
     const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
     const QString view = QString::fromLatin1(OptionsLineSession::mainTag);
@@ -520,7 +554,7 @@ QCoro::Task<> QuickMealOperationPanelUtils::openSpecificationMethod(std::optiona
     if (isAdd)
         InitGoodsDetail::addGoodsInfoToShoppingTrolley(session->line);
     else
-        updateGoodListInfo(session->line, qmCart().selectIndex());
+        qmAnswerPanelLine(session->line);
     if (CouponVerifyUtil::instance().isVerificationCouponGoods)
         CouponVerifyUtil::instance().finishVerificationCouponGoods();
 }
@@ -580,11 +614,14 @@ QCoro::Task<> QuickMealOperationPanelUtils::openOptionsReinforced()
     // Outside the cart the panel opens empty.
     const GoodsInfo *selected = qmCart().lineAt(qmCart().selectIndex());
     const GoodsInfo line = selected ? *selected : GoodsInfo();
+    const bool inside = selected != nullptr;
+    if (inside)
+        qmPanelWritten() = line.toJson();
     auto session = std::make_unique<OptionsLineSession>(line, qmCart().subSelectIndex(), true);
     const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
     const std::optional<QVariant> result = co_await qmShowOption(QString::fromLatin1(OptionsLineSession::reinforcedTag), properties);
-    if (result && result->isValid() && selected)
-        updateGoodListInfo(session->line, qmCart().selectIndex());
+    if (result && result->isValid() && inside)
+        qmAnswerPanelLine(session->line);
 }
 
 QCoro::Task<> QuickMealOperationPanelUtils::openOptionsDiscounts(GoodsInfo copy)

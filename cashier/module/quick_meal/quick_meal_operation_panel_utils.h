@@ -47,6 +47,8 @@ public:
     static QCoro::Task<> clearShoppingTrolley(bool isCheckout = false, bool isLogout = false);
     // Writes a changed line back at `index` and calculates.
     static void updateGoodListInfo(GoodsInfo line, int index);
+    // A change made in the open line panel, written back at once at the selected index.
+    static void writePanelChange(GoodsInfo line);
 
     // --- the server calculation ---
     // Posts the whole cart to "orderView" and applies the answer when it is the latest: false when

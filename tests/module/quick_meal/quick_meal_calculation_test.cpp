@@ -1,10 +1,15 @@
 // The fast-food cart calculation against the fake merchant server: the request body, the sequence
-// guard with answers out of order, the activity and coupon refusals, a reply without lines and the
-// order in which an answer is applied.
+// guard with answers out of order, the activity and coupon refusals, a reply without lines, the
+// order in which an answer is applied and the member views following each answer.
 
 #include "quick_meal_fixture.h"
 
 #include "log_capture.h"
+
+#include "module/member/member_benefits_logic.h"
+#include "module/member/member_information_logic.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -195,4 +200,47 @@ TEST_F(QuickMealCalculationTest, aReplyWithoutLinesKeepsTheCartAndOnlyAnEmptyLis
     answerCalculation(nextSeq(), pricedCart({}, 0));
     EXPECT_TRUE(QCoro::waitFor(QuickMealOperationPanelUtils::goodsCalculate()));
     EXPECT_EQ(cart().goodsCount(), 0);
+}
+
+TEST_F(QuickMealCalculationTest, withAMemberEachAnswerRedrawsTheMemberAndTheBalancePaymentFollowsTheNewTotal)
+{
+    MemberInfo info;
+    info.tel = QStringLiteral("13800000001");
+    info.cardType = QStringLiteral("0");
+    info.balanceSum = 12000;
+    DetailInquiryEntity inquiry;
+    inquiry.entity = DetailMemberEntity();
+    inquiry.entity->data = info;
+    MemberInformationLogic::to()->setDetailMemberEntity(inquiry);
+    MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
+    benefits->entity = *inquiry.entity;
+    QSignalSpy redrawn(MemberInformationLogic::to(), &MemberInformationLogic::changed);
+    cart().setTel(QStringLiteral("13800000001"));
+    cart().addGoodsToTrolley(quickMealLine("noodle", "n-s", 3), false);
+
+    answerCalculation(nextSeq(), pricedCart({serverLine("noodle", "n-s", 3, 3600)}, 3600));
+    EXPECT_TRUE(QCoro::waitFor(QuickMealOperationPanelUtils::goodsCalculate()));
+    EXPECT_EQ(redrawn.count(), 1);
+    EXPECT_EQ(benefits->payAmount, 3600);
+    EXPECT_EQ(calculations().last()["tel"], "13800000001");
+
+    // A cheaper answer lowers the balance payment; a dearer one than the balance stops at the balance.
+    answerCalculation(nextSeq(), pricedCart({serverLine("noodle", "n-s", 2, 2400)}, 2400));
+    EXPECT_TRUE(QCoro::waitFor(QuickMealOperationPanelUtils::goodsCalculate()));
+    EXPECT_EQ(benefits->payAmount, 2400);
+    answerCalculation(nextSeq(), pricedCart({serverLine("noodle", "n-s", 20, 24000)}, 24000));
+    EXPECT_TRUE(QCoro::waitFor(QuickMealOperationPanelUtils::goodsCalculate()));
+    EXPECT_EQ(benefits->payAmount, 12000);
+    EXPECT_EQ(redrawn.count(), 3);
+
+    // A stale answer and an answer for a cart without member phone leave the member views alone.
+    const qint64 stale = nextSeq();
+    answerCalculation(stale - 1, pricedCart({serverLine("noodle", "n-s", 1, 1200)}, 1200));
+    EXPECT_TRUE(QCoro::waitFor(QuickMealOperationPanelUtils::goodsCalculate()));
+    cart().setTel(std::nullopt);
+    answerCalculation(nextSeq(), pricedCart({serverLine("noodle", "n-s", 1, 1200)}, 1200));
+    EXPECT_TRUE(QCoro::waitFor(QuickMealOperationPanelUtils::goodsCalculate()));
+    EXPECT_EQ(redrawn.count(), 3);
+    EXPECT_EQ(benefits->payAmount, 12000);
+    MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
 }

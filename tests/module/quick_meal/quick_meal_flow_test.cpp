@@ -59,7 +59,9 @@ protected:
     {
         if (!until([this] { return calculations().size() == expectedRequests; }))
             return ::testing::AssertionFailure() << calculations().size() << " calculations, not " << expectedRequests;
-        if (!until([this] { return UserInfoManager::instance().calculateSeqId == seq - 1 && !display.isEmpty()
+        // The answer itself, not only its amount: two answers in a row may cost the same.
+        if (!until([this] { return UserInfoManager::instance().calculateSeqId == seq - 1 && cart().goodsCalculate()
+                                   && cart().goodsCalculate()->seqId == seq - 1 && !display.isEmpty()
                                    && display.last() == IntFormating::currencyFormatWithDef(expectedAmount); }))
             return ::testing::AssertionFailure() << "amount " << cart().orderRealAmt() << " not " << expectedAmount
                    << ", calculation " << UserInfoManager::instance().calculateSeqId << " not " << (seq - 1);
@@ -200,7 +202,7 @@ TEST_F(QuickMealFlowTest, aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesT
 
     // The server's lines and totals are what the screen shows.
     view.processEvents();
-    EXPECT_TRUE(until([] { return cart().goodsList().first().uniqueId == std::optional<QString>(QStringLiteral("u-s-s")); }));
+    EXPECT_EQ(cart().goodsList().first().uniqueId, QStringLiteral("u-s-s"));
     EXPECT_EQ(view.find(QStringLiteral("quickMealPayAmount"))->property("text").toString(),
               QStringLiteral("￥") + IntFormating::currencyFormatWithDef(3900));
     EXPECT_EQ(shownNames(), (QStringList{"soup", "cola", "tea"}));

@@ -1,11 +1,12 @@
 // The line options of the fast-food cart through the program's wiring, the fake merchant server
 // pricing each change: gifts split off a line, a new price for every line of a SKU, packing with
-// whole-pack, line, item and order remarks, and the voucher set meal whose SKU panel
-// closed without an answer.
+// whole-pack, line, item and order remarks, the voucher set meal whose SKU panel
+// closed without an answer, and the SKU panel's answer meeting the server's priced line.
 
 #include "quick_meal_fixture.h"
 
 #include "module/config/line_builder_fakes.h"
+#include "module/options/options_line_session.h"
 #include "module/quick_meal/quick_meal_operation_panel.h"
 
 namespace {
@@ -53,6 +54,30 @@ protected:
         return out;
     }
     qsizetype requests() const { return calculations().size(); }
+    // The line session of the open panel `tag`.
+    static OptionsLineSession *sessionOf(const char *tag)
+    {
+        OverlayManager &overlays = OverlayManager::instance();
+        for (int row = 0; row < overlays.rowCount(); ++row) {
+            const QModelIndex at = overlays.index(row);
+            if (overlays.data(at, OverlayManager::TagRole).toString() == QLatin1String(tag))
+                return qobject_cast<OptionsLineSession *>(
+                    overlays.data(at, OverlayManager::PropertiesRole).toMap().value(QStringLiteral("session")).value<QObject *>());
+        }
+        return nullptr;
+    }
+    // The server's line for noodle `skuId`, known by `uniqueId`.
+    static nlohmann::ordered_json pricedNoodle(const char *skuId, const char *uniqueId)
+    {
+        nlohmann::ordered_json line = serverLine("noodle", skuId, 1, 1200);
+        line["uniqueId"] = uniqueId;
+        return pricedCart({line}, 1200);
+    }
+    static std::optional<QString> firstUniqueId()
+    {
+        return QuickMealCartState::instance().goodsCount() ? QuickMealCartState::instance().goodsList().first().uniqueId
+                                                           : std::nullopt;
+    }
 };
 
 GoodsInfo voucherSetMeal()
@@ -220,4 +245,69 @@ TEST_F(QuickMealLineOptionsTest, closingTheSkuPanelOfAVoucherSetMealAsksToAddItO
         EXPECT_FALSE(panelOpen("OptionsSpecificationPracticeMain"));
         EXPECT_EQ(cart().goodsCount(), 1);
     }
+}
+
+// The goods road adds a line, starts its calculation and opens the SKU panel on it at once, so
+// the server's priced line arrives while the panel is open. Answering the panel must not put the
+// panel's older copy back over it: the replies are ordered so that the close's own calculation is
+// still out while the cart is looked at.
+TEST_F(QuickMealLineOptionsTest, theSkuPanelsAnswerKeepsTheLineTheServerPricedWhileItWasOpen)
+{
+    const auto opened = [this](const char *uniqueId) -> ::testing::AssertionResult {
+        answerCalculation(nextSeq(), pricedNoodle("n-s", uniqueId));
+        cart().addGoodsToTrolley(quickMealLine("noodle", "n-s"), false);
+        QuickMealOperationPanelUtils::startCalculate();
+        cart().changeSelectIndex(0);
+        QuickMealOperationPanelUtils::openSpecificationMethod(std::nullopt, false);
+        if (!waitPanel("OptionsSpecificationPracticeMain"))
+            return ::testing::AssertionFailure() << "no panel";
+        if (!until([uniqueId] { return firstUniqueId() == QString::fromLatin1(uniqueId); }))
+            return ::testing::AssertionFailure() << "the server's line did not arrive";
+        return ::testing::AssertionSuccess();
+    };
+
+    // Confirmed without a change.
+    ASSERT_TRUE(opened("u-1"));
+    const qsizetype before = requests();
+    answerCalculation(nextSeq(), pricedNoodle("n-s", "u-2"), FakeReply::Action::Hold);
+    answer("OptionsSpecificationPracticeMain", true);
+    ASSERT_TRUE(until([this] { return server.heldCount() == 1; }));
+    EXPECT_EQ(firstUniqueId(), QStringLiteral("u-1")) << "the server's line stays while the next answer is out";
+    EXPECT_EQ(requests(), before + 1) << "the answer is still calculated";
+    EXPECT_EQ(calculations().last()["goodsInfo"][0]["uniqueId"], "u-1");
+    server.releaseHeld();
+    ASSERT_TRUE(until([] { return firstUniqueId() == QStringLiteral("u-2"); }));
+
+    // A size chosen in the panel is written back at once and priced; the answer then keeps that
+    // priced line.
+    cart().resetShoppingTrolleyGoodsInfoList({});
+    ASSERT_TRUE(opened("u-3"));
+    OptionsLineSession *session = sessionOf("OptionsSpecificationPracticeMain");
+    ASSERT_NE(session, nullptr);
+    answerCalculation(nextSeq(), pricedNoodle("n-l", "u-4"));
+    session->line.skuId = QStringLiteral("n-l");
+    session->commit();
+    ASSERT_TRUE(until([] { return firstUniqueId() == QStringLiteral("u-4"); }));
+    EXPECT_EQ(calculations().last()["goodsInfo"][0]["skuId"], "n-l");
+    answerCalculation(nextSeq(), pricedNoodle("n-l", "u-5"), FakeReply::Action::Hold);
+    answer("OptionsSpecificationPracticeMain", true);
+    ASSERT_TRUE(until([this] { return server.heldCount() == 1; }));
+    EXPECT_EQ(firstUniqueId(), QStringLiteral("u-4"));
+    EXPECT_EQ(cart().goodsList().first().skuId, QStringLiteral("n-l"));
+    server.releaseHeld();
+    ASSERT_TRUE(until([] { return firstUniqueId() == QStringLiteral("u-5"); }));
+
+    // A change the panel answers without having written it back first is written.
+    cart().resetShoppingTrolleyGoodsInfoList({});
+    ASSERT_TRUE(opened("u-6"));
+    session = sessionOf("OptionsSpecificationPracticeMain");
+    ASSERT_NE(session, nullptr);
+    session->line.remark = QStringLiteral("less salt");
+    answerCalculation(nextSeq(), pricedNoodle("n-s", "u-7"), FakeReply::Action::Hold);
+    answer("OptionsSpecificationPracticeMain", true);
+    ASSERT_TRUE(until([this] { return server.heldCount() == 1; }));
+    EXPECT_EQ(cart().goodsList().first().remark, QStringLiteral("less salt"));
+    EXPECT_EQ(calculations().last()["goodsInfo"][0]["remark"], "less salt");
+    server.releaseHeld();
+    ASSERT_TRUE(until([] { return firstUniqueId() == QStringLiteral("u-7"); }));
 }
