@@ -26,30 +26,33 @@ QCoro::Task<> NetworkPrinterWorker::handleSendData(Command command)
     }
     auto anchor = _anchor;
     co_await PrinterClock::sleep(anchor, handOverDelayMs);
-    if (device->printType == QLatin1String("0"))
-        co_await escPosStep(packages, *device);
-    else
-        co_await tsplStep(packages, *device);
+    co_await printStep(packages, *device);
 }
 
-QCoro::Task<bool> NetworkPrinterWorker::connectPrinter(NetworkPrinter &printer, QString ip, QList<int> delays, QString kind)
+QCoro::Task<> NetworkPrinterWorker::printStep(QList<QByteArray> packages, PrinterDevice device)
 {
-    const Connect connect = [&printer, ip] { return printer.connect(ip); };
-    co_return co_await connectOrFail(connect, std::move(delays), std::move(kind));
-}
-
-QCoro::Task<> NetworkPrinterWorker::escPosStep(QList<QByteArray> packages, PrinterDevice device)
-{
+    const bool escPos = device.printType == QLatin1String("0");
     NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0, this);
     // Kept out of the co_await expression: g++ 12 cannot carry array temporaries across it.
-    const QList<int> delays{500, 1000, 1500};
-    const QString kind = QStringLiteral("ESC/POS");
-    const bool connected = co_await connectPrinter(printer, device.deviceIp, delays, kind);
+    const QList<int> delays = escPos ? QList<int>{500, 1000, 1500} : QList<int>{500, 700, 900};
+    const QString kind = escPos ? QStringLiteral("ESC/POS") : QStringLiteral("TSPL");
+    const QString ip = device.deviceIp;
+    const Connect connect = [&printer, ip] { return printer.connect(ip); };
+    const bool connected = co_await connectOrFail(connect, delays, kind);
     if (!connected)
         co_return;
-    auto written = co_await printer.initPrinter();
-    for (qsizetype i = 0; written && i < packages.size(); ++i)
-        written = co_await printer.rawBytes(packages.at(i));
+    std::expected<void, NetworkPrinter::WriteError> written;
+    if (escPos) {
+        // Initialised, then package by package, each flushed before the next.
+        written = co_await printer.initPrinter();
+        for (qsizetype i = 0; written && i < packages.size(); ++i)
+            written = co_await printer.rawBytes(packages.at(i));
+    } else {
+        QByteArray all;
+        for (const QByteArray &p : packages)
+            all += p;
+        written = co_await printer.rawBytes(all);
+    }
     if (!written) {
         // Part of the ticket may have been printed: a write that broke or stalled (out of paper,
         // cover open) is final and never sent again, or the kitchen would get the ticket twice.
@@ -59,26 +62,4 @@ QCoro::Task<> NetworkPrinterWorker::escPosStep(QList<QByteArray> packages, Print
     }
     co_await printer.disconnect();
     sendResult(true, QStringLiteral("打印成功!"));
-}
-
-QCoro::Task<> NetworkPrinterWorker::tsplStep(QList<QByteArray> packages, PrinterDevice device)
-{
-    NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0, this);
-    const QList<int> delays{500, 700, 900};
-    const QString kind = QStringLiteral("TSPL");
-    const bool connected = co_await connectPrinter(printer, device.deviceIp, delays, kind);
-    if (!connected)
-        co_return;
-    QByteArray all;
-    for (const QByteArray &p : packages)
-        all += p;
-    auto written = co_await printer.rawBytes(all);
-    if (written)
-        co_await printer.disconnect();
-    else
-        co_await printer.abandon();
-    if (written)
-        sendResult(true, QStringLiteral("打印成功!"));
-    else
-        sendResult(false, QStringLiteral("打印失败!socket写入异常:") + written.error().text, true);
 }

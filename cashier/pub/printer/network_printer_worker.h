@@ -28,9 +28,7 @@ public:
 
 private:
     QCoro::Task<> handleSendData(Command command) override;
-    // Connects to port 9100 of the printer with waits of `delays` between the attempts; false (and
-    // the job failed) when it stays closed.
-    QCoro::Task<bool> connectPrinter(NetworkPrinter &printer, QString ip, QList<int> delays, QString kind);
-    QCoro::Task<> escPosStep(QList<QByteArray> packages, PrinterDevice device);
-    QCoro::Task<> tsplStep(QList<QByteArray> packages, PrinterDevice device);
+    // Connects (ESC/POS: waits of 500, 1000 and 1500 ms between the attempts; TSPL: 500, 700 and
+    // 900 ms), writes the job and closes.
+    QCoro::Task<> printStep(QList<QByteArray> packages, PrinterDevice device);
 };

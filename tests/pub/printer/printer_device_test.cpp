@@ -73,6 +73,42 @@ TEST(PrinterDevice, DecodingAppliesDefaultsAndRequiresTheCoreKeys)
     EXPECT_FALSE(printerDeviceFromJson(QStringLiteral("not json")).has_value());
 }
 
+TEST(PrinterDevice, DecodingErrorNamesTheKeyAndWhatItMustHold)
+{
+    // The worker sends this text back as the job's failure.
+    const struct {
+        const char *key;
+        nlohmann::ordered_json value; // discarded: the key is removed
+        bool remove;
+        const char *error;
+    } cases[] = {
+        {"vendorId", nullptr, true, R"("vendorId" is missing or not a number)"},
+        {"productId", "3", false, R"("productId" is missing or not a number)"},
+        {"deviceIp", 5, false, R"("deviceIp" is missing or not a text)"},
+        {"deviceId", nullptr, false, R"("deviceId" is missing or not a text)"},
+        {"offsetX", "left", false, R"("offsetX" is not a number)"},
+        {"direction", 1, false, R"("direction" is not a text)"},
+    };
+    for (const auto &c : cases) {
+        auto j = sample().toJson();
+        if (c.remove)
+            j.erase(c.key);
+        else
+            j[c.key] = c.value;
+        const auto d = PrinterDevice::fromJson(j);
+        ASSERT_FALSE(d.has_value()) << c.key;
+        EXPECT_EQ(d.error(), QString::fromUtf8(c.error)) << c.key;
+    }
+    // An optional key that is null keeps its default.
+    auto j = sample().toJson();
+    j["offsetX"] = nullptr;
+    j["direction"] = nullptr;
+    const auto d = PrinterDevice::fromJson(j);
+    ASSERT_TRUE(d.has_value()) << d.error().toStdString();
+    EXPECT_EQ(d->offsetX, 0);
+    EXPECT_EQ(d->direction, QStringLiteral("1"));
+}
+
 TEST(PrinterDevice, LogFormLeavesOutIdAndPaper)
 {
     EXPECT_EQ(sample().toString(),

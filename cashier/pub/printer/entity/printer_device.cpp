@@ -25,52 +25,39 @@ std::optional<qint64> number(const Json &j)
     return std::nullopt;
 }
 
+std::optional<QString> string(const Json &j)
+{
+    if (!j.is_string())
+        return std::nullopt;
+    return QString::fromStdString(j.get<std::string>());
+}
+
 struct Reader {
     const Json &j;
     QString error;
 
-    bool requiredNumber(const char *key, qint64 &out)
+    bool requiredNumber(const char *key, qint64 &out) { return read(key, out, true, "a number", number); }
+    bool optionalNumber(const char *key, qint64 &out) { return read(key, out, false, "a number", number); }
+    bool requiredText(const char *key, QString &out) { return read(key, out, true, "a text", string); }
+    bool optionalText(const char *key, QString &out) { return read(key, out, false, "a text", string); }
+
+private:
+    // Reads `key` with `convert` (nullopt: a value of another kind). A missing or null key is left
+    // as it is unless `required`; `kind` names the expected value in the error.
+    template<typename T>
+    bool read(const char *key, T &out, bool required, const char *kind, std::optional<T> (*convert)(const Json &))
     {
         const auto it = j.find(key);
-        if (it == j.end() || !number(*it)) {
-            error = QStringLiteral("\"%1\" is missing or not a number").arg(QString::fromLatin1(key));
-            return false;
-        }
-        out = *number(*it);
-        return true;
-    }
-    bool optionalNumber(const char *key, qint64 &out)
-    {
-        const auto it = j.find(key);
-        if (it == j.end() || it->is_null())
+        if (!required && (it == j.end() || it->is_null()))
             return true;
-        if (!number(*it)) {
-            error = QStringLiteral("\"%1\" is not a number").arg(QString::fromLatin1(key));
+        const std::optional<T> value = it == j.end() ? std::nullopt : convert(*it);
+        if (!value) {
+            error = QStringLiteral("\"%1\" is %2%3")
+                        .arg(QString::fromLatin1(key), required ? QStringLiteral("missing or not ") : QStringLiteral("not "),
+                             QString::fromLatin1(kind));
             return false;
         }
-        out = *number(*it);
-        return true;
-    }
-    bool requiredText(const char *key, QString &out)
-    {
-        const auto it = j.find(key);
-        if (it == j.end() || !it->is_string()) {
-            error = QStringLiteral("\"%1\" is missing or not a text").arg(QString::fromLatin1(key));
-            return false;
-        }
-        out = QString::fromStdString(it->get<std::string>());
-        return true;
-    }
-    bool optionalText(const char *key, QString &out)
-    {
-        const auto it = j.find(key);
-        if (it == j.end() || it->is_null())
-            return true;
-        if (!it->is_string()) {
-            error = QStringLiteral("\"%1\" is not a text").arg(QString::fromLatin1(key));
-            return false;
-        }
-        out = QString::fromStdString(it->get<std::string>());
+        out = *value;
         return true;
     }
 };
