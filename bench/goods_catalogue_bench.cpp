@@ -23,11 +23,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -101,11 +100,17 @@ const std::string &catalogueReply(int skuCount)
     return out;
 }
 
+// The high-water mark of this process's memory: VmHWM, which starts afresh with the program (the
+// rusage figure keeps the parent's mark across fork and exec).
 double peakMegabytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::numeric_limits<double>::quiet_NaN();
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 // The high-water mark of a run of this program that only generates the reply and reads it once
