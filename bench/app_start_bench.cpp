@@ -5,7 +5,7 @@
 // the root view (the splash page) has drawn its first frame; the time is the whole process run.
 // BM_RootViewFirstFrame measures the in-process part: loading the main window with its root view
 // until the first frame is swapped.
-#include "bench_main.h"
+#include "bench_targets.h"
 #include "fake_clock.h"
 #include "global/app_navigator.h"
 #include "global/app_start.h"
@@ -97,4 +97,18 @@ void BM_RootViewFirstFrame(benchmark::State &state)
 BENCHMARK(BM_RootViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
-CASHIER_GUI_BENCHMARK_MAIN()
+int main(int argc, char **argv)
+{
+    // Offscreen unless a platform is set, test paths.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    return runBenchmarksWithTargets(
+        argc, argv,
+        {{"process start to first frame / a bare Qt Quick window's", "x",
+          [](const BenchFigures &f) {
+              return f.seconds("BM_ProcessStartToFirstFrame") / f.seconds("BM_BareQuickWindowStartToFirstFrame");
+          },
+          1.1}});
+}

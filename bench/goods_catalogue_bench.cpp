@@ -1,28 +1,53 @@
 // A shop's whole catalogue at supermarket scale, measured side by side in one run:
 // - BM_ReadAndCacheCatalogue: a goods-details reply of 20,000 and 100,000 SKUs (4 per goods, each
-//   goods with a property list, methods and add-ons) read through the pipeline's JSON reader and the
-//   generic record reader into the goods cache. Target: at most half the time of
-//   BM_PlainNlohmannParse of the same text; peak memory (peak_MB, the process's high-water mark
-//   after the case) at most 100 MB at 20k and 300 MB at 100k.
+//   goods with a property list, methods and add-ons) decoded by the pipeline's JSON reader, read by
+//   the generic record reader and put into the goods cache.
+// - BM_ReadAndCacheCatalogueFromText: the same, the records read straight from simdjson's values of
+//   the text. Target: at most half the time of BM_PlainNlohmannParse of the same text; peak memory
+//   (peak_MB) at most 100 MB at 20k and 300 MB at 100k.
 // - BM_BarcodeLookUp: a scanner's look-ups in the 100k cache (hit, shared code, no match). Target:
 //   at most 5 us each.
 // - BM_ReceiptWithInvoiceQr: a 40-line receipt with an invoice QR code, against the same bit image
 //   drawn pixel by pixel as before (BM_ReceiptWithInvoiceQrPerPixel). Target: at least 3x faster.
-// Run the 20k case first on its own for its memory figure:
-//   goods_catalogue_bench --benchmark_filter='ReadAndCache.*/20000'
+// The memory figures come from a run of this program of its own per case ("--peak-of=read:20000"), so
+// that no earlier case's high-water mark counts. The targets are printed after the cases.
+#include "bench_targets.h"
 #include "print_job_builder.h"
+#include "pub/entity/base/data_reply_shape.h"
+#include "pub/entity/base/record_meta.h"
+#include "pub/entity/base/record_text.h"
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/service/cache_service.h"
 #include "utils/json_guard.h"
 
-#include <sys/resource.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
+#include <string_view>
+
+// The bench's reply: the goods details under "data".
+struct CatalogueReply {
+    CASHIER_DATA_REPLY_MEMBERS(QList<GoodsSpuEntityDetail>)
+    CASHIER_RECORD(CatalogueReply)
+};
+
+CASHIER_RECORD_IMPL(CatalogueReply)
+{
+    static const entity::RecordMeta m("CatalogueReply", entity::Style::handWritten, {CASHIER_DATA_REPLY_FIELDS});
+    return m;
+}
 
 namespace {
 
@@ -54,7 +79,7 @@ void appendGoods(std::string &out, int spu)
         out += (k ? "," : "") + std::string(R"({"propId":"P1","propValue":"V)") + std::to_string(k)
              + R"(","propPrice":0,"isDefault":")" + (k ? "0" : "1") + R"(","valueId":"V)" + std::to_string(k) + R"("})";
     out += R"(]}],"spuMethodList":[{"methodGroupId":"MG1","methodGroupName":"辣度","selectType":"1","isRequired":"0",)"
-           R"("methodLists":[{"methodId":"m1","methodName":"微辣","methodPrice":0},{"methodId":"m2","methodName":"特辣","methodPrice":100}]}],)"
+           R"("methodLists":[{"methodId":"m1","methodName":"微辣","methodPrice":"0"},{"methodId":"m2","methodName":"特辣","methodPrice":"100"}]}],)"
            R"("spuAttachList":[{"attachGroupId":"AG1","attachGroupName":"加料","isRequired":"0","attachVos":[)"
            R"({"skuId":"A1","skuName":"珍珠","salePrice":200,"isDefault":"0"},{"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"}]}]})";
 }
@@ -75,14 +100,34 @@ const std::string &catalogueReply(int skuCount)
     return out;
 }
 
+// The high-water mark of this process's memory: VmHWM, which starts afresh with the program (the
+// rusage figure keeps the parent's mark across fork and exec).
 double peakMegabytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::numeric_limits<double>::quiet_NaN();
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
-// The reply read as the program reads it and every detail put into the goods cache.
+// The high-water mark of a run of this program that only generates the reply and reads it once
+// ("read": decoded, read and cached; "text": read from the text and cached; "plain": a plain nlohmann
+// parse).
+double peakOfOwnRun(const char *what, qint64 skuCount)
+{
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--peak-of=%1:%2").arg(QLatin1String(what)).arg(skuCount)});
+    if (!run.waitForFinished(120000) || run.exitCode() != 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return run.readAllStandardOutput().trimmed().toDouble();
+}
+
+// The reply read as the program reads it and every detail put into the goods cache; -1 when a
+// detail does not read (the reason is logged).
 qsizetype readAndCache(const std::string &text)
 {
     CacheService &cache = CacheService::instance();
@@ -99,21 +144,48 @@ qsizetype readAndCache(const std::string &text)
     return cache.skuCount();
 }
 
-void BM_ReadAndCacheCatalogue(benchmark::State &state)
+// The same with the records read straight from the text: each detail is moved into the cache.
+qsizetype readAndCacheFromText(const std::string &text)
+{
+    CacheService &cache = CacheService::instance();
+    cache.clear();
+    auto reply = entity::recordFromText<CatalogueReply>(text);
+    if (!reply || !reply->data)
+        return -1;
+    for (GoodsSpuEntityDetail &detail : *reply->data) {
+        if (!detail.spuId)
+            return -1;
+        const QString spuId = *detail.spuId;
+        cache.addGoodsDetailByMap(spuId, std::move(detail));
+    }
+    return cache.skuCount();
+}
+
+qsizetype readAndCacheBy(bool fromText, const std::string &text)
+{
+    return fromText ? readAndCacheFromText(text) : readAndCache(text);
+}
+
+void readAndCacheCase(benchmark::State &state, bool fromText)
 {
     const std::string &text = catalogueReply(int(state.range(0)));
     for (auto _ : state) {
-        const qsizetype skus = readAndCache(text);
+        const qsizetype skus = readAndCacheBy(fromText, text);
         if (skus != state.range(0)) {
             state.SkipWithError("the catalogue was not read whole");
             return;
         }
     }
-    state.counters["MB"] = double(text.size()) / 1e6;
-    state.counters["peak_MB"] = peakMegabytes();
     CacheService::instance().clear();
+    state.counters["MB"] = double(text.size()) / 1e6;
+    state.counters["peak_MB"] = peakOfOwnRun(fromText ? "text" : "read", state.range(0));
 }
+
+void BM_ReadAndCacheCatalogue(benchmark::State &state) { readAndCacheCase(state, false); }
 BENCHMARK(BM_ReadAndCacheCatalogue)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ReadAndCacheCatalogueFromText(benchmark::State &state) { readAndCacheCase(state, true); }
+BENCHMARK(BM_ReadAndCacheCatalogueFromText)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_PlainNlohmannParse(benchmark::State &state)
 {
@@ -122,7 +194,7 @@ void BM_PlainNlohmannParse(benchmark::State &state)
         nlohmann::json plain = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(plain);
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = peakOfOwnRun("plain", state.range(0));
 }
 BENCHMARK(BM_PlainNlohmannParse)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -130,6 +202,10 @@ void BM_BarcodeLookUp(benchmark::State &state)
 {
     readAndCache(catalogueReply(100000));
     CacheService &cache = CacheService::instance();
+    if (cache.skuCount() != 100000) {
+        state.SkipWithError("the catalogue was not read whole");
+        return;
+    }
     const QString codes[] = {QString::fromStdString(barcodeOf(4 * 12345 + 2)), QStringLiteral("6900000000000"),
                              QStringLiteral("no-such-code"), QString::fromStdString(barcodeOf(99999))};
     (void)cache.getSkuByBarcode(codes[0]); // the index is built by the first look-up after a fill
@@ -218,6 +294,61 @@ void BM_ReceiptWithInvoiceQrPerPixel(benchmark::State &state)
 }
 BENCHMARK(BM_ReceiptWithInvoiceQrPerPixel)->Unit(benchmark::kMicrosecond);
 
+// "--peak-of=read:N" / "text:N" / "plain:N": one read of the N-SKU reply, then the high-water mark in MB.
+int peakOf(std::string_view what)
+{
+    const size_t colon = what.find(':');
+    const int skus = std::stoi(std::string(what.substr(colon + 1)));
+    const std::string &text = catalogueReply(skus);
+    const std::string_view how = what.substr(0, colon);
+    if (how == "read" || how == "text") {
+        if (readAndCacheBy(how == "text", text) != skus)
+            return 1;
+    } else {
+        nlohmann::json plain = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(plain);
+    }
+    std::printf("%.1f\n", peakMegabytes());
+    return 0;
+}
+
+double ratio(const BenchFigures &f, const std::string &a, const std::string &b) { return f.seconds(a) / f.seconds(b); }
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The program's log and settings files go to a temporary home, never the user's own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    constexpr std::string_view peakFlag = "--peak-of=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(peakFlag))
+        return peakOf(std::string_view(argv[1]).substr(peakFlag.size()));
+
+    std::vector<BenchTarget> targets;
+    for (const char *how : {"BM_ReadAndCacheCatalogue", "BM_ReadAndCacheCatalogueFromText"}) {
+        const std::string name = how;
+        const std::string label = name == "BM_ReadAndCacheCatalogue" ? "decoded" : "from text";
+        for (const std::string skus : {"20000", "100000"}) {
+            const std::string k = skus == "20000" ? "20k" : "100k";
+            targets.push_back({"read (" + label + ") + cache " + k + " SKUs / plain nlohmann parse", "x",
+                               [=](const BenchFigures &f) { return ratio(f, name + "/" + skus, "BM_PlainNlohmannParse/" + skus); },
+                               0.5});
+            targets.push_back({"peak memory, read (" + label + ") + cache " + k + " SKUs", "MB",
+                               [=](const BenchFigures &f) { return f.counter(name + "/" + skus, "peak_MB"); },
+                               skus == "20000" ? 100.0 : 300.0});
+        }
+    }
+    const std::vector<BenchTarget> others = {
+        {"barcode look-up at 100k SKUs", "us",
+         [](const BenchFigures &f) { return f.seconds("BM_BarcodeLookUp") / 2 * 1e6; }, 5},
+        {"40-line receipt with invoice QR / the same drawn per pixel (3x faster)", "x",
+         [](const BenchFigures &f) { return ratio(f, "BM_ReceiptWithInvoiceQr", "BM_ReceiptWithInvoiceQrPerPixel"); }, 1.0 / 3},
+    };
+    targets.insert(targets.end(), others.begin(), others.end());
+    return runBenchmarksWithTargets(argc, argv, targets);
+}

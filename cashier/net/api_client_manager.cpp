@@ -124,6 +124,17 @@ bool ApiClientManager::retryAllowedFor(const QString &path)
            || last.contains(QLatin1String("listPrintDevice"));
 }
 
+qint64 ApiClientManager::maxReplyBytesFor(const QString &path)
+{
+    static const QStringList catalogueCalls = {QStringLiteral("goodsSearch/v1/listGoodsSpu"),
+                                               QStringLiteral("goodsSearch/v1/listGoodsSpuBySkuOrSpu"),
+                                               QStringLiteral("goodsManage/v1/listGoodsNew")};
+    for (const QString &call : catalogueCalls)
+        if (path.endsWith(call))
+            return qint64(256) * 1024 * 1024;
+    return NetRequest().maxReplyBytes;
+}
+
 bool ApiClientManager::_isHtmlResponse(const NetReply &reply)
 {
     if (reply.isJson || reply.body.isEmpty())
@@ -162,6 +173,7 @@ ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions option
                      {QStringLiteral("barrierDismissible"), options.barrierDismissible},
                      {QStringLiteral("requestTime"), AppClock::now().toString(Qt::ISODateWithMs)}};
     request.retryEnabled = retryAllowedFor(path);
+    request.maxReplyBytes = maxReplyBytesFor(path);
     request.cancelToken = _cancelToken;
 
     NetOutcome outcome = co_await chosen.fetch(std::move(request));

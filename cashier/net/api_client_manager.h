@@ -124,6 +124,10 @@ public:
 
     // The retry switch: on only for the three operations whose last path segment names them.
     static bool retryAllowedFor(const QString &path);
+    // The largest reply body taken for the path. The catalogue lists of a whole shop run to tens of
+    // megabytes at supermarket size (about 15 MB per 20,000 SKUs) and get a cap of their own; every
+    // other reply keeps the request's default cap.
+    static qint64 maxReplyBytesFor(const QString &path);
 
 private:
     ApiClientManager();

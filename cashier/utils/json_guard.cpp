@@ -1,6 +1,5 @@
 #include "utils/json_guard.h"
-
-#include <simdjson.h>
+#include "utils/json_guard_fast.h"
 
 #include <optional>
 
@@ -9,6 +8,41 @@ namespace JsonGuard {
 namespace {
 const char *const tooDeepMessage = "JSON nested deeper than 64 levels";
 static_assert(maxDepth == 64, "tooDeepMessage names the limit");
+
+// A parser keeps the buffers of the largest text it read; one kept per thread serves the many
+// small texts, a large text gets buffers of its own that are freed with it.
+constexpr size_t keptParserCapacity = 1 << 20;
+
+// simdjson reads "-0" as the integer 0 where nlohmann's parser gives a signed integer: such a text
+// goes to nlohmann's parser (a "-0" inside a text string sends it there too, which is only slower).
+bool hasMinusZero(std::string_view text)
+{
+    for (size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+        const size_t next = at + 2;
+        if (next >= text.size())
+            return true;
+        const char c = text[next];
+        if (!(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E')
+            return true;
+    }
+    return false;
+}
+
+std::optional<Json> fastParse(std::string_view text)
+{
+    if (hasMinusZero(text))
+        return std::nullopt;
+    thread_local simdjson::dom::parser kept;
+    std::optional<simdjson::dom::parser> own;
+    simdjson::dom::parser &parser = text.size() <= keptParserCapacity ? kept : own.emplace();
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
+    Json out;
+    copyInto(root, out);
+    return out;
+}
+} // namespace
 
 // Catalogue replies run to tens of megabytes: they are read by simdjson, several times faster than
 // nlohmann's own parser, and copied into the value the program works on. The copy gives the value
@@ -54,40 +88,12 @@ void copyInto(simdjson::dom::element from, Json &to)
     }
 }
 
-// A parser keeps the buffers of the largest text it read; one kept per thread serves the many
-// small texts, a large text gets buffers of its own that are freed with it.
-constexpr size_t keptParserCapacity = 1 << 20;
-
-// simdjson reads "-0" as the integer 0 where nlohmann's parser gives a signed integer: such a text
-// goes to nlohmann's parser (a "-0" inside a text string sends it there too, which is only slower).
-bool hasMinusZero(std::string_view text)
-{
-    for (size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
-        const size_t next = at + 2;
-        if (next >= text.size())
-            return true;
-        const char c = text[next];
-        if (!(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E')
-            return true;
-    }
-    return false;
-}
-
-std::optional<Json> fastParse(std::string_view text)
+bool FastDocument::read(std::string_view text)
 {
     if (hasMinusZero(text))
-        return std::nullopt;
-    thread_local simdjson::dom::parser kept;
-    std::optional<simdjson::dom::parser> own;
-    simdjson::dom::parser &parser = text.size() <= keptParserCapacity ? kept : own.emplace();
-    simdjson::dom::element root;
-    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS)
-        return std::nullopt;
-    Json out;
-    copyInto(root, out);
-    return out;
+        return false;
+    return _parser.parse(text.data(), text.size()).get(_root) == simdjson::SUCCESS;
 }
-} // namespace
 
 TooDeepError::TooDeepError() : std::runtime_error(tooDeepMessage) {}
 

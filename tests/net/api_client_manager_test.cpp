@@ -603,6 +603,33 @@ TEST_F(PipelineTest, NoRetryForOtherStatusesOrPaths)
     EXPECT_FALSE(ApiClientManager::retryAllowedFor(QStringLiteral("shop/shopManage/v1/shopPaymentList")));
 }
 
+// A shop's whole catalogue runs past the default cap of 32 MiB; only the catalogue lists may.
+TEST_F(PipelineTest, CatalogueListsTakeRepliesPastTheDefaultCap)
+{
+    const qint64 defaultCap = NetRequest().maxReplyBytes;
+    QByteArray big = R"({"retCode":"00","retMsg":"ok","pad":")";
+    big.append(QByteArray(defaultCap + 1024, 'x'));
+    big.append(R"("})");
+    const QString catalogue = QStringLiteral("shop/goodsSearch/v1/listGoodsSpu");
+    const QString other = QStringLiteral("shop/shopManage/v1/shopPaymentList");
+    server.setReply(catalogue, FakeReply::json(big));
+    server.setReply(other, FakeReply::json(big));
+
+    auto list = start(api().requestNet<PlainBaseResult>(catalogue));
+    ASSERT_TRUE(list.wait().has_value());
+    EXPECT_EQ((*list.wait())->retMsg, QStringLiteral("ok"));
+
+    auto refused = start(api().requestNet<PlainBaseResult>(other));
+    ASSERT_FALSE(refused.wait().has_value());
+    EXPECT_EQ(refused.wait().error().retMsg, qtTrId("reply_too_large"));
+
+    EXPECT_EQ(ApiClientManager::maxReplyBytesFor(QStringLiteral("shop/goodsSearch/v1/listGoodsSpuBySkuOrSpu")),
+              ApiClientManager::maxReplyBytesFor(catalogue));
+    EXPECT_EQ(ApiClientManager::maxReplyBytesFor(QStringLiteral("shop/goodsManage/v1/listGoodsNew")),
+              ApiClientManager::maxReplyBytesFor(catalogue));
+    EXPECT_EQ(ApiClientManager::maxReplyBytesFor(QStringLiteral("shop/goodsManage/v1/queryGoodsDetail")), defaultCap);
+}
+
 // ---- timing log ----------------------------------------------------------------------------------
 
 TEST_F(PipelineTest, SlowOperationsLogTheirDuration)

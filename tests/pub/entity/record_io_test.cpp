@@ -2,6 +2,8 @@
 // every kind: one in the hand-written style, one in the generated style.
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/base/record_text.h"
+#include "utils/json_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -84,14 +86,16 @@ struct KindCase {
     const char *generated;
 };
 
-// Reads {key: value} and returns the written value of the key, or "fail:<path>" when the read fails.
+// Reads {key: value} and returns the written value of the key, or "fail:<path>" when the read fails;
+// from the decoded value, or straight from the text.
 template <class R>
-std::string roundTrip(const KindCase &c)
+std::string roundTrip(const KindCase &c, bool fromText = false)
 {
     Json in = Json::object();
     if (c.value)
         in[c.key] = Json::parse(c.value);
-    auto read = R::fromJson(in);
+    const std::string text = c.value ? std::string("{\"") + c.key + "\": " + c.value + "}" : std::string("{}");
+    auto read = fromText ? entity::recordFromText<R>(text) : R::fromJson(in);
     if (!read)
         return "fail:" + read.error().path.toStdString();
     const Json out = read->toJson();
@@ -177,7 +181,42 @@ TEST(RecordIo, EachKindAcceptsWhatItsStyleAllows)
         SCOPED_TRACE(std::string(c.key) + " = " + (c.value ? c.value : "<absent>"));
         EXPECT_EQ(roundTrip<HandKinds>(c), c.hand);
         EXPECT_EQ(roundTrip<GenKinds>(c), c.generated);
+        EXPECT_EQ(roundTrip<HandKinds>(c, true), c.hand) << "read from the text";
+        EXPECT_EQ(roundTrip<GenKinds>(c, true), c.generated) << "read from the text";
     }
+}
+
+// A large reply is read straight from its text: the same records, errors and limits as a decoded one.
+TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
+{
+    const char *texts[] = {
+        R"({"text": "a", "text": "b", "integer": -4, "number": 18446744073709551615, "any": {"k": [1, -2, 3.5e1]}})",
+        R"({"items": [{"name": "甲"}, {"n": -0}], "strings": ["x", "\u00e9"]})",
+        R"({"items": [{}, {"n": "x"}], "text": 5})",
+        R"({"text": "t", "integer": 123456789012345678901234567890})",
+        "[1, 2]",
+        R"({"text": "damaged)",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        std::expected<HandKinds, entity::ReadError> decoded = std::unexpected(entity::ReadError{});
+        try {
+            decoded = HandKinds::fromJson(JsonGuard::parse(text));
+        } catch (const std::exception &e) {
+            decoded = std::unexpected(entity::ReadError{QString(), QString::fromUtf8(e.what())});
+        }
+        const auto direct = entity::recordFromText<HandKinds>(text);
+        ASSERT_EQ(direct.has_value(), decoded.has_value());
+        if (direct)
+            EXPECT_EQ(direct->toString(), decoded->toString());
+        else
+            EXPECT_EQ(direct.error().toString(), decoded.error().toString());
+    }
+
+    const std::string deep = std::string(JsonGuard::maxDepth + 1, '[') + std::string(JsonGuard::maxDepth + 1, ']');
+    const auto tooDeep = entity::recordFromText<HandKinds>(R"({"any": )" + deep + "}");
+    ASSERT_FALSE(tooDeep);
+    EXPECT_EQ(tooDeep.error().toString(), JsonGuard::tooDeepText());
 }
 
 TEST(RecordIo, ReadsNumbersByValueIntoTheRightType)
@@ -382,4 +421,8 @@ TEST(RecordIo, HooksOfIrregularRecordsRunAfterTheTable)
     auto bad = RangeHolder::fromJson(Json::parse(R"({"ranges": [{"from": 1, "to": 4}, {"from": 5, "to": 2}]})"));
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.error().toString(), "ranges[1].to: ends before it starts");
+
+    auto fromText = entity::recordFromText<RangeHolder>(R"({"ranges": [{"from": 1, "to": 4}, {"from": 5, "to": 2}]})");
+    ASSERT_FALSE(fromText);
+    EXPECT_EQ(fromText.error().toString(), "ranges[1].to: ends before it starts");
 }

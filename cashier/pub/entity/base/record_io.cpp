@@ -1,7 +1,9 @@
 #include "pub/entity/base/record_io.h"
 
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/base/record_text.h"
 #include "pub/log/log_work.h"
+#include "utils/json_guard_fast.h"
 
 #include <array>
 #include <cmath>
@@ -126,28 +128,126 @@ QString keyText(std::string_view key)
     return QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
-const char *kindOfValue(const Json &v)
-{
-    switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::string: return "a text";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a real";
-    case Json::value_t::binary: return "binary data";
-    case Json::value_t::discarded: break;
+// The two sources of values the reader takes: a decoded nlohmann value, and the values of a text
+// read by simdjson (large replies are read from them without building the nlohmann value first).
+// Both read a text alike: the fast document only takes what it reads as nlohmann's parser would
+// (see JsonGuard::FastDocument).
+struct DecodedValues {
+    using Value = const Json *;
+    // A decoded object holds each key once.
+    static constexpr bool lastRepeatWins = false;
+    static bool isNull(Value v) { return v->is_null(); }
+    static bool isObject(Value v) { return v->is_object(); }
+    static bool isArray(Value v) { return v->is_array(); }
+    static bool isString(Value v) { return v->is_string(); }
+    static bool isBool(Value v) { return v->is_boolean(); }
+    static bool isNumber(Value v) { return v->is_number(); }
+    static bool isSigned(Value v) { return v->is_number_integer() && !v->is_number_unsigned(); }
+    static bool isUnsigned(Value v) { return v->is_number_unsigned(); }
+    static bool isReal(Value v) { return v->is_number_float(); }
+    static std::int64_t asSigned(Value v) { return v->get<std::int64_t>(); }
+    static std::uint64_t asUnsigned(Value v) { return v->get<std::uint64_t>(); }
+    static double asReal(Value v) { return v->get<double>(); }
+    static bool asBool(Value v) { return v->get<bool>(); }
+    static std::string_view asString(Value v) { return v->get_ref<const std::string &>(); }
+    static std::size_t size(Value v) { return v->size(); }
+    template <class F>
+    static bool eachElement(Value v, F &&f)
+    {
+        for (const Json &element : *v)
+            if (!f(&element))
+                return false;
+        return true;
     }
+    template <class F>
+    static void eachField(Value v, F &&f)
+    {
+        for (const auto &[key, value] : v->get_ref<const Json::object_t &>())
+            f(std::string_view(key), &value);
+    }
+    static const Json &decoded(Value v) { return *v; }
+};
+
+struct FastValues {
+    using Value = simdjson::dom::element;
+    using Type = simdjson::dom::element_type;
+    // nlohmann's parser keeps the last value of a key written twice.
+    static constexpr bool lastRepeatWins = true;
+    static bool isNull(Value v) { return v.type() == Type::NULL_VALUE; }
+    static bool isObject(Value v) { return v.type() == Type::OBJECT; }
+    static bool isArray(Value v) { return v.type() == Type::ARRAY; }
+    static bool isString(Value v) { return v.type() == Type::STRING; }
+    static bool isBool(Value v) { return v.type() == Type::BOOL; }
+    static bool isNumber(Value v) { return isSigned(v) || isUnsigned(v) || isReal(v); }
+    // A whole number without a sign is unsigned, as nlohmann's parser reads it.
+    static bool isSigned(Value v) { return v.type() == Type::INT64 && int64_t(v) < 0; }
+    static bool isUnsigned(Value v)
+    {
+        return v.type() == Type::UINT64 || (v.type() == Type::INT64 && int64_t(v) >= 0);
+    }
+    static bool isReal(Value v) { return v.type() == Type::DOUBLE; }
+    static std::int64_t asSigned(Value v) { return int64_t(v); }
+    static std::uint64_t asUnsigned(Value v) { return v.type() == Type::UINT64 ? uint64_t(v) : uint64_t(int64_t(v)); }
+    static double asReal(Value v)
+    {
+        switch (v.type()) {
+        case Type::INT64: return double(int64_t(v));
+        case Type::UINT64: return double(uint64_t(v));
+        default: return double(v);
+        }
+    }
+    static bool asBool(Value v) { return bool(v); }
+    static std::string_view asString(Value v) { return std::string_view(v); }
+    static std::size_t size(Value v) { return isArray(v) ? simdjson::dom::array(v).size() : simdjson::dom::object(v).size(); }
+    template <class F>
+    static bool eachElement(Value v, F &&f)
+    {
+        for (const simdjson::dom::element element : simdjson::dom::array(v))
+            if (!f(element))
+                return false;
+        return true;
+    }
+    template <class F>
+    static void eachField(Value v, F &&f)
+    {
+        for (const simdjson::dom::key_value_pair field : simdjson::dom::object(v))
+            f(field.key, field.value);
+    }
+    // The nlohmann value of a field that keeps any value, or of a record with a read hook.
+    static Json decoded(Value v)
+    {
+        Json out;
+        JsonGuard::copyInto(v, out);
+        return out;
+    }
+};
+
+template <class A>
+const char *kindOfValue(typename A::Value v)
+{
+    if (A::isNull(v))
+        return "null";
+    if (A::isObject(v))
+        return "an object";
+    if (A::isArray(v))
+        return "a list";
+    if (A::isString(v))
+        return "a text";
+    if (A::isBool(v))
+        return "a boolean";
+    if (A::isSigned(v) || A::isUnsigned(v))
+        return "an integer";
+    if (A::isReal(v))
+        return "a real";
     return "an unreadable value";
 }
 
-bool fail(ReadError &error, const char *expected, const Json &value)
+template <class A>
+bool fail(ReadError &error, const char *expected, typename A::Value value)
 {
     error.path.clear();
     error.message = QStringLiteral("expected %1, got %2").arg(QLatin1String(expected),
-                                                              QLatin1String(kindOfValue(value)));
+                                                              QLatin1String(kindOfValue<A>(value)));
     return false;
 }
 
@@ -169,28 +269,29 @@ void prefixPath(ReadError &error, const QString &segment)
         error.path = segment + QLatin1Char('.') + error.path;
 }
 
-QString fromUtf8(const std::string &s)
+QString fromUtf8(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 constexpr double kInt64Limit = 9223372036854775808.0; // 2^63
 
-bool readInteger(const Json &v, Style style, qint64 &out, ReadError &error)
+template <class A>
+bool readInteger(typename A::Value v, Style style, qint64 &out, ReadError &error)
 {
-    switch (v.type()) {
-    case Json::value_t::number_integer:
-        out = v.get<std::int64_t>();
+    if (A::isSigned(v)) {
+        out = A::asSigned(v);
         return true;
-    case Json::value_t::number_unsigned: {
-        const auto u = v.get<std::uint64_t>();
+    }
+    if (A::isUnsigned(v)) {
+        const auto u = A::asUnsigned(v);
         if (u > std::uint64_t(std::numeric_limits<qint64>::max()))
             return failWith(error, QStringLiteral("integer out of range"));
         out = qint64(u);
         return true;
     }
-    case Json::value_t::number_float: {
-        const double d = v.get<double>();
+    if (A::isReal(v)) {
+        const double d = A::asReal(v);
         if (!std::isfinite(d))
             return failWith(error, QStringLiteral("integer out of range"));
         const double whole = std::trunc(d);
@@ -203,129 +304,134 @@ bool readInteger(const Json &v, Style style, qint64 &out, ReadError &error)
         out = qint64(whole);
         return true;
     }
-    default:
-        return fail(error, "an integer", v);
-    }
+    return fail<A>(error, "an integer", v);
 }
 
-bool readTextList(const Json &v, bool dropNulls, QStringList &out, ReadError &error)
+template <class A>
+bool readTextList(typename A::Value v, bool dropNulls, QStringList &out, ReadError &error)
 {
-    if (!v.is_array())
-        return fail(error, "a list of texts", v);
-    out.reserve(qsizetype(v.size()));
+    if (!A::isArray(v))
+        return fail<A>(error, "a list of texts", v);
+    out.reserve(qsizetype(A::size(v)));
     qsizetype i = 0;
-    for (const auto &element : v) {
-        if (dropNulls && element.is_null()) {
+    return A::eachElement(v, [&](typename A::Value element) {
+        if (dropNulls && A::isNull(element)) {
             ++i;
-            continue;
+            return true;
         }
-        if (!element.is_string()) {
-            fail(error, "a text", element);
+        if (!A::isString(element)) {
+            fail<A>(error, "a text", element);
             error.path = QStringLiteral("[%1]").arg(i);
             return false;
         }
-        out.append(fromUtf8(element.get_ref<const std::string &>()));
+        out.append(fromUtf8(A::asString(element)));
         ++i;
-    }
-    return true;
+        return true;
+    });
 }
 
+template <class A>
+bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error);
+
 // Reads a present, non-null value into the field.
-bool readValue(const FieldDesc &f, Style style, const Json &v, void *record, ReadError &error)
+template <class A>
+bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *record, ReadError &error)
 {
     void *m = f.member ? f.member(record) : nullptr;
     switch (f.kind) {
     case Kind::text:
-        if (!v.is_string())
-            return fail(error, "a text", v);
-        static_cast<std::optional<QString> *>(m)->emplace(fromUtf8(v.get_ref<const std::string &>()));
+        if (!A::isString(v))
+            return fail<A>(error, "a text", v);
+        static_cast<std::optional<QString> *>(m)->emplace(fromUtf8(A::asString(v)));
         return true;
     case Kind::integer: {
         qint64 n = 0;
-        if (!readInteger(v, style, n, error))
+        if (!readInteger<A>(v, style, n, error))
             return false;
         static_cast<std::optional<qint64> *>(m)->emplace(n);
         return true;
     }
     case Kind::real:
-        if (!v.is_number())
-            return fail(error, "a number", v);
-        static_cast<std::optional<double> *>(m)->emplace(v.get<double>());
+        if (!A::isNumber(v))
+            return fail<A>(error, "a number", v);
+        static_cast<std::optional<double> *>(m)->emplace(A::asReal(v));
         return true;
     case Kind::number: {
         auto &out = *static_cast<std::optional<Number> *>(m);
-        if (v.is_number_integer()) {
-            if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
-                out.emplace(v.get<double>());
+        if (A::isSigned(v) || A::isUnsigned(v)) {
+            if (A::isUnsigned(v) && A::asUnsigned(v) > std::uint64_t(std::numeric_limits<qint64>::max()))
+                out.emplace(A::asReal(v));
+            else if (A::isUnsigned(v))
+                out.emplace(qint64(A::asUnsigned(v)));
             else
-                out.emplace(qint64(v.get<std::int64_t>()));
+                out.emplace(qint64(A::asSigned(v)));
             return true;
         }
-        if (v.is_number_float()) {
-            out.emplace(v.get<double>());
+        if (A::isReal(v)) {
+            out.emplace(A::asReal(v));
             return true;
         }
-        return fail(error, "a number", v);
+        return fail<A>(error, "a number", v);
     }
     case Kind::boolean:
-        if (!v.is_boolean())
-            return fail(error, "a boolean", v);
-        static_cast<std::optional<bool> *>(m)->emplace(v.get<bool>());
+        if (!A::isBool(v))
+            return fail<A>(error, "a boolean", v);
+        static_cast<std::optional<bool> *>(m)->emplace(A::asBool(v));
         return true;
     case Kind::textList: {
         QStringList list;
-        if (!readTextList(v, f.nullElementDropped, list, error))
+        if (!readTextList<A>(v, f.nullElementDropped, list, error))
             return false;
         static_cast<std::optional<QStringList> *>(m)->emplace(std::move(list));
         return true;
     }
     case Kind::any:
-        if (f.mapsOnly && !v.is_object())
-            return fail(error, "an object", v);
-        if (f.listsOnly && !v.is_array())
-            return fail(error, "a list", v);
-        static_cast<std::optional<Json> *>(m)->emplace(v);
+        if (f.mapsOnly && !A::isObject(v))
+            return fail<A>(error, "an object", v);
+        if (f.listsOnly && !A::isArray(v))
+            return fail<A>(error, "a list", v);
+        static_cast<std::optional<Json> *>(m)->emplace(A::decoded(v));
         return true;
     case Kind::record: {
-        if (!v.is_object())
-            return fail(error, "an object", v);
+        if (!A::isObject(v))
+            return fail<A>(error, "an object", v);
         void *nested = f.nested->engage(m);
-        return RecordIo::read(v, nested, f.nested->meta(), error);
+        return readObject<A>(v, nested, f.nested->meta(), error);
     }
     case Kind::recordList: {
-        if (!v.is_array())
-            return fail(error, "a list of objects", v);
+        if (!A::isArray(v))
+            return fail<A>(error, "a list of objects", v);
         void *list = f.nested->engage(m);
-        f.nested->reserve(list, qsizetype(v.size()));
+        f.nested->reserve(list, qsizetype(A::size(v)));
         const RecordMeta &elementMeta = f.nested->meta();
         qsizetype i = 0;
-        for (const auto &element : v) {
+        return A::eachElement(v, [&](typename A::Value element) {
             const QString segment = QStringLiteral("[%1]");
-            if (f.nullElementAsEmpty && element.is_null()) {
+            if (f.nullElementAsEmpty && A::isNull(element)) {
                 f.nested->append(list);
                 ++i;
-                continue;
+                return true;
             }
-            if (!element.is_object()) {
-                fail(error, "an object", element);
+            if (!A::isObject(element)) {
+                fail<A>(error, "an object", element);
                 error.path = segment.arg(i);
                 return false;
             }
-            if (!RecordIo::read(element, f.nested->append(list), elementMeta, error)) {
+            if (!readObject<A>(element, f.nested->append(list), elementMeta, error)) {
                 prefixPath(error, segment.arg(i));
                 return false;
             }
             ++i;
-        }
-        return true;
+            return true;
+        });
     }
     case Kind::checkedList:
-        if (!v.is_array())
-            return fail(error, "a list", v);
+        if (!A::isArray(v))
+            return fail<A>(error, "a list", v);
         return true;
     case Kind::checkedInteger: {
         qint64 n = 0;
-        return readInteger(v, style, n, error);
+        return readInteger<A>(v, style, n, error);
     }
     case Kind::constant:
         return true;
@@ -334,13 +440,13 @@ bool readValue(const FieldDesc &f, Style style, const Json &v, void *record, Rea
 }
 
 // An absent or null value.
-bool readEmpty(const FieldDesc &f, Style style, const Json *v, void *record, ReadError &error)
+bool readEmpty(const FieldDesc &f, Style style, bool isNull, void *record, ReadError &error)
 {
     if (f.hasDefault)
-        return readValue(f, style, f.defaultValue, record, error);
+        return readValue<DecodedValues>(f, style, &f.defaultValue, record, error);
     if (f.isRequired)
-        return failWith(error, v ? QStringLiteral("required value is null")
-                                 : QStringLiteral("required value is missing"));
+        return failWith(error, isNull ? QStringLiteral("required value is null")
+                                      : QStringLiteral("required value is missing"));
     if (f.kind == Kind::textList) {
         const bool asList = f.listWhenEmpty < 0 ? style == Style::handWritten : f.listWhenEmpty == 1;
         if (asList)
@@ -351,46 +457,66 @@ bool readEmpty(const FieldDesc &f, Style style, const Json *v, void *record, Rea
 
 constexpr std::size_t kStackFound = 64;
 
-} // namespace
-
-bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, ReadError &error)
+template <class A>
+bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error)
 {
-    if (!value.is_object())
-        return fail(error, "an object", value);
+    using Value = typename A::Value;
+    if (!A::isObject(value))
+        return fail<A>(error, "an object", value);
 
-    // One pass over the object finds the value of every key of the table (the first one when a key
-    // repeats); the fields are then read in the table's order, so the first failing key in that order
-    // is the one reported.
+    // One pass over the object finds the value of every key of the table; the fields are then read
+    // in the table's order, so the first failing key in that order is the one reported.
     const std::size_t count = meta.fields.size();
-    std::array<const Json *, kStackFound> stackFound;
-    std::vector<const Json *> heapFound;
-    const Json **found = stackFound.data();
+    std::array<std::optional<Value>, kStackFound> stackFound;
+    std::vector<std::optional<Value>> heapFound;
+    std::optional<Value> *found = stackFound.data();
     if (count > kStackFound) {
         heapFound.resize(count);
         found = heapFound.data();
     }
-    std::fill(found, found + count, nullptr);
-    for (const auto &[key, v] : value.get_ref<const Json::object_t &>()) {
-        const auto it = meta.index.find(std::string_view(key));
-        if (it != meta.index.end() && !found[it->second])
-            found[it->second] = &v;
-    }
+    std::fill(found, found + count, std::nullopt);
+    A::eachField(value, [&](std::string_view key, Value v) {
+        const auto it = meta.index.find(key);
+        if (it != meta.index.end() && (A::lastRepeatWins || !found[it->second]))
+            found[it->second] = v;
+    });
 
     for (std::size_t i = 0; i < count; ++i) {
         const FieldDesc &f = meta.fields[i];
         if (!f.isReadable)
             continue;
-        const Json *v = found[i];
-        const bool ok = (!v || v->is_null()) ? readEmpty(f, meta.style, v, record, error)
-                                             : readValue(f, meta.style, *v, record, error);
+        const std::optional<Value> &v = found[i];
+        const bool ok = (!v || A::isNull(*v)) ? readEmpty(f, meta.style, v.has_value(), record, error)
+                                              : readValue<A>(f, meta.style, *v, record, error);
         if (!ok) {
             prefixPath(error, keyText(f.key));
             return false;
         }
     }
-    if (meta.afterRead && !meta.afterRead(value, record, error))
+    if (meta.afterRead && !meta.afterRead(A::decoded(value), record, error))
         return false;
     return true;
+}
+
+} // namespace
+
+bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, ReadError &error)
+{
+    return readObject<DecodedValues>(&value, record, meta, error);
+}
+
+bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error)
+{
+    if (JsonGuard::tooDeep(text))
+        return failWith(error, JsonGuard::tooDeepText());
+    JsonGuard::FastDocument document;
+    if (document.read(text))
+        return readObject<FastValues>(document.root(), record, meta, error);
+    try {
+        return RecordIo::read(JsonGuard::parse(text), record, meta, error);
+    } catch (const std::exception &e) {
+        return failWith(error, QString::fromUtf8(e.what()));
+    }
 }
 
 namespace {

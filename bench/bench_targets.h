@@ -1,0 +1,86 @@
+#pragma once
+
+// Targets of a benchmark program, checked against the figures of the same run: the console output
+// as usual, then one line per target with its figure, its limit and whether it was met.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+class BenchFigures : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations <= 0)
+                continue;
+            const std::string key = nameOf(run);
+            _seconds[key].push_back(run.real_accumulated_time / double(run.iterations));
+            for (const auto &[counter, value] : run.counters)
+                _counters[key + ":" + counter] = value.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Seconds per iteration of the case "BM_Name" or "BM_Name/arg" (the median of its
+    // repetitions); NaN when it did not run.
+    double seconds(const std::string &name) const
+    {
+        const auto it = _seconds.find(name);
+        if (it == _seconds.end() || it->second.empty())
+            return std::numeric_limits<double>::quiet_NaN();
+        std::vector<double> values = it->second;
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+    // The last value of a user counter of the case; NaN when it did not run.
+    double counter(const std::string &name, const std::string &counterName) const
+    {
+        const auto it = _counters.find(name + ":" + counterName);
+        return it == _counters.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
+    }
+
+private:
+    static std::string nameOf(const Run &run)
+    {
+        return run.run_name.args.empty() ? run.run_name.function_name
+                                         : run.run_name.function_name + "/" + run.run_name.args;
+    }
+    std::map<std::string, std::vector<double>> _seconds;
+    std::map<std::string, double> _counters;
+};
+
+// One target: its figure (NaN when a case it needs did not run) must stay at or below `limit`.
+struct BenchTarget {
+    std::string what;
+    std::string unit;
+    std::function<double(const BenchFigures &)> figure;
+    double limit;
+};
+
+// Runs the benchmarks the command line selects, then prints the targets; exits 0 either way
+// (a benchmark reports, it does not gate).
+inline int runBenchmarksWithTargets(int argc, char **argv, const std::vector<BenchTarget> &targets)
+{
+    benchmark::Initialize(&argc, argv);
+    BenchFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    benchmark::Shutdown();
+    std::printf("\n%-72s %12s %12s  %s\n", "target", "figure", "limit", "result");
+    for (const BenchTarget &t : targets) {
+        const double value = t.figure(figures);
+        const char *result = std::isnan(value) ? "not measured" : value <= t.limit ? "met" : "NOT MET";
+        std::printf("%-72s %9.3f %-2s %9.3f %-2s  %s\n", t.what.c_str(), value, t.unit.c_str(), t.limit,
+                    t.unit.c_str(), result);
+    }
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Reading a record straight from the text of a large reply: the values simdjson reads are read by
+// the same generic reader and field table as a decoded value, without building the decoded value
+// first. The rules of absent, null and wrongly typed values and the failing key paths are those of
+// fromJson(); a text nested too deep fails with the nesting limit's text, one that is no JSON with
+// the parser's own message.
+
+#include "pub/entity/base/record_io.h"
+
+#include <string_view>
+
+namespace entity {
+
+bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error);
+
+// The record T read from the text; a failure is logged as fromJson() logs it.
+template <class T>
+std::expected<T, ReadError> recordFromText(std::string_view text)
+{
+    T record;
+    ReadError error;
+    if (!readRecordText(text, &record, T::meta(), error)) {
+        RecordIo::logReadFailure(RecordIo::metaName(T::meta()), error);
+        return std::unexpected(std::move(error));
+    }
+    return record;
+}
+
+} // namespace entity

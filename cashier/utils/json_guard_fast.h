@@ -1,0 +1,34 @@
+#pragma once
+
+// The fast side of the JSON guard, for the few sources that read simdjson values themselves (the
+// generic record reader). Only sources built with simdjson's definitions include it (see
+// cashier/CMakeLists.txt).
+
+#include "utils/json_guard.h"
+
+#include <simdjson.h>
+
+#include <string_view>
+
+namespace JsonGuard {
+
+// The value nlohmann's parser gives for the same text: a number without a sign is unsigned, a
+// negative one signed, one with a fraction or exponent real; of a key written twice the last value
+// stays, in the first one's place.
+void copyInto(simdjson::dom::element from, Json &to);
+
+// A text read by simdjson, kept with its own parser for as long as its values are read. read() is
+// false for a text that must go to nlohmann's parser instead: one simdjson refuses (damaged text,
+// a number beyond 64 bits, a byte order mark) or reads differently ("-0"). It does not check the
+// nesting limit: callers do that first.
+class FastDocument {
+public:
+    bool read(std::string_view text);
+    simdjson::dom::element root() const { return _root; }
+
+private:
+    simdjson::dom::parser _parser;
+    simdjson::dom::element _root;
+};
+
+} // namespace JsonGuard
