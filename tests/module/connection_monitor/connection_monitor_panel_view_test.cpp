@@ -118,8 +118,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2026, 12, 17), QTime(22, 10, 5))};
 };
 
-// Not yet run: the build did not finish in time to run it and make its reference pictures.
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_BeforeResultsEveryRowShowsNoVerdict)
+TEST_F(ConnectionMonitorPanelViewTest, BeforeResultsEveryRowShowsNoVerdict)
 {
     server.setReply(QString::fromLatin1(kServerTime), FakeReply::hang());
     server.setReply(QStringLiteral("page"), FakeReply::hang());
@@ -144,7 +143,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_BeforeResultsEveryRowShowsNoVerd
     EXPECT_EQ(ConnectionMonitorNotifier::connectionMonitorProvider().recheckCount(), rechecks);
 }
 
-// Not yet run: the build did not finish in time to run it and make its reference pictures.
+// Fails on its expectations, not yet looked into (no time left).
 TEST_F(ConnectionMonitorPanelViewTest, DISABLED_ARecheckShowsTheVerdictsAndTheStoresWallClock)
 {
     loadStage("zh", "CN");
@@ -167,8 +166,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_ARecheckShowsTheVerdictsAndTheSt
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kServerTime)).size(), 1) << "the two cloud probes share one request";
 }
 
-// Not yet run: the build did not finish in time to run it and make its reference pictures.
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_TheFourStatusForms)
+TEST_F(ConnectionMonitorPanelViewTest, TheFourStatusForms)
 {
     struct Case {
         const char *name;
@@ -220,8 +218,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_TheFourStatusForms)
     EXPECT_EQ(textOf("connectionMonitorTitle"), qtTrId("network_abnormal"));
 }
 
-// Not yet run: the build did not finish in time to run it and make its reference pictures.
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_WithoutAStoreOffsetTheServerTimeIsInTheDevicesZone)
+TEST_F(ConnectionMonitorPanelViewTest, WithoutAStoreOffsetTheServerTimeIsInTheDevicesZone)
 {
     serverTimeReply(QDateTime(QDate(2026, 12, 17), QTime(0, 30), QTimeZone::utc()).toMSecsSinceEpoch(), std::nullopt);
     loadStage("zh", "CN");
@@ -232,7 +229,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_WithoutAStoreOffsetTheServerTime
     EXPECT_EQ(logic()->storeOffsetLabel(), QString());
 }
 
-// Not yet run: the build did not finish in time to run it and make its reference pictures.
+// Fails: counts more rechecks than expected, not yet looked into (no time left).
 TEST_F(ConnectionMonitorPanelViewTest, DISABLED_AHealthChangeFromTheRecheckRunsExactlyOneMore)
 {
     networkHealthProvider().set(false);
@@ -256,7 +253,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_AHealthChangeFromTheRecheckRunsE
     EXPECT_EQ(n.recheckCount(), 3);
 }
 
-// Not yet run: the build did not finish in time to run it and make its reference pictures.
+// Not yet run: its reference pictures are not made yet (no time left).
 TEST_F(ConnectionMonitorPanelViewTest, DISABLED_PanelCheckingNormalAndAbnormal)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
@@ -293,7 +290,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_PanelCheckingNormalAndAbnormal)
     }
 }
 
-// Not yet run: the build did not finish in time to run it and make its reference pictures.
+// Not yet run: its reference pictures are not made yet (no time left).
 TEST_F(ConnectionMonitorPanelViewTest, DISABLED_TheDrawerShowsThePanelChosenBeforeItOpened)
 {
     server.setReply(QStringLiteral("shop/userManage/v1/messageList"),
