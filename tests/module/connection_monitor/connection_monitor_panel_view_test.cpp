@@ -143,8 +143,7 @@ TEST_F(ConnectionMonitorPanelViewTest, BeforeResultsEveryRowShowsNoVerdict)
     EXPECT_EQ(ConnectionMonitorNotifier::connectionMonitorProvider().recheckCount(), rechecks);
 }
 
-// Its cloud IP expectation is now corrected; not run again since (no time left).
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_ARecheckShowsTheVerdictsAndTheStoresWallClock)
+TEST_F(ConnectionMonitorPanelViewTest, ARecheckShowsTheVerdictsAndTheStoresWallClock)
 {
     loadStage("zh", "CN");
     openFromTitleBar("connection");
@@ -253,7 +252,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_AHealthChangeFromTheRecheckRunsE
     EXPECT_EQ(n.recheckCount(), 3);
 }
 
-// Not yet run: its reference pictures are not made yet (no time left).
+// Its reference pictures are not made yet (no time left); without them it fails.
 TEST_F(ConnectionMonitorPanelViewTest, DISABLED_PanelCheckingNormalAndAbnormal)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
@@ -290,7 +289,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_PanelCheckingNormalAndAbnormal)
     }
 }
 
-// Not yet run: its reference pictures are not made yet (no time left).
+// Its reference pictures are not made yet (no time left); without them it fails.
 TEST_F(ConnectionMonitorPanelViewTest, DISABLED_TheDrawerShowsThePanelChosenBeforeItOpened)
 {
     server.setReply(QStringLiteral("shop/userManage/v1/messageList"),
