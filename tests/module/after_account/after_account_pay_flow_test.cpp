@@ -444,8 +444,9 @@ TEST_F(PayFlowTest, aClosedOnAccountSearchLeavesTheNextScannedCodeToTheWaitDialo
     server.setReply(payPath, payReply(payRow("1", 8650, "P2", "3")));
     server.setReply(resultPath, payReply(payRow("1", 8650, "P2", "3")));
     checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
+    // The wait dialog opens before the code is sent.
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
-    EXPECT_EQ(server.requestsTo(payPath).size(), 1);
+    ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 1; }));
     AppNavigator::instance().closeDialog(dialogs(QStringLiteral("WaitPayDialog2")).first().id);
     ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
     noWarnings();
