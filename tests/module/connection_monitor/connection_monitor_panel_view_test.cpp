@@ -254,8 +254,7 @@ TEST_F(ConnectionMonitorPanelViewTest, AHealthChangeFromTheRecheckRunsExactlyOne
     EXPECT_EQ(n.recheckCount(), before + 4);
 }
 
-// Its reference pictures are not made yet (no time left); without them it fails.
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_PanelCheckingNormalAndAbnormal)
+TEST_F(ConnectionMonitorPanelViewTest, PanelCheckingNormalAndAbnormal)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
