@@ -292,8 +292,7 @@ TEST_F(ConnectionMonitorPanelViewTest, PanelCheckingNormalAndAbnormal)
     }
 }
 
-// Its reference pictures are not made yet (no time left); without them it fails.
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_TheDrawerShowsThePanelChosenBeforeItOpened)
+TEST_F(ConnectionMonitorPanelViewTest, TheDrawerShowsThePanelChosenBeforeItOpened)
 {
     server.setReply(QStringLiteral("shop/userManage/v1/messageList"),
                     FakeReply::envelope("00", "ok", {{"limit", 20}, {"offset", 0}, {"total", 1},
