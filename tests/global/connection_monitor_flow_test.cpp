@@ -97,8 +97,7 @@ struct ConnectionMonitorFlowTest : TableRootViewTest {
     }
 };
 
-// Not yet run: the build did not finish in time to run it.
-TEST_F(ConnectionMonitorFlowTest, DISABLED_LoginStartsTheMonitorTheTitleBarOpensThePanelLogoutResetsTheFlags)
+TEST_F(ConnectionMonitorFlowTest, LoginStartsTheMonitorTheTitleBarOpensThePanelLogoutResetsTheFlags)
 {
     language("zh", "CN");
     loadRoot();

@@ -72,7 +72,7 @@ QCoro::Task<> ConnectionMonitorNotifier::recheck()
 {
     if (_state.checking)
         co_return;
-    ++_rechecks;
+    const int run = ++_rechecks;
     _publish(_state.copyWith(true));
     QPointer<ConnectionMonitorNotifier> self(this);
     const bool connected = mqttStateNotifierProvider().isConnect();
@@ -115,7 +115,8 @@ QCoro::Task<> ConnectionMonitorNotifier::recheck()
     next.localIpProbed = true;
     _publish(next);
     // The same rule as the monitor's pass.
+    // A changed health starts the open panel's next recheck right here; its flag is its own.
     networkHealthProvider().set(next.cloudReachable ? next.mqttConnected : false);
-    if (_state.checking)
+    if (_state.checking && run == _rechecks)
         _publish(_state.copyWith(false));
 }

@@ -162,7 +162,8 @@ TEST_F(ConnectionMonitorPanelViewTest, ARecheckShowsTheVerdictsAndTheStoresWallC
     EXPECT_EQ(logic()->deviceOffsetLabel(), QStringLiteral("(UTC+08:00)"));
     EXPECT_EQ(textOf("connectionMonitorTitle"), qtTrId("network_connection_normal"));
     EXPECT_EQ(networkHealthProvider().health(), true);
-    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kServerTime)).size(), 1) << "the two cloud probes share one request";
+    // The health found (none before) runs one more recheck; each sends one request for its two cloud probes.
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kServerTime)).size(), 2) << "the two cloud probes share one request";
 }
 
 TEST_F(ConnectionMonitorPanelViewTest, TheFourStatusForms)
@@ -228,32 +229,32 @@ TEST_F(ConnectionMonitorPanelViewTest, WithoutAStoreOffsetTheServerTimeIsInTheDe
     EXPECT_EQ(logic()->storeOffsetLabel(), QString());
 }
 
-// Fails: counts more rechecks than expected, not yet looked into (no time left).
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_AHealthChangeFromTheRecheckRunsExactlyOneMore)
+TEST_F(ConnectionMonitorPanelViewTest, AHealthChangeFromTheRecheckRunsExactlyOneMore)
 {
     networkHealthProvider().set(false);
     loadStage("zh", "CN");
-    openFromTitleBar("connection");
     auto &n = ConnectionMonitorNotifier::connectionMonitorProvider();
+    const int before = n.recheckCount();
+    openFromTitleBar("connection");
     // The first recheck finds the health true (a change), which runs one more; that one finds it
     // unchanged.
-    ASSERT_TRUE(harness->waitFor([&] { return n.recheckCount() >= 2 && !n.state().checking; }));
+    ASSERT_TRUE(harness->waitFor([&] { return n.recheckCount() >= before + 2 && !n.state().checking; }));
     harness->waitFor([] { return false; }, 200);
-    EXPECT_EQ(n.recheckCount(), 2);
-    // A monitor pass that changes the health refreshes the open panel once.
+    EXPECT_EQ(n.recheckCount(), before + 2);
+    // A monitor pass that changes the health refreshes the open panel; that recheck finds it healthy
+    // again (a change), so one more runs, and that one finds it unchanged.
     networkHealthProvider().set(false);
-    ASSERT_TRUE(harness->waitFor([&] { return n.recheckCount() >= 3 && !n.state().checking; }));
+    ASSERT_TRUE(harness->waitFor([&] { return n.recheckCount() >= before + 4 && !n.state().checking; }));
     harness->waitFor([] { return false; }, 200);
-    EXPECT_EQ(n.recheckCount(), 3);
+    EXPECT_EQ(n.recheckCount(), before + 4);
     // Closed, the panel no longer follows the health.
     closeDrawer();
     networkHealthProvider().set(false);
     harness->waitFor([] { return false; }, 200);
-    EXPECT_EQ(n.recheckCount(), 3);
+    EXPECT_EQ(n.recheckCount(), before + 4);
 }
 
-// Its reference pictures are not made yet (no time left); without them it fails.
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_PanelCheckingNormalAndAbnormal)
+TEST_F(ConnectionMonitorPanelViewTest, PanelCheckingNormalAndAbnormal)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
@@ -267,6 +268,8 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_PanelCheckingNormalAndAbnormal)
         openFromTitleBar("connection");
         ASSERT_TRUE(harness->waitFor([] { return state().checking; }));
         snapshot("connection_monitor_checking", lang, country);
+        // The health this recheck finds starts one more, which is answered at once.
+        serverTimeReply(QDateTime(QDate(2026, 12, 17), QTime(14, 10), QTimeZone::utc()).toMSecsSinceEpoch(), -300);
         server.releaseHeld();
         ASSERT_TRUE(recheckEnded());
         snapshot("connection_monitor_normal", lang, country);
@@ -289,8 +292,7 @@ TEST_F(ConnectionMonitorPanelViewTest, DISABLED_PanelCheckingNormalAndAbnormal)
     }
 }
 
-// Its reference pictures are not made yet (no time left); without them it fails.
-TEST_F(ConnectionMonitorPanelViewTest, DISABLED_TheDrawerShowsThePanelChosenBeforeItOpened)
+TEST_F(ConnectionMonitorPanelViewTest, TheDrawerShowsThePanelChosenBeforeItOpened)
 {
     server.setReply(QStringLiteral("shop/userManage/v1/messageList"),
                     FakeReply::envelope("00", "ok", {{"limit", 20}, {"offset", 0}, {"total", 1},
