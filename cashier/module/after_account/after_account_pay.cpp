@@ -792,9 +792,11 @@ void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QStr
             return;
         }
         _lastPaidRequestPayId = requestId;
+        // Closed first: the pay list's reload puts its loading dialog on top, and closing the top
+        // dialog after it would leave the wait dialog standing over a paid bill.
+        _closeScanPayDialog();
         addPayListTask(row.copyWith(QStringLiteral("2")), true);
         voicePayPlay(row.amount, row.payType, row.paymentNameId);
-        _closeScanPayDialog();
         return;
     }
     if (isFailedStatus(payStatus)) {
