@@ -2,6 +2,7 @@
 // root view against the fake merchant server and a TCP listener standing in for the broker: the
 // login starts the monitor, the table screen's title bar opens the panel with the server's
 // verdicts, a recheck, a failed request that asks for a pass, and the logout that resets the flags.
+#include "login_form.h"
 #include "../module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "log_capture.h"
@@ -78,13 +79,7 @@ struct ConnectionMonitorFlowTest : TableRootViewTest {
     {
         LoginLogic *logic = LoginLogic::to();
         ASSERT_NE(logic, nullptr);
-        auto *s = logic->state();
-        if (s->firstLogin)
-            s->setShopIdText("1001");
-        if (!s->showsLoginForm())
-            logic->isShowLoginForm();
-        s->setUserNameText("13800138000");
-        s->setPasswordText("secret");
+        fillLoginForm(*logic);
         bool ended = false;
         QObject scope;
         QObject::connect(logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });

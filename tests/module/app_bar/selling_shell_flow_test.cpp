@@ -1,6 +1,7 @@
 // From the login to the first goods in the cart against the fake merchant server, through the
 // program's own start wiring: the data-sync dialog after the login, the mode switch of a mixed
 // shop, the goods search and the "update" button.
+#include "login_form.h"
 #include "global/app_navigator.h"
 #include "global/app_start.h"
 #include "log_capture.h"
@@ -84,13 +85,7 @@ TEST_F(SellingShellFlowTest, AMixedShopLogsInSyncsSwitchesSearchesAndAddsGoods)
     AppNavigator::instance().replaceAll(QStringLiteral("/login"));
     LoginLogic *logic = LoginLogic::to();
     ASSERT_NE(logic, nullptr);
-    auto *s = logic->state();
-    if (s->firstLogin)
-        s->setShopIdText("1001");
-    if (!s->showsLoginForm())
-        logic->isShowLoginForm();
-    s->setUserNameText("13800138000");
-    s->setPasswordText("secret");
+    fillLoginForm(*logic);
     bool ended = false;
     QObject scope;
     QObject::connect(logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });

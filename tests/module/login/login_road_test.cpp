@@ -5,6 +5,7 @@
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "intl/messages.h"
+#include "login_form.h"
 #include "net/net_test_fixture.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/shop_manager.h"
@@ -89,14 +90,8 @@ TEST_F(LoginRoadTest, AccountLoginOfADinnerShopReachesTheTables)
         AppNavigator::instance().replaceAll(QStringLiteral("/login"));
         LoginLogic *logic = LoginLogic::to();
         ASSERT_NE(logic, nullptr);
-        auto *s = logic->state();
-        if (s->firstLogin)
-            s->setShopIdText("1001");
         // After the first pass the page offers the remembered user; the form is one tap away.
-        if (!s->showsLoginForm())
-            logic->isShowLoginForm();
-        s->setUserNameText("13800138000");
-        s->setPasswordText("secret");
+        fillLoginForm(*logic);
         QPointer<LoginLogic> guard(logic);
         attempt(*logic);
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QString::fromLatin1(route));
