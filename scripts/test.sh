@@ -25,5 +25,11 @@ if [ -f "$log" ]; then
        /^\[ CASE FAILED \]/ { sub(/^\[ CASE FAILED \] /, ""); failures = failures "  " $0 "\n" }
        END { printf "Test cases: %d ran, %d passed, %d skipped, %d failed, %d disabled\n", ran, passed, skipped, failed, disabled
              if (failures != "") printf "Failed test cases:\n%s", failures }' "$log"
+  # Why each failed case failed: the CI log keeps only its end, so GoogleTest's failure lines
+  # (a few lines each, at most 40 a case) are repeated here, last.
+  awk '/^\[ RUN      \] / { name = $4; n = 0; keep = 0; buf = "" }
+       / Failure$|^Expected|^  Actual|^Value of|^Which is|^ +Which is|^  Expected|^Failed|ERROR: AddressSanitizer|runtime error:/ { keep = 4 }
+       keep > 0 && n < 40 { buf = buf "    " $0 "\n"; n++; keep-- }
+       /^\[  FAILED  \] [^ ]+( \(|: )/ && buf != "" { printf "Why %s failed:\n%s", name, buf; buf = "" }' "$log"
 fi
 exit "$status"

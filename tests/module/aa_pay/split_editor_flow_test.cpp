@@ -341,9 +341,15 @@ TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes
         language(lang, country);
         loadRoot();
         enterTableScreen();
+        const qsizetype payLists = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size();
         AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
                                       {{QStringLiteral("tableKey"), QVariant::fromValue(table("T12"))}});
-        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("billSwitcherItem_2")) != nullptr; }));
+        // Shown once the bills and their payments are in (the payments decide the paid marks).
+        ASSERT_TRUE(until([&] {
+            return onScreen(QStringLiteral("billSwitcherItem_2")) != nullptr &&
+                   server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size() > payLists &&
+                   !RequestLoading::isShown();
+        }));
         settle();
         // The switcher marks bill 1 paid by its own payments, whichever bill is current.
         ASSERT_TRUE(tap(QStringLiteral("billSwitcherItem_1")));

@@ -98,11 +98,7 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
     bill().toPay(scan);
     ASSERT_TRUE(untilTopView(QStringLiteral("ScanPayByTextFormDialog")));
     QQuickItem *field = stage.find(QStringLiteral("scanPayCodeField"));
-    ASSERT_NE(field, nullptr);
-    field->forceActiveFocus();
-    for (const char ch : std::string("281234567890123456"))
-        QTest::keyClick(stage.window(), ch);
-    stage.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
 
     ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
     const nlohmann::ordered_json scanPay = bodyOf(firstPayPath, 1);

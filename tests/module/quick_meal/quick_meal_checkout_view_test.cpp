@@ -281,11 +281,7 @@ TEST_F(QuickMealCheckoutViewTest, cashierPaysByScanAndFinishesWithoutAReceipt)
     ASSERT_TRUE(stage.click(scanTile));
     ASSERT_TRUE(untilTopView(QStringLiteral("ScanPayByTextFormDialog")));
     QQuickItem *field = stage.find(QStringLiteral("scanPayCodeField"));
-    ASSERT_NE(field, nullptr);
-    field->forceActiveFocus();
-    for (const char ch : std::string("281234567890123456"))
-        QTest::keyClick(stage.window(), ch);
-    stage.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
     ASSERT_TRUE(untilTopView(QStringLiteral("WaitPayDialog2")));
     ASSERT_TRUE(until([&] { return server.requestsTo(queryPayStatusPath).size() == 1; }));
     ASSERT_TRUE(stage.waitFor([this] { return stage.find("waitPayWaiting") && stage.find("waitPayWaiting")->isVisible(); }));

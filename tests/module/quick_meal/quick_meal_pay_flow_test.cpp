@@ -280,11 +280,7 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     ASSERT_TRUE(stage.click(payTile(QStringLiteral("扫码支付"))));
     ASSERT_TRUE(untilTopView(QStringLiteral("ScanPayByTextFormDialog"))) << topView().toStdString();
     QQuickItem *field = visible(QStringLiteral("scanPayCodeField"));
-    ASSERT_NE(field, nullptr);
-    field->forceActiveFocus();
-    for (const char ch : std::string("281234567890123456"))
-        QTest::keyClick(stage.window(), ch);
-    stage.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
     ASSERT_TRUE(until([&] { return bodies(firstPayPath).size() == 2; }));
     const FlowJson scanPay = bodies(firstPayPath).at(1);
     EXPECT_TRUE(scanPay["payType"].is_null());

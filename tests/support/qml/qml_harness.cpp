@@ -208,6 +208,17 @@ void QmlHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     processEvents();
 }
 
+bool QmlHarness::typeAndSubmit(QQuickItem *field, const QString &text)
+{
+    if (!field || !_window)
+        return false;
+    field->forceActiveFocus();
+    for (const char ch : text.toLatin1())
+        QTest::keyClick(_window, ch);
+    pressKey(Qt::Key_Return);
+    return true;
+}
+
 QImage QmlHarness::grab(const QString &pngPath)
 {
     if (!_window)

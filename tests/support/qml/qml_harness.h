@@ -60,6 +60,9 @@ public:
     bool click(QQuickItem *item);
     // Presses and releases one key on the window.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Gives `field` the focus, types `text` (Latin-1 keys, as a scanner does) and presses Return;
+    // false when the field is missing.
+    bool typeAndSubmit(QQuickItem *field, const QString &text);
 
     // Grabs the window. With a non-empty path the picture is also written there as PNG.
     QImage grab(const QString &pngPath = QString());

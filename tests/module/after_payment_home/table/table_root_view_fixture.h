@@ -19,6 +19,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "qml/qml_harness.h"
 #include "counter_devices.h"
 
@@ -199,8 +200,11 @@ struct TableRootViewTest : TableScreenTest {
         }
         return nullptr;
     }
+    // A tap under the loading overlay of a request reaches only the overlay: as a cashier does, the
+    // tap waits for the overlay to go (on a loaded machine a reply comes later than the next tap).
     bool tap(const QString &name)
     {
+        QTest::qWaitFor([] { return !RequestLoading::isShown(); }, 10000);
         QQuickItem *item = onScreen(name);
         return item && harness->click(item);
     }
