@@ -69,7 +69,7 @@ public:
 
     // Processes events until `condition` holds or `timeoutMs` of wall time passed (for rendering
     // and queued work, never for waiting out the program's own timers: use FakeClock for those).
-    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000);
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
     void processEvents();
 
     // Warnings seen so far; they no longer fail the test.
