@@ -1,6 +1,7 @@
 #include "utils/json_guard.h"
 #include "utils/json_guard_fast.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace JsonGuard {
@@ -93,6 +94,16 @@ bool FastDocument::read(std::string_view text)
     if (hasMinusZero(text))
         return false;
     return _parser.parse(text.data(), text.size()).get(_root) == simdjson::SUCCESS;
+}
+
+bool FastDocument::readsAlike(std::string_view text) { return !hasMinusZero(text); }
+
+bool FastDocument::readPiece(std::string_view piece)
+{
+    if (_piece.size() < piece.size() + simdjson::SIMDJSON_PADDING)
+        _piece.resize(std::max(piece.size() + simdjson::SIMDJSON_PADDING, 2 * _piece.size()));
+    std::copy(piece.begin(), piece.end(), _piece.begin());
+    return _parser.parse(_piece.data(), piece.size(), false).get(_root) == simdjson::SUCCESS;
 }
 
 TooDeepError::TooDeepError() : std::runtime_error(tooDeepMessage) {}

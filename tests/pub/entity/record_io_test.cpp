@@ -219,6 +219,61 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
     EXPECT_EQ(tooDeep.error().toString(), JsonGuard::tooDeepText());
 }
 
+// A text of a megabyte and more (a catalogue reply) is read a piece at a time: the records, the
+// errors and their messages are still those of reading the decoded value, whatever the text holds
+// around and inside its large list.
+TEST(RecordIo, ALargeTextGivesWhatReadingTheDecodedValueGives)
+{
+    const auto large = [](const std::string &head, const std::string &element, const std::string &tail) {
+        // A few thousand elements of some 300 bytes each: past a megabyte.
+        const std::string name = R"(goods \"k\" \\ 甲 )" + std::string(280, 'g');
+        std::string text = "{" + head + R"("items": [)";
+        for (int k = 0; k < 4000; ++k)
+            text += (k ? "," : "") + std::string(R"({"name": ")") + name + R"(", "n": )" + std::to_string(k) + "}";
+        return text + element + "]" + tail + "}";
+    };
+    const std::string longName = R"({"name": ")" + std::string(70000, 'x') + R"(", "n": 1})";
+    struct Case {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"keys twice, unknown keys, escapes and blanks",
+         large("\n\t\"text\" : \"a\" , \"zzz\": {\"deep\": [1, {\"x\": \"]}\\\"\"}]}, \"text\": \"b\\\"}\",\r\n", "",
+               R"(, "integer": -4, "number": 18446744073709551615, "strings": ["x", "\u00e9"],)"
+               R"( "inner": {"name": "i", "n": 2}, "any": {"k": [1, -2, 3.5e1]}, "flag": true, "real": null)")},
+        {"a large element and a large nested record", large("", "," + longName, R"(, "inner": )" + longName)},
+        {"an element that is no object", large("", ", 5", "")},
+        {"a null element", large("", ", null", "")},
+        {"an element that fails, the text damaged after it", large("", R"(, {"n": "x"})", R"(, "text": "damaged)")},
+        {"an unknown value damaged", large(R"("zzz": [1,,2], )", "", "")},
+        {"the value of a key written twice damaged", large(R"("text": tru, )", "", R"(, "text": "b")")},
+        {"a number past 64 bits", large("", R"(, {"n": 123456789012345678901234567890})", R"(, "any": 1e400)")},
+        {"minus zero", large("", R"(, {"n": -0})", "")},
+        {"an escaped key", large(R"("\u0074ext": "esc", )", "", "")},
+        {"a control character in a key", large("\"te\x01xt\": 1, ", "", "")},
+        {"a key that is no UTF-8", large("\"te\xffxt\": 1, ", "", "")},
+        {"something after the object", large("", "", "") + " x"},
+        {"a comma closing the list", large("", ",", "")},
+        {"a comma closing the object", large("", "", ",")},
+        {"a byte order mark", "\xEF\xBB\xBF" + large("", "", "")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::expected<HandKinds, entity::ReadError> decoded = std::unexpected(entity::ReadError{});
+        try {
+            decoded = HandKinds::fromJson(JsonGuard::parse(c.text));
+        } catch (const std::exception &e) {
+            decoded = std::unexpected(entity::ReadError{QString(), QString::fromUtf8(e.what())});
+        }
+        const auto direct = entity::recordFromText<HandKinds>(c.text);
+        ASSERT_EQ(direct.has_value(), decoded.has_value());
+        if (direct)
+            EXPECT_EQ(direct->toJson().dump(), decoded->toJson().dump());
+        else
+            EXPECT_EQ(direct.error().toString(), decoded.error().toString());
+    }
+}
+
 TEST(RecordIo, ReadsNumbersByValueIntoTheRightType)
 {
     auto hand = HandKinds::fromJson(Json::parse(R"({"integer": 3.0, "real": 1, "number": 7})"));
