@@ -173,6 +173,35 @@ const KindCase kKindCases[] = {
     {"items", R"([{},{"n":"x"}])", "fail:items[1].n", "fail:items[1].n"},
 };
 
+// A short list of records that goods after goods repeat.
+struct ShelfItem {
+    std::optional<QString> name;
+    std::optional<double> price;
+    std::optional<entity::Number> stock;
+    std::optional<Json> extra;
+    std::optional<QStringList> tags;
+    CASHIER_RECORD(ShelfItem)
+};
+
+CASHIER_RECORD_IMPL(ShelfItem)
+{
+    static const entity::RecordMeta m("ShelfItem", Style::generated,
+                                      {CASHIER_FIELD(name), CASHIER_FIELD(price), CASHIER_FIELD(stock),
+                                       CASHIER_FIELD(extra), CASHIER_FIELD(tags)});
+    return m;
+}
+
+struct Shelf {
+    std::optional<QList<ShelfItem>> items;
+    CASHIER_RECORD(Shelf)
+};
+
+CASHIER_RECORD_IMPL(Shelf)
+{
+    static const entity::RecordMeta m("Shelf", Style::generated, {CASHIER_FIELD(items)});
+    return m;
+}
+
 } // namespace record_io_test
 
 TEST(RecordIo, EachKindAcceptsWhatItsStyleAllows)
@@ -271,6 +300,47 @@ TEST(RecordIo, ALargeTextGivesWhatReadingTheDecodedValueGives)
             EXPECT_EQ(direct->toJson().dump(), decoded->toJson().dump());
         else
             EXPECT_EQ(direct.error().toString(), decoded.error().toString());
+    }
+}
+
+// A short list read again shares the data of the one read before it: a change to one record leaves
+// the other as it was, and lists that only look alike (1 and 1.0, 0.0 and -0.0, an empty text and
+// none) keep their own values.
+TEST(RecordIo, AListReadAgainSharesItsDataAndKeepsItsValues)
+{
+    const auto read = [](const char *text) {
+        auto shelf = Shelf::fromJson(Json::parse(text));
+        EXPECT_TRUE(shelf && shelf->items);
+        return *shelf;
+    };
+    const auto written = [&](const char *text) {
+        read(R"({"items": [{"name": "something else"}]})");
+        return read(text).toJson().dump();
+    };
+    const char *const same = R"({"items": [{"name": "奶茶", "price": 1.5, "stock": 3, "extra": {"k": [1]}, "tags": ["a"]}]})";
+    Shelf first = read(same);
+    Shelf second = read(same);
+    EXPECT_EQ(first.items->constData(), second.items->constData()) << "one copy of the list";
+    (*second.items)[0].name = QStringLiteral("changed");
+    EXPECT_EQ(first.items->at(0).name, QStringLiteral("奶茶"));
+    EXPECT_EQ(read(same).items->at(0).name, QStringLiteral("奶茶"));
+
+    const std::pair<const char *, const char *> lookAlikes[] = {
+        {R"({"items": [{"stock": 1}]})", R"({"items": [{"stock": 1.0}]})"},
+        {R"({"items": [{"price": 0.0}]})", R"({"items": [{"price": -0.0}]})"},
+        {R"({"items": [{"extra": 1}]})", R"({"items": [{"extra": 1.0}]})"},
+        {R"({"items": [{"name": ""}]})", R"({"items": [{"name": null}]})"},
+        {R"({"items": [{"tags": []}]})", R"({"items": [{"tags": [""]}]})"},
+        {R"({"items": [{"name": "a"}]})", R"({"items": [{"name": "a"}, {"name": "a"}]})"},
+    };
+    for (const auto &[one, other] : lookAlikes) {
+        SCOPED_TRACE(std::string(one) + " / " + other);
+        const std::string oneAlone = written(one);
+        const std::string otherAlone = written(other);
+        read(one);
+        EXPECT_EQ(read(other).toJson().dump(), otherAlone);
+        read(other);
+        EXPECT_EQ(read(one).toJson().dump(), oneAlone);
     }
 }
 

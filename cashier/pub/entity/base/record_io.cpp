@@ -6,12 +6,14 @@
 #include "utils/json_guard_fast.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace entity {
@@ -379,6 +381,174 @@ bool readTextList(typename A::Value v, bool dropNulls, QStringList &out, ReadErr
 template <class A>
 bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error);
 
+// --- lists read again ---
+//
+// The goods of a shop share their practice groups, add-on groups and variant values: the same
+// short list of records comes in the reply of goods after goods. A short list equal to the one the
+// same field read last takes that one's data (a QList shares its data until one copy is changed),
+// so that a catalogue keeps such a list once instead of once per goods. Records read with a hook
+// are never shared: a hook may keep what the table does not show.
+
+constexpr qsizetype kShareListsUpTo = 8; // elements; longer lists are rarely read twice
+
+bool sameText(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    return a.has_value() == b.has_value() && (!a || (a->isNull() == b->isNull() && *a == *b));
+}
+
+// Equal as a double's bits: 0.0 and -0.0 are written differently.
+bool sameReal(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool sameRecord(const void *a, const void *b, const RecordMeta &meta);
+
+bool sameList(const NestedOps &ops, const void *a, const void *b)
+{
+    const qsizetype n = ops.size(a);
+    if (n != ops.size(b))
+        return false;
+    if (n == 0 || ops.at(a, 0) == ops.at(b, 0)) // one list's data shared by both
+        return true;
+    const RecordMeta &meta = ops.meta();
+    for (qsizetype i = 0; i < n; ++i)
+        if (!sameRecord(ops.at(a, i), ops.at(b, i), meta))
+            return false;
+    return true;
+}
+
+// Whether two members of field `f` hold the same value, written alike.
+bool sameMember(const FieldDesc &f, const void *a, const void *b)
+{
+    switch (f.kind) {
+    case Kind::text:
+        return sameText(*static_cast<const std::optional<QString> *>(a), *static_cast<const std::optional<QString> *>(b));
+    case Kind::integer:
+        return *static_cast<const std::optional<qint64> *>(a) == *static_cast<const std::optional<qint64> *>(b);
+    case Kind::real: {
+        const auto &x = *static_cast<const std::optional<double> *>(a);
+        const auto &y = *static_cast<const std::optional<double> *>(b);
+        return x.has_value() == y.has_value() && (!x || sameReal(*x, *y));
+    }
+    case Kind::number: {
+        const auto &x = *static_cast<const std::optional<Number> *>(a);
+        const auto &y = *static_cast<const std::optional<Number> *>(b);
+        if (x.has_value() != y.has_value())
+            return false;
+        if (!x)
+            return true;
+        if (x->index() != y->index())
+            return false;
+        return std::holds_alternative<double>(*x) ? sameReal(std::get<double>(*x), std::get<double>(*y)) : *x == *y;
+    }
+    case Kind::boolean:
+        return *static_cast<const std::optional<bool> *>(a) == *static_cast<const std::optional<bool> *>(b);
+    case Kind::textList: {
+        const auto &x = *static_cast<const std::optional<QStringList> *>(a);
+        const auto &y = *static_cast<const std::optional<QStringList> *>(b);
+        if (x.has_value() != y.has_value())
+            return false;
+        if (!x)
+            return true;
+        if (x->size() != y->size())
+            return false;
+        for (qsizetype i = 0; i < x->size(); ++i)
+            if (!sameText(x->at(i), y->at(i)))
+                return false;
+        return true;
+    }
+    case Kind::any: {
+        // Json's own comparison takes 1 and 1.0 as equal.
+        const auto &x = *static_cast<const std::optional<Json> *>(a);
+        const auto &y = *static_cast<const std::optional<Json> *>(b);
+        return x.has_value() == y.has_value() && (!x || x->dump() == y->dump());
+    }
+    case Kind::record: {
+        const void *x = f.nested->get(a);
+        const void *y = f.nested->get(b);
+        return (!x || !y) ? x == y : sameRecord(x, y, f.nested->meta());
+    }
+    case Kind::recordList: {
+        const void *x = f.nested->get(a);
+        const void *y = f.nested->get(b);
+        return (!x || !y) ? x == y : sameList(*f.nested, x, y);
+    }
+    case Kind::checkedList:
+    case Kind::checkedInteger:
+    case Kind::constant:
+        break;
+    }
+    return true;
+}
+
+bool sameRecord(const void *a, const void *b, const RecordMeta &meta)
+{
+    for (const FieldDesc &f : meta.fields) {
+        if (!f.member)
+            continue;
+        if (!sameMember(f, f.member(const_cast<void *>(a)), f.member(const_cast<void *>(b))))
+            return false;
+    }
+    return true;
+}
+
+// No record of this type, nor any nested in it, is read with a hook.
+bool readWithoutHooks(const RecordMeta &meta)
+{
+    thread_local std::unordered_map<const RecordMeta *, bool> known;
+    const auto found = known.find(&meta);
+    if (found != known.end())
+        return found->second;
+    known[&meta] = true; // a record that holds records of its own type
+    bool plain = !meta.afterRead;
+    for (const FieldDesc &f : meta.fields)
+        if (plain && f.nested && (f.kind == Kind::record || f.kind == Kind::recordList))
+            plain = readWithoutHooks(f.nested->meta());
+    known[&meta] = plain;
+    return plain;
+}
+
+// The list a field read last, kept by each thread.
+class ListsReadLast {
+public:
+    ListsReadLast() = default;
+    ListsReadLast(const ListsReadLast &) = delete;
+    ListsReadLast &operator=(const ListsReadLast &) = delete;
+    ~ListsReadLast()
+    {
+        for (const auto &[field, kept] : _kept)
+            field->nested->release(kept);
+    }
+
+    // The member of `f` just read: shares the data of the same list read last, or becomes the
+    // list read last.
+    void share(const FieldDesc &f, void *member)
+    {
+        const void *list = f.nested->get(member);
+        const qsizetype n = f.nested->size(list);
+        if (n == 0 || n > kShareListsUpTo || !readWithoutHooks(f.nested->meta()))
+            return;
+        void *&kept = _kept[&f];
+        if (kept && sameList(*f.nested, f.nested->get(kept), list)) {
+            f.nested->share(member, kept);
+            return;
+        }
+        if (kept)
+            f.nested->release(kept);
+        kept = f.nested->keep(member);
+    }
+
+private:
+    std::unordered_map<const FieldDesc *, void *> _kept;
+};
+
+void shareListReadBefore(const FieldDesc &f, void *member)
+{
+    // On the heap: a thread that never reads a record does not carry the table.
+    thread_local std::unique_ptr<ListsReadLast> lists;
+    if (!lists)
+        lists = std::make_unique<ListsReadLast>();
+    lists->share(f, member);
+}
+
 // Appends element `i` of a list of records to the list.
 template <class A>
 bool readListElement(const FieldDesc &f, void *list, const RecordMeta &elementMeta, typename A::Value element,
@@ -473,9 +643,12 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
         f.nested->reserve(list, qsizetype(A::size(v)));
         const RecordMeta &elementMeta = f.nested->meta();
         qsizetype i = 0;
-        return A::eachElement(v, [&](typename A::Value element) {
-            return readListElement<A>(f, list, elementMeta, element, i++, error);
-        });
+        if (!A::eachElement(v, [&](typename A::Value element) {
+                return readListElement<A>(f, list, elementMeta, element, i++, error);
+            }))
+            return false;
+        shareListReadBefore(f, m);
+        return true;
     }
     case Kind::checkedList:
         if (!A::isArray(v))
