@@ -98,12 +98,12 @@ bool FastDocument::read(std::string_view text)
 
 bool FastDocument::readsAlike(std::string_view text) { return !hasMinusZero(text); }
 
-bool FastDocument::readPiece(std::string_view piece)
+bool FastDocument::readSlice(std::string_view slice)
 {
-    if (_piece.size() < piece.size() + simdjson::SIMDJSON_PADDING)
-        _piece.resize(std::max(piece.size() + simdjson::SIMDJSON_PADDING, 2 * _piece.size()));
-    std::copy(piece.begin(), piece.end(), _piece.begin());
-    return _parser.parse(_piece.data(), piece.size(), false).get(_root) == simdjson::SUCCESS;
+    if (_slice.size() < slice.size() + simdjson::SIMDJSON_PADDING)
+        _slice.resize(std::max(slice.size() + simdjson::SIMDJSON_PADDING, 2 * _slice.size()));
+    std::copy(slice.begin(), slice.end(), _slice.begin());
+    return _parser.parse(_slice.data(), slice.size(), false).get(_root) == simdjson::SUCCESS;
 }
 
 TooDeepError::TooDeepError() : std::runtime_error(tooDeepMessage) {}

@@ -248,7 +248,7 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
     EXPECT_EQ(tooDeep.error().toString(), JsonGuard::tooDeepText());
 }
 
-// A text of a megabyte and more (a catalogue reply) is read a piece at a time: the records, the
+// A text of a megabyte and more (a catalogue reply) is read a slice at a time: the records, the
 // errors and their messages are still those of reading the decoded value, whatever the text holds
 // around and inside its large list.
 TEST(RecordIo, ALargeTextGivesWhatReadingTheDecodedValueGives)

@@ -391,10 +391,8 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
 
 constexpr qsizetype kShareListsUpTo = 8; // elements; longer lists are rarely read twice
 
-bool sameText(const std::optional<QString> &a, const std::optional<QString> &b)
-{
-    return a.has_value() == b.has_value() && (!a || (a->isNull() == b->isNull() && *a == *b));
-}
+// Equal texts, a null text and an empty one told apart.
+bool sameString(const QString &a, const QString &b) { return a.isNull() == b.isNull() && a == b; }
 
 // Equal as a double's bits: 0.0 and -0.0 are written differently.
 bool sameReal(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -415,52 +413,46 @@ bool sameList(const NestedOps &ops, const void *a, const void *b)
     return true;
 }
 
+// Both members empty, or both holding values that `same` takes as one.
+template <class T, class Same>
+bool sameOptional(const void *a, const void *b, Same &&same)
+{
+    const auto &x = *static_cast<const std::optional<T> *>(a);
+    const auto &y = *static_cast<const std::optional<T> *>(b);
+    return x.has_value() == y.has_value() && (!x || same(*x, *y));
+}
+
 // Whether two members of field `f` hold the same value, written alike.
 bool sameMember(const FieldDesc &f, const void *a, const void *b)
 {
+    const auto equal = [](const auto &x, const auto &y) { return x == y; };
     switch (f.kind) {
     case Kind::text:
-        return sameText(*static_cast<const std::optional<QString> *>(a), *static_cast<const std::optional<QString> *>(b));
+        return sameOptional<QString>(a, b, sameString);
     case Kind::integer:
-        return *static_cast<const std::optional<qint64> *>(a) == *static_cast<const std::optional<qint64> *>(b);
-    case Kind::real: {
-        const auto &x = *static_cast<const std::optional<double> *>(a);
-        const auto &y = *static_cast<const std::optional<double> *>(b);
-        return x.has_value() == y.has_value() && (!x || sameReal(*x, *y));
-    }
-    case Kind::number: {
-        const auto &x = *static_cast<const std::optional<Number> *>(a);
-        const auto &y = *static_cast<const std::optional<Number> *>(b);
-        if (x.has_value() != y.has_value())
-            return false;
-        if (!x)
-            return true;
-        if (x->index() != y->index())
-            return false;
-        return std::holds_alternative<double>(*x) ? sameReal(std::get<double>(*x), std::get<double>(*y)) : *x == *y;
-    }
-    case Kind::boolean:
-        return *static_cast<const std::optional<bool> *>(a) == *static_cast<const std::optional<bool> *>(b);
-    case Kind::textList: {
-        const auto &x = *static_cast<const std::optional<QStringList> *>(a);
-        const auto &y = *static_cast<const std::optional<QStringList> *>(b);
-        if (x.has_value() != y.has_value())
-            return false;
-        if (!x)
-            return true;
-        if (x->size() != y->size())
-            return false;
-        for (qsizetype i = 0; i < x->size(); ++i)
-            if (!sameText(x->at(i), y->at(i)))
+        return sameOptional<qint64>(a, b, equal);
+    case Kind::real:
+        return sameOptional<double>(a, b, sameReal);
+    case Kind::number:
+        return sameOptional<Number>(a, b, [](const Number &x, const Number &y) {
+            if (x.index() != y.index())
                 return false;
-        return true;
-    }
-    case Kind::any: {
+            return std::holds_alternative<double>(x) ? sameReal(std::get<double>(x), std::get<double>(y)) : x == y;
+        });
+    case Kind::boolean:
+        return sameOptional<bool>(a, b, equal);
+    case Kind::textList:
+        return sameOptional<QStringList>(a, b, [](const QStringList &x, const QStringList &y) {
+            if (x.size() != y.size())
+                return false;
+            for (qsizetype i = 0; i < x.size(); ++i)
+                if (!sameString(x.at(i), y.at(i)))
+                    return false;
+            return true;
+        });
+    case Kind::any:
         // Json's own comparison takes 1 and 1.0 as equal.
-        const auto &x = *static_cast<const std::optional<Json> *>(a);
-        const auto &y = *static_cast<const std::optional<Json> *>(b);
-        return x.has_value() == y.has_value() && (!x || x->dump() == y->dump());
-    }
+        return sameOptional<Json>(a, b, [](const Json &x, const Json &y) { return x.dump() == y.dump(); });
     case Kind::record: {
         const void *x = f.nested->get(a);
         const void *y = f.nested->get(b);
@@ -723,19 +715,19 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
     return true;
 }
 
-// --- a large text read in pieces ---
+// --- a large text read in slices ---
 //
 // A catalogue reply runs to tens of megabytes. Read as one simdjson document, its text, the
 // parser's copy of it, the document and the records would all be held at the same time. A large
-// text is read a piece at a time instead: its outer object and the large values in it are followed
+// text is read a slice at a time instead: its outer object and the large values in it are followed
 // by a scan of their brackets, strings and separators, and each field value or list element is
-// parsed and read on its own, so that only one piece's document is held while the records grow.
-// The pieces are read by the same readers as a whole document. Whatever the scan does not take (a
-// key with an escape, a record with a read hook, a piece simdjson refuses) and every failure send
+// parsed and read on its own, so that only one slice's document is held while the records grow.
+// The slices are read by the same readers as a whole document. Whatever the scan does not take (a
+// key with an escape, a record with a read hook, a slice simdjson refuses) and every failure send
 // the whole text the usual way into a fresh record, so that the records, errors and messages stay
 // those of reading the text whole.
 
-constexpr std::size_t kReadInPieces = std::size_t(1) << 20; // texts from this size on
+constexpr std::size_t kReadInSlices = std::size_t(1) << 20; // texts from this size on
 constexpr std::size_t kSplitFurther = std::size_t(64) << 10; // a value this large is split again
 constexpr std::size_t kNoEnd = std::string_view::npos;
 
@@ -765,7 +757,7 @@ std::size_t stringEnd(std::string_view t, std::size_t at)
 }
 
 // One past the value that begins at `at`, found by its brackets and strings alone (the parser
-// checks the rest when the piece is read); kNoEnd when the text ends first or a bracket closes
+// checks the rest when the slice is read); kNoEnd when the text ends first or a bracket closes
 // what was not opened.
 std::size_t valueEnd(std::string_view t, std::size_t at)
 {
@@ -857,7 +849,7 @@ bool scanList(std::string_view t, std::vector<std::string_view> &elements)
     return false;
 }
 
-class PieceReader {
+class SliceReader {
 public:
     // Reads the object `t` (exactly an object's text) into the record; false when it must be read
     // whole (the error then tells nothing).
@@ -885,7 +877,7 @@ public:
         if (!scanned)
             return false;
         for (const std::string_view value : unread)
-            if (!_document.readPiece(value))
+            if (!_document.readSlice(value))
                 return false;
         for (std::size_t i = 0; i < meta.fields.size(); ++i) {
             const FieldDesc &f = meta.fields[i];
@@ -910,7 +902,7 @@ private:
             if (f.kind == Kind::recordList && value.front() == '[')
                 return readList(f, value, f.nested->engage(f.member(record)), error);
         }
-        if (!_document.readPiece(value))
+        if (!_document.readSlice(value))
             return false;
         const simdjson::dom::element v = _document.root();
         return FastValues::isNull(v) ? readEmpty(f, style, true, record, error)
@@ -931,7 +923,7 @@ private:
                     return false;
                 continue;
             }
-            if (!_document.readPiece(element)
+            if (!_document.readSlice(element)
                 || !readListElement<FastValues>(f, list, elementMeta, _document.root(), qsizetype(i), error))
                 return false;
         }
@@ -941,8 +933,8 @@ private:
     JsonGuard::FastDocument _document;
 };
 
-// The record read from a large text in pieces; false when it must be read whole.
-bool readInPieces(std::string_view text, void *record, const RecordMeta &meta, ReadError &error)
+// The record read from a large text in slices; false when it must be read whole.
+bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, ReadError &error)
 {
     if (!JsonGuard::FastDocument::readsAlike(text))
         return false;
@@ -952,7 +944,7 @@ bool readInPieces(std::string_view text, void *record, const RecordMeta &meta, R
     const std::size_t end = valueEnd(text, from);
     if (end == kNoEnd || skipBlanks(text, end) != text.size())
         return false;
-    PieceReader reader;
+    SliceReader reader;
     return reader.readObject(text.substr(from, end - from), record, meta, error);
 }
 
@@ -968,11 +960,11 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
 {
     if (JsonGuard::tooDeep(text))
         return failWith(error, JsonGuard::tooDeepText());
-    if (text.size() >= kReadInPieces) {
-        ReadError pieceError;
-        if (readInPieces(text, record, meta, pieceError))
+    if (text.size() >= kReadInSlices) {
+        ReadError sliceError;
+        if (readInSlices(text, record, meta, sliceError))
             return true;
-        // What was read in pieces goes: the whole text is read into a fresh record.
+        // What was read in slices goes: the whole text is read into a fresh record.
         renew(record);
     }
     JsonGuard::FastDocument document;

@@ -12,7 +12,7 @@
 
 namespace entity {
 
-// `renew` makes the record a fresh one again (a large text read in pieces that turns out to need
+// `renew` makes the record a fresh one again (a large text read in slices that turns out to need
 // reading whole starts afresh).
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
                     void (*renew)(void *record));
