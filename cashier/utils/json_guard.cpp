@@ -1,6 +1,7 @@
 #include "utils/json_guard.h"
 #include "utils/json_guard_fast.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace JsonGuard {
@@ -93,6 +94,16 @@ bool FastDocument::read(std::string_view text)
     if (hasMinusZero(text))
         return false;
     return _parser.parse(text.data(), text.size()).get(_root) == simdjson::SUCCESS;
+}
+
+bool FastDocument::readsAlike(std::string_view text) { return !hasMinusZero(text); }
+
+bool FastDocument::readSlice(std::string_view slice)
+{
+    if (_slice.size() < slice.size() + simdjson::SIMDJSON_PADDING)
+        _slice.resize(std::max(slice.size() + simdjson::SIMDJSON_PADDING, 2 * _slice.size()));
+    std::copy(slice.begin(), slice.end(), _slice.begin());
+    return _parser.parse(_slice.data(), slice.size(), false).get(_root) == simdjson::SUCCESS;
 }
 
 TooDeepError::TooDeepError() : std::runtime_error(tooDeepMessage) {}

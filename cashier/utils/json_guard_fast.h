@@ -9,6 +9,7 @@
 #include <simdjson.h>
 
 #include <string_view>
+#include <vector>
 
 namespace JsonGuard {
 
@@ -26,9 +27,18 @@ public:
     bool read(std::string_view text);
     simdjson::dom::element root() const { return _root; }
 
+    // Whether simdjson reads the text as nlohmann's parser would, as far as read() checks it
+    // beyond what the parser itself refuses.
+    static bool readsAlike(std::string_view text);
+    // One slice of a text that readsAlike(): a value of it read on its own, the values of the
+    // slice read before given up. The slice is copied into a buffer the document keeps, so that
+    // many small slices do not each cost a copy of their own.
+    bool readSlice(std::string_view slice);
+
 private:
     simdjson::dom::parser _parser;
     simdjson::dom::element _root;
+    std::vector<char> _slice;
 };
 
 } // namespace JsonGuard

@@ -270,9 +270,10 @@ QCoro::Task<> ProgressDialogLogic::_queryGoodsSpu(QList<SpuList> list)
 QCoro::Task<> ProgressDialogLogic::_querySingleGoodsSpu(QString spuId)
 {
     try {
-        const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+        std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+        // Moved, not copied: the cache makes the SKU list its own, which would copy a shared one.
         if (reply && reply->detail)
-            CacheService::instance().addGoodsDetailByMap(spuId, *reply->detail);
+            CacheService::instance().addGoodsDetailByMap(spuId, std::move(*reply->detail));
     } catch (const std::exception &e) {
         LogWork::writeLog(QStringLiteral("Failed to query goods spu: ") + spuId + QStringLiteral(", error: ")
                               + QString::fromUtf8(e.what()),

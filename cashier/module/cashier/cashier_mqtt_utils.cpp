@@ -103,9 +103,9 @@ QCoro::Task<> CashierMqttUtils::_updateGoodsDetail(SpuList goods)
     const QString spuId = goods.spuId.value_or(QString());
     if (spuId.isEmpty())
         co_return;
-    const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+    std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
     if (reply && reply->detail)
-        cacheService().addGoodsDetailByMap(spuId, *reply->detail);
+        cacheService().addGoodsDetailByMap(spuId, std::move(*reply->detail));
 }
 
 void CashierMqttUtils::_updateSellOutGoodsByGroupIdAndTag(const QString &spuId, const QStringList &ids)

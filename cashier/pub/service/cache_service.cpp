@@ -240,18 +240,38 @@ CacheService::SkuPtr CacheService::_resolve(const QString &skuId, const SkuRef &
 
 // --- barcodes ---
 
-const QList<const CacheService::SkuEntry *> &CacheService::_skusWithBarcode(const QString &barcode) const
+std::span<const CacheService::SkuEntry *const> CacheService::_skusWithBarcode(const QString &barcode) const
 {
     if (_barcodeIndexStale) {
         _barcodeIndex.clear();
+        _barcodeEntries.clear();
+        const auto barcodeOf = [](const SkuEntry &entry) -> const QString * {
+            const SkuPtr sku = _resolve(entry.first, entry.second);
+            return sku && sku->skuBarcode && !sku->skuBarcode->isEmpty() ? &*sku->skuBarcode : nullptr;
+        };
+        // Count the entries of each barcode, give each barcode its place, then fill the places in
+        // index order.
         for (const SkuEntry &entry : _skuMap)
-            if (const SkuPtr sku = _resolve(entry.first, entry.second); sku && sku->skuBarcode && !sku->skuBarcode->isEmpty())
-                _barcodeIndex[*sku->skuBarcode].push_back(&entry);
+            if (const QString *code = barcodeOf(entry))
+                ++_barcodeIndex[*code].count;
+        quint32 from = 0;
+        for (BarcodeRun &run : _barcodeIndex) {
+            run.from = from;
+            from += run.count;
+            run.count = 0;
+        }
+        _barcodeEntries.resize(from);
+        for (const SkuEntry &entry : _skuMap)
+            if (const QString *code = barcodeOf(entry)) {
+                BarcodeRun &run = _barcodeIndex[*code];
+                _barcodeEntries[run.from + run.count++] = &entry;
+            }
         _barcodeIndexStale = false;
     }
-    static const QList<const SkuEntry *> none;
     const auto found = _barcodeIndex.constFind(barcode);
-    return found == _barcodeIndex.cend() ? none : found.value();
+    if (found == _barcodeIndex.cend())
+        return {};
+    return std::span<const SkuEntry *const>(_barcodeEntries).subspan(found->from, found->count);
 }
 
 CacheService::SkuPtr CacheService::getSkuByBarcode(const QString &barcode) const
@@ -452,6 +472,7 @@ void CacheService::clear()
     _goodsDetailMap.clear();
     _skuMap.clear();
     _barcodeIndex.clear();
+    _barcodeEntries = {};
     _barcodeIndexStale = true;
     _couponListWithTable.clear();
 }

@@ -16,6 +16,7 @@
 #include <expected>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The process-wide in-memory cache behind the selling screens: the goods groups and their SPU
@@ -182,10 +183,16 @@ private:
     InsertionOrderedMap<SkuRef> _skuMap;
     // Barcode -> the index entries carrying it, in index order. Built from the SKU index on the
     // first barcode look-up after the index changed; a hit is checked against the SKU itself, since
-    // a caller may have edited a returned record.
+    // a caller may have edited a returned record. The entries of all barcodes stand in one list,
+    // grouped by barcode, so that a barcode costs no list of its own.
     using SkuEntry = InsertionOrderedMap<SkuRef>::Entry;
-    const QList<const SkuEntry *> &_skusWithBarcode(const QString &barcode) const;
-    mutable QHash<QString, QList<const SkuEntry *>> _barcodeIndex;
+    std::span<const SkuEntry *const> _skusWithBarcode(const QString &barcode) const;
+    struct BarcodeRun {
+        quint32 from = 0; // where the barcode's entries begin in _barcodeEntries
+        quint32 count = 0;
+    };
+    mutable QHash<QString, BarcodeRun> _barcodeIndex;
+    mutable std::vector<const SkuEntry *> _barcodeEntries;
     mutable bool _barcodeIndexStale = true;
     InsertionOrderedMap<TableCartPtr> _tableOrderMap;
     QList<USBListEntity> _usbPrinterSet;

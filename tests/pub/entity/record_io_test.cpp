@@ -173,6 +173,35 @@ const KindCase kKindCases[] = {
     {"items", R"([{},{"n":"x"}])", "fail:items[1].n", "fail:items[1].n"},
 };
 
+// A short list of records that goods after goods repeat.
+struct ShelfItem {
+    std::optional<QString> name;
+    std::optional<double> price;
+    std::optional<entity::Number> stock;
+    std::optional<Json> extra;
+    std::optional<QStringList> tags;
+    CASHIER_RECORD(ShelfItem)
+};
+
+CASHIER_RECORD_IMPL(ShelfItem)
+{
+    static const entity::RecordMeta m("ShelfItem", Style::generated,
+                                      {CASHIER_FIELD(name), CASHIER_FIELD(price), CASHIER_FIELD(stock),
+                                       CASHIER_FIELD(extra), CASHIER_FIELD(tags)});
+    return m;
+}
+
+struct Shelf {
+    std::optional<QList<ShelfItem>> items;
+    CASHIER_RECORD(Shelf)
+};
+
+CASHIER_RECORD_IMPL(Shelf)
+{
+    static const entity::RecordMeta m("Shelf", Style::generated, {CASHIER_FIELD(items)});
+    return m;
+}
+
 } // namespace record_io_test
 
 TEST(RecordIo, EachKindAcceptsWhatItsStyleAllows)
@@ -217,6 +246,102 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
     const auto tooDeep = entity::recordFromText<HandKinds>(R"({"any": )" + deep + "}");
     ASSERT_FALSE(tooDeep);
     EXPECT_EQ(tooDeep.error().toString(), JsonGuard::tooDeepText());
+}
+
+// A text of a megabyte and more (a catalogue reply) is read a slice at a time: the records, the
+// errors and their messages are still those of reading the decoded value, whatever the text holds
+// around and inside its large list.
+TEST(RecordIo, ALargeTextGivesWhatReadingTheDecodedValueGives)
+{
+    const auto large = [](const std::string &head, const std::string &element, const std::string &tail) {
+        // A few thousand elements of some 300 bytes each: past a megabyte.
+        const std::string name = R"(goods \"k\" \\ 甲 )" + std::string(280, 'g');
+        std::string text = "{" + head + R"("items": [)";
+        for (int k = 0; k < 4000; ++k)
+            text += (k ? "," : "") + std::string(R"({"name": ")") + name + R"(", "n": )" + std::to_string(k) + "}";
+        return text + element + "]" + tail + "}";
+    };
+    const std::string longName = R"({"name": ")" + std::string(70000, 'x') + R"(", "n": 1})";
+    struct Case {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"keys twice, unknown keys, escapes and blanks",
+         large("\n\t\"text\" : \"a\" , \"zzz\": {\"deep\": [1, {\"x\": \"]}\\\"\"}]}, \"text\": \"b\\\"}\",\r\n", "",
+               R"(, "integer": -4, "number": 18446744073709551615, "strings": ["x", "\u00e9"],)"
+               R"( "inner": {"name": "i", "n": 2}, "any": {"k": [1, -2, 3.5e1]}, "flag": true, "real": null)")},
+        {"a large element and a large nested record", large("", "," + longName, R"(, "inner": )" + longName)},
+        {"an element that is no object", large("", ", 5", "")},
+        {"a null element", large("", ", null", "")},
+        {"an element that fails, the text damaged after it", large("", R"(, {"n": "x"})", R"(, "text": "damaged)")},
+        {"an unknown value damaged", large(R"("zzz": [1,,2], )", "", "")},
+        {"the value of a key written twice damaged", large(R"("text": tru, )", "", R"(, "text": "b")")},
+        {"a number past 64 bits", large("", R"(, {"n": 123456789012345678901234567890})", R"(, "any": 1e400)")},
+        {"minus zero", large("", R"(, {"n": -0})", "")},
+        {"an escaped key", large(R"("\u0074ext": "esc", )", "", "")},
+        {"a control character in a key", large("\"te\x01xt\": 1, ", "", "")},
+        {"a key that is no UTF-8", large("\"te\xffxt\": 1, ", "", "")},
+        {"something after the object", large("", "", "") + " x"},
+        {"a comma closing the list", large("", ",", "")},
+        {"a comma closing the object", large("", "", ",")},
+        {"a byte order mark", "\xEF\xBB\xBF" + large("", "", "")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::expected<HandKinds, entity::ReadError> decoded = std::unexpected(entity::ReadError{});
+        try {
+            decoded = HandKinds::fromJson(JsonGuard::parse(c.text));
+        } catch (const std::exception &e) {
+            decoded = std::unexpected(entity::ReadError{QString(), QString::fromUtf8(e.what())});
+        }
+        const auto direct = entity::recordFromText<HandKinds>(c.text);
+        ASSERT_EQ(direct.has_value(), decoded.has_value());
+        if (direct)
+            EXPECT_EQ(direct->toJson().dump(), decoded->toJson().dump());
+        else
+            EXPECT_EQ(direct.error().toString(), decoded.error().toString());
+    }
+}
+
+// A short list read again shares the data of the one read before it: a change to one record leaves
+// the other as it was, and lists that only look alike (1 and 1.0, 0.0 and -0.0, an empty text and
+// none) keep their own values.
+TEST(RecordIo, AListReadAgainSharesItsDataAndKeepsItsValues)
+{
+    const auto read = [](const char *text) {
+        auto shelf = Shelf::fromJson(Json::parse(text));
+        EXPECT_TRUE(shelf && shelf->items);
+        return *shelf;
+    };
+    const auto written = [&](const char *text) {
+        read(R"({"items": [{"name": "something else"}]})");
+        return read(text).toJson().dump();
+    };
+    const char *const same = R"({"items": [{"name": "奶茶", "price": 1.5, "stock": 3, "extra": {"k": [1]}, "tags": ["a"]}]})";
+    Shelf first = read(same);
+    Shelf second = read(same);
+    EXPECT_EQ(first.items->constData(), second.items->constData()) << "one copy of the list";
+    (*second.items)[0].name = QStringLiteral("changed");
+    EXPECT_EQ(first.items->at(0).name, QStringLiteral("奶茶"));
+    EXPECT_EQ(read(same).items->at(0).name, QStringLiteral("奶茶"));
+
+    const std::pair<const char *, const char *> lookAlikes[] = {
+        {R"({"items": [{"stock": 1}]})", R"({"items": [{"stock": 1.0}]})"},
+        {R"({"items": [{"price": 0.0}]})", R"({"items": [{"price": -0.0}]})"},
+        {R"({"items": [{"extra": 1}]})", R"({"items": [{"extra": 1.0}]})"},
+        {R"({"items": [{"name": ""}]})", R"({"items": [{"name": null}]})"},
+        {R"({"items": [{"tags": []}]})", R"({"items": [{"tags": [""]}]})"},
+        {R"({"items": [{"name": "a"}]})", R"({"items": [{"name": "a"}, {"name": "a"}]})"},
+    };
+    for (const auto &[one, other] : lookAlikes) {
+        SCOPED_TRACE(std::string(one) + " / " + other);
+        const std::string oneAlone = written(one);
+        const std::string otherAlone = written(other);
+        read(one);
+        EXPECT_EQ(read(other).toJson().dump(), otherAlone);
+        read(other);
+        EXPECT_EQ(read(one).toJson().dump(), oneAlone);
+    }
 }
 
 TEST(RecordIo, ReadsNumbersByValueIntoTheRightType)

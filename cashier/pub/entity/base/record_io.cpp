@@ -6,8 +6,15 @@
 #include "utils/json_guard_fast.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace entity {
 
@@ -274,6 +281,47 @@ QString fromUtf8(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// The texts of a reply repeat: flags such as "0" and "1", the goods id in each of its SKUs and
+// properties, the same names and units. A short text read again takes the data of the same text
+// read a moment before (a QString shares its data until one copy is changed), so that a catalogue
+// of 100,000 SKUs keeps such a text once instead of once per field. Each thread keeps a small
+// table of recent texts, the slot chosen by the text's hash: the look-up is cheap and the memory
+// the table holds stays bounded.
+class RecentTexts {
+public:
+    QString text(std::string_view s)
+    {
+        if (s.empty() || s.size() > kLongest)
+            return fromUtf8(s);
+        Slot &slot = _slots[std::hash<std::string_view>{}(s) & (kSlots - 1)];
+        if (slot.size == s.size() && std::memcmp(slot.bytes.data(), s.data(), s.size()) == 0)
+            return slot.text;
+        slot.text = fromUtf8(s);
+        slot.size = std::uint8_t(s.size());
+        std::memcpy(slot.bytes.data(), s.data(), s.size());
+        return slot.text;
+    }
+
+private:
+    static constexpr std::size_t kLongest = 40;
+    static constexpr std::size_t kSlots = 2048;
+    struct Slot {
+        std::uint8_t size = 0;
+        std::array<char, kLongest> bytes{};
+        QString text;
+    };
+    std::array<Slot, kSlots> _slots;
+};
+
+QString readText(std::string_view s)
+{
+    // On the heap: a thread that never reads a record does not carry the table.
+    thread_local std::unique_ptr<RecentTexts> recent;
+    if (!recent)
+        recent = std::make_unique<RecentTexts>();
+    return recent->text(s);
+}
+
 constexpr double kInt64Limit = 9223372036854775808.0; // 2^63
 
 template <class A>
@@ -324,7 +372,7 @@ bool readTextList(typename A::Value v, bool dropNulls, QStringList &out, ReadErr
             error.path = QStringLiteral("[%1]").arg(i);
             return false;
         }
-        out.append(fromUtf8(A::asString(element)));
+        out.append(readText(A::asString(element)));
         ++i;
         return true;
     });
@@ -332,6 +380,188 @@ bool readTextList(typename A::Value v, bool dropNulls, QStringList &out, ReadErr
 
 template <class A>
 bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error);
+
+// --- lists read again ---
+//
+// The goods of a shop share their practice groups, add-on groups and variant values: the same
+// short list of records comes in the reply of goods after goods. A short list equal to the one the
+// same field read last takes that one's data (a QList shares its data until one copy is changed),
+// so that a catalogue keeps such a list once instead of once per goods. Records read with a hook
+// are never shared: a hook may keep what the table does not show.
+
+constexpr qsizetype kShareListsUpTo = 8; // elements; longer lists are rarely read twice
+
+// Equal texts, a null text and an empty one told apart.
+bool sameString(const QString &a, const QString &b) { return a.isNull() == b.isNull() && a == b; }
+
+// Equal as a double's bits: 0.0 and -0.0 are written differently.
+bool sameReal(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool sameRecord(const void *a, const void *b, const RecordMeta &meta);
+
+bool sameList(const NestedOps &ops, const void *a, const void *b)
+{
+    const qsizetype n = ops.size(a);
+    if (n != ops.size(b))
+        return false;
+    if (n == 0 || ops.at(a, 0) == ops.at(b, 0)) // one list's data shared by both
+        return true;
+    const RecordMeta &meta = ops.meta();
+    for (qsizetype i = 0; i < n; ++i)
+        if (!sameRecord(ops.at(a, i), ops.at(b, i), meta))
+            return false;
+    return true;
+}
+
+// Both members empty, or both holding values that `same` takes as one.
+template <class T, class Same>
+bool sameOptional(const void *a, const void *b, Same &&same)
+{
+    const auto &x = *static_cast<const std::optional<T> *>(a);
+    const auto &y = *static_cast<const std::optional<T> *>(b);
+    return x.has_value() == y.has_value() && (!x || same(*x, *y));
+}
+
+// Whether two members of field `f` hold the same value, written alike.
+bool sameMember(const FieldDesc &f, const void *a, const void *b)
+{
+    const auto equal = [](const auto &x, const auto &y) { return x == y; };
+    switch (f.kind) {
+    case Kind::text:
+        return sameOptional<QString>(a, b, sameString);
+    case Kind::integer:
+        return sameOptional<qint64>(a, b, equal);
+    case Kind::real:
+        return sameOptional<double>(a, b, sameReal);
+    case Kind::number:
+        return sameOptional<Number>(a, b, [](const Number &x, const Number &y) {
+            if (x.index() != y.index())
+                return false;
+            return std::holds_alternative<double>(x) ? sameReal(std::get<double>(x), std::get<double>(y)) : x == y;
+        });
+    case Kind::boolean:
+        return sameOptional<bool>(a, b, equal);
+    case Kind::textList:
+        return sameOptional<QStringList>(a, b, [](const QStringList &x, const QStringList &y) {
+            if (x.size() != y.size())
+                return false;
+            for (qsizetype i = 0; i < x.size(); ++i)
+                if (!sameString(x.at(i), y.at(i)))
+                    return false;
+            return true;
+        });
+    case Kind::any:
+        // Json's own comparison takes 1 and 1.0 as equal.
+        return sameOptional<Json>(a, b, [](const Json &x, const Json &y) { return x.dump() == y.dump(); });
+    case Kind::record: {
+        const void *x = f.nested->get(a);
+        const void *y = f.nested->get(b);
+        return (!x || !y) ? x == y : sameRecord(x, y, f.nested->meta());
+    }
+    case Kind::recordList: {
+        const void *x = f.nested->get(a);
+        const void *y = f.nested->get(b);
+        return (!x || !y) ? x == y : sameList(*f.nested, x, y);
+    }
+    case Kind::checkedList:
+    case Kind::checkedInteger:
+    case Kind::constant:
+        break;
+    }
+    return true;
+}
+
+bool sameRecord(const void *a, const void *b, const RecordMeta &meta)
+{
+    for (const FieldDesc &f : meta.fields) {
+        if (!f.member)
+            continue;
+        if (!sameMember(f, f.member(const_cast<void *>(a)), f.member(const_cast<void *>(b))))
+            return false;
+    }
+    return true;
+}
+
+// No record of this type, nor any nested in it, is read with a hook.
+bool readWithoutHooks(const RecordMeta &meta)
+{
+    thread_local std::unordered_map<const RecordMeta *, bool> known;
+    const auto found = known.find(&meta);
+    if (found != known.end())
+        return found->second;
+    known[&meta] = true; // a record that holds records of its own type
+    bool plain = !meta.afterRead;
+    for (const FieldDesc &f : meta.fields)
+        if (plain && f.nested && (f.kind == Kind::record || f.kind == Kind::recordList))
+            plain = readWithoutHooks(f.nested->meta());
+    known[&meta] = plain;
+    return plain;
+}
+
+// The list a field read last, kept by each thread.
+class ListsReadLast {
+public:
+    ListsReadLast() = default;
+    ListsReadLast(const ListsReadLast &) = delete;
+    ListsReadLast &operator=(const ListsReadLast &) = delete;
+    ~ListsReadLast()
+    {
+        for (const auto &[field, kept] : _kept)
+            field->nested->release(kept);
+    }
+
+    // The member of `f` just read: shares the data of the same list read last, or becomes the
+    // list read last.
+    void share(const FieldDesc &f, void *member)
+    {
+        const void *list = f.nested->get(member);
+        const qsizetype n = f.nested->size(list);
+        if (n == 0 || n > kShareListsUpTo || !readWithoutHooks(f.nested->meta()))
+            return;
+        void *&kept = _kept[&f];
+        if (kept && sameList(*f.nested, f.nested->get(kept), list)) {
+            f.nested->share(member, kept);
+            return;
+        }
+        if (kept)
+            f.nested->release(kept);
+        kept = f.nested->keep(member);
+    }
+
+private:
+    std::unordered_map<const FieldDesc *, void *> _kept;
+};
+
+void shareListReadBefore(const FieldDesc &f, void *member)
+{
+    // On the heap: a thread that never reads a record does not carry the table.
+    thread_local std::unique_ptr<ListsReadLast> lists;
+    if (!lists)
+        lists = std::make_unique<ListsReadLast>();
+    lists->share(f, member);
+}
+
+// Appends element `i` of a list of records to the list.
+template <class A>
+bool readListElement(const FieldDesc &f, void *list, const RecordMeta &elementMeta, typename A::Value element,
+                     qsizetype i, ReadError &error)
+{
+    const QString segment = QStringLiteral("[%1]");
+    if (f.nullElementAsEmpty && A::isNull(element)) {
+        f.nested->append(list);
+        return true;
+    }
+    if (!A::isObject(element)) {
+        fail<A>(error, "an object", element);
+        error.path = segment.arg(i);
+        return false;
+    }
+    if (!readObject<A>(element, f.nested->append(list), elementMeta, error)) {
+        prefixPath(error, segment.arg(i));
+        return false;
+    }
+    return true;
+}
 
 // Reads a present, non-null value into the field.
 template <class A>
@@ -342,7 +572,7 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
     case Kind::text:
         if (!A::isString(v))
             return fail<A>(error, "a text", v);
-        static_cast<std::optional<QString> *>(m)->emplace(fromUtf8(A::asString(v)));
+        static_cast<std::optional<QString> *>(m)->emplace(readText(A::asString(v)));
         return true;
     case Kind::integer: {
         qint64 n = 0;
@@ -405,25 +635,12 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
         f.nested->reserve(list, qsizetype(A::size(v)));
         const RecordMeta &elementMeta = f.nested->meta();
         qsizetype i = 0;
-        return A::eachElement(v, [&](typename A::Value element) {
-            const QString segment = QStringLiteral("[%1]");
-            if (f.nullElementAsEmpty && A::isNull(element)) {
-                f.nested->append(list);
-                ++i;
-                return true;
-            }
-            if (!A::isObject(element)) {
-                fail<A>(error, "an object", element);
-                error.path = segment.arg(i);
-                return false;
-            }
-            if (!readObject<A>(element, f.nested->append(list), elementMeta, error)) {
-                prefixPath(error, segment.arg(i));
-                return false;
-            }
-            ++i;
-            return true;
-        });
+        if (!A::eachElement(v, [&](typename A::Value element) {
+                return readListElement<A>(f, list, elementMeta, element, i++, error);
+            }))
+            return false;
+        shareListReadBefore(f, m);
+        return true;
     }
     case Kind::checkedList:
         if (!A::isArray(v))
@@ -498,6 +715,239 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
     return true;
 }
 
+// --- a large text read in slices ---
+//
+// A catalogue reply runs to tens of megabytes. Read as one simdjson document, its text, the
+// parser's copy of it, the document and the records would all be held at the same time. A large
+// text is read a slice at a time instead: its outer object and the large values in it are followed
+// by a scan of their brackets, strings and separators, and each field value or list element is
+// parsed and read on its own, so that only one slice's document is held while the records grow.
+// The slices are read by the same readers as a whole document. Whatever the scan does not take (a
+// key with an escape, a record with a read hook, a slice simdjson refuses) and every failure send
+// the whole text the usual way into a fresh record, so that the records, errors and messages stay
+// those of reading the text whole.
+
+constexpr std::size_t kReadInSlices = std::size_t(1) << 20; // texts from this size on
+constexpr std::size_t kSplitFurther = std::size_t(64) << 10; // a value this large is split again
+constexpr std::size_t kNoEnd = std::string_view::npos;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::size_t skipBlanks(std::string_view t, std::size_t at)
+{
+    while (at < t.size() && isBlank(t[at]))
+        ++at;
+    return at;
+}
+
+// One past the string whose opening quote is at `at`; kNoEnd when the text ends first.
+std::size_t stringEnd(std::string_view t, std::size_t at)
+{
+    for (std::size_t from = at + 1;;) {
+        const std::size_t quote = t.find('"', from);
+        if (quote == kNoEnd)
+            return kNoEnd;
+        std::size_t backslashes = 0;
+        while (quote - backslashes > at + 1 && t[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return quote + 1;
+        from = quote + 1;
+    }
+}
+
+// One past the value that begins at `at`, found by its brackets and strings alone (the parser
+// checks the rest when the slice is read); kNoEnd when the text ends first or a bracket closes
+// what was not opened.
+std::size_t valueEnd(std::string_view t, std::size_t at)
+{
+    int depth = 0;
+    std::size_t i = at;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (c == '"') {
+            i = stringEnd(t, i);
+            if (i == kNoEnd || depth == 0)
+                return i;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0)
+                return i > at ? i : kNoEnd; // the end of a bare value
+            if (--depth == 0)
+                return i + 1;
+        } else if (depth == 0 && (c == ',' || isBlank(c))) {
+            return i > at ? i : kNoEnd;
+        }
+        ++i;
+    }
+    return depth == 0 && i > at ? i : kNoEnd;
+}
+
+// A key the scan can compare as it stands: no escape, no control character, valid UTF-8.
+bool plainKey(std::string_view key)
+{
+    for (const char c : key)
+        if (c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            return false;
+    return simdjson::validate_utf8(key.data(), key.size());
+}
+
+// Calls onField(key, value text) for each field of the object `t` (exactly an object's text);
+// false when the scan does not take it.
+template <class F>
+bool scanObject(std::string_view t, F &&onField)
+{
+    std::size_t i = skipBlanks(t, 1);
+    if (i < t.size() && t[i] == '}')
+        return i + 1 == t.size();
+    while (i < t.size() && t[i] == '"') {
+        const std::size_t keyEnd = stringEnd(t, i);
+        if (keyEnd == kNoEnd)
+            return false;
+        const std::string_view key = t.substr(i + 1, keyEnd - i - 2);
+        if (!plainKey(key))
+            return false;
+        i = skipBlanks(t, keyEnd);
+        if (i >= t.size() || t[i] != ':')
+            return false;
+        i = skipBlanks(t, i + 1);
+        const std::size_t end = valueEnd(t, i);
+        if (end == kNoEnd)
+            return false;
+        onField(key, t.substr(i, end - i));
+        i = skipBlanks(t, end);
+        if (i < t.size() && t[i] == '}')
+            return i + 1 == t.size();
+        if (i >= t.size() || t[i] != ',')
+            return false;
+        i = skipBlanks(t, i + 1);
+    }
+    return false;
+}
+
+// The element texts of the list `t` (exactly a list's text); false when the scan does not take it.
+bool scanList(std::string_view t, std::vector<std::string_view> &elements)
+{
+    std::size_t i = skipBlanks(t, 1);
+    if (i < t.size() && t[i] == ']')
+        return i + 1 == t.size();
+    while (i < t.size()) {
+        const std::size_t end = valueEnd(t, i);
+        if (end == kNoEnd)
+            return false;
+        elements.push_back(t.substr(i, end - i));
+        i = skipBlanks(t, end);
+        if (i < t.size() && t[i] == ']')
+            return i + 1 == t.size();
+        if (i >= t.size() || t[i] != ',')
+            return false;
+        i = skipBlanks(t, i + 1);
+    }
+    return false;
+}
+
+class SliceReader {
+public:
+    // Reads the object `t` (exactly an object's text) into the record; false when it must be read
+    // whole (the error then tells nothing).
+    bool readObject(std::string_view t, void *record, const RecordMeta &meta, ReadError &error)
+    {
+        if (meta.afterRead)
+            return false;
+        // The value of each key of the table (the last one of a key written twice); every other
+        // value is only checked.
+        std::vector<std::string_view> found(meta.fields.size());
+        std::vector<bool> present(meta.fields.size(), false);
+        std::vector<std::string_view> unread;
+        const bool scanned = scanObject(t, [&](std::string_view key, std::string_view value) {
+            const auto it = meta.index.find(key);
+            if (it == meta.index.end() || !meta.fields[std::size_t(it->second)].isReadable) {
+                unread.push_back(value);
+                return;
+            }
+            const auto at = std::size_t(it->second);
+            if (present[at])
+                unread.push_back(found[at]);
+            found[at] = value;
+            present[at] = true;
+        });
+        if (!scanned)
+            return false;
+        for (const std::string_view value : unread)
+            if (!_document.readSlice(value))
+                return false;
+        for (std::size_t i = 0; i < meta.fields.size(); ++i) {
+            const FieldDesc &f = meta.fields[i];
+            if (!f.isReadable)
+                continue;
+            if (!present[i]) {
+                if (!readEmpty(f, meta.style, false, record, error))
+                    return false;
+            } else if (!readField(f, meta.style, found[i], record, error)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool readField(const FieldDesc &f, Style style, std::string_view value, void *record, ReadError &error)
+    {
+        if (value.size() >= kSplitFurther && f.nested) {
+            if (f.kind == Kind::record && value.front() == '{')
+                return readObject(value, f.nested->engage(f.member(record)), f.nested->meta(), error);
+            if (f.kind == Kind::recordList && value.front() == '[')
+                return readList(f, value, f.nested->engage(f.member(record)), error);
+        }
+        if (!_document.readSlice(value))
+            return false;
+        const simdjson::dom::element v = _document.root();
+        return FastValues::isNull(v) ? readEmpty(f, style, true, record, error)
+                                     : readValue<FastValues>(f, style, v, record, error);
+    }
+
+    bool readList(const FieldDesc &f, std::string_view t, void *list, ReadError &error)
+    {
+        std::vector<std::string_view> elements;
+        if (!scanList(t, elements))
+            return false;
+        f.nested->reserve(list, qsizetype(elements.size()));
+        const RecordMeta &elementMeta = f.nested->meta();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const std::string_view element = elements[i];
+            if (element.size() >= kSplitFurther && element.front() == '{' && !elementMeta.afterRead) {
+                if (!readObject(element, f.nested->append(list), elementMeta, error))
+                    return false;
+                continue;
+            }
+            if (!_document.readSlice(element)
+                || !readListElement<FastValues>(f, list, elementMeta, _document.root(), qsizetype(i), error))
+                return false;
+        }
+        return true;
+    }
+
+    JsonGuard::FastDocument _document;
+};
+
+// The record read from a large text in slices; false when it must be read whole.
+bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, ReadError &error)
+{
+    if (!JsonGuard::FastDocument::readsAlike(text))
+        return false;
+    const std::size_t from = skipBlanks(text, 0);
+    if (from >= text.size() || text[from] != '{')
+        return false;
+    const std::size_t end = valueEnd(text, from);
+    if (end == kNoEnd || skipBlanks(text, end) != text.size())
+        return false;
+    SliceReader reader;
+    return reader.readObject(text.substr(from, end - from), record, meta, error);
+}
+
 } // namespace
 
 bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, ReadError &error)
@@ -505,10 +955,18 @@ bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, Rea
     return readObject<DecodedValues>(&value, record, meta, error);
 }
 
-bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error)
+bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
+                    void (*renew)(void *record))
 {
     if (JsonGuard::tooDeep(text))
         return failWith(error, JsonGuard::tooDeepText());
+    if (text.size() >= kReadInSlices) {
+        ReadError sliceError;
+        if (readInSlices(text, record, meta, sliceError))
+            return true;
+        // What was read in slices goes: the whole text is read into a fresh record.
+        renew(record);
+    }
     JsonGuard::FastDocument document;
     if (document.read(text))
         return readObject<FastValues>(document.root(), record, meta, error);

@@ -38,6 +38,11 @@ struct NestedOps {
     void (*reserve)(void *list, qsizetype size);
     qsizetype (*size)(const void *list);
     const void *(*at)(const void *list, qsizetype index);
+    // lists: a copy of the member kept aside (sharing the list's data), its release, and the
+    // member made to share a kept copy's data
+    void *(*keep)(const void *member);
+    void (*release)(void *kept);
+    void (*share)(void *member, const void *kept);
 };
 
 // What the writer puts under the key of an empty field.
@@ -170,6 +175,9 @@ inline constexpr NestedOps recordOps{
     nullptr,
     nullptr,
     nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 template <class X>
@@ -184,6 +192,11 @@ inline constexpr NestedOps listOps{
     [](void *l, qsizetype n) { static_cast<QList<X> *>(l)->reserve(n); },
     [](const void *l) -> qsizetype { return static_cast<const QList<X> *>(l)->size(); },
     [](const void *l, qsizetype i) -> const void * { return &static_cast<const QList<X> *>(l)->at(i); },
+    [](const void *m) -> void * { return new std::optional<QList<X>>(*static_cast<const std::optional<QList<X>> *>(m)); },
+    [](void *kept) { delete static_cast<std::optional<QList<X>> *>(kept); },
+    [](void *m, const void *kept) {
+        *static_cast<std::optional<QList<X>> *>(m) = *static_cast<const std::optional<QList<X>> *>(kept);
+    },
 };
 
 template <class M>

@@ -12,7 +12,10 @@
 
 namespace entity {
 
-bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error);
+// `renew` makes the record a fresh one again (a large text read in slices that turns out to need
+// reading whole starts afresh).
+bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
+                    void (*renew)(void *record));
 
 // The record T read from the text; a failure is logged as fromJson() logs it.
 template <class T>
@@ -20,7 +23,7 @@ std::expected<T, ReadError> recordFromText(std::string_view text)
 {
     T record;
     ReadError error;
-    if (!readRecordText(text, &record, T::meta(), error)) {
+    if (!readRecordText(text, &record, T::meta(), error, [](void *r) { *static_cast<T *>(r) = T(); })) {
         RecordIo::logReadFailure(RecordIo::metaName(T::meta()), error);
         return std::unexpected(std::move(error));
     }
