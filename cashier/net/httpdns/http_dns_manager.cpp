@@ -8,6 +8,7 @@
 #include "utils/deployment_config.h"
 
 #include <QBuffer>
+#include <QCoro/QCoroSignal>
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QTimer>

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace EscPosText {
 
@@ -455,7 +456,10 @@ QByteArray Generator::image(const QImage &picture) const
     QByteArray out = setStyles(PosStyles().copyWith(PosAlign::center));
     if (picture.isNull())
         return out;
-    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    // A grey picture is read as it is: its grey is the grey of the same pixel in RGB32, so no
+    // converted copy is needed (the black-on-white QR pictures are grey).
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    const QImage src = grey ? picture : picture.convertToFormat(QImage::Format_RGB32);
     // Inverted, mirrored and turned by 270 degrees: the turned picture's pixel (x, y) is the
     // source's pixel (y, x), so a 24-pixel slice of it is a band of 24 source rows. Each source
     // column of the band gives three bytes, a dot printed where the inverted grey is above 127.
@@ -464,25 +468,37 @@ QByteArray Generator::image(const QImage &picture) const
     const int widened = rotatedWidth + 24 - (rotatedWidth % 24);
     out += bytes({27, 51, 0});
     out.reserve(out.size() + qsizetype(widened / 24) * (6 + 3 * qsizetype(rotatedHeight)) + 2);
-    const QRgb *rows[24];
+    // One dot per source pixel of a band row, then the rows' dots gathered into columns.
+    std::vector<quint32> columns(static_cast<size_t>(rotatedHeight));
     for (int sliceX = 0; sliceX < widened; sliceX += 24) {
         out += bytes({27, 42, 33});
         out += _intLowHigh(rotatedHeight);
-        for (int k = 0; k < 24; ++k)
-            rows[k] = sliceX + k < rotatedWidth ? reinterpret_cast<const QRgb *>(src.constScanLine(sliceX + k)) : nullptr;
-        for (int y = 0; y < rotatedHeight; ++y) {
-            quint32 bits = 0;
-            for (int k = 0; k < 24; ++k) {
-                bits <<= 1;
-                if (rows[k]) {
-                    const QRgb p = rows[k][y];
+        std::fill(columns.begin(), columns.end(), 0u);
+        for (int k = 0; k < 24; ++k) {
+            const quint32 bit = 1u << (23 - k);
+            if (sliceX + k >= rotatedWidth)
+                break;
+            if (grey) {
+                const uchar *line = src.constScanLine(sliceX + k);
+                for (int y = 0; y < rotatedHeight; ++y)
+                    if (line[y] < 128)
+                        columns[size_t(y)] |= bit;
+            } else {
+                const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(sliceX + k));
+                for (int y = 0; y < rotatedHeight; ++y) {
+                    const QRgb p = line[y];
                     if (qGray(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)) > 127)
-                        bits |= 1;
+                        columns[size_t(y)] |= bit;
                 }
             }
-            out.append(char((bits >> 16) & 0xFF));
-            out.append(char((bits >> 8) & 0xFF));
-            out.append(char(bits & 0xFF));
+        }
+        const qsizetype at = out.size();
+        out.resize(at + 3 * qsizetype(rotatedHeight));
+        char *dst = out.data() + at;
+        for (const quint32 bits : columns) {
+            *dst++ = char((bits >> 16) & 0xFF);
+            *dst++ = char((bits >> 8) & 0xFF);
+            *dst++ = char(bits & 0xFF);
         }
         out.append('\n');
     }
