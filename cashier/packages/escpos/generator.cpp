@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace EscPosText {
@@ -76,6 +77,18 @@ int mixedWidth(const QList<char32_t> &cs)
     for (char32_t c : cs)
         w += Generator::_isChinese(c) ? 2 : 1;
     return w;
+}
+
+// Sets the bit in each column whose pixel of this grey row is dark (below 128), sixteen
+// columns at a time where it can.
+void greyRowDots(const uchar *__restrict line, quint32 *__restrict columns, int count, quint32 bit)
+{
+    int y = 0;
+    for (; y + 16 <= count; y += 16)
+        for (int j = 0; j < 16; ++j)
+            columns[y + j] |= line[y + j] < 128 ? bit : 0u;
+    for (; y < count; ++y)
+        columns[y] |= line[y] < 128 ? bit : 0u;
 }
 
 QByteArray bytes(std::initializer_list<int> values)
@@ -293,10 +306,16 @@ QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &st
         if (start < 0)
             start = 0;
     }
-    QByteArray out = bytes({27, 36});
+    const QByteArray styleBytes = setStyles(styles);
+    qsizetype size = 4;
+    for (const auto &r : runs)
+        size += styleBytes.size() + r.encodedBytes.size();
+    QByteArray out;
+    out.reserve(size + 1); // callers often add a line feed
+    out += bytes({27, 36});
     out += _intLowHigh(int(std::lround(start)));
     for (const auto &r : runs) {
-        out += setStyles(styles);
+        out += styleBytes;
         out += r.encodedBytes;
     }
     return out;
@@ -325,6 +344,7 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
     const double unit = double(_paperSize.width()) / _paperSize.charsPerLine();
     QByteArray out;
     QList<PosColumn> next;
+    next.reserve(cols.size());
     bool anyRest = false;
     int k = 0;
     for (const auto &col : cols) {
@@ -468,28 +488,30 @@ QByteArray Generator::image(const QImage &picture) const
     const int widened = rotatedWidth + 24 - (rotatedWidth % 24);
     out += bytes({27, 51, 0});
     out.reserve(out.size() + qsizetype(widened / 24) * (6 + 3 * qsizetype(rotatedHeight)) + 2);
-    // One dot per source pixel of a band row, then the rows' dots gathered into columns.
+    // The dots of a band's rows gathered into its columns, 24 bits each.
     std::vector<quint32> columns(static_cast<size_t>(rotatedHeight));
     for (int sliceX = 0; sliceX < widened; sliceX += 24) {
         out += bytes({27, 42, 33});
         out += _intLowHigh(rotatedHeight);
         std::fill(columns.begin(), columns.end(), 0u);
-        for (int k = 0; k < 24; ++k) {
+        const int bandRows = std::min(24, rotatedWidth - sliceX);
+        for (int k = 0; grey && k < bandRows;) {
+            // Equal rows (a QR module is several rows high) set their bits in one pass.
+            const uchar *line = src.constScanLine(sliceX + k);
+            quint32 bits = 1u << (23 - k);
+            int next = k + 1;
+            for (; next < bandRows && std::memcmp(src.constScanLine(sliceX + next), line, size_t(rotatedHeight)) == 0; ++next)
+                bits |= 1u << (23 - next);
+            greyRowDots(line, columns.data(), rotatedHeight, bits);
+            k = next;
+        }
+        for (int k = 0; !grey && k < bandRows; ++k) {
             const quint32 bit = 1u << (23 - k);
-            if (sliceX + k >= rotatedWidth)
-                break;
-            if (grey) {
-                const uchar *line = src.constScanLine(sliceX + k);
-                for (int y = 0; y < rotatedHeight; ++y)
-                    if (line[y] < 128)
-                        columns[size_t(y)] |= bit;
-            } else {
-                const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(sliceX + k));
-                for (int y = 0; y < rotatedHeight; ++y) {
-                    const QRgb p = line[y];
-                    if (qGray(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)) > 127)
-                        columns[size_t(y)] |= bit;
-                }
+            const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(sliceX + k));
+            for (int y = 0; y < rotatedHeight; ++y) {
+                const QRgb p = line[y];
+                if (qGray(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)) > 127)
+                    columns[size_t(y)] |= bit;
             }
         }
         const qsizetype at = out.size();

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,16 +224,24 @@ TEST(EscPosGenerator, BitImageIsSentIn24DotBands)
 TEST(EscPosGenerator, GreyAndColourPicturesOfTheSamePixelsGiveTheSameBitImage)
 {
     // Every grey level, both sides of the dot threshold, in pictures whose heights fill a band,
-    // end one short of it and leave a band almost empty.
+    // end one short of it and leave a band almost empty; rows all different, or equal in runs
+    // that cross the bands' edges.
     const Generator g(PaperSize::mm80());
-    for (const QSize size : {QSize(256, 24), QSize(256, 23), QSize(37, 25), QSize(1, 1)}) {
-        QImage grey(size, QImage::Format_Grayscale8);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                grey.scanLine(y)[x] = uchar((x * 7 + y * 13) % 256);
+    const struct {
+        QSize size;
+        int equalRows;
+    } cases[] = {{QSize(256, 24), 1}, {QSize(256, 23), 1}, {QSize(37, 25), 1}, {QSize(1, 1), 1},
+                 {QSize(40, 50), 5}, {QSize(33, 48), 7}, {QSize(20, 30), 30}};
+    for (const auto &c : cases) {
+        QImage grey(c.size, QImage::Format_Grayscale8);
+        for (int y = 0; y < c.size.height(); ++y)
+            for (int x = 0; x < c.size.width(); ++x)
+                grey.scanLine(y)[x] = uchar((x * 7 + (y / c.equalRows) * 13) % 256);
         const QByteArray fromGrey = g.image(grey);
-        EXPECT_EQ(fromGrey, g.image(grey.convertToFormat(QImage::Format_RGB32))) << size.width() << "x" << size.height();
-        EXPECT_EQ(fromGrey, g.image(grey.convertToFormat(QImage::Format_ARGB32))) << size.width() << "x" << size.height();
+        const std::string name = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()) + " runs of "
+            + std::to_string(c.equalRows);
+        EXPECT_EQ(fromGrey, g.image(grey.convertToFormat(QImage::Format_RGB32))) << name;
+        EXPECT_EQ(fromGrey, g.image(grey.convertToFormat(QImage::Format_ARGB32))) << name;
     }
     // Level 127 prints a dot, level 128 does not.
     QImage edge(2, 1, QImage::Format_Grayscale8);
