@@ -45,9 +45,10 @@ public:
         QString instanceKey = SingleInstanceGuard::defaultKey();
         // Where log lines go: exception lines to the exception log, the others with their type.
         std::function<void(const QString &text, bool exception)> log;
-        // The main window's splash page is drawn first: the start settles only the language
-        // before the single-instance check, and Global::init runs after the first frame of the
-        // main window (never in a self-test, which ends at that frame).
+        // The main window's splash page is drawn first: in place of Global::init the start
+        // settles only the splash text's language before the single-instance check, and
+        // Global::init runs after the main window's first frame (never in a self-test, which
+        // ends at that frame).
         bool initAfterFirstFrame = false;
     };
 
