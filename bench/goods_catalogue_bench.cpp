@@ -7,8 +7,9 @@
 //   (peak_MB) at most 100 MB at 20k and 300 MB at 100k.
 // - BM_BarcodeLookUp: a scanner's look-ups in the 100k cache (hit, shared code, no match). Target:
 //   at most 5 us each.
-// - BM_ReceiptWithInvoiceQr: a 40-line receipt with an invoice QR code, against the same bit image
-//   drawn pixel by pixel as before (BM_ReceiptWithInvoiceQrPerPixel). Target: at least 3x faster.
+// - BM_ReceiptWithInvoiceQr: a 40-line receipt with an invoice QR code, against the same receipt
+//   with its QR picture and bit image drawn pixel by pixel as before
+//   (BM_ReceiptWithInvoiceQrPerPixel). Target: at least 3x faster.
 // The memory figures come from a run of this program of its own per case ("--peak-of=read:20000"), so
 // that no earlier case's high-water mark counts. The targets are printed after the cases.
 #include "bench_targets.h"
@@ -30,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <qrencode.h>
 
 #include <cstdio>
 #include <limits>
@@ -249,6 +251,28 @@ void BM_ReceiptWithInvoiceQr(benchmark::State &state)
 }
 BENCHMARK(BM_ReceiptWithInvoiceQr)->Unit(benchmark::kMicrosecond);
 
+// The QR picture as it was drawn before: 32-bit pixels on a white fill, the module of each pixel
+// found by two divisions.
+QImage perPixelQrPicture(const QString &text, int px)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QRcode *code = QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_L);
+    const int modules = code->width;
+    QImage img(px, px, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    for (int y = 0; y < px; ++y) {
+        const int my = y * modules / px;
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < px; ++x) {
+            const int mx = x * modules / px;
+            if (code->data[my * modules + mx] & 1)
+                line[x] = qRgb(0, 0, 0);
+        }
+    }
+    QRcode_free(code);
+    return img;
+}
+
 // The bit image as it was drawn before: a pixel read and a list entry per dot, packed afterwards.
 QByteArray perPixelImage(const QImage &picture)
 {
@@ -288,7 +312,7 @@ void BM_ReceiptWithInvoiceQrPerPixel(benchmark::State &state)
         auto bytes = PrinterUtils::instance().generatorEscPosNow(textOnly, QStringLiteral("2"), QStringLiteral("0"),
                                                                   QStringLiteral("1"));
         benchmark::DoNotOptimize(bytes);
-        benchmark::DoNotOptimize(perPixelImage(*PrinterUtils::generateImage(invoiceUrl, 220)));
+        benchmark::DoNotOptimize(perPixelImage(perPixelQrPicture(invoiceUrl, 220)));
     }
     state.SetLabel("40 lines, 80 mm, invoice QR drawn per pixel");
 }

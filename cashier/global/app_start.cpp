@@ -148,7 +148,7 @@ QCoro::Task<AppStart::Outcome> AppStart::start()
     co_return co_await mainWindowMode();
 }
 
-QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
+QCoro::Task<> AppStart::runGlobalInit()
 {
     std::exception_ptr initError;
     try {
@@ -158,6 +158,14 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
     }
     if (initError)
         log(QStringLiteral("Global.init() 失败: ") + errorText(initError), true);
+}
+
+QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
+{
+    if (_options.initAfterFirstFrame)
+        co_await AppChannelManager::setDefaultChannelLanguage(); // the splash text's language
+    else
+        co_await runGlobalInit();
     if (_options.selfTest)
         co_return Outcome::mainWindow;
 
@@ -185,6 +193,9 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
     }
     if (guardError)
         log(QStringLiteral("窗口多开问题:") + errorText(guardError), false);
+    // The splash page, built next, waits for the start-up that follows its first frame.
+    if (_options.initAfterFirstFrame)
+        Global::instance().expectInit();
     co_return Outcome::mainWindow;
 }
 
@@ -203,6 +214,14 @@ QQuickWindow *AppStart::showMainWindow(QQmlEngine &engine)
     _root = std::move(root);
     _mainWindow = window;
     WindowSetup::prepareMainWindow(window);
+    if (_options.initAfterFirstFrame && !_options.selfTest) {
+        // Queued: the frame is on screen before the start-up's work begins.
+        QPointer<AppStart> self(this);
+        connect(window, &QQuickWindow::frameSwapped, this, [self] {
+            if (self)
+                self->runGlobalInit();
+        }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
     return window;
 }
 
@@ -334,7 +353,8 @@ int AppStart::runProcess(QGuiApplication &app)
     });
     // CASHIER_INSTANCE_KEY gives a run a single-instance key of its own (tests, side-by-side shops).
     const QString instanceKey = qEnvironmentVariable("CASHIER_INSTANCE_KEY", SingleInstanceGuard::defaultKey());
-    AppStart start(Options{entries, selfTest, instanceKey, {}});
+    // The splash page is drawn before the work it does not need.
+    AppStart start(Options{entries, selfTest, instanceKey, {}, true});
 
     QElapsedTimer sinceStart;
     sinceStart.start();

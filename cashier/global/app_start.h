@@ -45,6 +45,11 @@ public:
         QString instanceKey = SingleInstanceGuard::defaultKey();
         // Where log lines go: exception lines to the exception log, the others with their type.
         std::function<void(const QString &text, bool exception)> log;
+        // The main window's splash page is drawn first: in place of Global::init the start
+        // settles only the splash text's language before the single-instance check, and
+        // Global::init runs after the main window's first frame (never in a self-test, which
+        // ends at that frame).
+        bool initAfterFirstFrame = false;
     };
 
     // Steps of other services run during the start, when set.
@@ -64,6 +69,8 @@ public:
 
     // Loads the main window and its root view; nullptr when the root view failed.
     QQuickWindow *showMainWindow(QQmlEngine &engine);
+    // Global::init as the start runs it: a failure is logged and the start goes on.
+    QCoro::Task<> runGlobalInit();
     // Loads the customer-screen window; nullptr when it failed (the process then ends non-zero).
     QQuickWindow *showCustomerWindow(QQmlEngine &engine, const QString &linkName);
     SubScreenWidgetState *customerState() const { return _subState; }

@@ -8,8 +8,12 @@
 #include "utils/app_clock.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroFuture>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <exception>
+#include <utility>
 
 Global &Global::instance()
 {
@@ -18,6 +22,38 @@ Global &Global::instance()
 }
 
 QCoro::Task<> Global::init()
+{
+    // Those who wait for the start-up (the splash page) are let go however it ends.
+    expectInit();
+    std::exception_ptr error;
+    try {
+        co_await runSteps();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (const auto done = std::exchange(_initDone, nullptr))
+        done->finish();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+void Global::expectInit()
+{
+    if (_initDone)
+        return;
+    _initDone = std::make_unique<QPromise<void>>();
+    _initDone->start();
+}
+
+QCoro::Task<> Global::initFinished()
+{
+    if (!_initDone)
+        co_return;
+    QFuture<void> running = _initDone->future();
+    co_await running;
+}
+
+QCoro::Task<> Global::runSteps()
 {
     const std::pair<bool, const char *> installed[] = {
         {bool(_steps.packageInfo), "packageInfo"}, {bool(_steps.deviceInfo), "deviceInfo"},

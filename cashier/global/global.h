@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QPromise>
 #include <QStringList>
 
 #include <functional>
@@ -52,8 +53,13 @@ public:
 
     HttpDnsManagerPort *httpDnsManager() const { return _httpDns.get(); }
 
-    // Once at start, main window only, before the single-instance check.
+    // Once at start, main window only: before the single-instance check, or after the splash
+    // page's first frame when the start shows the splash first.
     QCoro::Task<> init();
+    // The start runs init() later: from now on initFinished() waits for it.
+    void expectInit();
+    // Ends when a running or expected init() has ended; at once when none is.
+    QCoro::Task<> initFinished();
     // Once, from the splash page.
     QCoro::Task<> lazyAuthorInit();
     // Closes the customer screen when it is switched on (then waits 500 ms) and ends the process
@@ -61,7 +67,10 @@ public:
     QCoro::Task<> exitApp();
 
 private:
+    QCoro::Task<> runSteps();
+
     InitSteps _steps;
+    std::unique_ptr<QPromise<void>> _initDone; // while init() runs or is expected
     UsbPrinterManagerPort *_usbPrinter = nullptr;
     std::function<std::unique_ptr<HttpDnsManagerPort>()> _httpDnsFactory;
     std::unique_ptr<HttpDnsManagerPort> _httpDns;

@@ -136,6 +136,46 @@ TEST_F(StartFixture, customerScreenArgumentsOpenTheCustomerWindowReadOnly)
     EXPECT_EQ(start.customerState()->page(), 0);
 }
 
+TEST_F(StartFixture, theSplashIsDrawnBeforeTheStartUpWhichItsLateStartUpWaitsFor)
+{
+    struct CountingPrinter : UsbPrinterManagerPort {
+        int starts = 0;
+        void start() override { ++starts; }
+    } printer;
+    Global::instance().setUsbPrinterManager(&printer);
+    int pinyinLoads = 0;
+    int printerStartsAtLoad = -1;
+    Global::InitSteps steps;
+    steps.pinyin = [&]() -> QCoro::Task<> {
+        ++pinyinLoads;
+        printerStartsAtLoad = printer.starts;
+        co_return;
+    };
+    Global::instance().setInitSteps(steps);
+    AppStart::Options splashFirst = options({});
+    splashFirst.initAfterFirstFrame = true;
+    AppStart start(splashFirst);
+    EXPECT_EQ(run(start), AppStart::Outcome::mainWindow);
+    // Before the window: the splash text's language and the single-instance guard, nothing else.
+    EXPECT_EQ(pinyinLoads, 0);
+    EXPECT_EQ(settings.getString(QString::fromLatin1(ShellKeys::languageCode)), QStringLiteral("zh"));
+    EXPECT_TRUE(start.guard()->isListening());
+
+    QQmlEngine engine;
+    AppStart::prepareEngine(engine);
+    QQuickWindow *window = start.showMainWindow(engine);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(findItem(window->contentItem(), QStringLiteral("splashPage")), nullptr);
+    EXPECT_EQ(printer.starts, 0); // the splash page waits for the start-up
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(frames.wait(20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printer.starts == 1; }, 20000));
+    EXPECT_EQ(pinyinLoads, 1);
+    EXPECT_EQ(printerStartsAtLoad, 0);
+    EXPECT_TRUE(lines.isEmpty());
+    Global::instance().setUsbPrinterManager(nullptr);
+}
+
 // A customer process that cannot be one logs and ends: it never becomes a second main cashier
 // beside the real one, and it never writes the settings.
 TEST_F(StartFixture, badCustomerArgumentsEndTheCustomerProcessWithTheLogLine)

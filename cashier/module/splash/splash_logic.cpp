@@ -25,6 +25,8 @@ QCoro::Task<> SplashLogic::run()
 {
     QPointer<SplashLogic> self(this);
     try {
+        // The process-wide start-up may still run: the splash page is drawn before it.
+        co_await Global::instance().initFinished();
         co_await Global::instance().lazyAuthorInit();
     } catch (const std::exception &e) {
         LogWork::writeExceptionLog(QStringLiteral("Global.lazyAuthorInit() 失败: ") + QString::fromUtf8(e.what()));

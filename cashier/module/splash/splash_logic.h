@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QQmlEngine>
 
-// The splash page's state: runs the late start-up, waits 800 ms and replaces the splash route by
-// the login page, whether the late start-up succeeded or not.
+// The splash page's state: once the process-wide start-up has ended, runs the late start-up,
+// waits 800 ms and replaces the splash route by the login page, whether the late start-up
+// succeeded or not.
 class SplashLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT

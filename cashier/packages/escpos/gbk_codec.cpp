@@ -72,17 +72,23 @@ bool GbkCodec::isGBKCharacter(const QString &text)
 
 QByteArray GbkCodec::encodeText(const QString &text)
 {
-    QString s = text;
-    s.replace(QChar(0x2019), u'\'').replace(QChar(0x00B4), u'\'');
-    s.replace(QChar(0x00BB), u'"');
-    s.replace(QChar(0x00A0), u' ');
-    s.replace(QChar(0x20A6), QStringLiteral("NGN "));
-    s.replace(QChar(0x2022), u'.').replace(QChar(0x00B7), u'.');
     const auto &t = table();
     QByteArray out;
-    out.reserve(s.size() * 2);
-    for (QChar c : std::as_const(s)) {
-        const char16_t u = c.unicode();
+    out.reserve(text.size() * 2);
+    for (QChar c : text) {
+        char16_t u = c.unicode();
+        // Signs GBK lacks print as their nearest plain ones.
+        switch (u) {
+        case 0x2019: case 0x00B4: u = u'\''; break;
+        case 0x00BB: u = u'"'; break;
+        case 0x00A0: u = u' '; break;
+        case 0x2022: case 0x00B7: u = u'.'; break;
+        case 0x20A6:
+            out.append("NGN ");
+            continue;
+        default:
+            break;
+        }
         if (u < 0x20 || u == 0x7F)
             continue; // a control byte inside text would be a printer command
         if (u == 0x20AC)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace EscPosText {
 
@@ -75,6 +77,18 @@ int mixedWidth(const QList<char32_t> &cs)
     for (char32_t c : cs)
         w += Generator::_isChinese(c) ? 2 : 1;
     return w;
+}
+
+// Sets the bit in each column whose pixel of this grey row is dark (below 128), sixteen
+// columns at a time where it can.
+void greyRowDots(const uchar *__restrict line, quint32 *__restrict columns, int count, quint32 bit)
+{
+    int y = 0;
+    for (; y + 16 <= count; y += 16)
+        for (int j = 0; j < 16; ++j)
+            columns[y + j] |= line[y + j] < 128 ? bit : 0u;
+    for (; y < count; ++y)
+        columns[y] |= line[y] < 128 ? bit : 0u;
 }
 
 QByteArray bytes(std::initializer_list<int> values)
@@ -292,10 +306,16 @@ QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &st
         if (start < 0)
             start = 0;
     }
-    QByteArray out = bytes({27, 36});
+    const QByteArray styleBytes = setStyles(styles);
+    qsizetype size = 4;
+    for (const auto &r : runs)
+        size += styleBytes.size() + r.encodedBytes.size();
+    QByteArray out;
+    out.reserve(size + 1); // callers often add a line feed
+    out += bytes({27, 36});
     out += _intLowHigh(int(std::lround(start)));
     for (const auto &r : runs) {
-        out += setStyles(styles);
+        out += styleBytes;
         out += r.encodedBytes;
     }
     return out;
@@ -324,6 +344,7 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
     const double unit = double(_paperSize.width()) / _paperSize.charsPerLine();
     QByteArray out;
     QList<PosColumn> next;
+    next.reserve(cols.size());
     bool anyRest = false;
     int k = 0;
     for (const auto &col : cols) {
@@ -455,7 +476,10 @@ QByteArray Generator::image(const QImage &picture) const
     QByteArray out = setStyles(PosStyles().copyWith(PosAlign::center));
     if (picture.isNull())
         return out;
-    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    // A grey picture is read as it is: its grey is the grey of the same pixel in RGB32, so no
+    // converted copy is needed (the black-on-white QR pictures are grey).
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    const QImage src = grey ? picture : picture.convertToFormat(QImage::Format_RGB32);
     // Inverted, mirrored and turned by 270 degrees: the turned picture's pixel (x, y) is the
     // source's pixel (y, x), so a 24-pixel slice of it is a band of 24 source rows. Each source
     // column of the band gives three bytes, a dot printed where the inverted grey is above 127.
@@ -464,25 +488,39 @@ QByteArray Generator::image(const QImage &picture) const
     const int widened = rotatedWidth + 24 - (rotatedWidth % 24);
     out += bytes({27, 51, 0});
     out.reserve(out.size() + qsizetype(widened / 24) * (6 + 3 * qsizetype(rotatedHeight)) + 2);
-    const QRgb *rows[24];
+    // The dots of a band's rows gathered into its columns, 24 bits each.
+    std::vector<quint32> columns(static_cast<size_t>(rotatedHeight));
     for (int sliceX = 0; sliceX < widened; sliceX += 24) {
         out += bytes({27, 42, 33});
         out += _intLowHigh(rotatedHeight);
-        for (int k = 0; k < 24; ++k)
-            rows[k] = sliceX + k < rotatedWidth ? reinterpret_cast<const QRgb *>(src.constScanLine(sliceX + k)) : nullptr;
-        for (int y = 0; y < rotatedHeight; ++y) {
-            quint32 bits = 0;
-            for (int k = 0; k < 24; ++k) {
-                bits <<= 1;
-                if (rows[k]) {
-                    const QRgb p = rows[k][y];
-                    if (qGray(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)) > 127)
-                        bits |= 1;
-                }
+        std::fill(columns.begin(), columns.end(), 0u);
+        const int bandRows = std::min(24, rotatedWidth - sliceX);
+        for (int k = 0; grey && k < bandRows;) {
+            // Equal rows (a QR module is several rows high) set their bits in one pass.
+            const uchar *line = src.constScanLine(sliceX + k);
+            quint32 bits = 1u << (23 - k);
+            int next = k + 1;
+            for (; next < bandRows && std::memcmp(src.constScanLine(sliceX + next), line, size_t(rotatedHeight)) == 0; ++next)
+                bits |= 1u << (23 - next);
+            greyRowDots(line, columns.data(), rotatedHeight, bits);
+            k = next;
+        }
+        for (int k = 0; !grey && k < bandRows; ++k) {
+            const quint32 bit = 1u << (23 - k);
+            const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(sliceX + k));
+            for (int y = 0; y < rotatedHeight; ++y) {
+                const QRgb p = line[y];
+                if (qGray(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)) > 127)
+                    columns[size_t(y)] |= bit;
             }
-            out.append(char((bits >> 16) & 0xFF));
-            out.append(char((bits >> 8) & 0xFF));
-            out.append(char(bits & 0xFF));
+        }
+        const qsizetype at = out.size();
+        out.resize(at + 3 * qsizetype(rotatedHeight));
+        char *dst = out.data() + at;
+        for (const quint32 bits : columns) {
+            *dst++ = char((bits >> 16) & 0xFF);
+            *dst++ = char((bits >> 8) & 0xFF);
+            *dst++ = char(bits & 0xFF);
         }
         out.append('\n');
     }

@@ -12,6 +12,8 @@
 #include <qrencode.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -173,16 +175,24 @@ std::optional<QImage> PrinterUtils::generateImage(const QString &text, double si
     if (!code)
         return std::nullopt;
     const int modules = code->width;
-    QImage img(px, px, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    // Grey, one byte a pixel: the printer's bit image reads it without a converted copy. Each
+    // pixel takes the module it falls on; the rows of one module row are copies of its first.
+    QImage img(px, px, QImage::Format_Grayscale8);
+    std::vector<int> moduleOfColumn(static_cast<size_t>(px));
+    for (int x = 0; x < px; ++x)
+        moduleOfColumn[size_t(x)] = x * modules / px;
+    int previous = -1;
     for (int y = 0; y < px; ++y) {
         const int my = y * modules / px;
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < px; ++x) {
-            const int mx = x * modules / px;
-            if (code->data[my * modules + mx] & 1)
-                line[x] = qRgb(0, 0, 0);
+        uchar *line = img.scanLine(y);
+        if (my == previous) {
+            std::memcpy(line, img.constScanLine(y - 1), size_t(px));
+            continue;
         }
+        previous = my;
+        const unsigned char *row = code->data + qsizetype(my) * modules;
+        for (int x = 0; x < px; ++x)
+            line[x] = (row[moduleOfColumn[size_t(x)]] & 1) ? 0 : 255;
     }
     QRcode_free(code);
     return img;

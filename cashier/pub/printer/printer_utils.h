@@ -61,7 +61,8 @@ public:
                                              const QString &multiColumn, bool isBluetooth);
     static QByteArray _endEscPos(const Generator &generator);
     static PaperSize getEscposPaperSize(const QString &paperWidth);
-    // A square black-on-white QR picture of the text, or nothing when it cannot be made.
+    // A square black-on-white QR picture of the text (grey, one byte a pixel), or nothing when it
+    // cannot be made.
     static std::optional<QImage> generateImage(const QString &text, double size);
 
     // TSPL: the bytes of one label, as a single package (the same shape as the receipt output, so

@@ -2,6 +2,8 @@
 #include "printer_dump.h"
 
 #include <QImage>
+#include <algorithm>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +219,38 @@ TEST(EscPosGenerator, BitImageIsSentIn24DotBands)
     EXPECT_EQ(bands[0].raw.mid(6).count('\0'), 299);
     EXPECT_EQ(items.first().command, "ESC a");
     EXPECT_EQ(items.last().command, "ESC 2");
+}
+
+TEST(EscPosGenerator, GreyAndColourPicturesOfTheSamePixelsGiveTheSameBitImage)
+{
+    // Every grey level, both sides of the dot threshold, in pictures whose heights fill a band,
+    // end one short of it and leave a band almost empty; rows all different, or equal in runs
+    // that cross the bands' edges.
+    const Generator g(PaperSize::mm80());
+    const struct {
+        QSize size;
+        int equalRows;
+    } cases[] = {{QSize(256, 24), 1}, {QSize(256, 23), 1}, {QSize(37, 25), 1}, {QSize(1, 1), 1},
+                 {QSize(40, 50), 5}, {QSize(33, 48), 7}, {QSize(20, 30), 30}};
+    for (const auto &c : cases) {
+        QImage grey(c.size, QImage::Format_Grayscale8);
+        for (int y = 0; y < c.size.height(); ++y)
+            for (int x = 0; x < c.size.width(); ++x)
+                grey.scanLine(y)[x] = uchar((x * 7 + (y / c.equalRows) * 13) % 256);
+        const QByteArray fromGrey = g.image(grey);
+        const std::string name = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()) + " runs of "
+            + std::to_string(c.equalRows);
+        EXPECT_EQ(fromGrey, g.image(grey.convertToFormat(QImage::Format_RGB32))) << name;
+        EXPECT_EQ(fromGrey, g.image(grey.convertToFormat(QImage::Format_ARGB32))) << name;
+    }
+    // Level 127 prints a dot, level 128 does not.
+    QImage edge(2, 1, QImage::Format_Grayscale8);
+    edge.scanLine(0)[0] = 127;
+    edge.scanLine(0)[1] = 128;
+    const auto bands = PrinterDump::parseEscPos(g.image(edge));
+    const auto band = std::find_if(bands.begin(), bands.end(), [](const auto &i) { return i.command == "ESC *"; });
+    ASSERT_NE(band, bands.end());
+    EXPECT_EQ(band->raw.mid(5), B({0x80, 0, 0, 0, 0, 0}));
 }
 
 TEST(EscPosGenerator, RasterImagePadsRowsToWholeBytes)

@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include <qrencode.h>
 
 using namespace PrintJobBuilder;
 
@@ -216,6 +217,56 @@ TEST(EscPosLayout, QrPictureIsASquareOfTheAskedSize)
     EXPECT_EQ(img->size(), QSize(200, 200));
     EXPECT_EQ(qRed(img->pixel(0, 0)), 0);     // finder pattern corner
     EXPECT_FALSE(PrinterUtils::generateImage(QString(), 200).has_value());
+}
+
+// The bit image a QR picture must give: the code's modules scaled to the asked size, each band of
+// 24 picture rows sent column by column, a dot for each dark module.
+QByteArray expectedQrBands(const QString &text, int px)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QRcode *code = QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_L);
+    if (!code)
+        return {};
+    const int m = code->width;
+    QByteArray out;
+    for (int band = 0; band * 24 < px + 24 - px % 24; ++band) {
+        out += QByteArray("\x1b\x2a\x21", 3);
+        out.append(char(px & 0xFF));
+        out.append(char(px >> 8));
+        for (int x = 0; x < px; ++x) {
+            quint32 bits = 0;
+            for (int k = 0; k < 24; ++k) {
+                const int y = band * 24 + k;
+                const bool dark = y < px && (code->data[(y * m / px) * m + x * m / px] & 1);
+                bits = (bits << 1) | (dark ? 1 : 0);
+            }
+            out.append(char(bits >> 16));
+            out.append(char((bits >> 8) & 0xFF));
+            out.append(char(bits & 0xFF));
+        }
+        out.append('\n');
+    }
+    QRcode_free(code);
+    return out;
+}
+
+TEST(EscPosLayout, QrBitImageIsTheCodesModulesAtTheAskedSize)
+{
+    const Generator g(PaperSize::mm80());
+    const struct {
+        const char *text;
+        int px;
+    } cases[] = {{"A1", 21},    {"A1", 57},      {"https://invoice.example/q/202405010042?sign=ab12cd34", 220},
+                 {"https://q.example/1", 200}, {"排队号 A023 请稍候", 220}, {"x", 1}};
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const auto picture = PrinterUtils::generateImage(text, c.px);
+        ASSERT_TRUE(picture.has_value()) << c.text;
+        // Centred, line spacing 0, the bands, the default line spacing again.
+        const QByteArray expected = g.image(QImage()) + QByteArray("\x1b\x33\x00", 3) + expectedQrBands(text, c.px)
+            + QByteArray("\x1b\x32");
+        EXPECT_EQ(g.image(*picture), expected) << c.text << " at " << c.px << " px";
+    }
 }
 
 TEST(EscPosLayout, TextFromTheJobCannotCarryPrinterCommands)
