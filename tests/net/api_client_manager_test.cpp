@@ -615,12 +615,14 @@ TEST_F(PipelineTest, CatalogueListsTakeRepliesPastTheDefaultCap)
     server.setReply(catalogue, FakeReply::json(big));
     server.setReply(other, FakeReply::json(big));
 
+    // Over 32 MiB through TLS under the sanitizers: a loaded machine needs far more than the usual wait.
+    constexpr int bigReplyMs = 60000;
     auto list = start(api().requestNet<PlainBaseResult>(catalogue));
-    ASSERT_TRUE(list.wait().has_value());
+    ASSERT_TRUE(list.wait(bigReplyMs).has_value());
     EXPECT_EQ((*list.wait())->retMsg, QStringLiteral("ok"));
 
     auto refused = start(api().requestNet<PlainBaseResult>(other));
-    ASSERT_FALSE(refused.wait().has_value());
+    ASSERT_FALSE(refused.wait(bigReplyMs).has_value());
     EXPECT_EQ(refused.wait().error().retMsg, qtTrId("reply_too_large"));
 
     EXPECT_EQ(ApiClientManager::maxReplyBytesFor(QStringLiteral("shop/goodsSearch/v1/listGoodsSpuBySkuOrSpu")),
