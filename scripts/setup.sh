@@ -13,6 +13,7 @@ set -euo pipefail
 # fonts (Thai, with Arabic as a second choice). The Noto UI package carries no Latin font, so it
 # does not change the default font of other texts.
 # fonts-material-design-icons-iconfont: the icon font the build bundles for the program's pictures.
+# libfontconfig-dev: the test runner reads the font configuration once before it forks the cases.
 # qt6-connectivity-dev, libqt6bluetooth6: Bluetooth printers (RFCOMM over BlueZ); the build works
 # without them, and Bluetooth then counts as off.
 packages=(
@@ -23,7 +24,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes qml6-module-qtwebsockets
   qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qt-labs-settings
-  libqt6svg6 libgl-dev libxkbcommon-dev
+  libqt6svg6 libgl-dev libxkbcommon-dev libfontconfig-dev
   qt6-connectivity-dev libqt6bluetooth6
   qcoro-qt6-dev
   nlohmann-json3-dev libsimdjson-dev

@@ -1,6 +1,8 @@
 #include "test_certificates.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
@@ -63,11 +65,8 @@ bool makeServer(const QString &dir, const QString &ca, const QString &srv, const
 }
 
 // A server certificate for the made-up API host name only, signed by the trusted CA made before.
-TestCertificates::Identity makeNamed(const QString &dir, const TestCertificates::Identity &trusted)
+bool makeNamed(const QString &dir)
 {
-    TestCertificates::Identity identity;
-    if (trusted.caCertificate.isNull())
-        return identity;
     const QString config = dir + QStringLiteral("/named_openssl.cnf");
     const QByteArray configText = QByteArrayLiteral("[v3_srv]\n"
                                                     "basicConstraints = CA:FALSE\n"
@@ -76,22 +75,17 @@ TestCertificates::Identity makeNamed(const QString &dir, const TestCertificates:
                                                     "subjectAltName = DNS:")
                                   + TestCertificates::apiHostName().toUtf8() + QByteArrayLiteral("\n"
                                                                                                  "authorityKeyIdentifier = keyid\n");
-    if (!writeFile(config, configText) || !makeServer(dir, QStringLiteral("trusted_ca"), QStringLiteral("named_server"), config,
-                                                   QStringLiteral("/CN=") + TestCertificates::apiHostName()))
-        return identity;
-    const auto certs = QSslCertificate::fromData(readFile(dir + QStringLiteral("/named_server.crt")));
-    if (certs.isEmpty())
-        return identity;
-    identity.caCertificate = trusted.caCertificate;
-    identity.certificate = certs.first();
-    identity.privateKey = QSslKey(readFile(dir + QStringLiteral("/named_server.key")), QSsl::Ec);
-    return identity;
+    if (!writeFile(config, configText)) {
+        g_lastError = QStringLiteral("cannot write %1").arg(config);
+        return false;
+    }
+    return makeServer(dir, QStringLiteral("trusted_ca"), QStringLiteral("named_server"), config,
+                      QStringLiteral("/CN=") + TestCertificates::apiHostName());
 }
 
 // Makes a CA and a server certificate signed by it under `prefix` in `dir`.
-TestCertificates::Identity makeChain(const QString &dir, const QString &prefix, const QString &caName)
+bool makeChain(const QString &dir, const QString &prefix, const QString &caName)
 {
-    TestCertificates::Identity identity;
     const QString config = dir + QLatin1Char('/') + prefix + QStringLiteral("_openssl.cnf");
     const QByteArray configText = QByteArrayLiteral(
         "[req]\n"
@@ -111,10 +105,9 @@ TestCertificates::Identity makeChain(const QString &dir, const QString &prefix, 
         "authorityKeyIdentifier = keyid\n");
     if (!writeFile(config, configText)) {
         g_lastError = QStringLiteral("cannot write %1").arg(config);
-        return identity;
+        return false;
     }
     const QString ca = prefix + QStringLiteral("_ca");
-    const QString srv = prefix + QStringLiteral("_server");
     const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
     if (!runOpenssl(dir, QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
@@ -122,10 +115,14 @@ TestCertificates::Identity makeChain(const QString &dir, const QString &prefix, 
                                            QStringLiteral("v3_ca"), QStringLiteral("-days"), QStringLiteral("30"),
                                            QStringLiteral("-keyout"), ca + QStringLiteral(".key"),
                                            QStringLiteral("-out"), ca + QStringLiteral(".crt")}))
-        return identity;
-    if (!makeServer(dir, ca, srv, config))
-        return identity;
+        return false;
+    return makeServer(dir, ca, prefix + QStringLiteral("_server"), config);
+}
 
+// Reads the server `srv` (certificate and key) and the certificate of its CA `ca` from `dir`.
+TestCertificates::Identity readIdentity(const QString &dir, const QString &ca, const QString &srv)
+{
+    TestCertificates::Identity identity;
     const auto caCerts = QSslCertificate::fromData(readFile(dir + QLatin1Char('/') + ca + QStringLiteral(".crt")));
     const auto srvCerts = QSslCertificate::fromData(readFile(dir + QLatin1Char('/') + srv + QStringLiteral(".crt")));
     if (caCerts.isEmpty() || srvCerts.isEmpty()) {
@@ -140,20 +137,65 @@ TestCertificates::Identity makeChain(const QString &dir, const QString &prefix, 
     return identity;
 }
 
+// Where made certificates are kept for the later test processes of this build tree.
+QString keptFolder() { return QStringLiteral(QT_TESTCASE_BUILDDIR "/test_certificates"); }
+
 struct Made {
+    // Making the certificates takes seven runs of the openssl tool, which every test process that
+    // starts a TLS server (one per test case) would pay again. So a made set is kept in the build
+    // tree and read by the later processes while each of its certificates stays valid for a few more
+    // days. A process that finds no usable set makes one in a folder of its own and renames that
+    // folder into place in one step: two processes making sets at once never read each other's
+    // half-written files, and the one whose rename fails keeps the set it made.
     Made()
     {
-        // The made files are read into memory at once, so the folder goes before any test can end
-        // its process early and leave it behind.
-        QTemporaryDir folder;
+        const QString kept = keptFolder();
+        if (read(kept) && validForAWhile())
+            return;
+        trusted = untrusted = named = TestCertificates::Identity{};
+        if (!QDir().mkpath(QFileInfo(kept).absolutePath())) {
+            g_lastError = QStringLiteral("cannot make %1").arg(QFileInfo(kept).absolutePath());
+            return;
+        }
+        QTemporaryDir folder(kept + QStringLiteral("-making-XXXXXX"));
         if (!folder.isValid()) {
             g_lastError = QStringLiteral("no temporary folder");
             return;
         }
-        trusted = makeChain(folder.path(), QStringLiteral("trusted"), QStringLiteral("Cashier Test CA"));
-        untrusted = makeChain(folder.path(), QStringLiteral("untrusted"), QStringLiteral("Cashier Untrusted CA"));
-        named = makeNamed(folder.path(), trusted);
+        if (!makeChain(folder.path(), QStringLiteral("trusted"), QStringLiteral("Cashier Test CA"))
+            || !makeChain(folder.path(), QStringLiteral("untrusted"), QStringLiteral("Cashier Untrusted CA"))
+            || !makeNamed(folder.path()) || !read(folder.path()))
+            return;
+        g_lastError.clear();
+        // An outdated set moves aside first; the new one takes its place unless another process
+        // was quicker.
+        if (QFileInfo::exists(kept)) {
+            QTemporaryDir aside(kept + QStringLiteral("-outdated-XXXXXX"));
+            if (aside.isValid())
+                QDir().rename(kept, aside.path() + QStringLiteral("/set"));
+        }
+        if (QDir().rename(folder.path(), kept))
+            folder.setAutoRemove(false);
     }
+
+    bool read(const QString &dir)
+    {
+        trusted = readIdentity(dir, QStringLiteral("trusted_ca"), QStringLiteral("trusted_server"));
+        untrusted = readIdentity(dir, QStringLiteral("untrusted_ca"), QStringLiteral("untrusted_server"));
+        named = readIdentity(dir, QStringLiteral("trusted_ca"), QStringLiteral("named_server"));
+        return !trusted.privateKey.isNull() && !untrusted.privateKey.isNull() && !named.privateKey.isNull();
+    }
+
+    bool validForAWhile() const
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (const TestCertificates::Identity *id : {&trusted, &untrusted, &named})
+            for (const QSslCertificate *c : {&id->caCertificate, &id->certificate})
+                if (c->effectiveDate() > now || c->expiryDate() < now.addDays(3))
+                    return false;
+        return true;
+    }
+
     TestCertificates::Identity named;
     TestCertificates::Identity trusted;
     TestCertificates::Identity untrusted;

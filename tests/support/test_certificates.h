@@ -4,9 +4,10 @@
 #include <QSslKey>
 #include <QString>
 
-// Certificates made at test time with the openssl tool, once per test process, in a temporary
-// folder: a test CA with a server certificate for 127.0.0.1 and "localhost", and a second, unrelated
-// CA with a server certificate for the same names that no test ever trusts.
+// Certificates made at test time with the openssl tool: a test CA with a server certificate for
+// 127.0.0.1 and "localhost", and a second, unrelated CA with a server certificate for the same names
+// that no test ever trusts. A made set is kept in the build tree ("tests/test_certificates") and
+// read again by later test processes until its certificates come within days of their expiry.
 class TestCertificates {
 public:
     struct Identity {

@@ -13,12 +13,17 @@
 // `--cashier_fork` forks even for a single case (CTest's jobs pass it).
 // `--cashier_test_timeout=<seconds>` (or CASHIER_TEST_TIMEOUT) sets the limit of one case; 120 s
 // unless set.
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -315,8 +320,31 @@ bool takeFlag(int &argc, char **argv, std::string_view flag)
     return found;
 }
 
+// Loads that every case would repeat and whose result a child only reads (or copies where it
+// writes): fontconfig's configuration and font caches, and the Qt plugins the cases open (the
+// platform, the TLS backends, the image formats), mapped and relocated here once rather than in each
+// child. Nothing of it starts a thread; a child's own QGuiApplication still starts from nothing, and
+// its plugin loader finds these libraries already loaded.
+void loadSharedWorkBeforeForking()
+{
+    FcInit();
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    QStringList files;
+    if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM"); !platform.isEmpty() && !platform.contains('/'))
+        files << plugins.filePath(QStringLiteral("platforms/libq%1.so").arg(QString::fromLocal8Bit(platform.split(':').first())));
+    for (const char *folder : {"tls", "imageformats"}) {
+        const QDir dir(plugins.filePath(QLatin1String(folder)));
+        for (const QString &name : dir.entryList({QStringLiteral("*.so")}, QDir::Files))
+            files << dir.filePath(name);
+    }
+    for (const QString &file : std::as_const(files))
+        if (QFile::exists(file))
+            ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+}
+
 int runEachInAChild(const SelectedTests &selected, int timeoutSeconds, int argc, char **argv)
 {
+    loadSharedWorkBeforeForking();
     if (const int threads = threadCount(); threads > 1)
         std::fprintf(stderr, "test runner: %d threads exist before the first fork; a child may inherit a held lock\n",
                      threads);
