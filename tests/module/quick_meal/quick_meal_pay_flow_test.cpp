@@ -20,6 +20,7 @@
 #include "net/mqtt/topic_apis.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "utils/app_clock.h"
 
@@ -276,7 +277,9 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     ASSERT_TRUE(displayShows("\x1BQA21.80\r")) << shown.toHex(' ').toStdString();
 
     // The 21.80 by the customer's payment code: pending, then the wait dialog's query hears paid.
-    ASSERT_TRUE(until([&] { return payTile(QStringLiteral("扫码支付")) != nullptr; }));
+    // The tap waits for the loading overlay of the reload after the cash payment: under it the
+    // tap would reach only the overlay.
+    ASSERT_TRUE(until([&] { return payTile(QStringLiteral("扫码支付")) != nullptr && !RequestLoading::isShown(); }));
     ASSERT_TRUE(stage.click(payTile(QStringLiteral("扫码支付"))));
     ASSERT_TRUE(untilTopView(QStringLiteral("ScanPayByTextFormDialog"))) << topView().toStdString();
     QQuickItem *field = visible(QStringLiteral("scanPayCodeField"));
