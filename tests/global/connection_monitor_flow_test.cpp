@@ -80,15 +80,7 @@ struct ConnectionMonitorFlowTest : TableRootViewTest {
         LoginLogic *logic = LoginLogic::to();
         ASSERT_NE(logic, nullptr);
         fillLoginForm(*logic);
-        bool ended = false;
-        QObject scope;
-        QObject::connect(logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });
-        logic->loginNow();
-        // The data-sync dialog closes 200 ms after its full bar, on the fake clock.
-        ASSERT_TRUE(until([&] {
-            clock.advance(50);
-            return ended;
-        }, 30000));
+        ASSERT_TRUE(runLoginAttempt(*logic, clock, 30000));
     }
 };
 

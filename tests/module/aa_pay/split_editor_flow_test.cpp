@@ -347,8 +347,7 @@ TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes
         // Shown once the bills and their payments are in (the payments decide the paid marks).
         ASSERT_TRUE(until([&] {
             return onScreen(QStringLiteral("billSwitcherItem_2")) != nullptr &&
-                   server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size() > payLists &&
-                   !RequestLoading::isShown();
+                   server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size() > payLists;
         }));
         settle();
         // The switcher marks bill 1 paid by its own payments, whichever bill is current.

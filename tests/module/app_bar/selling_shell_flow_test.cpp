@@ -86,15 +86,7 @@ TEST_F(SellingShellFlowTest, AMixedShopLogsInSyncsSwitchesSearchesAndAddsGoods)
     LoginLogic *logic = LoginLogic::to();
     ASSERT_NE(logic, nullptr);
     fillLoginForm(*logic);
-    bool ended = false;
-    QObject scope;
-    QObject::connect(logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });
-    logic->loginNow();
-    // The dialog closes 200 ms after its full bar, on the fake clock.
-    ASSERT_TRUE(until([&] {
-        clock.advance(50);
-        return ended;
-    }, 30000));
+    ASSERT_TRUE(runLoginAttempt(*logic, clock, 30000));
     EXPECT_EQ(AppNavigator::instance().currentRoute(), "/table");
     EXPECT_TRUE(log.matching("no service for showSynDataDialog").isEmpty());
     EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 3);
@@ -132,6 +124,7 @@ TEST_F(SellingShellFlowTest, AMixedShopLogsInSyncsSwitchesSearchesAndAddsGoods)
     sync->onInit(AppNavigator::instance().stack().last().presentation.value("routeArguments"));
     EXPECT_TRUE(sync->refreshMode());
     bool closed = false;
+    QObject scope;
     QObject::connect(sync, &ProgressDialogLogic::closeRequested, &scope, [&closed] { closed = true; });
     // Here no view draws the dialog: the test starts the run the way the view does.
     sync->syncInfo();

@@ -59,19 +59,7 @@ struct LoginRoadTest : PipelineTest {
                                                          {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
     }
     // Runs one attempt to its end (sockets need real event-loop time).
-    void attempt(LoginLogic &logic)
-    {
-        bool ended = false;
-        // The connection ends with this call: a later attempt must not write to `ended`.
-        QObject scope;
-        QObject::connect(&logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });
-        logic.loginNow();
-        // The data-sync dialog after the login closes 200 ms after its bar is full (fake clock).
-        ASSERT_TRUE(until([&] {
-            clock.advance(50);
-            return ended;
-        }, 20000));
-    }
+    void attempt(LoginLogic &logic) { ASSERT_TRUE(runLoginAttempt(logic, clock, 20000)); }
     Json bodyOf(const QString &path, int index = 0)
     {
         const auto requests = server.requestsTo(path);
