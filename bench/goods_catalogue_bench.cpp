@@ -1,10 +1,13 @@
 // A shop's whole catalogue at supermarket scale, measured side by side in one run:
 // - BM_ReadAndCacheCatalogue: a goods-details reply of 20,000 and 100,000 SKUs (4 per goods, each
-//   goods with a property list, methods and add-ons) decoded by the pipeline's JSON reader, read by
-//   the generic record reader and put into the goods cache.
-// - BM_ReadAndCacheCatalogueFromText: the same, the records read straight from simdjson's values of
-//   the text. Target: at most half the time of BM_PlainNlohmannParse of the same text; peak memory
-//   (peak_MB) at most 100 MB at 20k and 300 MB at 100k.
+//   goods with a property list, methods and add-ons) decoded whole by the pipeline's JSON reader,
+//   read by the generic record reader and put into the goods cache: how a small reply is read, for
+//   comparison.
+// - BM_ReadAndCacheCatalogueFromText: the same reply read as the request pipeline reads a record
+//   reply of a megabyte or more (BaseResult::retFromText: the envelope, then the records straight
+//   from simdjson's values of the text), and cached. Target: at most half the time of
+//   BM_PlainNlohmannParse of the same text; peak memory (peak_MB) at most 100 MB at 20k and 300 MB
+//   at 100k.
 // - BM_BarcodeLookUp: a scanner's look-ups in the 100k cache (hit, shared code, no match). Target:
 //   at most 5 us each.
 // - BM_ReceiptWithInvoiceQr: a 40-line receipt with an invoice QR code, against the same receipt
@@ -16,6 +19,7 @@
 #include "print_job_builder.h"
 #include "pub/entity/base/data_reply_shape.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/base/base_result.h"
 #include "pub/entity/base/record_text.h"
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/printer/printer_utils.h"
@@ -50,6 +54,7 @@ CASHIER_RECORD_IMPL(CatalogueReply)
     static const entity::RecordMeta m("CatalogueReply", entity::Style::handWritten, {CASHIER_DATA_REPLY_FIELDS});
     return m;
 }
+CASHIER_FACTORY_ROW(CatalogueReply);
 
 namespace {
 
@@ -146,15 +151,16 @@ qsizetype readAndCache(const std::string &text)
     return cache.skuCount();
 }
 
-// The same with the records read straight from the text: each detail is moved into the cache.
+// The same read as the pipeline reads a large record reply, from its text: each detail is moved
+// into the cache.
 qsizetype readAndCacheFromText(const std::string &text)
 {
     CacheService &cache = CacheService::instance();
     cache.clear();
-    auto reply = entity::recordFromText<CatalogueReply>(text);
-    if (!reply || !reply->data)
+    auto reply = entity::BaseResult<CatalogueReply>::retFromText(text);
+    if (!reply || reply->retCode != QStringLiteral("00") || !reply->data || !reply->data->data)
         return -1;
-    for (GoodsSpuEntityDetail &detail : *reply->data) {
+    for (GoodsSpuEntityDetail &detail : *reply->data->data) {
         if (!detail.spuId)
             return -1;
         const QString spuId = *detail.spuId;
@@ -354,18 +360,17 @@ int main(int argc, char **argv)
         return peakOf(std::string_view(argv[1]).substr(peakFlag.size()));
 
     std::vector<BenchTarget> targets;
-    for (const char *how : {"BM_ReadAndCacheCatalogue", "BM_ReadAndCacheCatalogueFromText"}) {
-        const std::string name = how;
-        const std::string label = name == "BM_ReadAndCacheCatalogue" ? "decoded" : "from text";
-        for (const std::string skus : {"20000", "100000"}) {
-            const std::string k = skus == "20000" ? "20k" : "100k";
-            targets.push_back({"read (" + label + ") + cache " + k + " SKUs / plain nlohmann parse", "x",
-                               [=](const BenchFigures &f) { return ratio(f, name + "/" + skus, "BM_PlainNlohmannParse/" + skus); },
-                               0.5});
-            targets.push_back({"peak memory, read (" + label + ") + cache " + k + " SKUs", "MB",
-                               [=](const BenchFigures &f) { return f.counter(name + "/" + skus, "peak_MB"); },
-                               skus == "20000" ? 100.0 : 300.0});
-        }
+    // The targets hold for the road the program takes with a catalogue reply; the decoded road is
+    // printed above for comparison only.
+    const std::string name = "BM_ReadAndCacheCatalogueFromText";
+    for (const std::string skus : {"20000", "100000"}) {
+        const std::string k = skus == "20000" ? "20k" : "100k";
+        targets.push_back({"read (pipeline, from text) + cache " + k + " SKUs / plain nlohmann parse", "x",
+                           [=](const BenchFigures &f) { return ratio(f, name + "/" + skus, "BM_PlainNlohmannParse/" + skus); },
+                           0.5});
+        targets.push_back({"peak memory, read (pipeline, from text) + cache " + k + " SKUs", "MB",
+                           [=](const BenchFigures &f) { return f.counter(name + "/" + skus, "peak_MB"); },
+                           skus == "20000" ? 100.0 : 300.0});
     }
     const std::vector<BenchTarget> others = {
         {"barcode look-up at 100k SKUs", "us",

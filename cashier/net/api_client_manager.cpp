@@ -156,7 +156,7 @@ QString ApiClientManager::_jsonText(const nlohmann::ordered_json &json, const ch
 }
 
 QCoro::Task<std::expected<ApiClientManager::RawReply, ErrorEntity>>
-ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions options)
+ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions options, bool readsRecord)
 {
     HttpClient &chosen = _useIcClient ? *_icClient : *_client;
     if (_cancelToken->isCancelled()
@@ -185,12 +185,23 @@ ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions option
                 {}, failure.reply));
         co_return std::unexpected(ErrorEntity::createTransportErrorEntity(failure, options.showErrorToast, path));
     }
+    RawReply raw{std::nullopt, std::move(*outcome)};
+    if (readsRecord && std::size_t(raw.reply.body.size()) >= entity::largeTextBytes)
+        co_return raw;
+    if (std::optional<ErrorEntity> error = _decode(raw, path, options))
+        co_return std::unexpected(std::move(*error));
+    co_return raw;
+}
+
+std::optional<ErrorEntity> ApiClientManager::_decode(RawReply &raw, const QString &path,
+                                                     const RequestNetOptions &options)
+{
     try {
-        nlohmann::ordered_json json = JsonGuard::parse(outcome->body);
-        co_return RawReply{std::move(json), std::move(*outcome)};
+        raw.json = JsonGuard::parse(raw.reply.body);
+        return std::nullopt;
     } catch (const std::exception &e) {
-        co_return std::unexpected(ErrorEntity::createErrorEntity(QString::fromUtf8(e.what()), QStringLiteral("10001"),
-                                                                 path, options.showErrorToast, {}, *outcome));
+        return ErrorEntity::createErrorEntity(QString::fromUtf8(e.what()), QStringLiteral("10001"), path,
+                                              options.showErrorToast, {}, raw.reply);
     }
 }
 

@@ -134,11 +134,17 @@ private:
     void _internal();
     HttpClient *_makeClient(const QString &name);
 
+    // The reply, decoded unless its text is kept for reading a record from it (`json` empty).
     struct RawReply {
-        nlohmann::ordered_json json;
+        std::optional<nlohmann::ordered_json> json;
         NetReply reply;
     };
-    QCoro::Task<std::expected<RawReply, ErrorEntity>> _send(QString path, RequestBody data, RequestNetOptions options);
+    // `readsRecord`: the caller reads a record type, so a large reply is kept as text; the record
+    // reader takes it from there far faster and in less memory than from the decoded reply.
+    QCoro::Task<std::expected<RawReply, ErrorEntity>> _send(QString path, RequestBody data, RequestNetOptions options,
+                                                           bool readsRecord);
+    // Decodes the reply's text into `raw.json`; the error of a text that is no JSON otherwise.
+    std::optional<ErrorEntity> _decode(RawReply &raw, const QString &path, const RequestNetOptions &options);
     ErrorEntity _envelopeError(const QString &code, const QString &message, const QString &path, bool showErrorToast,
                                std::any data, const NetReply &reply);
 
@@ -151,11 +157,28 @@ private:
 template <class T>
 QCoro::Task<NetResult<T>> ApiClientManager::requestNet(QString path, RequestBody data, RequestNetOptions options)
 {
-    auto raw = co_await _send(path, std::move(data), options);
+    using Payload = typename NetPayload<T>::type;
+    constexpr bool readsRecord = !std::is_same_v<Payload, entity::EnvelopeOnly> && !std::is_same_v<Payload, entity::Json>;
+    auto raw = co_await _send(path, std::move(data), options, readsRecord);
     if (!raw)
         co_return std::unexpected(std::move(raw.error()));
-    using Payload = typename NetPayload<T>::type;
-    auto read = entity::BaseResult<Payload>::retFromJson(raw->json);
+    std::optional<entity::BaseResult<Payload>> fromText;
+    if constexpr (readsRecord) {
+        if (!raw->json) {
+            const QByteArray &body = raw->reply.body;
+            fromText = entity::BaseResult<Payload>::retFromText(std::string_view(body.constData(), size_t(body.size())));
+            // A text that does not read this way is decoded, so that its failure is the one it always was.
+            if (!fromText) {
+                if (std::optional<ErrorEntity> error = _decode(*raw, path, options))
+                    co_return std::unexpected(std::move(*error));
+            }
+        }
+    }
+    std::expected<entity::BaseResult<Payload>, entity::ReplyReadError> read(std::unexpect);
+    if (fromText)
+        read = std::move(*fromText);
+    else
+        read = entity::BaseResult<Payload>::retFromJson(*raw->json);
     if (!read) {
         entity::ReplyReadError &failure = read.error();
         // A failed reply whose payload does not fit T still reports the server's code and message.

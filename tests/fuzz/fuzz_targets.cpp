@@ -52,9 +52,18 @@ void readBack(const Json &value)
 }
 
 template <class T>
-void readReply(const Json &reply)
+void readReply(std::string_view input, const Json &reply)
 {
     auto result = entity::BaseResult<T>::retFromJson(reply);
+    if constexpr (!std::is_same_v<T, Json> && !std::is_same_v<T, entity::EnvelopeOnly>) {
+        // The road of a large reply, read from its text, gives what the decoded reply gives or
+        // leaves the reply to it.
+        if (auto fromText = entity::BaseResult<T>::retFromText(input)) {
+            if (!result || !result->data || fromText->retCode != result->retCode || fromText->retMsg != result->retMsg
+                || fromText->data->toJson().dump() != result->data->toJson().dump())
+                __builtin_trap();
+        }
+    }
     if (!result || !result->data)
         return;
     if constexpr (std::is_same_v<T, Json>) {
@@ -69,17 +78,17 @@ void readReply(const Json &reply)
 void records(std::string_view input)
 {
     const Json reply = JsonGuard::parseOrDiscarded(std::string(input));
-    readReply<ListGoodsSpu>(reply);
-    readReply<OrderViewByIdEntity>(reply);
-    readReply<PageAllOrderEntity>(reply);
-    readReply<QueryPayListEntity>(reply);
-    readReply<KdsCardItemList>(reply);
-    readReply<LoginResponseEntity>(reply);
-    readReply<ListPrintDevice>(reply);
-    readReply<TicketContent>(reply);
-    readReply<QueryPrintContent>(reply);
-    readReply<Json>(reply);
-    readReply<entity::EnvelopeOnly>(reply);
+    readReply<ListGoodsSpu>(input, reply);
+    readReply<OrderViewByIdEntity>(input, reply);
+    readReply<PageAllOrderEntity>(input, reply);
+    readReply<QueryPayListEntity>(input, reply);
+    readReply<KdsCardItemList>(input, reply);
+    readReply<LoginResponseEntity>(input, reply);
+    readReply<ListPrintDevice>(input, reply);
+    readReply<TicketContent>(input, reply);
+    readReply<QueryPrintContent>(input, reply);
+    readReply<Json>(input, reply);
+    readReply<entity::EnvelopeOnly>(input, reply);
 }
 
 // Print jobs and pushed messages as the router hands them on.
@@ -148,7 +157,7 @@ void kdsFrame(std::string_view input)
     // A text that is not JSON (or too deep) reaches the readers as the discarded value.
     const Json value = JsonGuard::parseOrDiscarded(std::string(input));
     readBack<MqttKdsContent>(value);
-    readReply<KdsCardItemList>(value);
+    readReply<KdsCardItemList>(input, value);
 }
 
 // The cloud side of the kitchen-display relay: every call fails at once, without a network.

@@ -145,3 +145,43 @@ TEST(BaseResult, TellsAServerFailureFromAParseError)
     ASSERT_FALSE(noCode);
     EXPECT_FALSE(noCode.error().isServerFailure());
 }
+
+// The text road of a large reply: what retFromJson reads of the decoded reply, or nothing, so that
+// the decoded reading gives the failure as always.
+TEST(BaseResult, ReadFromTheTextAsFromTheDecodedReplyOrLeftToIt)
+{
+    const std::string pad(std::size_t(entity::largeTextBytes), ' ');
+    struct Case {
+        std::string reply;
+        bool read;
+    };
+    const Case cases[] = {
+        {R"({"retCode":"00","retMsg":"ok","count":3})", true},
+        {R"({"retCode":"E1","retMsg":"no stock","count":3,"tipsDetail":{"itemMessage":"a"}})", true},
+        {"{" + pad + R"("retMsg":"big","list":[1,2,{"x":"y"}],"count":3.0,"retCode":"00"})" + pad, true},
+        {R"({"retCode":"00","count":1,"count":2})", true},
+        {R"({"retCode":"00","count":"x"})", false},
+        {R"({"retCode":0,"count":3})", false},
+        {R"({"retCode":"00","tipsDetail":7})", false},
+        {R"({"retCode":"00","count":3)", false},
+        {R"([{"retCode":"00"}])", false},
+        {R"({"retCode":"00","count":3} x)", false},
+        {"\xef\xbb\xbf" R"({"retCode":"00","count":3})", false},
+        {R"({"ret\u0043ode":"00","count":3})", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reply.substr(0, 80));
+        const auto fromText = BaseResult<Payload>::retFromText(c.reply);
+        ASSERT_EQ(fromText.has_value(), c.read);
+        if (!fromText)
+            continue;
+        const auto decoded = BaseResult<Payload>::retFromJson(Json::parse(c.reply));
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(fromText->retCode, decoded->retCode);
+        EXPECT_EQ(fromText->retMsg, decoded->retMsg);
+        EXPECT_EQ(fromText->data->toString(), decoded->data->toString());
+        EXPECT_EQ(fromText->tipsDetail.has_value(), decoded->tipsDetail.has_value());
+    }
+    // A record without a factory row is left to the decoded reading, which names the missing row.
+    EXPECT_FALSE(BaseResult<Unlisted>::retFromText(R"({"retCode":"00","name":"n"})"));
+}

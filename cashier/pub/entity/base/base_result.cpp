@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/record_meta.h"
 #include "pub/log/log_work.h"
+#include "utils/json_guard.h"
 
 namespace entity {
 
@@ -72,6 +73,25 @@ bool readEnvelope(const Json &reply, EnvelopeKeys &keys, ReplyReadError &error)
     keys.retCode = error.retCode;
     keys.retMsg = error.retMsg;
     return true;
+}
+
+bool readEnvelopeText(std::string_view text, EnvelopeKeys &keys)
+{
+    // The envelope's values are small: they alone are decoded, into a map read as the decoded
+    // reply's envelope is (a key written twice keeps its last value there too).
+    Json envelope = Json::object();
+    bool decoded = true;
+    const bool scanned = scanTopLevelObject(text, [&](std::string_view key, std::string_view value) {
+        if (!decoded || (key != "retCode" && key != "retMsg" && key != "tipsDetail"))
+            return;
+        Json parsed = JsonGuard::parseOrDiscarded(value);
+        if (parsed.is_discarded())
+            decoded = false;
+        else
+            envelope[std::string(key)] = std::move(parsed);
+    });
+    ReplyReadError failure;
+    return scanned && decoded && readEnvelope(envelope, keys, failure);
 }
 
 void logReplyFailure(const QString &typeName, const ReplyReadError &error)

@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/base/record_text.h"
 
 namespace entity {
 
@@ -22,6 +23,9 @@ struct EnvelopeKeys {
 // Reads "retCode", "retMsg" and "tipsDetail"; on failure fills `error` (with the server's code and
 // message when they were texts).
 bool readEnvelope(const Json &reply, EnvelopeKeys &keys, ReplyReadError &error);
+// The same keys read from the reply's text, the other values left unread; false when the text or
+// the keys do not read (reading the decoded reply then tells why).
+bool readEnvelopeText(std::string_view text, EnvelopeKeys &keys);
 void logReplyFailure(const QString &typeName, const ReplyReadError &error);
 } // namespace detail
 
@@ -40,6 +44,11 @@ struct BaseResult {
     std::optional<TipsDetail> tipsDetail;
 
     static std::expected<BaseResult, ReplyReadError> retFromJson(const Json &reply);
+    // The reply of a record type read from its text without decoding it whole, as retFromJson reads
+    // the decoded reply. None when the text does not read this way (no plain object, a key or
+    // record that fails): the caller then decodes the reply and retFromJson gives the failure and
+    // logs it as always. Nothing is logged here.
+    static std::optional<BaseResult> retFromText(std::string_view text);
 };
 
 template <class T>
@@ -63,6 +72,27 @@ std::expected<BaseResult<T>, ReplyReadError> BaseResult<T>::retFromJson(const Js
     result.retCode = std::move(keys.retCode);
     result.retMsg = std::move(keys.retMsg);
     result.data = std::move(*payload);
+    result.tipsDetail = std::move(keys.tipsDetail);
+    return result;
+}
+
+template <class T>
+std::optional<BaseResult<T>> BaseResult<T>::retFromText(std::string_view text)
+{
+    static_assert(!std::is_same_v<T, EnvelopeOnly> && !std::is_same_v<T, Json>, "a record type is read from text");
+    detail::EnvelopeKeys keys;
+    if (!detail::readEnvelopeText(text, keys))
+        return std::nullopt;
+    const RecordMeta &meta = T::meta();
+    if (EntityFactory::row(RecordIo::metaName(meta)) != &meta)
+        return std::nullopt;
+    BaseResult result;
+    result.data.emplace();
+    ReadError error;
+    if (!readRecordText(text, &*result.data, meta, error, [](void *r) { *static_cast<T *>(r) = T(); }))
+        return std::nullopt;
+    result.retCode = std::move(keys.retCode);
+    result.retMsg = std::move(keys.retMsg);
     result.tipsDetail = std::move(keys.tipsDetail);
     return result;
 }

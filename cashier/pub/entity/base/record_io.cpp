@@ -727,7 +727,7 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
 // the whole text the usual way into a fresh record, so that the records, errors and messages stay
 // those of reading the text whole.
 
-constexpr std::size_t kReadInSlices = std::size_t(1) << 20; // texts from this size on
+constexpr std::size_t kReadInSlices = largeTextBytes; // texts from this size on
 constexpr std::size_t kSplitFurther = std::size_t(64) << 10; // a value this large is split again
 constexpr std::size_t kNoEnd = std::string_view::npos;
 
@@ -933,22 +933,37 @@ private:
     JsonGuard::FastDocument _document;
 };
 
+// The outer object of the whole text, found by its brackets alone; empty when there is none.
+std::string_view outerObject(std::string_view text)
+{
+    const std::size_t from = skipBlanks(text, 0);
+    if (from >= text.size() || text[from] != '{')
+        return {};
+    const std::size_t end = valueEnd(text, from);
+    if (end == kNoEnd || skipBlanks(text, end) != text.size())
+        return {};
+    return text.substr(from, end - from);
+}
+
 // The record read from a large text in slices; false when it must be read whole.
 bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, ReadError &error)
 {
     if (!JsonGuard::FastDocument::readsAlike(text))
         return false;
-    const std::size_t from = skipBlanks(text, 0);
-    if (from >= text.size() || text[from] != '{')
-        return false;
-    const std::size_t end = valueEnd(text, from);
-    if (end == kNoEnd || skipBlanks(text, end) != text.size())
+    const std::string_view object = outerObject(text);
+    if (object.empty())
         return false;
     SliceReader reader;
-    return reader.readObject(text.substr(from, end - from), record, meta, error);
+    return reader.readObject(object, record, meta, error);
 }
 
 } // namespace
+
+bool scanTopLevelObject(std::string_view text, const std::function<void(std::string_view, std::string_view)> &onField)
+{
+    const std::string_view object = outerObject(text);
+    return !object.empty() && scanObject(object, onField);
+}
 
 bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, ReadError &error)
 {

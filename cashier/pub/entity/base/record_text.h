@@ -8,9 +8,20 @@
 
 #include "pub/entity/base/record_io.h"
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 namespace entity {
+
+// Texts from this size on are read a slice at a time, and a reply of this size that the request
+// pipeline reads into a record is read from its text instead of being decoded whole first.
+inline constexpr std::size_t largeTextBytes = std::size_t(1) << 20;
+
+// Calls onField(key, value text) for each field of the object that the whole text is, found by a
+// scan of its brackets, strings and separators alone (the values are not checked); false when the
+// scan does not take the text (no object, trailing content, a key with an escape).
+bool scanTopLevelObject(std::string_view text, const std::function<void(std::string_view, std::string_view)> &onField);
 
 // `renew` makes the record a fresh one again (a large text read in slices that turns out to need
 // reading whole starts afresh).
