@@ -2,6 +2,7 @@
 #include "utils/json_guard_fast.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace JsonGuard {
@@ -114,20 +115,28 @@ int nestingDepth(std::string_view text, int limit)
 {
     int depth = 0;
     int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
+    const char *const end = text.data() + text.size();
+    for (const char *at = text.data(); at < end; ++at) {
+        switch (*at) {
+        case '"': {
+            // A string is skipped to its closing quote: the first quote after it that an even
+            // number of backslashes stands before. An unclosed string ends the count.
+            const char *from = at + 1;
+            while (true) {
+                const auto *quote = static_cast<const char *>(std::memchr(from, '"', std::size_t(end - from)));
+                if (!quote)
+                    return deepest;
+                const char *b = quote;
+                while (b > at + 1 && b[-1] == '\\')
+                    --b;
+                if ((quote - b) % 2 == 0) {
+                    at = quote;
+                    break;
+                }
+                from = quote + 1;
+            }
+            break;
         }
-        switch (c) {
-        case '"': inString = true; break;
         case '[':
         case '{':
             if (++depth > deepest) {

@@ -27,6 +27,8 @@ TEST(JsonGuard, CountsNestingOutsideStrings)
         {R"({"a":"\"[[[","b":[1]})", 2},        // nor after an escaped quote
         {R"({"a":"\\"}[[)", 2},                 // an escaped backslash ends the text
         {"]]]][", 1},                           // stray closers never go below 0
+        {R"(["a\\\"[[[)", 1},                     // a text left open counts nothing after it
+        {R"(["\\\\"[[])", 3},                    // two escaped backslashes end the text
         {nested(64), 64},
         {nested(65), 65},
     };

@@ -75,23 +75,32 @@ bool readEnvelope(const Json &reply, EnvelopeKeys &keys, ReplyReadError &error)
     return true;
 }
 
-bool readEnvelopeText(std::string_view text, EnvelopeKeys &keys)
+void EnvelopeTexts::take(std::string_view key, std::string_view value)
+{
+    if (key == "retCode")
+        retCode = value;
+    else if (key == "retMsg")
+        retMsg = value;
+    else if (key == "tipsDetail")
+        tipsDetail = value;
+}
+
+bool readEnvelopeTexts(const EnvelopeTexts &texts, EnvelopeKeys &keys)
 {
     // The envelope's values are small: they alone are decoded, into a map read as the decoded
-    // reply's envelope is (a key written twice keeps its last value there too).
+    // reply's envelope is.
     Json envelope = Json::object();
-    bool decoded = true;
-    const bool scanned = scanTopLevelObject(text, [&](std::string_view key, std::string_view value) {
-        if (!decoded || (key != "retCode" && key != "retMsg" && key != "tipsDetail"))
-            return;
-        Json parsed = JsonGuard::parseOrDiscarded(value);
+    for (const auto &[key, value] : {std::pair{"retCode", texts.retCode}, std::pair{"retMsg", texts.retMsg},
+                                     std::pair{"tipsDetail", texts.tipsDetail}}) {
+        if (!value)
+            continue;
+        Json parsed = JsonGuard::parseOrDiscarded(*value);
         if (parsed.is_discarded())
-            decoded = false;
-        else
-            envelope[std::string(key)] = std::move(parsed);
-    });
+            return false;
+        envelope[key] = std::move(parsed);
+    }
     ReplyReadError failure;
-    return scanned && decoded && readEnvelope(envelope, keys, failure);
+    return readEnvelope(envelope, keys, failure);
 }
 
 void logReplyFailure(const QString &typeName, const ReplyReadError &error)

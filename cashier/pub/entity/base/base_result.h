@@ -23,9 +23,17 @@ struct EnvelopeKeys {
 // Reads "retCode", "retMsg" and "tipsDetail"; on failure fills `error` (with the server's code and
 // message when they were texts).
 bool readEnvelope(const Json &reply, EnvelopeKeys &keys, ReplyReadError &error);
-// The same keys read from the reply's text, the other values left unread; false when the text or
-// the keys do not read (reading the decoded reply then tells why).
-bool readEnvelopeText(std::string_view text, EnvelopeKeys &keys);
+// The envelope's value texts, as the fields of a reply's text are listed (TopFieldSink): the
+// last of each key stays.
+struct EnvelopeTexts {
+    std::optional<std::string_view> retCode;
+    std::optional<std::string_view> retMsg;
+    std::optional<std::string_view> tipsDetail;
+    void take(std::string_view key, std::string_view value);
+};
+// The keys read from those texts; false when they do not read (reading the decoded reply then
+// tells why).
+bool readEnvelopeTexts(const EnvelopeTexts &texts, EnvelopeKeys &keys);
 void logReplyFailure(const QString &typeName, const ReplyReadError &error);
 } // namespace detail
 
@@ -80,16 +88,19 @@ template <class T>
 std::optional<BaseResult<T>> BaseResult<T>::retFromText(std::string_view text)
 {
     static_assert(!std::is_same_v<T, EnvelopeOnly> && !std::is_same_v<T, Json>, "a record type is read from text");
-    detail::EnvelopeKeys keys;
-    if (!detail::readEnvelopeText(text, keys))
-        return std::nullopt;
     const RecordMeta &meta = T::meta();
     if (EntityFactory::row(RecordIo::metaName(meta)) != &meta)
         return std::nullopt;
+    // The envelope's texts are picked up by the record's own pass over the reply's fields.
+    detail::EnvelopeTexts texts;
+    const TopFieldSink onTopField = [&texts](std::string_view key, std::string_view value) { texts.take(key, value); };
     BaseResult result;
     result.data.emplace();
     ReadError error;
-    if (!readRecordText(text, &*result.data, meta, error, [](void *r) { *static_cast<T *>(r) = T(); }))
+    if (!readRecordText(text, &*result.data, meta, error, [](void *r) { *static_cast<T *>(r) = T(); }, &onTopField))
+        return std::nullopt;
+    detail::EnvelopeKeys keys;
+    if (!detail::readEnvelopeTexts(texts, keys))
         return std::nullopt;
     result.retCode = std::move(keys.retCode);
     result.retMsg = std::move(keys.retMsg);

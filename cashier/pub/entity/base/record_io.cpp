@@ -853,7 +853,9 @@ class SliceReader {
 public:
     // Reads the object `t` (exactly an object's text) into the record; false when it must be read
     // whole (the error then tells nothing).
-    bool readObject(std::string_view t, void *record, const RecordMeta &meta, ReadError &error)
+    // `onField`, when given, is told every field of the object first.
+    bool readObject(std::string_view t, void *record, const RecordMeta &meta, ReadError &error,
+                    const TopFieldSink *onField = nullptr)
     {
         if (meta.afterRead)
             return false;
@@ -863,6 +865,8 @@ public:
         std::vector<bool> present(meta.fields.size(), false);
         std::vector<std::string_view> unread;
         const bool scanned = scanObject(t, [&](std::string_view key, std::string_view value) {
+            if (onField)
+                (*onField)(key, value);
             const auto it = meta.index.find(key);
             if (it == meta.index.end() || !meta.fields[std::size_t(it->second)].isReadable) {
                 unread.push_back(value);
@@ -933,20 +937,22 @@ private:
     JsonGuard::FastDocument _document;
 };
 
-// The outer object of the whole text, found by its brackets alone; empty when there is none.
+// The text between the first and the last character that is not blank, when these are the braces
+// of an object; empty otherwise. The scan of the object's fields checks that they close it there.
 std::string_view outerObject(std::string_view text)
 {
     const std::size_t from = skipBlanks(text, 0);
-    if (from >= text.size() || text[from] != '{')
-        return {};
-    const std::size_t end = valueEnd(text, from);
-    if (end == kNoEnd || skipBlanks(text, end) != text.size())
+    std::size_t end = text.size();
+    while (end > from && isBlank(text[end - 1]))
+        --end;
+    if (end - from < 2 || text[from] != '{' || text[end - 1] != '}')
         return {};
     return text.substr(from, end - from);
 }
 
 // The record read from a large text in slices; false when it must be read whole.
-bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, ReadError &error)
+bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
+                  const TopFieldSink *onTopField)
 {
     if (!JsonGuard::FastDocument::readsAlike(text))
         return false;
@@ -954,12 +960,12 @@ bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, R
     if (object.empty())
         return false;
     SliceReader reader;
-    return reader.readObject(object, record, meta, error);
+    return reader.readObject(object, record, meta, error, onTopField);
 }
 
 } // namespace
 
-bool scanTopLevelObject(std::string_view text, const std::function<void(std::string_view, std::string_view)> &onField)
+bool scanTopLevelObject(std::string_view text, const TopFieldSink &onField)
 {
     const std::string_view object = outerObject(text);
     return !object.empty() && scanObject(object, onField);
@@ -971,25 +977,33 @@ bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, Rea
 }
 
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
-                    void (*renew)(void *record))
+                    void (*renew)(void *record), const TopFieldSink *onTopField)
 {
     if (JsonGuard::tooDeep(text))
         return failWith(error, JsonGuard::tooDeepText());
     if (text.size() >= kReadInSlices) {
         ReadError sliceError;
-        if (readInSlices(text, record, meta, sliceError))
+        if (readInSlices(text, record, meta, sliceError, onTopField))
             return true;
         // What was read in slices goes: the whole text is read into a fresh record.
         renew(record);
     }
+    bool read = false;
     JsonGuard::FastDocument document;
-    if (document.read(text))
-        return readObject<FastValues>(document.root(), record, meta, error);
-    try {
-        return RecordIo::read(JsonGuard::parse(text), record, meta, error);
-    } catch (const std::exception &e) {
-        return failWith(error, QString::fromUtf8(e.what()));
+    if (document.read(text)) {
+        read = readObject<FastValues>(document.root(), record, meta, error);
+    } else {
+        try {
+            read = RecordIo::read(JsonGuard::parse(text), record, meta, error);
+        } catch (const std::exception &e) {
+            return failWith(error, QString::fromUtf8(e.what()));
+        }
     }
+    // The fields of a text read whole are listed by a scan of their own (again from the first, so
+    // that a key written twice ends with its last value there too).
+    if (read && onTopField && !scanTopLevelObject(text, *onTopField))
+        return failWith(error, QStringLiteral("the fields of the text cannot be listed"));
+    return read;
 }
 
 namespace {

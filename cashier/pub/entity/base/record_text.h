@@ -21,12 +21,16 @@ inline constexpr std::size_t largeTextBytes = std::size_t(1) << 20;
 // Calls onField(key, value text) for each field of the object that the whole text is, found by a
 // scan of its brackets, strings and separators alone (the values are not checked); false when the
 // scan does not take the text (no object, trailing content, a key with an escape).
-bool scanTopLevelObject(std::string_view text, const std::function<void(std::string_view, std::string_view)> &onField);
+using TopFieldSink = std::function<void(std::string_view key, std::string_view value)>;
+bool scanTopLevelObject(std::string_view text, const TopFieldSink &onField);
 
 // `renew` makes the record a fresh one again (a large text read in slices that turns out to need
-// reading whole starts afresh).
+// reading whole starts afresh). `onTopField`, when given, is told each field of the outer object
+// (key and value text, the values unchecked), all of them in order by the time a read succeeds,
+// in the same pass as the record's own where the text is read in slices; a text whose fields cannot
+// be listed so fails. It may be told some fields more than once.
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
-                    void (*renew)(void *record));
+                    void (*renew)(void *record), const TopFieldSink *onTopField = nullptr);
 
 // The record T read from the text; a failure is logged as fromJson() logs it.
 template <class T>
