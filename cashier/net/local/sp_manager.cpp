@@ -199,6 +199,11 @@ void SpManager::_backupPreferences()
     }
     const QByteArray content = source.readAll();
     source.close();
+    // A backup that already holds the file's text stays as it is.
+    QFile kept(backup);
+    if (kept.open(QIODevice::ReadOnly) && kept.size() == content.size() && kept.readAll() == content)
+        return;
+    kept.close();
     // The new backup replaces the old one by a rename once it is wholly on disk; a backup that
     // cannot be written (a full disk) leaves the old one as it was.
     const auto written = FileUtils::writeFileAtomically(backup, content);
@@ -353,6 +358,10 @@ std::optional<bool> SpManager::_change(const std::function<void(Json &)> &change
     // A write that does not reach the disk leaves the store as the file still has it.
     Json before = *_store;
     change(*_store);
+    // The file already holds what the store holds: a change that changes nothing is not written
+    // again (the start sets several values to what they were).
+    if (*_store == before)
+        return true;
     const std::optional<bool> persisted = _persist();
     if (persisted != true)
         _store = std::move(before);

@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -149,6 +150,36 @@ TEST_F(SettingsStoreTest, SuccessfulOpeningMakesAnOwnerOnlyBackup)
     EXPECT_TRUE(damagedCopies().isEmpty());
     clock.advance(500);
     EXPECT_TRUE(storeLogs().contains(QStringLiteral("设置文件备份成功: ") + backup));
+}
+
+// The file's identity: an atomic write puts a new file in its place.
+static ino_t inodeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(SettingsStoreTest, WhatTheFilesAlreadyHoldIsNotWrittenAgain)
+{
+    // A backup that holds the file's text stays as it is at the opening.
+    const QByteArray text = R"({"shopId":"7"})";
+    writeRaw(prefs, text);
+    writeRaw(backup, text);
+    const ino_t backupBefore = inodeOf(backup);
+    open();
+    EXPECT_EQ(inodeOf(backup), backupBefore);
+    EXPECT_EQ(readRaw(backup), text);
+    clock.advance(500);
+    EXPECT_FALSE(storeLogs().contains(QStringLiteral("设置文件备份成功")));
+
+    // A value set to what it is already leaves the file alone; a new value is written.
+    const ino_t prefsBefore = inodeOf(prefs);
+    EXPECT_EQ(QCoro::waitFor(SpManager::putString(QStringLiteral("shopId"), QStringLiteral("7"))), std::optional<bool>(true));
+    EXPECT_EQ(QCoro::waitFor(SpManager::remove(QStringLiteral("absent"))), std::optional<bool>(true));
+    EXPECT_EQ(inodeOf(prefs), prefsBefore);
+    EXPECT_EQ(QCoro::waitFor(SpManager::putString(QStringLiteral("shopId"), QStringLiteral("8"))), std::optional<bool>(true));
+    EXPECT_NE(inodeOf(prefs), prefsBefore);
+    EXPECT_EQ(SpManager::loadFile(prefs)->value("shopId", ""), "8");
 }
 
 TEST_F(SettingsStoreTest, WritesAreAtomicOwnerOnlyAndSurviveARestart)
