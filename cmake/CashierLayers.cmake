@@ -89,7 +89,10 @@ endfunction()
 # this many files per compiler run.
 # A batch is one C++ file, so helpers in anonymous namespaces of different sources meet there; the
 # sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
-# that other sources of their target use too, and are compiled on their own.
+# that other sources of their target use too, and are compiled on their own. A source compiled
+# alone parses its headers by itself (a test of the UI layer pays some 15-30 s of CPU for it), so a
+# clash of names is the only reason to list one: the tests moved back into the batches took a
+# quarter off the UI tests' compile time.
 set(CASHIER_UNITY_ALONE
   # connection probes and monitor: compiled alone so the batches of the other sources stay as they were
   cashier/net/connection_monitor/connection_probe_service.cpp
@@ -101,16 +104,6 @@ set(CASHIER_UNITY_ALONE
   # connection panel and end drawer: compiled alone so the batches of the other sources stay as they were
   cashier/module/connection_monitor/connection_monitor_panel_logic.cpp
   cashier/module/app_bar/end_drawer_notifier.cpp
-  tests/module/connection_monitor/connection_monitor_panel_view_test.cpp
-  tests/global/connection_monitor_flow_test.cpp
-  # split-bill checkout tests: compiled alone so the batches of the other tests stay as they were
-  tests/module/aa_pay/aa_pay_checkout_test.cpp
-  # fast-food goods browser tests: compiled alone so the batches of the other tests stay as they were
-  tests/module/quick_meal/quick_meal_goods_notifier_test.cpp
-  tests/module/quick_meal/quick_meal_goods_push_test.cpp
-  tests/module/quick_meal/quick_meal_goods_view_test.cpp
-  # picture printing through the installed services: alone so the batches of the other tests stay as they were
-  tests/global/picture_print_start_test.cpp
   # printing engine: the network queue's helpers share names with the job intake's
   cashier/pub/printer/printer_task.cpp
   # pay-first cart: compiled alone so the batches of the other sources stay as they were
@@ -121,30 +114,12 @@ set(CASHIER_UNITY_ALONE
   cashier/module/advance_payment_home/logic/advance_bill_pay.cpp
   cashier/module/advance_payment_home/logic/advance_bill_services.cpp
   cashier/module/advance_payment_home/logic/advance_table_list_logic.cpp
-  tests/module/advance_payment_home/advance_bill_flow_test.cpp
-  tests/module/advance_payment_home/advance_bill_pay_test.cpp
-  tests/module/advance_payment_home/advance_short_code_view_test.cpp
   cashier/module/operation_panel_widget/attached_option_panel.cpp
-  tests/module/advance_payment_home/advance_shopping_trolley_logic_test.cpp
-  tests/module/advance_payment_home/advance_operation_panel_main_test.cpp
-  tests/module/advance_payment_home/advance_operation_panel_view_test.cpp
-  tests/module/advance_payment_home/advance_counter_flow_test.cpp
   cashier/pub/res/text_styles_config.cpp
   cashier/module/staff_permission/state/staff_permission_view_model.cpp
-  tests/global/my_app_test.cpp
   tests/net/network_repository_test.cpp
   tests/pub/printer/escpos_layout_test.cpp
-  tests/pub/provider/app_providers_test.cpp
-  tests/pub/widget/dialog/special_dialogs_test.cpp
   tests/pub/service/query_sku_id_utils_test.cpp
-  tests/module/login/login_logic_test.cpp
-  tests/module/staff_permission/staff_permission_view_test.cpp
-  tests/module/options/options_dialogs_test.cpp
-  tests/module/options/options_view_test.cpp
-  tests/module/options/weigh_body_test.cpp
-  tests/module/options/weigh_view_test.cpp
-  tests/module/temp_goods/temp_goods_test.cpp
-  tests/module/operation_panel_widget/order_meal_operation_panel_test.cpp
   tests/pub/entity/record_io_test.cpp
   tests/pub/entity/reply_records_test.cpp
   tests/pub/entity/kds/kds_records_test.cpp
@@ -177,15 +152,6 @@ set(CASHIER_UNITY_ALONE
   cashier/pub/entity/order/after_pay_list_entity.cpp
   cashier/pub/entity/order/request_post_order_pay.cpp
   cashier/pub/entity/order/return_preview_order_info_entity.cpp
-  tests/module/after_account/after_account_cashier_flow_test.cpp
-  tests/module/after_account/after_account_cashier_logic_test.cpp
-  tests/module/after_account/after_account_shopping_trolley_logic_test.cpp
-  tests/module/after_account/after_account_pay_test.cpp
-  tests/module/after_account/after_account_pay_flow_test.cpp
-  tests/module/after_account/after_account_operation_panel_test.cpp
-  tests/module/after_account/after_account_operation_flow_test.cpp
-  tests/module/after_account/after_account_discount_test.cpp
-  tests/module/after_account/after_account_discount_flow_test.cpp
   tests/pub/entity/order/checkout_records_test.cpp
   # checkout dialogs on the pay-first counter
   cashier/module/advance_payment_home/logic/advance_checkout_dialog_calls.cpp
@@ -211,27 +177,25 @@ set(CASHIER_UNITY_ALONE
   cashier/module/aa_pay/view/bill_strip_paging.cpp
   cashier/module/aa_pay/view/bill_switcher_state.cpp
   cashier/module/aa_pay/view/split_goods_view_state.cpp
-  tests/module/aa_pay/aa_pay_providers_test.cpp
-  tests/module/aa_pay/split_editor_flow_test.cpp
-  tests/module/aa_pay/split_pay_flow_test.cpp
-  tests/module/aa_pay/split_num_dialog_test.cpp
-  tests/module/aa_pay/bill_strip_paging_test.cpp
   # customer screen: compiled alone so the batches of the other sources stay as they were
   cashier/global/sub_screen_senders.cpp
   cashier/sub_screen/sub_screen_widget_state.cpp
-  tests/global/sub_screen_senders_test.cpp
-  tests/sub_screen/sub_screen_state_test.cpp
-  tests/sub_screen/sub_screen_view_test.cpp
-  # fast-food screen tests: compiled alone so the batches of the other tests stay as they were
-  tests/module/quick_meal/quick_meal_state_test.cpp
-  tests/module/quick_meal/quick_meal_calculation_test.cpp
-  tests/module/quick_meal/quick_meal_operations_test.cpp
-  tests/module/quick_meal/quick_meal_main_view_test.cpp
-  tests/module/quick_meal/quick_meal_flow_test.cpp
   # bill detail shared by the checkouts: compiled alone so the batches of the other sources stay as they were
   cashier/module/checkout_rows/bill_detail_state.cpp
   cashier/module/after_account/checkout_bill_detail_state.cpp
-  tests/module/quick_meal/quick_meal_pay_flow_test.cpp
+  # test sources whose file-local helpers share names with other tests of their batches
+  tests/module/quick_meal/quick_meal_goods_notifier_test.cpp
+  tests/module/quick_meal/quick_meal_goods_push_test.cpp
+  tests/module/advance_payment_home/advance_bill_flow_test.cpp
+  tests/module/advance_payment_home/advance_bill_pay_test.cpp
+  tests/global/my_app_test.cpp
+  tests/module/login/login_logic_test.cpp
+  tests/module/after_account/after_account_pay_test.cpp
+  tests/module/after_account/after_account_pay_flow_test.cpp
+  tests/module/after_account/after_account_discount_test.cpp
+  tests/module/after_account/after_account_discount_flow_test.cpp
+  tests/module/aa_pay/split_editor_flow_test.cpp
+  tests/module/aa_pay/split_pay_flow_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

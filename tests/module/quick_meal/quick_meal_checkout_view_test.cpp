@@ -8,6 +8,7 @@
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "screenshot.h"
 
 #include <QQuickItem>
@@ -219,7 +220,9 @@ TEST_F(QuickMealCheckoutViewTest, cashierPaysByScanAndFinishesWithoutAReceipt)
     ASSERT_TRUE(stage.waitFor([this] { return stage.find("quickMealCheckoutPayMain") != nullptr; }));
     pump();
 
-    // Unfold the discounts.
+    // Unfold the discounts. A tap under the loading overlay of the page's first request reaches
+    // only the overlay, as a cashier's would: on a loaded machine the reply comes after this tap.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !RequestLoading::isShown(); }, 10000));
     ASSERT_TRUE(stage.click(QmlHarness::findIn(stage.find("billPreferential"), "billDetailAction")));
     ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDiscountRow").size() == 3; }));
     EXPECT_TRUE(checkout().discountIsExpand());

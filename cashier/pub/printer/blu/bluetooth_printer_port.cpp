@@ -13,6 +13,8 @@
 #include <QBluetoothServiceInfo>
 #include <QBluetoothSocket>
 #include <QBluetoothUuid>
+
+#include <optional>
 #include <QPointer>
 #endif
 
@@ -63,8 +65,16 @@ void BluetoothPrinterPort::install(BluetoothPrinterPort *port) { blu_port::g_por
 #if defined(CASHIER_HAS_QT_BLUETOOTH)
 
 struct QtBluetoothPrinterPort::Impl {
-    QBluetoothLocalDevice local;
+    std::optional<QBluetoothLocalDevice> local;
     QPointer<QBluetoothSocket> socket;
+    // The adapter is opened on first use, not when the port is installed at start: opening it asks
+    // the system's Bluetooth service over D-Bus before the first frame could be drawn.
+    QBluetoothLocalDevice &device()
+    {
+        if (!local)
+            local.emplace();
+        return *local;
+    }
 };
 
 QtBluetoothPrinterPort::QtBluetoothPrinterPort() : _impl(new Impl) {}
@@ -80,13 +90,13 @@ bool QtBluetoothPrinterPort::available() { return true; }
 
 QCoro::Task<bool> QtBluetoothPrinterPort::isOn()
 {
-    co_return _impl->local.isValid() && _impl->local.hostMode() != QBluetoothLocalDevice::HostPoweredOff;
+    co_return _impl->device().isValid() && _impl->device().hostMode() != QBluetoothLocalDevice::HostPoweredOff;
 }
 
 void QtBluetoothPrinterPort::requestEnable()
 {
-    if (_impl->local.isValid())
-        _impl->local.powerOn();
+    if (_impl->device().isValid())
+        _impl->device().powerOn();
 }
 
 QCoro::Task<> QtBluetoothPrinterPort::disconnect()
@@ -103,7 +113,7 @@ QCoro::Task<> QtBluetoothPrinterPort::disconnect()
 QCoro::Task<bool> QtBluetoothPrinterPort::connect(QString address)
 {
     co_await disconnect();
-    if (!_impl->local.isValid())
+    if (!_impl->device().isValid())
         co_return false;
     const QBluetoothAddress target(address);
     if (target.isNull())
@@ -148,7 +158,7 @@ QCoro::Task<bool> QtBluetoothPrinterPort::write(QByteArray bytes)
 QCoro::Task<QList<BluetoothDevice>> QtBluetoothPrinterPort::pairedDevices()
 {
     QList<BluetoothDevice> out;
-    if (!_impl->local.isValid())
+    if (!_impl->device().isValid())
         co_return out;
     auto *agent = new QBluetoothDeviceDiscoveryAgent;
     QPointer<QBluetoothDeviceDiscoveryAgent> guard(agent);
@@ -160,7 +170,7 @@ QCoro::Task<QList<BluetoothDevice>> QtBluetoothPrinterPort::pairedDevices()
     if (guard) {
         guard->stop();
         for (const QBluetoothDeviceInfo &info : guard->discoveredDevices())
-            if (_impl->local.pairingStatus(info.address()) != QBluetoothLocalDevice::Unpaired)
+            if (_impl->device().pairingStatus(info.address()) != QBluetoothLocalDevice::Unpaired)
                 out.append({info.name(), info.address().toString()});
         guard->deleteLater();
     }
