@@ -2,7 +2,6 @@
 #include "utils/json_guard_fast.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace JsonGuard {
@@ -115,26 +114,14 @@ int nestingDepth(std::string_view text, int limit)
 {
     int depth = 0;
     int deepest = 0;
-    const char *const end = text.data() + text.size();
-    for (const char *at = text.data(); at < end; ++at) {
-        switch (*at) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
         case '"': {
-            // A string is skipped to its closing quote: the first quote after it that an even
-            // number of backslashes stands before. An unclosed string ends the count.
-            const char *from = at + 1;
-            while (true) {
-                const auto *quote = static_cast<const char *>(std::memchr(from, '"', std::size_t(end - from)));
-                if (!quote)
-                    return deepest;
-                const char *b = quote;
-                while (b > at + 1 && b[-1] == '\\')
-                    --b;
-                if ((quote - b) % 2 == 0) {
-                    at = quote;
-                    break;
-                }
-                from = quote + 1;
-            }
+            // A string is skipped to its closing quote; an unclosed string ends the count.
+            const std::size_t closed = stringEnd(text, at);
+            if (closed == std::string_view::npos)
+                return deepest;
+            at = closed - 1;
             break;
         }
         case '[':

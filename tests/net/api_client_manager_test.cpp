@@ -678,13 +678,15 @@ TEST_F(PipelineTest, LargeRecordRepliesReadAsTheDecodedReplyReads)
         }
         const ErrorEntity &e = call.wait().error();
         EXPECT_EQ(e.retCode, QString::fromUtf8(c.retCode));
-        if (c.retMsg)
+        if (c.retMsg) {
             EXPECT_EQ(e.retMsg, QString::fromUtf8(c.retMsg));
-        else
+        } else {
             EXPECT_FALSE(e.retMsg.isEmpty());
+        }
         EXPECT_EQ(e.dataAs<KeyAndRandom>() != nullptr, c.publicKey != nullptr);
-        if (c.publicKey && e.dataAs<KeyAndRandom>())
+        if (c.publicKey && e.dataAs<KeyAndRandom>()) {
             EXPECT_EQ(e.dataAs<KeyAndRandom>()->publicKey, QString::fromUtf8(c.publicKey));
+        }
     }
 
     // A text that is no JSON gives the decoder's own message, as a small one does.

@@ -740,21 +740,7 @@ std::size_t skipBlanks(std::string_view t, std::size_t at)
     return at;
 }
 
-// One past the string whose opening quote is at `at`; kNoEnd when the text ends first.
-std::size_t stringEnd(std::string_view t, std::size_t at)
-{
-    for (std::size_t from = at + 1;;) {
-        const std::size_t quote = t.find('"', from);
-        if (quote == kNoEnd)
-            return kNoEnd;
-        std::size_t backslashes = 0;
-        while (quote - backslashes > at + 1 && t[quote - backslashes - 1] == '\\')
-            ++backslashes;
-        if (backslashes % 2 == 0)
-            return quote + 1;
-        from = quote + 1;
-    }
-}
+using JsonGuard::stringEnd; // one past a string; kNoEnd when the text ends first
 
 // One past the value that begins at `at`, found by its brackets and strings alone (the parser
 // checks the rest when the slice is read); kNoEnd when the text ends first or a bracket closes
