@@ -292,7 +292,8 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
     wire["msgType"] = "1";
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
     const QString flowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
-    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return !server.requestsTo(flowPath).isEmpty(); }, 50));
+    // The printer and the flow report answer in real time: fake time goes no faster than that.
+    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(flowPath).isEmpty(); }));
     QString printed;
     for (int i = 0; i < printer->connectionCount(); ++i)
         printed += PrinterDump::escPos(printer->connectionBytes(i));

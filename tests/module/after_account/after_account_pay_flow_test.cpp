@@ -207,7 +207,8 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
     wire["msgType"] = "1";
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
     const QString flowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
-    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return !server.requestsTo(flowPath).isEmpty(); }, 50));
+    // The printer and the flow report answer in real time: fake time goes no faster than that.
+    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(flowPath).isEmpty(); }));
     const FlowJson report = FlowJson::parse(server.requestsTo(flowPath).last().body.toStdString());
     EXPECT_EQ(report["status"], "2");
     QString printed;
