@@ -1,8 +1,10 @@
 // Start time of the program: from process start to the first frame of the splash page.
 // Target: BM_ProcessStartToFirstFrame at most 1.1x BM_BareQuickWindowStartToFirstFrame of the same run.
 //
-// BM_ProcessStartToFirstFrame runs the program itself with "--self-test", which exits as soon as
-// the root view (the splash page) has drawn its first frame; the time is the whole process run.
+// BM_ProcessStartToFirstFrame runs the program itself with "--self-test", which prints the moment
+// of the root view's (the splash page's) first frame on the monotonic clock and exits; the time is
+// from the process start to that moment. The bare window prints the same line. The *WholeRun cases
+// time the same runs up to the process exit (the exit's teardown and the log's flush included).
 // BM_RootViewFirstFrame measures the in-process part: loading the main window with its root view
 // until the first frame is swapped.
 #include "bench_targets.h"
@@ -25,6 +27,8 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 Q_IMPORT_QML_PLUGIN(CashierPlugin)
 
 namespace {
@@ -33,39 +37,74 @@ QString programFile()
     return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/cashier")).absoluteFilePath();
 }
 
-// Runs the program until its first frame once per iteration.
-void runToFirstFrame(benchmark::State &state, const QString &program, const QStringList &arguments)
+// Runs the program until its first frame once per iteration. With `toFirstFrame` an iteration's
+// time ends at the first frame the child reports; otherwise at its exit.
+void runProgram(benchmark::State &state, const QString &program, const QStringList &arguments, bool toFirstFrame)
 {
     if (!QFileInfo::exists(program)) {
         state.SkipWithError("the program is not built");
         return;
     }
+    static const QByteArray mark("self-test: first frame at ");
     for (auto _ : state) {
         QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
+        const auto started = std::chrono::steady_clock::now();
         process.start(program, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
             state.SkipWithError("the start failed");
             return;
         }
+        const auto exited = std::chrono::steady_clock::now();
+        if (!toFirstFrame) {
+            state.SetIterationTime(std::chrono::duration<double>(exited - started).count());
+            continue;
+        }
+        const QByteArray out = process.readAllStandardOutput();
+        const qsizetype at = out.indexOf(mark);
+        bool ok = false;
+        const qint64 frameNs = at < 0 ? 0 : out.mid(at + mark.size()).split(' ').value(0).toLongLong(&ok);
+        if (!ok) {
+            state.SkipWithError("the program did not report its first frame");
+            return;
+        }
+        const auto frame = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(frameNs));
+        state.SetIterationTime(std::chrono::duration<double>(frame - started).count());
     }
+}
+
+QString bareWindowFile()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/bare_quick_window");
 }
 
 void BM_ProcessStartToFirstFrame(benchmark::State &state)
 {
-    runToFirstFrame(state, programFile(), {QStringLiteral("--self-test")});
+    runProgram(state, programFile(), {QStringLiteral("--self-test")}, true);
 }
 
 void BM_BareQuickWindowStartToFirstFrame(benchmark::State &state)
 {
-    runToFirstFrame(state, QCoreApplication::applicationDirPath() + QStringLiteral("/bare_quick_window"), {});
+    runProgram(state, bareWindowFile(), {}, true);
+}
+
+void BM_ProcessWholeRun(benchmark::State &state)
+{
+    runProgram(state, programFile(), {QStringLiteral("--self-test")}, false);
+}
+
+void BM_BareQuickWindowWholeRun(benchmark::State &state)
+{
+    runProgram(state, bareWindowFile(), {}, false);
 }
 // --benchmark_enable_random_interleaving=true interleaves their repetitions (same machine load).
-BENCHMARK(BM_BareQuickWindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_BareQuickWindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_BareQuickWindowWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_ProcessWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
 
 void BM_RootViewFirstFrame(benchmark::State &state)
 {
@@ -110,5 +149,10 @@ int main(int argc, char **argv)
           [](const BenchFigures &f) {
               return f.seconds("BM_ProcessStartToFirstFrame") / f.seconds("BM_BareQuickWindowStartToFirstFrame");
           },
-          1.1}});
+          1.1},
+         {"whole run to the exit / a bare Qt Quick window's (shown, no target)", "x",
+          [](const BenchFigures &f) {
+              return f.seconds("BM_ProcessWholeRun") / f.seconds("BM_BareQuickWindowWholeRun");
+          },
+          std::numeric_limits<double>::infinity()}});
 }

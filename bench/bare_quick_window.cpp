@@ -1,10 +1,13 @@
 // The yardstick of the program's start: a bare Qt Quick window showing one text, which quits
-// once its first frame is swapped. app_start_bench runs it beside the program.
+// once its first frame is swapped. app_start_bench runs it beside the program; like the program's
+// self-test it prints the moment of its first frame on the monotonic clock.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -18,7 +21,12 @@ int main(int argc, char **argv)
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
-                     Qt::SingleShotConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("self-test: first frame at %lld ns\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::SingleShotConnection);
     return app.exec();
 }

@@ -87,115 +87,12 @@ endfunction()
 
 # In a unity build (CMAKE_UNITY_BUILD, the CI preset) a target's sources are compiled in batches of
 # this many files per compiler run.
-# A batch is one C++ file, so helpers in anonymous namespaces of different sources meet there; the
-# sources listed in CASHIER_UNITY_ALONE (paths from the top folder) define helpers under names
-# that other sources of their target use too, and are compiled on their own. A source compiled
-# alone parses its headers by itself (a test of the UI layer pays some 15-30 s of CPU for it), so a
-# clash of names is the only reason to list one: the tests moved back into the batches took a
-# quarter off the UI tests' compile time.
+# A batch is one C++ file, so helpers in anonymous namespaces of different sources meet there: give
+# a helper a name that says what it does rather than a short common one. A source that cannot share
+# a batch can be listed in CASHIER_UNITY_ALONE (paths from the top folder) and is then compiled on
+# its own; it parses its headers by itself (a source of the UI layer pays some 15-40 s of CPU for
+# it), so none is listed and a clash is mended by renaming.
 set(CASHIER_UNITY_ALONE
-  # connection probes and monitor: compiled alone so the batches of the other sources stay as they were
-  cashier/net/connection_monitor/connection_probe_service.cpp
-  cashier/net/connection_monitor/connection_monitor_orchestrator.cpp
-  cashier/net/connection_monitor/connection_monitor_notifier.cpp
-  tests/net/connection_monitor/connection_probe_service_test.cpp
-  tests/net/connection_monitor/connection_monitor_orchestrator_test.cpp
-  tests/net/connection_monitor/connection_monitor_notifier_test.cpp
-  # connection panel and end drawer: compiled alone so the batches of the other sources stay as they were
-  cashier/module/connection_monitor/connection_monitor_panel_logic.cpp
-  cashier/module/app_bar/end_drawer_notifier.cpp
-  # printing engine: the network queue's helpers share names with the job intake's
-  cashier/pub/printer/printer_task.cpp
-  # pay-first cart: compiled alone so the batches of the other sources stay as they were
-  cashier/module/advance_payment_home/logic/advance_shopping_trolley_logic.cpp
-  cashier/module/advance_payment_home/logic/advance_operation_panel_main_logic.cpp
-  cashier/module/advance_payment_home/providers/advance_coupon_provider.cpp
-  cashier/module/advance_payment_home/logic/advance_bill_logic.cpp
-  cashier/module/advance_payment_home/logic/advance_bill_pay.cpp
-  cashier/module/advance_payment_home/logic/advance_bill_services.cpp
-  cashier/module/advance_payment_home/logic/advance_table_list_logic.cpp
-  cashier/module/operation_panel_widget/attached_option_panel.cpp
-  cashier/pub/res/text_styles_config.cpp
-  cashier/module/staff_permission/state/staff_permission_view_model.cpp
-  tests/net/network_repository_test.cpp
-  tests/pub/printer/escpos_layout_test.cpp
-  tests/pub/service/query_sku_id_utils_test.cpp
-  tests/pub/entity/record_io_test.cpp
-  tests/pub/entity/reply_records_test.cpp
-  tests/pub/entity/kds/kds_records_test.cpp
-  tests/pub/entity/order/business_report_records_test.cpp
-  tests/pub/entity/order/order_detail_records_test.cpp
-  tests/pub/entity/order/order_records_test.cpp
-  tests/pub/entity/order/order_view_records_test.cpp
-  tests/pub/entity/order/payment_records_test.cpp
-  tests/pub/entity/print/print_flow_records_test.cpp
-  tests/pub/entity/request/order_request_records_test.cpp
-  tests/pub/entity/shift/shift_records_test.cpp
-  tests/pub/entity/table/table_records_test.cpp
-  # dine-in checkout: kept out of the batches so that the batches of the other files stay as they were
-  cashier/module/aa_pay/provider/aa_pay_providers.cpp
-  cashier/module/after_account/after_account_cashier_logic.cpp
-  cashier/module/after_account/after_account_cashier_state.cpp
-  cashier/module/after_account/after_account_hooks.cpp
-  cashier/module/after_account/after_account_member_hooks.cpp
-  cashier/module/after_account/after_account_shopping_trolley_logic.cpp
-  cashier/module/after_account/after_account_pay.cpp
-  cashier/module/after_account/after_account_finish.cpp
-  cashier/module/after_account/after_account_pay_hooks.cpp
-  cashier/module/after_account/after_account_dinner_ready_alert_logic.cpp
-  cashier/module/after_account/after_account_operation_panel_logic.cpp
-  cashier/module/after_account/after_account_operation_reason.cpp
-  cashier/module/after_account/after_account_discount.cpp
-  cashier/module/after_account/after_bill_detail_state.cpp
-  cashier/pub/entity/order/request_operate_cashier_discount_entity.cpp
-  cashier/pub/entity/order/request_divided_order_goods.cpp
-  cashier/pub/entity/order/after_pay_list_entity.cpp
-  cashier/pub/entity/order/request_post_order_pay.cpp
-  cashier/pub/entity/order/return_preview_order_info_entity.cpp
-  tests/pub/entity/order/checkout_records_test.cpp
-  # checkout dialogs on the pay-first counter
-  cashier/module/advance_payment_home/logic/advance_checkout_dialog_calls.cpp
-  cashier/module/advance_payment_home/logic/cashier_order_way_logic.cpp
-  tests/module/advance_payment_home/advance_dialogs_flow_test.cpp
-  # member details and coupon rules: compiled alone so the batches of the other sources stay as they were
-  cashier/module/member/member_details_state.cpp
-  # kitchen-display server, its controller, the connectivity poller and the TV client
-  cashier/net/socket/web_socket_server.cpp
-  cashier/net/socket/web_socket_server_handle.cpp
-  cashier/net/socket/web_socket_client.cpp
-  cashier/net/connect_manager/connect_manager.cpp
-  tests/net/socket/web_socket_server_test.cpp
-  tests/net/socket/web_socket_server_handle_test.cpp
-  tests/net/socket/web_socket_client_test.cpp
-  tests/net/connect_manager/connect_manager_test.cpp
-  tests/global/kitchen_display_wiring_test.cpp
-  # split bill: state, operations, dialog and editor views, compiled alone so the batches of the
-  # other sources stay as they were
-  cashier/module/aa_pay/provider/aa_pay_split_optional_notifier.cpp
-  cashier/module/aa_pay/dialog/aa_pay_dialog_utils.cpp
-  cashier/module/aa_pay/dialog/split_num_dialog_state.cpp
-  cashier/module/aa_pay/view/bill_strip_paging.cpp
-  cashier/module/aa_pay/view/bill_switcher_state.cpp
-  cashier/module/aa_pay/view/split_goods_view_state.cpp
-  # customer screen: compiled alone so the batches of the other sources stay as they were
-  cashier/global/sub_screen_senders.cpp
-  cashier/sub_screen/sub_screen_widget_state.cpp
-  # bill detail shared by the checkouts: compiled alone so the batches of the other sources stay as they were
-  cashier/module/checkout_rows/bill_detail_state.cpp
-  cashier/module/after_account/checkout_bill_detail_state.cpp
-  # test sources whose file-local helpers share names with other tests of their batches
-  tests/module/quick_meal/quick_meal_goods_notifier_test.cpp
-  tests/module/quick_meal/quick_meal_goods_push_test.cpp
-  tests/module/advance_payment_home/advance_bill_flow_test.cpp
-  tests/module/advance_payment_home/advance_bill_pay_test.cpp
-  tests/global/my_app_test.cpp
-  tests/module/login/login_logic_test.cpp
-  tests/module/after_account/after_account_pay_test.cpp
-  tests/module/after_account/after_account_pay_flow_test.cpp
-  tests/module/after_account/after_account_discount_test.cpp
-  tests/module/after_account/after_account_discount_flow_test.cpp
-  tests/module/aa_pay/split_editor_flow_test.cpp
-  tests/module/aa_pay/split_pay_flow_test.cpp
 )
 function(cashier_unity_batch target size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})

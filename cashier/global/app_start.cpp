@@ -40,6 +40,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -369,6 +371,12 @@ int AppStart::runProcess(QGuiApplication &app)
         if (selfTest) {
             // The self-test passes once the root view has drawn its first frame.
             QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart] {
+                // The moment on the machine's monotonic clock, for a caller timing the start from
+                // outside without the exit's own work.
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("self-test: first frame at %lld ns\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::fflush(stdout);
                 LogWork::writeLog(QStringLiteral("self-test: first frame after %1 ms").arg(sinceStart.elapsed()),
                                   LogErrorType::netError);
                 QCoreApplication::exit(0);

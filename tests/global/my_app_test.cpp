@@ -11,9 +11,9 @@
 namespace {
 const QUrl myApp(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"));
 
-struct RecordingObserver : AppNavigatorObserver {
+struct RouteRecorder : AppNavigatorObserver {
     QStringList lines;
-    RecordingObserver()
+    RouteRecorder()
         : AppNavigatorObserver([this](const QString &text, LogErrorType) { lines << text; })
     {
     }
@@ -58,7 +58,7 @@ TEST(MyApp, showsTheSplashThenTheLoginPageNoEarlierThan800ms)
     FakeClock clock;
     CountingPrinter printer;
     Global::instance().setUsbPrinterManager(&printer);
-    RecordingObserver observer;
+    RouteRecorder observer;
     AppNavigator::instance().addObserver(&observer);
 
     QmlHarness harness;

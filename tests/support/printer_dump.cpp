@@ -71,6 +71,15 @@ QString PrinterDump::decodeGbk(const QByteArray &bytes)
     return s;
 }
 
+QStringList PrinterDump::escPosTexts(const QByteArray &bytes)
+{
+    QStringList out;
+    for (const Item &item : parseEscPos(bytes))
+        if (item.command.isEmpty())
+            out << item.text;
+    return out;
+}
+
 QList<PrinterDump::Item> PrinterDump::parseEscPos(const QByteArray &b)
 {
     QList<Item> items;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Readable, lossless dumps of printer bytes for golden files: every line holds up to 16 bytes in
 // hex, a bar, and what they are (the ESC/POS command by name, or the GBK text they spell; for TSPL
@@ -18,6 +19,8 @@ public:
     };
 
     static QList<Item> parseEscPos(const QByteArray &bytes);
+    // The texts of ESC/POS output in order, without its commands.
+    static QStringList escPosTexts(const QByteArray &bytes);
     static QString escPos(const QByteArray &bytes);
     // A job of several byte lists, each under an "# entry i of n" header.
     static QString escPos(const QList<QByteArray> &entries);

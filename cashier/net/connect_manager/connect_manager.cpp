@@ -18,12 +18,12 @@
 
 namespace {
 
-ConnectivitySource *g_source = nullptr;
+ConnectivitySource *g_connectivitySource = nullptr;
 
 ConnectivitySource &source()
 {
     static SystemConnectivitySource system;
-    return g_source ? *g_source : system;
+    return g_connectivitySource ? *g_connectivitySource : system;
 }
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -126,7 +126,7 @@ ConnectManager &ConnectManager::instance()
     return *_ins;
 }
 
-void ConnectManager::setConnectivitySource(ConnectivitySource *replacement) { g_source = replacement; }
+void ConnectManager::setConnectivitySource(ConnectivitySource *replacement) { g_connectivitySource = replacement; }
 
 const LogNetworkStateProvider &ConnectManager::logNetworkStateProvider()
 {

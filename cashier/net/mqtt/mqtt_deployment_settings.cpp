@@ -12,7 +12,7 @@ namespace {
 
 const char *const kMqttDomain = ".mqtt.aliyuncs.com";
 
-std::optional<MqttDeploymentSettings> g_current;
+std::optional<MqttDeploymentSettings> g_currentSettings;
 
 void apply(QSettings &ini, const QString &group, MqttBrokerEnvironment &env)
 {
@@ -65,7 +65,7 @@ MqttDeploymentSettings MqttDeploymentSettings::load(const QString &path)
 
 const MqttDeploymentSettings &MqttDeploymentSettings::current()
 {
-    if (!g_current) {
+    if (!g_currentSettings) {
         // Same file, and same search order, as the rest of the deployment configuration.
         QString found;
         for (const QString &c : DeploymentConfig::searchPaths()) {
@@ -74,11 +74,11 @@ const MqttDeploymentSettings &MqttDeploymentSettings::current()
                 break;
             }
         }
-        g_current = load(found);
+        g_currentSettings = load(found);
     }
-    return *g_current;
+    return *g_currentSettings;
 }
 
-void MqttDeploymentSettings::setCurrent(const MqttDeploymentSettings &settings) { g_current = settings; }
+void MqttDeploymentSettings::setCurrent(const MqttDeploymentSettings &settings) { g_currentSettings = settings; }
 
-void MqttDeploymentSettings::resetCurrent() { g_current.reset(); }
+void MqttDeploymentSettings::resetCurrent() { g_currentSettings.reset(); }

@@ -12,11 +12,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void log(const QString &text) { LogWork::writeLog(text, LogErrorType::kdsData); }
+void kdsLog(const QString &text) { LogWork::writeLog(text, LogErrorType::kdsData); }
 
 QString dumped(const Json &value) { return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace)); }
 
-std::string toStd(const QString &text) { return text.toStdString(); }
+std::string toStdText(const QString &text) { return text.toStdString(); }
 
 // A request field of the wrong kind: the request is dropped.
 class RequestError : public std::runtime_error {
@@ -57,10 +57,10 @@ Json failureResponse(const QString &clientId, const QString &api, const ErrorEnt
     Json frame = Json::object();
     frame["type"] = "response";
     frame["data"] = Json::object();
-    frame["data"]["clientId"] = toStd(clientId);
-    frame["data"]["api"] = toStd(api);
-    frame["data"]["retCode"] = toStd(error.retCode);
-    frame["data"]["retMsg"] = toStd(error.retMsg);
+    frame["data"]["clientId"] = toStdText(clientId);
+    frame["data"]["api"] = toStdText(api);
+    frame["data"]["retCode"] = toStdText(error.retCode);
+    frame["data"]["retMsg"] = toStdText(error.retMsg);
     return frame;
 }
 
@@ -119,7 +119,7 @@ std::optional<QString> WebSocketServerHandle::displayOf(const QString &deviceId)
 void WebSocketServerHandle::_onClientCount(int count)
 {
     if (count == 0) {
-        log(QStringLiteral("所有客户端已断开连接, 取消定时任务"));
+        kdsLog(QStringLiteral("所有客户端已断开连接, 取消定时任务"));
         if (_pullTimer) {
             _pullTimer->stop();
             _pullTimer->deleteLater();
@@ -129,7 +129,7 @@ void WebSocketServerHandle::_onClientCount(int count)
     }
     if (pushTimerActive())
         return;
-    log(QStringLiteral("有客户端连接, 启动定时任务"));
+    kdsLog(QStringLiteral("有客户端连接, 启动定时任务"));
     if (_pullTimer)
         _pullTimer->deleteLater();
     _pullTimer = new AppTimer(this);
@@ -165,7 +165,7 @@ void WebSocketServerHandle::_onMessage(const WebSocketMessage &event)
         const bool relayed = api == pullApi || api == optApi;
         const auto waiting = _waiting.find(*clientId);
         if (relayed && waiting != _waiting.end() && waiting->second >= maxWaitingRelays) {
-            log(QStringLiteral("客户端等待中的请求超过%1个，关闭连接, clientId: %2").arg(maxWaitingRelays).arg(*clientId));
+            kdsLog(QStringLiteral("客户端等待中的请求超过%1个，关闭连接, clientId: %2").arg(maxWaitingRelays).arg(*clientId));
             _server.closeClient(*clientId, QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many requests"));
             return;
         }
@@ -180,9 +180,9 @@ void WebSocketServerHandle::_onMessage(const WebSocketMessage &event)
                 throw RequestError("optKdsItemDTOList is not a list");
             _optKdsItem(*clientId, list ? *list : Json::array(), optKdsUser.value_or(QString()), optType.value_or(QString()));
         }
-        log(QStringLiteral("收到请求, 请求参数: %1, clientId: %2").arg(dumped(frame), *clientId));
+        kdsLog(QStringLiteral("收到请求, 请求参数: %1, clientId: %2").arg(dumped(frame), *clientId));
     } catch (const std::exception &error) {
-        log(QStringLiteral("kds请求字段有误，已丢弃: %1, clientId: %2").arg(QString::fromUtf8(error.what()), event.clientId));
+        kdsLog(QStringLiteral("kds请求字段有误，已丢弃: %1, clientId: %2").arg(QString::fromUtf8(error.what()), event.clientId));
     }
 }
 
@@ -209,7 +209,7 @@ QCoro::Task<> WebSocketServerHandle::_pullKDSItemList(QStringList deviceIds, std
     NetResult<KdsCardItemList> result = co_await NetworkRepository::instance().pullKDSItemList(deviceIds);
     _relayEnded(requester);
     if (result) {
-        log(QStringLiteral("拉取kds卡片数据成功, 推送给客户端"));
+        kdsLog(QStringLiteral("拉取kds卡片数据成功, 推送给客户端"));
         const std::optional<KdsCardItemList> &reply = result->optional();
         if (!reply || !reply->kdsDeviceItemVoList)
             co_return;
@@ -228,16 +228,16 @@ QCoro::Task<> WebSocketServerHandle::_pullKDSItemList(QStringList deviceIds, std
             Json frame = Json::object();
             frame["type"] = "response";
             frame["data"] = Json::object();
-            frame["data"]["clientId"] = toStd(*display);
-            frame["data"]["api"] = toStd(pullApi);
+            frame["data"]["clientId"] = toStdText(*display);
+            frame["data"]["api"] = toStdText(pullApi);
             frame["data"]["retCode"] = "00";
             frame["data"]["retMsg"] = "请求成功";
             frame["data"]["message"] = message;
             _server.sendJson(*display, frame);
-            log(QStringLiteral("拉取kds卡片数据成功, 推送给客户端, clientId: %1, message: %2").arg(*display, dumped(message)));
+            kdsLog(QStringLiteral("拉取kds卡片数据成功, 推送给客户端, clientId: %1, message: %2").arg(*display, dumped(message)));
         }
     } else {
-        log(QStringLiteral("拉取kds卡片数据失败，将错误信息发送给客户端"));
+        kdsLog(QStringLiteral("拉取kds卡片数据失败，将错误信息发送给客户端"));
         const ErrorEntity error = ErrorEntity::result2Error(result);
         for (const QString &deviceId : deviceIds) {
             const std::optional<QString> display = displayOf(deviceId);
@@ -245,7 +245,7 @@ QCoro::Task<> WebSocketServerHandle::_pullKDSItemList(QStringList deviceIds, std
                 continue;
             const Json frame = failureResponse(*display, pullApi, error);
             _server.sendJson(*display, frame);
-            log(QStringLiteral("拉取kds卡片数据失败，将错误信息发送给客户端, clientId: %1, message: %2").arg(*display, dumped(frame)));
+            kdsLog(QStringLiteral("拉取kds卡片数据失败，将错误信息发送给客户端, clientId: %1, message: %2").arg(*display, dumped(frame)));
         }
     }
 }
@@ -259,12 +259,12 @@ QCoro::Task<> WebSocketServerHandle::_optKdsItem(QString clientId, Json list, QS
     _relayEnded(requester);
     const std::optional<QString> display = displayOf(deviceId);
     if (!result) {
-        log(QStringLiteral("操作划菜失败，划菜类型：") + type);
+        kdsLog(QStringLiteral("操作划菜失败，划菜类型：") + type);
         if (display)
             _server.sendJson(*display, failureResponse(*display, optApi, result.error()));
         co_return;
     }
-    log(QStringLiteral("操作划菜成功，划菜类型：") + type);
+    kdsLog(QStringLiteral("操作划菜成功，划菜类型：") + type);
     if (!display)
         co_return;
     std::optional<QString> retMsg;
@@ -273,12 +273,12 @@ QCoro::Task<> WebSocketServerHandle::_optKdsItem(QString clientId, Json list, QS
     Json frame = Json::object();
     frame["type"] = "response";
     frame["data"] = Json::object();
-    frame["data"]["clientId"] = toStd(*display);
-    frame["data"]["api"] = toStd(optApi);
+    frame["data"]["clientId"] = toStdText(*display);
+    frame["data"]["api"] = toStdText(optApi);
     frame["data"]["retCode"] = "00";
-    frame["data"]["optType"] = toStd(type);
+    frame["data"]["optType"] = toStdText(type);
     frame["data"]["optKdsItemDTOList"] = list;
-    frame["data"]["retMsg"] = toStd(retMsg.value_or(QStringLiteral("请求成功")));
+    frame["data"]["retMsg"] = toStdText(retMsg.value_or(QStringLiteral("请求成功")));
     _server.sendJson(*display, frame);
 }
 
@@ -301,10 +301,10 @@ void WebSocketServerHandle::_onMqtt(const MqttEntity &entity)
     Json frame = Json::object();
     frame["type"] = "mqttResponse";
     frame["data"] = Json::object();
-    frame["data"]["clientId"] = toStd(*display);
+    frame["data"]["clientId"] = toStdText(*display);
     frame["data"]["retCode"] = "00";
     frame["data"]["retMsg"] = "成功";
     frame["data"]["message"] = content->toJson();
     _server.sendJson(*display, frame);
-    log(QStringLiteral("kds消息推送, 推送给客户端, clientId: %1, message: %2").arg(*display, dumped(frame)));
+    kdsLog(QStringLiteral("kds消息推送, 推送给客户端, clientId: %1, message: %2").arg(*display, dumped(frame)));
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QHash<QString, TextStyleCatalogue::Builder> &exceptions()
+const QHash<QString, TextStyleCatalogue::Builder> &styleExceptions()
 {
     static const QHash<QString, TextStyleCatalogue::Builder> table = {
         {QStringLiteral("textStyle0xff888888"), [](qreal) { return myTextStyle({.color = QColor::fromRgba(0xFF888888)}); }},
@@ -49,7 +49,7 @@ const QHash<QString, TextStyleCatalogue::Builder> &exceptions()
     return table;
 }
 
-QStringList allNames()
+QStringList styleNames()
 {
     QStringList names;
 #define CASHIER_STYLE_NAME(name) names << QStringLiteral(#name);
@@ -62,7 +62,7 @@ QStringList allNames()
 
 TextStyleCatalogue &TextStylesConfig::catalogue()
 {
-    static TextStyleCatalogue c(QStringLiteral("TextStylesConfig"), allNames(), &exceptions());
+    static TextStyleCatalogue c(QStringLiteral("TextStylesConfig"), styleNames(), &styleExceptions());
     return c;
 }
 

@@ -15,6 +15,7 @@
 #include "net/local/local_repository.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "post_order_paths.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -23,8 +24,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
-const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishPostOrder");
 const QString printPath = QStringLiteral("shop/tessaryBusi/v1/printPostOrderBillPreviewTicket");
 const QString refundPath = QStringLiteral("shop/tessaryBusi/v1/refundPostOrderPay");
 constexpr int testOwner = 4711;
@@ -53,7 +52,7 @@ struct AaPayCheckoutTest : CheckoutTest {
         QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("D7")));
         AaPayProviders::instance().changeBusiOrderId(QStringLiteral("B12"), true);
         AaPayProviders::instance().setAaPayBillFlag(true);
-        server.setReply(finishPath, FakeReply::envelope("00", "ok"));
+        server.setReply(finishPostOrderPath, FakeReply::envelope("00", "ok"));
     }
     void TearDown() override
     {
@@ -203,10 +202,10 @@ TEST_F(AaPayCheckoutTest, SettlePaysZeroForUnpaidBillsThenFinishesOnce)
     ASSERT_EQ(pays.size(), 1);
     EXPECT_EQ(pays.at(0)["billId"], "bill-3");
     EXPECT_EQ(pays.at(0)["amount"], 0);
-    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty()) << "not before the cashier acknowledged";
+    EXPECT_TRUE(server.requestsTo(finishPostOrderPath).isEmpty()) << "not before the cashier acknowledged";
     ASSERT_TRUE(answer(QStringLiteral("AlertDialogView"), true));
     first.wait();
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+    EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
     EXPECT_FALSE(AaBillDetailState::settleGuard()) << "released when the tap ended";
 }
 
@@ -243,7 +242,7 @@ TEST_F(AaPayCheckoutTest, SettleRightAfterAPaymentPaysZeroOnlyForTheBillsStillWi
               Messages::text(QStringLiteral("aa_bill_auto_pay"), {QStringLiteral("[3]")}));
     ASSERT_TRUE(answer(QStringLiteral("AlertDialogView"), true));
     settled.wait();
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+    EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
 }
 
 TEST_F(AaPayCheckoutTest, SettleGuardIsReleasedWhenMoneyIsOwedAndARefusedZeroPaymentStops)
@@ -263,13 +262,13 @@ TEST_F(AaPayCheckoutTest, SettleGuardIsReleasedWhenMoneyIsOwedAndARefusedZeroPay
     QCoro::waitFor(bill.settleTask());
     EXPECT_EQ(server.requestsTo(payPath).size(), 1);
     EXPECT_TRUE(dialogs(QStringLiteral("AlertDialogView")).isEmpty());
-    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
+    EXPECT_TRUE(server.requestsTo(finishPostOrderPath).isEmpty());
     EXPECT_FALSE(AaBillDetailState::settleGuard());
 
     // Every bill with payments: a later tap finishes at once.
     split(*checkout, {4200, 3600}, {{1, {4200}}, {2, {3600}}});
     QCoro::waitFor(bill.settleTask());
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+    EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
 }
 
 TEST_F(AaPayCheckoutTest, AScanRefundAsksTheRefundRightThenRefundsAndReloads)

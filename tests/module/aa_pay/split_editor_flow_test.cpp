@@ -17,6 +17,7 @@
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "screenshot.h"
+#include "post_order_paths.h"
 
 #include <QPointer>
 
@@ -25,7 +26,6 @@ namespace {
 using FlowJson = nlohmann::ordered_json;
 
 const QString handlePath = QStringLiteral("shop/tessaryBusi/v1/handlePostOrderBill");
-const QString previewPath = QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo");
 
 struct SplitEditorFlowTest : TableRootViewTest {
     SplitModel model;

@@ -29,6 +29,7 @@
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "utils/app_clock.h"
+#include "post_order_paths.h"
 
 #include <QPointer>
 
@@ -36,11 +37,6 @@ namespace {
 
 using FlowJson = nlohmann::ordered_json;
 
-const QString previewPath = QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo");
-const QString listPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
-const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
-const QString resultPath = QStringLiteral("shop/tessaryBusi/v1/queryPayResult");
-const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishPostOrder");
 
 // The server's side of one split order: three bills, the lines on no bill, and the payments
 // taken, each answered from what came before.
@@ -229,7 +225,7 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
         settle();
         return checkout && checkout->paidAmount == 4200 && !checkout->billPayList.isEmpty();
     }));
-    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
+    EXPECT_TRUE(server.requestsTo(finishPostOrderPath).isEmpty());
 
     // Bill 2: the scan dialog offers its own 3600; the code waits and is polled to paid.
     ASSERT_TRUE(pageInPlace());
@@ -257,7 +253,7 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
     EXPECT_EQ(bodies(resultPath).at(0)["orderPayId"], "O-P2");
     settle();
     settle();
-    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty()) << "bill 3 has no payment yet";
+    EXPECT_TRUE(server.requestsTo(finishPostOrderPath).isEmpty()) << "bill 3 has no payment yet";
 
     // The settle bar: a zero payment for bill 3, the alert naming it, one finish after "I know".
     ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("ScanPayByTextFormDialog")).isEmpty(); }));
@@ -273,13 +269,13 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
         named = named || t->property("text").toString() == Messages::text(QStringLiteral("aa_bill_auto_pay"), {QStringLiteral("[3]")});
     EXPECT_TRUE(named);
     EXPECT_EQ(onScreen(QStringLiteral("alertConfirm"))->property("text").toString(), Messages::text(QStringLiteral("dialog_iKnow")));
-    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty()) << "not before the cashier acknowledged";
+    EXPECT_TRUE(server.requestsTo(finishPostOrderPath).isEmpty()) << "not before the cashier acknowledged";
     ASSERT_TRUE(tap(QStringLiteral("alertConfirm")));
-    ASSERT_TRUE(until([&] { return !server.requestsTo(finishPath).isEmpty(); }));
+    ASSERT_TRUE(until([&] { return !server.requestsTo(finishPostOrderPath).isEmpty(); }));
     settle();
     settle();
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
-    EXPECT_EQ(bodies(finishPath).at(0)["busiOrderId"], "B12");
+    EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
+    EXPECT_EQ(bodies(finishPostOrderPath).at(0)["busiOrderId"], "B12");
 
     // The server pushes the receipt as the broker delivers it; the printer prints it.
     PrintContent receipt = PrintJobBuilder::job({{PrintJobBuilder::text(QStringLiteral("合计 Total"), QStringLiteral("78.00"))}});

@@ -21,6 +21,7 @@
 #include "screenshot.h"
 #include "log_capture.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "post_order_paths.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -29,10 +30,7 @@ namespace {
 
 using FlowJson = nlohmann::ordered_json;
 
-const QString discountPath = QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount");
-const QString previewPath = QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo");
 const QString payListPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
-const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishPostOrder");
 
 FlowJson flowBill(FlowJson extra = FlowJson::object())
 {
@@ -218,17 +216,17 @@ TEST_F(DiscountFlowTest, ACoveredOrderIsFinishedOnceHoweverOftenSettleIsTapped)
     server.setReply(payListPath, FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "p1"}, {"orderPayId", "O1"},
                                                                                 {"amount", 9000}, {"payStatus", "2"},
                                                                                 {"payType", "1"}, {"paymentName", "现金"}}}}}));
-    server.setReply(finishPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    server.setReply(finishPostOrderPath, FakeReply::held(FakeReply::envelope("00", "ok")));
     loadRoot();
     openCheckout();
     ASSERT_TRUE(until([&] { return checkout()->paidAmount == 9000; }));
     settle();
     EXPECT_EQ(texts("billSettleText").value(0), Messages::text(QStringLiteral("paymentCompletedConfirmSettlement")));
     ASSERT_TRUE(tap(QStringLiteral("billSettleButton")));
-    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPostOrderPath).size() == 1; }));
     tap(QStringLiteral("billSettleButton"));
     settle();
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
+    EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
 }
 
 // With auto-pay off, cash typed on the keypad covers the bill but leaves it open; the settle button
@@ -243,7 +241,7 @@ TEST_F(DiscountFlowTest, CashCoveringTheBillThenSettleFinishesItOnce)
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
     const FlowJson cashRow = {{"payId", "p1"}, {"orderPayId", "O1"}, {"amount", 9000}, {"payStatus", "2"},
                               {"payType", "1"}, {"paymentName", "现金"}, {"busiOrderId", "B12"}};
-    server.setReply(finishPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    server.setReply(finishPostOrderPath, FakeReply::held(FakeReply::envelope("00", "ok")));
     loadRoot();
     openCheckout();
     settle();
@@ -257,14 +255,14 @@ TEST_F(DiscountFlowTest, CashCoveringTheBillThenSettleFinishesItOnce)
         return checkout()->paidAmount == 9000 && !RequestLoading::isShown();
     }));
     settle();
-    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty()) << "auto-pay off: the covered bill waits for the cashier";
+    EXPECT_TRUE(server.requestsTo(finishPostOrderPath).isEmpty()) << "auto-pay off: the covered bill waits for the cashier";
     EXPECT_EQ(texts("billSettleText").value(0), Messages::text(QStringLiteral("paymentCompletedConfirmSettlement")));
     ASSERT_TRUE(tap(QStringLiteral("billSettleButton")));
-    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
+    ASSERT_TRUE(until([&] { return server.requestsTo(finishPostOrderPath).size() == 1; }));
     tap(QStringLiteral("billSettleButton"));
     settle();
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
-    EXPECT_EQ(FlowJson::parse(server.requestsTo(finishPath).at(0).bodyText().toStdString())["busiOrderId"], "B12");
+    EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
+    EXPECT_EQ(FlowJson::parse(server.requestsTo(finishPostOrderPath).at(0).bodyText().toStdString())["busiOrderId"], "B12");
 }
 
 // An activity that excludes manual discounts, tapped on a bill with a whole-order rate and a line

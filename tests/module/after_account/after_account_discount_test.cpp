@@ -12,13 +12,13 @@
 #include "net/local/local_repository.h"
 #include "pub/entity/order/request_divided_order_goods.h"
 #include "pub/entity/order/request_operate_cashier_discount_entity.h"
+#include "post_order_paths.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString discountPath = QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount");
 const QString preparePath = QStringLiteral("shop/tessaryBusi/v1/postPayOrderCouponPrepare");
 const QString dividePath = QStringLiteral("shop/tessaryBusi/v1/dividedOrderGoods");
 

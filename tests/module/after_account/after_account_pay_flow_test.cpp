@@ -27,6 +27,7 @@
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
+#include "post_order_paths.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -36,10 +37,6 @@ namespace {
 
 using FlowJson = nlohmann::ordered_json;
 
-const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
-const QString resultPath = QStringLiteral("shop/tessaryBusi/v1/queryPayResult");
-const QString listPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
-const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishPostOrder");
 
 FlowJson payBill(FlowJson extraLines = FlowJson::array())
 {
@@ -182,14 +179,14 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
     ASSERT_TRUE(until([&] {
         clock.advance(1000);
         harness->processEvents();
-        return !server.requestsTo(finishPath).isEmpty();
+        return !server.requestsTo(finishPostOrderPath).isEmpty();
     }));
     EXPECT_GE(server.requestsTo(resultPath).size(), 2);
     EXPECT_EQ(FlowJson::parse(server.requestsTo(resultPath).at(0).body.toStdString())["orderPayId"], "O-P2");
     settle();
     settle();
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
-    const FlowJson finish = FlowJson::parse(server.requestsTo(finishPath).at(0).body.toStdString());
+    EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
+    const FlowJson finish = FlowJson::parse(server.requestsTo(finishPostOrderPath).at(0).body.toStdString());
     EXPECT_EQ(finish["busiOrderId"], "B12");
     ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
     settle();
@@ -331,7 +328,7 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
     }));
     EXPECT_EQ(int(server.requestsTo(resultPath).size()), asked);
     EXPECT_EQ(checkout->payList.size(), 1);
-    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
+    EXPECT_TRUE(server.requestsTo(finishPostOrderPath).isEmpty());
     noWarnings();
 }
 

@@ -19,6 +19,7 @@
 #include "log_capture.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "post_order_paths.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -26,10 +27,6 @@
 
 namespace {
 
-const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
-const QString resultPath = QStringLiteral("shop/tessaryBusi/v1/queryPayResult");
-const QString listPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
-const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishPostOrder");
 const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/revokePostOrderPay");
 
 CheckoutJson bill(qint64 total, CheckoutJson lines = CheckoutJson::array({checkoutLineJson("宫保鸡丁", 8650, 1)}))
@@ -161,7 +158,7 @@ TEST_F(PayTest, CashSendsTheTypedAmountAndRecordsThePaidRow)
     EXPECT_EQ(checkout->paidAmount, 5000);
     EXPECT_GT(int(previews().size()), previewsBefore);
     EXPECT_EQ(gate.asked.first(), StaffPermissionType::finishOrder);
-    EXPECT_TRUE(sent(finishPath).isEmpty());
+    EXPECT_TRUE(sent(finishPostOrderPath).isEmpty());
     EXPECT_EQ(voices, (QList<std::pair<qint64, QString>>{{5000, QStringLiteral("cash")}}));
 }
 
@@ -268,14 +265,14 @@ TEST_F(PayTest, ScanCodeIsSentOnceAndItsPolledResultIsRecordedOnce)
     EXPECT_EQ(q["orderPayId"], "O-P2");
     EXPECT_EQ(q["busiOrderId"], "B12");
     server.setReply(resultPath, paid(row("2", 8650, "P2", "3")));
-    server.setReply(finishPath, FakeReply::envelope("00", "ok"));
+    server.setReply(finishPostOrderPath, FakeReply::envelope("00", "ok"));
     queries.first()(pending);
     queries.first()(pending);
-    ASSERT_TRUE(until([&] { return sent(finishPath).size() == 1; }));
+    ASSERT_TRUE(until([&] { return sent(finishPostOrderPath).size() == 1; }));
     settle(300);
     EXPECT_EQ(checkout->payList.size(), 1);
     EXPECT_EQ(checkout->paidAmount, 8650);
-    EXPECT_EQ(sent(finishPath).size(), 1);
+    EXPECT_EQ(sent(finishPostOrderPath).size(), 1);
 
     // The scan after the first has ended is sent.
     checkout->scanCodePay(QStringLiteral("134567890123456700"), 100, pm(1));
@@ -345,19 +342,19 @@ TEST_F(PayTest, SecondTapsNeverPayOrFinishTwice)
     settle();
     EXPECT_EQ(dialogs(QStringLiteral("PayOrderCrashDialog")).size(), 1);
     server.setReply(payPath, paid(row("2", 8650, "P1")));
-    server.setReply(finishPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    server.setReply(finishPostOrderPath, FakeReply::held(FakeReply::envelope("00", "ok")));
     ASSERT_TRUE(answer(QStringLiteral("PayOrderCrashDialog"), qint64(8650)));
-    ASSERT_TRUE(until([&] { return sent(finishPath).size() == 1; }));
+    ASSERT_TRUE(until([&] { return sent(finishPostOrderPath).size() == 1; }));
     // The settle button while the automatic finish is on its way.
     checkout->finishOrder();
     checkout->addPayList(checkout->payList.first());
     settle();
-    server.releaseHeld(finishPath);
+    server.releaseHeld(finishPostOrderPath);
     settle(300);
     EXPECT_EQ(sent(payPath).size(), 1);
-    EXPECT_EQ(sent(finishPath).size(), 1);
+    EXPECT_EQ(sent(finishPostOrderPath).size(), 1);
     EXPECT_EQ(checkout->payList.size(), 1);
-    const CheckoutJson f = body(finishPath);
+    const CheckoutJson f = body(finishPostOrderPath);
     EXPECT_EQ(f["busiOrderId"], "B12");
     EXPECT_EQ(f["isPrintAccountTicket"], "1");
     EXPECT_EQ(f["source"], "2");
@@ -400,7 +397,7 @@ TEST_F(PayTest, MethodsAndAutoPay)
     settle(300);
     EXPECT_EQ(dialogs(QStringLiteral("MemberPasswordDialog")).size(), 0) << "the balance part asks no password";
     EXPECT_EQ(checkout->paidAmount, 2050);
-    EXPECT_TRUE(sent(finishPath).isEmpty()) << "auto-pay off";
+    EXPECT_TRUE(sent(finishPostOrderPath).isEmpty()) << "auto-pay off";
     EXPECT_EQ(checkout->memberInfo->balanceSum, 750);
 
     // On account.
@@ -428,8 +425,8 @@ TEST_F(PayTest, MethodsAndAutoPay)
 TEST_F(PayTest, FinishingVoucherErrorsZeroPaymentAndFreeOrder)
 {
     openBill(8650);
-    server.enqueueReply(finishPath, FakeReply::envelope("EBO301", "团购券需先撤销"));
-    server.enqueueReply(finishPath, FakeReply::envelope("00", "ok"));
+    server.enqueueReply(finishPostOrderPath, FakeReply::envelope("EBO301", "团购券需先撤销"));
+    server.enqueueReply(finishPostOrderPath, FakeReply::envelope("00", "ok"));
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/verificationCouponFirstList"),
                     FakeReply::envelope("00", "ok", {{"rows", CheckoutJson::array()}}));
     server.setDefaultReply(FakeReply::envelope("00", "ok"));
@@ -438,7 +435,7 @@ TEST_F(PayTest, FinishingVoucherErrorsZeroPaymentAndFreeOrder)
     const NavEntry ask = AppNavigator::instance().stack().last();
     EXPECT_TRUE(ask.dialog);
     AppNavigator::instance().closeDialog(ask.id, true);
-    ASSERT_TRUE(until([&] { return sent(finishPath).size() == 2; }));
+    ASSERT_TRUE(until([&] { return sent(finishPostOrderPath).size() == 2; }));
     EXPECT_EQ(sent(QStringLiteral("shop/tessaryBusi/v1/revokeVerificationCouponFirst")).size(), 1);
     // The second finish succeeds: the checkout lets go of the table once its reply is in.
     EXPECT_TRUE(until([&] { return cart->table() == nullptr; }));
@@ -450,7 +447,7 @@ TEST_F(PayTest, FinishingVoucherErrorsZeroPaymentAndFreeOrder)
     server.clearRequests();
     answerPreview(bill(0));
     checkout->orderFree(OrderDiscount{});
-    ASSERT_TRUE(until([&] { return sent(finishPath).size() == 1; }));
+    ASSERT_TRUE(until([&] { return sent(finishPostOrderPath).size() == 1; }));
     const CheckoutJson zero = body(payPath);
     EXPECT_EQ(zero["amount"], 0);
     EXPECT_EQ(zero["cashierType"], "1");
@@ -573,7 +570,7 @@ TEST_F(PayTest, SplitBillTilesRefuseOrPayZero)
     EXPECT_EQ(body(payPath)["amount"], 0);
     ASSERT_TRUE(until([&] { return checkout->payList.size() == 1; }));
     settle();
-    EXPECT_TRUE(sent(finishPath).isEmpty());
+    EXPECT_TRUE(sent(finishPostOrderPath).isEmpty());
     split.setAaPayBillFlag(false);
     split.setBillModelList({});
 }
@@ -763,7 +760,7 @@ TEST_F(PayTest, DepositsBoundAtTheCheckoutCoverTheBillAndGoWithTheFinish)
                                                        {{"depositId", "D2"}, {"remainAmount", 200}}});
         return b;
     };
-    server.setReply(finishPath, FakeReply::envelope("00", "ok"));
+    server.setReply(finishPostOrderPath, FakeReply::envelope("00", "ok"));
     for (const bool accepted : {false, true}) {
         SCOPED_TRACE(accepted ? "refund chosen" : "refund declined");
         refundAnswer = accepted ? std::optional(AfterAccountPayHooks::DepositRefund{QStringLiteral("2"), true}) : std::nullopt;
@@ -782,12 +779,12 @@ TEST_F(PayTest, DepositsBoundAtTheCheckoutCoverTheBillAndGoWithTheFinish)
         ASSERT_FALSE(refundAsked.isEmpty());
         EXPECT_EQ(refundAsked.last().size(), 2);
         if (!accepted) {
-            EXPECT_TRUE(sent(finishPath).isEmpty());
+            EXPECT_TRUE(sent(finishPostOrderPath).isEmpty());
             EXPECT_NE(cart->table(), nullptr);
             continue;
         }
-        ASSERT_TRUE(until([&] { return sent(finishPath).size() == 1; }));
-        const CheckoutJson f = body(finishPath);
+        ASSERT_TRUE(until([&] { return sent(finishPostOrderPath).size() == 1; }));
+        const CheckoutJson f = body(finishPostOrderPath);
         EXPECT_EQ(f["depositRefundType"], "2");
         EXPECT_EQ(f["isPrintDepositRefundTicket"], "1");
         ASSERT_TRUE(f["depositList"].is_array());
@@ -832,7 +829,7 @@ TEST_F(PayTest, AFinishRefusedForVouchersAndDeclinedAddsDishesOrRefuses)
             voucher.payStatus = QStringLiteral("2");
             checkout->payList = {voucher};
         }
-        server.setReply(finishPath, FakeReply::envelope(c.code, "请先加菜"));
+        server.setReply(finishPostOrderPath, FakeReply::envelope(c.code, "请先加菜"));
         checkout->finishOrder();
         ASSERT_TRUE(waitDialog(QStringLiteral("CancelDialog")));
         const NavEntry ask = dialogs(QStringLiteral("CancelDialog")).last();
@@ -906,7 +903,7 @@ TEST_F(PayTest, AFreeOrderThatLeavesARemainderOnlyReadsTheBill)
     EXPECT_EQ(int(previews().size()), previewsBefore + 1);
     EXPECT_EQ(checkout->totalAmount, 500);
     EXPECT_TRUE(sent(payPath).isEmpty());
-    EXPECT_TRUE(sent(finishPath).isEmpty());
+    EXPECT_TRUE(sent(finishPostOrderPath).isEmpty());
 }
 
 // The price display shows what is left of the total (deposits not taken off) and nothing new once

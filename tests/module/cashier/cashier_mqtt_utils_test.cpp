@@ -10,7 +10,7 @@ using namespace goodsbrowser;
 
 namespace {
 
-json shop()
+json mqttShop()
 {
     return json::array(
         {groupJson("g1", "Noodles", "1", json::array({goodsJson("n1", "Beef noodles", 7), goodsJson("n2", "Plain")})),
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         GoodsBrowserTest::SetUp();
-        cacheGroups(shop());
+        cacheGroups(mqttShop());
         controller = open();
         CashierMqttUtils::routeBusEvents(&home);
         reloads = EventBusUtil::listen<RefreshGoodsListNext>([this](const RefreshGoodsListNext &) { ++reloadCount; },

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QUrl quickMealUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealMain.qml"));
+const QUrl quickMealMainUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealMain.qml"));
 const QString queryPayStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
 
 class QuickMealCheckoutViewTest : public QuickMealPayTest {
@@ -40,7 +40,7 @@ protected:
         MessagesController::instance().addEngine(&harness->engine());
         harness->setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(harness->load(quickMealUrl)) << harness->lastErrors().join('\n').toStdString();
+        ASSERT_TRUE(harness->load(quickMealMainUrl)) << harness->lastErrors().join('\n').toStdString();
         harness->processEvents();
         ASSERT_TRUE(harness->waitFor([this] { return harness->find("quickMealCheckoutPayMain") != nullptr; }));
     }
@@ -216,7 +216,7 @@ TEST_F(QuickMealCheckoutViewTest, cashierPaysByScanAndFinishesWithoutAReceipt)
     checkout().setDiscountIsExpand(false);
     checkout().setCashierActListIsExpand(false);
     InDishes::instance().setState(false);
-    stage.rootObject()->setProperty("pageSource", quickMealUrl);
+    stage.rootObject()->setProperty("pageSource", quickMealMainUrl);
     ASSERT_TRUE(stage.waitFor([this] { return stage.find("quickMealCheckoutPayMain") != nullptr; }));
     pump();
 

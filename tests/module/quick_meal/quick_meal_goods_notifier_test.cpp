@@ -10,7 +10,7 @@ using goodsbrowser::listGoodsSpuPath;
 
 namespace {
 
-json shop()
+json notifierShop()
 {
     return json::array(
         {groupJson("g1", "Noodles", "1", json::array({goodsJson("n1", "Beef noodles", 7), goodsJson("n2", "Plain")})),
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(QuickMealGoodsNotifierTest, typeTwoAndUntypedGroupsStayOutOfTheTabsAndOfAll)
 {
-    reply(shop());
+    reply(notifierShop());
     const auto rows = run(QuickMealGoodsNotifier::instance().listGoodsSpu());
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(rows->size(), 5) << "the caller gets the rows as read";
@@ -55,7 +55,7 @@ TEST_F(QuickMealGoodsNotifierTest, typeTwoAndUntypedGroupsStayOutOfTheTabsAndOfA
     EXPECT_EQ(goodsIds(0), (QStringList{QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n1"), QStringLiteral("s1")}));
     EXPECT_EQ(groups().at(0)->group.groupName, QStringLiteral("All"));
     EXPECT_FALSE(groups().at(0)->group.groupType.has_value());
-    // The request: every group of the shop, without a group id.
+    // The request: every group of the notifierShop, without a group id.
     const auto sent = server.requestsTo(listGoodsSpuPath);
     ASSERT_EQ(sent.size(), 1);
     const json body = json::parse(sent.at(0).bodyText().toStdString());
@@ -75,7 +75,7 @@ TEST_F(QuickMealGoodsNotifierTest, typeTwoAndUntypedGroupsStayOutOfTheTabsAndOfA
 
 TEST_F(QuickMealGoodsNotifierTest, aCountShowsInItsGroupAndInAllAndNeverFallsBelowZero)
 {
-    cacheGroups(shop());
+    cacheGroups(notifierShop());
     QuickMealGoodsNotifier::instance().updateListGoodsSpu();
     EXPECT_EQ(server.requestCount(), 0) << "the rebuild reads the cache";
     ASSERT_EQ(groupIds().size(), 3);
@@ -114,7 +114,7 @@ TEST_F(QuickMealGoodsNotifierTest, aCountShowsInItsGroupAndInAllAndNeverFallsBel
 
 TEST_F(QuickMealGoodsNotifierTest, anEmptyOrFailedServerLoadKeepsTheGroupsAndShowsTheEmptyView)
 {
-    reply(shop());
+    reply(notifierShop());
     run(QuickMealGoodsNotifier::instance().listGoodsSpu());
     const QStringList before = groupIds();
     ASSERT_EQ(before.size(), 3);
@@ -141,7 +141,7 @@ TEST_F(QuickMealGoodsNotifierTest, aServerLoadAfterAModeSwitchClearsTheFlagAndPo
     QObject context;
     EventBusUtil::listen<RefreshGoodsListNext>([&](const RefreshGoodsListNext &) { ++reloads; }, &context);
     ShopManager::instance().isSwitchBusinessMode = true;
-    reply(shop());
+    reply(notifierShop());
     run(QuickMealGoodsNotifier::instance().listGoodsSpu());
     settle();
     EXPECT_FALSE(ShopManager::instance().isSwitchBusinessMode.has_value());
@@ -156,7 +156,7 @@ TEST_F(QuickMealGoodsNotifierTest, aServerLoadAfterAModeSwitchClearsTheFlagAndPo
 // a line twice.
 TEST_F(QuickMealGoodsNotifierTest, theRecountSetsEveryCountFromTheCartLinesEvenWhenTwoOverlap)
 {
-    cacheGroups(shop());
+    cacheGroups(notifierShop());
     QuickMealGoodsNotifier::instance().updateListGoodsSpu();
     quickCart.line("n1", "g1", 2);
     quickCart.line("n1", "g1", 1); // a second line of the same goods

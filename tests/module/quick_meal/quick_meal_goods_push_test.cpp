@@ -13,7 +13,7 @@ using goodsbrowser::bySkuOrSpuPath;
 
 namespace {
 
-json shop()
+json pushShop()
 {
     return json::array(
         {groupJson("g1", "Noodles", "1", json::array({goodsJson("n1", "Beef noodles", 7), goodsJson("n2", "Plain")})),
@@ -34,7 +34,7 @@ protected:
     {
         QuickMealGoodsTest::SetUp();
         QuickMealMainUtils::installGoodsRouting();
-        cacheGroups(shop());
+        cacheGroups(pushShop());
         browser = std::make_unique<QuickMealGoodsBrowserState>();
         browser->load();
         EventBusUtil::listen<RefreshGoodsListNext>([this](const RefreshGoodsListNext &) { ++reloads; }, &context);

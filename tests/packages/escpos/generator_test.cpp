@@ -16,15 +16,6 @@ QByteArray B(std::initializer_list<int> v)
     return b;
 }
 
-QStringList texts(const QByteArray &bytes)
-{
-    QStringList out;
-    for (const auto &item : PrinterDump::parseEscPos(bytes))
-        if (item.command.isEmpty())
-            out << item.text;
-    return out;
-}
-
 int countCommand(const QByteArray &bytes, const QString &command)
 {
     int n = 0;
@@ -67,10 +58,10 @@ TEST(EscPosGenerator, LatinTextWrapsAfterTheLastBreakThatFits)
     const Generator g(PaperSize::mm58());
     const QString forty = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhhh");
     ASSERT_EQ(forty.size(), 40);
-    EXPECT_EQ(texts(g.text(forty, false, sized(2, 1))),
+    EXPECT_EQ(PrinterDump::escPosTexts(g.text(forty, false, sized(2, 1))),
               (QStringList{"aaaa bbbb cccc ", "dddd eeee ffff ", "gggg hhhhh"}));
     // A word longer than the line is cut inside the word.
-    EXPECT_EQ(texts(g.text(QStringLiteral("abcdefghijklmnopqrstu"), false, sized(2, 1))),
+    EXPECT_EQ(PrinterDump::escPosTexts(g.text(QStringLiteral("abcdefghijklmnopqrstu"), false, sized(2, 1))),
               (QStringList{"abcdefghijklmnop", "qrstu"}));
 }
 
@@ -78,13 +69,13 @@ TEST(EscPosGenerator, ChineseTextWrapsByDoubleWidth)
 {
     const Generator g(PaperSize::mm58());
     const QString twenty = QString(20, QChar(0x4E2D));
-    const auto lines = texts(g.text(twenty, true));
+    const auto lines = PrinterDump::escPosTexts(g.text(twenty, true));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QString(16, QChar(0x4E2D)));
     EXPECT_EQ(lines[1], QString(4, QChar(0x4E2D)));
     // Mixed text is split into Chinese and Latin runs, each with its own style commands.
     const QByteArray mixed = g.text(QStringLiteral("合计Total"), true);
-    EXPECT_EQ(texts(mixed), (QStringList{"合计", "Total"}));
+    EXPECT_EQ(PrinterDump::escPosTexts(mixed), (QStringList{"合计", "Total"}));
     EXPECT_EQ(countCommand(mixed, "GS !"), 2);
 }
 
@@ -114,7 +105,7 @@ TEST(EscPosGenerator, AbsoluteRowContinuesTooLongColumnsInASecondRow)
                                    PosColumn({}, QStringLiteral("1234567890123"), 3),
                                    PosColumn({}, QStringLiteral("9.00"), 3)};
     const QByteArray out = g.row(cols);
-    EXPECT_EQ(texts(out), (QStringList{"Item", "12345678901", "9.00", " ", "23", " "}));
+    EXPECT_EQ(PrinterDump::escPosTexts(out), (QStringList{"Item", "12345678901", "9.00", " ", "23", " "}));
     EXPECT_EQ(countCommand(out, "LF"), 2);
     // Column starts: 0, 6 x 558 / 12 - 1 = 278, 9 x 558 / 12 - 1 = 417.5 (rounded up to 418).
     QList<int> positions;
@@ -156,14 +147,14 @@ TEST(EscPosGenerator, RowRefusesBadWidthsAndPrintsEmptyCellsAsBlanks)
         EXPECT_EQ(e.message(), QStringLiteral("Column width must be between 1..12"));
     }
     const QByteArray out = g.row({PosColumn({}, QString(), 8), PosColumn({}, QStringLiteral("1"), 4)});
-    EXPECT_EQ(texts(out), (QStringList{" ", "1"}));
+    EXPECT_EQ(PrinterDump::escPosTexts(out), (QStringList{" ", "1"}));
 }
 
 TEST(EscPosGenerator, PaddedRowSharesTheLineByColumnCount)
 {
     const Generator g80(PaperSize::mm80());
     const QByteArray two = g80.rowWithSpaces({PosColumn({}, QStringLiteral("Cola"), 8), PosColumn({}, QStringLiteral("x2"), 4)});
-    EXPECT_EQ(texts(two), QStringList{QStringLiteral("Cola") + QString(20, ' ') + QStringLiteral("x2") + QString(22, ' ')});
+    EXPECT_EQ(PrinterDump::escPosTexts(two), QStringList{QStringLiteral("Cola") + QString(20, ' ') + QStringLiteral("x2") + QString(22, ' ')});
 
     const Generator g58(PaperSize::mm58());
     PosStyles right;
@@ -171,7 +162,7 @@ TEST(EscPosGenerator, PaddedRowSharesTheLineByColumnCount)
     const QList<PosColumn> five = {PosColumn({}, "Name", 4), PosColumn({}, "1", 2), PosColumn(right, "2", 2),
                                    PosColumn({}, "3", 2), PosColumn({}, "4", 2)};
     // 10 characters for the first column, 5 for each other.
-    EXPECT_EQ(texts(g58.rowWithSpaces(five)), QStringList{"Name      1        23    4    "});
+    EXPECT_EQ(PrinterDump::escPosTexts(g58.rowWithSpaces(five)), QStringList{"Name      1        23    4    "});
 }
 
 TEST(EscPosGenerator, PaddedRowWrapsLongCells)
@@ -180,12 +171,12 @@ TEST(EscPosGenerator, PaddedRowWrapsLongCells)
     // 16 characters per column; a piece holds up to 15 and the row gets as many lines as needed.
     const QByteArray wrapped = g.rowWithSpaces({PosColumn({}, QStringLiteral("Cola"), 8),
                                                 PosColumn({}, QStringLiteral("abcdefghijklmnopqrst"), 4)});
-    EXPECT_EQ(texts(wrapped), (QStringList{QStringLiteral("Cola") + QString(12, ' ') + QStringLiteral("abcdefghijklmno "),
+    EXPECT_EQ(PrinterDump::escPosTexts(wrapped), (QStringList{QStringLiteral("Cola") + QString(12, ' ') + QStringLiteral("abcdefghijklmno "),
                                            QString(16, ' ') + QStringLiteral("pqrst") + QString(11, ' ')}));
     // A first cell wider than its share prints alone; the row follows with that cell blank.
     const QByteArray alone = g.rowWithSpaces({PosColumn({}, QStringLiteral("红烧牛肉面加大份量足"), 8),
                                               PosColumn({}, QStringLiteral("x1"), 4)});
-    EXPECT_EQ(texts(alone), (QStringList{QStringLiteral("红烧牛肉面加大份量足"),
+    EXPECT_EQ(PrinterDump::escPosTexts(alone), (QStringList{QStringLiteral("红烧牛肉面加大份量足"),
                                          QString(16, ' ') + QStringLiteral("x1") + QString(14, ' ')}));
 }
 

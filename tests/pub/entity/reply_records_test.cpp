@@ -35,7 +35,7 @@ namespace {
 
 // The recorded replies of these records lie directly under tests/data/entity/.
 template <class T>
-void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("", typeName); }
+void replyRoundTrip(const char *typeName) { golden_reply::roundTrip<T>("", typeName); }
 
 using golden_reply::readFailure;
 
@@ -43,25 +43,25 @@ using golden_reply::readFailure;
 
 TEST(ReplyRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {
-    roundTrip<LoginResponseEntity>("LoginResponseEntity");
-    roundTrip<KeyAndRandom>("KeyAndRandom");
-    roundTrip<EncryptKey>("EncryptKey");
-    roundTrip<QueryStoreEntity>("QueryStoreEntity");
-    roundTrip<QueryStoreDetailEntity>("QueryStoreDetailEntity");
-    roundTrip<QueryStoreSmsConfigEntity>("QueryStoreSmsConfigEntity");
-    roundTrip<StaffListEntity>("StaffListEntity");
-    roundTrip<ListAvailableCountriesEntity>("ListAvailableCountriesEntity");
-    roundTrip<QueryCountryCodeEntity>("QueryCountryCodeEntity");
-    roundTrip<QueryBusinessTimeRangeEntity>("QueryBusinessTimeRangeEntity");
-    roundTrip<UpdateVersionData>("UpdateVersionData");
-    roundTrip<DevicesInfo>("DevicesInfo");
-    roundTrip<AddDeviceEntity>("AddDeviceEntity");
-    roundTrip<QuerySecondaryScreenConfig>("QuerySecondaryScreenConfig");
-    roundTrip<GetShopConfigEntity>("GetShopConfigEntity");
-    roundTrip<NewCreateAliStsTokenEntity>("NewCreateAliStsTokenEntity");
-    roundTrip<UniversalStringReturnEntity>("UniversalStringReturnEntity");
-    roundTrip<CheckPasswordResult>("CheckPasswordResult");
-    roundTrip<OperationLogEntity>("OperationLogEntity");
+    replyRoundTrip<LoginResponseEntity>("LoginResponseEntity");
+    replyRoundTrip<KeyAndRandom>("KeyAndRandom");
+    replyRoundTrip<EncryptKey>("EncryptKey");
+    replyRoundTrip<QueryStoreEntity>("QueryStoreEntity");
+    replyRoundTrip<QueryStoreDetailEntity>("QueryStoreDetailEntity");
+    replyRoundTrip<QueryStoreSmsConfigEntity>("QueryStoreSmsConfigEntity");
+    replyRoundTrip<StaffListEntity>("StaffListEntity");
+    replyRoundTrip<ListAvailableCountriesEntity>("ListAvailableCountriesEntity");
+    replyRoundTrip<QueryCountryCodeEntity>("QueryCountryCodeEntity");
+    replyRoundTrip<QueryBusinessTimeRangeEntity>("QueryBusinessTimeRangeEntity");
+    replyRoundTrip<UpdateVersionData>("UpdateVersionData");
+    replyRoundTrip<DevicesInfo>("DevicesInfo");
+    replyRoundTrip<AddDeviceEntity>("AddDeviceEntity");
+    replyRoundTrip<QuerySecondaryScreenConfig>("QuerySecondaryScreenConfig");
+    replyRoundTrip<GetShopConfigEntity>("GetShopConfigEntity");
+    replyRoundTrip<NewCreateAliStsTokenEntity>("NewCreateAliStsTokenEntity");
+    replyRoundTrip<UniversalStringReturnEntity>("UniversalStringReturnEntity");
+    replyRoundTrip<CheckPasswordResult>("CheckPasswordResult");
+    replyRoundTrip<OperationLogEntity>("OperationLogEntity");
 }
 
 TEST(ReplyRecords, TheFactoryHasARowForEachReplyRecord)

@@ -22,15 +22,6 @@ QList<QByteArray> render(const PrintContent &job, const QString &paper = QString
     return r.value_or(QList<QByteArray>{});
 }
 
-QStringList texts(const QByteArray &bytes)
-{
-    QStringList out;
-    for (const auto &item : PrinterDump::parseEscPos(bytes))
-        if (item.command.isEmpty())
-            out << item.text;
-    return out;
-}
-
 QStringList commands(const QByteArray &bytes)
 {
     QStringList out;
@@ -53,9 +44,9 @@ TEST(EscPosLayout, LongJobsTravelInPackagesOfFiftyRowsThenTheEnd)
 {
     const auto out = render(job(numberedRows(1, 120)));
     ASSERT_EQ(out.size(), 4);
-    EXPECT_EQ(texts(out[0]).size(), 50);
-    EXPECT_EQ(texts(out[1]).first(), QStringLiteral("row 51"));
-    EXPECT_EQ(texts(out[2]).size(), 20);
+    EXPECT_EQ(PrinterDump::escPosTexts(out[0]).size(), 50);
+    EXPECT_EQ(PrinterDump::escPosTexts(out[1]).first(), QStringLiteral("row 51"));
+    EXPECT_EQ(PrinterDump::escPosTexts(out[2]).size(), 20);
     EXPECT_EQ(out[3], PrinterUtils::_endEscPos(Generator(PaperSize::mm80())));
 }
 
@@ -83,7 +74,7 @@ TEST(EscPosLayout, ElementTextJoinsNameAndValue)
     struct Case { QString name, value, printed; } cases[] = {
         {"Total", "12.00", "Total:12.00"}, {"Total", "", "Total"}, {"", "12.00", "12.00"}};
     for (const auto &c : cases)
-        EXPECT_EQ(texts(render(job({{text(c.name, c.value)}}))[0]), QStringList{c.printed}) << c.printed.toStdString();
+        EXPECT_EQ(PrinterDump::escPosTexts(render(job({{text(c.name, c.value)}}))[0]), QStringList{c.printed}) << c.printed.toStdString();
     // Neither name nor value: nothing at all.
     EXPECT_TRUE(render(job({{text("", "")}}))[0].isEmpty());
 }
@@ -126,7 +117,7 @@ TEST(EscPosLayout, MultiColumnRowsUsePositionsOnlyOnNonBluetoothMultiColumnPrint
     EXPECT_TRUE(hasPositionAfterFirst(render(rowJob, "2", "0", "1")[0]));
     EXPECT_FALSE(hasPositionAfterFirst(render(rowJob, "2", "0", "0")[0]));
     EXPECT_FALSE(hasPositionAfterFirst(render(rowJob, "2", "0", "1", true)[0]));
-    EXPECT_EQ(texts(render(rowJob, "2", "0", "0")[0]),
+    EXPECT_EQ(PrinterDump::escPosTexts(render(rowJob, "2", "0", "0")[0]),
               QStringList{QStringLiteral("Cola") + QString(20, ' ') + QStringLiteral("x2") + QString(22, ' ')});
 }
 
@@ -167,15 +158,15 @@ TEST(EscPosLayout, RowsOfSixElementsAndEmptyRowsPrintNothing)
 
 TEST(EscPosLayout, SeparatorsSpanTheLine)
 {
-    const auto sep58 = texts(render(job({{divided(text(""))}}), "0")[0]);
-    const auto sep80 = texts(render(job({{divided(text(""))}}), "2")[0]);
+    const auto sep58 = PrinterDump::escPosTexts(render(job({{divided(text(""))}}), "0")[0]);
+    const auto sep80 = PrinterDump::escPosTexts(render(job({{divided(text(""))}}), "2")[0]);
     EXPECT_EQ(sep58, QStringList{QString(32, '-')});
     EXPECT_EQ(sep80, QStringList{QString(48, '-')});
     // Text, then the rule; the blank line of a divided element is not fed.
-    EXPECT_EQ(texts(render(job({{divided(text("Total", "9"))}}), "0")[0]), (QStringList{"Total:9", QString(32, '-')}));
+    EXPECT_EQ(PrinterDump::escPosTexts(render(job({{divided(text("Total", "9"))}}), "0")[0]), (QStringList{"Total:9", QString(32, '-')}));
     EXPECT_FALSE(commands(render(job({{[] { auto s = divided(space()); return s; }()}}))[0]).contains("ESC d"));
     // A multi-column row whose first element is divided is followed by the rule.
-    EXPECT_EQ(texts(render(job({{divided(text("a")), text("b")}}), "0")[0]).last(), QString(32, '-'));
+    EXPECT_EQ(PrinterDump::escPosTexts(render(job({{divided(text("a")), text("b")}}), "0")[0]).last(), QString(32, '-'));
 }
 
 TEST(EscPosLayout, SpaceElementFeedsOneLine)
@@ -189,12 +180,12 @@ TEST(EscPosLayout, BarcodeElementPrintsCode128AndItsCaption)
     EXPECT_EQ(commands(out).first(), "ESC d");
     EXPECT_TRUE(out.contains(QByteArray("\x1d\x77\x02", 3)));
     EXPECT_TRUE(out.contains(QByteArray("\x1d\x6b\x49\x06{BA123", 10)));
-    EXPECT_EQ(texts(out), QStringList{QStringLiteral("扫码出餐")});
+    EXPECT_EQ(PrinterDump::escPosTexts(out), QStringList{QStringLiteral("扫码出餐")});
     EXPECT_TRUE(render(job({{element("barCode", "x", "A123")}}), "2")[0].contains(QByteArray("\x1d\x77\x03", 3)));
     // Without data only the caption prints.
     const auto empty = render(job({{element("barCode", "x", "")}}), "0")[0];
     EXPECT_FALSE(commands(empty).contains("GS k"));
-    EXPECT_EQ(texts(empty), QStringList{QStringLiteral("扫码出餐")});
+    EXPECT_EQ(PrinterDump::escPosTexts(empty), QStringList{QStringLiteral("扫码出餐")});
 }
 
 TEST(EscPosLayout, QrElementsPrintABitImage)
@@ -203,7 +194,7 @@ TEST(EscPosLayout, QrElementsPrintABitImage)
     EXPECT_EQ(invoice.first(), "ESC d");
     EXPECT_EQ(invoice.count("ESC *"), 9); // 200 px, widened to 216: nine 24-dot bands
     EXPECT_EQ(invoice.count("ESC d"), 2);
-    EXPECT_EQ(texts(render(job({{element("electronicInvoiceUrl", "x", "")}}), "0")[0]), QStringList{"扫码开发票"});
+    EXPECT_EQ(PrinterDump::escPosTexts(render(job({{element("electronicInvoiceUrl", "x", "")}}), "0")[0]), QStringList{"扫码开发票"});
     const auto queue = commands(render(job({{element("queueQrcodeUrl", "x", "https://q.example/1")}}), "2")[0]);
     EXPECT_EQ(queue.count("ESC *"), 10); // 220 px, widened to 240
     EXPECT_FALSE(queue.contains("text"));
@@ -278,7 +269,7 @@ TEST(EscPosLayout, TextFromTheJobCannotCarryPrinterCommands)
     EXPECT_FALSE(cmds.contains("GS V"));
     EXPECT_FALSE(cmds.contains("ESC @"));
     EXPECT_FALSE(cmds.contains("CTRL"));
-    EXPECT_EQ(texts(out).first(), QStringLiteral("ColaV@:1 2"));
+    EXPECT_EQ(PrinterDump::escPosTexts(out).first(), QStringLiteral("ColaV@:1 2"));
 }
 
 TEST(EscPosLayout, GeneratorErrorsFailTheJob)
@@ -310,7 +301,7 @@ TEST(EscPosLayout, BarcodeOutsidePrintableAsciiIsLeftOutAndTheRestPrints)
         EXPECT_FALSE(cmds.contains("GS k")) << value.toStdString();
         EXPECT_FALSE(cmds.contains("ESC @")) << value.toStdString();
         EXPECT_FALSE(cmds.contains("GS V")) << value.toStdString();
-        EXPECT_EQ(texts(out), (QStringList{"before", "after"})) << value.toStdString();
+        EXPECT_EQ(PrinterDump::escPosTexts(out), (QStringList{"before", "after"})) << value.toStdString();
     }
     EXPECT_THROW(Barcode::code128(QStringLiteral("{BA1上2")), EscPosError);
     EXPECT_EQ(Barcode::code128(QStringLiteral("{B ~09az")).data(), QByteArray("{B ~09az"));

@@ -26,6 +26,12 @@ using Json = nlohmann::ordered_json;
 using Number = std::variant<qint64, double>;
 double numberToDouble(const Number &number);
 
+// A text as a hand-built request body carries it: the text, or null when there is none.
+inline Json textOrNull(const std::optional<QString> &value)
+{
+    return value ? Json(value->toStdString()) : Json(nullptr);
+}
+
 // The two reading and writing styles of records.
 // handWritten: a list of texts reads an empty value as an empty list; a nested record or list of
 //   records that is empty is left out by the writer.

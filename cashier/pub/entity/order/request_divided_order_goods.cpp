@@ -1,11 +1,8 @@
 #include "pub/entity/order/request_divided_order_goods.h"
 
-namespace {
+using entity::textOrNull;
 
-entity::Json textOrNull(const std::optional<QString> &value)
-{
-    return value ? entity::Json(value->toStdString()) : entity::Json(nullptr);
-}
+namespace {
 
 std::optional<QString> textOf(const entity::Json &value)
 {

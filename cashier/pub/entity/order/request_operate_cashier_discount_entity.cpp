@@ -2,14 +2,7 @@
 
 #include "net/local/local_repository.h"
 
-namespace {
-
-entity::Json textOrNull(const std::optional<QString> &value)
-{
-    return value ? entity::Json(value->toStdString()) : entity::Json(nullptr);
-}
-
-} // namespace
+using entity::textOrNull;
 
 RequestOperateCashierDiscountEntity::RequestOperateCashierDiscountEntity(std::optional<QString> actId,
                                                                          std::optional<QString> busiOrderId,

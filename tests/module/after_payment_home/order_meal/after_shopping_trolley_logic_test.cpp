@@ -594,7 +594,7 @@ public:
 };
 
 const char placePath[] = "shop/tessaryBusi/v1/placeOrder";
-const char revokePath[] = "/shop/tessaryBusi/v1/revokeVerificationCouponFirst";
+const char revokeCouponPath[] = "/shop/tessaryBusi/v1/revokeVerificationCouponFirst";
 
 class PlacementTest : public CartTest {
 protected:
@@ -786,7 +786,7 @@ TEST_F(PlacementTest, changedGoodsAreListedRefreshedAndRemovedAVoucherLineOnlyAf
         server.setReply("shop/goodsSearch/v1/listGoodsSpuBySkuOrSpu",
                         FakeReply::envelope("00", "ok",
                                             {{"rows", {{{"currentStatus", "5"}, {"spuId", "a"}, {"tagAndGroupIdList", {"g1"}}}}}}));
-        server.setReply(revokePath, revokes ? FakeReply::envelope("00", "ok") : FakeReply::envelope("E1", "no"));
+        server.setReply(revokeCouponPath, revokes ? FakeReply::envelope("00", "ok") : FakeReply::envelope("E1", "no"));
         toasts.toasts.clear();
         AfterShoppingTrolleyLogic &cart = openTable("2", QStringLiteral("B1"));
         cart.addGoodsList(trolleyLine("b", 300, 1));
@@ -805,10 +805,10 @@ TEST_F(PlacementTest, changedGoodsAreListedRefreshedAndRemovedAVoucherLineOnlyAf
         // The voucher line asks first, then revokes.
         const QVariantMap asked = answerDialog();
         EXPECT_TRUE(shows(asked, "IKnowDialog", "message", QStringLiteral("Set v")));
-        ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(revokePath)).size() == 1; }));
+        ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(revokeCouponPath)).size() == 1; }));
         const QString keptTip = Messages::text(QStringLiteral("coupon_revoke_fail_line_kept"));
         ASSERT_TRUE(until([&] { return revokes ? cart.goodsList.size() == 1 : toasts.messages().contains(keptTip); }));
-        const TrolleyJson revoke = bodyOf(revokePath);
+        const TrolleyJson revoke = bodyOf(revokeCouponPath);
         EXPECT_EQ(revoke["verificationRecordId"], "R1");
         EXPECT_EQ(revoke["revokeType"], "1");
         QStringList left;
@@ -923,7 +923,7 @@ TEST_F(PlacementTest, waitCallTagsFollowTheSelectionInNormalAndBatchMode)
 
 TEST_F(PlacementTest, clearingOffersTheFirstVoucherSetMealAloneAndRevokesIt)
 {
-    server.setReply(revokePath, FakeReply::envelope("00", "ok"));
+    server.setReply(revokeCouponPath, FakeReply::envelope("00", "ok"));
     AfterShoppingTrolleyLogic &cart = openTable("1");
     cart.addGoodsList(trolleyLine("a", 100, 1));
     cart.addGoodsList(voucherLine("v2", "R2"));
@@ -933,8 +933,8 @@ TEST_F(PlacementTest, clearingOffersTheFirstVoucherSetMealAloneAndRevokesIt)
     cart.clearAllGoods();
     const QVariantMap asked = answerDialog(true);
     ASSERT_TRUE(until([&] { return cart.goodsList.size() == 4; }));
-    EXPECT_EQ(bodyOf(revokePath)["verificationRecordId"], "R1");
-    EXPECT_EQ(server.requestsTo(QString::fromLatin1(revokePath)).size(), 1);
+    EXPECT_EQ(bodyOf(revokeCouponPath)["verificationRecordId"], "R1");
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(revokeCouponPath)).size(), 1);
     // Declined: nothing changes.
     cart.clearAllGoods();
     answerDialog(false);
@@ -956,7 +956,7 @@ TEST_F(PlacementTest, theRecoveryRevokesALostVoucherWhoseGoodsAreGoneAndSkipsAFi
                         FakeReply::envelope("00", "ok",
                                             {{"status", "1"}, {"busiOrderId", "B1"}, {"skuId", "gone"},
                                              {"goodsId", "G"}, {"num", 1}, {"verificationRecordId", "R1"}}));
-    server.setReply(revokePath, FakeReply::envelope("00", "ok"));
+    server.setReply(revokeCouponPath, FakeReply::envelope("00", "ok"));
     AfterShoppingTrolleyLogic &cart = openTable("1");
     cart.onReady();
     clock.advance(800);
@@ -967,8 +967,8 @@ TEST_F(PlacementTest, theRecoveryRevokesALostVoucherWhoseGoodsAreGoneAndSkipsAFi
     answerDialog(); // the data sync
     const QVariantMap second = answerDialog();
     EXPECT_TRUE(shows(second, "IKnowDialog", "message", Messages::text(QStringLiteral("hc_future_fin_nsume"))));
-    ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(revokePath)).size() == 1; }));
-    EXPECT_EQ(bodyOf(revokePath)["verificationRecordId"], "R1");
+    ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(revokeCouponPath)).size() == 1; }));
+    EXPECT_EQ(bodyOf(revokeCouponPath)["verificationRecordId"], "R1");
     EXPECT_EQ(bodyOf("/shop/tessaryBusi/v1/verificationCouponFirstInfoQuery", 0)["verificationRecordId"], "R2");
 }
 
@@ -1019,7 +1019,7 @@ TEST_F(PlacementTest, theRecoveryPutsBackTheGoodsOfALostVoucherAndSkipsAFinished
     EXPECT_EQ(cart.goodsList[0].skuId, QStringLiteral("V-1"));
     EXPECT_EQ(cart.goodsList[0].verificationRecordId, QStringLiteral("R1"));
     EXPECT_EQ(cart.verificationCouponBusiOrderId, QStringLiteral("B1"));
-    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(revokePath)).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(revokeCouponPath)).isEmpty());
     EXPECT_TRUE(dialogs().isEmpty());
 
     // Looked at again with the goods now in the cart, the same voucher is skipped.

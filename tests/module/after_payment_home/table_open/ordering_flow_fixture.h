@@ -16,7 +16,7 @@
 
 #include <QFile>
 
-struct OrderingFlowTest : TableRootViewTest {
+struct WaiterRoadTest : TableRootViewTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();

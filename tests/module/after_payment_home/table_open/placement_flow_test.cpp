@@ -23,8 +23,8 @@
 
 namespace {
 
-struct PlacementFlowTest : OrderingFlowTest {
-    void shot(const QString &name) { OrderingFlowTest::shot(QStringLiteral("module/placement/") + name); }
+struct PlacementFlowTest : WaiterRoadTest {
+    void shot(const QString &name) { WaiterRoadTest::shot(QStringLiteral("module/placement/") + name); }
     static GoodsInfo flowLine(const char *spuId, const char *name, qint64 price, qint64 num)
     {
         GoodsInfo line;

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct WaiterOptionsFlowTest : OrderingFlowTest {
+struct WaiterOptionsFlowTest : WaiterRoadTest {
     // The goods card of the browser whose name shows `name`.
     QQuickItem *goodsCard(const QString &name) const
     {

@@ -15,7 +15,7 @@ using entity::Json;
 
 namespace {
 
-Json fixture(const char *name)
+Json kdsFixture(const char *name)
 {
     return golden_reply::fixture(QStringLiteral("kds"), QString::fromLatin1(name) + QStringLiteral(".json"));
 }
@@ -41,7 +41,7 @@ TEST(KdsRecords, RecordedPushAndPullRoundTrip)
     // The push is read by the MQTT handler without the factory.
     EXPECT_FALSE(entity::EntityFactory::rowNames().contains(QStringLiteral("MqttKdsContent")));
 
-    auto push = MqttKdsContent::fromJson(fixture("MqttKdsContent"));
+    auto push = MqttKdsContent::fromJson(kdsFixture("MqttKdsContent"));
     ASSERT_TRUE(push) << push.error().toString().toStdString();
     const Json written = push->toJson();
     EXPECT_TRUE(GoldenFile::compare(QStringLiteral("entity/kds/MqttKdsContent.expected.json"),
@@ -53,7 +53,7 @@ TEST(KdsRecords, RecordedPushAndPullRoundTrip)
 
 TEST(KdsRecords, PushIsWrittenWithRealCountsAndWholeTimes)
 {
-    auto push = MqttKdsContent::fromJson(fixture("MqttKdsContent"));
+    auto push = MqttKdsContent::fromJson(kdsFixture("MqttKdsContent"));
     ASSERT_TRUE(push);
     const Json written = push->toJson();
     EXPECT_EQ(written["totalNum"].dump(), "3.0");
@@ -104,7 +104,7 @@ TEST(KdsRecords, BadPushesFailAsAWhole)
 
 TEST(KdsRecords, PullKeepsDevicesAndItemsInReplyOrder)
 {
-    auto pull = BaseResult<KdsCardItemList>::retFromJson(fixture("KdsCardItemList"));
+    auto pull = BaseResult<KdsCardItemList>::retFromJson(kdsFixture("KdsCardItemList"));
     ASSERT_TRUE(pull);
     const auto &devices = *pull->data->kdsDeviceItemVoList;
     ASSERT_EQ(devices.size(), 2);

@@ -16,7 +16,7 @@ using golden_reply::readFailure;
 namespace {
 
 template <class T>
-void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
+void reportRoundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
 
 OrderFeeItemVoList feeLine(const char *json)
 {
@@ -29,10 +29,10 @@ OrderFeeItemVoList feeLine(const char *json)
 
 TEST(BusinessReportRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {
-    roundTrip<OrderFeeEntity>("OrderFeeEntity");
-    roundTrip<PayTypeStatisticsEntity>("PayTypeStatisticsEntity");
-    roundTrip<BusinessCompositionEntity>("BusinessCompositionEntity");
-    roundTrip<BusinessOverviewEntity>("BusinessOverviewEntity");
+    reportRoundTrip<OrderFeeEntity>("OrderFeeEntity");
+    reportRoundTrip<PayTypeStatisticsEntity>("PayTypeStatisticsEntity");
+    reportRoundTrip<BusinessCompositionEntity>("BusinessCompositionEntity");
+    reportRoundTrip<BusinessOverviewEntity>("BusinessOverviewEntity");
     const QStringList names = entity::EntityFactory::rowNames();
     for (const char *name : {"OrderFeeEntity", "PayTypeStatisticsEntity", "BusinessCompositionEntity", "BusinessOverviewEntity"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;

@@ -20,17 +20,17 @@ using golden_reply::readFailure;
 namespace {
 
 template <class T>
-void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
+void detailRoundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
 
 template <class T>
-T readOk(const std::string &text)
+T readDetailOk(const std::string &text)
 {
     auto r = T::fromJson(Json::parse(text));
     EXPECT_TRUE(r) << (r ? std::string() : r.error().toString().toStdString());
     return r ? *r : T();
 }
 
-std::vector<std::string> keysOf(const Json &object)
+std::vector<std::string> detailKeys(const Json &object)
 {
     std::vector<std::string> keys;
     for (auto it = object.begin(); it != object.end(); ++it)
@@ -49,10 +49,10 @@ OrderDetail::Detail detailFixture()
 
 TEST(OrderDetailRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {
-    roundTrip<OrderDetail>("OrderDetail");
-    roundTrip<OrderDetailGoods>("OrderDetailGoods");
-    roundTrip<OrderDetailMainEntity>("OrderDetailMainEntity");
-    roundTrip<OrderDetailEntity>("OrderDetailEntity");
+    detailRoundTrip<OrderDetail>("OrderDetail");
+    detailRoundTrip<OrderDetailGoods>("OrderDetailGoods");
+    detailRoundTrip<OrderDetailMainEntity>("OrderDetailMainEntity");
+    detailRoundTrip<OrderDetailEntity>("OrderDetailEntity");
     const QStringList names = entity::EntityFactory::rowNames();
     for (const char *name : {"OrderDetail", "OrderDetailGoods", "OrderDetailMainEntity", "OrderDetailEntity"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
@@ -64,7 +64,7 @@ TEST(OrderDetailRecords, DetailKeysAreWrittenInTheirOrderWithTheDeliveryRecordsA
 {
     const Json written = OrderDetail::Detail().toJson();
     // Scalars and the three delivery records always; lists of records only when present.
-    EXPECT_EQ(keysOf(written),
+    EXPECT_EQ(detailKeys(written),
               (std::vector<std::string>{"busiOrderId", "guestNum", "no", "orderAmount", "orderDiscountAmount",
                                         "orderIncome", "orderTime", "payAmount", "refundAmount", "payDiscountAmount",
                                         "paySource", "payTime", "remark", "serviceType", "shopName", "source",
@@ -114,7 +114,7 @@ TEST(OrderDetailRecords, GoodsLinesSetMealItemsAndTheirTypes)
     EXPECT_EQ(fixedWritten.at("goodsMethod")[0].dump(), R"({"methodId":"M1","methodName":"微辣","methodPrice":0})");
     EXPECT_EQ(fixedWritten.at("goodsWeight").dump(), "1.0");
     // An optional item is read with the practice text first and written with the add-on text first.
-    const auto optionalKeys = keysOf(setMeal.optionalSkuList->at(0).toJson());
+    const auto optionalKeys = detailKeys(setMeal.optionalSkuList->at(0).toJson());
     const auto at = [&](const char *key) { return std::find(optionalKeys.begin(), optionalKeys.end(), key) - optionalKeys.begin(); };
     EXPECT_EQ(at("addSupplies") + 1, at("produceMethod"));
     EXPECT_EQ(optionalKeys.front(), "boxName");
@@ -221,10 +221,10 @@ TEST(OrderDetailRecords, AmountsTheDialogsDeriveFromTheDetail)
 
 TEST(OrderDetailRecords, AReplyWithoutDetail)
 {
-    const auto reply = readOk<OrderDetail>(R"({"retCode": "00", "total": 0})");
+    const auto reply = readDetailOk<OrderDetail>(R"({"retCode": "00", "total": 0})");
     EXPECT_FALSE(reply.detail);
     EXPECT_FALSE(reply.toJson().contains("detail"));
-    const auto bare = readOk<OrderDetail>(R"({"detail": {"status": "5"}})");
+    const auto bare = readDetailOk<OrderDetail>(R"({"detail": {"status": "5"}})");
     EXPECT_FALSE(bare.detail->goodsDetailVOList);
     EXPECT_FALSE(bare.detail->toJson().contains("goodsDetailVOList"));
 }
@@ -272,7 +272,7 @@ TEST(OrderDetailGoodsRecords, RefundableQuantitiesOfLinesAndAddOns)
         {R"({"skuNum": 9223372036854775807, "refundNum": -1})", 9223372036854775807},
     };
     for (const auto &c : cases) {
-        const auto read = readOk<OrderDetailGoods::GoodsDetailInfo>(c.line);
+        const auto read = readDetailOk<OrderDetailGoods::GoodsDetailInfo>(c.line);
         EXPECT_EQ(read.refundableNum(), c.refundable) << c.line;
         EXPECT_EQ(read.selectedNum, c.refundable) << c.line;
     }
@@ -295,7 +295,7 @@ TEST(OrderDetailGoodsRecords, ALineOrAddOnWithoutQuantityFailsTheReply)
 
 TEST(OrderDetailGoodsRecords, WritingLeavesOutTheDialogsState)
 {
-    auto line = readOk<OrderDetailGoods::GoodsDetailInfo>(
+    auto line = readDetailOk<OrderDetailGoods::GoodsDetailInfo>(
         R"({"skuNum": 2, "supplies": [{"skuNum": 1, "goodsId": "AD"}], "refundSupplies": [{"skuNum": 9}]})");
     // "refundSupplies" is never read: it is built from "supplies".
     ASSERT_EQ(line.refundSupplies->size(), 1);
@@ -303,30 +303,30 @@ TEST(OrderDetailGoodsRecords, WritingLeavesOutTheDialogsState)
     line.selected = true;
     line.selectedNum = 1;
     const Json written = line.toJson();
-    EXPECT_EQ(keysOf(written),
+    EXPECT_EQ(detailKeys(written),
               (std::vector<std::string>{"addSupplies", "dicountPrice", "goodsId", "incomeAmount", "payPrice",
                                         "produceMethod", "propertyValue", "refundAmount", "remark", "salePrice",
                                         "skuNum", "spuName", "supplies", "refundSupplies", "totalPrice", "refundNum",
                                         "spuType", "skuWeight", "languageSpuName"}));
     EXPECT_FALSE(written.at("supplies")[0].contains("selected"));
-    EXPECT_EQ(keysOf(written.at("supplies")[0]).size(), 23u);
+    EXPECT_EQ(detailKeys(written.at("supplies")[0]).size(), 23u);
 
-    const auto none = readOk<OrderDetailGoods::GoodsDetailInfo>(R"({"skuNum": 1})");
+    const auto none = readDetailOk<OrderDetailGoods::GoodsDetailInfo>(R"({"skuNum": 1})");
     EXPECT_FALSE(none.toJson().contains("supplies"));
     EXPECT_FALSE(none.toJson().contains("refundSupplies"));
-    EXPECT_FALSE(readOk<OrderDetailGoods>(R"({"retCode": "00"})").toJson().contains("rows"));
+    EXPECT_FALSE(readDetailOk<OrderDetailGoods>(R"({"retCode": "00"})").toJson().contains("rows"));
 }
 
 TEST(OrderDetailGoodsRecords, TextFormsOfLinesAndAddOns)
 {
-    const auto line = readOk<OrderDetailGoods::GoodsDetailInfo>(R"({"skuNum": 3})");
+    const auto line = readDetailOk<OrderDetailGoods::GoodsDetailInfo>(R"({"skuNum": 3})");
     EXPECT_EQ(line.toString(),
               "GoodsDetailInfo{_addSupplies: null, _dicountPrice: null, _goodsId: null, _incomeAmount: null, "
               "_methodList: null, _payPrice: null, _produceMethod: null, _propertyValue: null, _refundAmount: null, "
               "_remark: null, _salePrice: null, _skuNum: 3, _spuName: null, _supplies: null, _totalPrice: null , "
               "selected: false}");
 
-    auto full = readOk<OrderDetailGoods::GoodsDetailInfo>(
+    auto full = readDetailOk<OrderDetailGoods::GoodsDetailInfo>(
         R"({"goodsId": "G1", "skuNum": 2, "methodList": [{"skuName": "少冰"}],)"
         R"( "supplies": [{"goodsId": "AD1", "skuNum": 1, "refundNum": 0, "payPrice": 200}]})");
     full.selected = true;
@@ -358,8 +358,8 @@ TEST(OrderListRecords, RowsSummaryAndTheReversedRow)
     EXPECT_EQ(page.detail->orderNum, 2);
     ASSERT_EQ(page.rows->size(), 2);
     const DetailMainEntity &row = page.rows->at(0);
-    EXPECT_EQ(keysOf(row.toJson())[17], "areaId");
-    EXPECT_EQ(keysOf(row.toJson())[18], "tableId");
+    EXPECT_EQ(detailKeys(row.toJson())[17], "areaId");
+    EXPECT_EQ(detailKeys(row.toJson())[18], "tableId");
 
     const DetailMainEntity reversed = row.reversed();
     const Json written = reversed.toJson();
@@ -382,11 +382,11 @@ TEST(OrderListRecords, RowsSummaryAndTheReversedRow)
     EXPECT_EQ(built.guestNum, 4);
     EXPECT_FALSE(built.status);
 
-    const auto noRows = readOk<OrderDetailMainEntity>(R"({"retCode": "00", "total": 0})");
+    const auto noRows = readDetailOk<OrderDetailMainEntity>(R"({"retCode": "00", "total": 0})");
     EXPECT_FALSE(noRows.rows);
     EXPECT_FALSE(noRows.detail);
     EXPECT_EQ(noRows.toJson().dump(), R"({"limit":null,"offset":null,"retCode":"00","retMsg":null,"total":0})");
-    const auto emptyRows = readOk<OrderDetailMainEntity>(R"({"rows": []})");
+    const auto emptyRows = readDetailOk<OrderDetailMainEntity>(R"({"rows": []})");
     ASSERT_TRUE(emptyRows.rows);
     EXPECT_TRUE(emptyRows.rows->isEmpty());
     EXPECT_EQ(readFailure<OrderDetailMainEntity>(R"({"rows": [{"guestNum": "2"}]})"),
@@ -407,7 +407,7 @@ TEST(OrderListRecords, TheRechargeOrdersPayState)
     EXPECT_FALSE(lines[1].goodDiscountVO);
     EXPECT_FALSE(lines[1].toJson().contains("goodDiscountVO"));
 
-    EXPECT_FALSE(readOk<OrderDetailEntity>(R"({"retCode": "00"})").detail);
+    EXPECT_FALSE(readDetailOk<OrderDetailEntity>(R"({"retCode": "00"})").detail);
     EXPECT_EQ(readFailure<OrderDetailEntity>(R"({"detail": {"payStatus": 2}})"),
               "detail.payStatus: expected a text, got an integer");
     EXPECT_EQ(readFailure<OrderDetailEntity>(R"({"detail": {"serviceFeeList": [1]}})"),

@@ -19,18 +19,18 @@ using entity::Json;
 
 namespace {
 
-Json fixture(const char *name)
+Json orderFixture(const char *name)
 {
     return golden_reply::fixture(QStringLiteral("order"), QString::fromLatin1(name) + QStringLiteral(".json"));
 }
 
-struct FixtureCase {
+struct OrderFixtureCase {
     const char *typeName;
     void (*roundTrip)(const char *, const char *);
 };
 
 // A cart line as the ordering page holds it, reduced to what the changed-goods rule looks at.
-struct CartLine {
+struct OrderCartLine {
     QString skuId;
     QString name;
 };
@@ -39,7 +39,7 @@ struct CartLine {
 
 TEST(OrderRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {
-    const FixtureCase cases[] = {
+    const OrderFixtureCase cases[] = {
         {"PageAllOrderEntity", &golden_reply::roundTrip<PageAllOrderEntity>},
         {"OrderListNewEntity", &golden_reply::roundTrip<OrderListNewEntity>},
         {"PlaceOrderResult", &golden_reply::roundTrip<PlaceOrderResult>},
@@ -56,7 +56,7 @@ TEST(OrderRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 
 TEST(OrderRecords, NumbersKeepTheKindTheyCameAs)
 {
-    auto list = BaseResult<OrderListNewEntity>::retFromJson(fixture("OrderListNewEntity"));
+    auto list = BaseResult<OrderListNewEntity>::retFromJson(orderFixture("OrderListNewEntity"));
     ASSERT_TRUE(list);
     const auto &rows = *list->data->rows;
     ASSERT_EQ(rows.size(), 2);
@@ -68,7 +68,7 @@ TEST(OrderRecords, NumbersKeepTheKindTheyCameAs)
     EXPECT_FALSE(rows[0].orderGoodsList->at(1).dicountPrice);
     EXPECT_FALSE(rows[0].orderGoodsList->at(1).supplies);
 
-    auto counts = BaseResult<SumDeliveryStatus>::retFromJson(fixture("SumDeliveryStatus"));
+    auto counts = BaseResult<SumDeliveryStatus>::retFromJson(orderFixture("SumDeliveryStatus"));
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts->data->toJson()["total"].dump(), "12.0");
     EXPECT_FALSE(counts->data->rows->at(4).num);
@@ -131,8 +131,8 @@ TEST(OrderRecords, GoodsChangedReplyTakesEveryCartLineOfEachChangedSku)
     const PlaceOrderResult &result = *read->data;
     EXPECT_EQ(result.changedSkuIds(), (QStringList{QStringLiteral("K1"), QString(), QStringLiteral("K3")}));
 
-    QList<CartLine> cart = {{"K1", "a"}, {"K2", "b"}, {"K3", "c"}, {"K1", "d"}, {"", "e"}, {"K3", "f"}, {"K1", "g"}};
-    const QList<CartLine> taken = result.takeChangedLines(cart, [](const CartLine &l) { return l.skuId; });
+    QList<OrderCartLine> cart = {{"K1", "a"}, {"K2", "b"}, {"K3", "c"}, {"K1", "d"}, {"", "e"}, {"K3", "f"}, {"K1", "g"}};
+    const QList<OrderCartLine> taken = result.takeChangedLines(cart, [](const OrderCartLine &l) { return l.skuId; });
     QStringList takenNames, keptNames;
     for (const auto &l : taken)
         takenNames << l.name;
@@ -150,15 +150,15 @@ TEST(OrderRecords, GoodsChangedReplyWithoutListChangesNothing)
     const PlaceOrderResult &result = *read->data;
     EXPECT_FALSE(result.errSkuList);
     EXPECT_TRUE(result.changedSkuIds().isEmpty());
-    QList<CartLine> cart = {{"K1", "a"}, {"", "b"}};
-    EXPECT_TRUE(result.takeChangedLines(cart, [](const CartLine &l) { return l.skuId; }).isEmpty());
+    QList<OrderCartLine> cart = {{"K1", "a"}, {"", "b"}};
+    EXPECT_TRUE(result.takeChangedLines(cart, [](const OrderCartLine &l) { return l.skuId; }).isEmpty());
     EXPECT_EQ(cart.size(), 2);
     EXPECT_EQ(result.toJson().dump(), R"({"retCode":"EBO004","retMsg":"x","busiOrderId":null})");
 }
 
 TEST(OrderRecords, PaymentRowReadsPointsButDoesNotWriteThem)
 {
-    auto list = BaseResult<QueryPayListEntity>::retFromJson(fixture("QueryPayListEntity"));
+    auto list = BaseResult<QueryPayListEntity>::retFromJson(orderFixture("QueryPayListEntity"));
     ASSERT_TRUE(list);
     const auto &rows = *list->data->rows;
     ASSERT_EQ(rows.size(), 3);

@@ -12,19 +12,19 @@ using entity::Json;
 
 namespace {
 
-Json fixture(const QString &name) { return golden_reply::fixture(QStringLiteral("order"), name); }
+Json viewFixture(const QString &name) { return golden_reply::fixture(QStringLiteral("order"), name); }
 
 template <class T>
-void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
+void viewRoundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
 
 } // namespace
 
 TEST(OrderViewRecords, RecordedReplyRoundTripsThroughTheEnvelope)
 {
-    roundTrip<OrderViewByIdEntity>("OrderViewByIdEntity");
+    viewRoundTrip<OrderViewByIdEntity>("OrderViewByIdEntity");
     EXPECT_TRUE(entity::EntityFactory::rowNames().contains(QStringLiteral("OrderViewByIdEntity")));
 
-    auto view = BaseResult<OrderViewByIdEntity>::retFromJson(fixture(QStringLiteral("OrderViewByIdEntity.json")));
+    auto view = BaseResult<OrderViewByIdEntity>::retFromJson(viewFixture(QStringLiteral("OrderViewByIdEntity.json")));
     ASSERT_TRUE(view);
     const auto &detail = *view->data->detail;
     ASSERT_EQ(detail.goodsList->size(), 2);

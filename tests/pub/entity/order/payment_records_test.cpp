@@ -18,7 +18,7 @@ using golden_reply::readFailure;
 namespace {
 
 template <class T>
-void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
+void paymentRoundTrip(const char *typeName) { golden_reply::roundTrip<T>("order", typeName); }
 
 PaymentDetail readDetail(const std::string &json)
 {
@@ -31,12 +31,12 @@ PaymentDetail readDetail(const std::string &json)
 
 TEST(PaymentRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {
-    roundTrip<PaymentEntity>("PaymentEntity");
-    roundTrip<QueryPayStatusEntity>("QueryPayStatusEntity");
-    roundTrip<CreateOrderEntity>("CreateOrderEntity");
-    roundTrip<ConfirmOrderEntity>("ConfirmOrderEntity");
-    roundTrip<PayEntity>("PayEntity");
-    roundTrip<AddCashierOrderEntity>("AddCashierOrderEntity");
+    paymentRoundTrip<PaymentEntity>("PaymentEntity");
+    paymentRoundTrip<QueryPayStatusEntity>("QueryPayStatusEntity");
+    paymentRoundTrip<CreateOrderEntity>("CreateOrderEntity");
+    paymentRoundTrip<ConfirmOrderEntity>("ConfirmOrderEntity");
+    paymentRoundTrip<PayEntity>("PayEntity");
+    paymentRoundTrip<AddCashierOrderEntity>("AddCashierOrderEntity");
 
     const QStringList names = entity::EntityFactory::rowNames();
     for (const char *name : {"PaymentEntity", "QueryPayStatusEntity", "CreateOrderEntity", "ConfirmOrderEntity",

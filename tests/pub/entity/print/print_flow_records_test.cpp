@@ -19,7 +19,7 @@ using golden_reply::readFailure;
 namespace {
 
 template <class T>
-void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("print", typeName); }
+void printRoundTrip(const char *typeName) { golden_reply::roundTrip<T>("print", typeName); }
 
 // The three group names in Chinese, as the program's tables give them.
 class GroupNames : public QTranslator {
@@ -42,8 +42,8 @@ public:
 
 TEST(PrintFlowRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {
-    roundTrip<ListPrintFlow>("ListPrintFlow");
-    roundTrip<ListPrintedFlow>("ListPrintedFlow");
+    printRoundTrip<ListPrintFlow>("ListPrintFlow");
+    printRoundTrip<ListPrintedFlow>("ListPrintedFlow");
     const QStringList names = entity::EntityFactory::rowNames();
     for (const char *name : {"ListPrintFlow", "ListPrintedFlow", "TicketMap"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;

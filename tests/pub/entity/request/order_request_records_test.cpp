@@ -14,7 +14,7 @@ using golden_reply::readFailure;
 namespace {
 
 // A goods line as the cart writes it (the cart's own record writes many more keys).
-struct CartLine {
+struct RequestCartLine {
     QString skuId;
     qint64 num;
     Json toJson() const { return Json{{"skuId", skuId.toStdString()}, {"num", num}}; }
@@ -24,7 +24,7 @@ struct CartLine {
 
 TEST(PlaceOrderRequest, WritesItsKeysInOrderWithTheFixedSourceAndServiceType)
 {
-    const QList<CartLine> cart{{QStringLiteral("SKU1"), 2}, {QStringLiteral("SKU2"), 1}};
+    const QList<RequestCartLine> cart{{QStringLiteral("SKU1"), 2}, {QStringLiteral("SKU2"), 1}};
     const PlaceOrderRequestEntity request({
         .busiOrderId = QStringLiteral("BO1"),
         .deviceId = QStringLiteral("CASHIER-1"),
@@ -50,7 +50,7 @@ TEST(PlaceOrderRequest, WritesItsKeysInOrderWithTheFixedSourceAndServiceType)
               QStringLiteral(R"({"remark":"","deviceId":"","shopId":null,"merchId":null,"tableId":"T8",)"
                              R"("source":"2","serviceType":"1","busiOrderId":null,)"
                              R"("isPrintGuestOrder":"0","isPrintProductionOrder":"0"})"));
-    const PlaceOrderRequestEntity empty({.goodsList = PlaceOrderRequestEntity::goodsLines(QList<CartLine>())});
+    const PlaceOrderRequestEntity empty({.goodsList = PlaceOrderRequestEntity::goodsLines(QList<RequestCartLine>())});
     EXPECT_EQ(empty.toJson().at("goodsList"), Json::array());
 }
 

@@ -27,12 +27,12 @@ using entity::Json;
 
 namespace {
 
-Json fixture(const char *name)
+Json shiftFixture(const char *name)
 {
     return golden_reply::fixture(QStringLiteral("shift"), QString::fromLatin1(name) + QStringLiteral(".json"));
 }
 
-struct FixtureCase {
+struct ShiftFixtureCase {
     const char *typeName;
     void (*roundTrip)(const char *, const char *);
 };
@@ -43,7 +43,7 @@ using golden_reply::keysOf;
 
 TEST(ShiftRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {
-    const FixtureCase cases[] = {
+    const ShiftFixtureCase cases[] = {
         {"BeginHandoverShiftEntity", &golden_reply::roundTrip<BeginHandoverShiftEntity>},
         {"QueryShiftDataStatus", &golden_reply::roundTrip<QueryShiftDataStatus>},
         {"QueryShopShift", &golden_reply::roundTrip<QueryShopShift>},
@@ -107,7 +107,7 @@ TEST(ShiftRecords, ShiftHeaderAlwaysWritesItsShiftAndCollectionsLeaveItOut)
     ASSERT_TRUE(none);
     EXPECT_EQ(none->toJson().dump(), R"({"handoverShiftList":null})");
 
-    auto header = BaseResult<QueryHandoverShiftList>::retFromJson(fixture("QueryHandoverShiftList"));
+    auto header = BaseResult<QueryHandoverShiftList>::retFromJson(shiftFixture("QueryHandoverShiftList"));
     ASSERT_TRUE(header);
     const Json shift = header->data->detail->toJson()["handoverShiftList"];
     EXPECT_EQ(keysOf(shift), (QStringList{"createTime", "createUser", "createUserName", "endTime", "handoverModel",
@@ -125,7 +125,7 @@ TEST(ShiftRecords, ShiftHeaderAlwaysWritesItsShiftAndCollectionsLeaveItOut)
 
 TEST(ShiftRecords, RunningShiftIsBuiltFromTheOpenShift)
 {
-    auto open = BaseResult<QueryOpenShiftList>::retFromJson(fixture("QueryOpenShiftList"));
+    auto open = BaseResult<QueryOpenShiftList>::retFromJson(shiftFixture("QueryOpenShiftList"));
     ASSERT_TRUE(open);
     const auto &detail = *open->data->detail;
     const ShiftList running(detail.handoverEndTime, detail.handoverStartTime, detail.shiftListId);

@@ -18,18 +18,18 @@ using golden_reply::readOk;
 
 namespace {
 
-Json fixture(const QString &name) { return golden_reply::fixture(QStringLiteral("table"), name); }
+Json tableFixture(const QString &name) { return golden_reply::fixture(QStringLiteral("table"), name); }
 
 template <class T>
-void roundTrip(const char *typeName) { golden_reply::roundTrip<T>("table", typeName); }
+void tableRoundTrip(const char *typeName) { golden_reply::roundTrip<T>("table", typeName); }
 
 } // namespace
 
 TEST(TableRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 {
-    roundTrip<ListCashierTableEntity>("ListCashierTableEntity");
-    roundTrip<SingleTableInfo>("SingleTableInfo");
-    roundTrip<ListAreas>("ListAreas");
+    tableRoundTrip<ListCashierTableEntity>("ListCashierTableEntity");
+    tableRoundTrip<SingleTableInfo>("SingleTableInfo");
+    tableRoundTrip<ListAreas>("ListAreas");
 
     const QStringList names = entity::EntityFactory::rowNames();
     for (const char *name : {"ListCashierTableEntity", "SingleTableInfo", "ListAreas"})
@@ -40,7 +40,7 @@ TEST(TableRecords, RecordedRepliesRoundTripThroughTheEnvelope)
 
 TEST(TableRecords, TablesTakeTheNameOfTheAreaThatListsThem)
 {
-    auto list = BaseResult<ListCashierTableEntity>::retFromJson(fixture(QStringLiteral("ListCashierTableEntity.json")));
+    auto list = BaseResult<ListCashierTableEntity>::retFromJson(tableFixture(QStringLiteral("ListCashierTableEntity.json")));
     ASSERT_TRUE(list);
     const ListCashierTableEntity &tables = *list->data;
     ASSERT_TRUE(tables.rows);
