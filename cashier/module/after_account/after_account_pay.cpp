@@ -38,9 +38,9 @@ QString AfterAccountCashierLogic::_lastPaidRequestPayId;
 
 namespace {
 
-QString payText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString afterPayText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 void payLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
-void toastCenter(const char *key) { AppToast::showToastCenter(payText(key)); }
+void toastCenter(const char *key) { AppToast::showToastCenter(afterPayText(key)); }
 
 // The wire code of a payment channel (the table every checkout shares).
 QString channelCode(CashierType type) { return cashierTypeCode(type); }
@@ -242,7 +242,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_passesPayChecks(PayTypeInfo method)
     else if (payUtils().isCouponPay(type))
         right.emplace("account_authorization_finishOrderGroupPurchase", StaffPermissionType::finishOrderGroupPurchase);
     if (right) {
-        const QString title = payText(right->first);
+        const QString title = afterPayText(right->first);
         const StaffPermissionType permission = right->second;
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, permission);
         if (!self || !allowed)
@@ -313,10 +313,10 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
                                {QStringLiteral("flag"), false}};
                 DialogUtils::showMemberRechargeDialog(args);
             };
-            co_await DialogUtils::showCustomAlertDialog(payText("insufficientBalanceWouldYouLikeToRecharge"),
+            co_await DialogUtils::showCustomAlertDialog(afterPayText("insufficientBalanceWouldYouLikeToRecharge"),
                                                         QStringLiteral("assets/images/balance_Insufficient_icon.png"),
-                                                        std::move(recharge), payText("vip_recharge"),
-                                                        payText("memberPayment"));
+                                                        std::move(recharge), afterPayText("vip_recharge"),
+                                                        afterPayText("memberPayment"));
             co_return;
         }
     }
@@ -339,11 +339,11 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
     // 9. Member prices need member payments: they are switched off first.
     if (ruleTwo && type != QLatin1String("3") && (useMemberFlag == QLatin1String("1") || hasMemberPay)) {
         DialogAlertOptions options;
-        options.title = payText("memberPayment");
-        options.positiveDes = payText("queRen");
-        options.negativeDes = payText("cancel");
+        options.title = afterPayText("memberPayment");
+        options.positiveDes = afterPayText("queRen");
+        options.negativeDes = afterPayText("cancel");
         const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(
-            payText("memberDiscountNotSatisfiedToast"), [](const DialogHandle &h) { h.close(true); }, options);
+            afterPayText("memberDiscountNotSatisfiedToast"), [](const DialogHandle &h) { h.close(true); }, options);
         if (!self || !answer || answer->toBool() != true)
             co_return;
         co_await userVipBenefits(false);
@@ -432,7 +432,7 @@ QCoro::Task<> AfterAccountCashierLogic::scannerPay(PayTypeInfo method, qint64 am
 QCoro::Task<> AfterAccountCashierLogic::doAfterScannerPay(std::optional<ScanResult> result, PayTypeInfo method)
 {
     if (!result || result->payCode.trimmed().isEmpty()) {
-        AppToast::showToast(payText("vip_scanFailedToast"));
+        AppToast::showToast(afterPayText("vip_scanFailedToast"));
         co_return;
     }
     co_await scanCodePayTask(result->payCode, result->payMoney, method);
@@ -658,7 +658,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         AfterAccountPayHooks::PendingCall cancel = [self](const PayRowsInfo &row) {
             auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending) -> QCoro::Task<> {
                 const std::optional<bool> yes =
-                    co_await DialogUtils::showCancelScanPayAlertDialog(payText("scan_pay_tips1"));
+                    co_await DialogUtils::showCancelScanPayAlertDialog(afterPayText("scan_pay_tips1"));
                 if (!logic || yes != true)
                     co_return;
                 logic->_closeScanPayDialog();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/constants/cashier_type.h"
+#include "pub/constants/revoke_type.h"
 
 #include <QString>
 
@@ -27,7 +28,6 @@ enum class EventType {
     consumeOrderReverse
 };
 enum class QueryType { phone, name, cardNo };
-enum class RevokeType { singleGoodsDiscount, wholeOrderDiscount, marketActivity, coupon, handZero };
 enum class DialogStatus { loading, waiting, timeout };
 enum class LabelType { singleLine, multiLine };
 enum class TimeType { businessAnalysis, other };

@@ -4,6 +4,7 @@
 #include "pub/log/log_work.h"
 #include "pub/printer/network_printer.h"
 #include "pub/printer/print_flow_api.h"
+#include "pub/printer/printer_queue.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/tspl/tspl_generator.h"
 #include "pub/printer/tspl/tspl_profile.h"
@@ -21,15 +22,11 @@
 namespace {
 
 QString text(const std::optional<QString> &v) { return v.value_or(QString()); }
-QString number(const std::optional<qint64> &v) { return QString::number(v.value_or(-1)); }
 
 void printLog(const QString &line) { LogWork::writeLog(line, LogErrorType::mqttPrintLog); }
 
-QString jobIds(const PrintContent &c)
-{
-    return QStringLiteral("flowId: ") + text(c.flowId) + QStringLiteral(" printerId:") + text(c.printId)
-           + QStringLiteral(" printTime:") + number(c.printTime);
-}
+// The job's ids as the queue logs them, without the queue line's leading space.
+QString flowJobIds(const PrintContent &c) { return PrinterQueue::jobIds(c).mid(1); }
 
 QString dateTimeText(qint64 ms)
 {
@@ -137,7 +134,7 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
 
     if (text(content.pullPrintContentFlag) == QLatin1String("1") || content.contentList.isEmpty()) {
         if (pullSeries >= maxPullSeries) {
-            printLog(QStringLiteral("打印报文多次拉取后仍不完整，放弃拉取，") + jobIds(content));
+            printLog(QStringLiteral("打印报文多次拉取后仍不完整，放弃拉取，") + flowJobIds(content));
             _reportPrinterResult(content, QStringLiteral("3"));
             return;
         }
@@ -202,7 +199,7 @@ QCoro::Task<> PrinterManager::_checkPrintContentPackageIsBig(PrintContent conten
 
 void PrinterManager::_findPrinter(const PrintContent &content)
 {
-    printLog(QStringLiteral("打印任务流程2：查找打印任务对应打印机，") + jobIds(content));
+    printLog(QStringLiteral("打印任务流程2：查找打印任务对应打印机，") + flowJobIds(content));
     const QString deviceId = text(content.deviceId);
     const auto it = std::find_if(_printInfoList.begin(), _printInfoList.end(),
                                  [&](const PrintInfo &p) { return text(p.deviceId) == deviceId; });
@@ -239,7 +236,7 @@ void PrinterManager::_findPrinter(const PrintContent &content)
             printLog(QStringLiteral("未知打印机,打印机名称windowsPrintId:") + text(entry.windowsPrintId));
             _reportPrinterResult(content, QStringLiteral("3"));
         } else if (!_usbQueue) {
-            printLog(QStringLiteral("USB打印队列不可用，") + jobIds(content));
+            printLog(QStringLiteral("USB打印队列不可用，") + flowJobIds(content));
             _reportPrinterResult(content, QStringLiteral("3"));
         } else {
             _usbQueue(content, device);
@@ -249,7 +246,7 @@ void PrinterManager::_findPrinter(const PrintContent &content)
             printLog(QStringLiteral("蓝牙MAC/UUID为空，deviceSn:") + text(entry.deviceSn));
             _reportPrinterResult(content, QStringLiteral("3"));
         } else if (!_bluQueue) {
-            printLog(QStringLiteral("蓝牙打印队列不可用，") + jobIds(content));
+            printLog(QStringLiteral("蓝牙打印队列不可用，") + flowJobIds(content));
             _reportPrinterResult(content, QStringLiteral("3"));
         } else {
             _bluQueue(content, device);
@@ -282,14 +279,14 @@ void PrinterManager::_dropTask(const QString &key)
 void PrinterManager::_reportLost(const QList<PrinterContentWrap> &jobs, const QString &why)
 {
     for (const auto &job : jobs) {
-        LogWork::writeLog(why + QStringLiteral(", ") + jobIds(*job.content), LogErrorType::isolate);
+        LogWork::writeLog(why + QStringLiteral(", ") + flowJobIds(*job.content), LogErrorType::isolate);
         _reportPrinterResult(*job.content, QStringLiteral("3"));
     }
 }
 
 void PrinterManager::_dispatcherPrintTask(const PrintContent &content, const PrinterDevice &device, const QString &key)
 {
-    printLog(QStringLiteral("打印任务流程3：分发网口打印任务,printerTaskKey:") + key + QStringLiteral(",") + jobIds(content)
+    printLog(QStringLiteral("打印任务流程3：分发网口打印任务,printerTaskKey:") + key + QStringLiteral(",") + flowJobIds(content)
              + QStringLiteral(" printDevice:") + device.toString());
     if (device.deviceIp.isEmpty()) {
         printLog(QStringLiteral("打印机 deviceId: ") + key + QStringLiteral(" 的 deviceIp 为空，无法创建打印任务"));
@@ -330,7 +327,7 @@ void PrinterManager::reportPrinterPicResult(PrintContent content, QString state,
 
 void PrinterManager::_reportPrinterResult(const PrintContent &content, const QString &status)
 {
-    printLog(QStringLiteral("上报打印结果:") + status + QStringLiteral(", ") + jobIds(content));
+    printLog(QStringLiteral("上报打印结果:") + status + QStringLiteral(", ") + flowJobIds(content));
     PrintFlowApi::instance().updatePrintFlow(text(content.flowId), status);
 }
 

@@ -53,6 +53,9 @@ public:
     // Jobs older than this (whole minutes) are not printed any more.
     static constexpr int maxAgeMinutes = 30;
 
+    // " flowId: <id> printerId:<id> printTime:<ms>": a job's ids in the printing logs.
+    static QString jobIds(const PrintContent &content);
+
 protected:
     // The log lines that tell the queues apart. "Named" lines are written after the queue's name
     // (logName()); the others as they are. An empty text is not logged.
@@ -104,8 +107,6 @@ protected:
     void _sendPendingMessage();
     bool _stalled() const;
     static qint64 ageMinutes(const PrintContent &content);
-    // " flowId: <id> printerId:<id> printTime:<ms>".
-    static QString jobIds(const PrintContent &content);
     static QString text(const std::optional<QString> &v) { return v.value_or(QString()); }
     static QString number(const std::optional<qint64> &v) { return QString::number(v.value_or(-1)); }
 

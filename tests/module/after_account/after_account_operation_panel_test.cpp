@@ -10,6 +10,7 @@
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/log/unset_seam_log.h"
+#include "message_text.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString t(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+using test_text::t;
 
 GoodsInfo line(const char *id, qint64 num = 1)
 {

@@ -3,12 +3,13 @@
 
 #include "intl/messages.h"
 #include "recording_toast_presenter.h"
+#include "message_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString t(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+using test_text::t;
 
 TEST(PayUtilsTest, PaymentKindTable)
 {

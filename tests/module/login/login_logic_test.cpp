@@ -10,6 +10,7 @@
 #include "pub/manager/shop_manager.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
+#include "message_text.h"
 
 #include <gtest/gtest.h>
 #include <QCoro/QCoroTask>
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString t(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+using test_text::t;
 
 struct LoginLogicTest : ::testing::Test {
     TempHome home;

@@ -4,21 +4,21 @@
 
 namespace {
 
-enum class Kind { none, kds, order, goods, callNumber, systemPicked };
+enum class RoutedKind { none, kds, order, goods, callNumber, systemPicked };
 
-Kind kindOf(const MqttEntity &e)
+RoutedKind kindOf(const MqttEntity &e)
 {
     if (e.contentAs<MqttKdsContent>())
-        return Kind::kds;
+        return RoutedKind::kds;
     if (e.contentAs<MqttOrderContent>())
-        return Kind::order;
+        return RoutedKind::order;
     if (e.contentAs<MqttGoodsContent>())
-        return Kind::goods;
+        return RoutedKind::goods;
     if (e.contentAs<MqttCallNumberContent>())
-        return Kind::callNumber;
+        return RoutedKind::callNumber;
     if (e.contentAs<MqttCallNumberSystemPickedContent>())
-        return Kind::systemPicked;
-    return Kind::none;
+        return RoutedKind::systemPicked;
+    return RoutedKind::none;
 }
 
 struct RouteCase {
@@ -26,7 +26,7 @@ struct RouteCase {
     QString receivedTopic;
     QByteArray payload;
     QStringList calls; // expected direct calls and events, in order
-    Kind kind = Kind::none;
+    RoutedKind kind = RoutedKind::none;
 };
 
 class MqttEngineTest : public MqttBrokerTest {
@@ -63,23 +63,23 @@ TEST_F(MqttEngineTest, RoutesEveryRowOfTheTable)
         {"kick-out on print is only logged, first row wins", print + X, R"({"code":"JWT_KO","msgType":"1"})", {}},
         {"print job", print + X, R"({"msgType":"1","printId":"p1"})", {"print"}},
         {"msgType as a number is not the text 1", print + X, R"({"msgType":1})", {}},
-        {"kitchen display push", print + X, R"({"msgType":"2","kdsDeviceId":"K1","spuName":"面"})", fire, Kind::kds},
+        {"kitchen display push", print + X, R"({"msgType":"2","kdsDeviceId":"K1","spuName":"面"})", fire, RoutedKind::kds},
         {"kitchen display push the record cannot read", print + X, R"({"msgType":"2","totalNum":"two"})", {}},
         {"kitchen display push with a bad item", print + X, R"({"msgType":"2","pushDTOList":[{"goodsNum":"x"}]})", {}},
         {"other print message", print + X, R"({"msgType":"3"})", {}},
-        {"log upload request", order + X, R"({"code":"uploadLogFile"})", {"upload", "fire"}, Kind::order},
-        {"table change", order + X, R"({"code":"openTable","tableId":"T1","peopleNowNum":3})", fire, Kind::order},
-        {"takeaway order", takeout + X, R"({"code":"meituanNewOrder","busiOrderId":"B1"})", fire, Kind::order},
-        {"goods change", goods + X, R"({"spuIdList":["s1"],"spuType":"1"})", fire, Kind::goods},
+        {"log upload request", order + X, R"({"code":"uploadLogFile"})", {"upload", "fire"}, RoutedKind::order},
+        {"table change", order + X, R"({"code":"openTable","tableId":"T1","peopleNowNum":3})", fire, RoutedKind::order},
+        {"takeaway order", takeout + X, R"({"code":"meituanNewOrder","busiOrderId":"B1"})", fire, RoutedKind::order},
+        {"goods change", goods + X, R"({"spuIdList":["s1"],"spuType":"1"})", fire, RoutedKind::goods},
         {"call numbers in making", callNumber + X, R"({"code":"making","data":{"allMakingNumber":["A1"]}})", fire,
-         Kind::callNumber},
+         RoutedKind::callNumber},
         {"number picked by the system", callNumber + X, R"({"code":"systemPicked","data":"A1"})", fire,
-         Kind::systemPicked},
-        {"store order voice", callNumber + X, R"({"code":"storeOrder","amt":1200})", fire, Kind::order},
-        {"delivery order voice", callNumber + X, R"({"code":"deliveryOrder"})", fire, Kind::order},
-        {"self order voice", callNumber + X, R"({"code":"selfOrder"})", fire, Kind::order},
-        {"kick-out on call number", callNumber + X, R"({"code":"kickOutLogin"})", fire, Kind::order},
-        {"payment voice", callNumber + X, R"({"code":"favorpayVoiceBroadcast","amt":100})", fire, Kind::order},
+         RoutedKind::systemPicked},
+        {"store order voice", callNumber + X, R"({"code":"storeOrder","amt":1200})", fire, RoutedKind::order},
+        {"delivery order voice", callNumber + X, R"({"code":"deliveryOrder"})", fire, RoutedKind::order},
+        {"self order voice", callNumber + X, R"({"code":"selfOrder"})", fire, RoutedKind::order},
+        {"kick-out on call number", callNumber + X, R"({"code":"kickOutLogin"})", fire, RoutedKind::order},
+        {"payment voice", callNumber + X, R"({"code":"favorpayVoiceBroadcast","amt":100})", fire, RoutedKind::order},
         {"pick-up finish from the server is not routed", callNumber + X, R"({"code":"pickUpFinish"})", {}},
         {"unknown call-number code", callNumber + X, R"({"code":"toPickUp"})", {}},
         {"unknown topic", QStringLiteral("iot_v2/other/42X"), R"({"code":"x"})", {}},
@@ -92,8 +92,8 @@ TEST_F(MqttEngineTest, RoutesEveryRowOfTheTable)
         {"fraction in an integer field", order + X, R"({"peopleNowNum":2.5})", {}},
         {"bad nested list", goods + X, R"({"spuStockList":[{"spuId":7}]})", {}},
         {"bad call-number record", callNumber + X, R"({"code":"making","data":{"allMakingNumber":[1]}})", {}},
-        {"JSON text holding JSON", order + X, R"("{\"code\":\"openTable\",\"tableId\":\"T2\"}")", fire, Kind::order},
-        {"message after the malformed ones", takeout + X, R"({"code":"x"})", fire, Kind::order},
+        {"JSON text holding JSON", order + X, R"("{\"code\":\"openTable\",\"tableId\":\"T2\"}")", fire, RoutedKind::order},
+        {"message after the malformed ones", takeout + X, R"({"code":"x"})", fire, RoutedKind::order},
     };
     for (const RouteCase &c : cases) {
         reset();

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString readFile(const QString &name)
+QString readSupportFile(const QString &name)
 {
     QFile f(TempHome::supportDir() + QLatin1Char('/') + name);
     if (!f.open(QIODevice::ReadOnly))
@@ -107,7 +107,7 @@ TEST_F(LogWriterTest, BatchesByCountAndQuietTimeAndGroupsPerFile)
                 EXPECT_FALSE(fileExists(file)) << qPrintable(file);
                 continue;
             }
-            const QString content = readFile(file);
+            const QString content = readSupportFile(file);
             EXPECT_TRUE(content.startsWith(QStringLiteral("╔ [BASE_INFO_HEADER] time:"))) << qPrintable(file);
             EXPECT_EQ(headerCount(content), 1);
             EXPECT_EQ(messagesOf(content), messages) << qPrintable(file);
@@ -124,7 +124,7 @@ TEST_F(LogWriterTest, EntryLayoutIsTimeBlankTextWithBlankLinesBetween)
     clock.advance(1000);
     LogWork::writeLog(QStringLiteral("第二条"));
     clock.advance(500);
-    const QString content = readFile(day + QStringLiteral("NE.log"));
+    const QString content = readSupportFile(day + QStringLiteral("NE.log"));
     const QString header = content.left(content.indexOf(QStringLiteral("osVersion：")));
     EXPECT_TRUE(content.endsWith(QStringLiteral("\n10:00:00 第一条\n\n10:00:01 第二条\n"))) << qPrintable(content);
     EXPECT_EQ(header.count(QLatin1Char('\n')), 5); // six header lines, the last ending the header
@@ -140,7 +140,7 @@ TEST_F(LogWriterTest, HeaderlessFileIsRewrittenOnceThenOnlyAppended)
 
     LogWork::writeLog(QStringLiteral("新条目"));
     clock.advance(500);
-    QString content = readFile(name);
+    QString content = readSupportFile(name);
     EXPECT_TRUE(content.startsWith(QStringLiteral("╔ [BASE_INFO_HEADER]")));
     const int old = int(content.indexOf(QStringLiteral("手写内容\n")));
     ASSERT_GT(old, 0);
@@ -148,7 +148,7 @@ TEST_F(LogWriterTest, HeaderlessFileIsRewrittenOnceThenOnlyAppended)
 
     LogWork::writeLog(QStringLiteral("再一条"));
     clock.advance(500);
-    content = readFile(name);
+    content = readSupportFile(name);
     EXPECT_EQ(headerCount(content), 1);
     EXPECT_EQ(messagesOf(content), (QStringList{"新条目", "再一条"}));
     EXPECT_TRUE(content.endsWith(QStringLiteral("再一条\n")));
@@ -163,7 +163,7 @@ TEST_F(LogWriterTest, MarkerInsideTheFileMeansNoNewHeader)
     f.close();
     LogWork::writeLog(QStringLiteral("新条目"));
     clock.advance(500);
-    const QString content = readFile(name);
+    const QString content = readSupportFile(name);
     EXPECT_TRUE(content.startsWith(QStringLiteral("前言\n")));
     EXPECT_EQ(headerCount(content), 1);
     EXPECT_TRUE(content.endsWith(QStringLiteral(" 新条目\n")));
@@ -176,7 +176,7 @@ TEST(LogWriterDate, EntryKeepsTheDayItWasMadeOnAcrossMidnight)
     LogWork::writeLog(QStringLiteral("午夜前"), LogErrorType::payLog);
     clock.advance(500);
     EXPECT_EQ(AppClock::now().date(), QDate(2026, 12, 16));
-    EXPECT_EQ(messagesOf(readFile(QStringLiteral("2026-12-15TradePay.log"))), QStringList{"午夜前"});
+    EXPECT_EQ(messagesOf(readSupportFile(QStringLiteral("2026-12-15TradePay.log"))), QStringList{"午夜前"});
     EXPECT_FALSE(fileExists(QStringLiteral("2026-12-16TradePay.log")));
 }
 
@@ -211,7 +211,7 @@ TEST_F(LogWriterTest, FailedWriteGoesToRetryQueueAndIsWrittenLaterOnTheRetryDay)
     LogWork::writeLog(QStringLiteral("新一天"));
     clock.advance(500);
     EXPECT_EQ(helper.retryQueueSize(), 0);
-    const QString content = readFile(QStringLiteral("2026-12-16NE.log"));
+    const QString content = readSupportFile(QStringLiteral("2026-12-16NE.log"));
     EXPECT_EQ(messagesOf(content).first(), QStringLiteral("新一天"));
     EXPECT_TRUE(content.contains(QStringLiteral(" 写不进去")));
     EXPECT_TRUE(content.contains(QStringLiteral(" 也写不进去")));
@@ -250,7 +250,7 @@ TEST_F(LogWriterTest, TimeTypeAndEmptyTextsWriteNothing)
 TEST_F(LogWriterTest, ExceptionLogIsWrittenAtOnceWithFullWidthColon)
 {
     LogWork::writeExceptionLog(QStringLiteral("出错了"));
-    const QString content = readFile(day + QStringLiteral("-exception.log"));
+    const QString content = readSupportFile(day + QStringLiteral("-exception.log"));
     EXPECT_TRUE(content.startsWith(QStringLiteral("╔ [BASE_INFO_HEADER]")));
     EXPECT_TRUE(content.endsWith(QStringLiteral("\n10:00:00：出错了\n"))) << qPrintable(content);
 }
@@ -270,7 +270,7 @@ TEST_F(LogWriterTest, CallerGivenNameStaysInsideTheLogFolder)
         LogWork::writeLog(QStringLiteral("打印任务"), LogErrorType::isolate, c.given);
     clock.advance(500);
     for (const NameCase &c : cases)
-        EXPECT_EQ(messagesOf(readFile(c.file)), QStringList{"打印任务"}) << qPrintable(c.file);
+        EXPECT_EQ(messagesOf(readSupportFile(c.file)), QStringList{"打印任务"}) << qPrintable(c.file);
     EXPECT_EQ(QDir(TempHome::supportDir()).entryList(QDir::Files).size(), int(cases.size()));
     EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/etc")));
 }
@@ -286,6 +286,6 @@ TEST_F(LogWriterTest, EntriesFromAWorkerThreadAreWrittenOnTheUiThread)
     delete worker;
     QCoreApplication::processEvents(); // the hand-over to the UI thread
     clock.advance(500);
-    EXPECT_EQ(messagesOf(readFile(day + QStringLiteral("-USBisolate.log"))),
+    EXPECT_EQ(messagesOf(readSupportFile(day + QStringLiteral("-USBisolate.log"))),
               (QStringList{"线程条目0", "线程条目1", "线程条目2"}));
 }

@@ -46,7 +46,7 @@ struct PendingUpload {
     }
 };
 
-void writeFile(const QString &name, const QByteArray &text)
+void appendSupportFile(const QString &name, const QByteArray &text)
 {
     QFile f(TempHome::supportDir() + QLatin1Char('/') + name);
     ASSERT_TRUE(f.open(QIODevice::Append));
@@ -81,8 +81,8 @@ protected:
         PackageInfoUtils::buildNumber = QStringLiteral("7");
         DeviceInfoUtil::instance().branSn = QStringLiteral("BRAND-SN");
         DeviceInfoUtil::instance().deviceDetail = QStringLiteral("Linux test box");
-        writeFile(QStringLiteral("2026-12-15netError.log"), "first entry\n");
-        writeFile(QStringLiteral("crash.dmp"), "dump");
+        appendSupportFile(QStringLiteral("2026-12-15netError.log"), "first entry\n");
+        appendSupportFile(QStringLiteral("crash.dmp"), "dump");
     }
     void TearDown() override
     {
@@ -108,7 +108,7 @@ protected:
 TEST_F(LogUploadTest, MailCarriesSubjectBodyAndArchiveThenOnlyArchivedFilesGo)
 {
     // A line that reaches a log file while the mail is on its way must survive the clean-up.
-    QObject::connect(&sink, &SmtpSink::mailReceived, &sink, [] { writeFile(QStringLiteral("2026-12-15netError.log"), "late\n"); });
+    QObject::connect(&sink, &SmtpSink::mailReceived, &sink, [] { appendSupportFile(QStringLiteral("2026-12-15netError.log"), "late\n"); });
 
     PendingUpload upload(LogWork::upLoadedLog());
     ASSERT_TRUE(upload.wait());
@@ -191,7 +191,7 @@ TEST_F(LogUploadTest, RemoteUploadsRunAtMostOncePerTenMinutesWithoutToasts)
 {
     PendingUpload first(LogWork::upLoadedLogFromRemote());
     EXPECT_TRUE(first.wait());
-    writeFile(QStringLiteral("crash.dmp"), "again");
+    appendSupportFile(QStringLiteral("crash.dmp"), "again");
     EXPECT_FALSE(run(LogWork::upLoadedLogFromRemote()));
     clock.advance(LogWork::remoteUploadIntervalMs);
     PendingUpload third(LogWork::upLoadedLogFromRemote());

@@ -11,7 +11,7 @@ namespace {
 
 using goods_spu::SkuList;
 
-SkuList sku(const QString &skuId, const QString &spuId, std::optional<QString> barcode = std::nullopt)
+SkuList cachedSku(const QString &skuId, const QString &spuId, std::optional<QString> barcode = std::nullopt)
 {
     SkuList s;
     s.skuId = skuId;
@@ -156,15 +156,15 @@ TEST(CacheServiceTest, ChangedRecordsAreTheCachedOnes)
     cache().getSpuInfo(QStringLiteral("a"))->latestStockNum = entity::Number(qint64(0));
     EXPECT_EQ(stockOf(cache().tabInfoList()[0].spuList->at(0).latestStockNum), 0);
 
-    cache().addGoodsDetailByMap(QStringLiteral("p"), detail("p", {sku("s1", "p")}));
+    cache().addGoodsDetailByMap(QStringLiteral("p"), detail("p", {cachedSku("s1", "p")}));
     cache().getSkuInfoBySkuId(QStringLiteral("s1"))->skuName = QStringLiteral("renamed");
     EXPECT_EQ(cache().getSkuInfoBySkuId(QStringLiteral("s1"))->skuName, QStringLiteral("renamed"));
 }
 
 TEST(CacheServiceTest, SkuIndexFollowsTheDetails)
 {
-    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("s1", "p1"), sku("shared", "p1")}));
-    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("shared", "p2"), sku("s2", "p2")}));
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {cachedSku("s1", "p1"), cachedSku("shared", "p1")}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {cachedSku("shared", "p2"), cachedSku("s2", "p2")}));
     EXPECT_EQ(cache().skuCount(), 3);
     // The shared id now points at the second detail's SKU.
     EXPECT_EQ(*cache().getSkuInfoBySkuId(QStringLiteral("shared"))->spuId, "p2");
@@ -192,10 +192,10 @@ TEST(CacheServiceTest, BarcodeLookUps)
 {
     EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("111")), std::nullopt); // empty index
     cache().addGoodsDetailByMap(QStringLiteral("p1"),
-                                detail("p1", {sku("a1", "p1", QStringLiteral("111")), sku("a2", "p1", QStringLiteral("111"))}));
-    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("b1", "p2", QStringLiteral("222"))}));
-    cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {sku("c1", "p3", QStringLiteral("111"))}));
-    SkuList orphan = sku("d1", QString(), QStringLiteral("333"));
+                                detail("p1", {cachedSku("a1", "p1", QStringLiteral("111")), cachedSku("a2", "p1", QStringLiteral("111"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {cachedSku("b1", "p2", QStringLiteral("222"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {cachedSku("c1", "p3", QStringLiteral("111"))}));
+    SkuList orphan = cachedSku("d1", QString(), QStringLiteral("333"));
     orphan.spuId.reset();
     cache().addGoodsDetailByMap(QStringLiteral("p4"), detail("p4", {orphan}));
 
@@ -227,7 +227,7 @@ TEST(CacheServiceTest, BarcodeLookUpsOverTwentyThousandSkus)
         const QString spuId = QStringLiteral("spu%1").arg(p);
         QList<SkuList> skus;
         for (int k = 0; k < 4; ++k)
-            skus << sku(QStringLiteral("sku%1_%2").arg(p).arg(k), spuId, QStringLiteral("69%1%2").arg(p, 6, 10, QLatin1Char('0')).arg(k));
+            skus << cachedSku(QStringLiteral("sku%1_%2").arg(p).arg(k), spuId, QStringLiteral("69%1%2").arg(p, 6, 10, QLatin1Char('0')).arg(k));
         if (p == 0 || p == 4999)
             skus[3].skuBarcode = QStringLiteral("twin");
         cache().addGoodsDetailByMap(spuId, detail(spuId, skus));
@@ -242,7 +242,7 @@ TEST(CacheServiceTest, BarcodeLookUpsOverTwentyThousandSkus)
     EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("twin")), (QStringList{"spu0", "spu4999"}));
 
     // Rewriting a detail keeps its SKUs' places in the index order.
-    cache().addGoodsDetailByMap(QStringLiteral("spu0"), detail("spu0", {sku("sku0_3", "spu0", QStringLiteral("twin"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("spu0"), detail("spu0", {cachedSku("sku0_3", "spu0", QStringLiteral("twin"))}));
     EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("twin"))->skuId, "sku0_3");
 }
 
@@ -250,9 +250,9 @@ TEST(CacheServiceTest, SharedBarcodeAnswersInSkuIndexOrderAcrossRebuilds)
 {
     // "dup" is carried by SKUs of three goods. The index order is the order SKU ids were first
     // indexed: a detail written again, or a SKU id taken over by another detail, keeps its place.
-    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("x1", "p1", QStringLiteral("dup")), sku("x2", "p1", QStringLiteral("dup"))}));
-    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("y1", "p2", QStringLiteral("other")), sku("y2", "p2", QStringLiteral("dup"))}));
-    cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {sku("z1", "p3", QStringLiteral("dup"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {cachedSku("x1", "p1", QStringLiteral("dup")), cachedSku("x2", "p1", QStringLiteral("dup"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {cachedSku("y1", "p2", QStringLiteral("other")), cachedSku("y2", "p2", QStringLiteral("dup"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {cachedSku("z1", "p3", QStringLiteral("dup"))}));
     EXPECT_EQ(*cache().getSkuByBarcode(QStringLiteral("dup"))->skuId, "x1");
     EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("dup")), (QStringList{"p1", "p2", "p3"}));
 
@@ -264,19 +264,19 @@ TEST(CacheServiceTest, SharedBarcodeAnswersInSkuIndexOrderAcrossRebuilds)
     };
     const Step steps[] = {
         {"p3 takes over x1: x1 keeps the first place, now answering for p3",
-         [] { cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {sku("x1", "p3", QStringLiteral("dup")), sku("z1", "p3", QStringLiteral("dup"))})); },
+         [] { cache().addGoodsDetailByMap(QStringLiteral("p3"), detail("p3", {cachedSku("x1", "p3", QStringLiteral("dup")), cachedSku("z1", "p3", QStringLiteral("dup"))})); },
          QStringLiteral("x1"), {"p3", "p1", "p2"}},
         {"p2 drops the barcode",
-         [] { cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("y2", "p2", QStringLiteral("new"))})); },
+         [] { cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {cachedSku("y2", "p2", QStringLiteral("new"))})); },
          QStringLiteral("x1"), {"p3", "p1"}},
         {"deleting p3 removes x1 and z1 from the index",
          [] { cache().deleteGoodsDetail(QStringLiteral("p3")); },
          QStringLiteral("x2"), {"p1"}},
         {"p1 indexed again: x2 keeps its place, x1 goes to the end",
-         [] { cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("x1", "p1", QStringLiteral("dup")), sku("x2", "p1", QStringLiteral("dup"))})); },
+         [] { cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {cachedSku("x1", "p1", QStringLiteral("dup")), cachedSku("x2", "p1", QStringLiteral("dup"))})); },
          QStringLiteral("x2"), {"p1"}},
         {"p4 comes after them",
-         [] { cache().addGoodsDetailByMap(QStringLiteral("p4"), detail("p4", {sku("w1", "p4", QStringLiteral("dup"))})); },
+         [] { cache().addGoodsDetailByMap(QStringLiteral("p4"), detail("p4", {cachedSku("w1", "p4", QStringLiteral("dup"))})); },
          QStringLiteral("x2"), {"p1", "p4"}},
         {"clearing empties the index",
          [] { cache().clear(); },
@@ -299,8 +299,8 @@ TEST(CacheServiceTest, StockPushesUpdateTheCacheAndFireTheirEvents)
 {
     StockEvents events;
     cache().setCacheTabInfo(QList{group("g1", "1", {spu("p1", 5)})});
-    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("s1", "p1"), sku("s2", "p1")}));
-    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {sku("t1", "p2")}));
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {cachedSku("s1", "p1"), cachedSku("s2", "p1")}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {cachedSku("t1", "p2")}));
 
     std::vector<PushedSpu> push;
     push.push_back({std::vector<PushedSku>{{QStringLiteral("s1"), entity::Json(0)}, {QStringLiteral("gone"), entity::Json(4)}},
@@ -327,7 +327,7 @@ TEST(CacheServiceTest, StockPushesUpdateTheCacheAndFireTheirEvents)
 TEST(CacheServiceTest, StockChangesThatCannotApply)
 {
     StockEvents events;
-    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {sku("s1", "p1")}));
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {cachedSku("s1", "p1")}));
     using Changes = std::vector<CacheService::SkuStockChange>;
     cache().changeSkuStock(std::optional(Changes{{QStringLiteral("s1"), entity::Json(1)}}), std::nullopt);
     cache().changeSkuStock(std::optional(Changes{{QStringLiteral("s1"), entity::Json(1)}}), QStringLiteral(""));
@@ -384,7 +384,7 @@ TEST(CacheServiceTest, TableCartsAndVouchers)
 TEST(CacheServiceTest, ClearEmptiesEverythingTheLoginFilledIncludingTheTableVouchers)
 {
     cache().setCacheTabInfo(QList{group("g1", "1", {spu("a")})});
-    cache().addGoodsDetailByMap(QStringLiteral("a"), detail("a", {sku("s", "a", QStringLiteral("1"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("a"), detail("a", {cachedSku("s", "a", QStringLiteral("1"))}));
     cache().updateTableOrder(QStringLiteral("T1"), std::make_shared<ShoppingCacheInfo>());
     CouponInfoWithTable voucher;
     voucher.tableId = QStringLiteral("T1");
@@ -433,7 +433,7 @@ TEST(CacheServiceTest, UsbDeviceMapsBecomePrinterEntries)
 
 TEST(CacheServiceTest, SkuIndexAndDetailShareOneRecord)
 {
-    const auto stored = cache().addGoodsDetailByMap(QStringLiteral("p"), detail("p", {sku("s1", "p"), sku("s2", "p")}));
+    const auto stored = cache().addGoodsDetailByMap(QStringLiteral("p"), detail("p", {cachedSku("s1", "p"), cachedSku("s2", "p")}));
     cache().getSkuInfoBySkuId(QStringLiteral("s2"))->skuName = QStringLiteral("through the index");
     EXPECT_EQ(cache().queryGoodsDetailByMap(QStringLiteral("p"))->skuList->at(1).skuName,
               QStringLiteral("through the index"));
@@ -451,11 +451,11 @@ TEST(CacheServiceTest, SkuIndexAndDetailShareOneRecord)
 
 TEST(CacheServiceTest, SkusWithoutSpuIdAnswerOnceEach)
 {
-    SkuList first = sku("o1", QString(), QStringLiteral("777"));
+    SkuList first = cachedSku("o1", QString(), QStringLiteral("777"));
     first.spuId.reset();
-    SkuList second = sku("o2", QString(), QStringLiteral("777"));
+    SkuList second = cachedSku("o2", QString(), QStringLiteral("777"));
     second.spuId.reset();
-    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {first, sku("a", "p1", QStringLiteral("777"))}));
-    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {second, sku("b", "p1", QStringLiteral("777"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {first, cachedSku("a", "p1", QStringLiteral("777"))}));
+    cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {second, cachedSku("b", "p1", QStringLiteral("777"))}));
     EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("777")), (QStringList{"", "p1", ""}));
 }

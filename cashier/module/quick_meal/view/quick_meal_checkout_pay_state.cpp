@@ -26,12 +26,12 @@ QuickMealCartState &cart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &checkout() { return QuickMealCheckoutState::instance(); }
 QuickMealCheckoutPayHooks &pay() { return QuickMealCheckoutPayHooks::instance(); }
 
-QString payText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString quickPayText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 // A text with one argument: in place of its "%s", else after it.
 QString payWithArg(const char *key, const QString &value)
 {
-    const QString base = payText(key);
+    const QString base = quickPayText(key);
     return base.contains(QLatin1String("%s")) ? QString(base).replace(QLatin1String("%s"), value)
                                               : base + QLatin1Char(' ') + value;
 }
@@ -130,7 +130,7 @@ QString QuickMealCheckoutPayState::includeTaxLine() const
 void QuickMealCheckoutPayState::addDishTapped()
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(payText("paymentOrderCannotAddDishesToast"));
+        AppToast::showToastCenter(quickPayText("paymentOrderCannotAddDishesToast"));
         return;
     }
     InDishes::instance().setState(true);
@@ -151,14 +151,14 @@ QString QuickMealCheckoutPayState::vipButtonText() const
 {
     const MemberInfo *info = member();
     if (!info)
-        return payText("memberLogin");
+        return quickPayText("memberLogin");
     return info->cardType == QLatin1String("0") ? info->tel.value_or(QString()) : info->cardNo.value_or(QString());
 }
 
 void QuickMealCheckoutPayState::memberButtonTapped()
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(payText("paidOrdersDoNotAllowMemberOperationsToast"));
+        AppToast::showToastCenter(quickPayText("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
     const bool autoFinish = autoPayOn();
@@ -174,7 +174,7 @@ void QuickMealCheckoutPayState::vipButtonTapped()
 {
     // Voucher rows alone still let the member in: the member's benefits come before the money.
     if (!pay().onlyCouponPayInPayList() || !checkout().depositPayList().isEmpty()) {
-        AppToast::showToastCenter(payText("paidOrdersDoNotAllowMemberOperationsToast"));
+        AppToast::showToastCenter(quickPayText("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
     if (!hasMember()) {
@@ -226,7 +226,7 @@ void QuickMealCheckoutPayState::toggleExpand() { checkout().setCashierActListIsE
 QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(payText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(quickPayText("cannotChangeDiscountToast"));
         co_return;
     }
     const char *title = nullptr;
@@ -242,7 +242,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
     } else {
         co_return;
     }
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(payText(title), right);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(quickPayText(title), right);
     if (!allowed)
         co_return;
     const OrderDiscount now = cart().orderDiscount();
@@ -252,7 +252,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
             co_return;
         }
         if (now.orderReduceAmt) {
-            QStringList names{payText("orderReduction")};
+            QStringList names{quickPayText("orderReduction")};
             const bool agreed = co_await askConflict(std::move(names));
             if (!agreed)
                 co_return;
@@ -267,7 +267,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
             co_return;
         }
         if (now.orderRate) {
-            QStringList names{payText("orderDiscount")};
+            QStringList names{quickPayText("orderDiscount")};
             const bool agreed = co_await askConflict(std::move(names));
             if (!agreed)
                 co_return;
@@ -284,12 +284,12 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
 QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(payText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(quickPayText("cannotChangeDiscountToast"));
         co_return;
     }
     const std::optional<QString> chosen = cart().actId();
     if (chosen && !chosen->isEmpty() && *chosen != activityId) {
-        AppToast::showToastCenter(payText("alreadyParticipatingInMarketingActivitiesToast"));
+        AppToast::showToastCenter(quickPayText("alreadyParticipatingInMarketingActivitiesToast"));
         co_return;
     }
     if (chosen && *chosen == activityId) {
@@ -306,12 +306,12 @@ QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
     QStringList conflicts;
     QStringList uniqueIds;
     if (activity->isUnionVip == QLatin1String("0") && cart().tel())
-        conflicts << payText("vipDiscount");
+        conflicts << quickPayText("vipDiscount");
     const bool noManual = activity->isUnionManual == QLatin1String("0");
     if (noManual) {
         const QString whole = cart().orderDiscount().discountType.value_or(QString());
         if (whole == QLatin1String("8") || whole == QLatin1String("9"))
-            conflicts << payText("dialog_cashierWholeDiscount");
+            conflicts << quickPayText("dialog_cashierWholeDiscount");
         for (const PayDiscountInfo &entry : cart().payDiscountInfoList()) {
             if (!isManualLineDiscount(entry.discountType))
                 continue;
@@ -411,7 +411,7 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
     if (index < 0 || index >= entries.size())
         co_return;
     if (paymentsStarted()) {
-        AppToast::showToastCenter(payText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(quickPayText("cannotChangeDiscountToast"));
         co_return;
     }
     const PayDiscountInfo entry = entries.at(index);
@@ -448,7 +448,7 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
 QCoro::Task<> QuickMealCheckoutPayState::wipeTask(QPointer<QQuickItem> context, QPointF position)
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(payText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(quickPayText("cannotChangeDiscountToast"));
         co_return;
     }
     // Wiping money off the bill is a reduction: it needs the staff member's right.
@@ -487,7 +487,7 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
     const bool cancelled = co_await cancelDeposit(orderId, depositId);
     if (!cancelled)
         co_return;
-    AppToast::showToastCenter(payText("earnest_money_consumption_cancel_deposit_order_success"));
+    AppToast::showToastCenter(quickPayText("earnest_money_consumption_cancel_deposit_order_success"));
     pay().removeDepositPay(depositId);
 }
 

@@ -4,6 +4,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/printer/print_flow_api.h"
 #include "pub/printer/printer_task.h"
+#include "pub/printer/printer_queue.h"
 #include "pub/printer/printer_utils.h"
 #include "utils/app_clock.h"
 
@@ -21,11 +22,7 @@ BluPrinterManager::EnableDialog &enableDialog()
 
 QString txt(const std::optional<QString> &v) { return v.value_or(QString()); }
 
-QString jobIds(const PrintContent &c)
-{
-    return QStringLiteral(", flowId: ") + txt(c.flowId) + QStringLiteral(" printerId:") + txt(c.printId)
-           + QStringLiteral(" printTime:") + QString::number(c.printTime.value_or(-1));
-}
+QString jobIds(const PrintContent &c) { return QStringLiteral(",") + PrinterQueue::jobIds(c); }
 
 } // namespace blu_queue
 

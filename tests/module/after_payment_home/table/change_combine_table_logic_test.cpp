@@ -61,7 +61,7 @@ TableJson settleHall()
                                 tableRow("F2", "R5", "0", "A2", {{"peopleNum", 8}, {"codeUrl", "u"}, {"createUser", "c"}})})});
 }
 
-GoodsInfo cartLine(const char *name)
+GoodsInfo tableCartLine(const char *name)
 {
     GoodsInfo g;
     g.skuName = QString::fromLatin1(name);
@@ -72,7 +72,7 @@ void putCart(const char *tableId, std::initializer_list<const char *> names)
 {
     auto c = std::make_shared<ShoppingCacheInfo>();
     for (const char *n : names)
-        c->goodsList << cartLine(n);
+        c->goodsList << tableCartLine(n);
     CacheService::instance().updateTableOrder(QString::fromLatin1(tableId), c);
 }
 
