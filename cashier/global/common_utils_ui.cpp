@@ -5,7 +5,11 @@
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
+#include "net/network_repository.h"
+#include "pub/entity/shift/query_open_shift_status.h"
+#include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
 
 namespace {
 bool registeredForMode(const char *type, const char *fastFoodTag, const char *otherTag)
