@@ -11,6 +11,7 @@
 #include "fake_clock.h"
 #include "global/app_navigator.h"
 #include "global/app_start.h"
+#include "intl/messages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -91,6 +92,15 @@ void BM_BareQuickWindowStartToFirstFrame(benchmark::State &state)
     runProgram(state, bareWindowFile(), {}, true);
 }
 
+// The same bare window showing the splash page's text in the language the program starts in when
+// none is stored (简体中文): a text in Chinese costs the font look-up of a fallback font, which
+// the program's first frame pays as well.
+void BM_BareQuickWindowSplashTextStartToFirstFrame(benchmark::State &state)
+{
+    const Messages::Table *zh = Messages::instance().table(QStringLiteral("zh_CN"));
+    runProgram(state, bareWindowFile(), {zh ? zh->value(QStringLiteral("startPage")) : QString()}, true);
+}
+
 void BM_ProcessWholeRun(benchmark::State &state)
 {
     runProgram(state, programFile(), {QStringLiteral("--self-test")}, false);
@@ -103,6 +113,7 @@ void BM_BareQuickWindowWholeRun(benchmark::State &state)
 // --benchmark_enable_random_interleaving=true interleaves their repetitions (same machine load).
 BENCHMARK(BM_BareQuickWindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
 BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_BareQuickWindowSplashTextStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
 BENCHMARK(BM_BareQuickWindowWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
 BENCHMARK(BM_ProcessWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
 
@@ -150,6 +161,12 @@ int main(int argc, char **argv)
               return f.seconds("BM_ProcessStartToFirstFrame") / f.seconds("BM_BareQuickWindowStartToFirstFrame");
           },
           1.1},
+         {"process start to first frame / a bare window's showing the splash text (shown, no target)", "x",
+          [](const BenchFigures &f) {
+              return f.seconds("BM_ProcessStartToFirstFrame")
+                  / f.seconds("BM_BareQuickWindowSplashTextStartToFirstFrame");
+          },
+          std::numeric_limits<double>::infinity()},
          {"whole run to the exit / a bare Qt Quick window's (shown, no target)", "x",
           [](const BenchFigures &f) {
               return f.seconds("BM_ProcessWholeRun") / f.seconds("BM_BareQuickWindowWholeRun");

@@ -1,6 +1,7 @@
-// The yardstick of the program's start: a bare Qt Quick window showing one text, which quits
-// once its first frame is swapped. app_start_bench runs it beside the program; like the program's
-// self-test it prints the moment of its first frame on the monotonic clock.
+// The yardstick of the program's start: a bare Qt Quick window showing one text ("cashier", or the
+// first argument), which quits once its first frame is swapped. app_start_bench runs it beside the
+// program; like the program's self-test it prints the moment of its first frame on the monotonic
+// clock.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,9 +16,12 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nWindow { width: 1920; height: 1080; visible: true; Text { text: \"cashier\" } }",
+    component.setData("import QtQuick\nWindow { id: w; width: 1920; height: 1080; visible: true; property string shown;"
+                      " Text { text: w.shown } }",
                       QUrl());
-    std::unique_ptr<QObject> root(component.create());
+    const QStringList arguments = app.arguments();
+    const QString text = arguments.size() > 1 ? arguments.at(1) : QStringLiteral("cashier");
+    std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("shown"), text}}));
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window)
         return 1;

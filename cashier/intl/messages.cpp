@@ -61,7 +61,7 @@ std::optional<Messages::Language> Messages::languageOfMenuValue(const QString &m
 
 Messages &Messages::instance()
 {
-    static Messages *messages = new Messages(loadTables(QStringLiteral(":/Cashier/intl")));
+    static Messages *messages = fromFolder(QStringLiteral(":/Cashier/intl")).release();
     return *messages;
 }
 
@@ -78,15 +78,46 @@ Messages::Messages(Tables tables, QObject *parent) : QTranslator(parent), _table
     _buildIndex();
 }
 
+std::unique_ptr<Messages> Messages::fromFolder(const QString &folder)
+{
+    Tables names;
+    for (const Language &l : languages())
+        names.append({l.table, Table()});
+    auto messages = std::make_unique<Messages>(std::move(names));
+    messages->_folder = folder;
+    messages->_read = std::make_unique<std::once_flag[]>(messages->_tables.size());
+    return messages;
+}
+
 void Messages::_buildIndex()
 {
     _byName.clear();
     _byLanguage.clear();
-    for (const auto &[name, table] : std::as_const(_tables)) {
-        _byName.insert(name, &table);
+    for (qsizetype i = 0; i < _tables.size(); ++i) {
+        const QString &name = _tables.at(i).first;
+        _byName.insert(name, i);
         if (name != kSpanishTable)
-            _byLanguage.insert(languageOfTable(name), &table); // the last listed table wins
+            _byLanguage.insert(languageOfTable(name), i); // the last listed table wins
     }
+}
+
+const Messages::Table *Messages::_tableAt(qsizetype index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (_read) {
+        std::call_once(_read[index], [this, index] {
+            _tables[index].second = loadTable(_folder, _tables.at(index).first);
+        });
+    }
+    return &_tables.at(index).second;
+}
+
+const Messages::Tables &Messages::keys() const
+{
+    for (qsizetype i = 0; i < _tables.size(); ++i)
+        _tableAt(i);
+    return _tables;
 }
 
 // Qt's JSON reader: the tables are read at every start, and a reader that keeps the keys in file
@@ -114,27 +145,31 @@ std::optional<Messages::Table> Messages::parseTable(const QByteArray &json, QStr
     return table;
 }
 
+Messages::Table Messages::loadTable(const QString &folder, const QString &name)
+{
+    QFile file(folder + u'/' + name + QStringLiteral(".json"));
+    Table table;
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogWork::writeLog(QStringLiteral("翻译表缺失: ") + file.fileName(), LogErrorType::exceptionError);
+        return table;
+    }
+    QString error;
+    if (auto parsed = parseTable(file.readAll(), &error))
+        table = std::move(*parsed);
+    else
+        LogWork::writeLog(QStringLiteral("翻译表无法读取: ") + file.fileName() + u' ' + error,
+                          LogErrorType::exceptionError);
+    if (!error.isEmpty() && !table.isEmpty())
+        LogWork::writeLog(QStringLiteral("翻译表有无效条目: ") + file.fileName() + u' ' + error,
+                          LogErrorType::exceptionError);
+    return table;
+}
+
 Messages::Tables Messages::loadTables(const QString &folder)
 {
     Tables tables;
-    for (const Language &l : languages()) {
-        QFile file(folder + u'/' + l.table + QStringLiteral(".json"));
-        Table table;
-        if (!file.open(QIODevice::ReadOnly)) {
-            LogWork::writeLog(QStringLiteral("翻译表缺失: ") + file.fileName(), LogErrorType::exceptionError);
-        } else {
-            QString error;
-            if (auto parsed = parseTable(file.readAll(), &error))
-                table = std::move(*parsed);
-            else
-                LogWork::writeLog(QStringLiteral("翻译表无法读取: ") + file.fileName() + u' ' + error,
-                                  LogErrorType::exceptionError);
-            if (!error.isEmpty() && !table.isEmpty())
-                LogWork::writeLog(QStringLiteral("翻译表有无效条目: ") + file.fileName() + u' ' + error,
-                                  LogErrorType::exceptionError);
-        }
-        tables.append({l.table, std::move(table)});
-    }
+    for (const Language &l : languages())
+        tables.append({l.table, loadTable(folder, l.table)});
     return tables;
 }
 
@@ -169,7 +204,7 @@ QString Messages::fill(const QString &text, const QStringList &args)
 
 const Messages::Table *Messages::table(const QString &name) const
 {
-    return _byName.value(name, nullptr);
+    return _tableAt(_byName.value(name, -1));
 }
 
 QString Messages::find(const QString &key) const
@@ -188,7 +223,7 @@ QString Messages::find(const QString &key) const
     };
     if (const QString *s = in(table(language + u'_' + country)))
         return *s;
-    if (const QString *s = in(_byLanguage.value(language, nullptr)))
+    if (const QString *s = in(_tableAt(_byLanguage.value(language, -1))))
         return *s;
     if (const QString *s = in(table(kFallbackTable)))
         return *s;

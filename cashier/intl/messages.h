@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+#include <mutex>
+
 // The interface texts of every language. Each table maps a text key to the text in one language;
 // a table is named by language code, "_" and country code ("zh_CN"). The current language is
 // process-wide. Installed as the application's translator, so QML writes qsTrId("key") and C++
@@ -37,22 +40,28 @@ public:
     // The language whose menu value is `menuValue`, or none.
     static std::optional<Language> languageOfMenuValue(const QString &menuValue);
 
-    // The program's tables, read from the resources ":/Cashier/intl/<table>.json".
+    // The program's tables, read from the resources ":/Cashier/intl/<table>.json". Each table is
+    // read the first time a look-up needs it: a start in one language reads only that table.
     static Messages &instance();
     // Installs the program's tables as the application's translator (once).
     static void install();
 
     // Tables given directly (tests).
     explicit Messages(Tables tables, QObject *parent = nullptr);
+    // The seventeen tables of `folder`, each read at its first use.
+    static std::unique_ptr<Messages> fromFolder(const QString &folder);
 
     // Reads the seventeen tables from `folder` (a resource or file folder). A missing or broken
     // file gives an empty table and a log line.
     static Tables loadTables(const QString &folder);
+    // One table of `folder` ("zh_CN"), the same way.
+    static Table loadTable(const QString &folder, const QString &name);
     // Reads one table from JSON text (an object of key → text); a non-text value is skipped.
     static std::optional<Table> parseTable(const QByteArray &json, QString *error = nullptr);
 
     // The text of `key` in the current language of the program's tables.
     static QString text(const QString &key);
+    static QString text(const char *key) { return text(QString::fromUtf8(key)); }
     // Same, then each "%s" is replaced by the next argument in turn.
     static QString text(const QString &key, const QStringList &args);
     // Replaces the first remaining "%s" of `text` by each argument in turn; extra arguments are
@@ -71,7 +80,8 @@ public:
     static QString canonicalLanguage(const QString &code);
     static QString canonicalCountry(const QString &code);
 
-    const Tables &keys() const { return _tables; }
+    // Every table (the ones not read yet are read now).
+    const Tables &keys() const;
     const Table *table(const QString &name) const;
 
     // QTranslator: answers the look-ups of qsTrId / qtTrId (no context). A key that no table
@@ -82,10 +92,14 @@ public:
 
 private:
     void _buildIndex();
+    const Table *_tableAt(qsizetype index) const;
 
-    Tables _tables;
-    QHash<QString, const Table *> _byName;
-    QHash<QString, const Table *> _byLanguage;
+    // A table of a folder is filled once, under its flag, by the first look-up that needs it.
+    mutable Tables _tables;
+    QString _folder; // empty: the tables were given whole
+    std::unique_ptr<std::once_flag[]> _read;
+    QHash<QString, qsizetype> _byName;
+    QHash<QString, qsizetype> _byLanguage;
     mutable QReadWriteLock _lock;
     QString _language = QStringLiteral("zh");
     QString _country = QStringLiteral("CN");

@@ -1,6 +1,8 @@
 #include "web/routers.h"
 
-#include <QDirIterator>
+#include "pub/log/log_work.h"
+
+#include <QFile>
 #include <QHash>
 
 namespace {
@@ -109,18 +111,30 @@ QList<RouteDef> buildTable()
     };
 }
 
-// Every QML file of the UI module by type name, found once.
-const QHash<QString, QUrl> &moduleViews()
+// Every QML file of the UI module by type name, found once. The module's qmldir lists each of its
+// files; reading that one resource is much cheaper than walking the whole resource tree (pictures
+// and fonts included), and the first route is looked up before the first frame.
+const QHash<QString, QString> &moduleViews()
 {
-    static const QHash<QString, QUrl> views = [] {
-        QHash<QString, QUrl> map;
-        QDirIterator it(QStringLiteral(":/Cashier"), {QStringLiteral("*.qml")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString base = QFileInfo(path).completeBaseName();
+    static const QHash<QString, QString> views = [] {
+        QHash<QString, QString> map;
+        QFile qmldir(QStringLiteral(":/Cashier/qmldir"));
+        if (!qmldir.open(QIODevice::ReadOnly)) {
+            LogWork::writeExceptionLog(QStringLiteral("界面模块的 qmldir 无法读取"));
+            return map;
+        }
+        // "Type 1.0 folder/Type.qml", "singleton Type 1.0 folder/Type.qml": the file is the last
+        // word, the view is named by the file's name.
+        const QList<QByteArray> lines = qmldir.readAll().split('\n');
+        map.reserve(lines.size());
+        for (const QByteArray &line : lines) {
+            const QByteArray file = line.trimmed().split(' ').last();
+            if (!file.endsWith(".qml"))
+                continue;
+            const QString path = QString::fromUtf8(file);
+            const QString base = path.mid(path.lastIndexOf(u'/') + 1).chopped(4);
             if (!map.contains(base))
-                map.insert(base, QUrl(QStringLiteral("qrc") + path));
+                map.insert(base, QStringLiteral("qrc:/Cashier/") + path);
         }
         return map;
     }();
@@ -144,7 +158,11 @@ const RouteDef *Routers::find(const QString &name)
 
 QUrl Routers::pendingPageUrl() { return QUrl(QStringLiteral("qrc:/Cashier/web/RoutePendingPage.qml")); }
 
-QUrl Routers::viewUrl(const QString &type) { return moduleViews().value(type); }
+QUrl Routers::viewUrl(const QString &type)
+{
+    const auto it = moduleViews().constFind(type);
+    return it == moduleViews().cend() ? QUrl() : QUrl(*it);
+}
 
 QUrl Routers::pageUrl(const RouteDef &route, bool *pending)
 {
@@ -152,5 +170,5 @@ QUrl Routers::pageUrl(const RouteDef &route, bool *pending)
     const bool missing = it == moduleViews().cend();
     if (pending)
         *pending = missing;
-    return missing ? pendingPageUrl() : *it;
+    return missing ? pendingPageUrl() : QUrl(*it);
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -165,6 +166,45 @@ TEST(MessagesTables, ProgramTablesLoadAndPairUp)
     ASSERT_TRUE(hk);
     for (auto it = hk->cbegin(); it != hk->cend(); ++it)
         EXPECT_TRUE(zh->contains(it.key())) << "zh_HK key not in zh_CN: " << it.key().toStdString();
+}
+
+// The program's tables are read from their folder at first use: a start in one language reads
+// only that table, a look-up that falls through reads the next table of the chain then, and a
+// table that cannot be read answers with the key.
+TEST(MessagesTables, FolderTablesAreReadWhenALookUpFirstNeedsThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&dir](const char *name, const QByteArray &json) {
+        QFile f(dir.filePath(QString::fromLatin1(name) + ".json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json);
+    };
+    write("zh_CN", R"({"cancel":"取消"})");
+    write("zh_HK", "{broken");
+    const std::unique_ptr<Messages> messages = Messages::fromFolder(dir.path());
+    messages->setLocale("zh", "CN");
+    EXPECT_EQ(messages->lookUp("cancel"), "取消");
+    // en_US is written after the first look-up: the fall-through reads it only now.
+    write("en_US", R"({"cancel":"Cancel","onlyUs":"US text"})");
+    EXPECT_EQ(messages->lookUp("onlyUs"), "US text");
+    EXPECT_EQ(messages->lookUp("nowhere"), "nowhere");
+    messages->setLocale("zh", "HK");
+    EXPECT_EQ(messages->lookUp("cancel"), "Cancel"); // the broken zh_HK is empty: the chain goes on to en_US
+    messages->setLocale("en", "US");
+    EXPECT_EQ(messages->lookUp("cancel"), "Cancel");
+    // keys() gives every table, the ones never looked up included.
+    EXPECT_EQ(messages->keys().size(), 17);
+
+    // The program's folder answers exactly like its tables read at once.
+    const std::unique_ptr<Messages> lazy = Messages::fromFolder(":/Cashier/intl");
+    Messages whole(Messages::loadTables(":/Cashier/intl"));
+    for (const char *name : {"zh_CN", "en_US", "zh_HK", "ja_JP"}) {
+        const Messages::Table *a = lazy->table(QString::fromLatin1(name));
+        const Messages::Table *b = whole.table(QString::fromLatin1(name));
+        ASSERT_TRUE(a && b) << name;
+        EXPECT_EQ(*a, *b) << name;
+    }
 }
 
 // Every key the program's code looks up by name (qsTrId("...") in QML and C++, Messages::text
