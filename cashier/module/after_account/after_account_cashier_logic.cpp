@@ -29,7 +29,6 @@
 
 namespace {
 
-QString checkoutText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 // Calls a slot of another screen's controller when that controller is registered and has it.
 void callRegistered(const char *type, const char *method)
@@ -433,7 +432,7 @@ QCoro::Task<> AfterAccountCashierLogic::printPreOrder()
 {
     QPointer<AfterAccountCashierLogic> self(this);
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        checkoutText("account_authorization_orderPrintPreTicket"), StaffPermissionType::orderPrintPreTicket);
+        Messages::text("account_authorization_orderPrintPreTicket"), StaffPermissionType::orderPrintPreTicket);
     if (!allowed || !self)
         co_return;
     co_await preOrderInfo();
@@ -445,7 +444,7 @@ QCoro::Task<> AfterAccountCashierLogic::printPreOrder()
     const bool printed =
         co_await NetworkRepository::instance().printPostOrderPreviewTicket(orderId, memberName, QStringLiteral("2"));
     if (printed)
-        AppToast::showToastCenter(checkoutText("form_requestSuccess"));
+        AppToast::showToastCenter(Messages::text("form_requestSuccess"));
 }
 
 // --- leaving ---------------------------------------------------------------------------------------

@@ -23,12 +23,11 @@
 
 namespace {
 
-QString discountText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 QCoro::Task<> showIKnow(const char *key)
 {
     DialogArgs args;
-    args.values.insert(QStringLiteral("message"), discountText(key));
+    args.values.insert(QStringLiteral("message"), Messages::text(key));
     co_await DialogUtils::showIKnowDialog(std::move(args));
 }
 
@@ -191,7 +190,7 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
     }
     if (type == QLatin1String("10")) {
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            discountText("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
+            Messages::text("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
         if (!self || !allowed)
             co_return;
         DialogUtils::showOrderFree();
@@ -203,7 +202,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_switchWholeOrderDiscount(const char
                                                                      const char *otherKey)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(discountText(titleKey), right);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text(titleKey), right);
     if (!self || !allowed)
         co_return false;
     // The entry of the discount in force cancels it.
@@ -213,7 +212,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_switchWholeOrderDiscount(const char
     }
     // A rate and a reduction exclude each other: the one in force goes first, once agreed.
     if (otherApplied) {
-        const QStringList names{discountText(otherKey)};
+        const QStringList names{Messages::text(otherKey)};
         const bool agreed = co_await askConflict(names);
         if (!self || !agreed)
             co_return false;
@@ -234,7 +233,7 @@ QCoro::Task<> AfterAccountCashierLogic::activityTap(QString activityId)
         co_return;
     const bool applied = actId && !actId->isEmpty();
     if (applied && *actId != activityId) {
-        AppToast::showToastCenter(discountText("alreadyParticipatingInMarketingActivitiesToast"));
+        AppToast::showToastCenter(Messages::text("alreadyParticipatingInMarketingActivitiesToast"));
         co_return;
     }
     if (applied) {
@@ -250,14 +249,14 @@ QCoro::Task<> AfterAccountCashierLogic::activityTap(QString activityId)
     QStringList conflicts;
     bool logoutMember = false;
     if (activity->isUnionVip == QLatin1String("0") && memberInfo && memberInfo->tel) {
-        conflicts << discountText("vipDiscount");
+        conflicts << Messages::text("vipDiscount");
         logoutMember = true;
     }
     const bool noManual = activity->isUnionManual == QLatin1String("0");
     if (noManual) {
         const QString whole = orderDiscount ? orderDiscount->discountType.value_or(QString()) : QString();
         if (whole == QLatin1String("8") || whole == QLatin1String("9"))
-            conflicts << discountText("dialog_cashierWholeDiscount");
+            conflicts << Messages::text("dialog_cashierWholeDiscount");
         for (const DiscountInfo &discount : payDiscountList)
             if (isManualLineDiscount(discount.discountType.value_or(QString())))
                 conflicts << discount.discountTypeDesc.value_or(QString());
@@ -491,7 +490,7 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, 
 {
     QPointer<AfterAccountCashierLogic> self(this);
     if (!code || code->trimmed().isEmpty()) {
-        AppToast::showToast(discountText("vip_scanFailedToast"));
+        AppToast::showToast(Messages::text("vip_scanFailedToast"));
         co_return;
     }
     const QString source = PayUtils::instance().getCouponSource(method.paymentType.value_or(QString()));

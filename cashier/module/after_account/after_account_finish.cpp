@@ -34,7 +34,6 @@
 
 namespace {
 
-QString finishText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 std::optional<PayRowsInfo> zeroPayResponse(const entity::Json &reply)
 {
@@ -71,12 +70,12 @@ QCoro::Task<> AfterAccountCashierLogic::depositTap(PayTypeInfo method)
     Q_UNUSED(method)
     QPointer<AfterAccountCashierLogic> self(this);
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        finishText("account_authorization_payDeposit"), StaffPermissionType::payDeposit);
+        Messages::text("account_authorization_payDeposit"), StaffPermissionType::payDeposit);
     if (!self || !allowed)
         co_return;
     const qint64 remain = unpaidAmount();
     if (remain <= 0) {
-        AppToast::showToastCenter(finishText("paymentSufficientToast"));
+        AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
         co_return;
     }
     const std::shared_ptr<TableInfo> table = _trolley()->table();
@@ -202,8 +201,8 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
     if (vouchers && vouchers->rows && !vouchers->rows->isEmpty())
         CacheService::instance().setCouponListWithTable(*vouchers->rows);
     const bool revoke = co_await DialogUtils::showCancelDialog(
-        error.retMsg, finishText("coupon_cancel_and_order_tips"), finishText("vouchers_verify"),
-        finishText(ebo301 ? "coupon_cancel_and_add_tips" : "coupon_cancel_order_tips"));
+        error.retMsg, Messages::text("coupon_cancel_and_order_tips"), Messages::text("vouchers_verify"),
+        Messages::text(ebo301 ? "coupon_cancel_and_add_tips" : "coupon_cancel_order_tips"));
     if (!self)
         co_return;
     if (revoke) {
@@ -214,7 +213,7 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
         co_return;
     }
     if (hasVoucherPayment()) {
-        AppToast::showToastCenter(finishText("paymentOrderCannotAddDishesToast"));
+        AppToast::showToastCenter(Messages::text("paymentOrderCannotAddDishesToast"));
         co_return;
     }
     AppNavigator &navigator = AppNavigator::instance();
@@ -252,7 +251,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
     request.busiOrderId = busiOrderId;
     request.cashierType = QStringLiteral("1");
     request.payType = QStringLiteral("1");
-    request.paymentName = finishText("cashPayment");
+    request.paymentName = Messages::text("cashPayment");
     request.paymentNameId = QStringLiteral("1");
     request.requestPayId = requestPayId;
     if (memberInfo) {
@@ -293,7 +292,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
     if (error.retCode != QLatin1String("EBP001") && error.errorType == ErrorType::netConnectError) {
         DialogArgs wait;
         wait.values = {{QStringLiteral("busiOrderId"), busiOrderId},
-                       {QStringLiteral("paymentName"), finishText("cashPayment")},
+                       {QStringLiteral("paymentName"), Messages::text("cashPayment")},
                        {QStringLiteral("requestPayId"), requestPayId}};
         DialogUtils::showAfterWaitPaymentDialog(wait);
     }
@@ -340,9 +339,9 @@ QString AfterAccountCashierLogic::memberLineText() const
 QString AfterAccountCashierLogic::memberBalanceText() const
 {
     if (!memberInfo)
-        return finishText("balance") + QStringLiteral(":-");
+        return Messages::text("balance") + QStringLiteral(":-");
     const QString symbol = CurrencySymbol::instance().symbol();
-    return finishText("balance") + QStringLiteral(":") + (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol)
+    return Messages::text("balance") + QStringLiteral(":") + (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol)
         + IntFormating::currencyFormatWithDef(memberInfo->balanceSum.value_or(0));
 }
 
@@ -374,7 +373,7 @@ void AfterAccountCashierLogic::activityTapped(const QString &activityId) { activ
 void AfterAccountCashierLogic::memberButtonTapped()
 {
     if (hasVoucherPayment()) {
-        AppToast::showToastCenter(finishText("paidOrdersDoNotAllowMemberOperationsToast"));
+        AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
     if (!memberInfo) {
@@ -391,7 +390,7 @@ void AfterAccountCashierLogic::memberButtonTapped()
 void AfterAccountCashierLogic::memberLogoutTapped()
 {
     if (hasVoucherPayment()) {
-        AppToast::showToastCenter(finishText("paidOrdersDoNotAllowMemberOperationsToast"));
+        AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
     if (AfterAccountPayHooks::instance().loginMember)
@@ -442,7 +441,7 @@ bool AfterAccountCashierLogic::_splitPayRefused()
             if (entry.billId == bill.billId && entry.payList && !entry.payList->isEmpty())
                 hasPayments = true;
         if (remainMoneyOffered() < 1 && hasPayments) {
-            AppToast::showToastCenter(finishText("paymentSufficientToast"));
+            AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
             return true;
         }
     }

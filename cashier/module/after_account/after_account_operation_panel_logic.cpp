@@ -40,7 +40,6 @@
 
 namespace {
 
-QString opText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool is(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
 bool isSetMeal(const GoodsInfo &line) { return is(line.spuType, "3"); }
 bool isGifted(const GoodsInfo &line)
@@ -56,7 +55,7 @@ bool held(const std::optional<QString> &waitStatus) { return is(waitStatus, "0")
 QCoro::Task<> iKnow(const char *key)
 {
     DialogArgs args;
-    args.values.insert(QStringLiteral("message"), opText(key));
+    args.values.insert(QStringLiteral("message"), Messages::text(key));
     co_await DialogUtils::showIKnowDialog(std::move(args));
 }
 
@@ -242,7 +241,7 @@ bool AccountOperationPanelLogic::canBatchOperation() const { return !goodsList()
 
 QString AccountOperationPanelLogic::getBatchOperationTitle() const
 {
-    return opText(getIsInBatchOperation() ? "dinner_cancel_batch_operation_title" : "dinner_batch_operation_title");
+    return Messages::text(getIsInBatchOperation() ? "dinner_cancel_batch_operation_title" : "dinner_batch_operation_title");
 }
 
 bool AccountOperationPanelLogic::canGiveGoods() const
@@ -256,12 +255,12 @@ QString AccountOperationPanelLogic::getGiftDishesTitle() const
 {
     if (!getIsInBatchOperation()) {
         const std::optional<GoodsInfo> line = getSelectGoods();
-        return opText(line && isGifted(*line) ? "cancelGift" : "giftDishes");
+        return Messages::text(line && isGifted(*line) ? "cancelGift" : "giftDishes");
     }
     const QList<GoodsInfo> marked = getInBatchOperationSelectGoods();
     const bool allGifted = !goodsList().isEmpty() && !marked.isEmpty()
                            && std::all_of(marked.begin(), marked.end(), isGifted);
-    return opText(allGifted ? "cancelGift" : "giftDishes");
+    return Messages::text(allGifted ? "cancelGift" : "giftDishes");
 }
 
 bool AccountOperationPanelLogic::isFixedPrice() const
@@ -275,10 +274,10 @@ QString AccountOperationPanelLogic::getDiscountName() const
     const std::optional<GoodsInfo> line = getSelectGoods();
     const QString type = line ? discountTypeOf(*line) : QString();
     if (type == QLatin1String("6"))
-        return opText("cancelDiscount");
+        return Messages::text("cancelDiscount");
     if (type == QLatin1String("7"))
-        return opText("cancelReduction");
-    return opText("discountReduction");
+        return Messages::text("cancelReduction");
+    return Messages::text("discountReduction");
 }
 
 bool AccountOperationPanelLogic::canReprintTicket() const { return !_tableOrderId().isEmpty(); }
@@ -457,7 +456,7 @@ void AccountOperationPanelLogic::_run(std::function<QCoro::Task<>()> operation)
 
 QCoro::Task<bool> AccountOperationPanelLogic::_permitted(StaffPermissionType type, const char *titleKey)
 {
-    const QString title = opText(titleKey);
+    const QString title = Messages::text(titleKey);
     co_return co_await StaffPermissionHelper::staffPermissionQuery(title, type);
 }
 
@@ -475,10 +474,10 @@ QCoro::Task<bool> AccountOperationPanelLogic::_cancelInsteadOfReturningAll(QStri
 {
     // Every dish goes: the order is cancelled instead. A paid order is never cancelled here.
     if (_hasPaymentsOrDeposits()) {
-        AppToast::showToastCenter(opText("cannotCancelPaidOrderToast"));
+        AppToast::showToastCenter(Messages::text("cannotCancelPaidOrderToast"));
         co_return false;
     }
-    const QString remark = opText("refundLastDishesOrderWillCanceledToast");
+    const QString remark = Messages::text("refundLastDishesOrderWillCanceledToast");
     co_return co_await NetworkRepository::instance().cancelPostOrder(orderId, remark);
 }
 
@@ -584,7 +583,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
     if (lines.isEmpty())
         co_return;
     if (_hasPaymentsOrDeposits() && lines.size() == 1 && lines.first().num.value_or(1) <= 1) {
-        AppToast::showToastCenter(opText("cannotRefundDishesForPaidOrderToast"));
+        AppToast::showToastCenter(Messages::text("cannotRefundDishesForPaidOrderToast"));
         co_return;
     }
     const QString orderId = _tableOrderId();
@@ -596,7 +595,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
         const qint64 all = portionsOf(lines);
         const qint64 chosen = portionsOf(marked);
         const std::shared_ptr<QList<ShopRemarks>> reasons = reasonList(returnRemarkType);
-        const QString label = opText("batch_refund_dish_reason");
+        const QString label = Messages::text("batch_refund_dish_reason");
         const QString heading = Messages::text(QStringLiteral("batch_refund_dishes_title"), {QString::number(chosen)});
         const std::optional<QString> reason =
             co_await AfterPaymentDialogUtils::showGiftRefundGoodsReasonDialog(reasons, label, heading);
@@ -628,7 +627,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
         co_return;
     }
     if (!line) {
-        AppToast::showToastCenter(opText("selectDishesReturnedToast"));
+        AppToast::showToastCenter(Messages::text("selectDishesReturnedToast"));
         co_return;
     }
     DialogArgs args;
@@ -660,7 +659,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
     if (!self)
         co_return;
     if (!ok) {
-        AppToast::showToastCenter(opText("tuiCaiShiBaiToast"));
+        AppToast::showToastCenter(Messages::text("tuiCaiShiBaiToast"));
         co_return;
     }
     if (AfterAccountShoppingTrolleyLogic *cart = _cart()) {
@@ -694,7 +693,7 @@ QCoro::Task<> AccountOperationPanelLogic::giftDishes(QPointer<QQuickItem> contex
             const qint64 count = portionsOf(notGifted);
             const QStringList ids = itemIdsOf(notGifted);
             const std::shared_ptr<QList<ShopRemarks>> reasons = reasonList(giftRemarkType);
-            const QString label = opText("batch_gift_dish_reason");
+            const QString label = Messages::text("batch_gift_dish_reason");
             const QString heading = Messages::text(QStringLiteral("batch_gift_dishes_title"), {QString::number(count)});
             const std::optional<QString> reason =
                 co_await AfterPaymentDialogUtils::showGiftRefundGoodsReasonDialog(reasons, label, heading);
@@ -734,11 +733,11 @@ QCoro::Task<> AccountOperationPanelLogic::giveGoods(QPointer<QQuickItem> context
         co_return;
     }
     if (subItemSelected()) {
-        AppToast::showToastCenter(opText("cannotIndividuallyGiftDishesFromSetMealToast"));
+        AppToast::showToastCenter(Messages::text("cannotIndividuallyGiftDishesFromSetMealToast"));
         co_return;
     }
     if (!goodsInfo) {
-        AppToast::showToastCenter(opText("selectDishesGiftToast"));
+        AppToast::showToastCenter(Messages::text("selectDishesGiftToast"));
         co_return;
     }
     const QVariantMap properties{{QStringLiteral("goodsInfo"), QVariant::fromValue(*goodsInfo)}};
@@ -848,7 +847,7 @@ QCoro::Task<> AccountOperationPanelLogic::changePeopleNumTask()
 {
     QPointer<AccountOperationPanelLogic> self(this);
     if (_hasCouponType1Payment()) {
-        AppToast::showToastCenter(opText("cannotChangeTheNumberOfGuestsForPaidOrderToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeTheNumberOfGuestsForPaidOrderToast"));
         co_return;
     }
     AfterAccountCashierLogic *checkout = _checkout();
@@ -918,7 +917,7 @@ QCoro::Task<> AccountOperationPanelLogic::tableChange()
     if (!allowed || !self)
         co_return;
     if (ChangeCombineTableLogic::to()->getEmptyTableStateDate().isEmpty()) {
-        AppToast::showToastCenter(opText("tableChangeNoneEmptyTableToChangeTips"));
+        AppToast::showToastCenter(Messages::text("tableChangeNoneEmptyTableToChangeTips"));
         co_return;
     }
     co_await changeTable();
@@ -927,7 +926,7 @@ QCoro::Task<> AccountOperationPanelLogic::tableChange()
 QCoro::Task<> AccountOperationPanelLogic::changeTable()
 {
     if (_hasCouponType1Payment()) {
-        AppToast::showToastCenter(opText("cannotChangeAnotherTableForPaidOrderToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeAnotherTableForPaidOrderToast"));
         co_return;
     }
     AfterAccountShoppingTrolleyLogic *cart = _cart();
@@ -943,14 +942,14 @@ QCoro::Task<> AccountOperationPanelLogic::tableCombine()
     if (!allowed || !self)
         co_return;
     if (_hasAnyPayment()) {
-        AppToast::showToastCenter(opText("tableCombineCurrentTablePartPayTips"));
+        AppToast::showToastCenter(Messages::text("tableCombineCurrentTablePartPayTips"));
         co_return;
     }
     AfterAccountShoppingTrolleyLogic *cart = _cart();
     const std::shared_ptr<TableInfo> table = cart ? cart->table() : nullptr;
     if (table && !table->tableId.value_or(QString()).isEmpty()
         && MemberInformationLogic::to()->getMemberEntityByTableId(table->tableId).has_value()) {
-        AppToast::showToastCenter(opText("tableCombineLoginMemberVipTips"));
+        AppToast::showToastCenter(Messages::text("tableCombineLoginMemberVipTips"));
         co_return;
     }
     ChangeCombineTableLogic *tables = ChangeCombineTableLogic::to();
@@ -971,7 +970,7 @@ QCoro::Task<> AccountOperationPanelLogic::cancelOrder()
     if (!shiftOpen || !self)
         co_return;
     if (_hasPaymentsOrDeposits()) {
-        AppToast::showToastCenter(opText("cannotCancelPaidOrderToast"));
+        AppToast::showToastCenter(Messages::text("cannotCancelPaidOrderToast"));
         co_return;
     }
     AfterAccountShoppingTrolleyLogic *cart = _cart();
@@ -1012,11 +1011,11 @@ QCoro::Task<> AccountOperationPanelLogic::aaPay()
         co_return;
     }
     if (_hasAnyPayment()) {
-        AppToast::showToast(opText("aa_paid_not_split"));
+        AppToast::showToast(Messages::text("aa_paid_not_split"));
         co_return;
     }
     if (checkout && checkout->memberInfo) {
-        AppToast::showToast(opText("aa_logout_vip_split"));
+        AppToast::showToast(Messages::text("aa_logout_vip_split"));
         co_return;
     }
     co_await splitOrder();
@@ -1070,7 +1069,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::reprintMakeTicket()
     const QString body = reprintMakeTicketRequestEntityToJson(request);
     const bool ok = co_await NetworkRepository::instance().reprintMakeTicket(body);
     if (ok)
-        AppToast::showToast(opText("dinner_account_reprint_make_success"));
+        AppToast::showToast(Messages::text("dinner_account_reprint_make_success"));
     co_return ok;
 }
 
@@ -1083,7 +1082,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::reprintGuestTicket()
     const NetResult<PrintH5Entity> reply = co_await NetworkRepository::instance().printH5(orderId, guestTicket);
     if (!reply)
         co_return false;
-    AppToast::showToast(opText("dinner_account_reprint_customer_success"));
+    AppToast::showToast(Messages::text("dinner_account_reprint_customer_success"));
     co_return true;
 }
 
@@ -1135,7 +1134,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::dinnerReady()
     if (!self || !sent)
         co_return false;
     // The lines change only when the cashier has seen the message.
-    AppToast::showToastCenter(opText("dinner_ready_finish_tips"), std::nullopt, [self, sentIds = *sent, batch] {
+    AppToast::showToastCenter(Messages::text("dinner_ready_finish_tips"), std::nullopt, [self, sentIds = *sent, batch] {
         if (!self)
             return;
         AfterAccountShoppingTrolleyLogic *cart = self->_cart();
@@ -1159,7 +1158,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::dinnerExpedite()
     const std::optional<QStringList> sent = co_await _sendServing(false, QStringLiteral("2"));
     if (!self || !sent)
         co_return false;
-    AppToast::showToastCenter(opText("dinner_expedite_finish_tips"));
+    AppToast::showToastCenter(Messages::text("dinner_expedite_finish_tips"));
     if (batch)
         _leaveBatch();
     Q_EMIT updated();

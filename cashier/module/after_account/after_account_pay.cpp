@@ -38,9 +38,8 @@ QString AfterAccountCashierLogic::_lastPaidRequestPayId;
 
 namespace {
 
-QString afterPayText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 void payLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
-void toastCenter(const char *key) { AppToast::showToastCenter(afterPayText(key)); }
+void toastCenter(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
 
 // The wire code of a payment channel (the table every checkout shares).
 QString channelCode(CashierType type) { return cashierTypeCode(type); }
@@ -242,7 +241,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_passesPayChecks(PayTypeInfo method)
     else if (payUtils().isCouponPay(type))
         right.emplace("account_authorization_finishOrderGroupPurchase", StaffPermissionType::finishOrderGroupPurchase);
     if (right) {
-        const QString title = afterPayText(right->first);
+        const QString title = Messages::text(right->first);
         const StaffPermissionType permission = right->second;
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, permission);
         if (!self || !allowed)
@@ -313,10 +312,10 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
                                {QStringLiteral("flag"), false}};
                 DialogUtils::showMemberRechargeDialog(args);
             };
-            co_await DialogUtils::showCustomAlertDialog(afterPayText("insufficientBalanceWouldYouLikeToRecharge"),
+            co_await DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),
                                                         QStringLiteral("assets/images/balance_Insufficient_icon.png"),
-                                                        std::move(recharge), afterPayText("vip_recharge"),
-                                                        afterPayText("memberPayment"));
+                                                        std::move(recharge), Messages::text("vip_recharge"),
+                                                        Messages::text("memberPayment"));
             co_return;
         }
     }
@@ -339,11 +338,11 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
     // 9. Member prices need member payments: they are switched off first.
     if (ruleTwo && type != QLatin1String("3") && (useMemberFlag == QLatin1String("1") || hasMemberPay)) {
         DialogAlertOptions options;
-        options.title = afterPayText("memberPayment");
-        options.positiveDes = afterPayText("queRen");
-        options.negativeDes = afterPayText("cancel");
+        options.title = Messages::text("memberPayment");
+        options.positiveDes = Messages::text("queRen");
+        options.negativeDes = Messages::text("cancel");
         const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(
-            afterPayText("memberDiscountNotSatisfiedToast"), [](const DialogHandle &h) { h.close(true); }, options);
+            Messages::text("memberDiscountNotSatisfiedToast"), [](const DialogHandle &h) { h.close(true); }, options);
         if (!self || !answer || answer->toBool() != true)
             co_return;
         co_await userVipBenefits(false);
@@ -432,7 +431,7 @@ QCoro::Task<> AfterAccountCashierLogic::scannerPay(PayTypeInfo method, qint64 am
 QCoro::Task<> AfterAccountCashierLogic::doAfterScannerPay(std::optional<ScanResult> result, PayTypeInfo method)
 {
     if (!result || result->payCode.trimmed().isEmpty()) {
-        AppToast::showToast(afterPayText("vip_scanFailedToast"));
+        AppToast::showToast(Messages::text("vip_scanFailedToast"));
         co_return;
     }
     co_await scanCodePayTask(result->payCode, result->payMoney, method);
@@ -658,7 +657,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         AfterAccountPayHooks::PendingCall cancel = [self](const PayRowsInfo &row) {
             auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending) -> QCoro::Task<> {
                 const std::optional<bool> yes =
-                    co_await DialogUtils::showCancelScanPayAlertDialog(afterPayText("scan_pay_tips1"));
+                    co_await DialogUtils::showCancelScanPayAlertDialog(Messages::text("scan_pay_tips1"));
                 if (!logic || yes != true)
                     co_return;
                 logic->_closeScanPayDialog();

@@ -24,7 +24,6 @@
 
 namespace {
 
-QString checkoutCartText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 // A table's JSON form handed over as a map.
 std::optional<TableInfo> checkoutTableFromMap(const QVariantMap &map)
@@ -411,13 +410,13 @@ QCoro::Task<> AfterAccountShoppingTrolleyLogic::addDish()
 {
     QPointer<AfterAccountShoppingTrolleyLogic> self(this);
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        checkoutCartText("account_authorization_orderAddNewGoods"), StaffPermissionType::orderAddNewGoods);
+        Messages::text("account_authorization_orderAddNewGoods"), StaffPermissionType::orderAddNewGoods);
     if (!allowed || !self)
         co_return;
     if (AfterAccountCashierLogic::isRegistered()) {
         const QList<PayRowsInfo> &payments = AfterAccountCashierLogic::to()->payList;
         if (std::any_of(payments.begin(), payments.end(), [](const PayRowsInfo &row) { return row.isVoucher(); })) {
-            AppToast::showToastCenter(checkoutCartText("paymentOrderCannotAddDishesToast"));
+            AppToast::showToastCenter(Messages::text("paymentOrderCannotAddDishesToast"));
             co_return;
         }
     }

@@ -3,6 +3,7 @@
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/table_state_date.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "net/network_repository.h"
 #include "pub/log/unset_seam_log.h"
@@ -15,8 +16,8 @@ namespace checkout_dialogs {
 
 std::optional<TableInfo> tableFromVariant(const QVariant &value)
 {
-    if (value.metaType() == QMetaType::fromType<std::shared_ptr<TableInfo>>()) {
-        const auto table = value.value<std::shared_ptr<TableInfo>>();
+    if (value.metaType() == QMetaType::fromType<TablePtr>()) {
+        const auto table = value.value<TablePtr>();
         return table ? std::optional<TableInfo>(*table) : std::nullopt;
     }
     if (value.metaType() == QMetaType::fromType<TableInfo>())

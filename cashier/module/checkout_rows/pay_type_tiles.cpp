@@ -9,7 +9,6 @@
 namespace pay_type_tiles {
 
 namespace {
-QString tileText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 } // namespace
 
 QVariantList discountEntries(const OrderDiscount *discount)
@@ -19,7 +18,7 @@ QVariantList discountEntries(const OrderDiscount *discount)
     const bool reduce = discount && discount->orderReduceAmt;
     auto entry = [&marked](const char *type, const char *key) {
         return QVariantMap{{QStringLiteral("type"), QString::fromLatin1(type)},
-                           {QStringLiteral("label"), tileText(key)},
+                           {QStringLiteral("label"), Messages::text(key)},
                            {QStringLiteral("marked"), marked == QLatin1String(type)}};
     };
     return {entry("8", rate ? "cancelDiscount" : "orderDiscount"),
@@ -68,26 +67,26 @@ QString memberLevelName(const MemberInfo *member)
 QString memberLineText(const MemberInfo *member)
 {
     if (!member)
-        return tileText("phoneNumber") + QStringLiteral(":-");
+        return Messages::text("phoneNumber") + QStringLiteral(":-");
     if (member->cardType == QLatin1String("0"))
-        return tileText("phoneNumber") + QStringLiteral(":") + member->tel.value_or(QString());
-    return tileText("carg_no") + QStringLiteral(":") + member->cardNo.value_or(QString());
+        return Messages::text("phoneNumber") + QStringLiteral(":") + member->tel.value_or(QString());
+    return Messages::text("carg_no") + QStringLiteral(":") + member->cardNo.value_or(QString());
 }
 
 QString memberBalanceText(const MemberInfo *member)
 {
     if (!member || !member->balanceSum)
-        return tileText("balance") + QStringLiteral(":-");
+        return Messages::text("balance") + QStringLiteral(":-");
     const QString symbol = CurrencySymbol::instance().symbol();
-    return tileText("balance") + QStringLiteral(":") + (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol)
+    return Messages::text("balance") + QStringLiteral(":") + (symbol.isEmpty() ? CurrencySymbol::defaultSymbol : symbol)
         + IntFormating::currencyFormatWithDef(*member->balanceSum);
 }
 
 QString memberCouponText(const MemberInfo *member, int couponCount)
 {
     if (!member)
-        return tileText("vip_coupon") + QStringLiteral(":-");
-    return tileText("vip_coupon") + QStringLiteral(":") + QString::number(couponCount) + tileText("vip_zhang");
+        return Messages::text("vip_coupon") + QStringLiteral(":-");
+    return Messages::text("vip_coupon") + QStringLiteral(":") + QString::number(couponCount) + Messages::text("vip_zhang");
 }
 
 } // namespace pay_type_tiles

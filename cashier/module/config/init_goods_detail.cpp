@@ -21,7 +21,6 @@ InitGoodsDetail::HandOff &handOffForTest()
     return handOff;
 }
 
-QString igText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 QString igOr(const std::optional<QString> &text) { return text.value_or(QString()); }
 bool igFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 bool igIs(const std::optional<QString> &text, const char *code) { return igFilled(text) && *text == QLatin1String(code); }
@@ -206,10 +205,10 @@ QCoro::Task<bool> InitGoodsDetail::initSpu2GoodsDetail(SpuList goods, InitGoodsD
         }
     }
     if (!detail) {
-        AppToast::showToastCenter(igText("tips_get_goods_detail_fail"));
+        AppToast::showToastCenter(Messages::text("tips_get_goods_detail_fail"));
         if (activeVoucher)
-            co_await igRefuseVoucher(igOr(goods.spuName) + igText("tips_get_goods_detail_fail") +
-                                         igText("coupon_verify_group_fail_tips1"),
+            co_await igRefuseVoucher(igOr(goods.spuName) + Messages::text("tips_get_goods_detail_fail") +
+                                         Messages::text("coupon_verify_group_fail_tips1"),
                                      options.verificationRecordId);
         co_return false;
     }
@@ -251,10 +250,10 @@ QCoro::Task<bool> InitGoodsDetail::initSpu2GoodsDetail(SpuList goods, InitGoodsD
     }
     if (QuerySkuIdUtils::isOutOfStock(sku->latestStockNum)) {
         igLog(QStringLiteral("库存为0: ") + igOr(sku->skuId));
-        AppToast::showToastCenter(igText("dialog_stockLack"));
+        AppToast::showToastCenter(Messages::text("dialog_stockLack"));
         if (activeVoucher)
-            co_await igRefuseVoucher(igOr(sku->skuName) + QStringLiteral(" ") + igText("dialog_stockLack") +
-                                         QStringLiteral(" ") + igText("coupon_verify_group_fail_tips1"),
+            co_await igRefuseVoucher(igOr(sku->skuName) + QStringLiteral(" ") + Messages::text("dialog_stockLack") +
+                                         QStringLiteral(" ") + Messages::text("coupon_verify_group_fail_tips1"),
                                      options.verificationRecordId);
         co_return false;
     }
@@ -298,10 +297,10 @@ QCoro::Task<bool> InitGoodsDetail::initSpu2GoodsDetail(SpuList goods, InitGoodsD
         else
             shortOfStock = igBelow(*line.latestStockNum, double(*goods.saleMinNum));
         if (shortOfStock) {
-            AppToast::showToastCenter(igText("dialog_stockLack"));
+            AppToast::showToastCenter(Messages::text("dialog_stockLack"));
             if (coupons.isGroupPurchaseVerificationGoods(line))
-                co_await igRefuseVoucher(igOr(sku->skuName) + QStringLiteral(" ") + igText("dialog_stockLack") +
-                                             igText("coupon_verify_group_fail_tips1"),
+                co_await igRefuseVoucher(igOr(sku->skuName) + QStringLiteral(" ") + Messages::text("dialog_stockLack") +
+                                             Messages::text("coupon_verify_group_fail_tips1"),
                                          igOr(line.verificationRecordId));
             igLog(QStringLiteral("库存不足起售: ") + igOr(line.skuId));
             co_return false;

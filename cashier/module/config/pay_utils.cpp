@@ -32,7 +32,6 @@ const KindRow *kindOf(const QString &paymentType)
     return nullptr;
 }
 
-QString tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 } // namespace
 
 PayUtils &PayUtils::instance()
@@ -73,7 +72,7 @@ QString PayUtils::getPaymentTypeImgPath(const QString &paymentType) const
 QString PayUtils::getNameByPaymentType(const QString &paymentType) const
 {
     const KindRow *row = kindOf(paymentType);
-    return row && *row->nameKey ? tr(row->nameKey) : QString();
+    return row && *row->nameKey ? Messages::text(row->nameKey) : QString();
 }
 
 PayType PayUtils::getPayTypeByPaymentType(const QString &paymentType) const
@@ -105,15 +104,15 @@ PayType PayUtils::getPayTypeByCouponSource(const QString &couponSource) const
 QString PayUtils::getCouponSourceDes(const QString &paymentType, const QString &voucherCode) const
 {
     if (paymentType == QLatin1String("5"))
-        return tr("voucherCode") + QStringLiteral(": ") + voucherCode;
+        return Messages::text("voucherCode") + QStringLiteral(": ") + voucherCode;
     if (paymentType == QLatin1String("6"))
-        return tr("douyinVoucher");
+        return Messages::text("douyinVoucher");
     if (paymentType == QLatin1String("7"))
-        return tr("kuaishouVoucher");
+        return Messages::text("kuaishouVoucher");
     if (paymentType == QLatin1String("13"))
-        return tr("taobaoVoucher");
+        return Messages::text("taobaoVoucher");
     if (paymentType == QLatin1String("14"))
-        return tr("zfbVoucher");
+        return Messages::text("zfbVoucher");
     return QString();
 }
 
@@ -124,8 +123,8 @@ QString PayUtils::getStatisticsCouponSourceDes(const QString &couponSource) cons
         {"6", QT_TRID_NOOP("taobao")}, {"7", QT_TRID_NOOP("zfb")}};
     for (const auto &[source, key] : map)
         if (couponSource == QLatin1String(source))
-            return tr(key);
-    return tr("tessary_voucher");
+            return Messages::text(key);
+    return Messages::text("tessary_voucher");
 }
 
 bool PayUtils::isScanPay(const QString &payType) const

@@ -28,7 +28,6 @@
 #include <QUrl>
 
 namespace {
-QString msg(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 QString text(const std::optional<QString> &value) { return value ? *value : QString(); }
 
 // The login page's language menu: value, own name, Chinese name, language, country.
@@ -173,7 +172,7 @@ QCoro::Task<> LoginLogic::loginNow()
     QPointer<LoginLogic> self(this);
     LoginState &s = _state;
     if (s.firstLogin && s.shopIdText().isEmpty()) {
-        AppToast::showToast(msg("shopId_not_empty"));
+        AppToast::showToast(Messages::text("shopId_not_empty"));
         Q_EMIT attemptFinished();
         co_return;
     }
@@ -186,7 +185,7 @@ QCoro::Task<> LoginLogic::loginNow()
         else if (!s.isAccountLogin && s.codeText().isEmpty())
             missing = "smscode_not_empty";
         if (missing) {
-            AppToast::showToast(msg(missing));
+            AppToast::showToast(Messages::text(missing));
             Q_EMIT attemptFinished();
             co_return;
         }
@@ -199,7 +198,7 @@ QCoro::Task<> LoginLogic::loginNow()
     }
 
     _closeLoading();
-    _loadingHandle = _services->showLoadingDialog(msg("loggingIn"));
+    _loadingHandle = _services->showLoadingDialog(Messages::text("loggingIn"));
     LoginRequestEntity request(s.isAccountLogin ? QStringLiteral("1") : QStringLiteral("2"));
     const QString dialCode = s.selectedDialCode();
 
@@ -277,11 +276,11 @@ QCoro::Task<> LoginLogic::_applyLoginAnswer(LoginResponseEntity answer, bool new
         _closeLoading();
         const bool prohibited = status == QLatin1String("2");
         if (newLogin) {
-            const QString alertText = msg(prohibited ? "prohibit_dialog_toast" : "first_logout_dialog_toast");
-            co_await _services->showIKnowAlertDialog(alertText, msg("dialog_iKnow"));
+            const QString alertText = Messages::text(prohibited ? "prohibit_dialog_toast" : "first_logout_dialog_toast");
+            co_await _services->showIKnowAlertDialog(alertText, Messages::text("dialog_iKnow"));
         } else {
-            const QString alertText = msg(prohibited ? "prohibit_dialog_toast" : "logout_dialog_toast");
-            const QString button = msg(prohibited ? "dialog_iKnow" : "unbindStore");
+            const QString alertText = Messages::text(prohibited ? "prohibit_dialog_toast" : "logout_dialog_toast");
+            const QString button = Messages::text(prohibited ? "dialog_iKnow" : "unbindStore");
             co_await _services->showIKnowAlertDialog(alertText, button);
             if (!prohibited && self)
                 co_await unbindStoreTask(true);
@@ -316,7 +315,7 @@ QCoro::Task<> LoginLogic::_queryConfigInfo()
     // profile or configuration: it goes on as a pay-first shop with every default.
     if (!reply) {
         _closeLoading();
-        AppToast::showToastCenter(msg("tips_get_shop_detail_fail"));
+        AppToast::showToastCenter(Messages::text("tips_get_shop_detail_fail"));
         Q_EMIT attemptFinished();
         co_return;
     }
@@ -327,7 +326,7 @@ QCoro::Task<> LoginLogic::_queryConfigInfo()
         co_return;
     if (!knownType) {
         _closeLoading();
-        AppToast::showToastCenter(msg("update_version_tips"));
+        AppToast::showToastCenter(Messages::text("update_version_tips"));
         Q_EMIT attemptFinished();
         co_return;
     }
@@ -425,10 +424,10 @@ QCoro::Task<> LoginLogic::unbindStoreTask(bool fromStatusAlert)
 {
     QPointer<LoginLogic> self(this);
     LoginServices *services = _services;
-    const bool confirmed = co_await services->showAlertDialog(msg("unbindStorePrompt"));
+    const bool confirmed = co_await services->showAlertDialog(Messages::text("unbindStorePrompt"));
     if (!confirmed)
         co_return;
-    const int loading = services->showLoadingDialog(msg("unbindingInProgress"));
+    const int loading = services->showLoadingDialog(Messages::text("unbindingInProgress"));
     co_await cleanShopData();
     CurrencySymbol::instance().setCodeEntity(std::nullopt);
     LogWork::writeLog(fromStatusAlert ? QStringLiteral("unbindStorePrompt, CurrencySymbol:null")
@@ -441,7 +440,7 @@ QCoro::Task<> LoginLogic::unbindStoreTask(bool fromStatusAlert)
     services->userListClear();
     if (fromStatusAlert)
         services->clearMemberConfig();
-    AppToast::showToastCenter(msg("unbindSuccessfully"));
+    AppToast::showToastCenter(Messages::text("unbindSuccessfully"));
     services->closeLoadingDialog(loading);
     if (self) {
         Q_EMIT userListChanged();

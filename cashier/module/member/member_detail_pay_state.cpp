@@ -16,7 +16,6 @@
 
 namespace {
 
-QString payDialogText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 // The opening of the dialog being built.
 MemberDetailPayState::Opening &pendingPayOpening()
@@ -63,7 +62,7 @@ QVariantMap MemberDetailPayState::member() const
     return {
         {QStringLiteral("name"), text(info ? info->name : std::nullopt)},
         {QStringLiteral("tel"), text(info ? info->tel : std::nullopt)},
-        {QStringLiteral("cardType"), payDialogText(anonymous ? "vip_anonymous_card" : "vip_real_name_card")},
+        {QStringLiteral("cardType"), Messages::text(anonymous ? "vip_anonymous_card" : "vip_real_name_card")},
         {QStringLiteral("level"), text(info ? info->levelName : std::nullopt)},
         {QStringLiteral("cardNo"), text(info ? info->cardNo : std::nullopt)},
         {QStringLiteral("balance"), CurrencySymbol::instance().getMoneyStr(logic->balanceSum())},
@@ -117,9 +116,9 @@ QCoro::Task<> MemberDetailPayState::cancelDialog()
     }
     QPointer<MemberDetailPayState> self(this);
     const std::optional<bool> quickMeal = _opening.isFromQuickMeal;
-    const bool leave = co_await DialogUtils::showCancelDialog(payDialogText("memberDiscountNotSatisfiedToast"),
-                                                              payDialogText("queRen"), payDialogText("memberPayment"),
-                                                              payDialogText("cancel"));
+    const bool leave = co_await DialogUtils::showCancelDialog(Messages::text("memberDiscountNotSatisfiedToast"),
+                                                              Messages::text("queRen"), Messages::text("memberPayment"),
+                                                              Messages::text("cancel"));
     if (!leave || !self)
         co_return;
     co_await logic->changeUseVipBenefits(false, quickMeal);
@@ -140,7 +139,7 @@ QCoro::Task<> MemberDetailPayState::confirmPayment()
     }
     QPointer<MemberDetailPayState> self(this);
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        payDialogText("account_authorization_finishOrderVipPay"), StaffPermissionType::finishOrderVipPay);
+        Messages::text("account_authorization_finishOrderVipPay"), StaffPermissionType::finishOrderVipPay);
     if (!allowed || !self)
         co_return;
     MemberBenefitsLogic *logic = benefits();
@@ -150,7 +149,7 @@ QCoro::Task<> MemberDetailPayState::confirmPayment()
     }
     const std::optional<PayTypeInfo> memberMethod = ShopManager::instance().getMemberInfo();
     if (!memberMethod) {
-        AppToast::showToastCenter(payDialogText("set_vip_pay"));
+        AppToast::showToastCenter(Messages::text("set_vip_pay"));
         co_return;
     }
     PayTypeInfo method = memberMethod->copyWith();

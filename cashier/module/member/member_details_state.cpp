@@ -17,7 +17,6 @@
 
 namespace {
 
-QString detailsText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 QString detailsValue(const std::optional<QString> &s) { return s.value_or(QString()); }
 QString detailsMoney(std::optional<qint64> fen) { return IntFormating::currencyFormatWithDef(fen); }
 
@@ -38,9 +37,9 @@ QVariantMap memberRealNameCells(const MemberInfo &info)
     QVariantMap cells = memberAnonymousCells(info);
     QString gender;
     if (info.sex == QStringLiteral("1"))
-        gender = detailsText("vip_male");
+        gender = Messages::text("vip_male");
     else if (info.sex == QStringLiteral("2"))
-        gender = detailsText("vip_female");
+        gender = Messages::text("vip_female");
     cells.insert(QStringLiteral("name"), detailsValue(info.name));
     cells.insert(QStringLiteral("tel"), detailsValue(info.tel));
     cells.insert(QStringLiteral("gender"), gender);
@@ -56,7 +55,7 @@ QVariantMap memberInfoSummary(const DetailMemberEntity &detail)
     return {
         {QStringLiteral("realName"), realName},
         {QStringLiteral("cells"), realName ? memberRealNameCells(info) : memberAnonymousCells(info)},
-        {QStringLiteral("balanceLabel"), detailsText("balance") + QStringLiteral(" （") + detailsSymbol() + QStringLiteral("）")},
+        {QStringLiteral("balanceLabel"), Messages::text("balance") + QStringLiteral(" （") + detailsSymbol() + QStringLiteral("）")},
         {QStringLiteral("balance"), detailsMoney(info.balanceSum)},
         {QStringLiteral("balanceActual"), detailsMoney(info.balanceActual)},
         {QStringLiteral("balancePresent"), detailsMoney(info.balancePresent)},
@@ -93,31 +92,31 @@ QString getLimitStr(const MemberLevel &level)
 QString discountText(const std::optional<MemberLevel> &level)
 {
     if (level && level->discountType == QStringLiteral("1"))
-        return detailsText("enjoy_vip_price");
+        return Messages::text("enjoy_vip_price");
     if (level && level->discountType == QStringLiteral("2") && level->discount.value_or(0) > 0) {
         // Tenths, with one decimal and without a trailing ".0": 85 is 8.5, 90 is 9.
         const qint64 tenths = *level->discount;
         const QString rate = tenths % 10 == 0 ? QString::number(tenths / 10)
                                               : QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
-        return detailsText("enjoy_vip_discount") + QStringLiteral("(") + rate + detailsText("fracture") + QStringLiteral(")");
+        return Messages::text("enjoy_vip_discount") + QStringLiteral("(") + rate + Messages::text("fracture") + QStringLiteral(")");
     }
-    return detailsText("not_vip_discount");
+    return Messages::text("not_vip_discount");
 }
 
 QVariantList rows(const std::optional<MemberLevel> &level)
 {
     const bool attainable = level && level->attainable == QStringLiteral("1");
     QVariantList out;
-    out << detailsRow(detailsText("vipDiscount"), discountText(level));
-    out << detailsRow(detailsText("vip_memberPoints"),
-                      detailsText(attainable ? "vip_can_earn_points" : "vip_cannot_earn_points"));
+    out << detailsRow(Messages::text("vipDiscount"), discountText(level));
+    out << detailsRow(Messages::text("vip_memberPoints"),
+                      Messages::text(attainable ? "vip_can_earn_points" : "vip_cannot_earn_points"));
     if (attainable)
-        out << detailsRow(detailsText("vip_points_rules"),
+        out << detailsRow(Messages::text("vip_points_rules"),
                           Messages::text(QStringLiteral("use_get_integral"),
                                          {detailsSymbol(), detailsMoney(level->attainBalanceAmount),
                                           QString::number(level->attainScore.value_or(0))}));
     if (level && level->discountable == QStringLiteral("1"))
-        out << detailsRow(detailsText("vip_deduction_rules"), getLimitStr(*level));
+        out << detailsRow(Messages::text("vip_deduction_rules"), getLimitStr(*level));
     return out;
 }
 
@@ -142,7 +141,7 @@ QString getWeekStr(const std::optional<QStringList> &days)
         bool ok = false;
         const int n = day.toInt(&ok);
         if (ok && n >= 1 && n <= 7 && day == QString::number(n))
-            out << detailsText(names[n - 1]);
+            out << Messages::text(names[n - 1]);
     }
     return out.join(QStringLiteral("、"));
 }
@@ -158,7 +157,7 @@ QString getApplicableTimeStr(const std::optional<QList<ApplicableTime>> &times)
 QString getLimitStr(const CouponEntity &coupon)
 {
     if (coupon.isThreshold == QStringLiteral("0"))
-        return detailsText("vip_notLimit");
+        return Messages::text("vip_notLimit");
     return Messages::text(QStringLiteral("vip_fullUse"), {detailsMoney(coupon.lowerThreshold)});
 }
 
@@ -167,13 +166,13 @@ QString getApplicableChannelStr(const std::optional<QStringList> &channels)
     QStringList out;
     for (const QString &c : channels.value_or(QStringList{})) {
         if (c == QStringLiteral("1"))
-            out << detailsText("vip_scanCodeOrder");
+            out << Messages::text("vip_scanCodeOrder");
         else if (c == QStringLiteral("2"))
-            out << detailsText("vip_cashierOrder");
+            out << Messages::text("vip_cashierOrder");
         else if (c == QStringLiteral("3"))
-            out << detailsText("vip_instoreTakeAway");
+            out << Messages::text("vip_instoreTakeAway");
         else if (c == QStringLiteral("4"))
-            out << detailsText("vip_instoreInself");
+            out << Messages::text("vip_instoreInself");
     }
     return out.join(QStringLiteral("、"));
 }
@@ -186,9 +185,9 @@ QString getApplicablelabel(const CouponEntity &coupon)
     if (range == QStringLiteral("0"))
         return QStringLiteral("适用商品");
     if (range == QStringLiteral("1"))
-        return detailsText(firstIsGoods ? "hc_text_use_m_oduct" : "hc_text_use_split_class");
+        return Messages::text(firstIsGoods ? "hc_text_use_m_oduct" : "hc_text_use_split_class");
     if (range == QStringLiteral("2"))
-        return detailsText(firstIsGoods ? "hc_not_text_u_oduct" : "hc_not_text_u_class");
+        return Messages::text(firstIsGoods ? "hc_not_text_u_oduct" : "hc_not_text_u_class");
     return QString();
 }
 
@@ -196,7 +195,7 @@ QString getApplicableGoodsRangeStr(const CouponEntity &coupon)
 {
     const QString range = detailsValue(coupon.applicableGoodsRange);
     if (range == QStringLiteral("0"))
-        return detailsText("vip_allProductPart");
+        return Messages::text("vip_allProductPart");
     if (range == QStringLiteral("1") || range == QStringLiteral("2")) {
         QStringList names;
         for (const ApplicableGoodsLinkId &link : coupon.applicableGoodsLinkId.value_or(QList<ApplicableGoodsLinkId>{}))
@@ -215,12 +214,12 @@ QVariantList rows(const CouponEntity &coupon)
 {
     const QString content = coupon.isCashCoupon() ? detailsValue(coupon.couponName) : detailsValue(coupon.couponBindSkuName);
     return {
-        detailsRow(detailsText("vip_couponContent"), content),
-        detailsRow(detailsText("vip_couponValidity"), validityStr(coupon)),
-        detailsRow(detailsText("vip_couponWeek"), getWeekStr(coupon.applicableWeek)),
-        detailsRow(detailsText("vip_couponTime"), getApplicableTimeStr(coupon.applicableTime)),
-        detailsRow(detailsText("vip_couponUseThreshold"), getLimitStr(coupon)),
-        detailsRow(detailsText("vip_couponChannels"), getApplicableChannelStr(coupon.applicableChannel)),
+        detailsRow(Messages::text("vip_couponContent"), content),
+        detailsRow(Messages::text("vip_couponValidity"), validityStr(coupon)),
+        detailsRow(Messages::text("vip_couponWeek"), getWeekStr(coupon.applicableWeek)),
+        detailsRow(Messages::text("vip_couponTime"), getApplicableTimeStr(coupon.applicableTime)),
+        detailsRow(Messages::text("vip_couponUseThreshold"), getLimitStr(coupon)),
+        detailsRow(Messages::text("vip_couponChannels"), getApplicableChannelStr(coupon.applicableChannel)),
         detailsRow(getApplicablelabel(coupon), getApplicableGoodsRangeStr(coupon)),
     };
 }
@@ -312,7 +311,7 @@ QCoro::Task<> MemberDetailsState::runOperation(Operation operation)
     };
     const Gate &gate = gates[int(operation)];
     QPointer<MemberDetailsState> self(this);
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(detailsText(gate.title), gate.type);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text(gate.title), gate.type);
     if (!allowed || !self)
         co_return;
     if (gate.shift) {
@@ -354,7 +353,7 @@ QCoro::Task<> MemberDetailsState::runOperation(Operation operation)
     }
     case Operation::recharge:
         if (info.status == QStringLiteral("0")) {
-            AppToast::showToast(detailsText("vip_memberHasBeenDeactivatedToast"));
+            AppToast::showToast(Messages::text("vip_memberHasBeenDeactivatedToast"));
             break;
         }
         args.values = {{QStringLiteral("memberId"), memberId},
@@ -375,6 +374,6 @@ QCoro::Task<bool> memberShiftOpen()
         co_return false;
     if (status->detail.value_or(false))
         co_return true;
-    AppToast::showToastCenter(detailsText("please_open_shift_first"));
+    AppToast::showToastCenter(Messages::text("please_open_shift_first"));
     co_return false;
 }

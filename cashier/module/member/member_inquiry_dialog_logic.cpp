@@ -21,11 +21,10 @@
 
 namespace {
 
-QString inquiryText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 QCoro::Task<> registerAfterGate(DialogHandle alert, QString searched)
 {
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(inquiryText("account_authorization_vipSave"),
+    if (!co_await StaffPermissionHelper::staffPermissionQuery(Messages::text("account_authorization_vipSave"),
                                                               StaffPermissionType::vipSave))
         co_return;
     alert.close();
@@ -46,7 +45,7 @@ QString getRegisterResource(const std::optional<QString> &code)
                                                      {QStringLiteral("3"), "merchant_cashier"},
                                                      {QStringLiteral("4"), "merchant_manager"}};
     const auto it = code ? labels.constFind(*code) : labels.constEnd();
-    return it == labels.constEnd() ? QString() : inquiryText(it.value());
+    return it == labels.constEnd() ? QString() : Messages::text(it.value());
 }
 
 void MemberInquiryDialogLogic::registerType()
@@ -74,11 +73,11 @@ void MemberInquiryDialogLogic::_showNotFoundAlert(const QString &searched)
 {
     QTimer::singleShot(0, [searched] {
         DialogCustomAlertOptions options;
-        options.negativeDes = inquiryText("cancel");
+        options.negativeDes = Messages::text("cancel");
         DialogUtils::showCustomAlertDialog(
-            inquiryText("notSearchMember"), QStringLiteral("assets/images/chaxun_empty_icon.png"),
+            Messages::text("notSearchMember"), QStringLiteral("assets/images/chaxun_empty_icon.png"),
             DialogAction([searched](const DialogHandle &handle) { registerAfterGate(handle, searched); }),
-            inquiryText("newAddMember"), inquiryText("searchMember"), options);
+            Messages::text("newAddMember"), Messages::text("searchMember"), options);
     });
 }
 
@@ -86,11 +85,11 @@ QCoro::Task<bool> MemberInquiryDialogLogic::listSimpleMember(SearchArgs args)
 {
     const QString text = _searchText.value_or(QString());
     if (text.isEmpty()) {
-        AppToast::showToastCenter(inquiryText("inputVipCodeOrPhone"));
+        AppToast::showToastCenter(Messages::text("inputVipCodeOrPhone"));
         co_return false;
     }
     if (text.size() < 4) {
-        AppToast::showToastCenter(inquiryText("inputVipCodeOrPhoneMin4"));
+        AppToast::showToastCenter(Messages::text("inputVipCodeOrPhoneMin4"));
         co_return false;
     }
     QPointer<MemberInquiryDialogLogic> self(this);
@@ -114,7 +113,7 @@ QCoro::Task<bool> MemberInquiryDialogLogic::listSimpleMember(SearchArgs args)
         ? (*reply)->data.value_or(QList<ListSimpleMemberEntity::Data>())
         : QList<ListSimpleMemberEntity::Data>();
     if (data.isEmpty()) {
-        AppToast::showToast(inquiryText("notSearchMember"));
+        AppToast::showToast(Messages::text("notSearchMember"));
         if (args.showDialog && args.closeLookup)
             args.closeLookup();
         co_return true;
@@ -164,7 +163,7 @@ QCoro::Task<> MemberInquiryDialogLogic::queryMember(QueryArgs args)
         co_return;
     }
     if (!reply->has_value() || !(*reply)->data) {
-        AppToast::showToast(inquiryText("notSearchMember"));
+        AppToast::showToast(Messages::text("notSearchMember"));
         co_return;
     }
     co_await _attach(**reply, args);

@@ -14,7 +14,6 @@
 #include <QPointer>
 
 namespace {
-QString creditText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 std::optional<qint64> integerOf(const QVariant &value)
 {
@@ -186,7 +185,7 @@ QCoro::Task<std::optional<QString>> SearchOnAccountLogic::checkPassword(bool isF
     if (!encrypted) {
         // The failure's text never travels in the password's place.
         LogWork::writeLog(QStringLiteral("挂账密码加密失败: ") + encrypted.error(), LogErrorType::netError);
-        AppToast::showToastCenter(creditText("credit_password_encrypt_failed"));
+        AppToast::showToastCenter(Messages::text("credit_password_encrypt_failed"));
         co_return std::nullopt;
     }
     const NetResult<CheckPasswordResult> reply =

@@ -26,7 +26,6 @@ namespace {
 
 OrderMealPanelDialogs panelDialogsOverride;
 
-QString panelTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool panelIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
 
 QCoro::Task<std::optional<qint64>> panelAskCount(GoodsInfo line)
@@ -165,13 +164,13 @@ qint64 OrderMealOperationPanelLogic::getGoodsNum() const
 
 QString OrderMealOperationPanelLogic::getBatchOperationTitle() const
 {
-    return panelTr(inBatchOperation() ? "dinner_cancel_batch_operation_title" : "dinner_batch_operation_title");
+    return Messages::text(inBatchOperation() ? "dinner_cancel_batch_operation_title" : "dinner_batch_operation_title");
 }
 
 QString OrderMealOperationPanelLogic::getAfterOrderMealPackageDes() const
 {
     const GoodsInfo *line = getSelectGoods();
-    return panelTr(_hasLines() && line && panelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(_hasLines() && line && panelIs(line->isPackage, "1") ? "cancelPack" : "pack");
 }
 
 bool OrderMealOperationPanelLogic::showBatchButton() { return !AppChannelManager::isPelkan; }
@@ -281,7 +280,7 @@ void OrderMealOperationPanelLogic::increasedNum()
         return;
     const qint64 num = line->num.value_or(0);
     if (line->latestStockNum && entity::numberToDouble(*line->latestStockNum) <= double(num)) {
-        AppToast::showToastCenter(panelTr("dialog_stockLack"));
+        AppToast::showToastCenter(Messages::text("dialog_stockLack"));
         return;
     }
     if (line->saleMaxNum && *line->saleMaxNum != 0 && num >= *line->saleMaxNum) {
@@ -373,9 +372,9 @@ QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::opt
     const QString recordId = line->verificationRecordId.value_or(QString());
     if (!result) {
         if (!recordId.isEmpty() && coupons.isVerificationCouponGoods && panelIs(line->isPackageCouponDeduction, "1")) {
-            const QString title = panelTr("group_purchase_first");
-            const QString message = panelTr("coupon_verify_group_goods_no_add_tips");
-            const QString confirm = panelTr("coupon_verify_add_goods_tips");
+            const QString title = Messages::text("group_purchase_first");
+            const QString message = Messages::text("coupon_verify_group_goods_no_add_tips");
+            const QString confirm = Messages::text("coupon_verify_add_goods_tips");
             const bool more = co_await optionsConfirm(title, message, confirm);
             if (!self)
                 co_return;
@@ -481,7 +480,7 @@ QCoro::Task<> OrderMealOperationPanelLogic::openOptionsRemarkTask()
 QCoro::Task<> OrderMealOperationPanelLogic::editGoodsPriceTask()
 {
     QPointer<OrderMealOperationPanelLogic> self(this);
-    const QString gateTitle = panelTr("account_authorization_orderModifyGoodsPrice");
+    const QString gateTitle = Messages::text("account_authorization_orderModifyGoodsPrice");
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::orderModifyGoodsPrice);
     if (!allowed || !self)
         co_return;
@@ -506,8 +505,8 @@ QCoro::Task<> OrderMealOperationPanelLogic::deleteGoodsTask()
         // Built before the await: g++ 12 mishandles a braced list inside a co_await expression.
         const QStringList nameArg{line.languageSkuName.value_or(QString())};
         const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), nameArg);
-        const QString title = panelTr("coupon_delete_cancel_title_tips");
-        const QString confirm = panelTr("coupon_delete_cancel_tips");
+        const QString title = Messages::text("coupon_delete_cancel_title_tips");
+        const QString confirm = Messages::text("coupon_delete_cancel_tips");
         const bool yes = co_await optionsConfirm(title, message, confirm);
         if (!yes || !self)
             co_return;

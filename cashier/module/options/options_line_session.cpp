@@ -19,7 +19,6 @@ OptionsLineReceiver *optionsPayFirstCart = nullptr;
 OptionsLineReceiver *optionsFastFoodCart = nullptr;
 OptionsConfirm optionsConfirmOverride;
 
-QString optionsTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 } // namespace
 
@@ -99,7 +98,7 @@ QString OptionsLineSession::title() const
 {
     if (GoodsUtil::isPackageGood(line.spuType) || subGoodsIndex)
         return optionsNameOf(line);
-    return optionsTr("selectFeatures");
+    return Messages::text("selectFeatures");
 }
 
 OptionsLineSession::Body OptionsLineSession::body() const
@@ -180,8 +179,8 @@ QCoro::Task<bool> OptionsLineSession::close()
         const GoodsInfo voucherLine = line;
         const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"),
                                                {voucherLine.languageSkuName.value_or(QString())});
-        const bool yes = co_await optionsConfirm(optionsTr("coupon_delete_cancel_title_tips"), message,
-                                                 optionsTr("coupon_delete_cancel_tips"));
+        const bool yes = co_await optionsConfirm(Messages::text("coupon_delete_cancel_title_tips"), message,
+                                                 Messages::text("coupon_delete_cancel_tips"));
         if (!yes || !self)
             co_return false;
         // The revocation always goes through the dine-in cart, whichever screen opened the dialog.

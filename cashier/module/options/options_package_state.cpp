@@ -13,7 +13,6 @@
 
 namespace {
 
-QString packageTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool packageIsRange(const OptionalGroupList &group) { return group.numSelectionType.value_or(QString()) == QLatin1String("2"); }
 bool packageRepeatable(const OptionalGroupList &group) { return group.isRepeatSelection.value_or(QString()) == QLatin1String("1"); }
 qint64 packageMin(const OptionalGroupList &group) { return group.checkNum.value_or(0); }
@@ -74,19 +73,19 @@ QList<qint64> OptionsPackageState::getNum(const std::optional<QString> &packageS
 
 QString OptionsPackageState::selectedStatusStr(const OptionalGroupList &group, qint64 t)
 {
-    const QString unit = packageTr("sellClear_unit_name");
+    const QString unit = Messages::text("sellClear_unit_name");
     const qint64 m = packageMin(group);
     if (packageIsRange(group)) {
         const qint64 max = packageMax(group);
         if (t >= max)
-            return packageTr("has_selected_full");
+            return Messages::text("has_selected_full");
         if (t < m)
-            return packageTr("owe") + QString::number(m - t) + unit;
-        return packageTr("available_select") + QString::number(max - t) + unit;
+            return Messages::text("owe") + QString::number(m - t) + unit;
+        return Messages::text("available_select") + QString::number(max - t) + unit;
     }
     if (t >= m)
-        return packageTr("has_selected_full");
-    return packageTr("owe") + QString::number(m - t) + unit;
+        return Messages::text("has_selected_full");
+    return Messages::text("owe") + QString::number(m - t) + unit;
 }
 
 qint64 OptionsPackageState::_total(int group) const
@@ -102,7 +101,7 @@ bool OptionsPackageState::_valid(int group, int item) const
     return group >= 0 && group < _counts.size() && item >= 0 && item < _counts[group].size();
 }
 
-void OptionsPackageState::_groupFullToast() const { AppToast::showToast(packageTr("current_group_full_toast")); }
+void OptionsPackageState::_groupFullToast() const { AppToast::showToast(Messages::text("current_group_full_toast")); }
 
 // ---- what the view draws -------------------------------------------------------------------------
 
@@ -110,8 +109,8 @@ QString OptionsPackageState::fixedCaption() const
 {
     if (!_detail || !_detail->fixedSkuList || _detail->fixedSkuList->isEmpty())
         return {};
-    return packageTr("fixedCommodity") + QStringLiteral("(") + packageTr("total")
-           + QString::number(_detail->fixedSkuList->size()) + packageTr("sellClear_unit_name") + QStringLiteral(")");
+    return Messages::text("fixedCommodity") + QStringLiteral("(") + Messages::text("total")
+           + QString::number(_detail->fixedSkuList->size()) + Messages::text("sellClear_unit_name") + QStringLiteral(")");
 }
 
 QVariantList OptionsPackageState::fixedItems() const
@@ -133,7 +132,7 @@ QVariantList OptionsPackageState::fixedItems() const
 QVariantList OptionsPackageState::groups() const
 {
     QVariantList out;
-    const QString unit = packageTr("sellClear_unit_name");
+    const QString unit = Messages::text("sellClear_unit_name");
     const QString symbol = CurrencySymbol::instance().symbol();
     for (int g = 0; g < _groupList.size(); ++g) {
         const OptionalGroupList &group = _groupList[g];
@@ -142,10 +141,10 @@ QVariantList OptionsPackageState::groups() const
         const qint64 max = packageMax(group);
         const QString range = packageIsRange(group) ? QString::number(m) + QStringLiteral("~") + QString::number(max)
                                                     : QString::number(m);
-        const QString caption = group.packageSetName.value_or(QString()) + QStringLiteral("(") + packageTr("required")
+        const QString caption = group.packageSetName.value_or(QString()) + QStringLiteral("(") + Messages::text("required")
                                 + range + unit + QStringLiteral("，")
-                                + packageTr(packageRepeatable(group) ? "repeat_select" : "no_repeat_select")
-                                + QStringLiteral("，") + packageTr("has_selected") + QString::number(t) + unit
+                                + Messages::text(packageRepeatable(group) ? "repeat_select" : "no_repeat_select")
+                                + QStringLiteral("，") + Messages::text("has_selected") + QString::number(t) + unit
                                 + QStringLiteral(")");
         QVariantList items;
         if (group.skuList)
@@ -225,7 +224,7 @@ void OptionsPackageState::plus(int g, int i)
     const qint64 t = _total(g);
     const bool room = t < packageMin(group) || (packageIsRange(group) && t < packageMax(group));
     if (c >= 1 && !packageRepeatable(group)) {
-        AppToast::showToast(packageTr("current_group_no_repeat_select"));
+        AppToast::showToast(Messages::text("current_group_no_repeat_select"));
         return;
     }
     if (!room) {
@@ -251,7 +250,7 @@ bool OptionsPackageState::confirm()
     for (int g = 0; g < _groupList.size(); ++g)
         if (_total(g) < packageMin(_groupList[g])) {
             AppToast::showToastCenter(QStringLiteral("“") + _groupList[g].packageSetName.value_or(QString())
-                                      + packageTr("no_selected_full"));
+                                      + Messages::text("no_selected_full"));
             return false;
         }
     QList<SubGoodsInfo> chosen;

@@ -12,7 +12,6 @@
 
 namespace {
 
-QString bodyTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 QString bodyBracketed(const std::optional<QString> &name)
 {
     return QStringLiteral("「") + name.value_or(QString()) + QStringLiteral("」");
@@ -346,7 +345,7 @@ void OptionsSpecificationPracticeBodyState::tapSku(int rowIndex)
         return;
     const goods_spu::SkuList &row = _detail->skuList->at(rowIndex);
     if (GoodsUtil::isSellOut(row.latestStockNum)) {
-        AppToast::showToastCenter(bodyTr("featureSoldOutToast"));
+        AppToast::showToastCenter(Messages::text("featureSoldOutToast"));
         return;
     }
     _marketingTag = row.marketingTags && !row.marketingTags->isEmpty() ? std::optional<QString>(row.marketingTags->first())
@@ -381,7 +380,7 @@ void OptionsSpecificationPracticeBodyState::tapMethod(int groupIndex, int option
         for (const MethodInfo &m : *list)
             inGroup += bodyMethodInGroup(m, group) ? 1 : 0;
         if (bodyFlag(group.isRequired) && inGroup == 1) {
-            AppToast::showToastCenter(bodyBracketed(group.methodGroupName) + bodyTr("chooseAtLeastOneApproach"));
+            AppToast::showToastCenter(bodyBracketed(group.methodGroupName) + Messages::text("chooseAtLeastOneApproach"));
             return;
         }
         list->removeAt(at);
@@ -426,7 +425,7 @@ void OptionsSpecificationPracticeBodyState::attachPlus(int groupIndex, int optio
     } else if (bodyFlag(group.isRepeatSelection)) {
         (*list)[at].num = (*list)[at].num.value_or(0) + 1;
     } else {
-        AppToast::showToastCenter(bodyTr("selectAtMostOne") + bodyBracketed(list->at(at).name));
+        AppToast::showToastCenter(Messages::text("selectAtMostOne") + bodyBracketed(list->at(at).name));
         return;
     }
     _setSpuAttachList(std::move(list));
@@ -446,7 +445,7 @@ void OptionsSpecificationPracticeBodyState::attachMinus(int groupIndex, int opti
     if (num >= 2) {
         (*list)[at].num = num - 1;
     } else if (bodyFlag(group.isRequired) && isAttachCancellation(list, group)) {
-        AppToast::showToastCenter(bodyBracketed(group.attachGroupName) + bodyTr("selectAtLeastOneFeedingOption"));
+        AppToast::showToastCenter(bodyBracketed(group.attachGroupName) + Messages::text("selectAtLeastOneFeedingOption"));
         return;
     } else {
         list->removeAt(at);

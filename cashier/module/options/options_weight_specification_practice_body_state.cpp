@@ -27,7 +27,6 @@ constexpr int weighReconnectStepMs = 200;
 constexpr int weighReconnectCapMs = 5000;
 
 void weighLog(const QString &text) { LogWork::writeLog(text, LogErrorType::electronicScale); }
-QString weighTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 } // namespace
 
@@ -326,7 +325,7 @@ QString OptionsWeightSpecificationPracticeBodyState::title() const
     const QString name = _detail->languageSpuName && !_detail->languageSpuName->isEmpty()
                              ? *_detail->languageSpuName
                              : _detail->spuName.value_or(QString());
-    return name + weighTr("specificationWeight");
+    return name + Messages::text("specificationWeight");
 }
 
 QString OptionsWeightSpecificationPracticeBodyState::unitName() const
@@ -388,7 +387,7 @@ void OptionsWeightSpecificationPracticeBodyState::backspace()
 
 void OptionsWeightSpecificationPracticeBodyState::keypadRefused()
 {
-    AppToast::showToastCenter(weighTr("continuous_weigh_manual_disabled"));
+    AppToast::showToastCenter(Messages::text("continuous_weigh_manual_disabled"));
 }
 
 void OptionsWeightSpecificationPracticeBodyState::_keyChanged()
@@ -423,7 +422,7 @@ bool OptionsWeightSpecificationPracticeBodyState::_passesStockAndMinimum(qint64 
             const QString stockText = std::holds_alternative<qint64>(*line.latestStockNum)
                                           ? QString::number(std::get<qint64>(*line.latestStockNum))
                                           : shortestDecimalText(std::get<double>(*line.latestStockNum));
-            AppToast::showToastCenter(weighTr("dialog_stockLack") + QStringLiteral(",") + weighTr("commodity_residueStock")
+            AppToast::showToastCenter(Messages::text("dialog_stockLack") + QStringLiteral(",") + Messages::text("commodity_residueStock")
                                       + stockText);
             return false;
         }
@@ -449,7 +448,7 @@ bool OptionsWeightSpecificationPracticeBodyState::confirm()
         if (!w)
             return false;
         if (*w <= 0) {
-            AppToast::showToastCenter(weighTr("continuous_weigh_zero_hint"));
+            AppToast::showToastCenter(Messages::text("continuous_weigh_zero_hint"));
             return false;
         }
         if (!_passesStockAndMinimum(*w))
@@ -461,7 +460,7 @@ bool OptionsWeightSpecificationPracticeBodyState::confirm()
     }
     const qint64 w = _confirmThousandths().value_or(0);
     if (w <= 0) {
-        AppToast::showToastCenter(weighTr("weightCannotBe0Toast"));
+        AppToast::showToastCenter(Messages::text("weightCannotBe0Toast"));
         return false;
     }
     if (!_passesStockAndMinimum(w))

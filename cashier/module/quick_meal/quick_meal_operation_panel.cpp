@@ -16,8 +16,7 @@ namespace {
 QuickMealPanelDialogs qmPanelDialogs;
 
 QuickMealCartState &qmPanelCart() { return QuickMealCartState::instance(); }
-QString qmPanelTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
-void qmPanelToast(const char *key) { AppToast::showToastCenter(qmPanelTr(key)); }
+void qmPanelToast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
 bool qmPanelIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
 bool qmPanelFilled(const std::optional<QString> &value) { return value && !value->isEmpty(); }
 
@@ -295,7 +294,7 @@ bool QuickMealOperationPanelMainLogic::giftEnabled() const
 
 QString QuickMealOperationPanelMainLogic::giftCaption() const
 {
-    return qmPanelTr(!_empty() && _typeOf(_lineL()) == QLatin1String("11") ? "cancelGift" : "giftDishes");
+    return Messages::text(!_empty() && _typeOf(_lineL()) == QLatin1String("11") ? "cancelGift" : "giftDishes");
 }
 
 bool QuickMealOperationPanelMainLogic::packEnabled() const { return !_pending() && !_empty() && !_itemSelected(); }
@@ -303,7 +302,7 @@ bool QuickMealOperationPanelMainLogic::packEnabled() const { return !_pending() 
 QString QuickMealOperationPanelMainLogic::packCaption() const
 {
     const GoodsInfo *line = _lineL();
-    return qmPanelTr(line && qmPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(line && qmPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
 }
 
 bool QuickMealOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
@@ -379,7 +378,7 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_lineDiscountTapped(bool gift)
         co_return;
     // The type as the column showed it when tapped.
     const QString drawnType = _typeOf(_lineL());
-    const QString title = qmPanelTr(gift ? "account_authorization_orderGoodsFree" : "account_authorization_orderGoodsManualDiscount");
+    const QString title = Messages::text(gift ? "account_authorization_orderGoodsFree" : "account_authorization_orderGoodsManualDiscount");
     const StaffPermissionType right = gift ? StaffPermissionType::orderGoodsFree : StaffPermissionType::orderGoodsManualDiscount;
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, right);
     if (!allowed)
@@ -452,7 +451,7 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_saveOrderTapped()
 {
     if (!saveOrderEnabled())
         co_return;
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(qmPanelTr("account_authorization_orderSaveOrder"),
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text("account_authorization_orderSaveOrder"),
                                                                               StaffPermissionType::orderSaveOrder);
     if (!allowed)
         co_return;
@@ -469,7 +468,7 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_retrieveTapped()
 {
     if (!retrieveEnabled())
         co_return;
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(qmPanelTr("account_authorization_orderTakeOutOrder"),
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text("account_authorization_orderTakeOutOrder"),
                                                                               StaffPermissionType::orderTakeOutOrder);
     if (!allowed)
         co_return;
@@ -484,7 +483,7 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_editPriceTapped()
 {
     if (!editPriceEnabled())
         co_return;
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(qmPanelTr("account_authorization_orderModifyGoodsPrice"),
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text("account_authorization_orderModifyGoodsPrice"),
                                                                               StaffPermissionType::orderModifyGoodsPrice);
     if (!allowed)
         co_return;

@@ -36,7 +36,6 @@ namespace {
 
 QuickMealCartState &qmCart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &qmCheckout() { return QuickMealCheckoutState::instance(); }
-QString qmText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool qmFilled(const std::optional<QString> &v) { return v && !v->isEmpty(); }
 
 bool qmContinuousWeighOn()
@@ -94,7 +93,7 @@ bool qmHasDiscount(const OrderDiscount &d)
 
 QCoro::Task<> QuickMealOperationPanelUtils::addGoodsFromCard(SpuList goods, std::optional<qint64> stock)
 {
-    const QString title = qmText("account_authorization_orderAddGoods");
+    const QString title = Messages::text("account_authorization_orderAddGoods");
     if (!co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderAddGoods))
         co_return;
     const QString spuId = goods.spuId.value_or(QString());
@@ -111,7 +110,7 @@ QCoro::Task<> QuickMealOperationPanelUtils::addGoodsFromCard(SpuList goods, std:
         co_return;
     }
     if (stock && (!counted || *counted != 0) && inCart >= *stock) {
-        AppToast::showToastCenter(qmText("dialog_stockLack"));
+        AppToast::showToastCenter(Messages::text("dialog_stockLack"));
         co_return;
     }
     InitGoodsDetailOptions options;
@@ -153,7 +152,7 @@ void QuickMealOperationPanelUtils::updateGoodsNum(qint64 n, bool add, int index)
 void QuickMealOperationPanelUtils::increasedNum()
 {
     if (qmPaymentsOnOrder()) {
-        AppToast::showToastCenter(qmText("cannotOperateQuantityToast"));
+        AppToast::showToastCenter(Messages::text("cannotOperateQuantityToast"));
         return;
     }
     const GoodsInfo *line = qmCart().lineAt(qmCart().selectIndex());
@@ -161,12 +160,12 @@ void QuickMealOperationPanelUtils::increasedNum()
         return;
     const qint64 q = line->num.value_or(0);
     if (q >= maxNum) {
-        AppToast::showToastCenter(qmText("dialog_max999"));
+        AppToast::showToastCenter(Messages::text("dialog_max999"));
         return;
     }
     const CacheService::SkuPtr sku = CacheService::instance().getSkuInfoBySkuId(line->skuId);
     if (sku && sku->latestStockNum && entity::numberToDouble(*sku->latestStockNum) <= double(q)) {
-        AppToast::showToastCenter(qmText("dialog_stockLack"));
+        AppToast::showToastCenter(Messages::text("dialog_stockLack"));
         return;
     }
     if (line->saleMaxNum && *line->saleMaxNum != 0 && q >= *line->saleMaxNum) {
@@ -182,7 +181,7 @@ void QuickMealOperationPanelUtils::increasedNum()
 void QuickMealOperationPanelUtils::decreasedNum()
 {
     if (qmPaymentsOnOrder()) {
-        AppToast::showToastCenter(qmText("cannotOperateQuantityToast"));
+        AppToast::showToastCenter(Messages::text("cannotOperateQuantityToast"));
         return;
     }
     if (qmCart().goodsList().isEmpty()) {
@@ -385,7 +384,7 @@ void QuickMealOperationPanelUtils::applyActivity(const ReturnGoodsCalculateDetai
 {
     std::optional<QString> id = detail.activity ? detail.activity->activityId : std::nullopt;
     if (act && !qmFilled(id))
-        AppToast::showToastCenter(qmText("notMeetingTheParticipationConditionsForThisActivityToast"));
+        AppToast::showToastCenter(Messages::text("notMeetingTheParticipationConditionsForThisActivityToast"));
     if (detail.activity && detail.activity->used == 0) {
         AppToast::showToastCenter(detail.activity->msg.value_or(QStringLiteral("未返回信息")));
         id.reset();
@@ -533,8 +532,8 @@ QCoro::Task<> QuickMealOperationPanelUtils::openSpecificationMethod(std::optiona
             // The voucher is spent but its set meal is not in the cart: add it after all, or
             // give the voucher back.
             const std::optional<bool> answer = co_await SellingDialogs::current().cancelOverlay(
-                qmText("group_purchase_first"), qmText("coupon_verify_group_goods_no_add_tips"),
-                qmText("coupon_verify_add_goods_tips"), qmText("coupon_cancel_tips"));
+                Messages::text("group_purchase_first"), Messages::text("coupon_verify_group_goods_no_add_tips"),
+                Messages::text("coupon_verify_add_goods_tips"), Messages::text("coupon_cancel_tips"));
             LogWork::writeLog(QStringLiteral("团购券核销或者取消:") + (answer ? (*answer ? QStringLiteral("true") : QStringLiteral("false"))
                                                                                    : QStringLiteral("null"))
                                   + QStringLiteral(" verificationRecordId:") + recordId,

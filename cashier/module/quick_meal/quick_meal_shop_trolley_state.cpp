@@ -15,7 +15,6 @@
 namespace {
 
 QuickMealCartState &qmPaneCart() { return QuickMealCartState::instance(); }
-QString qmPaneText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 QString qmPaneMoney(qint64 fen)
 {
@@ -25,7 +24,7 @@ QString qmPaneMoney(qint64 fen)
 
 QString qmPaneWithArg(const char *key, const QString &value)
 {
-    const QString base = qmPaneText(key);
+    const QString base = Messages::text(key);
     return base.contains(QLatin1String("%s")) ? QString(base).replace(QLatin1String("%s"), value)
                                               : base + QLatin1Char(' ') + value;
 }
@@ -111,7 +110,7 @@ QVariantList QuickMealShopTrolleyState::footerFeeRows() const
     QVariantList out;
     const QuickMealCartState &cart = qmPaneCart();
     if (cart.packageFee().value_or(0) >= 1)
-        out << QVariantMap{{QStringLiteral("name"), qmPaneText("packingFee")},
+        out << QVariantMap{{QStringLiteral("name"), Messages::text("packingFee")},
                            {QStringLiteral("amountText"), qmPaneMoney(*cart.packageFee())}};
     for (const ServiceFee &fee : cart.serviceFeeList())
         out << QVariantMap{{QStringLiteral("name"), fee.name.value_or(QString())},
@@ -128,7 +127,7 @@ QString QuickMealShopTrolleyState::taxText() const
 QString QuickMealShopTrolleyState::remarkText() const
 {
     const QString remark = qmPaneCart().remark();
-    return remark.isEmpty() ? QString() : qmPaneText("orderRemark") + QStringLiteral(":") + remark;
+    return remark.isEmpty() ? QString() : Messages::text("orderRemark") + QStringLiteral(":") + remark;
 }
 
 bool QuickMealShopTrolleyState::showActivity() const
@@ -142,7 +141,7 @@ QString QuickMealShopTrolleyState::activityName() const { return qmPaneCart().ca
 QString QuickMealShopTrolleyState::activityButtonText() const
 {
     const std::optional<QString> id = qmPaneCart().actId();
-    return qmPaneText(id && !id->isEmpty() ? "editDiscount" : "selectDiscount");
+    return Messages::text(id && !id->isEmpty() ? "editDiscount" : "selectDiscount");
 }
 
 bool QuickMealShopTrolleyState::wholePack() const { return qmPaneCart().isWholePack(); }

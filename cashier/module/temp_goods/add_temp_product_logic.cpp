@@ -20,7 +20,6 @@
 
 namespace {
 
-QString tempTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 void tempLog(const QString &text) { LogWork::writeLog(text, LogErrorType::logic); }
 
 } // namespace
@@ -91,7 +90,7 @@ QCoro::Task<> AddTempProductLogic::listGoodsUnit()
         co_return;
     _unitReply = *reply;
     _unitNameList.clear();
-    const QString pieces = tempTr("pieces");
+    const QString pieces = Messages::text("pieces");
     if (_unitReply.rows)
         for (const list_goods_unit::Rows &row : *_unitReply.rows) {
             if (row.unitName == pieces) {
@@ -200,7 +199,7 @@ void AddTempProductLogic::updateskuNum(const QString &text)
 
 void AddTempProductLogic::changeWeightUnit()
 {
-    if (_unitName != tempTr("pieces") || !_unitReply.rows)
+    if (_unitName != Messages::text("pieces") || !_unitReply.rows)
         return;
     const QString jin = QStringLiteral("斤");
     bool found = false;
@@ -290,7 +289,7 @@ QCoro::Task<> AddTempProductLogic::_editSalePrice()
     QPointer<AddTempProductLogic> self(this);
     const QString current = salePriceText();
     const QString mode = QStringLiteral("1");
-    const QString title = tempTr("product_price");
+    const QString title = Messages::text("product_price");
     const std::optional<QString> typed = co_await CashierDialogUtils::showCustomNumDialog(mode, current, title);
     if (self && typed)
         self->updateSalePriceYuan(*typed);
@@ -301,7 +300,7 @@ QCoro::Task<> AddTempProductLogic::_editSkuNum()
     QPointer<AddTempProductLogic> self(this);
     const QString current = _skuNum;
     const QString mode = QStringLiteral("0");
-    const QString title = tempTr("buy_num");
+    const QString title = Messages::text("buy_num");
     const std::optional<QString> typed = co_await CashierDialogUtils::showCustomNumDialog(mode, current, title);
     if (self && typed)
         self->updateskuNum(*typed);
@@ -322,7 +321,7 @@ void AddTempProductLogic::askCustomRemark(QQuickItem *anchor)
 void AddTempProductLogic::askDeleteCustomRemark()
 {
     QPointer<AddTempProductLogic> self(this);
-    DialogUtils::showSampleAlertDialog(tempTr("confirmDelete"), std::nullopt,
+    DialogUtils::showSampleAlertDialog(Messages::text("confirmDelete"), std::nullopt,
                                        [self] {
                                            if (self)
                                                self->clearCustomSingleRemark();
@@ -337,19 +336,19 @@ QCoro::Task<> AddTempProductLogic::createGoods(bool isFromQuickMeal)
     if (_isCreating)
         co_return;
     if (_name.isEmpty()) {
-        AppToast::showToast(tempTr("tips_dishes_name"));
+        AppToast::showToast(Messages::text("tips_dishes_name"));
         co_return;
     }
     if (!_salePrice) {
-        AppToast::showToast(tempTr("tips_dishes_price"));
+        AppToast::showToast(Messages::text("tips_dishes_price"));
         co_return;
     }
     if (_chosenStallNames.isEmpty()) {
-        AppToast::showToast(tempTr("tips_selected_stall"));
+        AppToast::showToast(Messages::text("tips_selected_stall"));
         co_return;
     }
     if (!_unitName) {
-        AppToast::showToast(tempTr("tips_selected_unit"));
+        AppToast::showToast(Messages::text("tips_selected_unit"));
         co_return;
     }
     QPointer<AddTempProductLogic> self(this);

@@ -18,7 +18,6 @@
 
 namespace {
 
-QString cvText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 QString cvOr(const std::optional<QString> &text) { return text.value_or(QString()); }
 bool cvFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 void cvLog(const QString &text) { LogWork::writeLog(QStringLiteral("[先核销] ") + text, LogErrorType::coupon); }
@@ -125,7 +124,7 @@ CouponVerifyUtil::prepareCouponFirst(QString couponCode, QString logTag, QString
 {
     const QString code = couponCode.trimmed();
     if (code.size() < 5) {
-        AppToast::showToastCenter(cvText("vip_scanFailedToast"));
+        AppToast::showToastCenter(Messages::text("vip_scanFailedToast"));
         cvLog(logTag + QStringLiteral(" 券码过短, 不请求: ") + maskCode(code));
         co_return std::nullopt;
     }
@@ -182,7 +181,7 @@ QCoro::Task<std::optional<CouponGoodsInfo>> CouponVerifyUtil::verifyCouponGoods(
     if (!spu) {
         std::optional<ListGoodsSpu> list = co_await NetworkRepository::instance().getListGoodsSpuNet(groupId);
         if (!list || !list->rows || list->rows->isEmpty()) {
-            co_await dialogs.iKnow(cvText("coupon_sku_no_tips"));
+            co_await dialogs.iKnow(Messages::text("coupon_sku_no_tips"));
             co_await dialogs.synData();
         } else {
             cache.updateGroupSpuSetInfo(list->rows);
@@ -190,24 +189,24 @@ QCoro::Task<std::optional<CouponGoodsInfo>> CouponVerifyUtil::verifyCouponGoods(
     }
     if (!sku) {
         cvLog(QStringLiteral("验券商品已删除: ") + skuId);
-        co_await dialogs.iKnow(cvText("goods_deleted"));
+        co_await dialogs.iKnow(Messages::text("goods_deleted"));
         co_return std::nullopt;
     }
     if (!GoodsUtil::isSupplyOnTime(sku->isSupplyOnTime)) {
-        co_await dialogs.iKnow(cvText("notAvailableDuringCurrentPeriod"));
+        co_await dialogs.iKnow(Messages::text("notAvailableDuringCurrentPeriod"));
         co_return std::nullopt;
     }
     if (GoodsUtil::isGoodTakeOff(sku->status)) {
-        co_await dialogs.iKnow(cvText("goods_take_off"));
+        co_await dialogs.iKnow(Messages::text("goods_take_off"));
         co_return std::nullopt;
     }
     if (GoodsUtil::isSellOut(sku->latestStockNum)) {
-        co_await dialogs.iKnow(cvText("goods_sell_out"));
+        co_await dialogs.iKnow(Messages::text("goods_sell_out"));
         co_return std::nullopt;
     }
     spu = cache.getSpuInfo(spuId);
     if (!spu) {
-        co_await dialogs.iKnow(cvText("coupon_sku_no_tips"));
+        co_await dialogs.iKnow(Messages::text("coupon_sku_no_tips"));
         co_await dialogs.synData();
         spu = cache.getSpuInfo(spuId);
         if (!spu) {
@@ -225,7 +224,7 @@ QCoro::Task<std::optional<CouponGoodsInfo>> CouponVerifyUtil::verifyCouponGoods(
         co_return std::nullopt;
     }
     if (skuCopy.latestStockNum && double(*count) > entity::numberToDouble(*skuCopy.latestStockNum)) {
-        co_await dialogs.iKnow(cvText("dialog_stockLack"));
+        co_await dialogs.iKnow(Messages::text("dialog_stockLack"));
         co_return std::nullopt;
     }
     CouponGoodsInfo info{*count, spuCopy, skuCopy, skuId};
@@ -271,7 +270,7 @@ QCoro::Task<> CouponVerifyUtil::verifyCouponFirst(QString busiOrderId, QString c
                                    cvOr(result.verificationRecordId), requestId);
     } else if (cvFailedStatus(status)) {
         cvLog(QStringLiteral("核销失败, 状态 ") + status);
-        co_await SellingDialogs::current().iKnow(cvText("coupon_verify_fail_tips"));
+        co_await SellingDialogs::current().iKnow(Messages::text("coupon_verify_fail_tips"));
     } else if (!status.isEmpty()) {
         co_await queryVerificationCouponResult(title, goods.couponNum, requestId, goods.skuInfo, tableId, status,
                                                verifySuccessCallback, result.goodsId, result.verificationRecordId);
@@ -288,7 +287,7 @@ QCoro::Task<> CouponVerifyUtil::_addVerifiedGoods(QString title, goods_spu::SkuL
 {
     CacheService::SpuPtr spu = CacheService::instance().getSpuInfo(sku.spuId);
     if (!spu) {
-        AppToast::showToastCenter(cvText("coupon_sku_no_tips"));
+        AppToast::showToastCenter(Messages::text("coupon_sku_no_tips"));
         co_await SellingDialogs::current().iKnow(QStringLiteral("团购核销商品") + title +
                                                  QStringLiteral("不存在,将撤销核销!"));
         cvLog(QStringLiteral("核销商品不存在, 撤销: ") + verificationRecordId);
@@ -348,7 +347,7 @@ QCoro::Task<> CouponVerifyUtil::queryVerificationCouponResult(QString title, qin
         co_await _addVerifiedGoods(title, sku, couponNum, itemId, recordId, requestId);
     } else if (cvFailedStatus(finalStatus)) {
         cvLog(QStringLiteral("查询核销失败, 状态 ") + finalStatus);
-        co_await SellingDialogs::current().iKnow(cvText("coupon_verify_fail_tips"));
+        co_await SellingDialogs::current().iKnow(Messages::text("coupon_verify_fail_tips"));
         finishVerificationCouponGoods();
     } else {
         finishVerificationCouponGoods();
@@ -357,8 +356,8 @@ QCoro::Task<> CouponVerifyUtil::queryVerificationCouponResult(QString title, qin
             // know that before selling it again.
             cvLog(QStringLiteral("核销结果未知: ") + requestId);
             const std::optional<bool> again = co_await SellingDialogs::current().cancelOverlay(
-                cvText("group_purchase_first"), cvText("coupon_verify_state_unknown_tips"),
-                cvText("coupon_verify_query_again"), cvText("cancel"));
+                Messages::text("group_purchase_first"), Messages::text("coupon_verify_state_unknown_tips"),
+                Messages::text("coupon_verify_query_again"), Messages::text("cancel"));
             if (again.value_or(false))
                 co_await queryVerificationCouponResult(title, couponNum, requestId, sku, tableId, finalStatus,
                                                        callback, goodsId, verificationRecordId);
@@ -425,8 +424,8 @@ QCoro::Task<> CouponVerifyUtil::interruptVerificationCouponGoods(std::function<v
     if (!isVerificationCouponGoods || !isCouponGood(line))
         co_return;
     const std::optional<bool> answer = co_await SellingDialogs::current().cancelOverlay(
-        cvText("group_purchase_first"), cvText("coupon_verify_group_goods_no_add_tips"),
-        cvText("coupon_verify_add_goods_tips"), cvText("coupon_cancel_tips"));
+        Messages::text("group_purchase_first"), Messages::text("coupon_verify_group_goods_no_add_tips"),
+        Messages::text("coupon_verify_add_goods_tips"), Messages::text("coupon_cancel_tips"));
     cvLog(QStringLiteral("中断核销商品加入: ") + (answer.value_or(false) ? QStringLiteral("继续加入") : QStringLiteral("撤销")));
     if (answer.value_or(false)) {
         if (addCallback)
@@ -440,7 +439,7 @@ QCoro::Task<> CouponVerifyUtil::interruptVerificationCouponGoods(std::function<v
         if (revokedCallback)
             revokedCallback();
     } else {
-        AppToast::showToastCenter(cvText("coupon_verify_fail"));
+        AppToast::showToastCenter(Messages::text("coupon_verify_fail"));
     }
 }
 
@@ -455,8 +454,8 @@ CouponVerifyUtil::deleteCouponGoods(std::function<void()> keepCallback, GoodsInf
     QStringList messageArgs;
     messageArgs << cvOr(line.languageSkuName);
     const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), messageArgs);
-    const bool confirmed = co_await SellingDialogs::current().cancel(cvText("coupon_delete_cancel_title_tips"), message,
-                                                                     cvText("coupon_delete_cancel_tips"));
+    const bool confirmed = co_await SellingDialogs::current().cancel(Messages::text("coupon_delete_cancel_title_tips"), message,
+                                                                     Messages::text("coupon_delete_cancel_tips"));
     cvLog(QStringLiteral("删除核销商品确认: ") + (confirmed ? QStringLiteral("是") : QStringLiteral("否")));
     if (!confirmed) {
         if (keepCallback)
@@ -467,7 +466,7 @@ CouponVerifyUtil::deleteCouponGoods(std::function<void()> keepCallback, GoodsInf
     const bool revoked =
         co_await revokeVerificationCouponFirst(CouponRevokeType::record, std::nullopt, std::nullopt, recordId);
     if (!revoked) {
-        AppToast::showToastCenter(cvText("coupon_verify_fail"));
+        AppToast::showToastCenter(Messages::text("coupon_verify_fail"));
         co_return DeleteOutcome::failed;
     }
     if (deletedCallback)

@@ -13,7 +13,6 @@ namespace {
 
 bool g_settling = false;
 
-QString detailText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 const BillData *detailBill() { return AaPayProviders::instance().shownBill(); }
 
@@ -24,7 +23,7 @@ DialogAlertOptions iKnowOnly()
 {
     DialogAlertOptions options;
     options.single = true;
-    options.positiveDes = detailText("dialog_iKnow");
+    options.positiveDes = Messages::text("dialog_iKnow");
     return options;
 }
 void logRefusedZeroPay(const QString &id)

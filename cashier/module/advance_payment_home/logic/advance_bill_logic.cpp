@@ -30,7 +30,6 @@
 
 namespace {
 
-QString billText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool billFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 bool billIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
 
@@ -116,7 +115,7 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
         serviceFeeList = *detail.serviceFeeList;
     std::optional<QString> activity = detail.activity ? detail.activity->activityId : std::nullopt;
     if (act && !billFilled(activity))
-        AppToast::showToastCenter(billText("notMeetingTheParticipationConditionsForThisActivityToast"));
+        AppToast::showToastCenter(Messages::text("notMeetingTheParticipationConditionsForThisActivityToast"));
     if (detail.activity && detail.activity->used == 0) {
         AppToast::showToastCenter(detail.activity->msg.value_or(QString()));
         activity.reset();
@@ -643,7 +642,7 @@ QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
     if (isFinishing)
         co_return;
     if (isCancelling) {
-        AppToast::showToastCenter(billText("refund_in_progress_toast"));
+        AppToast::showToastCenter(Messages::text("refund_in_progress_toast"));
         co_return;
     }
     isFinishing = true;
@@ -686,7 +685,7 @@ QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
     }
     if (cart)
         cart->initMustList();
-    AppToast::showToastCenter(billText("successfullySettledTheAccount"));
+    AppToast::showToastCenter(Messages::text("successfullySettledTheAccount"));
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
     order_meal_out::resetPriceDisplay();
     order_meal_out::showSubPayPage();
@@ -993,7 +992,7 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
 {
     QPointer<AdvanceBillLogic> self(this);
     if (isFinishing) {
-        AppToast::showToastCenter(billText("finish_order_in_progress_toast"));
+        AppToast::showToastCenter(Messages::text("finish_order_in_progress_toast"));
         co_return;
     }
     // Answers of the polling dialogs that arrive meanwhile are dropped, however the revocation ends.

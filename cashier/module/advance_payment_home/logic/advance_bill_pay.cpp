@@ -37,7 +37,6 @@
 
 namespace {
 
-QString payText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool payFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 bool payIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
 
@@ -67,10 +66,10 @@ std::optional<StaffPermissionType> gateOf(const QString &kind)
 QString gateTitle(StaffPermissionType type)
 {
     switch (type) {
-    case StaffPermissionType::finishOrderDebtPending: return payText("account_authorization_finishOrderDebtPending");
-    case StaffPermissionType::finishOrderGroupPurchase: return payText("account_authorization_finishOrderGroupPurchase");
-    case StaffPermissionType::payDeposit: return payText("account_authorization_payDeposit");
-    default: return payText("account_authorization_finishOrder");
+    case StaffPermissionType::finishOrderDebtPending: return Messages::text("account_authorization_finishOrderDebtPending");
+    case StaffPermissionType::finishOrderGroupPurchase: return Messages::text("account_authorization_finishOrderGroupPurchase");
+    case StaffPermissionType::payDeposit: return Messages::text("account_authorization_payDeposit");
+    default: return Messages::text("account_authorization_finishOrder");
     }
 }
 
@@ -83,7 +82,7 @@ QCoro::Task<bool> scanWaitQuery(QPointer<AdvanceBillLogic> self, PayTypeInfo pay
 
 QCoro::Task<> scanWaitCancel(QPointer<AdvanceBillLogic> self, PayRowsInfo row)
 {
-    const std::optional<bool> yes = co_await DialogUtils::showCancelScanPayAlertDialog(payText("scan_pay_tips1"));
+    const std::optional<bool> yes = co_await DialogUtils::showCancelScanPayAlertDialog(Messages::text("scan_pay_tips1"));
     if (!self || yes != true)
         co_return;
     self->closeTopDialog();
@@ -147,11 +146,11 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
             co_return false;
     }
     if (!payListStore.isEmpty() && isNonFinalState()) {
-        AppToast::showToastCenter(payText("nonFinalPaymentToast"));
+        AppToast::showToastCenter(Messages::text("nonFinalPaymentToast"));
         co_return false;
     }
     if (getRemainMoney() <= 0) {
-        AppToast::showToastCenter(payText("paymentSufficientToast"));
+        AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
         co_return false;
     }
     co_return true;
@@ -170,7 +169,7 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
     if (kind == QLatin1String("3")) {
         if (!member.info()) {
             if (!payListStore.isEmpty() || !depositList.isEmpty()) {
-                AppToast::showToastCenter(payText("paidOrdersDoNotAllowMemberOperationsToast"));
+                AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
             } else {
                 DialogArgs args;
                 args.values = {{QStringLiteral("autoFinishOrder"), payType.autoFinishOrder.value_or(false)}};
@@ -197,9 +196,9 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
                 args.values = {{QStringLiteral("memberId"), id}};
                 DialogUtils::showMemberRechargeDialog(args);
             });
-            co_await DialogUtils::showCustomAlertDialog(payText("insufficientBalanceWouldYouLikeToRecharge"),
+            co_await DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),
                                                         QStringLiteral("assets/images/balance_Insufficient_icon.png"),
-                                                        recharge, payText("vip_recharge"), payText("memberPayment"));
+                                                        recharge, Messages::text("vip_recharge"), Messages::text("memberPayment"));
             co_return;
         }
     }
@@ -210,11 +209,11 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
             memberPaid = memberPaid || payIs(r.payType, "6") || payIs(r.payType, "s");
         if (payIs(member.useMemberFlag, "1") || memberPaid) {
             DialogAlertOptions options;
-            options.title = payText("memberPayment");
-            options.positiveDes = payText("queRen");
-            options.negativeDes = payText("cancel");
+            options.title = Messages::text("memberPayment");
+            options.positiveDes = Messages::text("queRen");
+            options.negativeDes = Messages::text("cancel");
             DialogAction confirm([](const DialogHandle &alert) { alert.close(true); });
-            const auto answer = co_await DialogUtils::showAlertDialog(payText("memberDiscountNotSatisfiedToast"),
+            const auto answer = co_await DialogUtils::showAlertDialog(Messages::text("memberDiscountNotSatisfiedToast"),
                                                                       confirm, options);
             if (!self || !answer || !answer->toBool())
                 co_return;
@@ -247,7 +246,7 @@ QCoro::Task<> AdvanceBillLogic::selectPaymentMethod(PayTypeInfo payType)
     else if (kind == QLatin1String("12"))
         co_await depositPay(std::move(payType));
     else
-        AppToast::showToastCenter(payText("nonCurrentVersionPaymentToast"));
+        AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
 }
 
 QCoro::Task<> AdvanceBillLogic::crashPay(PayTypeInfo payType)
@@ -304,7 +303,7 @@ void AdvanceBillLogic::doAfterScannerPay(const std::optional<QVariant> &result, 
     const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
     const QString code = scan ? scan->payCode.trimmed() : QString();
     if (code.isEmpty()) {
-        AppToast::showToastCenter(payText("vip_scanFailedToast"));
+        AppToast::showToastCenter(Messages::text("vip_scanFailedToast"));
         return;
     }
     scanCodePay(code, scan->payMoney, std::move(payType));
@@ -587,7 +586,7 @@ QCoro::Task<> AdvanceBillLogic::onAccountPay(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
     if (isCreditPay) {
-        AppToast::showToastCenter(payText("credit_creditHasPayTips"));
+        AppToast::showToastCenter(Messages::text("credit_creditHasPayTips"));
         co_return;
     }
     // The customer chosen before is kept; the search runs only without one.
@@ -625,7 +624,7 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
     if (!cart)
         co_return;
     if (!code || code->trimmed().isEmpty()) {
-        AppToast::showToastCenter(payText("vip_scanFailedToast"));
+        AppToast::showToastCenter(Messages::text("vip_scanFailedToast"));
         co_return;
     }
     QStringList skus;
@@ -714,7 +713,7 @@ QCoro::Task<> AdvanceBillLogic::depositPay(PayTypeInfo payType)
         co_return;
     const std::optional<TessaryDepositList> deposit = services.chosenDeposit();
     if (!deposit) {
-        AppToast::showToastCenter(payText("earnest_money_consumption_select_valid_deposit_order_title"));
+        AppToast::showToastCenter(Messages::text("earnest_money_consumption_select_valid_deposit_order_title"));
         co_return;
     }
     const bool bound = co_await services.orderBindDeposit(busiOrderIdValue.value_or(QString()),
@@ -782,7 +781,7 @@ QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
     pay.busiOrderId = busiOrderIdValue;
     pay.cashierType = cashierTypeCode(CashierType::cash);
     pay.payType = QStringLiteral("1");
-    pay.paymentName = payText("cashPayment");
+    pay.paymentName = Messages::text("cashPayment");
     pay.paymentNameId = QStringLiteral("1");
     pay.requestPayId = request;
     if (const MemberInfo *info = member.info()) {
@@ -802,7 +801,7 @@ QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
     if (error.errorType == ErrorType::netConnectError) {
         DialogArgs wait;
         wait.values = {{QStringLiteral("amount"), 0}, {QStringLiteral("busiOrderId"), busiOrderIdValue.value_or(QString())},
-                       {QStringLiteral("paymentName"), payText("cashPayment")}, {QStringLiteral("requestPayId"), request}};
+                       {QStringLiteral("paymentName"), Messages::text("cashPayment")}, {QStringLiteral("requestPayId"), request}};
         DialogUtils::showAdvanceWaitPaymentDialog(wait);
     }
     DialogArgs failed;

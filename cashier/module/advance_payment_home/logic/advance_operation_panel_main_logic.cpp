@@ -28,12 +28,11 @@ namespace {
 
 AdvancePanelDialogs advPanelDialogs;
 
-QString advPanelTr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool advPanelIs(const std::optional<QString> &value, const char *code)
 {
     return value.value_or(QString()) == QLatin1String(code);
 }
-void advPanelToast(const char *key) { AppToast::showToastCenter(advPanelTr(key)); }
+void advPanelToast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
 
 QCoro::Task<std::optional<QString>> advPanelEditPrice(QString name, QString price, QString skuId, QString spuId)
 {
@@ -176,10 +175,10 @@ QString AdvanceOperationPanelMainLogic::discountCaption() const
 {
     const QString type = _discountType();
     if (type == QLatin1String("6"))
-        return advPanelTr("cancelDiscount");
+        return Messages::text("cancelDiscount");
     if (type == QLatin1String("7"))
-        return advPanelTr("cancelReduction");
-    return advPanelTr("discountReduction");
+        return Messages::text("cancelReduction");
+    return Messages::text("discountReduction");
 }
 
 bool AdvanceOperationPanelMainLogic::giftEnabled() const
@@ -189,7 +188,7 @@ bool AdvanceOperationPanelMainLogic::giftEnabled() const
 
 QString AdvanceOperationPanelMainLogic::giftCaption() const
 {
-    return advPanelTr(_discountType() == QLatin1String("11") ? "cancelGift" : "giftDishes");
+    return Messages::text(_discountType() == QLatin1String("11") ? "cancelGift" : "giftDishes");
 }
 
 bool AdvanceOperationPanelMainLogic::packEnabled() const { return !_pending() && _line() && !_itemSelected(); }
@@ -197,7 +196,7 @@ bool AdvanceOperationPanelMainLogic::packEnabled() const { return !_pending() &&
 QString AdvanceOperationPanelMainLogic::packCaption() const
 {
     const GoodsInfo *line = _line();
-    return advPanelTr(line && advPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(line && advPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
 }
 
 bool AdvanceOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
@@ -493,7 +492,7 @@ QCoro::Task<bool> AdvanceOperationPanelMainLogic::_gateAndLock(const char *title
                                                               const char *lockedToast)
 {
     QPointer<AdvanceOperationPanelMainLogic> self(this);
-    const QString title = advPanelTr(titleKey);
+    const QString title = Messages::text(titleKey);
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, type);
     if (!self || !allowed)
         co_return false;

@@ -39,7 +39,6 @@
 
 namespace {
 
-QString advText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool advIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
 bool advFilled(const std::optional<QString> &value) { return value && !value->isEmpty(); }
 
@@ -229,7 +228,7 @@ void AdvanceShoppingTrolleyLogic::_clampSelectPos()
 void AdvanceShoppingTrolleyLogic::increasedNum()
 {
     if (_billLocked()) {
-        AppToast::showToastCenter(advText("cannotOperateQuantityToast"));
+        AppToast::showToastCenter(Messages::text("cannotOperateQuantityToast"));
         return;
     }
     if (goodsList.isEmpty())
@@ -240,12 +239,12 @@ void AdvanceShoppingTrolleyLogic::increasedNum()
         return;
     const qint64 num = line.num.value_or(0);
     if (num >= maxNum) {
-        AppToast::showToastCenter(advText("dialog_max999"));
+        AppToast::showToastCenter(Messages::text("dialog_max999"));
         return;
     }
     const CacheService::SkuPtr sku = CacheService::instance().getSkuInfoBySkuId(line.skuId);
     if (sku && sku->latestStockNum && entity::numberToDouble(*sku->latestStockNum) <= double(num)) {
-        AppToast::showToastCenter(advText("dialog_stockLack"));
+        AppToast::showToastCenter(Messages::text("dialog_stockLack"));
         return;
     }
     if (line.saleMaxNum && *line.saleMaxNum != 0 && num >= *line.saleMaxNum) {
@@ -260,7 +259,7 @@ void AdvanceShoppingTrolleyLogic::increasedNum()
 void AdvanceShoppingTrolleyLogic::decreasedNum()
 {
     if (_billLocked()) {
-        AppToast::showToastCenter(advText("cannotOperateQuantityToast"));
+        AppToast::showToastCenter(Messages::text("cannotOperateQuantityToast"));
         return;
     }
     if (goodsList.isEmpty()) {
@@ -518,11 +517,11 @@ QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr()
 {
     const QString way = UserInfoManager::instance().cashierOrderWay;
     if (way == QLatin1String("1"))
-        return advText("orderNumberHint");
+        return Messages::text("orderNumberHint");
     if (way == QLatin1String("2"))
-        return advText("please_select_table_no");
+        return Messages::text("please_select_table_no");
     if (way == QLatin1String("3") || way == QLatin1String("4"))
-        return advText("please_select_table_plate");
+        return Messages::text("please_select_table_plate");
     return QString();
 }
 

@@ -32,12 +32,11 @@
 
 namespace {
 
-QString counterText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 // A text with one argument: in place of its "%s", else after it.
 QString counterWithArg(const char *key, const QString &value)
 {
-    const QString base = counterText(key);
+    const QString base = Messages::text(key);
     return base.contains(QLatin1String("%s")) ? QString(base).replace(QLatin1String("%s"), value)
                                               : base + QLatin1Char(' ') + value;
 }
@@ -64,7 +63,7 @@ bool counterAutoPayOn() { return LocalRepository::instance().readAutoPay() == QL
 QCoro::Task<bool> counterWholeOrderTile(QPointer<AdvanceBillLogic> bill, const char *titleKey, StaffPermissionType right,
                                         bool rateTile)
 {
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(counterText(titleKey), right);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text(titleKey), right);
     AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     if (!bill || !cart || !allowed)
         co_return false;
@@ -76,7 +75,7 @@ QCoro::Task<bool> counterWholeOrderTile(QPointer<AdvanceBillLogic> bill, const c
         co_return false;
     }
     if (other) {
-        QStringList names{counterText(rateTile ? "orderReduction" : "orderDiscount")};
+        QStringList names{Messages::text(rateTile ? "orderReduction" : "orderDiscount")};
         const bool agreed = co_await counterAskConflict(std::move(names));
         if (!bill || !agreed)
             co_return false;
@@ -261,7 +260,7 @@ QVariantList AdvanceCounterState::footerFeeRows() const
     if (!bill)
         return out;
     if (bill->packageFee.value_or(0) >= 1)
-        out << QVariantMap{{QStringLiteral("name"), counterText("packingFee")},
+        out << QVariantMap{{QStringLiteral("name"), Messages::text("packingFee")},
                            {QStringLiteral("countText"), QString()},
                            {QStringLiteral("amountText"), BillDetailState::money(*bill->packageFee)}};
     for (const ServiceFee &fee : bill->serviceFeeList) {
@@ -277,7 +276,7 @@ QVariantList AdvanceCounterState::footerFeeRows() const
 QString AdvanceCounterState::remarkText() const
 {
     const AdvanceShoppingTrolleyLogic *cart = _cart();
-    return cart && !cart->remark.isEmpty() ? counterText("orderRemark") + QStringLiteral(":") + cart->remark : QString();
+    return cart && !cart->remark.isEmpty() ? Messages::text("orderRemark") + QStringLiteral(":") + cart->remark : QString();
 }
 
 bool AdvanceCounterState::isSetMeal(int index) const
@@ -335,7 +334,7 @@ void AdvanceCounterState::titleTapped() { DialogUtils::showOrderShortCode(); }
 void AdvanceCounterState::addDishTapped()
 {
     if (_locked()) {
-        AppToast::showToastCenter(counterText("paymentOrderCannotAddDishesToast"));
+        AppToast::showToastCenter(Messages::text("paymentOrderCannotAddDishesToast"));
         return;
     }
     CashierStateLogic::to()->setDishes(true);
@@ -400,7 +399,7 @@ void AdvanceCounterState::memberButtonTapped()
 {
     const bool autoFinish = counterAutoPayOn();
     if (_locked()) {
-        AppToast::showToastCenter(counterText("paidOrdersDoNotAllowMemberOperationsToast"));
+        AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
     if (hasMember()) {
@@ -416,7 +415,7 @@ void AdvanceCounterState::memberButtonTapped()
 void AdvanceCounterState::vipButtonTapped()
 {
     if (_locked()) {
-        AppToast::showToastCenter(counterText("paidOrdersDoNotAllowMemberOperationsToast"));
+        AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
     const MemberInfo *member = MemberInformationLogic::to()->getDetailMemberEntity().info();
@@ -435,7 +434,7 @@ QString AdvanceCounterState::vipButtonText() const
 {
     const MemberInfo *member = MemberInformationLogic::to()->getDetailMemberEntity().info();
     if (!member)
-        return counterText("memberLogin");
+        return Messages::text("memberLogin");
     return member->cardType == QLatin1String("0") ? member->tel.value_or(QString()) : member->cardNo.value_or(QString());
 }
 
@@ -465,7 +464,7 @@ void AdvanceCounterState::payPanelShown()
 QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
 {
     if (_locked()) {
-        AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeDiscountToast"));
         co_return;
     }
     QPointer<AdvanceBillLogic> bill = _bill();
@@ -490,7 +489,7 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
     }
     if (type == QLatin1String("10")) {
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            counterText("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
+            Messages::text("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
         if (bill && allowed)
             DialogUtils::showOrderFree();
     }
@@ -499,7 +498,7 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
 QCoro::Task<> AdvanceCounterState::activityTask(QString activityId)
 {
     if (_locked()) {
-        AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeDiscountToast"));
         co_return;
     }
     QPointer<AdvanceBillLogic> bill = _bill();
@@ -508,7 +507,7 @@ QCoro::Task<> AdvanceCounterState::activityTask(QString activityId)
         co_return;
     const std::optional<QString> chosen = cart->actId;
     if (chosen && !chosen->isEmpty() && *chosen != activityId) {
-        AppToast::showToastCenter(counterText("alreadyParticipatingInMarketingActivitiesToast"));
+        AppToast::showToastCenter(Messages::text("alreadyParticipatingInMarketingActivitiesToast"));
         co_return;
     }
     if (chosen && *chosen == activityId) {
@@ -524,12 +523,12 @@ QCoro::Task<> AdvanceCounterState::activityTask(QString activityId)
     QStringList conflicts;
     QStringList uniqueIds;
     if (activity->isUnionVip == QLatin1String("0") && cart->tel)
-        conflicts << counterText("vipDiscount");
+        conflicts << Messages::text("vipDiscount");
     const bool noManual = activity->isUnionManual == QLatin1String("0");
     if (noManual) {
         const QString whole = cart->orderDiscount.discountType.value_or(QString());
         if (whole == QLatin1String("8") || whole == QLatin1String("9"))
-            conflicts << counterText("dialog_cashierWholeDiscount");
+            conflicts << Messages::text("dialog_cashierWholeDiscount");
         for (const DiscountInfo &discount : bill->lastDiscounts.value_or(QList<DiscountInfo>())) {
             if (!counterIsManualLineDiscount(discount.discountType.value_or(QString())))
                 continue;
@@ -646,7 +645,7 @@ QCoro::Task<> AdvanceCounterState::revokeDiscountTask(int index)
     if (!bill || index < 0 || index >= bill->discountEntries.size())
         co_return;
     if (_locked()) {
-        AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeDiscountToast"));
         co_return;
     }
     const PayDiscountInfo entry = bill->discountEntries.at(index);
@@ -680,7 +679,7 @@ QCoro::Task<> AdvanceCounterState::revokeDiscountTask(int index)
 QCoro::Task<> AdvanceCounterState::wipeTask(QPointer<QQuickItem> context, QPointF position)
 {
     if (_locked()) {
-        AppToast::showToastCenter(counterText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeDiscountToast"));
         co_return;
     }
     QPointer<AdvanceCounterState> self(this);

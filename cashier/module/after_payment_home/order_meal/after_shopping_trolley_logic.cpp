@@ -42,7 +42,6 @@
 
 namespace {
 
-QString trolleyText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 // A route argument as JSON (a map or list handed over in its JSON form).
 std::optional<entity::Json> trolleyArgJson(const QVariant &value)
@@ -458,7 +457,7 @@ void AfterShoppingTrolleyLogic::increasedNum()
     if (line->num.value_or(0) < maxNum)
         updateGoodsNum(1, true);
     else
-        AppToast::showToastCenter(trolleyText("dialog_max999"));
+        AppToast::showToastCenter(Messages::text("dialog_max999"));
 }
 
 void AfterShoppingTrolleyLogic::decreasedNum()
@@ -655,7 +654,7 @@ QString AfterShoppingTrolleyLogic::getAttach(const std::optional<QList<AttachInf
     QStringList entries;
     for (const AttachInfo &a : *attaches)
         entries << a.name.value_or(QString()) + QStringLiteral(" * ") + QString::number(count * a.num.value_or(1));
-    return trolleyText("flavouring") + QLatin1Char(':') + entries.join(QLatin1Char(','));
+    return Messages::text("flavouring") + QLatin1Char(':') + entries.join(QLatin1Char(','));
 }
 
 QString AfterShoppingTrolleyLogic::getMethod(const std::optional<QList<MethodInfo>> &methods)
@@ -665,7 +664,7 @@ QString AfterShoppingTrolleyLogic::getMethod(const std::optional<QList<MethodInf
     QStringList names;
     for (const MethodInfo &m : *methods)
         names << m.name.value_or(QString());
-    return trolleyText("methodWork") + QLatin1Char(':') + names.join(QLatin1Char(','));
+    return Messages::text("methodWork") + QLatin1Char(':') + names.join(QLatin1Char(','));
 }
 
 // --- leaving ---------------------------------------------------------------------------------------
@@ -883,7 +882,7 @@ void AfterShoppingTrolleyLogic::_startOrder(OrderFinish finish)
         LogWork::writeLog(name + QStringLiteral(": tableInfo is null, currentRoute: ") + currentRouteName() +
                               QStringLiteral(", previousRoute: ") + previousRouteName(),
                           LogErrorType::logic);
-        AppToast::showToast(trolleyText("order_table_info_empty"));
+        AppToast::showToast(Messages::text("order_table_info_empty"));
         return;
     }
     QPointer<AfterShoppingTrolleyLogic> self(this);
@@ -897,7 +896,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_orderAfterDebounce(OrderFinish finish)
 {
     QPointer<AfterShoppingTrolleyLogic> self(this);
     const QString name = QString::fromLatin1(finishName(int(finish)));
-    const QString title = trolleyText("account_authorization_orderCreate");
+    const QString title = Messages::text("account_authorization_orderCreate");
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderCreate);
     if (!self || !allowed)
         co_return;
@@ -905,7 +904,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_orderAfterDebounce(OrderFinish finish)
         LogWork::writeLog(name + QStringLiteral(": tableInfo is null after the authorisation, currentRoute: ") +
                               currentRouteName(),
                           LogErrorType::logic);
-        AppToast::showToast(trolleyText("order_table_info_empty"));
+        AppToast::showToast(Messages::text("order_table_info_empty"));
         co_return;
     }
     // Not awaited: its status queries overlap the order.
@@ -963,7 +962,7 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
                               QStringLiteral(", previousRoute: ") + previousRouteName() +
                               QStringLiteral(", arguments: ") + keys.join(QLatin1Char(',')),
                           LogErrorType::logic);
-        AppToast::showToast(trolleyText("order_table_info_empty"));
+        AppToast::showToast(Messages::text("order_table_info_empty"));
         co_return false;
     }
     const QString id = tableId();
@@ -972,7 +971,7 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
                               QStringLiteral(", tableId: ") + tableInfo->tableId.value_or(QStringLiteral("null")) +
                               QStringLiteral(", currentRoute: ") + currentRouteName(),
                           LogErrorType::logic);
-        AppToast::showToast(trolleyText("order_table_id_empty"));
+        AppToast::showToast(Messages::text("order_table_id_empty"));
         co_return false;
     }
     std::vector<entity::Json> lines;
@@ -1132,7 +1131,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_removeChangedLine(PlaceOrderResult::Er
         const bool revoked = co_await revokeVerificationCouponFirst(line);
         if (!revoked) {
             if (self)
-                AppToast::showToast(trolleyText("coupon_revoke_fail_line_kept"));
+                AppToast::showToast(Messages::text("coupon_revoke_fail_line_kept"));
         }
         co_return;
     }
@@ -1174,8 +1173,8 @@ QCoro::Task<> AfterShoppingTrolleyLogic::clearAllGoods()
     // Arguments are made before the suspension: temporaries in a co_await expression trip g++ 12.
     const QString message =
         Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), {line.languageSkuName.value_or(QString())});
-    const QString confirmLabel = trolleyText("coupon_delete_cancel_tips");
-    const QString title = trolleyText("coupon_delete_cancel_title_tips");
+    const QString confirmLabel = Messages::text("coupon_delete_cancel_tips");
+    const QString title = Messages::text("coupon_delete_cancel_title_tips");
     const bool confirmed = co_await DialogUtils::showCancelDialog(message, confirmLabel, title);
     if (!self || !confirmed)
         co_return;
@@ -1251,7 +1250,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
         CacheService::SpuPtr spu = sku ? cache.getSpuInfo(sku->spuId) : nullptr;
         if (!sku || !spu) {
             DialogArgs missing;
-            missing.values.insert(QStringLiteral("message"), trolleyText("coupon_sku_no_tips"));
+            missing.values.insert(QStringLiteral("message"), Messages::text("coupon_sku_no_tips"));
             co_await DialogUtils::showIKnowDialog(std::move(missing));
             LogWork::writeLog(QStringLiteral("verificationCouponFirstInfoQuery: 先核销验券商品不存在，开始同步商品信息result:") +
                                   answerText,
@@ -1261,7 +1260,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
             spu = sku ? cache.getSpuInfo(sku->spuId) : nullptr;
             if (!spu) {
                 DialogArgs still;
-                still.values.insert(QStringLiteral("message"), trolleyText("hc_future_fin_nsume"));
+                still.values.insert(QStringLiteral("message"), Messages::text("hc_future_fin_nsume"));
                 co_await DialogUtils::showIKnowDialog(std::move(still));
                 LogWork::writeLog(QStringLiteral("同步商品信息后，先核销验券商品不存在，result:") + answerText,
                                   LogErrorType::coupon);
@@ -1306,8 +1305,8 @@ bool AfterShoppingTrolleyLogic::canWaitCall() const
 
 QString AfterShoppingTrolleyLogic::getWaitCallTitle() const
 {
-    const QString held = trolleyText("dinner_cancel_wait_call_title");
-    const QString fallback = trolleyText("dinner_wait_call_title");
+    const QString held = Messages::text("dinner_cancel_wait_call_title");
+    const QString fallback = Messages::text("dinner_wait_call_title");
     if (goodsList.isEmpty())
         return fallback;
     if (inBatchOperationValue) {

@@ -25,7 +25,6 @@
 
 namespace {
 QString tableText(const std::optional<QString> &s) { return s.value_or(QString()); }
-QString tableMsg(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 QVariant tableVariant(const TablePtr &table) { return QVariant::fromValue(table); }
 
@@ -42,7 +41,7 @@ QVariant listVariant(const auto &list)
 
 ListCashierTableLogic::ListCashierTableLogic(QObject *parent) : QObject(parent)
 {
-    allAreaGroup.areaName = tableMsg("all");
+    allAreaGroup.areaName = Messages::text("all");
     onInit();
     onReady();
 }
@@ -144,7 +143,7 @@ QCoro::Task<bool> ListCashierTableLogic::refreshApi()
     const bool listMode = !floorPlan();
     QList<TableAreaGroup> areas;
     if (result->value().rows) {
-        TableStateDate all(tableMsg("all"), std::nullopt);
+        TableStateDate all(Messages::text("all"), std::nullopt);
         for (const TableGroup &area : *result->value().rows) {
             TableAreaGroup group;
             group.area = area;
@@ -385,7 +384,7 @@ void ListCashierTableLogic::tapTable(const QString &tableId)
 QCoro::Task<> ListCashierTableLogic::openCashierTable(TablePtr table)
 {
     if (!table || tableText(table->codeDesc).isEmpty() || tableText(table->tableId).isEmpty()) {
-        AppToast::showToastCenter(tableMsg("deskIdIsEmptyToast"));
+        AppToast::showToastCenter(Messages::text("deskIdIsEmptyToast"));
         co_return;
     }
     QPointer<ListCashierTableLogic> self(this);
@@ -420,7 +419,7 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
     const std::optional<ShopOrderDetailInfo> info = detail ? detail->detail : std::nullopt;
     ServiceAndMustListLogic::to()->addServiceFee(tableId, info ? info->serviceFeeVoList : std::nullopt);
     if (!info)
-        AppToast::showToastCenter(tableMsg("failedToAddTheOpeningPoint"));
+        AppToast::showToastCenter(Messages::text("failedToAddTheOpeningPoint"));
     if (opened && opened->has_value()) {
         if (deposit) {
             const NetworkRepository::Json &answer = opened->value();
@@ -485,7 +484,7 @@ QCoro::Task<> ListCashierTableLogic::toSettleAccounts(TablePtr table)
     }
     curTable = table;
     if (tableText(table->busiOrderId).isEmpty()) {
-        AppToast::showToastCenter(tableMsg("abnormalOrderDataToast"));
+        AppToast::showToastCenter(Messages::text("abnormalOrderDataToast"));
         co_return;
     }
     AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(
@@ -496,8 +495,8 @@ QCoro::Task<> ListCashierTableLogic::toSettleAccounts(TablePtr table)
 QCoro::Task<> ListCashierTableLogic::toClearTable(TablePtr table)
 {
     QPointer<ListCashierTableLogic> self(this);
-    const QString question = tableMsg("areYouSureToClearThePlatform");
-    const QString confirm = tableMsg("determine");
+    const QString question = Messages::text("areYouSureToClearThePlatform");
+    const QString confirm = Messages::text("determine");
     const QString title = tableText(table->codeDesc);
     const bool confirmed = co_await DialogUtils::showCancelDialog(question, confirm, title);
     if (!confirmed || !self)
@@ -539,14 +538,14 @@ void ListCashierTableLogic::toSettleAccountsFromOrderList(const DetailMainEntity
                               order.guestNum.value_or(1), tableText(order.tableId), false);
         return;
     }
-    AppToast::showToastCenter(tableMsg("settle_from_order_list_not_found_table"));
+    AppToast::showToastCenter(Messages::text("settle_from_order_list_not_found_table"));
 }
 
 void ListCashierTableLogic::reverseCheckout(const QString &areaId, const QString &orderId, const QString &tableName,
                                             qint64 guestNum, const QString &tableId, bool changeMode)
 {
     if (stateGroups.isEmpty()) {
-        AppToast::showToastCenter(tableMsg("settle_from_order_list_not_found_table"));
+        AppToast::showToastCenter(Messages::text("settle_from_order_list_not_found_table"));
         return;
     }
     TablePtr t = findById(tableId);

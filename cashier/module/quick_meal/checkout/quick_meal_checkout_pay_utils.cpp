@@ -42,7 +42,6 @@ namespace {
 
 using Utils = QuickMealCheckoutPayUtils;
 
-QString qpText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool qpFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 bool qpIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
 void qpLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
@@ -74,9 +73,9 @@ std::optional<StaffPermissionType> qpGateOf(const QString &kind)
 QString qpGateTitle(StaffPermissionType type)
 {
     switch (type) {
-    case StaffPermissionType::finishOrderDebtPending: return qpText("account_authorization_finishOrderDebtPending");
-    case StaffPermissionType::finishOrderGroupPurchase: return qpText("account_authorization_finishOrderGroupPurchase");
-    default: return qpText("account_authorization_finishOrder");
+    case StaffPermissionType::finishOrderDebtPending: return Messages::text("account_authorization_finishOrderDebtPending");
+    case StaffPermissionType::finishOrderGroupPurchase: return Messages::text("account_authorization_finishOrderGroupPurchase");
+    default: return Messages::text("account_authorization_finishOrder");
     }
 }
 
@@ -268,11 +267,11 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
             co_return;
     }
     if (!qpCheckout().payList().isEmpty() && _isNonFinalState()) {
-        AppToast::showToastCenter(qpText("nonFinalPaymentToast"));
+        AppToast::showToastCenter(Messages::text("nonFinalPaymentToast"));
         co_return;
     }
     if (remain <= 0) {
-        AppToast::showToastCenter(qpText("paymentSufficientToast"));
+        AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
         co_return;
     }
     MemberInformationLogic *members = MemberInformationLogic::to();
@@ -285,7 +284,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
                                {QStringLiteral("autoFinishOrder"), method.autoFinishOrder.value_or(false)}};
                 co_await DialogUtils::showMemberInquiryDialog(args);
             } else {
-                AppToast::showToastCenter(qpText("paidOrdersDoNotAllowMemberOperationsToast"));
+                AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
             }
             co_return;
         }
@@ -308,9 +307,9 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
                 args.values = {{QStringLiteral("memberId"), id}, {QStringLiteral("isFromQuickMeal"), false}};
                 DialogUtils::showMemberRechargeDialog(args);
             });
-            co_await DialogUtils::showCustomAlertDialog(qpText("insufficientBalanceWouldYouLikeToRecharge"),
+            co_await DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),
                                                         QStringLiteral("assets/images/balance_Insufficient_icon.png"),
-                                                        recharge, qpText("vip_recharge"), qpText("memberPayment"));
+                                                        recharge, Messages::text("vip_recharge"), Messages::text("memberPayment"));
             co_return;
         }
     } else if (MemberBenefitsLogic::to()->isMemberDiscountRuleSufficient()) {
@@ -319,11 +318,11 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
             memberPaid = memberPaid || (qpIs(r.payType, "6") && qpIs(r.payStatus, "2"));
         if (qpIs(member.useMemberFlag, "1") || memberPaid) {
             DialogAlertOptions options;
-            options.title = qpText("memberPayment");
-            options.positiveDes = qpText("queRen");
-            options.negativeDes = qpText("cancel");
+            options.title = Messages::text("memberPayment");
+            options.positiveDes = Messages::text("queRen");
+            options.negativeDes = Messages::text("cancel");
             DialogAction confirm([](const DialogHandle &alert) { alert.close(true); });
-            const auto answer = co_await DialogUtils::showAlertDialog(qpText("memberDiscountNotSatisfiedToast"), confirm,
+            const auto answer = co_await DialogUtils::showAlertDialog(Messages::text("memberDiscountNotSatisfiedToast"), confirm,
                                                                       options);
             if (!answer || !answer->toBool())
                 co_return;
@@ -349,7 +348,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_selectPaymentMethod(PayTypeInfo method
     else if (kind == QLatin1String("12"))
         co_await _depositPay(std::move(method));
     else
-        AppToast::showToastCenter(qpText("nonCurrentVersionPaymentToast"));
+        AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
 }
 
 // ---- the order ------------------------------------------------------------------------------------
@@ -668,7 +667,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::zeroYuanPayment()
         pay.tel = qpFilled(info->tel) ? info->tel : info->memberId;
         pay.countryDialCode = info->countryDialCode;
     }
-    pay.paymentName = qpText("cashPayment");
+    pay.paymentName = Messages::text("cashPayment");
     pay.paymentNameId = QStringLiteral("1");
     pay.requestPayId = request;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(pay)));
@@ -679,7 +678,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::zeroYuanPayment()
     }
     const ErrorEntity error = reply.error();
     if (error.errorType == ErrorType::netConnectError)
-        qpOpenWaitPayment(0, qpCheckout().busiOrderId().value_or(QString()), qpText("cashPayment"), request, std::nullopt);
+        qpOpenWaitPayment(0, qpCheckout().busiOrderId().value_or(QString()), Messages::text("cashPayment"), request, std::nullopt);
     qpPayFailed(error.retMsg);
 }
 
@@ -694,7 +693,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::finishOrder(FinishArgs args)
     if (isFinishingOrder)
         co_return;
     if (isCancellingPayment) {
-        AppToast::showToastCenter(qpText("refund_in_progress_toast"));
+        AppToast::showToastCenter(Messages::text("refund_in_progress_toast"));
         co_return;
     }
     isFinishingOrder = true;
@@ -720,7 +719,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::finishOrder(FinishArgs args)
     _closeTopDialog();
     co_await QuickMealOperationPanelUtils::clearShoppingTrolley(true);
     qpCheckout().setIsOpenInvoice(QStringLiteral("0"));
-    AppToast::showToastCenter(qpText("successfullySettledTheAccount"));
+    AppToast::showToastCenter(Messages::text("successfullySettledTheAccount"));
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
     qpCart().initMustList();
     order_meal_out::resetPriceDisplay();

@@ -36,7 +36,6 @@ namespace {
 
 using Utils = QuickMealCheckoutPayUtils;
 
-QString qrText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 bool qrFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 bool qrIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
 void qrLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
@@ -100,7 +99,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanPay(PayTypeInfo method)
     const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
     const QString code = scan ? scan->payCode.trimmed() : QString();
     if (code.isEmpty()) {
-        AppToast::showToastCenter(qrText("vip_scanFailedToast"));
+        AppToast::showToastCenter(Messages::text("vip_scanFailedToast"));
         co_return;
     }
     co_await _scanCodePay(code, scan->payMoney, std::move(method));
@@ -116,14 +115,14 @@ QCoro::Task<> QuickMealCheckoutPayUtils::blindScanPay(QString payCode, qint64 am
     {
         const auto clear = qScopeGuard([] { _isBlindScanPaying = false; });
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            qrText("account_authorization_finishOrder"), StaffPermissionType::finishOrder);
+            Messages::text("account_authorization_finishOrder"), StaffPermissionType::finishOrder);
         if (!allowed)
             co_return;
         if (!co_await CommonUtils::isOpenShift())
             co_return;
         co_await _askOrderShortCode();
         if (getRemainMoney() < 1) {
-            AppToast::showToastCenter(qrText("paymentSufficientToast"));
+            AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
             co_return;
         }
     }
@@ -227,7 +226,7 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
 
 QCoro::Task<> QuickMealCheckoutPayUtils::_scanCancel(PayRowsInfo row)
 {
-    const std::optional<bool> yes = co_await DialogUtils::showCancelScanPayAlertDialog(qrText("scan_pay_tips1"));
+    const std::optional<bool> yes = co_await DialogUtils::showCancelScanPayAlertDialog(Messages::text("scan_pay_tips1"));
     if (yes != true)
         co_return;
     _closeTopDialog();
@@ -321,7 +320,7 @@ void QuickMealCheckoutPayUtils::_removePayList(const PayRowsInfo &row, bool isRe
 QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isReduce)
 {
     if (isFinishingOrder) {
-        AppToast::showToastCenter(qrText("finish_order_in_progress_toast"));
+        AppToast::showToastCenter(Messages::text("finish_order_in_progress_toast"));
         co_return;
     }
     isCancellingPayment = true;
@@ -336,7 +335,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
         // dropping the row would sell the goods without the voucher's money.
         if (!revoked) {
             qrLog(QStringLiteral("直接点单撤销券失败，保留券支付记录:") + record);
-            AppToast::showToastCenter(qrText("coupon_verify_fail"));
+            AppToast::showToastCenter(Messages::text("coupon_verify_fail"));
             co_return;
         }
         co_await QuickMealOperationPanelUtils::goodsCalculate();
@@ -361,7 +360,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
 QCoro::Task<> QuickMealCheckoutPayUtils::cancelScanPayment(PayRowsInfo row, QString refundReason)
 {
     if (isFinishingOrder) {
-        AppToast::showToastCenter(qrText("finish_order_in_progress_toast"));
+        AppToast::showToastCenter(Messages::text("finish_order_in_progress_toast"));
         co_return;
     }
     isCancellingPayment = true;
@@ -455,7 +454,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::memberJifenPayRequest(qint64 amount, Pa
 QCoro::Task<> QuickMealCheckoutPayUtils::onAccountPay(PayTypeInfo method)
 {
     if (qrCheckout().hasCreditPay()) {
-        AppToast::showToastCenter(qrText("credit_creditHasPayTips"));
+        AppToast::showToastCenter(Messages::text("credit_creditHasPayTips"));
         co_return;
     }
     const std::optional<on_account::Choice> choice =
@@ -498,7 +497,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerificationPay(PayTypeInfo met
 QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method, std::optional<QString> code)
 {
     if (!code || code->trimmed().isEmpty()) {
-        AppToast::showToastCenter(qrText("vip_scanFailedToast"));
+        AppToast::showToastCenter(Messages::text("vip_scanFailedToast"));
         co_return;
     }
     QStringList skus;
@@ -571,7 +570,7 @@ void QuickMealCheckoutPayUtils::_resetExistDepositPayList()
 QCoro::Task<> QuickMealCheckoutPayUtils::_depositPay(PayTypeInfo method)
 {
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        qrText("account_authorization_payDeposit"), StaffPermissionType::payDeposit);
+        Messages::text("account_authorization_payDeposit"), StaffPermissionType::payDeposit);
     if (!allowed)
         co_return;
     const qint64 due = getRemainMoney();
@@ -580,7 +579,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_depositPay(PayTypeInfo method)
         co_return;
     const std::optional<TessaryDepositList> deposit = services.chosenDeposit();
     if (!deposit) {
-        AppToast::showToastCenter(qrText("earnest_money_consumption_select_valid_deposit_order_title"));
+        AppToast::showToastCenter(Messages::text("earnest_money_consumption_select_valid_deposit_order_title"));
         co_return;
     }
     if (!co_await _submitIfFirst())

@@ -26,12 +26,11 @@ QuickMealCartState &cart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &checkout() { return QuickMealCheckoutState::instance(); }
 QuickMealCheckoutPayHooks &pay() { return QuickMealCheckoutPayHooks::instance(); }
 
-QString quickPayText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 
 // A text with one argument: in place of its "%s", else after it.
 QString payWithArg(const char *key, const QString &value)
 {
-    const QString base = quickPayText(key);
+    const QString base = Messages::text(key);
     return base.contains(QLatin1String("%s")) ? QString(base).replace(QLatin1String("%s"), value)
                                               : base + QLatin1Char(' ') + value;
 }
@@ -130,7 +129,7 @@ QString QuickMealCheckoutPayState::includeTaxLine() const
 void QuickMealCheckoutPayState::addDishTapped()
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(quickPayText("paymentOrderCannotAddDishesToast"));
+        AppToast::showToastCenter(Messages::text("paymentOrderCannotAddDishesToast"));
         return;
     }
     InDishes::instance().setState(true);
@@ -151,14 +150,14 @@ QString QuickMealCheckoutPayState::vipButtonText() const
 {
     const MemberInfo *info = member();
     if (!info)
-        return quickPayText("memberLogin");
+        return Messages::text("memberLogin");
     return info->cardType == QLatin1String("0") ? info->tel.value_or(QString()) : info->cardNo.value_or(QString());
 }
 
 void QuickMealCheckoutPayState::memberButtonTapped()
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(quickPayText("paidOrdersDoNotAllowMemberOperationsToast"));
+        AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
     const bool autoFinish = autoPayOn();
@@ -174,7 +173,7 @@ void QuickMealCheckoutPayState::vipButtonTapped()
 {
     // Voucher rows alone still let the member in: the member's benefits come before the money.
     if (!pay().onlyCouponPayInPayList() || !checkout().depositPayList().isEmpty()) {
-        AppToast::showToastCenter(quickPayText("paidOrdersDoNotAllowMemberOperationsToast"));
+        AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
     if (!hasMember()) {
@@ -226,7 +225,7 @@ void QuickMealCheckoutPayState::toggleExpand() { checkout().setCashierActListIsE
 QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(quickPayText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeDiscountToast"));
         co_return;
     }
     const char *title = nullptr;
@@ -242,7 +241,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
     } else {
         co_return;
     }
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(quickPayText(title), right);
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text(title), right);
     if (!allowed)
         co_return;
     const OrderDiscount now = cart().orderDiscount();
@@ -252,7 +251,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
             co_return;
         }
         if (now.orderReduceAmt) {
-            QStringList names{quickPayText("orderReduction")};
+            QStringList names{Messages::text("orderReduction")};
             const bool agreed = co_await askConflict(std::move(names));
             if (!agreed)
                 co_return;
@@ -267,7 +266,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
             co_return;
         }
         if (now.orderRate) {
-            QStringList names{quickPayText("orderDiscount")};
+            QStringList names{Messages::text("orderDiscount")};
             const bool agreed = co_await askConflict(std::move(names));
             if (!agreed)
                 co_return;
@@ -284,12 +283,12 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
 QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(quickPayText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeDiscountToast"));
         co_return;
     }
     const std::optional<QString> chosen = cart().actId();
     if (chosen && !chosen->isEmpty() && *chosen != activityId) {
-        AppToast::showToastCenter(quickPayText("alreadyParticipatingInMarketingActivitiesToast"));
+        AppToast::showToastCenter(Messages::text("alreadyParticipatingInMarketingActivitiesToast"));
         co_return;
     }
     if (chosen && *chosen == activityId) {
@@ -306,12 +305,12 @@ QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
     QStringList conflicts;
     QStringList uniqueIds;
     if (activity->isUnionVip == QLatin1String("0") && cart().tel())
-        conflicts << quickPayText("vipDiscount");
+        conflicts << Messages::text("vipDiscount");
     const bool noManual = activity->isUnionManual == QLatin1String("0");
     if (noManual) {
         const QString whole = cart().orderDiscount().discountType.value_or(QString());
         if (whole == QLatin1String("8") || whole == QLatin1String("9"))
-            conflicts << quickPayText("dialog_cashierWholeDiscount");
+            conflicts << Messages::text("dialog_cashierWholeDiscount");
         for (const PayDiscountInfo &entry : cart().payDiscountInfoList()) {
             if (!isManualLineDiscount(entry.discountType))
                 continue;
@@ -411,7 +410,7 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
     if (index < 0 || index >= entries.size())
         co_return;
     if (paymentsStarted()) {
-        AppToast::showToastCenter(quickPayText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeDiscountToast"));
         co_return;
     }
     const PayDiscountInfo entry = entries.at(index);
@@ -448,7 +447,7 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
 QCoro::Task<> QuickMealCheckoutPayState::wipeTask(QPointer<QQuickItem> context, QPointF position)
 {
     if (paymentsStarted()) {
-        AppToast::showToastCenter(quickPayText("cannotChangeDiscountToast"));
+        AppToast::showToastCenter(Messages::text("cannotChangeDiscountToast"));
         co_return;
     }
     // Wiping money off the bill is a reduction: it needs the staff member's right.
@@ -487,7 +486,7 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
     const bool cancelled = co_await cancelDeposit(orderId, depositId);
     if (!cancelled)
         co_return;
-    AppToast::showToastCenter(quickPayText("earnest_money_consumption_cancel_deposit_order_success"));
+    AppToast::showToastCenter(Messages::text("earnest_money_consumption_cancel_deposit_order_success"));
     pay().removeDepositPay(depositId);
 }
 

@@ -9,7 +9,6 @@
 #include "utils/key_board_utils.h"
 
 namespace {
-QString permissionText(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 } // namespace
 
 StaffPermissionViewModel::StaffPermissionViewModel(QString resourceCode, QString titleText, QObject *parent)
@@ -43,7 +42,7 @@ StaffPermissionState StaffPermissionViewModel::build()
 
 QString StaffPermissionViewModel::tipText() const
 {
-    const QString method = permissionText(isSmsMode() ? "account_authorization_sms_code" : "account_authorization_account_password");
+    const QString method = Messages::text(isSmsMode() ? "account_authorization_sms_code" : "account_authorization_account_password");
     return Messages::text(QStringLiteral("account_authorization_tips"), {_titleText, method});
 }
 
@@ -142,15 +141,15 @@ QCoro::Task<bool> StaffPermissionViewModel::startAuth(QString resourceCode)
 {
     const bool sms = _state.isSmsMode();
     if (_userName.text().isEmpty()) {
-        AppToast::showToastCenter(permissionText("account_not_empty"));
+        AppToast::showToastCenter(Messages::text("account_not_empty"));
         co_return false;
     }
     if (sms && _smsCode.text().isEmpty()) {
-        AppToast::showToastCenter(permissionText("smscode_not_empty"));
+        AppToast::showToastCenter(Messages::text("smscode_not_empty"));
         co_return false;
     }
     if (!sms && _password.text().isEmpty()) {
-        AppToast::showToastCenter(permissionText("password_not_empty"));
+        AppToast::showToastCenter(Messages::text("password_not_empty"));
         co_return false;
     }
     if (_phoneLengthWrong())
@@ -178,10 +177,10 @@ QCoro::Task<bool> StaffPermissionViewModel::postLoginInfo(LoginRequestEntity req
     if (!answer)
         co_return false;
     if (answer->authorised()) {
-        AppToast::showToastCenter(permissionText("account_authorization_permission_success_tips"));
+        AppToast::showToastCenter(Messages::text("account_authorization_permission_success_tips"));
         co_return true;
     }
-    AppToast::showToastCenter(permissionText("account_authorization_not_permission_tips"));
+    AppToast::showToastCenter(Messages::text("account_authorization_not_permission_tips"));
     co_return false;
 }
 
