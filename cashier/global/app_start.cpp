@@ -13,6 +13,7 @@
 #include "global/sub_window_manager.h"
 #include "global/window_setup.h"
 #include "intl/messages_controller.h"
+#include "launch/launch_names.h"
 #include "net/bad_certification_http_overrides.h"
 #include "net/base_url_manager.h"
 #include "net/httpdns/http_dns_manager.h"
@@ -69,10 +70,7 @@ QString errorText(std::exception_ptr error)
 }
 } // namespace
 
-bool StartArguments::isCustomerWindow(const QStringList &entries)
-{
-    return entries.size() >= 2 && entries.first() == QStringLiteral("multi_window");
-}
+bool StartArguments::isCustomerWindow(const QStringList &entries) { return LaunchNames::isCustomerWindow(entries); }
 
 std::expected<CustomerWindowArgs, QString> StartArguments::parseCustomerWindow(const QStringList &entries)
 {
@@ -327,10 +325,22 @@ void AppStart::prepareEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
-int AppStart::runProcess(QGuiApplication &app)
+void AppStart::closeSplashAfterFirstFrame(QQuickWindow *window, QWindow *splash)
+{
+    if (!window || !splash)
+        return;
+    QPointer<QWindow> shown(splash);
+    connect(window, &QQuickWindow::frameSwapped, window, [shown] {
+        // Hidden, not closed: a closed last window would end the application.
+        if (shown)
+            shown->hide();
+    }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
 {
     MobileMonitor::installErrorFilter();
-    QCoreApplication::setApplicationName(QStringLiteral("cashier"));
+    QCoreApplication::setApplicationName(LaunchNames::applicationName());
     QCoreApplication::setApplicationVersion(BuildInfo::applicationVersion());
 
     QStringList entries = app.arguments().mid(1);
@@ -353,8 +363,7 @@ int AppStart::runProcess(QGuiApplication &app)
         MessagesController::instance().changeLanguage(languageCode, countryCode);
         co_return;
     });
-    // CASHIER_INSTANCE_KEY gives a run a single-instance key of its own (tests, side-by-side shops).
-    const QString instanceKey = qEnvironmentVariable("CASHIER_INSTANCE_KEY", SingleInstanceGuard::defaultKey());
+    const QString instanceKey = LaunchNames::instanceKey();
     // The splash page is drawn before the work it does not need.
     AppStart start(Options{entries, selfTest, instanceKey, {}, true});
 
@@ -368,15 +377,20 @@ int AppStart::runProcess(QGuiApplication &app)
             QCoreApplication::exit(1);
             return;
         }
+        // The first stage's splash shows the same page until this window has drawn it.
+        closeSplashAfterFirstFrame(window, splash);
         if (selfTest) {
             // The self-test passes once the root view has drawn its first frame.
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart] {
+            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart, splash] {
                 // The moment on the machine's monotonic clock, for a caller timing the start from
-                // outside without the exit's own work.
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("self-test: first frame at %lld ns\n",
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                std::fflush(stdout);
+                // outside without the exit's own work; the first stage printed its own splash's.
+                if (!splash) {
+                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                    std::printf("self-test: first frame at %lld ns\n",
+                                static_cast<long long>(
+                                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                    std::fflush(stdout);
+                }
                 LogWork::writeLog(QStringLiteral("self-test: first frame after %1 ms").arg(sinceStart.elapsed()),
                                   LogErrorType::netError);
                 QCoreApplication::exit(0);

@@ -14,6 +14,7 @@
 
 class QGuiApplication;
 class QQuickWindow;
+class QWindow;
 class SubWindowChannel;
 class SubScreenWidgetState;
 
@@ -81,7 +82,11 @@ public:
     static void installServices();
 
     // The whole process: error filter, plugins, start-up, window, event loop. Returns the exit code.
-    static int runProcess(QGuiApplication &app);
+    // `splash`: the first stage's splash window (launch/launcher.h), hidden once the main window
+    // has drawn its first frame; null when none was drawn.
+    static int runProcess(QGuiApplication &app, QWindow *splash = nullptr);
+    // Hides `splash` after `window`'s first frame (queued: that frame is on screen by then).
+    static void closeSplashAfterFirstFrame(QQuickWindow *window, QWindow *splash);
     // Prepares an engine as the program's own windows need it: the certificate policy of its
     // loads and the import path of the program's QML module.
     static void prepareEngine(QQmlEngine &engine);

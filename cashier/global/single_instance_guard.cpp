@@ -1,5 +1,7 @@
 #include "global/single_instance_guard.h"
 
+#include "launch/launch_names.h"
+
 #include <QCoro/QCoroLocalSocket>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -22,7 +24,7 @@ QCoro::Task<bool> connectTo(QLocalSocket &socket, QString key)
 }
 } // namespace
 
-QString SingleInstanceGuard::defaultKey() { return QStringLiteral("cashier-main-%1").arg(::getuid()); }
+QString SingleInstanceGuard::defaultKey() { return LaunchNames::defaultInstanceKey(); }
 
 SingleInstanceGuard::SingleInstanceGuard(QString key, QObject *parent)
     : QObject(parent)

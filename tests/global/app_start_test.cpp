@@ -435,7 +435,11 @@ TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(CASHIER_PROGRAM_FILE), {QStringLiteral("--self-test")});
     ASSERT_TRUE(program.waitForFinished(60000)) << program.readAll().toStdString();
-    ASSERT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+    const QString output = QString::fromUtf8(program.readAll());
+    ASSERT_EQ(program.exitCode(), 0) << output.toStdString();
+    // The moment of the first frame is the first stage's splash's, printed once; the root view's
+    // follows in the log.
+    EXPECT_EQ(output.count(QStringLiteral("self-test: first frame at ")), 1) << output.toStdString();
 
     QString logged;
     QDirIterator files(home.filePath(QStringLiteral("data")), {QStringLiteral("*NE.log")}, QDir::Files, QDirIterator::Subdirectories);
@@ -445,4 +449,26 @@ TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
             logged += QString::fromUtf8(f.readAll());
     }
     EXPECT_TRUE(logged.contains(QStringLiteral("self-test: first frame after"))) << logged.toStdString();
+}
+
+// The first stage without the rest of the program beside it ends with code 1 and says why.
+TEST(AppProcess, aFirstStageWithoutTheProgramLibraryEndsWithCodeOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString alone = dir.filePath(QStringLiteral("cashier"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CASHIER_PROGRAM_FILE), alone));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("CASHIER_INSTANCE_KEY"), QStringLiteral("cashier-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(alone, {QStringLiteral("--self-test")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString output = QString::fromUtf8(program.readAll());
+    EXPECT_EQ(program.exitCode(), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("cashier: the program could not be loaded"))) << output.toStdString();
 }

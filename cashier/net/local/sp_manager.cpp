@@ -1,5 +1,6 @@
 #include "net/local/sp_manager.h"
 
+#include "launch/launch_names.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 #include "utils/file_utils.h"
@@ -17,7 +18,6 @@ bool SpManager::_readOnly = false;
 
 namespace {
 
-const QString preferencesFileName = QStringLiteral("shared_preferences.json");
 constexpr int openAttemptLimit = 1;
 
 std::string keyOf(const QString &key) { return key.toStdString(); }
@@ -72,8 +72,7 @@ QString SpManager::backupFilePath(const QString &preferencesPath)
 
 QString SpManager::preferencesFilePath()
 {
-    const QString dir = FileUtils::supportDirPath();
-    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + preferencesFileName;
+    return LaunchNames::preferencesFilePath();
 }
 
 QString SpManager::_getPreferencesFilePath()

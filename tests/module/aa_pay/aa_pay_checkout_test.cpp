@@ -25,7 +25,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const QString printPath = QStringLiteral("shop/tessaryBusi/v1/printPostOrderBillPreviewTicket");
-const QString refundPath = QStringLiteral("shop/tessaryBusi/v1/refundPostOrderPay");
+const QString postOrderRefundPath = QStringLiteral("shop/tessaryBusi/v1/refundPostOrderPay");
 constexpr int testOwner = 4711;
 
 Json billJson(int n, qint64 total)
@@ -282,7 +282,7 @@ TEST_F(AaPayCheckoutTest, AScanRefundAsksTheRefundRightThenRefundsAndReloads)
                                                      {"billPayList", Json::array({{{"billId", "bill-1"}, {"billName", "1"},
                                                                                    {"payList", Json::array({scan})}}})}}));
     QCoro::waitFor(checkout->loadPayList());
-    server.setReply(refundPath, FakeReply::envelope("00", "ok"));
+    server.setReply(postOrderRefundPath, FakeReply::envelope("00", "ok"));
     AaBillDetailState bill;
     bill.setCheckout(checkout.get());
 
@@ -301,7 +301,7 @@ TEST_F(AaPayCheckoutTest, AScanRefundAsksTheRefundRightThenRefundsAndReloads)
     ASSERT_TRUE(waitDialog(QStringLiteral("RefundDialog2"))) << "the reason dialog of a scan refund";
     ASSERT_TRUE(answer(QStringLiteral("RefundDialog2")));
     refund.wait();
-    EXPECT_TRUE(server.requestsTo(refundPath).isEmpty()) << "no reason given";
+    EXPECT_TRUE(server.requestsTo(postOrderRefundPath).isEmpty()) << "no reason given";
 
     // The reason confirmed: the refund, the success dialog, the bill read again.
     const PayRowsInfo row = checkout->billPayList.at(0).payList->at(0);
@@ -309,8 +309,8 @@ TEST_F(AaPayCheckoutTest, AScanRefundAsksTheRefundRightThenRefundsAndReloads)
         co_await c->revokePostOrderScanPay(r, QStringLiteral("顾客要求"), DialogHandle());
         co_return true;
     }(checkout.get(), row));
-    ASSERT_TRUE(until([&] { return !server.requestsTo(refundPath).isEmpty(); }));
-    const Json body = bodies(refundPath).last();
+    ASSERT_TRUE(until([&] { return !server.requestsTo(postOrderRefundPath).isEmpty(); }));
+    const Json body = bodies(postOrderRefundPath).last();
     EXPECT_EQ(body["orderPayId"], "op-s1");
     EXPECT_EQ(body["refundAmount"], 4200);
     EXPECT_EQ(body["refundReason"], "顾客要求");

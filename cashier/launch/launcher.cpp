@@ -1,0 +1,146 @@
+#include "launch/launcher.h"
+
+#include "launch/launch_names.h"
+#include "launch_texts.h" // generated from the translation tables: "startPage" of each table
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace Launcher {
+
+QString splashTextOf(const QString &languageCode, const QString &countryCode)
+{
+    const QString exact = languageCode + u'_' + countryCode;
+    const char *group = nullptr;
+    const char *fallback = nullptr;
+    for (const LaunchText &t : launchTexts) {
+        const QString table = QString::fromLatin1(t.table);
+        if (table == exact)
+            return QString::fromUtf8(t.text);
+        // Spanish is stored under the language code "en": it never stands for English.
+        if (table.section(u'_', 0, 0) == languageCode && table != QStringLiteral("en_ES"))
+            group = t.text;
+        if (table == QStringLiteral("en_US"))
+            fallback = t.text;
+    }
+    if (group)
+        return QString::fromUtf8(group);
+    return fallback ? QString::fromUtf8(fallback) : QStringLiteral("startPage");
+}
+
+QString splashText(const QString &preferencesFile)
+{
+    QString language, country;
+    QFile file(preferencesFile);
+    if (!preferencesFile.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        // A damaged file is the later stage's to repair; the splash goes on in the default language.
+        const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+        language = stored.value(QStringLiteral("languageCode")).toString();
+        country = stored.value(QStringLiteral("countryCode")).toString();
+    }
+    if (language.isEmpty() || country.isEmpty()) {
+        language = QStringLiteral("zh");
+        country = QStringLiteral("CN");
+    }
+    return splashTextOf(language, country);
+}
+
+bool drawsSplash(const QStringList &entries, const QString &instanceKey)
+{
+    if (LaunchNames::isCustomerWindow(entries))
+        return false;
+    // A local connect settles at once when nobody listens.
+    QLocalSocket probe;
+    probe.connectToServer(instanceKey);
+    const bool running = probe.state() == QLocalSocket::ConnectedState
+        || (probe.state() == QLocalSocket::ConnectingState && probe.waitForConnected(1000));
+    probe.abort();
+    return !running;
+}
+
+QQuickWindow *createSplash(QQmlEngine &engine, const QString &text)
+{
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/launch/LaunchSplash.qml")));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("text"), text}}));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        for (const QQmlError &e : component.errors())
+            std::fprintf(stderr, "cashier: the splash failed: %s\n", qPrintable(e.toString()));
+        return nullptr;
+    }
+    root.release();
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        window->setScreen(screen);
+        window->setGeometry(screen->availableGeometry());
+    }
+    return window;
+}
+
+namespace {
+
+void printFirstFrame()
+{
+    // The moment on the machine's monotonic clock, for a caller timing the start from outside.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("self-test: first frame at %lld ns\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int run(QGuiApplication &app)
+{
+    QCoreApplication::setApplicationName(LaunchNames::applicationName());
+    const QStringList entries = app.arguments().mid(1);
+    const bool selfTest = entries.contains(QStringLiteral("--self-test"));
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> splash;
+    if (drawsSplash(entries, LaunchNames::instanceKey())) {
+        splash.reset(createSplash(engine, splashText(LaunchNames::preferencesFilePath())));
+        if (splash) {
+            QEventLoop firstFrame;
+            QObject::connect(splash.get(), &QQuickWindow::frameSwapped, &firstFrame, [&firstFrame, selfTest] {
+                if (selfTest)
+                    printFirstFrame();
+                firstFrame.quit();
+            }, Qt::SingleShotConnection);
+            // A platform that never draws does not hold the start.
+            QTimer::singleShot(5000, &firstFrame, &QEventLoop::quit);
+            splash->showMaximized();
+            firstFrame.exec();
+        }
+    }
+
+    QLibrary library(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(appLibraryName));
+    const auto entry = reinterpret_cast<AppEntry>(library.resolve(appEntryName));
+    if (!entry) {
+        std::fprintf(stderr, "cashier: the program could not be loaded: %s\n", qPrintable(library.errorString()));
+        return 1;
+    }
+    // The library stays loaded to the end: the rest of the process runs in it.
+    return entry(&app, splash.get());
+}
+
+} // namespace Launcher

@@ -1,0 +1,162 @@
+#include "fake_clock.h"
+#include "global/app_start.h"
+#include "global/global.h"
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "launch/launch_names.h"
+#include "launch/launcher.h"
+#include "net/local/sp_manager.h"
+#include "qml/qml_harness.h"
+#include "screenshot.h"
+#include "temp_home.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QLocalServer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString fileWith(const QTemporaryDir &dir, const QByteArray &content)
+{
+    const QString path = dir.filePath(QStringLiteral("shared_preferences.json"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+    return path;
+}
+
+struct QuietPrinter : UsbPrinterManagerPort {
+    void start() override {}
+};
+
+} // namespace
+
+// The first stage shows what the program's own tables show for the language, for every language
+// of the program and for stored codes no table names.
+TEST(Launcher, SplashTextIsTheProgramTablesTextInEveryLanguage)
+{
+    Messages whole(Messages::loadTables(QStringLiteral(":/Cashier/intl")));
+    QList<std::pair<QString, QString>> locales;
+    for (const Messages::Language &l : Messages::languages())
+        locales.append({l.languageCode, l.countryCode});
+    locales.append({{"zh", "SG"}, {"en", "GB"}, {"fr", "CA"}, {"xx", "YY"}});
+    for (const auto &[language, country] : locales) {
+        whole.setLocale(language, country);
+        EXPECT_EQ(Launcher::splashTextOf(language, country), whole.lookUp(QStringLiteral("startPage")))
+            << language.toStdString() << '_' << country.toStdString();
+    }
+}
+
+// The language stored in the settings file, or 简体中文 when none is stored (or the file is
+// unreadable): the program stores and shows 简体中文 then.
+TEST(Launcher, SplashTextFollowsTheStoredLanguage)
+{
+    struct Case {
+        const char *content; // null: no file
+        const char *expected;
+    };
+    const Case cases[] = {
+        {nullptr, "启动页"},
+        {R"({"languageCode":"en","countryCode":"US","shopId":"7"})", "Start page"},
+        {R"({"languageCode":"zh","countryCode":"HK"})", "啓動頁"},
+        {R"({"languageCode":"ja","countryCode":"JP"})", "Start page"},
+        {R"({"languageCode":"en","countryCode":""})", "启动页"},
+        {R"({"languageCode":7})", "启动页"},
+        {"{broken", "启动页"},
+        {"[]", "启动页"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = c.content ? fileWith(dir, c.content) : dir.filePath(QStringLiteral("none.json"));
+        EXPECT_EQ(Launcher::splashText(path), QString::fromUtf8(c.expected)) << (c.content ? c.content : "no file");
+    }
+}
+
+// What the program stores through its settings store is what the first stage reads at the next
+// start: the same file, the same keys.
+TEST(Launcher, SplashTextReadsWhatTheProgramStored)
+{
+    TempHome home;
+    ASSERT_TRUE(QCoro::waitFor(SpManager::getInstance()));
+    ASSERT_TRUE(QCoro::waitFor(SpManager::putString(QStringLiteral("languageCode"), QStringLiteral("zh"))).value_or(false));
+    ASSERT_TRUE(QCoro::waitFor(SpManager::putString(QStringLiteral("countryCode"), QStringLiteral("HK"))).value_or(false));
+    EXPECT_EQ(LaunchNames::preferencesFilePath(), SpManager::preferencesFilePath());
+    EXPECT_EQ(Launcher::splashText(LaunchNames::preferencesFilePath()), QStringLiteral("啓動頁"));
+}
+
+// No splash for a customer screen, nor while a main window listens on the key (the second start
+// only asks it to the front); otherwise one.
+TEST(Launcher, DrawsTheSplashOnlyForAMainWindowThatIsTheFirst)
+{
+    const QString key = QStringLiteral("cashier-launch-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    EXPECT_TRUE(Launcher::drawsSplash({}, key));
+    EXPECT_TRUE(Launcher::drawsSplash({QStringLiteral("--self-test")}, key));
+    EXPECT_FALSE(Launcher::drawsSplash({QStringLiteral("multi_window"), QStringLiteral("1"), QStringLiteral("{}")}, key));
+    QLocalServer running;
+    ASSERT_TRUE(running.listen(key));
+    EXPECT_FALSE(Launcher::drawsSplash({}, key));
+    running.close();
+    EXPECT_TRUE(Launcher::drawsSplash({}, key));
+}
+
+// The splash stays until the main window has drawn its first frame, then is hidden; closing it does nothing (only the main window ends the program).
+TEST(Launcher, TheMainWindowClosesTheSplashAfterItsFirstFrame)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> splash(Launcher::createSplash(engine, QStringLiteral("启动页")));
+    ASSERT_TRUE(splash);
+    splash->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.get()));
+    splash->close();
+    EXPECT_TRUE(splash->isVisible());
+    QQuickWindow main;
+    main.resize(640, 480);
+    AppStart::closeSplashAfterFirstFrame(&main, splash.get());
+    QTest::qWait(50);
+    EXPECT_TRUE(splash->isVisible()); // the main window has not drawn yet
+    main.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !splash->isVisible(); }, 5000));
+    EXPECT_TRUE(main.isVisible());
+    AppStart::closeSplashAfterFirstFrame(&main, nullptr); // nothing drawn before: nothing to close
+}
+
+// The first stage's splash at 1920x1080 in both languages, and it draws exactly what the main
+// window's splash page draws: the hand-over is not seen.
+TEST(Launcher, TheSplashLooksLikeTheSplashPage)
+{
+    FakeClock clock; // the splash page stays
+    QuietPrinter printer;
+    Global::instance().setUsbPrinterManager(&printer);
+    Messages::install();
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        const QString locale = QString::fromLatin1(language) + u'_' + QString::fromLatin1(country);
+        SCOPED_TRACE(locale.toStdString());
+        const QString text = Launcher::splashTextOf(QString::fromLatin1(language), QString::fromLatin1(country));
+        QQmlEngine engine;
+        std::unique_ptr<QQuickWindow> splash(Launcher::createSplash(engine, text));
+        ASSERT_TRUE(splash);
+        splash->setGeometry(0, 0, 1920, 1080);
+        splash->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.get()));
+        const QImage launched = splash->grabWindow();
+        EXPECT_TRUE(Screenshot::compare(launched, QStringLiteral("launch/splash_%1.png").arg(locale), 0.01));
+
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        QmlHarness harness;
+        MessagesController::instance().addEngine(&harness.engine());
+        harness.setWindowSize({1920, 1080});
+        ASSERT_TRUE(harness.load(QUrl(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"))))
+            << harness.lastErrors().join('\n').toStdString();
+        ASSERT_TRUE(harness.find(QStringLiteral("splashPage")));
+        EXPECT_EQ(harness.find(QStringLiteral("splashText"))->property("text").toString(), text);
+        harness.processEvents();
+        EXPECT_LT(Screenshot::differingShare(launched, harness.grab()), 0.0001);
+    }
+}
