@@ -2,7 +2,13 @@
 #include "utils/json_guard_fast.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace JsonGuard {
 
@@ -110,36 +116,105 @@ TooDeepError::TooDeepError() : std::runtime_error(tooDeepMessage) {}
 
 QString tooDeepText() { return QString::fromLatin1(tooDeepMessage); }
 
+namespace {
+// The bytes the depth count looks at; every other byte is passed over by one table look-up (a
+// catalogue reply of megabytes is counted before it is read, and most of its strings are short).
+enum ByteClass : std::uint8_t { other, quote, opener, closer, backslash };
+constexpr std::array<std::uint8_t, 256> byteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    classes['"'] = quote;
+    classes['['] = opener;
+    classes['{'] = opener;
+    classes[']'] = closer;
+    classes['}'] = closer;
+    classes['\\'] = backslash;
+    return classes;
+}();
+} // namespace
+
+std::size_t stringEnd(std::string_view text, std::size_t at)
+{
+    std::size_t i = at + 1;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time to the next quote or backslash; an escaped character is passed over.
+    while (i + 16 <= text.size()) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + i));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')))));
+        if (mask == 0) {
+            i += 16;
+            continue;
+        }
+        i += std::size_t(__builtin_ctz(mask));
+        if (text[i] == '"')
+            return i + 1;
+        i += 2;
+    }
+#endif
+    while (i < text.size()) {
+        if (text[i] == '"')
+            return i + 1;
+        i += text[i] == '\\' ? 2 : 1;
+    }
+    return std::string_view::npos;
+}
+
 int nestingDepth(std::string_view text, int limit)
 {
     int depth = 0;
     int deepest = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        switch (text[at]) {
-        case '"': {
-            // A string is skipped to its closing quote; an unclosed string ends the count.
-            const std::size_t closed = stringEnd(text, at);
-            if (closed == std::string_view::npos)
-                return deepest;
-            at = closed - 1;
-            break;
+    bool inString = false;
+    std::size_t skipTo = 0; // the byte after a backslash in a string is passed over
+    // Counts the byte at `at`; true once the count is over the limit.
+    const auto count = [&](std::size_t at) {
+        if (at < skipTo)
+            return false;
+        const std::uint8_t c = byteClasses[static_cast<unsigned char>(text[at])];
+        if (inString) {
+            // A string runs to its closing quote (an unclosed one ends the count).
+            if (c == quote)
+                inString = false;
+            else if (c == backslash)
+                skipTo = at + 2;
+            return false;
         }
-        case '[':
-        case '{':
+        switch (c) {
+        case quote: inString = true; break;
+        case opener:
             if (++depth > deepest) {
                 deepest = depth;
                 if (deepest > limit)
-                    return deepest;
+                    return true;
             }
             break;
-        case ']':
-        case '}':
+        case closer:
             // Unbalanced closers are the parser's to reject; they never lower the count below 0.
             if (depth > 0)
                 --depth;
             break;
         default: break;
         }
+        return false;
+    };
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: only the ones that can matter are counted, '"' and, with bit 5
+    // set, '[' '\\' ']' '{' '}' (and '|', which the table passes over).
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
+        const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))),
+            _mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('|')), _mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
+            if (count(at + std::size_t(__builtin_ctz(mask))))
+                return deepest;
+        }
+    }
+#endif
+    for (; at < text.size(); ++at) {
+        if (count(at))
+            return deepest;
     }
     return deepest;
 }

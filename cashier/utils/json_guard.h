@@ -31,20 +31,7 @@ inline bool tooDeep(std::string_view text, int limit = maxDepth) { return nestin
 
 // One past the closing quote of the string whose opening quote is at `at`: the first quote after
 // it that an even number of backslashes stands before; npos when the text ends first.
-inline std::size_t stringEnd(std::string_view text, std::size_t at)
-{
-    for (std::size_t from = at + 1;;) {
-        const std::size_t quote = text.find('"', from);
-        if (quote == std::string_view::npos)
-            return quote;
-        std::size_t backslashes = 0;
-        while (quote - backslashes > at + 1 && text[quote - backslashes - 1] == '\\')
-            ++backslashes;
-        if (backslashes % 2 == 0)
-            return quote + 1;
-        from = quote + 1;
-    }
-}
+std::size_t stringEnd(std::string_view text, std::size_t at);
 
 // Json::parse of the text, refusing a text nested deeper than maxDepth with TooDeepError; a text
 // that is not JSON throws the parser's own error.

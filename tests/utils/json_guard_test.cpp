@@ -32,8 +32,16 @@ TEST(JsonGuard, CountsNestingOutsideStrings)
         {nested(64), 64},
         {nested(65), 65},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(JsonGuard::nestingDepth(c.text), c.depth) << c.text;
+    // The text is counted sixteen bytes at a time: each case gives its depth wherever its bytes
+    // fall (blanks in front move them across the blocks), and so do long texts around it.
+    const std::string longText = "\"" + std::string(30, 'x') + "\\\"" + std::string(17, '[') + "\\\\\"";
+    for (const Case &c : cases) {
+        for (std::size_t shift = 0; shift < 33; ++shift) {
+            EXPECT_EQ(JsonGuard::nestingDepth(std::string(shift, ' ') + c.text), c.depth) << shift << ' ' << c.text;
+            EXPECT_EQ(JsonGuard::nestingDepth(std::string(shift, ' ') + longText + c.text), c.depth)
+                << shift << " after a long text: " << c.text;
+        }
+    }
     // Counting stops just past the limit, whatever the depth.
     EXPECT_EQ(JsonGuard::nestingDepth(nested(200000)), JsonGuard::maxDepth + 1);
 }
@@ -149,4 +157,32 @@ TEST(JsonGuard, ReadsALargeTextAndTheSmallOnesAfterIt)
     EXPECT_EQ(read[59999]["skuId"], "s59999");
     EXPECT_TRUE(read[59999]["price"].is_number_unsigned());
     EXPECT_EQ(JsonGuard::parse(R"({"x":[1]})")["x"][0], 1);
+}
+
+// The end of a text (one past its closing quote) wherever its escapes fall in the sixteen-byte
+// blocks it is searched by: an escaped quote goes on, an escaped backslash does not.
+TEST(JsonGuard, FindsTheEndOfATextAcrossItsEscapes)
+{
+    for (std::size_t before = 0; before < 40; ++before) {
+        const std::string head = std::string(before, ' ') + '"' + std::string(before % 19, 'a');
+        struct Case {
+            std::string rest;
+            std::size_t end; // past the head; npos: no end
+        };
+        const Case cases[] = {
+            {"\"", 1},
+            {"\\\"x\"", 4},
+            {"\\\\\"", 3},
+            {std::string(20, 'b') + "\\\"" + std::string(20, 'c') + "\"", 43},
+            {"\\\\\\\"\"", 5},
+            {"abc", std::string::npos},
+            {"abc\\\"", std::string::npos},
+            {"\\", std::string::npos},
+        };
+        for (const Case &c : cases) {
+            const std::string text = head + c.rest;
+            const std::size_t expected = c.end == std::string::npos ? std::string::npos : head.size() + c.end;
+            EXPECT_EQ(JsonGuard::stringEnd(text, before), expected) << before << ' ' << text;
+        }
+    }
 }
