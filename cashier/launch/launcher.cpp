@@ -1,6 +1,7 @@
 #include "launch/launcher.h"
 
 #include "launch/launch_names.h"
+#include "launch/launch_splash.h"
 #include "launch_texts.h" // generated from the translation tables: "startPage" of each table
 
 #include <QCoreApplication>
@@ -12,10 +13,6 @@
 #include <QJsonObject>
 #include <QLibrary>
 #include <QLocalSocket>
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
 
@@ -75,25 +72,17 @@ bool drawsSplash(const QStringList &entries, const QString &instanceKey)
     return !running;
 }
 
-QQuickWindow *createSplash(QQmlEngine &engine, const QString &text)
+LaunchSplash *createSplash(const QString &text)
 {
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/launch/LaunchSplash.qml")));
-    std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("text"), text}}));
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
-    if (!window) {
-        for (const QQmlError &e : component.errors())
-            std::fprintf(stderr, "cashier: the splash failed: %s\n", qPrintable(e.toString()));
-        return nullptr;
-    }
-    root.release();
+    auto *splash = new LaunchSplash(text);
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen) {
-        window->setScreen(screen);
-        window->setGeometry(screen->availableGeometry());
+        splash->setScreen(screen);
+        splash->setGeometry(screen->availableGeometry());
     }
-    return window;
+    return splash;
 }
 
 namespace {
@@ -115,13 +104,12 @@ int run(QGuiApplication &app)
     const QStringList entries = app.arguments().mid(1);
     const bool selfTest = entries.contains(QStringLiteral("--self-test"));
 
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> splash;
+    std::unique_ptr<LaunchSplash> splash;
     if (drawsSplash(entries, LaunchNames::instanceKey())) {
-        splash.reset(createSplash(engine, splashText(LaunchNames::preferencesFilePath())));
-        if (splash) {
+        splash.reset(createSplash(splashText(LaunchNames::preferencesFilePath())));
+        {
             QEventLoop firstFrame;
-            QObject::connect(splash.get(), &QQuickWindow::frameSwapped, &firstFrame, [&firstFrame, selfTest] {
+            QObject::connect(splash.get(), &LaunchSplash::firstFrameShown, &firstFrame, [&firstFrame, selfTest] {
                 if (selfTest)
                     printFirstFrame();
                 firstFrame.quit();

@@ -3,12 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+class LaunchSplash;
 class QGuiApplication;
-class QQmlEngine;
-class QQuickWindow;
 class QWindow;
 
-// The program's first stage. The executable links Qt alone: it draws the splash page, and only
+// The program's first stage. The executable links Qt's GUI alone: it draws the splash page, and only
 // after that first frame loads the rest of the program (libcashier_app.so beside it, with its
 // libraries) and hands over; the main window hides the splash once it has drawn its own.
 namespace Launcher {
@@ -28,9 +27,8 @@ QString splashTextOf(const QString &languageCode, const QString &countryCode);
 // No splash for a customer-screen process, nor while a main window of the user runs on
 // `instanceKey` (the rest of the program asks that one to the front and ends).
 bool drawsSplash(const QStringList &entries, const QString &instanceKey);
-// The splash window, maximised on the screen under the pointer like the main window; null when it
-// cannot be built.
-QQuickWindow *createSplash(QQmlEngine &engine, const QString &text);
+// The splash window (not shown yet), maximised on the screen under the pointer like the main window.
+LaunchSplash *createSplash(const QString &text);
 
 // The whole first stage; returns the process's exit code.
 int run(QGuiApplication &app);

@@ -4,6 +4,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "launch/launch_names.h"
+#include "launch/launch_splash.h"
 #include "launch/launcher.h"
 #include "net/local/sp_manager.h"
 #include "qml/qml_harness.h"
@@ -13,7 +14,8 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QLocalServer>
-#include <QQmlEngine>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QQuickWindow>
 #include <QTest>
 #include <QUuid>
@@ -109,11 +111,11 @@ TEST(Launcher, DrawsTheSplashOnlyForAMainWindowThatIsTheFirst)
 // The splash stays until the main window has drawn its first frame, then is hidden; closing it does nothing (only the main window ends the program).
 TEST(Launcher, TheMainWindowClosesTheSplashAfterItsFirstFrame)
 {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> splash(Launcher::createSplash(engine, QStringLiteral("启动页")));
-    ASSERT_TRUE(splash);
+    std::unique_ptr<LaunchSplash> splash(Launcher::createSplash(QStringLiteral("启动页")));
+    QSignalSpy shown(splash.get(), &LaunchSplash::firstFrameShown);
     splash->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.get()));
+    ASSERT_TRUE(shown.wait(5000) || shown.size() == 1);
     splash->close();
     EXPECT_TRUE(splash->isVisible());
     QQuickWindow main;
@@ -139,13 +141,11 @@ TEST(Launcher, TheSplashLooksLikeTheSplashPage)
         const QString locale = QString::fromLatin1(language) + u'_' + QString::fromLatin1(country);
         SCOPED_TRACE(locale.toStdString());
         const QString text = Launcher::splashTextOf(QString::fromLatin1(language), QString::fromLatin1(country));
-        QQmlEngine engine;
-        std::unique_ptr<QQuickWindow> splash(Launcher::createSplash(engine, text));
-        ASSERT_TRUE(splash);
-        splash->setGeometry(0, 0, 1920, 1080);
-        splash->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.get()));
-        const QImage launched = splash->grabWindow();
+        QImage launched(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&launched);
+            LaunchSplash::paint(painter, launched.size(), text);
+        }
         EXPECT_TRUE(Screenshot::compare(launched, QStringLiteral("launch/splash_%1.png").arg(locale), 0.01));
 
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
@@ -157,6 +157,7 @@ TEST(Launcher, TheSplashLooksLikeTheSplashPage)
         ASSERT_TRUE(harness.find(QStringLiteral("splashPage")));
         EXPECT_EQ(harness.find(QStringLiteral("splashText"))->property("text").toString(), text);
         harness.processEvents();
-        EXPECT_LT(Screenshot::differingShare(launched, harness.grab()), 0.0001);
+        const QImage page = harness.grab();
+        EXPECT_LT(Screenshot::differingShare(launched, page), 0.0001);
     }
 }
