@@ -1,10 +1,11 @@
 // Start time of the program: from process start to the first frame of the splash page.
 // Target: BM_ProcessStartToFirstFrame at most 1.1x BM_BareQuickWindowStartToFirstFrame of the same run.
 //
-// BM_ProcessStartToFirstFrame runs the program itself with "--self-test": its first stage prints the
-// moment of its splash's first frame on the monotonic clock, and the program exits once the root
-// view has drawn too; the time is from the process start to that first moment. The bare window prints the same line. The *WholeRun cases
-// time the same runs up to the process exit (the exit's teardown and the log's flush included).
+// BM_ProcessStartToFirstFrame runs the program itself with "--self-test": its first stage prints
+// the moment of its splash's first frame on the monotonic clock, and the program exits once the
+// root view has drawn too; the time is from the process start to that first moment. The bare
+// window prints the same line. The *WholeRun cases time the same runs up to the process exit (the
+// exit's teardown and the log's flush included).
 // BM_RootViewFirstFrame measures the in-process part: loading the main window with its root view
 // until the first frame is swapped.
 #include "bench_targets.h"

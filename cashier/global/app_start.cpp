@@ -41,8 +41,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <chrono>
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -325,7 +323,7 @@ void AppStart::prepareEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
-void AppStart::closeSplashAfterFirstFrame(QQuickWindow *window, QWindow *splash)
+void AppStart::hideSplashAfterFirstFrame(QQuickWindow *window, QWindow *splash)
 {
     if (!window || !splash)
         return;
@@ -378,19 +376,14 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
             return;
         }
         // The first stage's splash shows the same page until this window has drawn it.
-        closeSplashAfterFirstFrame(window, splash);
+        hideSplashAfterFirstFrame(window, splash);
         if (selfTest) {
             // The self-test passes once the root view has drawn its first frame.
             QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart, splash] {
                 // The moment on the machine's monotonic clock, for a caller timing the start from
                 // outside without the exit's own work; the first stage printed its own splash's.
-                if (!splash) {
-                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                    std::printf("self-test: first frame at %lld ns\n",
-                                static_cast<long long>(
-                                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                    std::fflush(stdout);
-                }
+                if (!splash)
+                    LaunchNames::printFirstFrameMark();
                 LogWork::writeLog(QStringLiteral("self-test: first frame after %1 ms").arg(sinceStart.elapsed()),
                                   LogErrorType::netError);
                 QCoreApplication::exit(0);

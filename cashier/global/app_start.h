@@ -86,7 +86,7 @@ public:
     // has drawn its first frame; null when none was drawn.
     static int runProcess(QGuiApplication &app, QWindow *splash = nullptr);
     // Hides `splash` after `window`'s first frame (queued: that frame is on screen by then).
-    static void closeSplashAfterFirstFrame(QQuickWindow *window, QWindow *splash);
+    static void hideSplashAfterFirstFrame(QQuickWindow *window, QWindow *splash);
     // Prepares an engine as the program's own windows need it: the certificate policy of its
     // loads and the import path of the program's QML module.
     static void prepareEngine(QQmlEngine &engine);

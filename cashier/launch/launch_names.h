@@ -5,10 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <cstdio>
+
 #include <unistd.h>
 
-// The names the program's first stage (the launcher, linked to Qt alone) shares with the rest of
-// the program: it reads them before the rest is loaded, so they live in this header only.
+// What the program's first stage (the launcher, linked to Qt alone) shares with the rest of the
+// program: it needs it before the rest is loaded, so it lives in this header only.
 namespace LaunchNames {
 
 // The application name: the settings' folder is named by it.
@@ -19,11 +22,13 @@ inline QString applicationName() { return QStringLiteral("cashier"); }
 inline QString defaultInstanceKey() { return QStringLiteral("cashier-main-%1").arg(::getuid()); }
 inline QString instanceKey() { return qEnvironmentVariable("CASHIER_INSTANCE_KEY", defaultInstanceKey()); }
 
-// The device's settings file (see SpManager).
+// The folder of the program's own files (FileUtils::supportDirPath) and the device's settings
+// file in it (see SpManager).
+inline QString supportDirPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 inline QString preferencesFileName() { return QStringLiteral("shared_preferences.json"); }
 inline QString preferencesFilePath()
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dir = supportDirPath();
     return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + preferencesFileName();
 }
 
@@ -31,6 +36,16 @@ inline QString preferencesFilePath()
 inline bool isCustomerWindow(const QStringList &entries)
 {
     return entries.size() >= 2 && entries.first() == QStringLiteral("multi_window");
+}
+
+// The self-test's line for a caller timing the start from outside: the moment of the program's
+// first frame on the machine's monotonic clock.
+inline void printFirstFrameMark()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("self-test: first frame at %lld ns\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
 }
 
 } // namespace LaunchNames

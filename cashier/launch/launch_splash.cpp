@@ -9,7 +9,6 @@
 
 #include <cmath>
 
-
 LaunchSplash::LaunchSplash(QString text) : _text(std::move(text))
 {
     setObjectName(QStringLiteral("launchSplash"));

@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -85,19 +84,6 @@ LaunchSplash *createSplash(const QString &text)
     return splash;
 }
 
-namespace {
-
-void printFirstFrame()
-{
-    // The moment on the machine's monotonic clock, for a caller timing the start from outside.
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("self-test: first frame at %lld ns\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    std::fflush(stdout);
-}
-
-} // namespace
-
 int run(QGuiApplication &app)
 {
     QCoreApplication::setApplicationName(LaunchNames::applicationName());
@@ -107,18 +93,16 @@ int run(QGuiApplication &app)
     std::unique_ptr<LaunchSplash> splash;
     if (drawsSplash(entries, LaunchNames::instanceKey())) {
         splash.reset(createSplash(splashText(LaunchNames::preferencesFilePath())));
-        {
-            QEventLoop firstFrame;
-            QObject::connect(splash.get(), &LaunchSplash::firstFrameShown, &firstFrame, [&firstFrame, selfTest] {
-                if (selfTest)
-                    printFirstFrame();
-                firstFrame.quit();
-            }, Qt::SingleShotConnection);
-            // A platform that never draws does not hold the start.
-            QTimer::singleShot(5000, &firstFrame, &QEventLoop::quit);
-            splash->showMaximized();
-            firstFrame.exec();
-        }
+        QEventLoop firstFrame;
+        QObject::connect(splash.get(), &LaunchSplash::firstFrameShown, &firstFrame, [&firstFrame, selfTest] {
+            if (selfTest)
+                LaunchNames::printFirstFrameMark();
+            firstFrame.quit();
+        }, Qt::SingleShotConnection);
+        // A platform that never draws does not hold the start.
+        QTimer::singleShot(5000, &firstFrame, &QEventLoop::quit);
+        splash->showMaximized();
+        firstFrame.exec();
     }
 
     QLibrary library(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(appLibraryName));

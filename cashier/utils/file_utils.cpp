@@ -1,12 +1,12 @@
 #include "utils/file_utils.h"
 
+#include "launch/launch_names.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <zip.h>
 
@@ -53,10 +53,7 @@ FileUtils &FileUtils::instance()
     return *_ins;
 }
 
-QString FileUtils::supportDirPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+QString FileUtils::supportDirPath() { return LaunchNames::supportDirPath(); }
 
 qint64 FileUtils::ageInDays(const QFileInfo &file)
 {

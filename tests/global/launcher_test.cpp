@@ -120,13 +120,13 @@ TEST(Launcher, TheMainWindowClosesTheSplashAfterItsFirstFrame)
     EXPECT_TRUE(splash->isVisible());
     QQuickWindow main;
     main.resize(640, 480);
-    AppStart::closeSplashAfterFirstFrame(&main, splash.get());
+    AppStart::hideSplashAfterFirstFrame(&main, splash.get());
     QTest::qWait(50);
     EXPECT_TRUE(splash->isVisible()); // the main window has not drawn yet
     main.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !splash->isVisible(); }, 5000));
     EXPECT_TRUE(main.isVisible());
-    AppStart::closeSplashAfterFirstFrame(&main, nullptr); // nothing drawn before: nothing to close
+    AppStart::hideSplashAfterFirstFrame(&main, nullptr); // nothing drawn before: nothing to close
 }
 
 // The first stage's splash at 1920x1080 in both languages, and it draws exactly what the main

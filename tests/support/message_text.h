@@ -6,5 +6,5 @@
 
 namespace test_text {
 // The program's text of `key` in the current language, as the views show it.
-inline QString t(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+inline QString t(const char *key) { return Messages::text(key); }
 } // namespace test_text
