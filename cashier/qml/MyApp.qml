@@ -41,6 +41,14 @@ Item {
             visible: dialog || isTopPage || slideIn.running
             enabled: isTop || (isTopPage && !dialog)
 
+            // The main window is transparent: a page is laid on this fill so that no part of the
+            // screen shows what lies behind the window, whatever the page leaves unpainted.
+            Rectangle {
+                objectName: "pageBackground"
+                anchors.fill: parent
+                visible: !host.dialog
+                color: "#F5F6F7"
+            }
             Loader {
                 id: loader
                 objectName: "pageLoader"

@@ -4,6 +4,7 @@
 #include "global/shell_settings.h"
 #include "module/login/login_logic.h"
 #include "qml/qml_harness.h"
+#include "web/routers.h"
 
 #include <QCoro/QCoroSignal>
 #include <gtest/gtest.h>
@@ -160,6 +161,57 @@ TEST(MyApp, notFoundShowsTheLostRoutePageWhoseBackArrowLeavesIt)
         return host && host->x() == 0;
     }));
     EXPECT_TRUE(harness.click(QStringLiteral("lostRouteBack")));
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+}
+
+// A route whose page has not landed opens the placeholder page: every one of them leads back, by
+// Esc as soon as it is shown and by its back arrow.
+TEST(MyApp, everyPlaceholderPageLeadsBackByEscAndByItsBackArrow)
+{
+    FakeClock clock;
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(myApp));
+    clock.advance(800);
+    harness.processEvents();
+    ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    harness.window()->requestActivate();
+
+    QStringList pending;
+    for (const RouteDef &route : Routers::getPages()) {
+        bool isPending = false;
+        Routers::pageUrl(route, &isPending);
+        if (isPending && route.name != Routers::initial && route.name != Routers::login)
+            pending << route.name;
+    }
+    ASSERT_TRUE(pending.contains(QStringLiteral("/configManager")));
+    ASSERT_TRUE(pending.contains(QStringLiteral("/managementMain")));
+    ASSERT_TRUE(pending.contains(QStringLiteral("/moreView")));
+    const auto placeholderOf = [&](const QString &route) -> QQuickItem * {
+        QQuickItem *host = harness.find(QStringLiteral("route:") + route);
+        if (!host)
+            return nullptr;
+        for (QQuickItem *item : harness.findAll(QStringLiteral("routePendingPage")))
+            if (host->isAncestorOf(item))
+                return item;
+        return nullptr;
+    };
+    for (const QString &route : std::as_const(pending)) {
+        AppNavigator::instance().push(route);
+        ASSERT_TRUE(harness.waitFor([&] {
+            QQuickItem *page = placeholderOf(route);
+            return page && page->hasActiveFocus();
+        })) << route.toStdString();
+        harness.pressKey(Qt::Key_Escape);
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login")) << "Esc on " << route.toStdString();
+    }
+
+    AppNavigator::instance().push(QStringLiteral("/configManager"));
+    ASSERT_TRUE(harness.waitFor([&] {
+        QQuickItem *host = harness.find(QStringLiteral("route:/configManager"));
+        return host && host->x() == 0 && placeholderOf(QStringLiteral("/configManager"));
+    }));
+    EXPECT_EQ(topPageTitle(harness), QStringLiteral("/configManager"));
+    EXPECT_TRUE(harness.click(QStringLiteral("routePendingBack")));
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
 }
 

@@ -86,6 +86,11 @@ Rectangle {
             }
             Text {
                 objectName: "titleBarClock"
+                width: parent.width
+                // Beside a long page title the clock draws smaller rather than running under the
+                // search box.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: ScreenScale.w(7)
                 text: bar.logic.clockText
                 color: "#D8E6FF"
                 font.pixelSize: ScreenScale.w(10)

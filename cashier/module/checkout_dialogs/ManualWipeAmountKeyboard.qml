@@ -55,12 +55,15 @@ Row {
             width: ScreenScale.w(76)
             height: root.keySize * 2 + ScreenScale.w(8)
             radius: ScreenScale.w(4)
-            color: root.valid ? "#1678F2" : "#E5E6EB"
+            // The key always answers (an entry it refuses says why), so it never looks disabled;
+            // a valid entry only makes it a little stronger.
+            color: root.valid ? "#1678F2" : "#4A93F5"
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("determine")
                 font.pixelSize: ScreenScale.w(16)
-                color: root.valid ? "white" : "#BBBBBB"
+                font.bold: root.valid
+                color: "white"
             }
             MouseArea { anchors.fill: parent; onClicked: root.confirmTapped() }
         }

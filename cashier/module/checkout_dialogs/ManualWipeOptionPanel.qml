@@ -7,7 +7,17 @@ Item {
     objectName: "manualWipeOptionPanel"
     property int amount: 0
 
-    implicitWidth: ScreenScale.w(110)
+    // 110 units, wider where a language's row texts need more: a row shows its amount whole.
+    implicitWidth: Math.max(ScreenScale.w(110), _widest + ScreenScale.w(16))
+    readonly property real _widest: {
+        let widest = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const row = column.children[i]
+            if (row.textWidth !== undefined)
+                widest = Math.max(widest, row.textWidth)
+        }
+        return widest
+    }
     implicitHeight: column.implicitHeight + 1
 
     ManualWipeOptionPanelState { id: panelState; amount: root.amount }
@@ -28,10 +38,12 @@ Item {
                 required property var modelData
                 required property int index
                 objectName: "manualWipeOption" + modelData.kind
+                readonly property real textWidth: label.implicitWidth
                 width: column.width
                 height: ScreenScale.w(34)
                 color: "white"
                 Text {
+                    id: label
                     anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(8) }
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignHCenter

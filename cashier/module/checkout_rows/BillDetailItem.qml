@@ -77,6 +77,8 @@ BillDetailItemBase {
                 visible: row.actionText !== ""
                 x: row._unit * (220 + 74)
                 width: row._unit * 58
+                // Kept clear of the amount before it.
+                leftPadding: ScreenScale.w(6)
                 horizontalAlignment: Text.AlignRight
                 text: row.actionText
                 maximumLineCount: 1

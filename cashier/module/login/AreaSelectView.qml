@@ -20,6 +20,15 @@ Item {
     // The control the menu opens from, usually the phone row.
     default property alias child: holder.data
     readonly property alias menuButton: button
+    // The item the open menu stays inside (the login card); none: the menu's own 250 units.
+    property Item bounds: null
+    // The view's top in the bounds item, read through every parent so that it follows the layout.
+    readonly property real _topInBounds: {
+        let y = 0
+        for (let p = view; p && p !== bounds; p = p.parent)
+            y += p.y
+        return y
+    }
     signal selected(var country)
 
     implicitHeight: holder.implicitHeight
@@ -46,7 +55,9 @@ Item {
         borderColor: "transparent"
         borderWidth: 1 * view.u
         scrollable: true
-        menuHeight: 250 * view.u
+        menuHeight: view.bounds
+                    ? Math.max(80 * view.u, Math.min(250 * view.u, view.bounds.height - view._topInBounds - 8 * view.u))
+                    : 250 * view.u
         itemColor: "white"
         buttonColor: "white"
         selectionAction: function(row) { view.selected(logic.countryAt(row.index)) }

@@ -126,6 +126,7 @@ Item {
                 visible: content.showForm
                 logic: content.logic
                 u: content.u
+                menuBounds: card
                 onFieldFocused: name => content.onFieldFocused(name)
                 onFieldTapped: content.onFieldTap()
                 onConfirmed: name => content.onKeyboardConfirm(name)

@@ -11,6 +11,8 @@ Column {
     required property real u
     readonly property var st: logic ? logic.state : null
     property string focusedField: ""
+    // The item the country menu stays inside.
+    property Item menuBounds: null
     signal fieldFocused(string name)
     signal fieldTapped()
     signal confirmed(string name)
@@ -100,6 +102,7 @@ Column {
         id: areaSelect
         objectName: "areaSelect"
         u: form.u
+        bounds: form.menuBounds
         width: form.width
         onSelected: country => form.logic.areaCodeChangeMap(country)
         menuChild: Component {

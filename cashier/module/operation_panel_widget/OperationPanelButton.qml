@@ -2,7 +2,9 @@ import QtQuick
 import Cashier
 
 // The button of an operation panel column: an outlined caption 44 units high, blue while it has
-// an action, grey without one or when dimmed; an optional round red badge at the top right.
+// an action, grey without one or when dimmed; an optional round red badge at the top right. Inside
+// an OperationPanelButtons column it takes that column's button height when that is lower, and a
+// caption too long for the face shrinks to fit rather than run over its outline.
 Item {
     id: button
     objectName: "operationPanelButton"
@@ -16,9 +18,17 @@ Item {
     signal pressed()
 
     readonly property bool _greyBorder: !hasAction || dimmed
+    // Marks the button for the column that counts its buttons.
+    readonly property bool operationPanelButton: true
+    readonly property real _fitHeight: {
+        for (let p = parent; p; p = p.parent)
+            if (p.operationButtonHeight !== undefined)
+                return p.operationButtonHeight
+        return 0
+    }
 
     width: parent ? parent.width : ScreenScale.w(74)
-    height: ScreenScale.w(44)
+    height: _fitHeight > 0 ? Math.min(ScreenScale.w(44), _fitHeight) : ScreenScale.w(44)
 
     Rectangle {
         id: face
@@ -26,8 +36,8 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: ScreenScale.w(4)
         anchors.rightMargin: ScreenScale.w(4)
-        anchors.topMargin: ScreenScale.w(5)
-        anchors.bottomMargin: ScreenScale.w(5)
+        anchors.topMargin: button.height * 5 / 44
+        anchors.bottomMargin: button.height * 5 / 44
         radius: ScreenScale.w(3)
         color: "#FFFFFF"
         border.width: 1
@@ -36,10 +46,14 @@ Item {
         Text {
             objectName: "operationPanelButtonCaption"
             anchors.fill: parent
+            anchors.leftMargin: ScreenScale.w(2)
+            anchors.rightMargin: ScreenScale.w(2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: button.caption
             wrapMode: Text.Wrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: ScreenScale.w(7)
             font.family: "Noto Sans CJK SC"
             font.pixelSize: ScreenScale.w(10)
             color: button.hasAction ? "#222222" : "#BBBBBB"

@@ -66,16 +66,13 @@ Item {
         }
     }
 
-    Flickable {
+    OperationPanelButtons {
         id: buttons
         anchors.top: stepper.bottom
         anchors.topMargin: 11 * panel.u
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 11 * panel.u
         width: parent.width
-        contentHeight: batchColumn.visible ? batchColumn.height : normalColumn.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: batchColumn

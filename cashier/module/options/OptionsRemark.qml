@@ -23,6 +23,41 @@ OptionsPanelFrame {
         wholeOnly: remark.wholeOnly
     }
 
+    // The on-screen keyboard types into the remark box through this controller; the box's text
+    // stays the state's (presets and the 50-character cut come back into the controller).
+    property bool _fromKeyboard: false
+    TextEditingController {
+        id: remarkController
+        onValueChanged: {
+            remark._fromKeyboard = true
+            if (remarkController.text !== remarkRules.text)
+                remarkRules.text = remarkController.text
+            const n = input.length
+            if (remarkController.selectionStart >= 0 && input.text === remarkController.text)
+                input.select(Math.min(remarkController.selectionStart, n), Math.min(remarkController.selectionEnd, n))
+            remark._fromKeyboard = false
+            // A text the state cut (50 characters) goes back to the keyboard's copy.
+            if (remarkController.text !== remarkRules.text)
+                remarkController.text = remarkRules.text
+        }
+    }
+    Connections {
+        target: remarkRules
+        function onTextChanged() {
+            if (remark._fromKeyboard || remarkController.text === remarkRules.text)
+                return
+            if (input.activeFocus && input.text === remarkRules.text)
+                remarkController.setValue(remarkRules.text, input.selectionStart, input.selectionEnd)
+            else
+                remarkController.text = remarkRules.text
+        }
+    }
+    Component.onCompleted: remarkController.text = remarkRules.text
+    function _followCursor() {
+        if (input.activeFocus && !remark._fromKeyboard && input.text === remarkController.text)
+            remarkController.setSelection(input.selectionStart, input.selectionEnd)
+    }
+
     Item {
         id: content
         x: parent.width * 40 / 428
@@ -90,6 +125,10 @@ OptionsPanelFrame {
                 wrapMode: TextEdit.Wrap
                 text: remarkRules.text
                 onTextChanged: if (text !== remarkRules.text) remarkRules.text = text
+                // The keyboard inserts at the box's cursor.
+                onCursorPositionChanged: remark._followCursor()
+                onSelectionStartChanged: remark._followCursor()
+                onSelectionEndChanged: remark._followCursor()
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: 14 * remark.u
                 color: "#333333"
@@ -172,5 +211,17 @@ OptionsPanelFrame {
                 }
             }
         }
+    }
+
+    // The on-screen keyboard, docked at the panel's bottom while the remark box has the focus and
+    // the system keyboard is not in use; its collapse key takes the focus off the box.
+    SearchVirtualKeyboard {
+        objectName: "remarkKeyboard"
+        visible: input.activeFocus && !KeyboardProviders.useSystemKeyboard.state
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: implicitHeight
+        controller: remarkController
+        collapseAction: function() { remark.forceActiveFocus() }
     }
 }

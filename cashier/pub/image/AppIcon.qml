@@ -74,6 +74,9 @@ Item {
                 color: icon.entry.labelColor || "white"
                 font.bold: true
                 font.pixelSize: Math.max(1, height)
+                // A long name (in some languages) takes two lines rather than shrinking to one.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 6
                 elide: Text.ElideRight

@@ -3,6 +3,7 @@
 // the refusals of a locked bill, the permission gate, the attached panels and their results.
 
 #include "advance_fixture.h"
+#include "dialog_probe.h"
 
 #include <QQuickItem>
 
@@ -317,4 +318,16 @@ TEST_F(AdvancePanelTest, anEditedPriceReachesEveryLineOfTheSkuWithTheCachedMembe
     }
     EXPECT_EQ(cart().goodsList.at(1).price, 1200);
     EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::orderModifyGoodsPrice});
+}
+
+// The price dialog is titled with the line's name: the view reads it as its "title".
+TEST_F(AdvancePanelTest, thePriceDialogIsTitledWithTheLinesName)
+{
+    GoodsInfo line = advanceLine("noodle", "n-s");
+    line.isVariablePrice = QStringLiteral("1");
+    line.languageSkuName = QStringLiteral("牛肉面 小份");
+    cart().addGoodsList(line);
+    const QVariantMap shown = propertiesOfTheDialogOpenedBy(panel()._editPriceTapped());
+    EXPECT_EQ(shown.value(QStringLiteral("title")).toString(), QStringLiteral("牛肉面 小份"));
+    EXPECT_EQ(shown.value(QStringLiteral("price")).toString(), QStringLiteral("1200"));
 }

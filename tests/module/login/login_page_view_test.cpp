@@ -381,6 +381,10 @@ TEST_F(LoginCountryViewTest, ThePhoneRowOpensTheCountriesOverItselfAndAChoiceSet
     EXPECT_NEAR(content->mapToScene(QPointF()).x(), phoneRow->mapToScene(QPointF()).x(), 0.5);
     EXPECT_NEAR(content->mapToScene(QPointF()).y(), phoneRow->mapToScene(QPointF()).y(), 0.5);
     EXPECT_NEAR(content->width(), phoneRow->width(), 0.5);
+    // It stays inside the login card.
+    QQuickItem *card = harness->find("loginCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_LE(content->mapToScene(QPointF(0, content->height())).y(), card->mapToScene(QPointF(0, card->height())).y());
     QQuickItem *copy = harness->find("userNameFieldCopy");
     ASSERT_NE(copy, nullptr);
     EXPECT_NEAR(copy->mapToScene(QPointF()).y(), phoneRow->mapToScene(QPointF()).y(), 1.0);

@@ -10,6 +10,8 @@
 #include "module/options/options_package_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 
+#include "dialog_probe.h"
+
 namespace {
 
 class PanelGate final : public StaffPermissionGate {
@@ -212,6 +214,19 @@ TEST_F(PanelTest, editPricePassesTheGateThenChangesEveryLineOfTheSku)
     EXPECT_EQ(cart.goodsList[0].price, 1500);
     EXPECT_EQ(cart.goodsList[1].price, 1500);
     EXPECT_EQ(cart.goodsList[2].price, 1200);
+}
+
+// The price dialog is titled with the line's name: the view reads it as its "title".
+TEST_F(PanelTest, thePriceDialogIsTitledWithTheLinesName)
+{
+    GoodsInfo line = optionsFixtureLine("noodle", "n-s");
+    line.languageSkuName = QStringLiteral("牛肉面 小份");
+    openCart({line});
+    PanelGate gate;
+    StaffPermissionHelper::setGate(&gate);
+    const QVariantMap shown = propertiesOfTheDialogOpenedBy(panel().editGoodsPriceTask());
+    EXPECT_EQ(shown.value(QStringLiteral("title")).toString(), QStringLiteral("牛肉面 小份"));
+    EXPECT_EQ(shown.value(QStringLiteral("price")).toString(), QStringLiteral("1200"));
 }
 
 TEST_F(PanelTest, deletingAVoucherLineAsksThenRevokesItsVoucherFirst)

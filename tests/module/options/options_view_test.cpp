@@ -236,6 +236,30 @@ TEST_F(OptionsViewTest, theRemarkPanelWithPresets)
     harness->processEvents();
     EXPECT_EQ(visible("remarkCounter")->property("text").toString(), QStringLiteral("23/50"));
     shots("remark");
+
+    // The remark box opens the on-screen keyboard at the panel's foot: its keys type at the box's
+    // cursor (here the end), a preset ticked in between stays, and collapse puts it away.
+    QObject *remarkState = visible("optionsRemark")->property("remarkState").value<QObject *>();
+    ASSERT_NE(remarkState, nullptr);
+    const auto remarkText = [&] { return remarkState->property("text").toString(); };
+    EXPECT_EQ(visible("remarkKeyboard"), nullptr);
+    ASSERT_TRUE(harness->click(visible("remarkInput")));
+    ASSERT_NE(visible("remarkKeyboard"), nullptr);
+    const QString before = remarkText();
+    for (const char *key : {"vkKey_a", "vkKey_b"})
+        ASSERT_TRUE(harness->click(visible(key))) << key;
+    EXPECT_EQ(remarkText(), before + QStringLiteral("ab"));
+    EXPECT_EQ(visible("remarkInput")->property("text").toString(), remarkText());
+    shots("remark_keyboard");
+    ASSERT_TRUE(harness->click(visible("vkKey_collapse")));
+    EXPECT_EQ(visible("remarkKeyboard"), nullptr);
+    ASSERT_TRUE(harness->click(allVisible("remarkContainer")[2]));
+    const QString ticked = remarkText();
+    EXPECT_TRUE(ticked.contains(QStringLiteral("不要葱 No onion"))) << ticked.toStdString();
+    ASSERT_TRUE(harness->click(visible("remarkInput")));
+    ASSERT_NE(visible("remarkKeyboard"), nullptr);
+    ASSERT_TRUE(harness->click(visible("vkKey_c")));
+    EXPECT_EQ(remarkText(), ticked + QStringLiteral("c"));
     noWarnings();
 }
 

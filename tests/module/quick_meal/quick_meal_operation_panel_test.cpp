@@ -3,6 +3,7 @@
 // removal, quantity box, delete in pay mode) through the program's wiring.
 
 #include "quick_meal_fixture.h"
+#include "dialog_probe.h"
 
 #include "module/quick_meal/quick_meal_operation_panel.h"
 
@@ -245,4 +246,16 @@ TEST_F(QuickMealOperationPanelTest, discountAndGiftButtonsRemoveTheirOwnDiscount
     EXPECT_TRUE(panel->showGroupPurchase()) << "the voucher-first button is back in order mode";
     InDishes::instance().setState(false);
     EXPECT_FALSE(panel->showGroupPurchase());
+}
+
+// The price dialog is titled with the line's name: the view reads it as its "title".
+TEST_F(QuickMealOperationPanelTest, thePriceDialogIsTitledWithTheLinesName)
+{
+    GoodsInfo line = quickMealLine("noodle", "n-s");
+    line.isVariablePrice = QStringLiteral("1");
+    line.languageSkuName = QStringLiteral("牛肉面 小份");
+    lines({line});
+    const QVariantMap shown = propertiesOfTheDialogOpenedBy(panel->_editPriceTapped());
+    EXPECT_EQ(shown.value(QStringLiteral("title")).toString(), QStringLiteral("牛肉面 小份"));
+    EXPECT_FALSE(shown.value(QStringLiteral("price")).toString().isEmpty());
 }

@@ -26,83 +26,71 @@ Item {
         height: shown ? units * ScreenScale.factor : 0
     }
 
-    Flickable {
+    OperationPanelButtons {
         id: scroller
         anchors.fill: parent
-        contentHeight: column.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        Column {
-            id: column
-            width: scroller.width
-            Gap { units: 15 }
-            OperationPanelButton {
-                objectName: "aaGiftButton"
-                visible: !panel.batch
-                height: visible ? ScreenScale.w(44) : 0
-                caption: panel.logic ? panel.logic.giftTitle : ""
-                onPressed: rules.giftTapped()
-            }
-            Gap { shown: !panel.batch }
-            OperationPanelButton {
-                objectName: "aaReturnButton"
-                visible: !panel.batch
-                height: visible ? ScreenScale.w(44) : 0
-                caption: qsTrId("refundDishes")
-                onPressed: rules.returnTapped()
-            }
-            Gap { shown: !panel.batch }
-            OperationPanelButton {
-                objectName: "dinnerReadyButton"
-                visible: panel.logic ? panel.logic.showServing : false
-                height: visible ? ScreenScale.w(44) : 0
-                caption: qsTrId("dinner_ready_title")
-                hasAction: panel.logic ? panel.logic.dinnerReadyEnabled : false
-                onPressed: panel.logic.dinnerReadyTapped()
-            }
-            OperationPanelButton {
-                objectName: "dinnerExpediteButton"
-                visible: panel.logic ? panel.logic.showServing : false
-                height: visible ? ScreenScale.w(44) : 0
-                caption: qsTrId("dinner_expedite_title")
-                hasAction: panel.logic ? panel.logic.dinnerExpediteEnabled : false
-                onPressed: panel.logic.dinnerExpediteTapped()
-            }
-            OperationPanelButton {
-                objectName: "aaDiscountButton"
-                visible: !panel.batch
-                height: visible ? ScreenScale.w(44) : 0
-                caption: panel.logic ? panel.logic.discountTitle : ""
-                hasAction: rules.discountEnabled
-                onPressed: rules.discountTapped()
-            }
-            Gap { shown: !panel.batch }
-            OperationPanelButton {
-                objectName: "aaBatchButton"
-                caption: panel.logic ? panel.logic.batchTitle : ""
-                hasAction: panel.logic ? panel.logic.batchEnabled : false
-                onPressed: panel.logic.batchOperation()
-            }
-            Gap {}
-            OperationPanelButton {
-                objectName: "aaTableChangeButton"
-                caption: qsTrId("tableChange")
-                hasAction: panel.logic ? panel.logic.tableEnabled : false
-                onPressed: rules.tableChangeTapped()
-            }
-            Gap {}
-            OperationPanelButton {
-                objectName: "aaCancelOrderButton"
-                caption: qsTrId("cancelOrder")
-                onPressed: rules.cancelOrderTapped()
-            }
-            Gap {}
-            OperationPanelButton {
-                objectName: "aaEditSplitButton"
-                caption: qsTrId("aa_edit_split")
-                onPressed: rules.editSplitTapped()
-            }
-            Gap { units: 15 }
+        Gap { units: 15 }
+        OperationPanelButton {
+            objectName: "aaGiftButton"
+            visible: !panel.batch
+            caption: panel.logic ? panel.logic.giftTitle : ""
+            onPressed: rules.giftTapped()
         }
+        Gap { shown: !panel.batch }
+        OperationPanelButton {
+            objectName: "aaReturnButton"
+            visible: !panel.batch
+            caption: qsTrId("refundDishes")
+            onPressed: rules.returnTapped()
+        }
+        Gap { shown: !panel.batch }
+        OperationPanelButton {
+            objectName: "dinnerReadyButton"
+            visible: panel.logic ? panel.logic.showServing : false
+            caption: qsTrId("dinner_ready_title")
+            hasAction: panel.logic ? panel.logic.dinnerReadyEnabled : false
+            onPressed: panel.logic.dinnerReadyTapped()
+        }
+        OperationPanelButton {
+            objectName: "dinnerExpediteButton"
+            visible: panel.logic ? panel.logic.showServing : false
+            caption: qsTrId("dinner_expedite_title")
+            hasAction: panel.logic ? panel.logic.dinnerExpediteEnabled : false
+            onPressed: panel.logic.dinnerExpediteTapped()
+        }
+        OperationPanelButton {
+            objectName: "aaDiscountButton"
+            visible: !panel.batch
+            caption: panel.logic ? panel.logic.discountTitle : ""
+            hasAction: rules.discountEnabled
+            onPressed: rules.discountTapped()
+        }
+        Gap { shown: !panel.batch }
+        OperationPanelButton {
+            objectName: "aaBatchButton"
+            caption: panel.logic ? panel.logic.batchTitle : ""
+            hasAction: panel.logic ? panel.logic.batchEnabled : false
+            onPressed: panel.logic.batchOperation()
+        }
+        Gap {}
+        OperationPanelButton {
+            objectName: "aaTableChangeButton"
+            caption: qsTrId("tableChange")
+            hasAction: panel.logic ? panel.logic.tableEnabled : false
+            onPressed: rules.tableChangeTapped()
+        }
+        Gap {}
+        OperationPanelButton {
+            objectName: "aaCancelOrderButton"
+            caption: qsTrId("cancelOrder")
+            onPressed: rules.cancelOrderTapped()
+        }
+        Gap {}
+        OperationPanelButton {
+            objectName: "aaEditSplitButton"
+            caption: qsTrId("aa_edit_split")
+            onPressed: rules.editSplitTapped()
+        }
+        Gap { units: 15 }
     }
 }

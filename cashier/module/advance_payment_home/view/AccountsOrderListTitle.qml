@@ -23,6 +23,9 @@ Item {
             objectName: "orderTitleText"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - ScreenScale.w(20)
+            // A hint longer than the row (in some languages) shrinks before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: ScreenScale.w(10)
             elide: Text.ElideRight
             maximumLineCount: 1
             text: title.counter ? title.counter.titleText : ""

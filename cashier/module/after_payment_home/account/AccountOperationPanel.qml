@@ -34,7 +34,6 @@ Item {
     component ConsumerDinnerReady: PanelButton {
         objectName: "dinnerReadyButton"
         visible: logic ? logic.showServing : false
-        height: visible ? ScreenScale.w(44) : 0
         caption: qsTrId("dinner_ready_title")
         hasAction: logic ? logic.dinnerReadyEnabled : false
         onPressed: logic.dinnerReadyTapped()
@@ -42,7 +41,6 @@ Item {
     component ConsumerDinnerExpedite: PanelButton {
         objectName: "dinnerExpediteButton"
         visible: logic ? logic.showServing : false
-        height: visible ? ScreenScale.w(44) : 0
         caption: qsTrId("dinner_expedite_title")
         hasAction: logic ? logic.dinnerExpediteEnabled : false
         onPressed: logic.dinnerExpediteTapped()
@@ -85,69 +83,59 @@ Item {
         onPressed: logic.reprintGuestTicketTapped()
     }
 
-    Flickable {
+    OperationPanelButtons {
         id: scroller
         objectName: "accountOperationScroller"
         anchors.fill: parent
-        contentHeight: column.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
 
-        Column {
-            id: column
-            width: scroller.width
-
-            Gap { units: 15 }
-            PanelButton {
-                objectName: "giftButton"
-                caption: panel.logic ? panel.logic.giftTitle : ""
-                hasAction: panel.logic ? panel.logic.giftEnabled : false
-                onPressed: panel.logic.giftTapped()
-            }
-            Gap {}
-            PanelButton {
-                objectName: "returnButton"
-                caption: qsTrId("refundDishes")
-                hasAction: panel.logic ? panel.logic.returnEnabled : false
-                onPressed: panel.logic.returnTapped()
-            }
-            Gap { shown: panel.logic !== null && panel.logic.showServing && !panel.batch }
-            ConsumerDinnerReady {}
-            ConsumerDinnerExpedite {}
-            PanelButton {
-                objectName: "discountButton"
-                visible: !panel.batch
-                height: visible ? ScreenScale.w(44) : 0
-                caption: panel.logic ? panel.logic.discountTitle : ""
-                hasAction: panel.logic ? panel.logic.discountEnabled : false
-                // The outline stays grey even when the button acts.
-                dimmed: true
-                onPressed: panel.logic.discountTapped()
-            }
-            Gap { shown: !panel.batch }
-            PanelButton {
-                objectName: "batchButton"
-                caption: panel.logic ? panel.logic.batchTitle : ""
-                hasAction: panel.logic ? panel.logic.batchEnabled : false
-                onPressed: panel.logic.batchOperation()
-            }
-            Gap {}
-            ConsumerTableChange {}
-            ConsumerTableCombine {}
-            ConsumerCancelOrder {}
-            PanelButton {
-                objectName: "splitButton"
-                visible: panel.logic ? panel.logic.showSplit : false
-                height: visible ? ScreenScale.w(44) : 0
-                caption: qsTrId("aa_bill_split")
-                hasAction: panel.logic ? panel.logic.splitEnabled : false
-                onPressed: panel.logic.aaPayTapped()
-            }
-            Gap {}
-            ConsumerModifyWeight {}
-            ConsumerReprintMakeTicket {}
-            ConsumerReprintGuestTicket {}
-            Gap { units: 15 }
+        Gap { units: 15 }
+        PanelButton {
+            objectName: "giftButton"
+            caption: panel.logic ? panel.logic.giftTitle : ""
+            hasAction: panel.logic ? panel.logic.giftEnabled : false
+            onPressed: panel.logic.giftTapped()
         }
+        Gap {}
+        PanelButton {
+            objectName: "returnButton"
+            caption: qsTrId("refundDishes")
+            hasAction: panel.logic ? panel.logic.returnEnabled : false
+            onPressed: panel.logic.returnTapped()
+        }
+        Gap { shown: panel.logic !== null && panel.logic.showServing && !panel.batch }
+        ConsumerDinnerReady {}
+        ConsumerDinnerExpedite {}
+        PanelButton {
+            objectName: "discountButton"
+            visible: !panel.batch
+            caption: panel.logic ? panel.logic.discountTitle : ""
+            hasAction: panel.logic ? panel.logic.discountEnabled : false
+            // The outline stays grey even when the button acts.
+            dimmed: true
+            onPressed: panel.logic.discountTapped()
+        }
+        Gap { shown: !panel.batch }
+        PanelButton {
+            objectName: "batchButton"
+            caption: panel.logic ? panel.logic.batchTitle : ""
+            hasAction: panel.logic ? panel.logic.batchEnabled : false
+            onPressed: panel.logic.batchOperation()
+        }
+        Gap {}
+        ConsumerTableChange {}
+        ConsumerTableCombine {}
+        ConsumerCancelOrder {}
+        PanelButton {
+            objectName: "splitButton"
+            visible: panel.logic ? panel.logic.showSplit : false
+            caption: qsTrId("aa_bill_split")
+            hasAction: panel.logic ? panel.logic.splitEnabled : false
+            onPressed: panel.logic.aaPayTapped()
+        }
+        Gap {}
+        ConsumerModifyWeight {}
+        ConsumerReprintMakeTicket {}
+        ConsumerReprintGuestTicket {}
+        Gap { units: 15 }
     }
 }

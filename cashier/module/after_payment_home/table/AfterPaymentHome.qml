@@ -24,6 +24,11 @@ Item {
     // The goods pushes are followed from the first frame on.
     Component.onCompleted: Qt.callLater(homeState.initState)
 
+    Rectangle {
+        anchors.fill: parent
+        color: "#FFFFFF"
+    }
+
     // A tap that no control takes closes the keyboard of the search box.
     MouseArea {
         anchors.fill: parent

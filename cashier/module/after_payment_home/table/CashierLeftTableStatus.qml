@@ -74,17 +74,44 @@ Rectangle {
                     font.bold: true
                     color: "#292C38"
                 }
-                Text {
+                // Tables and guests stay on one line: a line wider than the panel (in some
+                // languages) is drawn smaller rather than wrapped.
+                Item {
                     objectName: "tableSettleCounts"
                     width: parent.width
-                    wrapMode: Text.Wrap
-                    textFormat: Text.StyledText
-                    text: "<font color='#1990FF' size='5'><b>" + (panel.logic ? panel.logic.settleTableCount : 0) + "</b></font> "
-                          + qsTrId("table_settle_table_title") + " <font color='#1990FF' size='5'><b>"
-                          + (panel.logic ? panel.logic.settlePeopleCount : 0) + "</b></font> "
-                          + qsTrId("table_settle_table_people_title")
-                    font.pixelSize: 12 * panel.u
-                    color: "#5C6370"
+                    height: counts.implicitHeight * counts.scale
+                    Row {
+                        id: counts
+                        spacing: 4 * panel.u
+                        scale: Math.min(1, parent.width / implicitWidth)
+                        transformOrigin: Item.TopLeft
+                        Text {
+                            id: tableCount
+                            text: String(panel.logic ? panel.logic.settleTableCount : 0)
+                            font.pixelSize: 18 * panel.u
+                            font.bold: true
+                            color: "#1990FF"
+                        }
+                        Text {
+                            anchors.baseline: tableCount.baseline
+                            text: qsTrId("table_settle_table_title")
+                            font.pixelSize: 12 * panel.u
+                            color: "#5C6370"
+                        }
+                        Text {
+                            anchors.baseline: tableCount.baseline
+                            text: String(panel.logic ? panel.logic.settlePeopleCount : 0)
+                            font.pixelSize: 18 * panel.u
+                            font.bold: true
+                            color: "#1990FF"
+                        }
+                        Text {
+                            anchors.baseline: tableCount.baseline
+                            text: qsTrId("table_settle_table_people_title")
+                            font.pixelSize: 12 * panel.u
+                            color: "#5C6370"
+                        }
+                    }
                 }
                 Dashes { width: parent.width; unit: panel.u }
                 Text {

@@ -20,6 +20,9 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 8 * button.u
         horizontalAlignment: Text.AlignHCenter
+        // A label longer than the button (in some languages) shrinks before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9 * button.u
         elide: Text.ElideRight
         text: button.label
         font.pixelSize: 14 * button.u

@@ -71,6 +71,8 @@ Rectangle {
                     width: parent.width - (amount.visible ? amount.implicitWidth + 4 * tile.u : 0)
                     text: tile.statusLabel
                     font.pixelSize: 12 * tile.u
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8 * tile.u
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     color: "#FFFFFF"
@@ -95,8 +97,11 @@ Rectangle {
                     width: parent.width - (timer.visible ? timer.width + 4 * tile.u : 0)
                     text: qsTrId("howManyPeople").replace("%s", tile.guests)
                     font.pixelSize: 12 * tile.u
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
+                    // One line beside the timer: a narrow tile draws it smaller rather than
+                    // breaking the count from its word.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8 * tile.u
+                    maximumLineCount: 1
                     elide: Text.ElideRight
                     color: tile.plain ? "#8A8F99" : "#FFFFFF"
                 }

@@ -30,6 +30,9 @@ Item {
                 objectName: "quickMealTopText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, top.width - vip.width - 60 * top.s)
+                // A hint longer than the bar (in some languages) shrinks before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10 * top.s
                 elide: Text.ElideRight
                 text: top.trolley.topText
                 font.family: "Noto Sans CJK SC"

@@ -66,12 +66,23 @@ Item {
     Component {
         id: label
         Text {
+            objectName: "vkKeyLabel"
+            // The function keys speak the interface language; the layout names them in Chinese.
             text: {
-                if (key.keyDef.type === "character")
+                switch (key.keyDef.type) {
+                case "character":
                     return key.isShiftOn ? String(key.keyDef.label).toUpperCase() : key.keyDef.label
-                if (key.keyDef.type === "shift")
-                    return key.isShiftOn ? "大写" : "小写"
-                return key.keyDef.label
+                case "shift":
+                    return qsTrId(key.isShiftOn ? "keyboard_upper_case" : "keyboard_lower_case")
+                case "systemKeyboard":
+                    return qsTrId("keyboard_system_input")
+                case "collapse":
+                    return qsTrId("keyboard_collapse")
+                case "confirm":
+                    return qsTrId("keyboard_confirm")
+                default:
+                    return key.keyDef.label
+                }
             }
             font.family: "Noto Sans CJK SC"
             font.pixelSize: key.keyDef.type === "character" ? key._fontSize : key._fontSize * 0.8
@@ -84,8 +95,9 @@ Item {
         Row {
             readonly property bool english: key.displayMode === "english"
             Text {
+                objectName: "vkModeEnglish"
                 anchors.baseline: slash.baseline
-                text: "英"
+                text: qsTrId("keyboard_mode_english")
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: parent.english ? key._fontSize : key._fontSize * 0.7
                 font.bold: parent.english

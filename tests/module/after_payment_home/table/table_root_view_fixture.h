@@ -174,6 +174,9 @@ struct TableRootViewTest : TableScreenTest {
         ScreenScale::instance().setWindowWidth(1920);
         ASSERT_TRUE(harness->load(QUrl(QStringLiteral("qrc:/Cashier/qml/MyApp.qml"))))
             << harness->lastErrors().join('\n').toStdString();
+        // The program's window is transparent: whatever no page paints shows the desktop behind
+        // it, here black, so that the pictures show an unpainted area.
+        harness->window()->setColor(Qt::black);
         // The splash gives way to the login page first; a login then opens the tables.
         if (AppNavigator::instance().currentRoute() == QStringLiteral("/"))
             ASSERT_TRUE(until([&] {

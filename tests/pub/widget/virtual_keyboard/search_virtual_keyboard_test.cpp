@@ -1,3 +1,5 @@
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "pub/widget/text_editing_controller.h"
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
@@ -184,6 +186,51 @@ TEST_F(KeyboardOnAField, SearchKeyboardInEnglishAndChineseMode)
     tap({"modeSwitch"});
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(KeyboardProviders::instance().pinyinInput()->state(), QString());
+}
+
+// The function keys are labelled in the interface language, both keyboards: an English cashier
+// finds no Chinese key name, a Chinese one the names the layout gives.
+TEST_F(KeyboardOnAField, TheFunctionKeysAreLabelledInTheInterfaceLanguage)
+{
+    struct LabelCase {
+        const char *language;
+        const char *country;
+        QStringList labels; // system input, collapse, confirm, shift off, shift on, mode switch's English half
+    };
+    const QList<LabelCase> cases = {
+        {"zh", "CN", {"系统输入法", "收起", "确定", "小写", "大写", "英"}},
+        {"en", "US", {"System input", "Hide", "OK", "abc", "ABC", "EN"}},
+    };
+    Messages::install();
+    for (const char *keyboard : {"SearchVirtualKeyboard", "LoginVirtualKeyboard"}) {
+        SCOPED_TRACE(keyboard);
+        QmlHarness page;
+        MessagesController::instance().addEngine(&page.engine());
+        page.setWindowSize({723, 340});
+        ASSERT_TRUE(page.loadData(host(keyboard))) << page.lastErrors().join('\n').toStdString();
+        const auto label = [&](const char *key) {
+            QQuickItem *item = page.find(QStringLiteral("vkKey_") + QString::fromLatin1(key));
+            if (!item)
+                return QStringLiteral("<no key %1>").arg(QString::fromLatin1(key));
+            auto *text = item->findChild<QQuickItem *>(QString::fromLatin1(
+                std::string_view(key) == "modeSwitch" ? "vkModeEnglish" : "vkKeyLabel"));
+            return text ? text->property("text").toString() : QStringLiteral("<no label>");
+        };
+        for (const LabelCase &c : cases) {
+            SCOPED_TRACE(c.language);
+            MessagesController::instance().applyLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+            page.processEvents();
+            QStringList shown{label("systemKeyboard"), label("collapse"), label("confirm"), label("shift")};
+            ASSERT_TRUE(page.click(QStringLiteral("vkKey_shift")));
+            shown << label("shift") << label("modeSwitch");
+            ASSERT_TRUE(page.click(QStringLiteral("vkKey_shift")));
+            EXPECT_EQ(shown, c.labels);
+            if (std::string_view(keyboard) == "SearchVirtualKeyboard")
+                EXPECT_TRUE(looksLike(page.grab(), QStringLiteral("search_keyboard_%1_%2").arg(
+                                                       QString::fromLatin1(c.language), QString::fromLatin1(c.country))));
+        }
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
 
 TEST_F(KeyboardOnAField, TheArrowScrollsTheCandidatesButNeverPastTheEnd)

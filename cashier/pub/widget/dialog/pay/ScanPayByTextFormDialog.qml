@@ -33,6 +33,9 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - ScreenScale.w(30)
+                // A title longer than the card (in some languages) shrinks before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: ScreenScale.w(11)
                 elide: Text.ElideRight
                 text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
                 font.pixelSize: ScreenScale.w(16)
