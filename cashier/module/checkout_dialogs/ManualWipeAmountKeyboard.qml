@@ -59,6 +59,7 @@ Row {
             // a valid entry only makes it a little stronger.
             color: root.valid ? "#1678F2" : "#4A93F5"
             Text {
+                objectName: "manualWipeKeyDetermineLabel"
                 anchors.centerIn: parent
                 text: qsTrId("determine")
                 font.pixelSize: ScreenScale.w(16)

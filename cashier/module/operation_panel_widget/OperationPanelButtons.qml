@@ -16,7 +16,7 @@ Flickable {
     readonly property real operationButtonHeight: _measure[0] > 0
         ? Math.max(ScreenScale.w(30), (height - _measure[1]) / _measure[0]) : 0
     // The shown buttons, and the height the rest takes: the spacing between shown items and the
-    // gaps, columns inside columns too.
+    // gaps (items marked `operationPanelGap`), columns inside columns too.
     readonly property var _measure: _measureShown(content)
 
     function _measureShown(item) {
@@ -30,13 +30,13 @@ Flickable {
             ++shown
             if (child.operationPanelButton === true) {
                 ++buttons
-            } else if (child.children.length > 0) {
+            } else if (child.operationPanelGap === true) {
+                // A gap keeps its own height.
+                fixed += child.height
+            } else {
                 const inner = _measureShown(child)
                 buttons += inner[0]
                 fixed += inner[1]
-            } else {
-                // A gap keeps its own height.
-                fixed += child.height
             }
         }
         if (item.spacing !== undefined && shown > 1)

@@ -227,6 +227,17 @@ TEST_F(CheckoutDialogsViewTest, TheRoundOffMenuReportsAKindOrACustomAmount)
     EXPECT_FALSE(custom->done);
     tap("manualWipeOption4");
     ASSERT_TRUE(shown("manualWipeKey_determine"));
+    // The confirm key answers every tap, so it never takes a disabled look: blue with a white
+    // label also while the entry is empty.
+    {
+        QQuickItem *determine = harness->find(QStringLiteral("manualWipeKey_determine"));
+        const QColor face = determine->property("color").value<QColor>();
+        EXPECT_GT(face.saturationF(), 0.5) << face.name().toStdString();
+        EXPECT_NEAR(face.hueF(), QColor("#1678F2").hueF(), 0.05) << face.name().toStdString();
+        auto *label = determine->findChild<QQuickItem *>(QStringLiteral("manualWipeKeyDetermineLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::white));
+    }
     for (const char *key : {"manualWipeKey_5", "manualWipeKey_6", "manualWipeKey_7", "manualWipeKey_9"})
         tap(key);
     tap("manualWipeKey_determine");

@@ -20,6 +20,7 @@ Item {
     Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#EEEEEE" }
 
     component Gap: Item {
+        readonly property bool operationPanelGap: true
         property real units: 4
         property bool shown: true
         width: parent ? parent.width : 0

@@ -25,6 +25,7 @@ Item {
         property AccountOperationPanelLogic logic: Controllers.find("AccountOperationPanelLogic")
     }
     component Gap: Item {
+        readonly property bool operationPanelGap: true
         property real units: 4
         property bool shown: true
         width: parent ? parent.width : 0

@@ -8,7 +8,6 @@ OperationPanelButton {
     objectName: "consumerSendOrderFirst"
     property AfterShoppingTrolleyLogic cart: Controllers.find("AfterShoppingTrolleyLogic")
     visible: cart ? cart.sendOrderFirstVisible : false
-    height: visible ? ScreenScale.w(44) : 0
     caption: qsTrId("sendOrderFirst")
     hasAction: cart ? cart.sendOrderFirstEnabled : false
     onPressed: if (cart) cart.takeOrderAndContinue()
