@@ -52,6 +52,17 @@ QString topPageTitle(QmlHarness &harness)
             return item->property("text").toString();
     return QString();
 }
+// The root view loaded and past its splash, on the login page.
+::testing::AssertionResult openedAtTheLoginPage(QmlHarness &harness, FakeClock &clock)
+{
+    if (!harness.load(myApp))
+        return ::testing::AssertionFailure() << harness.lastErrors().join('\n').toStdString();
+    clock.advance(800);
+    harness.processEvents();
+    if (AppNavigator::instance().currentRoute() != QStringLiteral("/login"))
+        return ::testing::AssertionFailure() << "on " << AppNavigator::instance().currentRoute().toStdString();
+    return ::testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(MyApp, showsTheSplashThenTheLoginPageNoEarlierThan800ms)
@@ -170,10 +181,7 @@ TEST(MyApp, everyPlaceholderPageLeadsBackByEscAndByItsBackArrow)
 {
     FakeClock clock;
     QmlHarness harness;
-    ASSERT_TRUE(harness.load(myApp));
-    clock.advance(800);
-    harness.processEvents();
-    ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    ASSERT_TRUE(openedAtTheLoginPage(harness, clock));
     harness.window()->requestActivate();
 
     QStringList pending;
@@ -221,10 +229,7 @@ TEST(MyApp, aHomePageThatReplacesEveryRouteSlidesAllTheWayIn)
 {
     FakeClock clock;
     QmlHarness harness;
-    ASSERT_TRUE(harness.load(myApp));
-    clock.advance(800);
-    harness.processEvents();
-    ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    ASSERT_TRUE(openedAtTheLoginPage(harness, clock));
     LoginUtils::switchToHomePage(QStringLiteral("/home"), false);
     harness.processEvents();
     ASSERT_EQ(AppNavigator::instance().names(), QStringList{QStringLiteral("/home")});
