@@ -225,9 +225,10 @@ TEST_F(KeyboardOnAField, TheFunctionKeysAreLabelledInTheInterfaceLanguage)
             shown << label("shift") << label("modeSwitch");
             ASSERT_TRUE(page.click(QStringLiteral("vkKey_shift")));
             EXPECT_EQ(shown, c.labels);
-            if (std::string_view(keyboard) == "SearchVirtualKeyboard")
+            if (std::string_view(keyboard) == "SearchVirtualKeyboard") {
                 EXPECT_TRUE(looksLike(page.grab(), QStringLiteral("search_keyboard_%1_%2").arg(
                                                        QString::fromLatin1(c.language), QString::fromLatin1(c.country))));
+            }
         }
     }
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
