@@ -5,6 +5,7 @@
 #include "net/real_ip_collector.h"
 #include "net/httpdns/http_dns_log.h"
 #include "net/httpdns/http_dns_service.h"
+#include "net/send_once_body.h"
 #include "utils/deployment_config.h"
 
 #include <QBuffer>
@@ -162,6 +163,14 @@ private:
                     self->_finishFrom(inner);
                     co_return;
                 }
+                // A request sent once goes to the next address only when it cannot have reached
+                // this one: a lost reply is the caller's to follow up.
+                if (SendOnceBody::isMarked(self->request()) && !SendOnceBody::neverLeft(inner->error())) {
+                    writeHttpDnsLog(logPrefix() + QStringLiteral("IP ") + ip + QStringLiteral(" 直连请求失败: ")
+                                    + inner->errorString() + QStringLiteral("，请求可能已送达，不再重发"));
+                    self->_finishFrom(inner);
+                    co_return;
+                }
                 ++failed;
                 writeHttpDnsLog(logPrefix() + QStringLiteral("IP ") + ip + QStringLiteral(" 直连请求失败 (")
                                 + QString::number(failed) + QLatin1Char('/') + QString::number(answer->size())
@@ -290,13 +299,19 @@ HttpDnsClientAdapter::HttpDnsClientAdapter(QStringList hosts, DirectIpCallback o
 QNetworkReply *HttpDnsClientAdapter::_inner(Operation op, const QNetworkRequest &request, const QByteArray &body)
 {
     const bool bodyless = op == GetOperation || op == HeadOperation || op == DeleteOperation;
-    if (bodyless && body.isEmpty())
+    if (bodyless && body.isEmpty() && !SendOnceBody::isMarked(request))
         return QNetworkAccessManager::createRequest(op, request, nullptr);
-    auto *buffer = new QBuffer();
-    buffer->setData(body);
-    buffer->open(QIODevice::ReadOnly);
-    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, buffer);
-    buffer->setParent(reply);
+    QIODevice *device = nullptr;
+    if (SendOnceBody::isMarked(request)) {
+        device = new SendOnceBody(body);
+    } else {
+        auto *buffer = new QBuffer();
+        buffer->setData(body);
+        buffer->open(QIODevice::ReadOnly);
+        device = buffer;
+    }
+    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, device);
+    device->setParent(reply);
     return reply;
 }
 
