@@ -1,5 +1,6 @@
 #include "net/http_client.h"
 
+#include "net/bare_http_reply.h"
 #include "net/send_once_body.h"
 #include "utils/app_clock.h"
 
@@ -91,7 +92,7 @@ HttpClient::HttpClient(QString name, QString baseUrl, QNetworkAccessManager *nam
     : QObject(parent)
     , _name(std::move(name))
     , _baseUrl(std::move(baseUrl))
-    , _nam(nam ? nam : new QNetworkAccessManager())
+    , _nam(nam ? nam : new HttpAccessManager())
 {
     _nam->setParent(this);
     _nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -200,10 +201,10 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &h : request.headers)
         qr.setRawHeader(h.first, h.second);
-    // Qt fills in a language of its own when the header is missing; without a login the header goes
-    // out blank instead.
+    // Qt's HTTP layer fills in a language of its own when the header is missing: a request without
+    // one (before login, or to another host) is written by the program itself.
     if (!request.hasHeader("Accept-Language"))
-        qr.setRawHeader("Accept-Language", " ");
+        BareHttpReply::mark(qr);
 
     const QByteArray body = request.body.value_or(QByteArray());
     QNetworkReply *reply = nullptr;

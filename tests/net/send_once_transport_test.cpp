@@ -25,15 +25,21 @@ TEST_F(SendOnceTest, AConnectionClosedBeforeTheReplyCarriesTheRequestOnce)
         const char *name;
         FakeMerchantServer::Scheme scheme;
         bool reused; // a request answered on the same connection first
+        bool loggedIn; // before login the program writes its requests itself
     };
     const Case cases[] = {
-        {"fresh https", FakeMerchantServer::Scheme::Https, false},
-        {"reused https", FakeMerchantServer::Scheme::Https, true},
-        {"fresh http", FakeMerchantServer::Scheme::Http, false},
-        {"reused http", FakeMerchantServer::Scheme::Http, true},
+        {"fresh https", FakeMerchantServer::Scheme::Https, false, true},
+        {"reused https", FakeMerchantServer::Scheme::Https, true, true},
+        {"fresh http", FakeMerchantServer::Scheme::Http, false, true},
+        {"reused http", FakeMerchantServer::Scheme::Http, true, true},
+        {"before login", FakeMerchantServer::Scheme::Https, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.loggedIn)
+            TokenManager::instance().setLogin(QStringLiteral("tok-1"), QStringLiteral("Asia/Shanghai"));
+        else
+            TokenManager::instance().setLogin(QString(), QString());
         FakeMerchantServer shop;
         ASSERT_TRUE(shop.listen(c.scheme));
         Apis::setBaseUrl(shop.baseUrl());
@@ -47,6 +53,7 @@ TEST_F(SendOnceTest, AConnectionClosedBeforeTheReplyCarriesTheRequestOnce)
             ASSERT_TRUE(warm.wait().has_value());
             ASSERT_EQ(shop.connectionCount(), 1);
         }
+        const int connectionsBefore = shop.connectionCount();
         const json pay = {{"busiOrderId", "B1"}, {"authCode", "286912345678901234"}, {"requestPayId", "C1-1700000000000-7"}};
         auto paid = start(NetworkRepository::instance().postOrderPay(QString::fromStdString(pay.dump()), false));
         const NetResult<json> &answer = paid.wait();
@@ -60,17 +67,19 @@ TEST_F(SendOnceTest, AConnectionClosedBeforeTheReplyCarriesTheRequestOnce)
         const QList<CapturedRequest> sent = shop.requestsTo(kPayPath);
         ASSERT_EQ(sent.size(), 1) << "the payment was written again by the transport";
         EXPECT_EQ(sent.first().bodyText(), QString::fromStdString(pay.dump()));
+        EXPECT_EQ(sent.first().hasHeader("accessToken"), c.loggedIn);
         // The payment went on the kept-alive connection when there was one; the request after it
         // needed a new one, since the server closed that connection.
-        EXPECT_EQ(shop.connectionCount(), 2);
+        EXPECT_EQ(shop.connectionCount(), c.loggedIn ? 2 : connectionsBefore + 2);
         ApiClientManager::_resetForTests();
     }
 }
 
-// Requests that are only read (GET) keep Qt's own second try: a picture or a file download whose
-// kept-alive connection closed is fetched again on a new one.
+// Requests that are only read (GET) keep Qt's own second try: a file download whose kept-alive
+// connection closed is fetched again on a new one.
 TEST_F(SendOnceTest, ADownloadWhoseConnectionClosedIsFetchedAgain)
 {
+    TokenManager::instance().setLogin(QStringLiteral("tok-1"), QStringLiteral("Asia/Shanghai"));
     server.enqueueReply(QStringLiteral("files/a.bin"), FakeReply::drop());
     server.setReply(QStringLiteral("files/a.bin"), FakeReply::text("DATA", "application/octet-stream"));
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include "net/api_client_manager.h"
 #include "net/apis.h"
+#include "net/bare_http_reply.h"
 #include "net/real_ip_collector.h"
 #include "net/httpdns/http_dns_log.h"
 #include "net/httpdns/http_dns_service.h"
@@ -298,6 +299,12 @@ HttpDnsClientAdapter::HttpDnsClientAdapter(QStringList hosts, DirectIpCallback o
 
 QNetworkReply *HttpDnsClientAdapter::_inner(Operation op, const QNetworkRequest &request, const QByteArray &body)
 {
+    if (BareHttpReply::isMarked(request)) {
+        QBuffer source;
+        source.setData(body);
+        source.open(QIODevice::ReadOnly);
+        return BareHttpReply::createIfMarked(this, op, request, &source);
+    }
     const bool bodyless = op == GetOperation || op == HeadOperation || op == DeleteOperation;
     if (bodyless && body.isEmpty() && !SendOnceBody::isMarked(request))
         return QNetworkAccessManager::createRequest(op, request, nullptr);
@@ -320,6 +327,8 @@ QNetworkReply *HttpDnsClientAdapter::createRequest(Operation op, const QNetworkR
     const QString host = request.url().host();
     if (!_hosts.contains(host)) {
         writeHttpDnsLog(QStringLiteral("[HttpDnsClientAdapter] 域名 ") + host + QStringLiteral(" 不在白名单中，直接透传"));
+        if (QNetworkReply *bare = BareHttpReply::createIfMarked(this, op, request, outgoingData))
+            return bare;
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
     }
     const QByteArray body = outgoingData ? outgoingData->readAll() : QByteArray();

@@ -493,8 +493,9 @@ TEST_F(HttpDnsDirectTest, APostGoesToTheNextAddressOnlyWhenItNeverLeft)
         request.body = QByteArray(R"({"requestPayId":"R-1"})");
         const NetOutcome outcome = run(ApiClientManager::instance().client().fetch(request));
         EXPECT_EQ(outcome.has_value(), c.answered);
-        if (!outcome)
+        if (!outcome) {
             EXPECT_EQ(outcome.error().kind, NetFailureKind::connectionError);
+        }
         EXPECT_EQ(first.requestCount(), c.atFirst);
         EXPECT_EQ(second.requestCount(), c.atSecond);
         EXPECT_EQ(api.requestCount(), 0) << "nor is it sent to the host name";
