@@ -15,9 +15,7 @@ class QNetworkAccessManager;
 // replies; any other status is a bad-status failure that keeps the reply's status line, headers and
 // raw body. Certificates are always checked: a failed check is a bad-certificate failure. HTTP/2 is
 // off (concurrent HTTP/2 requests can stall on Qt 6.4). Only GET transfers follow redirects (at
-// most 5), and a redirect to another origin drops the login headers. Every method but GET is sent
-// once (SendOnceBody): a connection that closes before the reply is a connection error, never a
-// second copy of the request.
+// most 5), and a redirect to another origin drops the login headers.
 class HttpClient : public QObject {
     Q_OBJECT
 public:
