@@ -77,6 +77,16 @@ struct PayFlowTest : TableRootViewTest {
         MoneyUnit::setAutoMoneyUnitProvider({});
         TableRootViewTest::TearDown();
     }
+    // The checkout of table T12 in Chinese, on a server that reads each payment and closes the
+    // connection without a reply.
+    QPointer<AfterAccountCashierLogic> openCheckoutLosingPayments()
+    {
+        language("zh", "CN");
+        loadRoot();
+        openCheckout();
+        server.setReply(payPath, FakeReply::drop());
+        return AfterAccountCashierLogic::to();
+    }
     void openCheckout()
     {
         enterTableScreen();
@@ -282,12 +292,8 @@ TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)
 // payment is reported paid, and the checkout records it once.
 TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRecordedOnce)
 {
-    language("zh", "CN");
-    loadRoot();
-    openCheckout();
-    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    QPointer<AfterAccountCashierLogic> checkout = openCheckoutLosingPayments();
     ASSERT_TRUE(checkout);
-    server.setReply(payPath, FakeReply::drop());
     server.enqueueReply(resultPath, payReply(payRow("1", 5000, "P1", "1")));
     server.setReply(resultPath, payReply(payRow("2", 5000, "P1", "1")));
     payCash(QStringLiteral("50"));
@@ -337,12 +343,8 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
 // shows, with no payment-failed dialog left over it.
 TEST_F(PayFlowTest, ALostPaymentFoundPaidFinishesTheOrderWithoutAFailureLeftOnTheTableScreen)
 {
-    language("zh", "CN");
-    loadRoot();
-    openCheckout();
-    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    QPointer<AfterAccountCashierLogic> checkout = openCheckoutLosingPayments();
     ASSERT_TRUE(checkout);
-    server.setReply(payPath, FakeReply::drop());
     server.enqueueReply(resultPath, FakeReply::drop());
     server.setReply(resultPath, payReply(payRow("2", 8650, "P1", "1")));
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 8650, "P1", "1")})}}));
