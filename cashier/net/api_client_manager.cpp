@@ -2,6 +2,7 @@
 
 #include "net/apis.h"
 #include "net/bad_certification_http_overrides.h"
+#include "net/bare_http_reply.h"
 #include "net/header_interceptor.h"
 #include "net/net_settings.h"
 #include "net/net_ui_hooks.h"
@@ -88,7 +89,7 @@ HttpClient *ApiClientManager::_makeClient(const QString &name)
                               + (nam ? QStringLiteral(" 已设置 HTTPDNS 适配器") : QStringLiteral(" 无 HTTPDNS 适配器, 使用系统解析")),
                           LogErrorType::netError);
     if (!nam)
-        nam = new QNetworkAccessManager();
+        nam = new HttpAccessManager();
     BadCertificationHttpOverrides::attach(nam);
 
     auto *client = new HttpClient(name, Apis::baseUrl(), nam, this);

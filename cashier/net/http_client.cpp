@@ -1,5 +1,7 @@
 #include "net/http_client.h"
 
+#include "net/bare_http_reply.h"
+#include "net/send_once_body.h"
 #include "utils/app_clock.h"
 
 #include <QCoro/QCoroSignal>
@@ -36,6 +38,8 @@ NetFailureKind kindOfNetworkError(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
+    // A request sent once whose connection closed before the reply.
+    case QNetworkReply::ContentReSendError:
         return NetFailureKind::connectionError;
     case QNetworkReply::TimeoutError:
     case QNetworkReply::ProxyTimeoutError:
@@ -88,7 +92,7 @@ HttpClient::HttpClient(QString name, QString baseUrl, QNetworkAccessManager *nam
     : QObject(parent)
     , _name(std::move(name))
     , _baseUrl(std::move(baseUrl))
-    , _nam(nam ? nam : new QNetworkAccessManager())
+    , _nam(nam ? nam : new HttpAccessManager())
 {
     _nam->setParent(this);
     _nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -197,20 +201,24 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &h : request.headers)
         qr.setRawHeader(h.first, h.second);
-    // Qt fills in a language of its own when the header is missing; without a login the header goes
-    // out blank instead.
+    // Qt's HTTP layer fills in a language of its own when the header is missing: a request without
+    // one (before login, or to another host) is written by the program itself.
     if (!request.hasHeader("Accept-Language"))
-        qr.setRawHeader("Accept-Language", " ");
+        BareHttpReply::mark(qr);
 
     const QByteArray body = request.body.value_or(QByteArray());
     QNetworkReply *reply = nullptr;
-    switch (request.method) {
-    case Method::GET:
+    if (request.method == Method::GET) {
         reply = request.body ? _nam->sendCustomRequest(qr, "GET", body) : _nam->get(qr);
-        break;
-    case Method::POST: reply = _nam->post(qr, body); break;
-    case Method::PUT: reply = _nam->put(qr, body); break;
-    case Method::DELETE: reply = _nam->sendCustomRequest(qr, "DELETE", body); break;
+    } else {
+        // Every other method is sent once: the merchant API pays, refunds, places, finishes and
+        // cancels orders by POST, and only the caller may ask a second time.
+        SendOnceBody::mark(qr);
+        auto *once = new SendOnceBody(body);
+        reply = request.method == Method::POST ? _nam->post(qr, once)
+                : request.method == Method::PUT ? _nam->put(qr, once)
+                                                : _nam->sendCustomRequest(qr, "DELETE", once);
+        once->setParent(reply);
     }
 
     struct State {

@@ -65,8 +65,10 @@ TEST_F(PipelineTest, HeadersBeforeAndAfterLogin)
     EXPECT_EQ(r.header("packageName"), "com.tessary.cashier");
     EXPECT_EQ(r.header("channel"), "1");
     EXPECT_EQ(r.header("appType"), "1");
-    // Qt's HTTP stack always sends a language header; without a login it goes out blank.
-    EXPECT_TRUE(r.header("Accept-Language").isEmpty());
+    // Without a login there is no language header at all, not even Qt's own.
+    EXPECT_FALSE(r.hasHeader("Accept-Language"));
+    EXPECT_EQ(r.header("Host"), server.baseUrl().section(u'/', 2, 2).toUtf8());
+    EXPECT_EQ(r.header("Content-Length"), "7");
 
     TokenManager::instance().setLogin(QStringLiteral("tok-123"), QStringLiteral("Asia/Shanghai"));
     auto after = start(api().requestNet(QStringLiteral("shop/x/v1/y"), QStringLiteral("raw text body")));
@@ -103,7 +105,7 @@ TEST_F(PipelineTest, LoginHeadersNeverLeaveTheApiOrigin)
     ASSERT_TRUE(direct.wait().has_value());
     EXPECT_FALSE(pictures.lastRequest().hasHeader("accessToken"));
     EXPECT_FALSE(pictures.lastRequest().hasHeader("Accept-Timezone"));
-    EXPECT_TRUE(pictures.lastRequest().header("Accept-Language").isEmpty());
+    EXPECT_FALSE(pictures.lastRequest().hasHeader("Accept-Language"));
     EXPECT_TRUE(pictures.lastRequest().hasHeader("appVersion"));
 
     // A download from the API host carries them, and a redirect elsewhere drops them.
@@ -112,7 +114,7 @@ TEST_F(PipelineTest, LoginHeadersNeverLeaveTheApiOrigin)
     EXPECT_EQ(server.lastRequest().header("accessToken"), "tok-secret");
     ASSERT_EQ(pictures.requestCount(), 2);
     EXPECT_FALSE(pictures.lastRequest().hasHeader("accessToken"));
-    EXPECT_TRUE(pictures.lastRequest().header("Accept-Language").isEmpty());
+    EXPECT_FALSE(pictures.lastRequest().hasHeader("Accept-Language"));
     QFile saved(dir.filePath(QStringLiteral("b.png")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "PNGDATA");

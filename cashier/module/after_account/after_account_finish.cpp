@@ -27,6 +27,7 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -295,6 +296,8 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
                        {QStringLiteral("paymentName"), Messages::text("cashPayment")},
                        {QStringLiteral("requestPayId"), requestPayId}};
         DialogUtils::showAfterWaitPaymentDialog(wait);
+        LostReplyPayFailed::show(requestPayId, error.retMsg);
+        co_return false;
     }
     DialogUtils::showPayFailedDialog(failed);
     co_return false;

@@ -29,6 +29,7 @@
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -777,6 +778,8 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                 openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId);
             }
         }
+        LostReplyPayFailed::show(requestPayId, retMsg);
+        co_return std::nullopt;
     }
     showPayFailed(retMsg);
     co_return std::nullopt;
@@ -792,7 +795,9 @@ void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QStr
         }
         _lastPaidRequestPayId = requestId;
         // Closed first: the pay list's reload puts its loading dialog on top, and closing the top
-        // dialog after it would leave the wait dialog standing over a paid bill.
+        // dialog after it would leave the wait dialog standing over a paid bill. A failure shown
+        // for a lost reply of this payment sits above the wait dialog and goes before it.
+        LostReplyPayFailed::closeForPaid(requestId);
         _closeScanPayDialog();
         addPayListTask(row.copyWith(QStringLiteral("2")), true);
         voicePayPlay(row.amount, row.payType, row.paymentNameId);

@@ -2,9 +2,11 @@
 
 #include "net/api_client_manager.h"
 #include "net/apis.h"
+#include "net/bare_http_reply.h"
 #include "net/real_ip_collector.h"
 #include "net/httpdns/http_dns_log.h"
 #include "net/httpdns/http_dns_service.h"
+#include "net/send_once_body.h"
 #include "utils/deployment_config.h"
 
 #include <QBuffer>
@@ -162,6 +164,14 @@ private:
                     self->_finishFrom(inner);
                     co_return;
                 }
+                // A request sent once goes to the next address only when it cannot have reached
+                // this one: a lost reply is the caller's to follow up.
+                if (SendOnceBody::isMarked(self->request()) && !SendOnceBody::neverLeft(inner->error())) {
+                    writeHttpDnsLog(logPrefix() + QStringLiteral("IP ") + ip + QStringLiteral(" 直连请求失败: ")
+                                    + inner->errorString() + QStringLiteral("，请求可能已送达，不再重发"));
+                    self->_finishFrom(inner);
+                    co_return;
+                }
                 ++failed;
                 writeHttpDnsLog(logPrefix() + QStringLiteral("IP ") + ip + QStringLiteral(" 直连请求失败 (")
                                 + QString::number(failed) + QLatin1Char('/') + QString::number(answer->size())
@@ -289,14 +299,26 @@ HttpDnsClientAdapter::HttpDnsClientAdapter(QStringList hosts, DirectIpCallback o
 
 QNetworkReply *HttpDnsClientAdapter::_inner(Operation op, const QNetworkRequest &request, const QByteArray &body)
 {
+    if (BareHttpReply::isMarked(request)) {
+        QBuffer source;
+        source.setData(body);
+        source.open(QIODevice::ReadOnly);
+        return BareHttpReply::createIfMarked(this, op, request, &source);
+    }
     const bool bodyless = op == GetOperation || op == HeadOperation || op == DeleteOperation;
-    if (bodyless && body.isEmpty())
+    if (bodyless && body.isEmpty() && !SendOnceBody::isMarked(request))
         return QNetworkAccessManager::createRequest(op, request, nullptr);
-    auto *buffer = new QBuffer();
-    buffer->setData(body);
-    buffer->open(QIODevice::ReadOnly);
-    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, buffer);
-    buffer->setParent(reply);
+    QIODevice *device = nullptr;
+    if (SendOnceBody::isMarked(request)) {
+        device = new SendOnceBody(body);
+    } else {
+        auto *buffer = new QBuffer();
+        buffer->setData(body);
+        buffer->open(QIODevice::ReadOnly);
+        device = buffer;
+    }
+    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, device);
+    device->setParent(reply);
     return reply;
 }
 
@@ -305,6 +327,8 @@ QNetworkReply *HttpDnsClientAdapter::createRequest(Operation op, const QNetworkR
     const QString host = request.url().host();
     if (!_hosts.contains(host)) {
         writeHttpDnsLog(QStringLiteral("[HttpDnsClientAdapter] 域名 ") + host + QStringLiteral(" 不在白名单中，直接透传"));
+        if (QNetworkReply *bare = BareHttpReply::createIfMarked(this, op, request, outgoingData))
+            return bare;
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
     }
     const QByteArray body = outgoingData ? outgoingData->readAll() : QByteArray();

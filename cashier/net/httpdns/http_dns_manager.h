@@ -50,8 +50,9 @@ private:
 // to the resolved addresses in turn, with "Host" set to the host name and the certificate checked
 // against the host name; the first address that answers at all (any status) gives the reply, and
 // `onDirectIp` learns which address it was. When nothing is resolved or every address fails, the
-// request goes unchanged to the host name. Requests to other hosts pass through untouched. Idle
-// connections are closed after 3 s.
+// request goes unchanged to the host name. A request sent once (SendOnceBody) goes on to the next
+// address, or to the host name, only when the connection to the one before was never made.
+// Requests to other hosts pass through untouched. Idle connections are closed after 3 s.
 class HttpDnsClientAdapter : public QNetworkAccessManager {
     Q_OBJECT
 public:

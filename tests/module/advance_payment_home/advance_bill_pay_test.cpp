@@ -163,12 +163,32 @@ TEST_F(AdvanceBillPayTest, aNetworkErrorDuringCashOpensTheWaitAndTheFailedDialog
     ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1; }));
     ASSERT_TRUE(untilTopView(QStringLiteral("PayFailedDialog")));
     EXPECT_EQ(bodyOf(firstPayPath, 0)["amount"], 2100) << "the built-in cash method pays what is left";
-    QStringList views;
-    for (const NavEntry &e : nav().stack())
-        if (e.dialog)
-            views << e.source.fileName().section(u'.', 0, 0);
-    EXPECT_EQ(views, (QStringList{"AdvanceWaitPaymentDialog", "PayFailedDialog"}));
+    const auto dialogViews = [&] {
+        QStringList views;
+        for (const NavEntry &e : nav().stack())
+            if (e.dialog)
+                views << e.source.fileName().section(u'.', 0, 0);
+        return views;
+    };
+    EXPECT_EQ(dialogViews(), (QStringList{"AdvanceWaitPaymentDialog", "PayFailedDialog"}));
     EXPECT_EQ(bill().payCount(), 1);
+
+    // The wait dialog's question finds the payment paid: the failure shown for the lost reply
+    // goes with the wait dialog, and the payment was sent once.
+    server.setReply(queryPayStatusPath,
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"detail", {{"amount", 2100}, {"payId", "P9"}, {"payStatus", "2"},
+                                                     {"payType", "1"}, {"paymentNameId", "C"}}}}));
+    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    ASSERT_TRUE(until([&] {
+        clock.advance(1000);
+        stage.processEvents();
+        return !dialogViews().contains(QStringLiteral("AdvanceWaitPaymentDialog"));
+    }));
+    pump();
+    EXPECT_FALSE(dialogViews().contains(QStringLiteral("PayFailedDialog"))) << dialogViews().join(u' ').toStdString();
+    EXPECT_EQ(server.requestsTo(firstPayPath).size(), 1);
+    EXPECT_EQ(bodyOf(queryPayStatusPath, 0)["requestPayId"], bodyOf(firstPayPath, 0)["requestPayId"]);
 }
 
 TEST_F(AdvanceBillPayTest, pointsThenBalanceAsksItsQuestionsOnce)

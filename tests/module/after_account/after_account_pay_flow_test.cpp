@@ -77,6 +77,16 @@ struct PayFlowTest : TableRootViewTest {
         MoneyUnit::setAutoMoneyUnitProvider({});
         TableRootViewTest::TearDown();
     }
+    // The checkout of table T12 in Chinese, on a server that reads each payment and closes the
+    // connection without a reply.
+    QPointer<AfterAccountCashierLogic> openCheckoutLosingPayments()
+    {
+        language("zh", "CN");
+        loadRoot();
+        openCheckout();
+        server.setReply(payPath, FakeReply::drop());
+        return AfterAccountCashierLogic::to();
+    }
     void openCheckout()
     {
         enterTableScreen();
@@ -282,24 +292,18 @@ TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)
 // payment is reported paid, and the checkout records it once.
 TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRecordedOnce)
 {
-    language("zh", "CN");
-    loadRoot();
-    openCheckout();
-    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    QPointer<AfterAccountCashierLogic> checkout = openCheckoutLosingPayments();
     ASSERT_TRUE(checkout);
-    server.setReply(payPath, FakeReply::drop());
     server.enqueueReply(resultPath, payReply(payRow("1", 5000, "P1", "1")));
     server.setReply(resultPath, payReply(payRow("2", 5000, "P1", "1")));
     payCash(QStringLiteral("50"));
     ASSERT_TRUE(until([&] {
         return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty() && !dialogs(QStringLiteral("PayFailedDialog")).isEmpty();
     }));
-    // Qt's HTTP layer may send the request again on a connection closed before any reply; every
-    // copy carries the one request id, which is how the server tells it is one payment.
-    ASSERT_GE(server.requestsTo(payPath).size(), 1);
+    // The payment reached the server once: the transport does not write it again on a connection
+    // closed before any reply.
+    ASSERT_EQ(server.requestsTo(payPath).size(), 1);
     const std::string requestPayId = sentBody(payPath, 0)["requestPayId"].get<std::string>();
-    for (int i = 0; i < int(server.requestsTo(payPath).size()); ++i)
-        EXPECT_EQ(sentBody(payPath, i)["requestPayId"], requestPayId);
     const QVariantMap wait = dialogs(QStringLiteral("AfterWaitPaymentDialog")).first().arguments;
     EXPECT_EQ(wait.value(QStringLiteral("requestPayId")).toString().toStdString(), requestPayId);
     EXPECT_EQ(wait.value(QStringLiteral("busiOrderId")).toString(), QStringLiteral("B12"));
@@ -320,6 +324,8 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
     EXPECT_EQ(first["busiOrderId"], "B12");
     EXPECT_EQ(sentBody(resultPath, 1)["orderPayId"], "O-P1");
     ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+    // The failure shown for the lost reply was wrong after all and went with it.
+    EXPECT_TRUE(dialogs(QStringLiteral("PayFailedDialog")).isEmpty());
     // Recorded once: the wait asks no more, and the sum holds after the pay list is read again.
     const int asked = int(server.requestsTo(resultPath).size());
     ASSERT_TRUE(until([&] {
@@ -329,6 +335,32 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
     EXPECT_EQ(int(server.requestsTo(resultPath).size()), asked);
     EXPECT_EQ(checkout->payList.size(), 1);
     EXPECT_TRUE(server.requestsTo(finishPostOrderPath).isEmpty());
+    noWarnings();
+}
+
+// The whole bill paid in cash, and both the payment's reply and the wait dialog's first question
+// lost: the next question finds the payment paid, the order is finished and the table screen
+// shows, with no payment-failed dialog left over it.
+TEST_F(PayFlowTest, ALostPaymentFoundPaidFinishesTheOrderWithoutAFailureLeftOnTheTableScreen)
+{
+    QPointer<AfterAccountCashierLogic> checkout = openCheckoutLosingPayments();
+    ASSERT_TRUE(checkout);
+    server.enqueueReply(resultPath, FakeReply::drop());
+    server.setReply(resultPath, payReply(payRow("2", 8650, "P1", "1")));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 8650, "P1", "1")})}}));
+    payCash(QStringLiteral("86.5"));
+    ASSERT_TRUE(until([&] {
+        return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty() && !dialogs(QStringLiteral("PayFailedDialog")).isEmpty();
+    }));
+    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(finishPostOrderPath).isEmpty(); }));
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
+    settle();
+    EXPECT_EQ(server.requestsTo(payPath).size(), 1);
+    EXPECT_EQ(sentBody(resultPath, 0)["requestPayId"], sentBody(payPath, 0)["requestPayId"]);
+    EXPECT_GE(server.requestsTo(resultPath).size(), 2);
+    EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
+    EXPECT_TRUE(dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty());
+    EXPECT_TRUE(dialogs(QStringLiteral("PayFailedDialog")).isEmpty()) << "the failure of a payment found paid stays on screen";
     noWarnings();
 }
 

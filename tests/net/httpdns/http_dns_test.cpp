@@ -460,6 +460,49 @@ TEST_F(HttpDnsDirectTest, AServerErrorFromTheFirstAddressIsTheAnswer)
     EXPECT_EQ(second.requestCount(), 0);
 }
 
+// A POST is sent once: it moves on to the next address only when it cannot have reached the one
+// before (a refused connection), never after a connection closed on the request it carried.
+TEST_F(HttpDnsDirectTest, APostGoesToTheNextAddressOnlyWhenItNeverLeft)
+{
+    struct Case {
+        const char *name;
+        bool firstRefuses; // otherwise the first address reads the request and closes
+        bool answered;
+        int atFirst;
+        int atSecond;
+    };
+    const Case cases[] = {
+        {"refused", true, true, 0, 1},
+        {"closed after reading", false, false, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMerchantServer first;
+        FakeMerchantServer second;
+        ASSERT_TRUE(first.listen(FakeMerchantServer::Scheme::Https, FakeMerchantServer::Trust::TrustedApiName));
+        ASSERT_TRUE(second.listen(FakeMerchantServer::Scheme::Https, FakeMerchantServer::Trust::TrustedApiName));
+        first.setReply(QStringLiteral("ping"), FakeReply::drop());
+        second.setReply(QStringLiteral("ping"), FakeReply::json(nlohmann::ordered_json{{"ok", true}}));
+        const QString firstAddress = c.firstRefuses ? refusedAddress() : apiAddress(first);
+        service.answer(TestCertificates::apiHostName(), {firstAddress, apiAddress(second)}, 1);
+        ApiClientManager::_resetForTests();
+
+        NetRequest request;
+        request.method = Method::POST;
+        request.url = QUrl(apiUrl);
+        request.body = QByteArray(R"({"requestPayId":"R-1"})");
+        const NetOutcome outcome = run(ApiClientManager::instance().client().fetch(request));
+        EXPECT_EQ(outcome.has_value(), c.answered);
+        if (!outcome) {
+            EXPECT_EQ(outcome.error().kind, NetFailureKind::connectionError);
+        }
+        EXPECT_EQ(first.requestCount(), c.atFirst);
+        EXPECT_EQ(second.requestCount(), c.atSecond);
+        EXPECT_EQ(api.requestCount(), 0) << "nor is it sent to the host name";
+        clock.advance(2000);
+    }
+}
+
 TEST_F(HttpDnsDirectTest, UnlistedHostsAndUnresolvedHostsGoToTheHostName)
 {
     FakeMerchantServer local; // "localhost" is in its certificate and resolves without HTTP-DNS

@@ -22,6 +22,7 @@
 #include "pub/service/cache_service.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_toast.h"
 
@@ -830,6 +831,10 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         } else {
             _closeTopDialog();
         }
+        if (netError) {
+            LostReplyPayFailed::show(requestPayId, error.retMsg);
+            co_return false;
+        }
         DialogArgs failed;
         failed.values = {{QStringLiteral("reason"), error.retMsg}};
         DialogUtils::showPayFailedDialog(failed);
@@ -916,6 +921,7 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
             co_return false;
         }
         lastRequestPayId() = request;
+        LostReplyPayFailed::closeForPaid(request);
         PayRowsInfo paid;
         paid.paymentName = payType.paymentName.value_or(QString());
         paid.payId = row.payId.value_or(QString());

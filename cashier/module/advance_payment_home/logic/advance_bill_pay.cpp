@@ -27,6 +27,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -803,6 +804,8 @@ QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
         wait.values = {{QStringLiteral("amount"), 0}, {QStringLiteral("busiOrderId"), busiOrderIdValue.value_or(QString())},
                        {QStringLiteral("paymentName"), Messages::text("cashPayment")}, {QStringLiteral("requestPayId"), request}};
         DialogUtils::showAdvanceWaitPaymentDialog(wait);
+        LostReplyPayFailed::show(request, error.retMsg);
+        co_return;
     }
     DialogArgs failed;
     failed.values = {{QStringLiteral("reason"), error.retMsg}};

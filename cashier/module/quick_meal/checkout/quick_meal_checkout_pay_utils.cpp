@@ -24,6 +24,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -479,7 +480,10 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
             if (netError)
                 qpOpenWaitPayment(amount, orderIdText, nameText, requestPayId, std::nullopt);
         }
-        qpPayFailed(error.retMsg);
+        if (netError)
+            LostReplyPayFailed::show(requestPayId, error.retMsg);
+        else
+            qpPayFailed(error.retMsg);
         co_return false;
     }
     const std::optional<PaymentDetail> detail = *reply ? (*reply)->detail : std::nullopt;
@@ -677,8 +681,11 @@ QCoro::Task<> QuickMealCheckoutPayUtils::zeroYuanPayment()
         co_return;
     }
     const ErrorEntity error = reply.error();
-    if (error.errorType == ErrorType::netConnectError)
+    if (error.errorType == ErrorType::netConnectError) {
         qpOpenWaitPayment(0, qpCheckout().busiOrderId().value_or(QString()), Messages::text("cashPayment"), request, std::nullopt);
+        LostReplyPayFailed::show(request, error.retMsg);
+        co_return;
+    }
     qpPayFailed(error.retMsg);
 }
 

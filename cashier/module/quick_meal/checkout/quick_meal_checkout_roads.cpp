@@ -26,6 +26,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -201,6 +202,7 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
             return;
         }
         _lastHandledRequestPayId = request;
+        LostReplyPayFailed::closeForPaid(request);
         PayRowsInfo paid;
         paid.paymentName = method.paymentName.value_or(QString());
         paid.payId = row.payId.value_or(QString());

@@ -8,6 +8,7 @@
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "pub/widget/dialog/pay/dialog_values.h"
+#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "utils/app_toast.h"
 
 namespace {
@@ -295,6 +296,7 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayStatus(QString busiOrderId)
     }
     if (!isPaid(status) || !_takeOutcome())
         co_return;
+    LostReplyPayFailed::closeForPaid(_in.requestPayId);
     const bool quick = _in.isFromQuickMeal;
     // A refund of this payment is running: it is not added.
     if (AdvancePayOutcome::isCancelPayment(quick)) {
@@ -375,6 +377,7 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayResult(std::optional<QString> pay
     if (isPaid(status)) {
         if (!_takeOutcome())
             co_return;
+        LostReplyPayFailed::closeForPaid(_in.requestPayId);
         payLog(QStringLiteral("查询支付成功状态, 总耗时：")
                + QString::number(AppClock::now().toMSecsSinceEpoch() - _startMs));
         AppToast::showToastCenter(Messages::text(QStringLiteral("paySuccess")));
