@@ -38,9 +38,11 @@ QString dateTimeText(qint64 ms)
 std::optional<PrintContent> unreadableJob(const QString &jobText)
 {
     try {
-        auto json = nlohmann::ordered_json::parse(jobText.toStdString());
+        // The text is the one the reader refused, perhaps for its depth: it goes through the guard
+        // like every other, and so does a job encoded twice.
+        auto json = JsonGuard::parse(jobText);
         if (json.is_string())
-            json = nlohmann::ordered_json::parse(json.get<std::string>());
+            json = JsonGuard::parse(json.get<std::string>());
         if (json.is_object()) {
             const auto it = json.find("flowId");
             if (it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
@@ -280,6 +282,10 @@ void PrinterManager::_reportLost(const QList<PrinterContentWrap> &jobs, const QS
 {
     for (const auto &job : jobs) {
         LogWork::writeLog(why + QStringLiteral(", ") + flowJobIds(*job.content), LogErrorType::isolate);
+        // A job that failed before (it waits for a retry) was reported failed then; the server
+        // hears of each job once.
+        if (job.retryCount > 0)
+            continue;
         _reportPrinterResult(*job.content, QStringLiteral("3"));
     }
 }
