@@ -1,4 +1,6 @@
+#include "deep_json.h"
 #include "fake_clock.h"
+#include "log_capture.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
@@ -470,6 +472,35 @@ TEST_F(PrintingFixture, JobToPullIsPulledAndThenAccepted)
     EXPECT_EQ(api.pulls, QStringList({"f-1", "f-1"}));
     ASSERT_EQ(usbJobs.size(), 1);
     EXPECT_TRUE(api.reports.isEmpty());
+}
+
+TEST_F(PrintingFixture, PulledJobTooDeepToReadIsFailedAndPrintingGoesOn)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    const QByteArray deep = DeepJson::array();
+    // A deep value followed by another key, as it is, encoded twice, and without a flow id of its own.
+    const QString pulled[] = {
+        QString::fromLatin1(R"({"contentList":)" + deep + R"(,"flowId":"f-1"})"),
+        QString::fromStdString(nlohmann::ordered_json(std::string(R"({"contentList":)" + deep + R"(,"flowId":"f-2"})")).dump()),
+        QString::fromLatin1(deep),
+    };
+    int n = 0;
+    for (const QString &detail : pulled) {
+        const QString id = QString::number(++n);
+        PrintContent pushed = ticket(id, QStringLiteral("u1"), now());
+        pushed.pullPrintContentFlag = QStringLiteral("1");
+        PullPrintContentModel reply;
+        reply.detail = detail;
+        api.pullReplies.push_back(reply);
+        LogCapture log;
+        push(pushed);
+        run(clock, 2000);
+        EXPECT_EQ(api.statusesOf(QStringLiteral("f-") + id), QStringList({"3"})) << id.toStdString();
+        EXPECT_EQ(log.matching(QStringLiteral("解析异常:JSON nested deeper than 64 levels")).size(), 1) << id.toStdString();
+    }
+    EXPECT_TRUE(usbJobs.isEmpty());
+    push(ticket(QStringLiteral("9"), QStringLiteral("u1"), now()));
+    EXPECT_EQ(usbJobs.size(), 1) << "the next job prints";
 }
 
 TEST_F(PrintingFixture, PullsAreBounded)
