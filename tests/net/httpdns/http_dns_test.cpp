@@ -52,7 +52,7 @@ T run(QCoro::Task<T> task)
 
 QString httpDnsLogText()
 {
-    QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
+    (void)QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
     QFile file(TempHome::supportDir() + QLatin1Char('/') + httpdns::logFileName(AppClock::now().date()));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -309,8 +309,9 @@ TEST(HttpDnsCacheBound, KeepsTheThousandMostRecentlyUsedInMemory)
     for (int i = 0; i <= 1000; ++i) {
         const QString host = QStringLiteral("h%1.test").arg(i);
         run(cache.set(host, recordFor(host), 600));
-        if (i == 998) // reading h0 makes it the most recently used; h1 is dropped first
+        if (i == 998) { // reading h0 makes it the most recently used; h1 is dropped first
             ASSERT_TRUE(run(cache.get(QStringLiteral("h0.test"))).has_value());
+        }
     }
     EXPECT_EQ(cache.memorySize(), 1000);
     EXPECT_TRUE(cache.inMemory(QStringLiteral("h0.test")));
@@ -586,7 +587,7 @@ TEST_F(HttpDnsTest, LogSwitchesFilesAtMidnight)
     writeHttpDnsLog(QStringLiteral("before"));
     clock.advance(2000);
     writeHttpDnsLog(QStringLiteral("after"));
-    QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
+    (void)QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
     const auto read = [](const char *day) {
         QFile f(TempHome::supportDir() + QStringLiteral("/httpdns_") + QLatin1String(day) + QStringLiteral(".log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

@@ -221,7 +221,7 @@ PrintContent bigTicket(const QString &id, const QString &deviceId, qint64 printT
 
 TEST_F(PrintingFixture, PrinterThatStopsReadingMidTicketFailsTheJobOnceWithoutResending)
 {
-    for (const QString printType : {QStringLiteral("0"), QStringLiteral("1")}) {
+    for (const QString &printType : {QStringLiteral("0"), QStringLiteral("1")}) {
         api.reports.clear();
         auto printer = sink();
         printer->hang();
