@@ -1,4 +1,5 @@
 #include "sub_screen/sub_screen_widget_state.h"
+#include "utils/json_guard.h"
 
 #include "global/currency_symbol.h"
 #include "intl/messages.h"
@@ -127,7 +128,7 @@ std::optional<entity::Json> toJson(const QVariant &value)
     if (value.typeId() != QMetaType::QVariantMap)
         return std::nullopt;
     const QByteArray text = QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact);
-    entity::Json json = entity::Json::parse(text.toStdString(), nullptr, false);
+    entity::Json json = JsonGuard::parseLogged(text, QStringLiteral("SubScreenWidgetState"));
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     return json;

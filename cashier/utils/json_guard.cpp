@@ -1,6 +1,8 @@
 #include "utils/json_guard.h"
 #include "utils/json_guard_fast.h"
 
+#include "pub/log/log_work.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -232,13 +234,29 @@ Json parse(const QString &text) { return parse(text.toStdString()); }
 
 Json parseOrDiscarded(std::string_view text)
 {
-    if (tooDeep(text))
+    bool refusedForDepth = false;
+    return parseOrDiscarded(text, refusedForDepth);
+}
+
+Json parseOrDiscarded(const QString &text) { return parseOrDiscarded(text.toStdString()); }
+
+Json parseLogged(std::string_view text, const QString &reader)
+{
+    bool refusedForDepth = false;
+    Json json = parseOrDiscarded(text, refusedForDepth);
+    if (refusedForDepth)
+        LogWork::writeLog(reader + QStringLiteral(": ") + tooDeepText(), LogErrorType::dataParserError);
+    return json;
+}
+
+Json parseOrDiscarded(std::string_view text, bool &refusedForDepth)
+{
+    refusedForDepth = tooDeep(text);
+    if (refusedForDepth)
         return Json(Json::value_t::discarded);
     if (std::optional<Json> fast = fastParse(text))
         return std::move(*fast);
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }
-
-Json parseOrDiscarded(const QString &text) { return parseOrDiscarded(text.toStdString()); }
 
 } // namespace JsonGuard

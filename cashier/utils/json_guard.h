@@ -45,6 +45,17 @@ Json parse(const QString &text);
 Json parseOrDiscarded(std::string_view text);
 inline Json parseOrDiscarded(const std::string &text) { return parseOrDiscarded(std::string_view(text)); }
 Json parseOrDiscarded(const QString &text);
+// As parseOrDiscarded(); `refusedForDepth` tells a text nested too deep from one that is no JSON.
+// For JSON texts found inside a string field of outside JSON: the depth check of the text around
+// them passes over what a string holds.
+Json parseOrDiscarded(std::string_view text, bool &refusedForDepth);
+// As parseOrDiscarded(), and a text refused for its depth writes the line "<reader>: " + the
+// refusal (log type dataParserError).
+Json parseLogged(std::string_view text, const QString &reader);
+inline Json parseLogged(const QByteArray &bytes, const QString &reader)
+{
+    return parseLogged(std::string_view(bytes.constData(), size_t(bytes.size())), reader);
+}
 
 // The text of the refusal, for log lines.
 QString tooDeepText();

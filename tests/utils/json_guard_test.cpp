@@ -1,5 +1,11 @@
+#include "log_capture.h"
+
 #include "utils/json_guard.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +71,66 @@ TEST(JsonGuard, RefusesDeepTextsAndParsesTheRest)
     // Text that is not JSON still fails as the parser says.
     EXPECT_THROW(JsonGuard::parse("{\"a\":"), nlohmann::json::parse_error);
     EXPECT_TRUE(JsonGuard::parseOrDiscarded(std::string("{\"a\":")).is_discarded());
+}
+
+TEST(JsonGuard, EmbeddedTextsAreRefusedForTheirDepthWithTheReadersLine)
+{
+    // A JSON text inside a string field: the depth count of the text around it passed over it.
+    const std::string deepInside = R"({"a":)" + nested(200000) + R"(,"b":1})";
+    struct Case {
+        std::string text;
+        bool discarded;
+        bool refusedForDepth;
+    };
+    const Case cases[] = {
+        {deepInside, true, true},
+        {nested(65, '{', '}'), true, true},
+        {R"({"a":)" + nested(63) + "}", false, false},
+        {"{\"a\":", true, false},
+        {"", true, false},
+    };
+    for (const Case &c : cases) {
+        bool refused = !c.refusedForDepth;
+        EXPECT_EQ(JsonGuard::parseOrDiscarded(c.text, refused).is_discarded(), c.discarded) << c.text.substr(0, 40);
+        EXPECT_EQ(refused, c.refusedForDepth) << c.text.substr(0, 40);
+
+        LogCapture log;
+        EXPECT_EQ(JsonGuard::parseLogged(c.text, QStringLiteral("SomeReader")).is_discarded(), c.discarded);
+        EXPECT_EQ(log.matching(QStringLiteral("SomeReader: JSON nested deeper than 64 levels")).size(),
+                  c.refusedForDepth ? 1 : 0)
+            << c.text.substr(0, 40);
+    }
+}
+
+// Every JSON text the program reads comes from outside or may: all of them go through the guard,
+// and a parse that goes around it is a fault of its own.
+TEST(JsonGuard, NoSourceParsesJsonAroundTheGuard)
+{
+    const QString root = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
+    ASSERT_TRUE(QFile::exists(root + QStringLiteral("/utils/json_guard.cpp"))) << root.toStdString();
+    const QRegularExpression direct(
+        QStringLiteral(R"(\b(?:Json|json|ordered_json|basic_json<[^>]*>)\s*::\s*(?:parse|sax_parse|from_cbor|from_msgpack|)"
+                       R"(from_ubjson|from_bson|from_bjdata)\s*\()"));
+    QStringList found;
+    int files = 0;
+    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        if (relative == QLatin1String("utils/json_guard.cpp"))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++files;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString code = lines.at(i).section(QStringLiteral("//"), 0, 0);
+            if (direct.match(code).hasMatch())
+                found << relative + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ") + lines.at(i).trimmed();
+        }
+    }
+    EXPECT_GT(files, 500);
+    EXPECT_TRUE(found.isEmpty()) << "JSON parsed around JsonGuard:\n" << found.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {

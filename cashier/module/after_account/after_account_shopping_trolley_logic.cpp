@@ -1,4 +1,5 @@
 #include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "utils/json_guard.h"
 
 #include "global/app_navigator.h"
 #include "global/controller_registry.h"
@@ -29,7 +30,7 @@ namespace {
 std::optional<TableInfo> checkoutTableFromMap(const QVariantMap &map)
 {
     const QJsonDocument doc = QJsonDocument::fromVariant(map);
-    const entity::Json json = entity::Json::parse(doc.toJson(QJsonDocument::Compact).toStdString(), nullptr, false);
+    const entity::Json json = JsonGuard::parseOrDiscarded(doc.toJson(QJsonDocument::Compact).toStdString());
     if (json.is_discarded())
         return std::nullopt;
     auto table = TableInfo::fromJson(json);

@@ -1,4 +1,5 @@
 #include "module/cart_dialogs/cart_dialog_support.h"
+#include "utils/json_guard.h"
 
 #include "pub/widget/dialog/dialogs_qml.h"
 
@@ -16,7 +17,7 @@ std::optional<entity::Json> jsonObjectOf(const QVariant &value)
         text = QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact);
     if (text.isEmpty())
         return std::nullopt;
-    entity::Json json = entity::Json::parse(text.constData(), nullptr, false);
+    entity::Json json = JsonGuard::parseLogged(text, QStringLiteral("CartDialogSupport"));
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     return json;

@@ -1,4 +1,5 @@
 #include "module/cart_dialogs/goods_info_change_list.h"
+#include "utils/json_guard.h"
 
 #include "global/controller_registry.h"
 #include "pub/widget/dialog/dialogs_qml.h"
@@ -37,7 +38,7 @@ void GoodsInfoChangeList::onInit(const QVariant &arguments)
                 continue;
             }
             const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(item.toMap())).toJson(QJsonDocument::Compact);
-            const entity::Json json = entity::Json::parse(text.constData(), nullptr, false);
+            const entity::Json json = JsonGuard::parseOrDiscarded(text.toStdString());
             if (auto entry = ErrSkuList::fromJson(json))
                 entries << *entry;
         }

@@ -1,4 +1,5 @@
 #include "module/on_account/on_account_dialog_states.h"
+#include "utils/json_guard.h"
 
 #include "global/controller_registry.h"
 #include "intl/messages.h"
@@ -365,7 +366,7 @@ void PayNumberKeyBoardLogic::changeCustomer(QQuickItem *view, const QString &pay
 {
     PayTypeInfo method;
     try {
-        if (auto read = PayTypeInfo::fromJson(entity::Json::parse(payTypeInfoJson.toStdString())))
+        if (auto read = PayTypeInfo::fromJson(JsonGuard::parse(payTypeInfoJson)))
             method = *read;
     } catch (const std::exception &) {
         // A dialog opened without its method restarts the payment with an empty one.

@@ -8,6 +8,7 @@
 // question of the ordering page. Each opening of a dialog has a fresh controller.
 
 #include "module/config/pay_type.h"
+#include "utils/json_guard.h"
 #include "module/vouches_verify/after_coupon_prepare_entity.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/coupon/coupon_prepare_entity.h"
@@ -168,9 +169,9 @@ template <class T> std::optional<T> VoucherInformationLogicBase::recordOf(const 
         return value.value<T>();
     entity::Json json;
     if (value.metaType() == QMetaType::fromType<QString>() || value.metaType() == QMetaType::fromType<QByteArray>()) {
-        json = entity::Json::parse(value.toString().toStdString(), nullptr, false);
+        json = JsonGuard::parseLogged(value.toString().toUtf8(), QStringLiteral("VoucherInformationLogic"));
     } else {
-        json = entity::Json::parse(jsonTextOf(value).toStdString(), nullptr, false);
+        json = JsonGuard::parseLogged(jsonTextOf(value).toUtf8(), QStringLiteral("VoucherInformationLogic"));
     }
     if (json.is_discarded())
         return std::nullopt;

@@ -12,6 +12,7 @@
 #include "utils/app_clock.h"
 #include "utils/deployment_config.h"
 #include "utils/device_ip_util.h"
+#include "utils/json_guard.h"
 
 #include <QCoro/QCoroSignal>
 #include <QNetworkAccessManager>
@@ -33,13 +34,21 @@ QString transportReason(const NetFailure &failure)
     return netFailureKindName(failure.kind) + QLatin1Char('|') + detail;
 }
 
+// The reply's JSON object. None, with its log line, for an empty body or a text that is not an
+// object, and for a text nested too deep to read.
 std::optional<nlohmann::ordered_json> decodeJsonObject(const QByteArray &body)
 {
-    if (body.isEmpty())
+    const std::string_view text(body.constData(), size_t(body.size()));
+    if (!text.empty() && JsonGuard::tooDeep(text)) {
+        LogWork::writeLog(QStringLiteral("[probe] serverTime fail (") + JsonGuard::tooDeepText() + QLatin1Char(')'),
+                          LogErrorType::dataParserError);
         return std::nullopt;
-    auto json = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    }
+    auto json = text.empty() ? JsonGuard::Json(JsonGuard::Json::value_t::discarded) : JsonGuard::parseOrDiscarded(text);
+    if (json.is_discarded() || !json.is_object()) {
+        LogWork::writeLog(QStringLiteral("[probe] serverTime fail (no response body)"), LogErrorType::connectionMonitor);
         return std::nullopt;
+    }
     return json;
 }
 
@@ -183,9 +192,7 @@ QCoro::Task<CloudProbeResult> ConnectionProbeService::_probeCloudAndTime()
     if (outcome) {
         result.reachable = true;
         const auto map = decodeJsonObject(outcome->body);
-        if (!map) {
-            LogWork::writeLog(QStringLiteral("[probe] serverTime fail (no response body)"), LogErrorType::connectionMonitor);
-        } else {
+        if (map) {
             const auto code = map->find("retCode");
             QString retCode;
             if (code != map->end())

@@ -45,6 +45,9 @@ void addAll(const QJsonObject &body, const QString &key, QStringList &ordered, s
 {
     for (const QJsonValue &v : body.value(key).toArray()) {
         const QString text = elementText(v);
+        // A service address is written into the resolve request's URL.
+        if (!httpdns::isAddressLiteral(text))
+            continue;
         if (seen.insert(text).second)
             ordered << text;
     }
@@ -149,9 +152,18 @@ QCoro::Task<std::expected<DnsRecord, QString>> HttpDnsClient::resolveDomainWithS
     for (const QJsonValue &ip : ips) {
         if (!ip.isString())
             co_return std::unexpected(QStringLiteral("域名解析异常：ips 的元素不是文本"));
+        // The addresses go into the request's URL in place of the host name: only address
+        // literals are taken.
+        if (!httpdns::isAddressLiteral(ip.toString())) {
+            writeHttpDnsLog(QStringLiteral("[HttpDnsClient] 解析结果不是IP地址，已忽略: ") + host + QStringLiteral(" -> \"")
+                            + ip.toString().left(64) + QLatin1Char('"'));
+            continue;
+        }
         record.ips << ip.toString();
         record.isIpv6 = record.isIpv6 || ip.toString().contains(QLatin1Char(':'));
     }
+    if (record.ips.isEmpty())
+        co_return std::unexpected(failed);
     const QJsonValue ttl = body.value(QStringLiteral("ttl"));
     record.ttl = ttl.isDouble() ? ttl.toInt() : DnsRecord::defaultTtl;
     record.createTime = AppClock::now();

@@ -156,6 +156,14 @@ private:
         } else {
             int failed = 0;
             for (const QString &ip : *answer) {
+                // Only an address literal may take the host name's place in the URL.
+                if (!httpdns::isAddressLiteral(ip)) {
+                    ++failed;
+                    writeHttpDnsLog(logPrefix() + QStringLiteral("IP ") + ip + QStringLiteral(" 不是IP地址 (")
+                                    + QString::number(failed) + QLatin1Char('/') + QString::number(answer->size())
+                                    + QStringLiteral(")，尝试下一个IP"));
+                    continue;
+                }
                 QNetworkReply *inner = self->_attempt(ip);
                 co_await qCoro(inner, &QNetworkReply::finished);
                 if (!self)

@@ -2,7 +2,9 @@
 
 #include "utils/app_clock.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace httpdns {
 
@@ -17,6 +19,28 @@ QDateTime parseIso(const QString &text)
     if (!time.isValid())
         time = QDateTime::fromString(text, Qt::ISODate);
     return time;
+}
+
+bool isAddressLiteral(const QString &text)
+{
+    static const QRegularExpression v4(QStringLiteral(R"(^(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})(?::(\d{1,5}))?$)"));
+    if (const QRegularExpressionMatch m = v4.match(text); m.hasMatch()) {
+        for (int part = 1; part <= 4; ++part)
+            if (m.captured(part).toInt() > 255)
+                return false;
+        if (m.hasCaptured(5)) {
+            const int port = m.captured(5).toInt();
+            return port >= 1 && port <= 65535;
+        }
+        return true;
+    }
+    if (!text.contains(QLatin1Char(':')) || text.contains(QLatin1Char('%')))
+        return false;
+    for (QChar c : text)
+        if (!(c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') || c == u':' || c == u'.'))
+            return false;
+    QHostAddress address;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;
 }
 
 bool sameAddresses(const QStringList &a, const QStringList &b)
@@ -95,7 +119,7 @@ std::optional<DnsRecord> DnsRecord::fromJson(const QJsonObject &json)
         return std::nullopt;
     record.host = host.toString();
     for (const QJsonValue &ip : ips.toArray()) {
-        if (!ip.isString())
+        if (!ip.isString() || !httpdns::isAddressLiteral(ip.toString()))
             return std::nullopt;
         record.ips << ip.toString();
     }

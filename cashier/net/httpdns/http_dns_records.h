@@ -86,4 +86,8 @@ QString isoText(const QDateTime &time);
 QDateTime parseIso(const QString &text);
 // Two lists hold the same addresses (same count, every one of the other present).
 bool sameAddresses(const QStringList &a, const QStringList &b);
+// Whether an address from a resolver's answer can stand in a URL's authority: an IPv4 literal in
+// dotted-quad form, optionally followed by ":" and a port (1 to 65535), or an IPv6 literal
+// without a zone. Anything else (an empty text, "837.0.0.1", a host name) is not an address.
+bool isAddressLiteral(const QString &text);
 } // namespace httpdns

@@ -175,7 +175,7 @@ QCoro::Task<bool> WebSocketServer::_startServer()
                 channel->deleteLater();
                 continue;
             }
-            if (connectionCount() >= maxConnections) {
+            if (connectionCount() >= maxConnections && !_makeRoom()) {
                 log(QStringLiteral("连接数已达上限(%1)，拒绝新连接: ").arg(maxConnections) + plainIpv4(peer).toString());
                 channel->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many connections"));
                 connect(channel, &QWebSocket::disconnected, channel, &QObject::deleteLater);
@@ -197,6 +197,7 @@ void WebSocketServer::_startListening(QWebSocket *channel)
     channel->setMaxAllowedIncomingFrameSize(quint64(maxFrameBytes));
     channel->setMaxAllowedIncomingMessageSize(quint64(maxFrameBytes));
     Peer &peer = _connections[channel];
+    peer.order = ++_connectionsAccepted;
     peer.authTimer = new AppTimer(channel);
     peer.authTimer->setSingleShot(true);
     connect(peer.authTimer, &AppTimer::timeout, channel, [this, channel] {
@@ -213,6 +214,53 @@ void WebSocketServer::_startListening(QWebSocket *channel)
     connect(channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, channel](QAbstractSocket::SocketError) { _handleClientError(channel, channel->errorString()); });
     connect(channel, &QWebSocket::disconnected, this, [this, channel] { _handleClientDisconnect(channel); });
+}
+
+bool WebSocketServer::_makeRoom()
+{
+    // Connections that never authenticate must not keep displays out for their ten seconds, again
+    // and again: a newcomer takes the place of the oldest of them.
+    QWebSocket *oldest = nullptr;
+    quint64 oldestOrder = 0;
+    for (const auto &[channel, peer] : _connections) {
+        if (_clientIdOfChannel(channel))
+            continue;
+        if (!oldest || peer.order < oldestOrder) {
+            oldest = channel;
+            oldestOrder = peer.order;
+        }
+    }
+    if (!oldest)
+        return false;
+    log(QStringLiteral("连接数已达上限(%1)，关闭最早一个未认证的连接: ").arg(maxConnections)
+        + plainIpv4(oldest->peerAddress()).toString());
+    // Its place is free at once, whether or not its peer answers the close.
+    if (AppTimer *timer = _connections[oldest].authTimer)
+        timer->stop();
+    oldest->disconnect(this);
+    _connections.erase(oldest);
+    connect(oldest, &QWebSocket::disconnected, oldest, &QObject::deleteLater);
+    oldest->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("authentication pending"));
+    QPointer<QWebSocket> closing = oldest;
+    AppClock::singleShot(authTimeoutMs, this, [closing] {
+        if (closing)
+            closing->abort();
+    });
+    return true;
+}
+
+bool WebSocketServer::_roomToSend(QWebSocket *channel)
+{
+    if (channel->bytesToWrite() <= maxUnsentBytes)
+        return true;
+    const std::optional<QString> id = _clientIdOfChannel(channel);
+    log(QStringLiteral("客户端%1未读取的数据超过%2字节，关闭连接")
+            .arg(id.value_or(plainIpv4(channel->peerAddress()).toString()))
+            .arg(maxUnsentBytes));
+    // Dropped without a closing handshake: a display that reads nothing would never answer it,
+    // and the queued bytes go with the connection.
+    channel->abort();
+    return false;
 }
 
 std::optional<QString> WebSocketServer::_clientIdOfChannel(QWebSocket *channel) const
@@ -247,7 +295,7 @@ void WebSocketServer::handleClientData(QWebSocket *channel, const QString &text)
         return;
     }
     try {
-        const Json frame = Json::parse(raw);
+        const Json frame = JsonGuard::parse(raw);
         if (!frame.is_object())
             throw FrameError("frame is not an object");
         const auto typeIt = frame.find("type");
@@ -351,12 +399,14 @@ void WebSocketServer::_sendMessage(const QString &clientId, const QString &text)
         _removeClient(clientId);
         return;
     }
+    if (!_roomToSend(channel))
+        return;
     channel->sendTextMessage(text + QLatin1Char('\n'));
 }
 
 void WebSocketServer::_writeToChannel(QWebSocket *channel, const Json &map)
 {
-    if (channel && channel->state() == QAbstractSocket::ConnectedState)
+    if (channel && channel->state() == QAbstractSocket::ConnectedState && _roomToSend(channel))
         channel->sendTextMessage(QString::fromStdString(dumpOf(map)) + QLatin1Char('\n'));
 }
 

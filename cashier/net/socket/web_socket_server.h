@@ -52,6 +52,9 @@ public:
     static constexpr qint64 maxFrameBytes = 256 * 1024;
     static constexpr int maxFrameDepth = 32;
     static constexpr int badFrameLogIntervalMs = 1000;
+    // Bytes queued for one connection that its display has not taken yet: a display that asks and
+    // never reads is closed past this, and the queue goes with it.
+    static constexpr qint64 maxUnsentBytes = 8 * 1024 * 1024;
 
     static WebSocketServer &instance();
 
@@ -114,6 +117,11 @@ private:
     void _publishCount(int count);
     void _closeListeningServer();
     void _logBadFrame(QWebSocket *channel, const QString &text);
+    // False, with the connection dropped, when `channel` holds more unsent bytes than allowed.
+    bool _roomToSend(QWebSocket *channel);
+    // Makes room for a new connection when every place is taken: the oldest connection that has
+    // not authenticated yet goes. False when every place holds an authenticated display.
+    bool _makeRoom();
     // The table entry whose channel is `channel`.
     std::optional<QString> _clientIdOfChannel(QWebSocket *channel) const;
 
@@ -134,6 +142,8 @@ private:
     struct Peer {
         AppTimer *authTimer = nullptr;
         qint64 lastBadFrameLogMs = -1;
+        quint64 order = 0; // when it came, among the connections
     };
     std::map<QWebSocket *, Peer> _connections;
+    quint64 _connectionsAccepted = 0;
 };

@@ -1,4 +1,5 @@
 #include "packages/device_identity/devices_model.h"
+#include "utils/json_guard.h"
 
 #include <QRegularExpression>
 
@@ -53,7 +54,7 @@ std::expected<DevicesModel, QString> DevicesModel::fromJson(const nlohmann::orde
 std::expected<DevicesModel, QString> DevicesModel::fromJsonText(const QString &text)
 {
     try {
-        return fromJson(nlohmann::ordered_json::parse(text.toStdString()));
+        return fromJson(JsonGuard::parse(text));
     } catch (const std::exception &e) {
         return std::unexpected(QString::fromUtf8(e.what()));
     }

@@ -1,4 +1,5 @@
 #include "packages/plugin_host/plugin_registrar.h"
+#include "utils/json_guard.h"
 
 #include <QLibrary>
 
@@ -17,7 +18,8 @@ nlohmann::ordered_json parseJsonOrNull(const char *text)
 {
     if (!text || !*text)
         return nullptr;
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    // A plugin's text is outside input like any other.
+    auto parsed = JsonGuard::parseLogged(std::string_view(text), QStringLiteral("PluginRegistrar"));
     return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-enum class Kind { none, phone, code, secret, columnName, elementName, elementValue };
+// `bareCode` is the plain key "code": it names a payment or voucher code as often as a reply or
+// status code ("00", 200, "making"), so only a value of six or more characters with a digit counts.
+enum class Kind { none, phone, code, bareCode, secret, columnName, elementName, elementValue };
 
 bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -16,6 +18,7 @@ bool isSeparator(char16_t c) { return c == u':' || c == u'=' || c == u'\uFF1A'; 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool isQuoteMark(char16_t c) { return c == u'\\' || c == u'"' || c == u'\''; }
 bool isListGap(char16_t c) { return c == u' ' || c == u',' || c == u'\n'; }
+bool isCjk(char16_t c) { return c >= u'\u4E00' && c <= u'\u9FFF'; }
 bool isBareValueChar(char16_t c)
 {
     return isIdentChar(c) || c == u'+' || c == u'-' || c == u'.' || c == u'/' || c == u'*' || c == u'=';
@@ -41,6 +44,8 @@ Kind classify(QStringView key)
         return Kind::elementName;
     if (k == "elementvalue")
         return Kind::elementValue;
+    if (k == "code")
+        return Kind::bareCode;
     if (contains(k, "password") || contains(k, "passwd") || contains(k, "pwd") || contains(k, "secret")
         || contains(k, "token"))
         return Kind::secret;
@@ -57,11 +62,11 @@ Kind classify(QStringView key)
         stem.remove_suffix(4);
         // "payCode" and "paymentCode", but not "payTypeCode".
         for (std::string_view what : {"auth", "pay", "payment", "coupon", "voucher", "verify", "verification", "sms",
-                                      "encrypted", "dynamic"})
+                                      "encrypted", "dynamic", "qr", "bar"})
             if (stem.ends_with(what))
                 return Kind::code;
     }
-    if (k.ends_with("cardno") || k.ends_with("cardnumber"))
+    if (k.ends_with("cardno") || k.ends_with("cardnumber") || k.ends_with("voucherno"))
         return Kind::code;
     return Kind::none;
 }
@@ -80,6 +85,34 @@ Kind classifyElementName(QStringView name)
         if (name.contains(w))
             return Kind::code;
     return Kind::none;
+}
+
+// A word of free text that names a phone number or a code, as tickets and messages write them
+// ("付款码 2887…", "手机号：138…").
+struct Word {
+    QStringView text;
+    Kind kind;
+};
+constexpr std::array<Word, 7> kWords{{{u"付款码", Kind::code},
+                                      {u"券码", Kind::code},
+                                      {u"授权码", Kind::code},
+                                      {u"卡号", Kind::code},
+                                      {u"手机", Kind::phone},
+                                      {u"电话", Kind::phone},
+                                      {u"联系", Kind::phone}}};
+
+bool hasDigit(QStringView text)
+{
+    for (QChar c : text)
+        if (isDigit(c.unicode()))
+            return true;
+    return false;
+}
+
+// Whether a value read after a key of `kind` is one to mask.
+bool qualifies(Kind kind, QStringView value)
+{
+    return kind != Kind::bareCode || (value.size() >= 6 && hasDigit(value));
 }
 
 struct Span {
@@ -131,6 +164,8 @@ public:
                 i = _afterKey(i);
             } else if (isDigit(c)) {
                 i = _afterNumber(i);
+            } else if (isCjk(c)) {
+                i = _afterWord(i);
             } else {
                 ++i;
             }
@@ -149,9 +184,9 @@ private:
         if (kind == Kind::phone && len >= 8) {
             keepHead = 3;
             keepTail = 4;
-        } else if (kind == Kind::code && len >= 12) {
+        } else if ((kind == Kind::code || kind == Kind::bareCode) && len >= 12) {
             keepHead = keepTail = 4;
-        } else if (kind == Kind::code && len >= 8) {
+        } else if ((kind == Kind::code || kind == Kind::bareCode) && len >= 8) {
             keepHead = keepTail = 2;
         }
         for (qsizetype p = start + keepHead; p < end - keepTail; ++p) {
@@ -195,8 +230,13 @@ private:
         const qsizetype i = _skip(start, isIdentChar);
         const QStringView key = _view.mid(start, i - start);
         qsizetype j = _skip(_skip(i, isQuoteMark), isBlank);
-        if (j >= n || !isSeparator(_view[j].unicode()))
+        if (j >= n || !isSeparator(_view[j].unicode())) {
+            // Free text also writes a value after its key and a blank ("payCode 2887…").
+            const qsizetype at = _skip(i, isBlank);
+            if (at > i && at < n)
+                return _afterBlank(classify(key), at, i);
             return i;
+        }
         const Kind kind = classify(key);
         j = _skip(j + 1, isBlank);
         if (kind == Kind::none)
@@ -219,11 +259,63 @@ private:
             _mask(value->start, value->end, _elementKind);
             break;
         default:
-            if (!value->literal)
+            if (!value->literal && qualifies(kind, valueText))
                 _mask(value->start, value->end, kind);
             break;
         }
         return std::max(value->end, j + 1);
+    }
+
+    // The bare value at `at` after a key of `kind` and a blank: masked when it holds a digit (a
+    // word after a key is most often plain prose). Gives where scanning goes on; `fallback` when
+    // nothing was read.
+    qsizetype _afterBlank(Kind kind, qsizetype at, qsizetype fallback)
+    {
+        if (kind != Kind::phone && kind != Kind::code && kind != Kind::bareCode && kind != Kind::secret)
+            return fallback;
+        if (!isBareValueChar(_view[at].unicode()))
+            return fallback;
+        const std::optional<Span> value = readValue(_view, at);
+        if (!value || value->literal)
+            return fallback;
+        const QStringView text = _view.mid(value->start, value->end - value->start);
+        if (!hasDigit(text) || !qualifies(kind, text))
+            return fallback;
+        _mask(value->start, value->end, kind);
+        return value->end;
+    }
+
+    // A word of free text naming a phone number or a code, and the value after it: up to four more
+    // letters of the word ("手机号码"), blanks, a separator or none, blanks, then a value with a digit.
+    qsizetype _afterWord(qsizetype start)
+    {
+        const qsizetype n = _view.size();
+        const QStringView rest = _view.mid(start);
+        for (const Word &word : kWords) {
+            if (!rest.startsWith(word.text))
+                continue;
+            qsizetype k = start + word.text.size();
+            for (int more = 0; more < 4 && k < n && isCjk(_view[k].unicode()); ++more)
+                ++k;
+            const qsizetype afterWord = k;
+            k = _skip(_skip(k, isQuoteMark), isBlank);
+            if (k >= n)
+                return k;
+            if (isSeparator(_view[k].unicode())) {
+                k = _skip(k + 1, isBlank);
+                if (k >= n)
+                    return k;
+            } else if (k == afterWord || !isBlank(_view[k - 1].unicode()) || !isBareValueChar(_view[k].unicode())) {
+                return k; // without a separator: a blank, then a bare value
+            }
+            const std::optional<Span> value = readValue(_view, k);
+            if (!value || value->literal)
+                return k;
+            if (hasDigit(_view.mid(value->start, value->end - value->start)))
+                _mask(value->start, value->end, word.kind);
+            return std::max(value->end, k + 1);
+        }
+        return start + 1;
     }
 
     // The texts and numbers of a list, up to its end or the first thing that is neither.

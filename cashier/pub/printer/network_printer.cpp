@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace {
@@ -20,6 +22,17 @@ void resetPrinterConnection(QAbstractSocket &socket)
         ::setsockopt(int(fd), SOL_SOCKET, SO_LINGER, &hardClose, sizeof hardClose);
     }
     socket.abort();
+}
+
+// Bytes written to the connection that the peer has not acknowledged yet (sent or still queued);
+// -1 when the system cannot tell.
+int unacknowledgedBytes(const QAbstractSocket &socket)
+{
+    const qintptr fd = socket.socketDescriptor();
+    int queued = 0;
+    if (fd == -1 || ::ioctl(int(fd), SIOCOUTQ, &queued) != 0)
+        return -1;
+    return queued;
 }
 
 // The socket of a connection, reset when it is destroyed still open: its owner (a worker stopped in
@@ -140,6 +153,33 @@ QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::raw
     if (_socket->write(bytes) != bytes.size())
         co_return std::unexpected(WriteError{_socket->errorString()});
     co_return co_await flush();
+}
+
+QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::taken()
+{
+    auto flushed = co_await flush();
+    if (!flushed)
+        co_return flushed;
+    // The system's buffers hold a whole ticket or more: only the printer's acknowledgement tells
+    // that it took the bytes. A printer that accepted the connection and reads nothing never
+    // acknowledges them.
+    QPointer<QTcpSocket> socket = _socket;
+    int left = unacknowledgedBytes(*socket);
+    int quietMs = 0;
+    while (left > 0) {
+        co_await PrinterClock::sleep(_anchor, takenPollMs);
+        if (!socket || _socket != socket)
+            co_return std::unexpected(WriteError{QStringLiteral("not connected")});
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            co_return std::unexpected(WriteError{socket->errorString()});
+        const int now = unacknowledgedBytes(*socket);
+        quietMs = now < left ? 0 : quietMs + takenPollMs;
+        left = now;
+        if (left > 0 && quietMs >= stallTimeoutMs)
+            co_return std::unexpected(
+                WriteError{QStringLiteral("the printer took no data for %1 ms").arg(stallTimeoutMs), true});
+    }
+    co_return {};
 }
 
 QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::initPrinter()

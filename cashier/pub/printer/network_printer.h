@@ -33,6 +33,8 @@ public:
     // A write that makes no progress for this long fails (a printer that stopped reading).
     static constexpr int stallTimeoutMs = 20000;
     static constexpr int sendBufferBytes = 64 * 1024;
+    // How often taken() looks at the bytes the printer has not acknowledged yet.
+    static constexpr int takenPollMs = 20;
 
     // `owner`, when given, owns the connection's socket: when the owner goes (a worker stopped in the
     // middle of a job) the connection is closed with it, although the job's steps never resume.
@@ -52,6 +54,10 @@ public:
         bool stalled = false;
     };
     QCoro::Task<std::expected<void, WriteError>> rawBytes(QByteArray bytes);
+    // Waits until the printer has acknowledged every byte written so far: a job is printed only
+    // once the printer took it, not when it merely fits the connection's buffers. Fails as a stall
+    // when the printer takes nothing for stallTimeoutMs, or when the connection breaks.
+    QCoro::Task<std::expected<void, WriteError>> taken();
     // ESC @.
     QCoro::Task<std::expected<void, WriteError>> initPrinter();
     // Queues the drawer pulse without waiting; disconnect() flushes it.

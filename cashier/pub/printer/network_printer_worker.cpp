@@ -53,6 +53,8 @@ QCoro::Task<> NetworkPrinterWorker::printStep(QList<QByteArray> packages, Printe
             all += p;
         written = co_await printer.rawBytes(all);
     }
+    if (written)
+        written = co_await printer.taken();
     if (!written) {
         // Part of the ticket may have been printed: a write that broke or stalled (out of paper,
         // cover open) is final and never sent again, or the kitchen would get the ticket twice.

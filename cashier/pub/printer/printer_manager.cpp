@@ -38,9 +38,11 @@ QString dateTimeText(qint64 ms)
 std::optional<PrintContent> unreadableJob(const QString &jobText)
 {
     try {
-        auto json = nlohmann::ordered_json::parse(jobText.toStdString());
+        // The text is the one the reader refused, perhaps for its depth: it goes through the guard
+        // like every other, and so does a job encoded twice.
+        auto json = JsonGuard::parse(jobText);
         if (json.is_string())
-            json = nlohmann::ordered_json::parse(json.get<std::string>());
+            json = JsonGuard::parse(json.get<std::string>());
         if (json.is_object()) {
             const auto it = json.find("flowId");
             if (it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
@@ -100,7 +102,8 @@ void PrinterManager::checkMQTTPrinterContent(const QString &message, bool isBigP
     _checkContent(message, isBigPrintContent, 0);
 }
 
-void PrinterManager::_checkContent(const QString &message, bool isBigPrintContent, int pullSeries)
+void PrinterManager::_checkContent(const QString &message, bool isBigPrintContent, int pullSeries,
+                                   const PrintContent *pulledFor)
 {
     printLog(isBigPrintContent ? QStringLiteral("打印任务流程1-1：打印报文过大，从http拉取打印报文:") + message
                                : QStringLiteral("打印任务流程1：收到 mqttPrint：推送打印报文:") + message);
@@ -128,6 +131,8 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
             printLog(QStringLiteral("解析异常:") + error + QStringLiteral(",\n推送报文:") + message);
             if (const auto job = unreadableJob(message))
                 _reportPrinterResult(*job, QStringLiteral("3"));
+            else if (pulledFor && !text(pulledFor->flowId).isEmpty())
+                _reportPrinterResult(*pulledFor, QStringLiteral("3"));
             return;
         }
     }
@@ -187,7 +192,7 @@ QCoro::Task<> PrinterManager::_checkPrintContentPackageIsBig(PrintContent conten
         const QString ordinal = QString::fromUtf8(ordinals[pull]);
         if (reply && !text(reply->detail).isEmpty()) {
             printLog(QStringLiteral("打印报文校验失败:报文太大，已使用http第") + ordinal + QStringLiteral("次重新拉取成功"));
-            _checkContent(*reply->detail, true, pullSeries);
+            _checkContent(*reply->detail, true, pullSeries, &content);
             co_return;
         }
         printLog(QStringLiteral("打印报文校验失败:报文太大，使用http第") + ordinal + QStringLiteral("次重新拉取失败"));
@@ -280,6 +285,10 @@ void PrinterManager::_reportLost(const QList<PrinterContentWrap> &jobs, const QS
 {
     for (const auto &job : jobs) {
         LogWork::writeLog(why + QStringLiteral(", ") + flowJobIds(*job.content), LogErrorType::isolate);
+        // A job that failed before (it waits for a retry) was reported failed then; the server
+        // hears of each job once.
+        if (job.retryCount > 0)
+            continue;
         _reportPrinterResult(*job.content, QStringLiteral("3"));
     }
 }

@@ -80,7 +80,10 @@ public:
     static bool isIpv4Literal(const QString &address);
 
 private:
-    void _checkContent(const QString &message, bool isBigPrintContent, int pullSeries);
+    // `pulledFor`: the pushed job whose text `message` was pulled for; it is reported failed when
+    // the text cannot be read and names no job of its own.
+    void _checkContent(const QString &message, bool isBigPrintContent, int pullSeries,
+                       const PrintContent *pulledFor = nullptr);
     QCoro::Task<> _checkPrintContentPackageIsBig(PrintContent content, int pullSeries);
     void _findPrinter(const PrintContent &content);
     void _dispatcherPrintTask(const PrintContent &content, const PrinterDevice &device, const QString &key);

@@ -30,6 +30,16 @@ bool barcodeUsable(const QString &data)
     return false;
 }
 
+// In the printer's Code 128 data a '{' starts a code set switch or a function code ("{A", "{C",
+// "{1"): a '{' of the value itself is written "{{", so that an order number holding one scans as
+// the value printed under it.
+QString code128DataText(const QString &data)
+{
+    QString out = data;
+    out.replace(u'{', QStringLiteral("{{"));
+    return out;
+}
+
 constexpr int kRowsPerPackage = 50;
 
 bool is(const std::optional<QString> &code, const char16_t *value)
@@ -234,7 +244,7 @@ QByteArray PrinterUtils::_commonGeneratorEscPos(const PrintRows &package, const 
             if (!barcodeUsable(*pos.barCodeData))
                 continue;
             out += feedOneLine();
-            out += generator.barcode(Barcode::code128(QStringLiteral("{B") + *pos.barCodeData), is58 ? 2 : 3);
+            out += generator.barcode(Barcode::code128(QStringLiteral("{B") + code128DataText(*pos.barCodeData)), is58 ? 2 : 3);
             out += feedOneLine();
             out += elementText(pos.name);
         } else if (pos.columnName == u"electronicInvoiceUrl" && pos.electronicInvoiceUrl

@@ -1,4 +1,5 @@
 #include "pub/provider/phone_number_rule.h"
+#include "utils/json_guard.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +24,7 @@ bool PhoneNumberRule::lengthWrong(const QString &dialCode, std::optional<qint64>
 std::optional<CountryVoList> PhoneNumberRule::countryFromMap(const QVariantMap &map)
 {
     const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
-    const auto parsed = nlohmann::ordered_json::parse(json.constData(), nullptr, false);
+    const auto parsed = JsonGuard::parseOrDiscarded(json.toStdString());
     if (parsed.is_discarded())
         return std::nullopt;
     auto country = CountryVoList::fromJson(parsed);

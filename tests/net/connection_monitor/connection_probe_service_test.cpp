@@ -1,3 +1,4 @@
+#include "deep_json.h"
 #include "loopback_claim.h"
 #include "net/net_test_fixture.h"
 
@@ -103,6 +104,13 @@ TEST_F(ConnectionProbeTest, CloudReachableWithoutTime)
          "[probe] serverTime fail (parse error: detail={\"storeOffsetMinutes\":0})"},
         {"empty body", FakeReply::text(QByteArray(), "application/json"), "[probe] serverTime fail (no response body)",
         },
+        // A deep value followed by another key once overflowed the stack while it was read.
+        {"deep detail",
+         FakeReply::text(R"({"retCode":"00","detail":)" + DeepJson::array() + R"(,"retMsg":"x"})", "application/json"),
+         "[probe] serverTime fail (JSON nested deeper than 64 levels)"},
+        {"deep retCode",
+         FakeReply::text(R"({"retCode":)" + DeepJson::array() + R"(,"detail":{}})", "application/json"),
+         "[probe] serverTime fail (JSON nested deeper than 64 levels)"},
     };
     for (const CloudCase &c : cases) {
         log.clear();

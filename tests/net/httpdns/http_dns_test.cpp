@@ -52,7 +52,7 @@ T run(QCoro::Task<T> task)
 
 QString httpDnsLogText()
 {
-    QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
+    (void)QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
     QFile file(TempHome::supportDir() + QLatin1Char('/') + httpdns::logFileName(AppClock::now().date()));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -202,6 +202,69 @@ TEST_F(HttpDnsTest, SignedResolutionGivesTheRecord)
     }
 }
 
+TEST(HttpDnsAddressLiteral, OnlyIpLiteralsCanStandForTheHost)
+{
+    const struct {
+        const char *text;
+        bool literal;
+    } cases[] = {
+        {"10.1.1.1", true},        {"127.0.0.1:8443", true}, {"255.255.255.255", true}, {"2001:db8::1", true},
+        {"::1", true},             {"::ffff:10.0.0.1", true}, {"", false},             {"837.0.0.1", false},
+        {"OOOO::1", false},        {"10.1.1", false},         {"10.1.1.1.1", false},   {"127.1", false},
+        {"10.1.1.1:0", false},     {"10.1.1.1:70000", false}, {"10.1.1.1:", false},    {"evil.example", false},
+        {"a@b.example", false},    {"10.1.1.1/x", false},     {"fe80::1%eth0", false}, {"[::1]", false},
+        {" 10.1.1.1", false},      {"10.1.1.1#x", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(httpdns::isAddressLiteral(QString::fromUtf8(c.text)), c.literal) << c.text;
+}
+
+TEST_F(HttpDnsTest, AnswersThatAreNotAddressesAreLeftOut)
+{
+    const struct {
+        const char *name;
+        QStringList ips;
+        QStringList taken;
+    } cases[] = {
+        {"mixed", {"", "837.0.0.1", "10.1.1.1", "OOOO::1", "2001:db8::1"}, {"10.1.1.1", "2001:db8::1"}},
+        {"host name", {"evil.example", "10.2.2.2"}, {"10.2.2.2"}},
+        {"none usable", {"", "837.0.0.1", "OOOO::1"}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHttpDnsService service;
+        service.answer(QStringLiteral("api.cashier.test"), c.ips);
+        HttpDnsClient client({}, account());
+        const auto record = run(client.resolveDomainWithServiceIp(QStringLiteral("api.cashier.test"), service.signerAddress()));
+        if (c.taken.isEmpty()) {
+            ASSERT_FALSE(record.has_value());
+            EXPECT_EQ(record.error(), QStringLiteral("域名解析失败：200"));
+        } else {
+            ASSERT_TRUE(record.has_value()) << record.error().toStdString();
+            EXPECT_EQ(record->ips, c.taken);
+        }
+    }
+    EXPECT_TRUE(httpDnsLogText().contains(QStringLiteral("解析结果不是IP地址，已忽略: api.cashier.test -> \"837.0.0.1\"")));
+
+    // A stored record with such an address is not read back, and a service list keeps only addresses.
+    DnsRecord stored;
+    stored.host = QStringLiteral("api.cashier.test");
+    stored.ips = {QStringLiteral("10.1.1.1"), QStringLiteral("837.0.0.1")};
+    stored.createTime = AppClock::now();
+    stored.expireTime = stored.createTime.addSecs(60);
+    EXPECT_FALSE(DnsRecord::fromJson(stored.toJson()).has_value());
+    stored.ips = {QStringLiteral("10.1.1.1")};
+    EXPECT_TRUE(DnsRecord::fromJson(stored.toJson()).has_value());
+
+    FakeHttpDnsService service;
+    service.listServiceIps({QStringLiteral("x.example"), service.signerAddress(), QString()}, {QStringLiteral("OOOO::1")});
+    HttpDnsClient client({service.bootstrapAddress()}, account());
+    const auto info = run(client.getServiceIps());
+    ASSERT_TRUE(info.has_value()) << info.error().toStdString();
+    EXPECT_EQ(info->ipv4, QStringList{service.signerAddress()});
+    EXPECT_TRUE(info->ipv6.isEmpty());
+}
+
 TEST_F(HttpDnsTest, SignatureFollowsTheClockAndRejectedAnswersFail)
 {
     HttpDnsClient client({}, account());
@@ -246,8 +309,9 @@ TEST(HttpDnsCacheBound, KeepsTheThousandMostRecentlyUsedInMemory)
     for (int i = 0; i <= 1000; ++i) {
         const QString host = QStringLiteral("h%1.test").arg(i);
         run(cache.set(host, recordFor(host), 600));
-        if (i == 998) // reading h0 makes it the most recently used; h1 is dropped first
+        if (i == 998) { // reading h0 makes it the most recently used; h1 is dropped first
             ASSERT_TRUE(run(cache.get(QStringLiteral("h0.test"))).has_value());
+        }
     }
     EXPECT_EQ(cache.memorySize(), 1000);
     EXPECT_TRUE(cache.inMemory(QStringLiteral("h0.test")));
@@ -447,6 +511,29 @@ TEST_F(HttpDnsDirectTest, WrongNameAndRefusedAddressesAreSkippedAndCounted)
     EXPECT_EQ(RealIpCollector::instance().httpIp(TestCertificates::apiHostName()), apiAddress(api));
 }
 
+TEST_F(HttpDnsDirectTest, OnlyAddressLiteralsReachTheRequestUrl)
+{
+    // Whatever the resolver hands back, a text that is not an address never becomes the URL's authority.
+    auto *adapter = new HttpDnsClientAdapter({TestCertificates::apiHostName()}, {});
+    const QString good = apiAddress(api);
+    adapter->resolver = [good](QString) -> QCoro::Task<std::expected<QStringList, QString>> {
+        co_return QStringList{QString(), QStringLiteral("837.0.0.1"), QStringLiteral("OOOO::1"),
+                              QStringLiteral("evil.example:1"), good};
+    };
+    std::unique_ptr<QNetworkAccessManager> owner(adapter);
+    QNetworkRequest request{QUrl(apiUrl)};
+    QNetworkReply *reply = adapter->get(request);
+    ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 20000));
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
+    EXPECT_EQ(reply->readAll(), QByteArray(R"({"ok":true})"));
+    reply->deleteLater();
+    EXPECT_EQ(api.requestCount(), 1);
+    const QString log = httpDnsLogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("IP 837.0.0.1 不是IP地址 (2/5)")));
+    EXPECT_TRUE(log.contains(QStringLiteral("IP evil.example:1 不是IP地址 (4/5)")));
+    EXPECT_FALSE(log.contains(QStringLiteral("直连请求失败")));
+}
+
 TEST_F(HttpDnsDirectTest, AServerErrorFromTheFirstAddressIsTheAnswer)
 {
     FakeMerchantServer second;
@@ -543,7 +630,7 @@ TEST_F(HttpDnsTest, LogSwitchesFilesAtMidnight)
     writeHttpDnsLog(QStringLiteral("before"));
     clock.advance(2000);
     writeHttpDnsLog(QStringLiteral("after"));
-    QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
+    (void)QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
     const auto read = [](const char *day) {
         QFile f(TempHome::supportDir() + QStringLiteral("/httpdns_") + QLatin1String(day) + QStringLiteral(".log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

@@ -17,6 +17,11 @@
 #include <deque>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -331,13 +336,13 @@ TEST(KdsServerPeers, onlyLoopbackAndPrivateIpv4PeersAreServed)
         EXPECT_EQ(WebSocketServer::isAllowedPeer(QHostAddress(QString::fromLatin1(address))), allowed) << address;
 }
 
-TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoIsRefused)
+TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoDisplaysIsRefused)
 {
     ASSERT_TRUE(startServer());
     std::deque<std::unique_ptr<FakeKdsDisplay>> open;
     for (int i = 0; i < WebSocketServer::maxConnections; ++i)
-        open.push_back(connectDisplay());
-    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections; }));
+        open.push_back(authenticated(QStringLiteral("KD2"), QStringLiteral("u-%1").arg(i)));
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().clientCount() == WebSocketServer::maxConnections; }));
     FakeKdsDisplay extra;
     extra.open(claim.address(), claim.port());
     ASSERT_TRUE(extra.waitClosed());
@@ -348,8 +353,131 @@ TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoIsRefused)
     // A place that frees up can be taken again.
     open.front()->socket->close();
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections - 1; }));
-    auto next = authenticated();
+    auto next = authenticated(QStringLiteral("KD3"));
+    EXPECT_EQ(server().clientCount(), WebSocketServer::maxConnections);
+}
+
+TEST_F(KdsServerTest, connectionsThatDoNotAuthenticateCannotKeepADisplayOut)
+{
+    ASSERT_TRUE(startServer());
+    std::deque<std::unique_ptr<FakeKdsDisplay>> silent;
+    for (int i = 0; i < WebSocketServer::maxConnections; ++i)
+        silent.push_back(connectDisplay());
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections; }));
+
+    // A real display is served at once, without waiting out the silent ones' ten seconds; the
+    // oldest silent connection gives up its place.
+    auto display = authenticated();
+    EXPECT_EQ(display->frame(0)["data"]["message"]["status"], "00");
     EXPECT_EQ(server().clientCount(), 1);
+    ASSERT_TRUE(silent.front()->waitClosed());
+    EXPECT_EQ(silent.front()->socket->closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    for (size_t i = 1; i < silent.size(); ++i)
+        EXPECT_FALSE(silent[i]->closed) << i;
+    EXPECT_EQ(server().connectionCount(), WebSocketServer::maxConnections);
+    EXPECT_EQ(logs.matching(QStringLiteral("关闭最早一个未认证的连接")).size(), 1);
+
+    // Again and again: each newcomer takes the place of the oldest silent connection, never of a display.
+    for (int round = 0; round < 3; ++round) {
+        silent.pop_front();
+        silent.push_back(connectDisplay());
+        ASSERT_TRUE(silent.front()->waitClosed()) << round;
+    }
+    auto second = authenticated(QStringLiteral("KD3"));
+    EXPECT_EQ(second->frame(0)["data"]["message"]["status"], "00");
+    EXPECT_EQ(server().clientCount(), 2);
+    EXPECT_FALSE(display->closed);
+}
+
+// A display that authenticates and then reads nothing, on a plain socket with a small receive
+// buffer: what the register sends it piles up on the register's side.
+class StalledDisplay {
+public:
+    bool open(const QHostAddress &address, quint16 port)
+    {
+        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        int size = 4096;
+        ::setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(port);
+        sa.sin_addr.s_addr = htonl(address.toIPv4Address());
+        if (::connect(_fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0)
+            return false;
+        const QByteArray upgrade = "GET / HTTP/1.1\r\nHost: kds\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+        if (::send(_fd, upgrade.constData(), size_t(upgrade.size()), 0) != upgrade.size())
+            return false;
+        return FakeKdsDisplay::waitUntil([this] { return readSome().contains("\r\n\r\n"); });
+    }
+    // Sends one masked text frame (a client's frames are masked).
+    bool sendText(const QByteArray &text)
+    {
+        QByteArray frame;
+        frame.append(char(0x81));
+        if (text.size() < 126) {
+            frame.append(char(0x80 | text.size()));
+        } else {
+            frame.append(char(0x80 | 126));
+            frame.append(char(text.size() >> 8)).append(char(text.size() & 0xff));
+        }
+        const char mask[4] = {0x11, 0x22, 0x33, 0x44};
+        frame.append(mask, 4);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            frame.append(char(text[i] ^ mask[i % 4]));
+        return ::send(_fd, frame.constData(), size_t(frame.size()), 0) == frame.size();
+    }
+    QByteArray readSome()
+    {
+        char buffer[4096];
+        const ssize_t n = ::recv(_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0)
+            _read.append(buffer, n);
+        return _read;
+    }
+    ~StalledDisplay()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+
+private:
+    int _fd = -1;
+    QByteArray _read;
+};
+
+TEST_F(KdsServerTest, aDisplayThatStopsReadingIsClosedOnceItsUnsentBytesPassTheCap)
+{
+    ASSERT_TRUE(startServer());
+    StalledDisplay stalled;
+    ASSERT_TRUE(stalled.open(claim.address(), claim.port()));
+    ASSERT_TRUE(stalled.sendText(QByteArray::fromStdString(
+        FakeKdsDisplay::auth(QStringLiteral("KD4"), QStringLiteral("S7"), QStringLiteral("u-1")).dump())));
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().clientCount() == 1; }));
+    auto healthy = authenticated();
+    const QPointer<QWebSocket> channel = server().clients().find(QStringLiteral("KD4_u-1"))->channel;
+    ASSERT_TRUE(channel);
+
+    // Card lists of a megabyte each, asked for and never read.
+    const QString cards = QString(1024 * 1024, QLatin1Char('c'));
+    const int most = int(WebSocketServer::maxUnsentBytes / cards.size()) + 64;
+    int sent = 0;
+    for (; sent < most && server().clients().find(QStringLiteral("KD4_u-1")); ++sent) {
+        server().sendMessage(QStringLiteral("KD4_u-1"), cards);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_LT(sent, most) << "the stalled display is still served";
+    EXPECT_TRUE(logged(QStringLiteral("客户端KD4_u-1未读取的数据超过8388608字节，关闭连接")));
+    // The connection and what was queued for it are gone; the other display is served on.
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return channel.isNull();
+    }));
+    EXPECT_EQ(server().connectionCount(), 1);
+    EXPECT_EQ(server().clientCount(), 1);
+    healthy->send(FakeKdsDisplay::ping(QStringLiteral("KD2_u-9")));
+    ASSERT_TRUE(healthy->waitFrames(2));
+    EXPECT_FALSE(healthy->closed);
 }
 
 TEST_F(KdsServerTest, aConnectionThatDoesNotAuthenticateWithinTenSecondsIsClosed)

@@ -61,6 +61,25 @@ TEST(LogMask, MasksPhonesCodesAndSecretsWhereverTheyStand)
          QStringLiteral("打印任务流程2：查找打印任务对应打印机，printId:p1")},
         {"a key at the very end", QStringLiteral("mobile"), QStringLiteral("mobile")},
         {"a separator at the very end", QStringLiteral("authCode:"), QStringLiteral("authCode:")},
+        {"a code after its key and a blank", QStringLiteral("payCode 281234567890123456 ok"),
+         QStringLiteral("payCode 2812**********3456 ok")},
+        {"a phone after its key and a blank", QStringLiteral("tel 02088886666"), QStringLiteral("tel 020****6666")},
+        {"prose after a key stays", QStringLiteral("payCode is missing, mobile not bound, token expired"),
+         QStringLiteral("payCode is missing, mobile not bound, token expired")},
+        {"a code after a word of the ticket", QStringLiteral("付款码 2887123412341234"), QStringLiteral("付款码 2887********1234")},
+        {"a pushed ticket's text in the print log",
+         R"({"elementName":"备注","elementValue":"顾客付款码 2887123412341234 已付"})",
+         R"({"elementName":"备注","elementValue":"顾客付款码 2887********1234 已付"})"},
+        {"a word with more letters and a colon", QStringLiteral("会员卡号: 6222020200112233"),
+         QStringLiteral("会员卡号: 6222********2233")},
+        {"a word before prose stays", QStringLiteral("付款码 无效，手机 未绑定，联系人 张三"),
+         QStringLiteral("付款码 无效，手机 未绑定，联系人 张三")},
+        {"voucher number", R"({"voucherNo":"123456789012"})", R"({"voucherNo":"1234****9012"})"},
+        {"qr code", R"({"qrCode":"281234567890123456"})", R"({"qrCode":"2812**********3456"})"},
+        {"bar code", QStringLiteral("扫码支付：barCode:281234567890123456"), QStringLiteral("扫码支付：barCode:2812**********3456")},
+        {"a payment code under the plain key", R"({"code":"281234567890123456"})", R"({"code":"2812**********3456"})"},
+        {"reply codes under the plain key stay", R"({"code":"00","code":200,"code":"E1001"})",
+         R"({"code":"00","code":200,"code":"E1001"})"},
     };
     for (const MaskCase &c : cases) {
         const QString masked = LogMask::mask(c.in);
@@ -68,6 +87,39 @@ TEST(LogMask, MasksPhonesCodesAndSecretsWhereverTheyStand)
         EXPECT_EQ(masked.size(), c.in.size()) << c.name;
         EXPECT_EQ(LogMask::mask(masked), masked) << c.name << ": masking twice changes nothing";
     }
+}
+
+TEST(LogMask, MaskingAMaskedTextChangesNothing)
+{
+    // Texts put together at random from the pieces the mask reads: keys, separators, quotes, values.
+    const QStringList pieces = {
+        QStringLiteral("columnName"), QStringLiteral("elementName"), QStringLiteral("elementValue"), QStringLiteral("mobile"),
+        QStringLiteral("payCode"),    QStringLiteral("code"),        QStringLiteral("tel"),          QStringLiteral("loginPwd"),
+        QStringLiteral("couponCodeList"), QStringLiteral("\""),     QStringLiteral("\\"),          QStringLiteral("'"),
+        QStringLiteral(":"),          QStringLiteral("="),           QStringLiteral("："),           QStringLiteral(" "),
+        QStringLiteral(","),          QStringLiteral("{"),           QStringLiteral("}"),            QStringLiteral("["),
+        QStringLiteral("]"),          QStringLiteral("\n"),         QStringLiteral("abc"),          QStringLiteral("13812345678"),
+        QStringLiteral("2887123412341234"), QStringLiteral("12345678"), QStringLiteral("x1"),        QStringLiteral("手机"),
+        QStringLiteral("付款码"),     QStringLiteral("顾客"),        QStringLiteral("true"),         QStringLiteral("*"),
+        QStringLiteral("-"),          QStringLiteral("."),
+    };
+    quint32 seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    int checked = 0;
+    for (int round = 0; round < 40000; ++round) {
+        QString text;
+        const int count = 1 + int(next() % 14);
+        for (int i = 0; i < count; ++i)
+            text += pieces.at(int(next() % quint32(pieces.size())));
+        const QString once = LogMask::mask(text);
+        ASSERT_EQ(once.size(), text.size()) << text.toStdString();
+        ASSERT_EQ(LogMask::mask(once), once) << "input: " << text.toStdString() << "\nmasked: " << once.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 40000);
 }
 
 TEST(LogMask, LongMessagesAreMaskedWhole)

@@ -188,6 +188,27 @@ TEST(EscPosLayout, BarcodeElementPrintsCode128AndItsCaption)
     EXPECT_EQ(PrinterDump::escPosTexts(empty), QStringList{QStringLiteral("扫码出餐")});
 }
 
+TEST(EscPosLayout, BarcodeDataBracesCannotSwitchTheCodeSet)
+{
+    // The printer reads "{A", "{C" and "{1" in the data as a code set switch or a function code:
+    // every '{' of the value goes out doubled, so the code scans as the value printed.
+    const struct {
+        const char *value;
+        QByteArray data;
+    } cases[] = {
+        {"No{A12", QByteArray("{BNo{{A12")},
+        {"{C1234", QByteArray("{B{{C1234")},
+        {"A{1", QByteArray("{BA{{1")},
+        {"{{", QByteArray("{B{{{{")},
+        {"A}B", QByteArray("{BA}B")},
+    };
+    for (const auto &c : cases) {
+        const auto out = render(job({{element("barCode", "x", c.value)}}), "0")[0];
+        const QByteArray expected = QByteArray("\x1d\x6b\x49", 3) + char(c.data.size()) + c.data;
+        EXPECT_TRUE(out.contains(expected)) << c.value;
+    }
+}
+
 TEST(EscPosLayout, QrElementsPrintABitImage)
 {
     const auto invoice = commands(render(job({{element("electronicInvoiceUrl", "x", "https://i.example/a")}}), "0")[0]);

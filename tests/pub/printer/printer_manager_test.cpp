@@ -1,8 +1,11 @@
+#include "deep_json.h"
 #include "fake_clock.h"
+#include "log_capture.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
 #include "printer_sink.h"
+#include "pub/printer/network_printer.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/printer_task.h"
 #include "pub/printer/printer_utils.h"
@@ -218,7 +221,7 @@ PrintContent bigTicket(const QString &id, const QString &deviceId, qint64 printT
 
 TEST_F(PrintingFixture, PrinterThatStopsReadingMidTicketFailsTheJobOnceWithoutResending)
 {
-    for (const QString printType : {QStringLiteral("0"), QStringLiteral("1")}) {
+    for (const QString &printType : {QStringLiteral("0"), QStringLiteral("1")}) {
         api.reports.clear();
         auto printer = sink();
         printer->hang();
@@ -230,6 +233,28 @@ TEST_F(PrintingFixture, PrinterThatStopsReadingMidTicketFailsTheJobOnceWithoutRe
         EXPECT_EQ(printer->connectionCount(), 1) << "part of the ticket may be on paper: it is not sent again";
         manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
     }
+}
+
+TEST_F(PrintingFixture, PrinterThatNeverReadsFailsEveryJobThoughTheTicketFitsTheBuffers)
+{
+    // A ticket that the connection's buffers hold whole, so that writing it "succeeds" at once,
+    // but larger than what a printer that reads nothing acknowledges.
+    const PrintContent first = ticket(QStringLiteral("1"), QStringLiteral("d1"), now(), 200);
+    auto bytes = PrinterUtils::instance().generatorEscPosNow(first, QStringLiteral("2"), QString(), QStringLiteral("1"));
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_GT(bytes->join().size(), 16 * 1024);
+    ASSERT_LT(bytes->join().size(), NetworkPrinter::sendBufferBytes / 2);
+
+    auto printer = sink();
+    printer->hang();
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*printer))});
+    push(first);
+    push(ticket(QStringLiteral("2"), QStringLiteral("d1"), now(), 200));
+    ASSERT_TRUE(waitReports(2, 20 * 60 * 1000, 250));
+    run(clock, 10 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"3"})) << "the next job is not printed either";
+    EXPECT_EQ(printer->connectionCount(), 2) << "neither job is sent again";
 }
 
 TEST_F(PrintingFixture, WorkerStoppedMidWriteClosesItsConnection)
@@ -449,6 +474,35 @@ TEST_F(PrintingFixture, JobToPullIsPulledAndThenAccepted)
     EXPECT_TRUE(api.reports.isEmpty());
 }
 
+TEST_F(PrintingFixture, PulledJobTooDeepToReadIsFailedAndPrintingGoesOn)
+{
+    manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
+    const QByteArray deep = DeepJson::array();
+    // A deep value followed by another key, as it is, encoded twice, and without a flow id of its own.
+    const QString pulled[] = {
+        QString::fromLatin1(R"({"contentList":)" + deep + R"(,"flowId":"f-1"})"),
+        QString::fromStdString(nlohmann::ordered_json(std::string(R"({"contentList":)" + deep + R"(,"flowId":"f-2"})")).dump()),
+        QString::fromLatin1(deep),
+    };
+    int n = 0;
+    for (const QString &detail : pulled) {
+        const QString id = QString::number(++n);
+        PrintContent pushed = ticket(id, QStringLiteral("u1"), now());
+        pushed.pullPrintContentFlag = QStringLiteral("1");
+        PullPrintContentModel reply;
+        reply.detail = detail;
+        api.pullReplies.push_back(reply);
+        LogCapture log;
+        push(pushed);
+        run(clock, 2000);
+        EXPECT_EQ(api.statusesOf(QStringLiteral("f-") + id), QStringList({"3"})) << id.toStdString();
+        EXPECT_EQ(log.matching(QStringLiteral("解析异常:JSON nested deeper than 64 levels")).size(), 1) << id.toStdString();
+    }
+    EXPECT_TRUE(usbJobs.isEmpty());
+    push(ticket(QStringLiteral("9"), QStringLiteral("u1"), now()));
+    EXPECT_EQ(usbJobs.size(), 1) << "the next job prints";
+}
+
 TEST_F(PrintingFixture, PullsAreBounded)
 {
     manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
@@ -537,11 +591,16 @@ TEST_F(PrintingFixture, PrinterThatLeavesTheListFailsItsQueuedJobs)
     auto printer = refusingSink();
     manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*printer))});
     push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    push(ticket(QStringLiteral("2"), QStringLiteral("d1"), now()));
     ASSERT_TRUE(waitReports(1));
+    ASSERT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"})) << "the first job failed and waits for a retry";
+    ASSERT_TRUE(api.statusesOf(QStringLiteral("f-2")).isEmpty()) << "the second one is on its first attempt";
     PrintInfo nowUsb = usbPrinter(QStringLiteral("d1"));
     manager->resetPrinterList({nowUsb});
     EXPECT_TRUE(manager->printerTaskMap.empty()) << "a printer moved to USB loses its network worker";
-    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "3"}));
+    // Each job is reported failed once: the one waiting for its retry had been already.
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"3"}));
     capture(*printer);
     run(clock, 5 * 60 * 1000, {}, 1000);
     EXPECT_EQ(printer->connectionCount(), 0);

@@ -3,6 +3,7 @@
 // the member rules, then the road of the method kind.
 
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
 #include "global/app_navigator.h"
@@ -94,7 +95,7 @@ QCoro::Task<> scanWaitCancel(QPointer<AdvanceBillLogic> self, PayRowsInfo row)
 
 void AdvanceBillLogic::toPayVariant(const QVariantMap &method, bool autoFinishOrder)
 {
-    auto parsed = PayTypeInfo::fromJson(entity::Json::parse(QJsonDocument::fromVariant(method).toJson().toStdString()));
+    auto parsed = PayTypeInfo::fromJson(JsonGuard::parseOrDiscarded(QJsonDocument::fromVariant(method).toJson().toStdString()));
     if (!parsed) {
         LogWork::writeLog(QStringLiteral("先付toPay: 支付方式无法读取"), LogErrorType::payLog);
         return;

@@ -1,4 +1,5 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "utils/json_guard.h"
 #include "module/config/cart_row_model.h"
 
 #include "global/page_controller_lookup.h"
@@ -51,7 +52,7 @@ std::optional<entity::Json> trolleyArgJson(const QVariant &value)
                                   : QJsonDocument::fromVariant(value.toMap());
     if (doc.isNull())
         return std::nullopt;
-    const entity::Json json = entity::Json::parse(doc.toJson(QJsonDocument::Compact).toStdString(), nullptr, false);
+    const entity::Json json = JsonGuard::parseOrDiscarded(doc.toJson(QJsonDocument::Compact).toStdString());
     if (json.is_discarded())
         return std::nullopt;
     return json;

@@ -1,4 +1,5 @@
 #include "module/after_payment_home/table_open/table_open_main_state.h"
+#include "utils/json_guard.h"
 
 #include "intl/messages.h"
 #include "module/after_payment_home/table/table_open_utils.h"
@@ -15,7 +16,7 @@ std::optional<StaffInfo> staffFromMap(const QVariantMap &map)
     if (map.isEmpty())
         return std::nullopt;
     const QByteArray text = QJsonDocument::fromVariant(map).toJson(QJsonDocument::Compact);
-    const entity::Json json = entity::Json::parse(text.toStdString(), nullptr, false);
+    const entity::Json json = JsonGuard::parseOrDiscarded(text.toStdString());
     if (json.is_discarded())
         return std::nullopt;
     auto read = StaffInfo::fromJson(json);

@@ -1,4 +1,5 @@
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "utils/json_guard.h"
 
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "net/local/sp_manager.h"
@@ -38,7 +39,7 @@ std::optional<QList<ResourceList>> StaffPermissionMenuManager::_readStaffPermiss
             return std::nullopt;
         if (!raw->is_string())
             throw std::runtime_error("stored value is not text");
-        const SpManager::Json decoded = SpManager::Json::parse(raw->get<std::string>());
+        const SpManager::Json decoded = JsonGuard::parse(raw->get<std::string>());
         if (!decoded.is_array())
             throw std::runtime_error("stored value is not a JSON array");
         if (decoded.empty())

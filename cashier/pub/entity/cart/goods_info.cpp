@@ -1,4 +1,5 @@
 #include "pub/entity/cart/goods_info.h"
+#include "utils/json_guard.h"
 
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/cart/cart_record_hooks.h"
@@ -363,7 +364,10 @@ bool readPassThrough(const entity::Json &value, void *record, entity::ReadError 
     entity::Json decoded;
     const entity::Json *object = &*found;
     if (found->is_string()) {
-        decoded = entity::Json::parse(found->get_ref<const std::string &>(), nullptr, false);
+        bool tooDeep = false;
+        decoded = JsonGuard::parseOrDiscarded(found->get_ref<const std::string &>(), tooDeep);
+        if (tooDeep)
+            return failPassThrough(error, JsonGuard::tooDeepText());
         if (decoded.is_discarded())
             return failPassThrough(error, QStringLiteral("expected an object or a text holding one, got a text that is no JSON"));
         if (decoded.is_null())

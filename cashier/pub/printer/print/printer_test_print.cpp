@@ -1,4 +1,5 @@
 #include "pub/printer/print/printer_test_print.h"
+#include "utils/json_guard.h"
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
@@ -78,7 +79,7 @@ PrintContent loadSample(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("sample print job missing: " + path.toStdString());
     QString jobText = QString::fromUtf8(f.readAll());
-    const auto json = nlohmann::ordered_json::parse(jobText.toStdString());
+    const auto json = JsonGuard::parse(jobText);
     if (json.is_string())
         jobText = QString::fromStdString(json.get<std::string>());
     auto read = printContentFromJson(jobText);

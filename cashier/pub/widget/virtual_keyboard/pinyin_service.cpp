@@ -1,4 +1,5 @@
 #include "pinyin_service.h"
+#include "utils/json_guard.h"
 
 #include <QFile>
 
@@ -17,7 +18,7 @@ QString PinyinService::defaultAssetPath()
 
 std::optional<PinyinService::Dictionary> PinyinService::parse(const QByteArray &json)
 {
-    const auto doc = nlohmann::ordered_json::parse(json.begin(), json.end(), nullptr, false);
+    const auto doc = JsonGuard::parseOrDiscarded(std::string_view(json.constData(), size_t(json.size())));
     if (doc.is_discarded() || !doc.is_object())
         return std::nullopt;
     Dictionary dictionary;

@@ -7,6 +7,7 @@
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 
 #include "pub/entity/golden_reply.h"
+#include "deep_json.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,10 @@ TEST(GoodsInfoRecords, PassThroughRecordFromAnObjectOrAText)
         {"text holding null", Json("null"), "read", "VR-TOP"},
         {"text that is no JSON", Json("{isMust"), "passThroughFiled: expected an object or a text holding one, got a text that is no JSON", nullptr},
         {"text holding a list", Json("[1]"), "passThroughFiled: expected an object or a text holding one", nullptr},
+        // The reply around it is shallow: the nesting sits inside the text.
+        {"text holding deep JSON", Json(DeepJson::array().toStdString()), "passThroughFiled: JSON nested deeper than 64 levels", nullptr},
+        {"text holding a deep object", Json(R"({"isMust":)" + DeepJson::array().toStdString() + R"(,"x":1})"),
+         "passThroughFiled: JSON nested deeper than 64 levels", nullptr},
         {"a number", Json(3), "passThroughFiled: expected an object or a text holding one", nullptr},
         {"wrong kind inside", Json(R"({"verificationRecordId":5})"), "passThroughFiled.verificationRecordId: expected a text, got an integer", nullptr},
         {"wrong list inside", Json::parse(R"({"methodGroupIdList":"MG"})"), "passThroughFiled.methodGroupIdList: expected a list of texts, got a text", nullptr},
