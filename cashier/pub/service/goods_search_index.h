@@ -1,0 +1,46 @@
+#pragma once
+
+#include "pub/entity/goods/list_goods_spu.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The texts the goods search looks in, for a list of goods (the cache's group SPU set): every
+// goods' name, its name in the interface language and its pinyin code, each kind laid end to end
+// in one text with a NUL between goods (the last two case-folded). A query is then one search
+// through three texts instead of three comparisons with every record, which keeps up with typing
+// in a catalogue of tens of thousands of goods.
+//
+// The index reads the records once, when it is made: the cache makes a new one after its set
+// changed.
+class GoodsSearchIndex {
+public:
+    using SpuPtr = std::shared_ptr<SpuList>;
+
+    explicit GoodsSearchIndex(QList<SpuPtr> goods);
+
+    // The goods the index was made of, in their order.
+    const QList<SpuPtr> &goods() const { return _goods; }
+
+    // Marks (in `hits`, one flag per goods) the goods whose name contains the text with exact
+    // case, or whose name in the interface language or pinyin code contains it regardless of
+    // case. An empty text marks nothing.
+    void markTextMatches(const QString &text, std::vector<char> &hits) const;
+
+private:
+    // One kind of text of all goods, end to end; `starts[i]` is where the goods i begins.
+    struct Column {
+        QString text;
+        std::vector<qsizetype> starts;
+    };
+    static Column column(const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field, bool folded);
+    static void mark(const Column &column, QStringView needle, std::vector<char> &hits);
+
+    QList<SpuPtr> _goods;
+    Column _names;
+    Column _languageNames;
+    Column _pinyin;
+};
