@@ -85,6 +85,7 @@ void CacheService::_rebuildGroupSpuSet()
     // A catalogue without selling groups offers no goods: the set of an earlier catalogue would
     // keep removed goods on sale.
     _groupSpuSet.clear();
+    _spuIndex.clear();
     _searchIndex.reset();
     QSet<const SpuList *> seen;
     for (const GroupPtr &cached : _tabInfoList) {
@@ -94,6 +95,8 @@ void CacheService::_rebuildGroupSpuSet()
             if (!seen.contains(spu.get())) {
                 seen.insert(spu.get());
                 _groupSpuSet.push_back(spu);
+                if (!_spuIndex.contains(textOf(spu->spuId)))
+                    _spuIndex.insert(textOf(spu->spuId), spu);
             }
         }
     }
@@ -105,7 +108,25 @@ void CacheService::_addToSet(const SpuPtr &spu)
         if (member == spu)
             return;
     _groupSpuSet.push_back(spu);
-    _searchIndex.reset();
+    if (!_spuIndex.contains(textOf(spu->spuId)))
+        _spuIndex.insert(textOf(spu->spuId), spu);
+    _appendToSearchIndex(spu);
+}
+
+void CacheService::_dropFromSearchIndex(const QString &spuId)
+{
+    if (_searchIndex && _searchIndex.use_count() == 1)
+        _searchIndex->drop(spuId);
+    else
+        _searchIndex.reset();
+}
+
+void CacheService::_appendToSearchIndex(const SpuPtr &spu)
+{
+    if (_searchIndex && _searchIndex.use_count() == 1 && !_searchIndex->worthRemaking())
+        _searchIndex->append(spu);
+    else
+        _searchIndex.reset();
 }
 
 QList<GoodsSpuTotal> CacheService::tabInfoList() const
@@ -131,7 +152,7 @@ QList<CacheService::SpuPtr> CacheService::groupSpuList() const { return _groupSp
 std::shared_ptr<const GoodsSearchIndex> CacheService::goodsSearchIndex() const
 {
     if (!_searchIndex)
-        _searchIndex = std::make_shared<const GoodsSearchIndex>(_groupSpuSet);
+        _searchIndex = std::make_shared<GoodsSearchIndex>(_groupSpuSet);
     return _searchIndex;
 }
 
@@ -139,10 +160,9 @@ CacheService::SpuPtr CacheService::getSpuInfo(const std::optional<QString> &spuI
 {
     if (!spuId || spuId->isEmpty())
         return nullptr;
-    for (const SpuPtr &spu : _groupSpuSet)
-        if (spu->spuId == spuId)
-            return spu;
-    return nullptr;
+    // Members without an id stand under the empty text, which is never asked for.
+    const auto found = _spuIndex.constFind(*spuId);
+    return found == _spuIndex.cend() ? nullptr : *found;
 }
 
 void CacheService::updateSpuInfo(SpuPtr spu)
@@ -152,7 +172,10 @@ void CacheService::updateSpuInfo(SpuPtr spu)
     const QString id = textOf(spu->spuId);
     _groupSpuSet.removeIf([&](const SpuPtr &member) { return textOf(member->spuId) == id; });
     _groupSpuSet.push_back(spu);
-    _searchIndex.reset();
+    // The record is now the only member with its id.
+    _spuIndex.insert(id, spu);
+    _dropFromSearchIndex(id);
+    _appendToSearchIndex(spu);
     EventBusUtil::fire(RefreshSpuGoodsStockNum(spu->spuId));
 }
 
@@ -515,6 +538,7 @@ void CacheService::clear()
     _tabInfoList.clear();
     _tableOrderMap.clear();
     _groupSpuSet.clear();
+    _spuIndex.clear();
     _searchIndex.reset();
     _goodsDetailMap.clear();
     _skuMap.clear();

@@ -174,7 +174,12 @@ private:
 
     QList<GroupPtr> _tabInfoList;
     QList<SpuPtr> _groupSpuSet;
-    mutable std::shared_ptr<const GoodsSearchIndex> _searchIndex; // null: made again when asked
+    // SPU id -> the first member of the set with that id, kept with every change of the set.
+    QHash<QString, SpuPtr> _spuIndex;
+    // Null: made again when asked. Kept up to date by the set's changes while nobody else holds it.
+    mutable std::shared_ptr<GoodsSearchIndex> _searchIndex;
+    void _dropFromSearchIndex(const QString &spuId);
+    void _appendToSearchIndex(const SpuPtr &spu);
     InsertionOrderedMap<DetailPtr> _goodsDetailMap;
     // One SKU of the index: the detail that holds it and where it stands in the detail's list;
     // `order` is its place in the index order (the order SKU ids were first indexed), and

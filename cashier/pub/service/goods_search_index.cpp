@@ -4,10 +4,39 @@
 
 GoodsSearchIndex::GoodsSearchIndex(QList<SpuPtr> goods)
     : _goods(std::move(goods))
+    , _dropped(std::size_t(_goods.size()), 0)
     , _names(column(_goods, &SpuList::spuName, false))
     , _languageNames(column(_goods, &SpuList::languageSpuName, true))
     , _pinyin(column(_goods, &SpuList::spuPinyinCode, true))
 {
+}
+
+void GoodsSearchIndex::append(SpuPtr spu)
+{
+    add(_names, spu.get(), &SpuList::spuName, false);
+    add(_languageNames, spu.get(), &SpuList::languageSpuName, true);
+    add(_pinyin, spu.get(), &SpuList::spuPinyinCode, true);
+    _goods.push_back(std::move(spu));
+    _dropped.push_back(0);
+}
+
+void GoodsSearchIndex::drop(const QString &spuId)
+{
+    for (qsizetype i = 0; i < _goods.size(); ++i) {
+        const SpuList *spu = _goods.at(i).get();
+        if (!_dropped[std::size_t(i)] && spu && spu->spuId.value_or(QString()) == spuId) {
+            _dropped[std::size_t(i)] = 1;
+            ++_droppedCount;
+        }
+    }
+}
+
+void GoodsSearchIndex::add(Column &column, const SpuList *spu, std::optional<QString> SpuList::*field, bool folded)
+{
+    column.starts.push_back(column.text.size());
+    if (spu && spu->*field)
+        column.text += folded ? (spu->*field)->toCaseFolded() : *(spu->*field);
+    column.text += QChar(u'\0');
 }
 
 GoodsSearchIndex::Column GoodsSearchIndex::column(const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field,
@@ -19,12 +48,8 @@ GoodsSearchIndex::Column GoodsSearchIndex::column(const QList<SpuPtr> &goods, st
         length += (spu && (*spu).*field ? ((*spu).*field)->size() : 0) + 1;
     out.text.reserve(length);
     out.starts.reserve(std::size_t(goods.size()));
-    for (const SpuPtr &spu : goods) {
-        out.starts.push_back(out.text.size());
-        if (spu && (*spu).*field)
-            out.text += folded ? ((*spu).*field)->toCaseFolded() : *((*spu).*field);
-        out.text += QChar(u'\0');
-    }
+    for (const SpuPtr &spu : goods)
+        add(out, spu.get(), field, folded);
     return out;
 }
 
@@ -54,7 +79,7 @@ void GoodsSearchIndex::markTextMatches(const QString &text, std::vector<char> &h
     if (text.contains(QChar(u'\0'))) {
         for (qsizetype i = 0; i < _goods.size(); ++i) {
             const SpuList *spu = _goods.at(i).get();
-            if (!spu)
+            if (!spu || _dropped[std::size_t(i)])
                 continue;
             const auto has = [&](const std::optional<QString> &field, Qt::CaseSensitivity cs) {
                 return field && !field->isEmpty() && field->contains(text, cs);
@@ -68,4 +93,7 @@ void GoodsSearchIndex::markTextMatches(const QString &text, std::vector<char> &h
     const QString folded = text.toCaseFolded();
     mark(_languageNames, folded, hits);
     mark(_pinyin, folded, hits);
+    if (_droppedCount > 0)
+        for (std::size_t i = 0; i < hits.size(); ++i)
+            hits[i] = hits[i] && !_dropped[i];
 }

@@ -144,6 +144,7 @@ TEST(CacheServiceTest, UpdateSpuInfoReplacesEveryRecordOfTheIdAndAnnouncesIt)
     EXPECT_EQ(*members[0]->spuId, "b");
     EXPECT_EQ(*members[1]->spuId, "a");
     EXPECT_EQ(stockOf(members[1]->latestStockNum), 7);
+    EXPECT_EQ(cache().getSpuInfo(QStringLiteral("a")), members[1]); // the id's record now
 
     cache().clearSpuStock(QStringLiteral("zzz")); // not cached: no event
     cache().clearSpuStock(QStringLiteral("b"));
