@@ -298,6 +298,10 @@ void BM_SyncRoadReadAndCache(benchmark::State &state)
     const int skus = int(state.range(0));
     detailReplies(skus);
     for (auto _ : state) {
+        // The catalogue of the iteration before leaves untimed: the road is the read and the fill.
+        state.PauseTiming();
+        CacheService::instance().clear();
+        state.ResumeTiming();
         if (syncRoad(skus) != skus) {
             state.SkipWithError("the catalogue was not read whole");
             return;

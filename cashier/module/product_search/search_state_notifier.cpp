@@ -64,9 +64,7 @@ QList<SearchState::SpuPtr> SearchStateNotifier::matches(const QString &text)
     // A whole SKU barcode also finds the goods that carry it.
     const std::optional<QStringList> barcodeSpuIds = cache.getSpuIdBySkuBarcode(trimmed);
     if (barcodeSpuIds && !barcodeSpuIds->isEmpty())
-        for (qsizetype i = 0; i < goods.size(); ++i)
-            if (!hits[std::size_t(i)] && index->live(i) && goods.at(i) && barcodeSpuIds->contains(searchText(goods.at(i)->spuId)))
-                hits[std::size_t(i)] = 1;
+        index->markIds(*barcodeSpuIds, hits);
     for (qsizetype i = 0; i < goods.size(); ++i)
         if (hits[std::size_t(i)] && goods.at(i))
             found.push_back(goods.at(i));

@@ -85,6 +85,7 @@ void CacheService::_rebuildGroupSpuSet()
     // A catalogue without selling groups offers no goods: the set of an earlier catalogue would
     // keep removed goods on sale.
     _groupSpuSet.clear();
+    _groupSpuIdHashes.clear();
     _spuIndex.clear();
     _searchIndex.reset();
     QSet<const SpuList *> seen;
@@ -94,12 +95,19 @@ void CacheService::_rebuildGroupSpuSet()
         for (const SpuPtr &spu : *cached->spuList) {
             if (!seen.contains(spu.get())) {
                 seen.insert(spu.get());
-                _groupSpuSet.push_back(spu);
-                if (!_spuIndex.contains(textOf(spu->spuId)))
-                    _spuIndex.insert(textOf(spu->spuId), spu);
+                _appendToSet(spu);
             }
         }
     }
+}
+
+void CacheService::_appendToSet(const SpuPtr &spu)
+{
+    const QString id = textOf(spu->spuId);
+    _groupSpuSet.push_back(spu);
+    _groupSpuIdHashes.push_back(qHash(id));
+    if (!_spuIndex.contains(id))
+        _spuIndex.insert(id, spu);
 }
 
 void CacheService::_addToSet(const SpuPtr &spu)
@@ -107,9 +115,7 @@ void CacheService::_addToSet(const SpuPtr &spu)
     for (const SpuPtr &member : _groupSpuSet)
         if (member == spu)
             return;
-    _groupSpuSet.push_back(spu);
-    if (!_spuIndex.contains(textOf(spu->spuId)))
-        _spuIndex.insert(textOf(spu->spuId), spu);
+    _appendToSet(spu);
     _appendToSearchIndex(spu);
 }
 
@@ -170,10 +176,23 @@ void CacheService::updateSpuInfo(SpuPtr spu)
     if (!spu)
         return;
     const QString id = textOf(spu->spuId);
-    _groupSpuSet.removeIf([&](const SpuPtr &member) { return textOf(member->spuId) == id; });
-    _groupSpuSet.push_back(spu);
+    // Every member with the id leaves, the others keep their order.
+    const size_t hash = qHash(id);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < _groupSpuSet.size(); ++i) {
+        if (_groupSpuIdHashes[std::size_t(i)] == hash && textOf(_groupSpuSet.at(i)->spuId) == id)
+            continue;
+        if (kept != i) {
+            _groupSpuSet[kept] = std::move(_groupSpuSet[i]);
+            _groupSpuIdHashes[std::size_t(kept)] = _groupSpuIdHashes[std::size_t(i)];
+        }
+        ++kept;
+    }
+    _groupSpuSet.resize(kept);
+    _groupSpuIdHashes.resize(std::size_t(kept));
     // The record is now the only member with its id.
-    _spuIndex.insert(id, spu);
+    _spuIndex.remove(id);
+    _appendToSet(spu);
     _dropFromSearchIndex(id);
     _appendToSearchIndex(spu);
     EventBusUtil::fire(RefreshSpuGoodsStockNum(spu->spuId));
@@ -538,6 +557,7 @@ void CacheService::clear()
     _tabInfoList.clear();
     _tableOrderMap.clear();
     _groupSpuSet.clear();
+    _groupSpuIdHashes.clear();
     _spuIndex.clear();
     _searchIndex.reset();
     _goodsDetailMap.clear();

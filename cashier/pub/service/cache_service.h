@@ -174,6 +174,9 @@ private:
 
     QList<GroupPtr> _tabInfoList;
     QList<SpuPtr> _groupSpuSet;
+    // The hash of each member's SPU id, beside the set: replacing a goods passes over the records.
+    std::vector<size_t> _groupSpuIdHashes;
+    void _appendToSet(const SpuPtr &spu);
     // SPU id -> the first member of the set with that id, kept with every change of the set.
     QHash<QString, SpuPtr> _spuIndex;
     // Null: made again when asked. Kept up to date by the set's changes while nobody else holds it.

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+namespace {
+size_t idHash(const SpuList *spu) { return qHash(spu && spu->spuId ? *spu->spuId : QString()); }
+bool hasId(const SpuList *spu, const QString &id) { return (spu && spu->spuId ? *spu->spuId : QString()) == id; }
+} // namespace
+
 GoodsSearchIndex::GoodsSearchIndex(QList<SpuPtr> goods)
     : _goods(std::move(goods))
     , _dropped(std::size_t(_goods.size()), 0)
@@ -9,6 +14,9 @@ GoodsSearchIndex::GoodsSearchIndex(QList<SpuPtr> goods)
     , _languageNames(column(_goods, &SpuList::languageSpuName, true))
     , _pinyin(column(_goods, &SpuList::spuPinyinCode, true))
 {
+    _idHashes.reserve(std::size_t(_goods.size()));
+    for (const SpuPtr &spu : _goods)
+        _idHashes.push_back(idHash(spu.get()));
 }
 
 void GoodsSearchIndex::append(SpuPtr spu)
@@ -16,16 +24,27 @@ void GoodsSearchIndex::append(SpuPtr spu)
     add(_names, spu.get(), &SpuList::spuName, false);
     add(_languageNames, spu.get(), &SpuList::languageSpuName, true);
     add(_pinyin, spu.get(), &SpuList::spuPinyinCode, true);
+    _idHashes.push_back(idHash(spu.get()));
     _goods.push_back(std::move(spu));
     _dropped.push_back(0);
 }
 
+void GoodsSearchIndex::markIds(const QStringList &spuIds, std::vector<char> &hits) const
+{
+    for (const QString &id : spuIds) {
+        const size_t hash = qHash(id);
+        for (std::size_t i = 0; i < _idHashes.size(); ++i)
+            if (_idHashes[i] == hash && !_dropped[i] && hasId(_goods.at(qsizetype(i)).get(), id))
+                hits[i] = 1;
+    }
+}
+
 void GoodsSearchIndex::drop(const QString &spuId)
 {
-    for (qsizetype i = 0; i < _goods.size(); ++i) {
-        const SpuList *spu = _goods.at(i).get();
-        if (!_dropped[std::size_t(i)] && spu && spu->spuId.value_or(QString()) == spuId) {
-            _dropped[std::size_t(i)] = 1;
+    const size_t hash = qHash(spuId);
+    for (std::size_t i = 0; i < _idHashes.size(); ++i) {
+        if (_idHashes[i] == hash && !_dropped[i] && hasId(_goods.at(qsizetype(i)).get(), spuId)) {
+            _dropped[i] = 1;
             ++_droppedCount;
         }
     }

@@ -35,6 +35,9 @@ public:
     // Whether so much was dropped that a new index would be smaller and faster.
     bool worthRemaking() const { return _droppedCount > 64 && _droppedCount * 2 > _goods.size(); }
 
+    // Marks the live goods whose SPU id is one of `spuIds` (the goods carrying a scanned code).
+    void markIds(const QStringList &spuIds, std::vector<char> &hits) const;
+
     // Marks (in `hits`, one flag per goods) the goods whose name contains the text with exact
     // case, or whose name in the interface language or pinyin code contains it regardless of
     // case. An empty text marks nothing.
@@ -51,6 +54,9 @@ private:
     static void mark(const Column &column, QStringView needle, std::vector<char> &hits);
 
     QList<SpuPtr> _goods;
+    // The hash of each goods' SPU id (the empty text for none): looking for an id passes over the
+    // records themselves.
+    std::vector<size_t> _idHashes;
     std::vector<char> _dropped;
     qsizetype _droppedCount = 0;
     Column _names;
