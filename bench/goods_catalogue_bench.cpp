@@ -1,27 +1,34 @@
-// A shop's whole catalogue at supermarket scale, measured side by side in one run:
-// - BM_ReadAndCacheCatalogue: a goods-details reply of 20,000 and 100,000 SKUs (4 per goods, each
-//   goods with a property list, methods and add-ons) decoded whole by the pipeline's JSON reader,
-//   read by the generic record reader and put into the goods cache: how a small reply is read, for
-//   comparison.
-// - BM_ReadAndCacheCatalogueFromText: the same reply read as the request pipeline reads a record
-//   reply of a megabyte or more (BaseResult::retFromText: the envelope, then the records straight
-//   from simdjson's values of the text), and cached. Target: at most half the time of
-//   BM_PlainNlohmannParse of the same text; peak memory (peak_MB) at most 100 MB at 20k and 300 MB
-//   at 100k.
-// - BM_BarcodeLookUp: a scanner's look-ups in the 100k cache (hit, shared code, no match). Target:
-//   at most 5 us each.
+// A shop's whole catalogue at supermarket scale (20,000 and 100,000 SKUs, 4 per goods), measured
+// side by side in one run. The ids have the forms shops give them: "SPU12-0", "SKU48-00", group
+// "G1e5-3" (texts that look like numbers or minus zero).
+// - BM_SyncRoadReadAndCache: the data sync's road: the goods list reply (groups with their goods),
+//   then one detail reply per goods, each read as the request pipeline reads a record reply
+//   (ApiClientManager::readRecordReply) and put into the goods cache. Target: at most half the
+//   time of BM_SyncRoadPlainParse, a plain nlohmann parse of the same texts.
+// - BM_ReadAndCacheCatalogue / BM_ReadAndCacheCatalogueFromText: the goods details in one reply,
+//   decoded whole and read (for comparison), and read from its text as a reply of a megabyte or
+//   more is read, and cached. Target for the text road: at most half of BM_PlainNlohmannParse of
+//   the same text; peak memory (peak_MB) at most 100 MB at 20k and 300 MB at 100k.
+// - BM_BarcodeLookUp: a scanner's look-ups in the 100k cache, random codes across the whole
+//   catalogue (one in eight unknown), a pair of look-ups each. Target: at most 5 us a look-up.
+// - BM_GoodsPushThenScan: a goods push at 100k SKUs (its detail dropped, its detail reply read and
+//   cached again) and the scan after it. Target: at most 1 ms.
 // - BM_ReceiptWithInvoiceQr: a 40-line receipt with an invoice QR code, against the same receipt
 //   with its QR picture and bit image drawn pixel by pixel as before
 //   (BM_ReceiptWithInvoiceQrPerPixel). Target: at least 3x faster.
 // The memory figures come from a run of this program of its own per case ("--peak-of=read:20000"), so
-// that no earlier case's high-water mark counts. The targets are printed after the cases.
+// that no earlier case's high-water mark counts. The targets are printed after the cases, each
+// with whether it was met; run with --benchmark_repetitions and
+// --benchmark_enable_random_interleaving to interleave the cases with their anchors.
 #include "bench_targets.h"
+#include "net/api_client_manager.h"
 #include "print_job_builder.h"
 #include "pub/entity/base/data_reply_shape.h"
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/base/base_result.h"
 #include "pub/entity/base/record_text.h"
 #include "pub/entity/goods/goods_spu_entity.h"
+#include "pub/entity/goods/list_goods_spu.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/service/cache_service.h"
 #include "utils/json_guard.h"
@@ -40,8 +47,10 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The bench's reply: the goods details under "data".
 struct CatalogueReply {
@@ -61,13 +70,16 @@ namespace {
 std::string quoted(const std::string &text) { return "\"" + text + "\""; }
 
 std::string barcodeOf(int sku) { return "69" + std::to_string(10000000 + sku); }
+std::string spuIdOf(int spu) { return "SPU" + std::to_string(spu) + "-0"; }
+std::string groupIdOf(int spu) { return "G1e5-" + std::to_string(spu % 40); }
+constexpr int groupCount = 40;
 
 // One goods of the reply: four SKUs (sizes), a property with their values, two methods, an add-on group.
 void appendGoods(std::string &out, int spu)
 {
-    const std::string spuId = "SPU" + std::to_string(spu);
+    const std::string spuId = spuIdOf(spu);
     out += R"({"spuId":)" + quoted(spuId) + R"(,"spuName":"商品 Goods )" + std::to_string(spu)
-         + R"(","merchId":"M1","groupId":"G)" + std::to_string(spu % 40)
+         + R"(","merchId":"M1-00","groupId":")" + groupIdOf(spu)
          + R"(","spuType":"0","status":"1","unitName":"份","sortNum":)" + std::to_string(spu)
          + R"(,"spuPinyinCode":"SP","spuImageUrl":"https://img.example/goods/)" + std::to_string(spu)
          + R"(.png","isVariablePrice":"0","taxRate":"0.06","skuList":[)";
@@ -75,7 +87,7 @@ void appendGoods(std::string &out, int spu)
         const int sku = spu * 4 + k;
         // Every 1000th goods shares one code over its SKUs, as weighed goods of one PLU do.
         const std::string code = spu % 1000 == 0 ? std::string("6900000000000") : barcodeOf(sku);
-        out += (k ? "," : "") + std::string(R"({"skuId":"SKU)") + std::to_string(sku) + R"(","spuId":)" + quoted(spuId)
+        out += (k ? "," : "") + std::string(R"({"skuId":"SKU)") + std::to_string(sku) + R"(-00","spuId":)" + quoted(spuId)
              + R"(,"skuName":"规格 Size )" + std::to_string(k) + R"(","salePrice":)" + std::to_string(1200 + k * 100)
              + R"(,"vipPrice":1100,"isDefault":")" + (k ? "0" : "1") + R"(","status":"1","latestStockNum":25,)"
              + R"("skuBarcode":)" + quoted(code) + R"(,"marketingTags":["新品"],"skuPropertyList":[{"isDefault":"1","propId":"P1","propValue":"大"}]})";
@@ -105,6 +117,81 @@ const std::string &catalogueReply(int skuCount)
         out += "]}";
     }
     return out;
+}
+
+// The goods list reply of the data sync: the selling groups with their goods' tiles.
+const QByteArray &listReply(int skuCount)
+{
+    static std::map<int, QByteArray> replies;
+    QByteArray &out = replies[skuCount];
+    if (out.isEmpty()) {
+        const int goods = skuCount / 4;
+        std::string text = R"({"retCode":"00","retMsg":"成功","total":)" + std::to_string(goods) + R"(,"rows":[)";
+        for (int g = 0; g < groupCount; ++g) {
+            text += (g ? "," : "") + std::string(R"({"groupId":")") + groupIdOf(g) + R"(","groupName":"分组 )"
+                  + std::to_string(g) + R"(","groupType":"1","merchId":"M1-00","sortNum":)" + std::to_string(g)
+                  + R"(,"status":"1","spuList":[)";
+            bool first = true;
+            for (int spu = g; spu < goods; spu += groupCount) {
+                text += (first ? "" : ",") + std::string(R"({"spuId":)") + quoted(spuIdOf(spu))
+                      + R"(,"spuName":"商品 Goods )" + std::to_string(spu) + R"(","languageSpuName":"Goods )"
+                      + std::to_string(spu) + R"(","spuPinyinCode":"SP)" + std::to_string(spu) + R"(","groupId":")"
+                      + groupIdOf(spu) + R"(","spuDefSalePrice":1200,"spuDefSkuId":"SKU)" + std::to_string(spu * 4)
+                      + R"(-00","latestStockNum":25,"status":"1","spuType":"0","unitName":"份","sortNum":)"
+                      + std::to_string(spu) + R"(,"spuImage":"https://img.example/goods/)" + std::to_string(spu)
+                      + R"(.png","marketingTags":["新品"]})";
+                first = false;
+            }
+            text += "]}";
+        }
+        text += "]}";
+        out = QByteArray::fromStdString(text);
+    }
+    return out;
+}
+
+// One detail reply per goods, as the data sync asks for them.
+const std::vector<QByteArray> &detailReplies(int skuCount)
+{
+    static std::map<int, std::vector<QByteArray>> replies;
+    std::vector<QByteArray> &out = replies[skuCount];
+    if (out.empty()) {
+        std::string text;
+        for (int spu = 0; spu < skuCount / 4; ++spu) {
+            text = R"({"retCode":"00","retMsg":"成功","detail":)";
+            appendGoods(text, spu);
+            text += "}";
+            out.push_back(QByteArray::fromStdString(text));
+        }
+    }
+    return out;
+}
+
+// One detail reply read and cached as the data sync does it; false when it does not read.
+bool readAndCacheDetail(const QByteArray &text)
+{
+    auto reply = ApiClientManager::readRecordReply<GoodsSpuEntity>(text);
+    if (!reply || reply->retCode != QStringLiteral("00") || !reply->data || !reply->data->detail
+        || !reply->data->detail->spuId)
+        return false;
+    const QString spuId = *reply->data->detail->spuId;
+    CacheService::instance().addGoodsDetailByMap(spuId, std::move(*reply->data->detail));
+    return true;
+}
+
+// The data sync's road: the list reply, then every detail reply; the SKUs cached, -1 on a failure.
+qsizetype syncRoad(int skuCount)
+{
+    CacheService &cache = CacheService::instance();
+    cache.clear();
+    auto list = ApiClientManager::readRecordReply<ListGoodsSpu>(listReply(skuCount));
+    if (!list || !list->data || !list->data->rows)
+        return -1;
+    cache.setCacheTabInfo(list->data->rows);
+    for (const QByteArray &text : detailReplies(skuCount))
+        if (!readAndCacheDetail(text))
+            return -1;
+    return cache.skuCount();
 }
 
 // The high-water mark of this process's memory: VmHWM, which starts afresh with the program (the
@@ -206,27 +293,112 @@ void BM_PlainNlohmannParse(benchmark::State &state)
 }
 BENCHMARK(BM_PlainNlohmannParse)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void BM_SyncRoadReadAndCache(benchmark::State &state)
+{
+    const int skus = int(state.range(0));
+    detailReplies(skus);
+    for (auto _ : state) {
+        // The catalogue of the iteration before leaves untimed: the road is the read and the fill.
+        state.PauseTiming();
+        CacheService::instance().clear();
+        state.ResumeTiming();
+        if (syncRoad(skus) != skus) {
+            state.SkipWithError("the catalogue was not read whole");
+            return;
+        }
+    }
+    CacheService::instance().clear();
+    state.counters["replies"] = double(detailReplies(skus).size() + 1);
+}
+BENCHMARK(BM_SyncRoadReadAndCache)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SyncRoadPlainParse(benchmark::State &state)
+{
+    const int skus = int(state.range(0));
+    const QByteArray &list = listReply(skus);
+    const std::vector<QByteArray> &details = detailReplies(skus);
+    for (auto _ : state) {
+        nlohmann::json plain = nlohmann::json::parse(list.begin(), list.end());
+        benchmark::DoNotOptimize(plain);
+        for (const QByteArray &text : details) {
+            nlohmann::json detail = nlohmann::json::parse(text.begin(), text.end());
+            benchmark::DoNotOptimize(detail);
+        }
+    }
+}
+BENCHMARK(BM_SyncRoadPlainParse)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The 100k catalogue as the data sync leaves it, and codes to scan: random SKUs' codes across the
+// whole catalogue, one in eight unknown, the shared code now and then.
+struct ScannedCatalogue {
+    std::vector<QString> codes;
+    bool ready = false;
+
+    ScannedCatalogue()
+    {
+        constexpr int skus = 100000;
+        if (syncRoad(skus) != skus)
+            return;
+        std::mt19937 random(20240501);
+        std::uniform_int_distribution<int> sku(0, skus - 1);
+        for (int i = 0; i < 8192; ++i) {
+            const int kind = i % 64;
+            codes.push_back(kind == 7 ? QStringLiteral("6900000000000")
+                            : i % 8 == 3 ? QStringLiteral("6%1").arg(sku(random) + 500000000)
+                                         : QString::fromStdString(barcodeOf(sku(random))));
+        }
+        ready = true;
+    }
+};
+
 void BM_BarcodeLookUp(benchmark::State &state)
 {
-    readAndCache(catalogueReply(100000));
-    CacheService &cache = CacheService::instance();
-    if (cache.skuCount() != 100000) {
+    ScannedCatalogue catalogue;
+    if (!catalogue.ready) {
         state.SkipWithError("the catalogue was not read whole");
         return;
     }
-    const QString codes[] = {QString::fromStdString(barcodeOf(4 * 12345 + 2)), QStringLiteral("6900000000000"),
-                             QStringLiteral("no-such-code"), QString::fromStdString(barcodeOf(99999))};
-    (void)cache.getSkuByBarcode(codes[0]); // the index is built by the first look-up after a fill
-    qsizetype i = 0;
+    CacheService &cache = CacheService::instance();
+    (void)cache.getSkuByBarcode(catalogue.codes[0]); // the codes of the sync are taken in by the first scan
+    std::size_t i = 0;
     for (auto _ : state) {
-        const QString &code = codes[i++ % 4];
+        const QString &code = catalogue.codes[i++ % catalogue.codes.size()];
         benchmark::DoNotOptimize(cache.getSkuByBarcode(code));
         benchmark::DoNotOptimize(cache.getSpuIdBySkuBarcode(code));
     }
-    state.SetLabel("100k SKUs, a pair of look-ups per iteration");
+    state.SetLabel("100k SKUs, random codes, a pair of look-ups per iteration");
     cache.clear();
 }
 BENCHMARK(BM_BarcodeLookUp)->Unit(benchmark::kMicrosecond);
+
+void BM_GoodsPushThenScan(benchmark::State &state)
+{
+    ScannedCatalogue catalogue;
+    if (!catalogue.ready) {
+        state.SkipWithError("the catalogue was not read whole");
+        return;
+    }
+    CacheService &cache = CacheService::instance();
+    const std::vector<QByteArray> &details = detailReplies(100000);
+    (void)cache.getSkuByBarcode(catalogue.codes[0]);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> goods(0, int(details.size()) - 1);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const int spu = goods(random);
+        cache.deleteGoodsDetail(QString::fromStdString(spuIdOf(spu)));
+        if (!readAndCacheDetail(details[std::size_t(spu)])) {
+            state.SkipWithError("the detail did not read");
+            return;
+        }
+        benchmark::DoNotOptimize(cache.getSkuByBarcode(catalogue.codes[i++ % catalogue.codes.size()]));
+    }
+    if (cache.skuCount() != 100000)
+        state.SkipWithError("the catalogue lost SKUs");
+    state.SetLabel("100k SKUs: detail dropped, read and cached again, then a scan");
+    cache.clear();
+}
+BENCHMARK(BM_GoodsPushThenScan)->Unit(benchmark::kMicrosecond);
 
 using namespace PrintJobBuilder;
 
@@ -360,21 +532,30 @@ int main(int argc, char **argv)
         return peakOf(std::string_view(argv[1]).substr(peakFlag.size()));
 
     std::vector<BenchTarget> targets;
-    // The targets hold for the road the program takes with a catalogue reply; the decoded road is
-    // printed above for comparison only.
+    for (const std::string skus : {"20000", "100000"}) {
+        const std::string k = skus == "20000" ? "20k" : "100k";
+        targets.push_back({"data sync road (list + detail replies) read + cache " + k + " SKUs / plain parse", "x",
+                           [=](const BenchFigures &f) {
+                               return ratio(f, "BM_SyncRoadReadAndCache/" + skus, "BM_SyncRoadPlainParse/" + skus);
+                           },
+                           0.5});
+    }
+    // The bulk shape: the decoded road is printed above for comparison only.
     const std::string name = "BM_ReadAndCacheCatalogueFromText";
     for (const std::string skus : {"20000", "100000"}) {
         const std::string k = skus == "20000" ? "20k" : "100k";
-        targets.push_back({"read (pipeline, from text) + cache " + k + " SKUs / plain nlohmann parse", "x",
+        targets.push_back({"one reply, read (pipeline, from text) + cache " + k + " SKUs / plain parse", "x",
                            [=](const BenchFigures &f) { return ratio(f, name + "/" + skus, "BM_PlainNlohmannParse/" + skus); },
                            0.5});
-        targets.push_back({"peak memory, read (pipeline, from text) + cache " + k + " SKUs", "MB",
+        targets.push_back({"peak memory, one reply read (pipeline, from text) + cache " + k + " SKUs", "MB",
                            [=](const BenchFigures &f) { return f.counter(name + "/" + skus, "peak_MB"); },
                            skus == "20000" ? 100.0 : 300.0});
     }
     const std::vector<BenchTarget> others = {
-        {"barcode look-up at 100k SKUs", "us",
+        {"barcode look-up at 100k SKUs, random codes", "us",
          [](const BenchFigures &f) { return f.seconds("BM_BarcodeLookUp") / 2 * 1e6; }, 5},
+        {"goods push at 100k SKUs until the next scan answers", "us",
+         [](const BenchFigures &f) { return f.seconds("BM_GoodsPushThenScan") * 1e6; }, 1000},
         {"40-line receipt with invoice QR / the same drawn per pixel (3x faster)", "x",
          [](const BenchFigures &f) { return ratio(f, "BM_ReceiptWithInvoiceQr", "BM_ReceiptWithInvoiceQrPerPixel"); }, 1.0 / 3},
     };

@@ -1,12 +1,15 @@
 // The fast-food cart calculation round without the network: serialising the request of a 60-line
 // cart (a third of the lines set meals with add-ons and practices), and reading and applying the
-// server's answer of the same size (calculation, price display, customer screen, lines). Aim: each
+// server's answer of the same size as the request pipeline reads a record reply (calculation,
+// price display, customer screen, lines). Targets: the answer within one 16 ms frame; aim: each
 // well under 2 ms.
+#include "bench_targets.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 
 #include "bench_main.h"
+#include "net/api_client_manager.h"
 
 namespace {
 
@@ -68,14 +71,17 @@ void BM_QuickMealReadAndApplyAnswer(benchmark::State &state)
     totals.allGoodsNum = 60;
     totals.allRealPriceSum = 180000;
     const ReturnGoodsCalculateDetail answer({.allStatisticGoods = totals, .goodsList = quickMealBenchCart(), .orderRealAmt = 180000});
-    nlohmann::ordered_json reply = {{"retCode", "00"}, {"detail", answer.toJson()}};
-    const std::string text = reply.dump();
+    nlohmann::ordered_json reply = {{"retCode", "00"}, {"retMsg", "ok"}, {"detail", answer.toJson()}};
+    const QByteArray text = QByteArray::fromStdString(reply.dump());
     for (auto _ : state) {
-        const auto read = ReturnGoodsCalculateEntity::fromJson(nlohmann::ordered_json::parse(text));
-        if (!read || !read->detail || !read->detail->goodsList)
+        auto read = ApiClientManager::readRecordReply<ReturnGoodsCalculateEntity>(text);
+        if (!read || !read->data || !read->data->detail || !read->data->detail->goodsList) {
             state.SkipWithError("the answer did not read");
-        QuickMealOperationPanelUtils::applyAnswer(*read->detail, false, false);
-        QuickMealOperationPanelUtils::applyAnswerLines(*read->detail->goodsList);
+            return;
+        }
+        const ReturnGoodsCalculateDetail &detail = *read->data->detail;
+        QuickMealOperationPanelUtils::applyAnswer(detail, false, false);
+        QuickMealOperationPanelUtils::applyAnswerLines(*detail.goodsList);
         benchmark::DoNotOptimize(QuickMealCartState::instance().goodsCount());
     }
     benchmark::DoNotOptimize(messages);
@@ -84,4 +90,16 @@ BENCHMARK(BM_QuickMealReadAndApplyAnswer)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-CASHIER_QT_BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::vector<BenchTarget> targets = {
+        {"fast-food answer read and applied, 60 lines, within a frame", "ms",
+         [](const BenchFigures &f) { return f.seconds("BM_QuickMealReadAndApplyAnswer") * 1e3; }, 16},
+        {"fast-food answer read and applied, 60 lines (aim)", "ms",
+         [](const BenchFigures &f) { return f.seconds("BM_QuickMealReadAndApplyAnswer") * 1e3; }, 2},
+        {"fast-food request serialised, 60 lines (aim)", "ms",
+         [](const BenchFigures &f) { return f.seconds("BM_QuickMealSerialiseRequest") * 1e3; }, 2},
+    };
+    return runBenchmarksWithTargets(argc, argv, targets);
+}

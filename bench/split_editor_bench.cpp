@@ -1,9 +1,10 @@
 // The bill pane of the split editor with 26 bills drawn offscreen at 1920 x 1080.
 //
 // BM_StripScrollFrame: the strip moves by one step; the time until the frame is drawn.
-// BM_SelectCardFrame: another card becomes current (every card rebuilt); the time until the
-// frame is drawn.
+// BM_SelectCardFrame: another card becomes current; the time until the frame is drawn.
+// Targets: each within one 16 ms frame.
 #include "bench_main.h"
+#include "bench_targets.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "pub/res/screen_scale.h"
 
@@ -129,4 +130,17 @@ BENCHMARK(BM_SelectCardFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace split_editor_bench
 
-CASHIER_GUI_BENCHMARK_MAIN()
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    const std::vector<BenchTarget> targets = {
+        {"split editor, another card chosen, 26 bills, until the frame", "ms",
+         [](const BenchFigures &f) { return f.seconds("BM_SelectCardFrame") * 1e3; }, 16},
+        {"split editor, strip moved one step, 26 bills, until the frame", "ms",
+         [](const BenchFigures &f) { return f.seconds("BM_StripScrollFrame") * 1e3; }, 16},
+    };
+    return runBenchmarksWithTargets(argc, argv, targets);
+}

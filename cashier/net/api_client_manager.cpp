@@ -187,7 +187,7 @@ ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions option
         co_return std::unexpected(ErrorEntity::createTransportErrorEntity(failure, options.showErrorToast, path));
     }
     RawReply raw{std::nullopt, std::move(*outcome)};
-    if (readsRecord && std::size_t(raw.reply.body.size()) >= entity::largeTextBytes)
+    if (readsRecord)
         co_return raw;
     if (std::optional<ErrorEntity> error = _decode(raw, path, options))
         co_return std::unexpected(std::move(*error));

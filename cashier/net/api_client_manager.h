@@ -129,6 +129,15 @@ public:
     // other reply keeps the request's default cap.
     static qint64 maxReplyBytesFor(const QString &path);
 
+    // A reply of a record type read from its text, as every request reads it first; none when it
+    // does not read this way (the request then decodes it, so that its failure is the one it
+    // always was).
+    template <class Payload>
+    static std::optional<entity::BaseResult<Payload>> readRecordReply(const QByteArray &body)
+    {
+        return entity::BaseResult<Payload>::retFromText(std::string_view(body.constData(), size_t(body.size())));
+    }
+
 private:
     ApiClientManager();
     void _internal();
@@ -139,8 +148,9 @@ private:
         std::optional<nlohmann::ordered_json> json;
         NetReply reply;
     };
-    // `readsRecord`: the caller reads a record type, so a large reply is kept as text; the record
-    // reader takes it from there far faster and in less memory than from the decoded reply.
+    // `readsRecord`: the caller reads a record type, so the reply is kept as text; the record reader
+    // takes it from there far faster and in less memory than from the decoded reply (a catalogue
+    // sync reads one small reply per goods, tens of thousands of them).
     QCoro::Task<std::expected<RawReply, ErrorEntity>> _send(QString path, RequestBody data, RequestNetOptions options,
                                                            bool readsRecord);
     // Decodes the reply's text into `raw.json`; the error of a text that is no JSON otherwise.
@@ -166,7 +176,7 @@ QCoro::Task<NetResult<T>> ApiClientManager::requestNet(QString path, RequestBody
     if constexpr (readsRecord) {
         if (!raw->json) {
             const QByteArray &body = raw->reply.body;
-            fromText = entity::BaseResult<Payload>::retFromText(std::string_view(body.constData(), size_t(body.size())));
+            fromText = readRecordReply<Payload>(body);
             // A text that does not read this way is decoded, so that its failure is the one it always was.
             if (!fromText) {
                 if (std::optional<ErrorEntity> error = _decode(*raw, path, options))

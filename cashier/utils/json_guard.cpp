@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -22,24 +23,11 @@ static_assert(maxDepth == 64, "tooDeepMessage names the limit");
 // small texts, a large text gets buffers of its own that are freed with it.
 constexpr size_t keptParserCapacity = 1 << 20;
 
-// simdjson reads "-0" as the integer 0 where nlohmann's parser gives a signed integer: such a text
-// goes to nlohmann's parser (a "-0" inside a text string sends it there too, which is only slower).
-bool hasMinusZero(std::string_view text)
+// simdjson reads the integer "-0" as 0 where nlohmann's parser gives a signed integer: a text with
+// such a number (`minusZero`, from the caller's scan) goes to nlohmann's parser.
+std::optional<Json> fastParse(std::string_view text, bool minusZero)
 {
-    for (size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
-        const size_t next = at + 2;
-        if (next >= text.size())
-            return true;
-        const char c = text[next];
-        if (!(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E')
-            return true;
-    }
-    return false;
-}
-
-std::optional<Json> fastParse(std::string_view text)
-{
-    if (hasMinusZero(text))
+    if (minusZero)
         return std::nullopt;
     thread_local simdjson::dom::parser kept;
     std::optional<simdjson::dom::parser> own;
@@ -57,7 +45,7 @@ std::optional<Json> fastParse(std::string_view text)
 // nlohmann's own parser, and copied into the value the program works on. The copy gives the value
 // nlohmann's parser would give: a number without a sign is unsigned, a negative one signed, one
 // with a fraction or exponent real, and of a key written twice the last value stays, in the
-// first one's place. A text simdjson refuses (or reads differently, see hasMinusZero) goes to nlohmann's parser, so that a damaged text
+// first one's place. A text simdjson refuses (or reads differently, see fastParse) goes to nlohmann's parser, so that a damaged text
 // fails with that parser's own message and whatever simdjson reads differently (a number beyond
 // 64 bits, a byte order mark) reads as before.
 void copyInto(simdjson::dom::element from, Json &to)
@@ -97,14 +85,14 @@ void copyInto(simdjson::dom::element from, Json &to)
     }
 }
 
-bool FastDocument::read(std::string_view text)
+bool FastDocument::read(std::string_view text) { return readsAlike(text) && readScanned(text); }
+
+bool FastDocument::readScanned(std::string_view text)
 {
-    if (hasMinusZero(text))
-        return false;
     return _parser.parse(text.data(), text.size()).get(_root) == simdjson::SUCCESS;
 }
 
-bool FastDocument::readsAlike(std::string_view text) { return !hasMinusZero(text); }
+bool FastDocument::readsAlike(std::string_view text) { return !shapeOf(text, std::numeric_limits<int>::max()).minusZero; }
 
 bool FastDocument::readSlice(std::string_view slice)
 {
@@ -121,7 +109,7 @@ QString tooDeepText() { return QString::fromLatin1(tooDeepMessage); }
 namespace {
 // The bytes the depth count looks at; every other byte is passed over by one table look-up (a
 // catalogue reply of megabytes is counted before it is read, and most of its strings are short).
-enum ByteClass : std::uint8_t { other, quote, opener, closer, backslash };
+enum ByteClass : std::uint8_t { other, quote, opener, closer, backslash, minus };
 constexpr std::array<std::uint8_t, 256> byteClasses = [] {
     std::array<std::uint8_t, 256> classes{};
     classes['"'] = quote;
@@ -130,6 +118,7 @@ constexpr std::array<std::uint8_t, 256> byteClasses = [] {
     classes[']'] = closer;
     classes['}'] = closer;
     classes['\\'] = backslash;
+    classes['-'] = minus;
     return classes;
 }();
 } // namespace
@@ -161,10 +150,14 @@ std::size_t stringEnd(std::string_view text, std::size_t at)
     return std::string_view::npos;
 }
 
-int nestingDepth(std::string_view text, int limit)
+namespace {
+// One pass over the text: the nesting outside strings and, when `watchMinus`, the integers minus
+// zero among the number tokens (outside a string a '-' can only begin a number).
+template <bool watchMinus>
+TextShape scan(std::string_view text, int limit)
 {
+    TextShape shape;
     int depth = 0;
-    int deepest = 0;
     bool inString = false;
     std::size_t skipTo = 0; // the byte after a backslash in a string is passed over
     // Counts the byte at `at`; true once the count is over the limit.
@@ -183,9 +176,9 @@ int nestingDepth(std::string_view text, int limit)
         switch (c) {
         case quote: inString = true; break;
         case opener:
-            if (++depth > deepest) {
-                deepest = depth;
-                if (deepest > limit)
+            if (++depth > shape.depth) {
+                shape.depth = depth;
+                if (shape.depth > limit)
                     return true;
             }
             break;
@@ -194,6 +187,15 @@ int nestingDepth(std::string_view text, int limit)
             if (depth > 0)
                 --depth;
             break;
+        case minus:
+            if constexpr (watchMinus) {
+                if (at + 1 < text.size() && text[at + 1] == '0') {
+                    const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+                    if (!(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E')
+                        shape.minusZero = true;
+                }
+            }
+            break;
         default: break;
         }
         return false;
@@ -201,31 +203,40 @@ int nestingDepth(std::string_view text, int limit)
     std::size_t at = 0;
 #if defined(__SSE2__)
     // Sixteen bytes at a time: only the ones that can matter are counted, '"' and, with bit 5
-    // set, '[' '\\' ']' '{' '}' (and '|', which the table passes over).
+    // set, '[' '\\' ']' '{' '}' (and '|', which the table passes over), and '-' when minus zero
+    // is looked for.
     for (; at + 16 <= text.size(); at += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
         const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-        const __m128i hits = _mm_or_si128(
+        __m128i hits = _mm_or_si128(
             _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))),
             _mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('|')), _mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))));
+        if constexpr (watchMinus)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('-')));
         for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
             if (count(at + std::size_t(__builtin_ctz(mask))))
-                return deepest;
+                return shape;
         }
     }
 #endif
     for (; at < text.size(); ++at) {
         if (count(at))
-            return deepest;
+            return shape;
     }
-    return deepest;
+    return shape;
 }
+} // namespace
+
+int nestingDepth(std::string_view text, int limit) { return scan<false>(text, limit).depth; }
+
+TextShape shapeOf(std::string_view text, int limit) { return scan<true>(text, limit); }
 
 Json parse(std::string_view text)
 {
-    if (tooDeep(text))
+    const TextShape shape = shapeOf(text);
+    if (shape.depth > maxDepth)
         throw TooDeepError();
-    if (std::optional<Json> fast = fastParse(text))
+    if (std::optional<Json> fast = fastParse(text, shape.minusZero))
         return std::move(*fast);
     return Json::parse(text.begin(), text.end());
 }
@@ -251,10 +262,11 @@ Json parseLogged(std::string_view text, const QString &reader)
 
 Json parseOrDiscarded(std::string_view text, bool &refusedForDepth)
 {
-    refusedForDepth = tooDeep(text);
+    const TextShape shape = shapeOf(text);
+    refusedForDepth = shape.depth > maxDepth;
     if (refusedForDepth)
         return Json(Json::value_t::discarded);
-    if (std::optional<Json> fast = fastParse(text))
+    if (std::optional<Json> fast = fastParse(text, shape.minusZero))
         return std::move(*fast);
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }

@@ -29,6 +29,16 @@ public:
 int nestingDepth(std::string_view text, int limit = maxDepth);
 inline bool tooDeep(std::string_view text, int limit = maxDepth) { return nestingDepth(text, limit) > limit; }
 
+// What one pass over the text outside its strings finds: the nesting depth as nestingDepth()
+// counts it (the pass stops once it is over the limit, and `minusZero` is then unknown), and
+// whether a number of the text is an integer minus zero ("-0" without a fraction or exponent).
+// Only number tokens count: "-0" inside a string ("SKU123-0") is text like any other.
+struct TextShape {
+    int depth = 0;
+    bool minusZero = false;
+};
+TextShape shapeOf(std::string_view text, int limit = maxDepth);
+
 // One past the closing quote of the string whose opening quote is at `at`: the first quote after
 // it that an even number of backslashes stands before; npos when the text ends first.
 std::size_t stringEnd(std::string_view text, std::size_t at);

@@ -25,6 +25,8 @@ void copyInto(simdjson::dom::element from, Json &to);
 class FastDocument {
 public:
     bool read(std::string_view text);
+    // read() of a text whose shape (shapeOf) the caller took already and found without minus zero.
+    bool readScanned(std::string_view text);
     simdjson::dom::element root() const { return _root; }
 
     // Whether simdjson reads the text as nlohmann's parser would, as far as read() checks it

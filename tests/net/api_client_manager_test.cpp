@@ -636,63 +636,71 @@ TEST_F(PipelineTest, CatalogueListsTakeRepliesPastTheDefaultCap)
     EXPECT_EQ(ApiClientManager::maxReplyBytesFor(QStringLiteral("shop/goodsManage/v1/queryGoodsDetail")), defaultCap);
 }
 
-// A record reply of a megabyte or more is read from its text, not decoded whole first: the caller
-// gets what reading the decoded reply gives, failures included.
+// A record reply is read from its text, not decoded whole first, whether it is one of the many
+// small replies or a megabyte or more: the caller gets what reading the decoded reply gives,
+// failures included, and ids that look like minus zero stay texts.
 TEST_F(PipelineTest, LargeRecordRepliesReadAsTheDecodedReplyReads)
 {
-    const QByteArray pad = QByteArray(std::size_t(entity::largeTextBytes), 'x');
-    const auto large = [&](const QByteArray &head) { return "{" + head + R"(,"pad":")" + pad + R"("})"; };
-    struct Case {
-        const char *name;
-        QByteArray body;
-        bool ok;
-        const char *retCode;
-        const char *retMsg;
-        const char *publicKey; // of the record, or of the data an error keeps
-    } cases[] = {
-        {"record", large(R"("retCode":"00","retMsg":"done","publicKey":"PK","randomId":"R1")"), true, "00", "done", "PK"},
-        {"key twice, the last wins", large(R"("retCode":"00","publicKey":"P1","publicKey":"P2")"), true, "00", "", "P2"},
-        {"server code keeping its data", large(R"("retCode":"EBO004","retMsg":"changed","publicKey":"S9")"), false,
-         "EBO004", "changed", "S9"},
-        {"record that does not read", large(R"("retCode":"00","publicKey":1)"), false, "10001", nullptr, nullptr},
-        {"envelope that does not read", large(R"("retCode":7,"publicKey":"PK")"), false, "10001", nullptr, nullptr},
-        {"unfit record of a failed reply", large(R"("retCode":"EBT002","retMsg":"gone","publicKey":5)"), false,
-         "EBT002", "gone", nullptr},
-        {"no JSON", large(R"("retCode":"00","publicKey":"PK")").chopped(2), false, "10001", nullptr, nullptr},
-        {"nested too deep", large(R"("retCode":"00","deep":)" + QByteArray(100, '[') + QByteArray(100, ']')), false,
-         "10001", "解析出错:JSON nested deeper than 64 levels", nullptr},
+    const auto padded = [](const QByteArray &head, std::size_t padBytes) {
+        return "{" + head + R"(,"pad":")" + QByteArray(padBytes, 'x') + R"("})";
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_GE(std::size_t(c.body.size()), entity::largeTextBytes);
-        server.setReply(QStringLiteral("shop/big/v1/rec"), FakeReply::json(c.body));
-        auto call = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/big/v1/rec")));
-        ASSERT_EQ(call.wait().has_value(), c.ok);
-        if (c.ok) {
-            ASSERT_TRUE(call.wait()->has_value());
-            const KeyAndRandom &record = **call.wait();
-            EXPECT_EQ(record.publicKey, QString::fromUtf8(c.publicKey));
-            // The same record as the decoded reply gives.
-            auto decoded = entity::BaseResult<KeyAndRandom>::retFromJson(JsonGuard::parse(c.body));
-            ASSERT_TRUE(decoded.has_value());
-            EXPECT_EQ(record.toString(), decoded->data->toString());
-            continue;
-        }
-        const ErrorEntity &e = call.wait().error();
-        EXPECT_EQ(e.retCode, QString::fromUtf8(c.retCode));
-        if (c.retMsg) {
-            EXPECT_EQ(e.retMsg, QString::fromUtf8(c.retMsg));
-        } else {
-            EXPECT_FALSE(e.retMsg.isEmpty());
-        }
-        EXPECT_EQ(e.dataAs<KeyAndRandom>() != nullptr, c.publicKey != nullptr);
-        if (c.publicKey && e.dataAs<KeyAndRandom>()) {
-            EXPECT_EQ(e.dataAs<KeyAndRandom>()->publicKey, QString::fromUtf8(c.publicKey));
+    for (const std::size_t padBytes : {std::size_t(entity::largeTextBytes), std::size_t(0)}) {
+        SCOPED_TRACE(padBytes);
+        const auto large = [&](const QByteArray &head) { return padded(head, padBytes); };
+        struct Case {
+            const char *name;
+            QByteArray body;
+            bool ok;
+            const char *retCode;
+            const char *retMsg;
+            const char *publicKey; // of the record, or of the data an error keeps
+        } cases[] = {
+            {"record", large(R"("retCode":"00","retMsg":"done","publicKey":"PK","randomId":"R1")"), true, "00", "done", "PK"},
+            {"ids like minus zero", large(R"("retCode":"00","retMsg":"-0","publicKey":"SKU123-0","randomId":"1e5","n":-0)"),
+             true, "00", "-0", "SKU123-0"},
+            {"key twice, the last wins", large(R"("retCode":"00","publicKey":"P1","publicKey":"P2")"), true, "00", "", "P2"},
+            {"server code keeping its data", large(R"("retCode":"EBO004","retMsg":"changed","publicKey":"S9")"), false,
+             "EBO004", "changed", "S9"},
+            {"record that does not read", large(R"("retCode":"00","publicKey":1)"), false, "10001", nullptr, nullptr},
+            {"envelope that does not read", large(R"("retCode":7,"publicKey":"PK")"), false, "10001", nullptr, nullptr},
+            {"unfit record of a failed reply", large(R"("retCode":"EBT002","retMsg":"gone","publicKey":5)"), false,
+             "EBT002", "gone", nullptr},
+            {"no JSON", large(R"("retCode":"00","publicKey":"PK")").chopped(2), false, "10001", nullptr, nullptr},
+            {"nested too deep", large(R"("retCode":"00","deep":)" + QByteArray(100, '[') + QByteArray(100, ']')), false,
+             "10001", "解析出错:JSON nested deeper than 64 levels", nullptr},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_EQ(std::size_t(c.body.size()) >= entity::largeTextBytes, padBytes > 0);
+            server.setReply(QStringLiteral("shop/big/v1/rec"), FakeReply::json(c.body));
+            auto call = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/big/v1/rec")));
+            ASSERT_EQ(call.wait().has_value(), c.ok);
+            if (c.ok) {
+                ASSERT_TRUE(call.wait()->has_value());
+                const KeyAndRandom &record = **call.wait();
+                EXPECT_EQ(record.publicKey, QString::fromUtf8(c.publicKey));
+                // The same record as the decoded reply gives.
+                auto decoded = entity::BaseResult<KeyAndRandom>::retFromJson(JsonGuard::parse(c.body));
+                ASSERT_TRUE(decoded.has_value());
+                EXPECT_EQ(record.toString(), decoded->data->toString());
+                continue;
+            }
+            const ErrorEntity &e = call.wait().error();
+            EXPECT_EQ(e.retCode, QString::fromUtf8(c.retCode));
+            if (c.retMsg) {
+                EXPECT_EQ(e.retMsg, QString::fromUtf8(c.retMsg));
+            } else {
+                EXPECT_FALSE(e.retMsg.isEmpty());
+            }
+            EXPECT_EQ(e.dataAs<KeyAndRandom>() != nullptr, c.publicKey != nullptr);
+            if (c.publicKey && e.dataAs<KeyAndRandom>()) {
+                EXPECT_EQ(e.dataAs<KeyAndRandom>()->publicKey, QString::fromUtf8(c.publicKey));
+            }
         }
     }
 
     // A text that is no JSON gives the decoder's own message, as a small one does.
-    const QByteArray broken = large(R"("retCode":"00","publicKey":"PK")").chopped(2);
+    const QByteArray broken = padded(R"("retCode":"00","publicKey":"PK")", entity::largeTextBytes).chopped(2);
     server.setReply(QStringLiteral("shop/big/v1/rec"), FakeReply::json(broken));
     auto fromText = start(api().requestNet<KeyAndRandom>(QStringLiteral("shop/big/v1/rec")));
     server.setReply(QStringLiteral("shop/big/v1/rec"), FakeReply::json(broken));

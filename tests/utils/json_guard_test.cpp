@@ -168,6 +168,8 @@ TEST(JsonGuard, ReadsEveryTextAsNlohmannsParserDoes)
         R"({"b":1,"a":2,"c":{"z":[],"y":{}}})",                 // key order kept
         R"([0, 7, -7, -0, 3.0, 1.5e3, -2.5E-2, 1e2, 0.1])",       // kinds of numbers
         R"({"z":-0,"t":"-0.5","u":-0.0,"v":-0e1})",
+        R"({"id":"SKU123-0","code":"-00","n":"1e5","m":-0})",     // minus zero after ids that look like it
+        R"(["SKU-0","x\"-0",-0.5e-0,"-0"])",
         R"([9223372036854775807, 9223372036854775808, 18446744073709551615, -9223372036854775808])",
         R"([18446744073709551616, -9223372036854775809])",        // beyond 64 bits
         R"({"k":1,"j":2,"k":{"x":3}})",                           // a key twice: last value, first place
@@ -182,6 +184,34 @@ TEST(JsonGuard, ReadsEveryTextAsNlohmannsParserDoes)
         const JsonGuard::Json expected = JsonGuard::Json::parse(text);
         EXPECT_EQ(typed(JsonGuard::parse(text)), typed(expected));
         EXPECT_EQ(typed(JsonGuard::parseOrDiscarded(text)), typed(expected));
+    }
+}
+
+// Only a number can be minus zero: "-0" in a string (an id such as "SKU123-0") is text, wherever the
+// sixteen-byte blocks of the scan split it, and does not send the text to the slow parser.
+TEST(JsonGuard, MinusZeroIsLookedForInNumbersOnly)
+{
+    struct Case {
+        std::string text;
+        bool minusZero;
+    };
+    const Case cases[] = {
+        {R"({"skuId":"SKU123-0","b":"-00","c":"1e5","d":"-0"})", false},
+        {R"(["a-0b", "-0", "x\"-0 y", "\\-0"])", false},     // an escaped quote does not end the string
+        {R"([-0.5, -0e3, -0E-1, -01, -10, 0, -7])", false},       // a fraction or an exponent is real
+        {R"({"n":-0})", true},
+        {R"([1,-0,2])", true},
+        {R"(["\\",-0])", true},                                  // an escaped backslash ends the string
+        {"-0", true},
+        {"[-0 ]", true},
+        {R"({"id":"SKU-0"} -0)", true},
+    };
+    for (const Case &c : cases) {
+        for (std::size_t shift = 0; shift < 33; ++shift) {
+            const std::string text = std::string(shift, ' ') + c.text;
+            EXPECT_EQ(JsonGuard::shapeOf(text).minusZero, c.minusZero) << shift << ' ' << c.text;
+            EXPECT_EQ(JsonGuard::shapeOf(text).depth, JsonGuard::nestingDepth(text)) << shift << ' ' << c.text;
+        }
     }
 }
 

@@ -8,13 +8,15 @@ Rectangle {
     objectName: "optionsQuery"
 
     property string query: ""
-    // One map per matching goods, as goods cards take them (ListGoodsSpuController.goodsCard).
+    // The matching goods, one map each as goods cards take them (ListGoodsSpuController.goodsCard):
+    // a list of maps, or a model whose rows give them as "modelData" (the search's result model,
+    // which makes only the cards on screen).
     property var goods: []
     // A tap on a card that is not sold out (the permission gate and the adding follow).
     signal goodsTapped(int index)
 
     readonly property real _gap: ScreenScale.w(6)
-    readonly property bool _showGrid: goods.length > 0 || query === ""
+    readonly property bool _showGrid: grid.count > 0 || query === ""
 
     color: "#F5F6F7"
 

@@ -112,7 +112,7 @@ QCoro::Task<> IsDishesLogic::_submit(bool fromKeyboard)
     SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
     if (search.state().spuList.isEmpty())
         co_return;
-    const SpuList first = search.state().spuList.first();
+    const SpuList first = *search.state().spuList.first();
     const bool added = co_await search.addGood(first);
     if (!self || !added)
         co_return;

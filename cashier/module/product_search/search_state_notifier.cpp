@@ -12,6 +12,7 @@ QString searchText(const std::optional<QString> &value) { return value.value_or(
 
 SearchStateNotifier::SearchStateNotifier(QObject *parent)
     : AutoDisposeNotifier(parent)
+    , _results(new GoodsSearchResults(this))
 {
 }
 
@@ -25,42 +26,49 @@ QVariantList SearchStateNotifier::results() const
 {
     QVariantList out;
     out.reserve(_state.spuList.size());
-    for (const SpuList &spu : _state.spuList)
-        out << QVariantMap{{QStringLiteral("spuId"), searchText(spu.spuId)},
-                           {QStringLiteral("spuName"), searchText(spu.spuName)},
-                           {QStringLiteral("languageSpuName"), searchText(spu.languageSpuName)},
-                           {QStringLiteral("spuImage"), searchText(spu.spuImage)},
-                           {QStringLiteral("spuDefSalePrice"), spu.spuDefSalePrice.value_or(0)}};
+    for (const SearchState::SpuPtr &spu : _state.spuList)
+        out << QVariantMap{{QStringLiteral("spuId"), searchText(spu->spuId)},
+                           {QStringLiteral("spuName"), searchText(spu->spuName)},
+                           {QStringLiteral("languageSpuName"), searchText(spu->languageSpuName)},
+                           {QStringLiteral("spuImage"), searchText(spu->spuImage)},
+                           {QStringLiteral("spuDefSalePrice"), spu->spuDefSalePrice.value_or(0)}};
     return out;
 }
 
 void SearchStateNotifier::_set(SearchState state)
 {
     _state = std::move(state);
+    _results->reset(_state.spuList);
     Q_EMIT stateChanged();
 }
 
 void SearchStateNotifier::updateSpuList(const QString &text)
 {
-    _set(_state.copyWith(text));
-    updateSearchSpuList(text);
+    // The query and its matches change together: the views see one change.
+    _set(SearchState{text, matches(text)});
 }
 
-void SearchStateNotifier::updateSearchSpuList(const QString &text)
+void SearchStateNotifier::updateSearchSpuList(const QString &text) { _set(_state.copyWith(std::nullopt, matches(text))); }
+
+QList<SearchState::SpuPtr> SearchStateNotifier::matches(const QString &text)
 {
-    if (text.isEmpty()) {
-        _set(_state.copyWith(std::nullopt, QList<SpuList>()));
-        return;
-    }
+    QList<SearchState::SpuPtr> found;
     const QString trimmed = text.trimmed();
-    QList<SpuList> found;
-    if (!trimmed.isEmpty()) {
-        const std::optional<QStringList> barcodeSpuIds = CacheService::instance().getSpuIdBySkuBarcode(trimmed);
-        for (const CacheService::SpuPtr &spu : CacheService::instance().groupSpuList())
-            if (spu && _isExistence(*spu, trimmed, barcodeSpuIds))
-                found << *spu;
-    }
-    _set(_state.copyWith(std::nullopt, std::move(found)));
+    if (trimmed.isEmpty())
+        return found;
+    const CacheService &cache = CacheService::instance();
+    const std::shared_ptr<const GoodsSearchIndex> index = cache.goodsSearchIndex();
+    const QList<CacheService::SpuPtr> &goods = index->goods();
+    std::vector<char> hits;
+    index->markTextMatches(trimmed, hits);
+    // A whole SKU barcode also finds the goods that carry it.
+    const std::optional<QStringList> barcodeSpuIds = cache.getSpuIdBySkuBarcode(trimmed);
+    if (barcodeSpuIds && !barcodeSpuIds->isEmpty())
+        index->markIds(*barcodeSpuIds, hits);
+    for (qsizetype i = 0; i < goods.size(); ++i)
+        if (hits[std::size_t(i)] && goods.at(i))
+            found.push_back(goods.at(i));
+    return found;
 }
 
 bool SearchStateNotifier::_isExistence(const SpuList &spu, const QString &text,
@@ -94,7 +102,7 @@ void SearchStateNotifier::addGoodAt(int index)
 {
     if (index < 0 || index >= _state.spuList.size())
         return;
-    [](SpuList spu) -> QCoro::Task<> { co_await searchStateProvider().addGood(std::move(spu)); }(_state.spuList.at(index));
+    [](SpuList spu) -> QCoro::Task<> { co_await searchStateProvider().addGood(std::move(spu)); }(*_state.spuList.at(index));
 }
 
 void SearchStateNotifier::clear() { _set(SearchState()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/product_search/goods_search_results.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
 
@@ -10,15 +11,18 @@
 #include <QVariantList>
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 
-// The shared goods search: the text as typed or scanned and the goods that match it.
+// The shared goods search: the text as typed or scanned and the goods that match it (the cached
+// records themselves: a query may match thousands of goods).
 struct SearchState {
+    using SpuPtr = std::shared_ptr<SpuList>;
     QString queryName;
-    QList<SpuList> spuList;
+    QList<SpuPtr> spuList;
 
     SearchState copyWith(std::optional<QString> queryName = std::nullopt,
-                         std::optional<QList<SpuList>> spuList = std::nullopt) const
+                         std::optional<QList<SpuPtr>> spuList = std::nullopt) const
     {
         return {queryName.value_or(this->queryName), spuList.value_or(this->spuList)};
     }
@@ -33,6 +37,8 @@ class SearchStateNotifier : public AutoDisposeNotifier {
     // "spuDefSalePrice".
     Q_PROPERTY(QVariantList results READ results NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
+    // The same matches as goods cards, made for the rows a view shows.
+    Q_PROPERTY(QObject *resultModel READ resultModel CONSTANT)
 public:
     // The program's one search state (searchStateProvider).
     static SearchStateNotifier &searchStateProvider();
@@ -41,11 +47,15 @@ public:
     QString queryName() const { return _state.queryName; }
     QVariantList results() const;
     int count() const { return int(_state.spuList.size()); }
+    GoodsSearchResults *resultModel() const { return _results; }
 
     // Keeps the text, then recomputes the matches.
     Q_INVOKABLE void updateSpuList(const QString &text);
     // The matches of the text among the cached goods of the selling groups: none for an empty text.
     void updateSearchSpuList(const QString &text);
+    // The cached goods of the selling groups that match the text (untrimmed; none when empty), in
+    // the set's order, found through the cache's search index.
+    static QList<SearchState::SpuPtr> matches(const QString &text);
     // Whether the goods matches the (trimmed) text; `barcodeSpuIds` are the goods ids that carry
     // the text as a whole SKU barcode (asked once per query).
     static bool _isExistence(const SpuList &spu, const QString &text, const std::optional<QStringList> &barcodeSpuIds);
@@ -65,4 +75,5 @@ private:
     explicit SearchStateNotifier(QObject *parent = nullptr);
     void _set(SearchState state);
     SearchState _state;
+    GoodsSearchResults *_results = nullptr;
 };

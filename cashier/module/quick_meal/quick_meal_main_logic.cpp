@@ -73,14 +73,11 @@ void QuickMealMainLogic::setPanelContext(QQuickItem *item)
     Q_EMIT panelContextChanged();
 }
 
+QObject *QuickMealMainLogic::searchResults() const { return SearchStateNotifier::searchStateProvider().resultModel(); }
+
 void QuickMealMainLogic::_followSearch()
 {
     const SearchState &state = SearchStateNotifier::searchStateProvider().state();
-    QVariantList results;
-    results.reserve(state.spuList.size());
-    for (const SpuList &goods : state.spuList)
-        results << ListGoodsSpuController::goodsCard(goods);
-    _searchResults = std::move(results);
     _searchQuery = state.queryName;
     Q_EMIT searchChanged();
 }
@@ -124,7 +121,7 @@ QCoro::Task<> QuickMealMainLogic::_addSearchResult(int index)
     SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
     if (index < 0 || index >= search.state().spuList.size())
         co_return;
-    const SpuList goods = search.state().spuList.at(index);
+    const SpuList goods = *search.state().spuList.at(index);
     if (GoodsUtil::isSellOut(goods.latestStockNum))
         co_return;
     const QString title = Messages::text(QStringLiteral("account_authorization_orderAddGoods"));

@@ -25,7 +25,7 @@ class QuickMealMainLogic : public QObject {
     Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY searchChanged)
     // The trimmed query is not empty: the overlay covers the goods browser.
     Q_PROPERTY(bool searchCovers READ searchCovers NOTIFY searchChanged)
-    Q_PROPERTY(QVariantList searchResults READ searchResults NOTIFY searchChanged)
+    Q_PROPERTY(QObject *searchResults READ searchResults CONSTANT)
     Q_PROPERTY(QObject *cart READ cartObject CONSTANT)
     Q_PROPERTY(QObject *checkout READ checkoutObject CONSTANT)
     Q_PROPERTY(QObject *heldOrders READ heldOrdersObject CONSTANT)
@@ -41,7 +41,7 @@ public:
     bool inDishes() const;
     QString searchQuery() const { return _searchQuery; }
     bool searchCovers() const { return !_searchQuery.trimmed().isEmpty(); }
-    QVariantList searchResults() const { return _searchResults; }
+    QObject *searchResults() const;
     QObject *cartObject() const;
     QObject *checkoutObject() const;
     QObject *heldOrdersObject() const;
@@ -80,7 +80,6 @@ private:
     static QCoro::Task<> _takeBack(int index);
 
     QString _searchQuery;
-    QVariantList _searchResults;
     std::optional<bool> _lastMode;
     bool _shown = false;
     bool _registered = false;

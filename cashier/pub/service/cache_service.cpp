@@ -85,6 +85,9 @@ void CacheService::_rebuildGroupSpuSet()
     // A catalogue without selling groups offers no goods: the set of an earlier catalogue would
     // keep removed goods on sale.
     _groupSpuSet.clear();
+    _groupSpuIdHashes.clear();
+    _spuIndex.clear();
+    _searchIndex.reset();
     QSet<const SpuList *> seen;
     for (const GroupPtr &cached : _tabInfoList) {
         if (!isGroupOfSet(cached->group) || !cached->spuList)
@@ -92,10 +95,19 @@ void CacheService::_rebuildGroupSpuSet()
         for (const SpuPtr &spu : *cached->spuList) {
             if (!seen.contains(spu.get())) {
                 seen.insert(spu.get());
-                _groupSpuSet.push_back(spu);
+                _appendToSet(spu);
             }
         }
     }
+}
+
+void CacheService::_appendToSet(const SpuPtr &spu)
+{
+    const QString id = textOf(spu->spuId);
+    _groupSpuSet.push_back(spu);
+    _groupSpuIdHashes.push_back(qHash(id));
+    if (!_spuIndex.contains(id))
+        _spuIndex.insert(id, spu);
 }
 
 void CacheService::_addToSet(const SpuPtr &spu)
@@ -103,7 +115,24 @@ void CacheService::_addToSet(const SpuPtr &spu)
     for (const SpuPtr &member : _groupSpuSet)
         if (member == spu)
             return;
-    _groupSpuSet.push_back(spu);
+    _appendToSet(spu);
+    _appendToSearchIndex(spu);
+}
+
+void CacheService::_dropFromSearchIndex(const QString &spuId)
+{
+    if (_searchIndex && _searchIndex.use_count() == 1)
+        _searchIndex->drop(spuId);
+    else
+        _searchIndex.reset();
+}
+
+void CacheService::_appendToSearchIndex(const SpuPtr &spu)
+{
+    if (_searchIndex && _searchIndex.use_count() == 1 && !_searchIndex->worthRemaking())
+        _searchIndex->append(spu);
+    else
+        _searchIndex.reset();
 }
 
 QList<GoodsSpuTotal> CacheService::tabInfoList() const
@@ -126,14 +155,20 @@ QList<GoodsSpuTotal> CacheService::tabInfoList() const
 
 QList<CacheService::SpuPtr> CacheService::groupSpuList() const { return _groupSpuSet; }
 
+std::shared_ptr<const GoodsSearchIndex> CacheService::goodsSearchIndex() const
+{
+    if (!_searchIndex)
+        _searchIndex = std::make_shared<GoodsSearchIndex>(_groupSpuSet);
+    return _searchIndex;
+}
+
 CacheService::SpuPtr CacheService::getSpuInfo(const std::optional<QString> &spuId) const
 {
     if (!spuId || spuId->isEmpty())
         return nullptr;
-    for (const SpuPtr &spu : _groupSpuSet)
-        if (spu->spuId == spuId)
-            return spu;
-    return nullptr;
+    // Members without an id stand under the empty text, which is never asked for.
+    const auto found = _spuIndex.constFind(*spuId);
+    return found == _spuIndex.cend() ? nullptr : *found;
 }
 
 void CacheService::updateSpuInfo(SpuPtr spu)
@@ -141,8 +176,25 @@ void CacheService::updateSpuInfo(SpuPtr spu)
     if (!spu)
         return;
     const QString id = textOf(spu->spuId);
-    _groupSpuSet.removeIf([&](const SpuPtr &member) { return textOf(member->spuId) == id; });
-    _groupSpuSet.push_back(spu);
+    // Every member with the id leaves, the others keep their order.
+    const size_t hash = qHash(id);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < _groupSpuSet.size(); ++i) {
+        if (_groupSpuIdHashes[std::size_t(i)] == hash && textOf(_groupSpuSet.at(i)->spuId) == id)
+            continue;
+        if (kept != i) {
+            _groupSpuSet[kept] = std::move(_groupSpuSet[i]);
+            _groupSpuIdHashes[std::size_t(kept)] = _groupSpuIdHashes[std::size_t(i)];
+        }
+        ++kept;
+    }
+    _groupSpuSet.resize(kept);
+    _groupSpuIdHashes.resize(std::size_t(kept));
+    // The record is now the only member with its id.
+    _spuIndex.remove(id);
+    _appendToSet(spu);
+    _dropFromSearchIndex(id);
+    _appendToSearchIndex(spu);
     EventBusUtil::fire(RefreshSpuGoodsStockNum(spu->spuId));
 }
 
@@ -183,10 +235,31 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
         // The list becomes this detail's own now, so that the index's references stay in it.
         stored->skuList->detach();
         for (qsizetype i = 0; i < stored->skuList->size(); ++i)
-            _skuMap.insert(textOf(stored->skuList->at(i).skuId), SkuRef{stored, i});
-        _barcodeIndexStale = true;
+            _indexSku(textOf(stored->skuList->at(i).skuId), SkuRef{stored, i, 0, QString(), true});
     }
     return stored;
+}
+
+void CacheService::_indexSku(const QString &skuId, SkuRef ref)
+{
+    ref.pending = true;
+    if (SkuEntry *entry = _skuMap.findEntry(skuId)) {
+        _dropFromBarcodeIndex(*entry);
+        ref.order = entry->second.order;
+        entry->second = std::move(ref);
+    } else {
+        ref.order = _nextSkuOrder++;
+        _skuMap.insert(skuId, std::move(ref));
+    }
+    _pendingBarcodeSkus.push_back(skuId);
+}
+
+void CacheService::_unindexSku(const QString &skuId)
+{
+    if (SkuEntry *entry = _skuMap.findEntry(skuId)) {
+        _dropFromBarcodeIndex(*entry);
+        _skuMap.remove(skuId);
+    }
 }
 
 CacheService::DetailPtr CacheService::queryGoodsDetailByMap(const std::optional<QString> &spuId) const
@@ -206,8 +279,7 @@ void CacheService::deleteGoodsDetail(const QString &spuId)
     _goodsDetailMap.remove(spuId);
     if (removed->skuList)
         for (const goods_spu::SkuList &sku : *removed->skuList)
-            _skuMap.remove(textOf(sku.skuId));
-    _barcodeIndexStale = true;
+            _unindexSku(textOf(sku.skuId));
 }
 
 CacheService::SkuPtr CacheService::getSkuInfoBySkuId(const std::optional<QString> &skuId) const
@@ -240,38 +312,54 @@ CacheService::SkuPtr CacheService::_resolve(const QString &skuId, const SkuRef &
 
 // --- barcodes ---
 
+void CacheService::_dropFromBarcodeIndex(SkuEntry &entry)
+{
+    SkuRef &ref = entry.second;
+    if (!ref.pending && !ref.barcode.isEmpty()) {
+        const auto found = _barcodeIndex.find(ref.barcode);
+        if (found != _barcodeIndex.end()) {
+            BarcodeEntries &entries = found.value();
+            entries.removeOne(&entry);
+            if (entries.isEmpty())
+                _barcodeIndex.erase(found);
+        }
+    }
+    ref.barcode.clear();
+    ref.pending = false;
+}
+
+void CacheService::_takeInPendingBarcodes() const
+{
+    // The pending SKUs are this cache's own entries; only the index beside them changes here.
+    auto &skus = const_cast<InsertionOrderedMap<SkuRef> &>(_skuMap);
+    for (const QString &skuId : std::as_const(_pendingBarcodeSkus)) {
+        SkuEntry *entry = skus.findEntry(skuId);
+        if (!entry || !entry->second.pending)
+            continue; // gone again, or taken in under an id listed twice
+        SkuRef &ref = entry->second;
+        ref.pending = false;
+        const SkuPtr sku = _resolve(entry->first, ref);
+        if (!sku || !sku->skuBarcode || sku->skuBarcode->isEmpty())
+            continue;
+        ref.barcode = *sku->skuBarcode;
+        // In index order: a code's SKUs are few, and most come in order.
+        BarcodeEntries &entries = _barcodeIndex[ref.barcode];
+        qsizetype at = entries.size();
+        while (at > 0 && entries[at - 1]->second.order > ref.order)
+            --at;
+        entries.insert(at, entry);
+    }
+    _pendingBarcodeSkus.clear();
+}
+
 std::span<const CacheService::SkuEntry *const> CacheService::_skusWithBarcode(const QString &barcode) const
 {
-    if (_barcodeIndexStale) {
-        _barcodeIndex.clear();
-        _barcodeEntries.clear();
-        const auto barcodeOf = [](const SkuEntry &entry) -> const QString * {
-            const SkuPtr sku = _resolve(entry.first, entry.second);
-            return sku && sku->skuBarcode && !sku->skuBarcode->isEmpty() ? &*sku->skuBarcode : nullptr;
-        };
-        // Count the entries of each barcode, give each barcode its place, then fill the places in
-        // index order.
-        for (const SkuEntry &entry : _skuMap)
-            if (const QString *code = barcodeOf(entry))
-                ++_barcodeIndex[*code].count;
-        quint32 from = 0;
-        for (BarcodeRun &run : _barcodeIndex) {
-            run.from = from;
-            from += run.count;
-            run.count = 0;
-        }
-        _barcodeEntries.resize(from);
-        for (const SkuEntry &entry : _skuMap)
-            if (const QString *code = barcodeOf(entry)) {
-                BarcodeRun &run = _barcodeIndex[*code];
-                _barcodeEntries[run.from + run.count++] = &entry;
-            }
-        _barcodeIndexStale = false;
-    }
+    if (!_pendingBarcodeSkus.isEmpty())
+        _takeInPendingBarcodes();
     const auto found = _barcodeIndex.constFind(barcode);
     if (found == _barcodeIndex.cend())
         return {};
-    return std::span<const SkuEntry *const>(_barcodeEntries).subspan(found->from, found->count);
+    return std::span<const SkuEntry *const>(found->constData(), std::size_t(found->size()));
 }
 
 CacheService::SkuPtr CacheService::getSkuByBarcode(const QString &barcode) const
@@ -469,10 +557,12 @@ void CacheService::clear()
     _tabInfoList.clear();
     _tableOrderMap.clear();
     _groupSpuSet.clear();
+    _groupSpuIdHashes.clear();
+    _spuIndex.clear();
+    _searchIndex.reset();
     _goodsDetailMap.clear();
     _skuMap.clear();
-    _barcodeIndex.clear();
-    _barcodeEntries = {};
-    _barcodeIndexStale = true;
+    _barcodeIndex = {};
+    _pendingBarcodeSkus = {};
     _couponListWithTable.clear();
 }

@@ -5,9 +5,11 @@
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/print/usb_list_entity.h"
+#include "pub/service/goods_search_index.h"
 #include "pub/service/insertion_ordered_map.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,6 +71,8 @@ public:
     void updateGroupSpuSetInfo(const std::optional<QList<GoodsSpuTotal>> &groups);
     // Stock 0 for the first member with that SPU id and the SPU event; nothing when it is not cached.
     void clearSpuStock(const QString &spuId);
+    // The goods search's index of the set, made on the first call after the set changed.
+    std::shared_ptr<const GoodsSearchIndex> goodsSearchIndex() const;
 
     // --- SPU details and SKUs ---
     // Stores the detail under `spuId` (replacing an earlier one) and indexes its SKUs by SKU id.
@@ -170,30 +174,47 @@ private:
 
     QList<GroupPtr> _tabInfoList;
     QList<SpuPtr> _groupSpuSet;
+    // The hash of each member's SPU id, beside the set: replacing a goods passes over the records.
+    std::vector<size_t> _groupSpuIdHashes;
+    void _appendToSet(const SpuPtr &spu);
+    // SPU id -> the first member of the set with that id, kept with every change of the set.
+    QHash<QString, SpuPtr> _spuIndex;
+    // Null: made again when asked. Kept up to date by the set's changes while nobody else holds it.
+    mutable std::shared_ptr<GoodsSearchIndex> _searchIndex;
+    void _dropFromSearchIndex(const QString &spuId);
+    void _appendToSearchIndex(const SpuPtr &spu);
     InsertionOrderedMap<DetailPtr> _goodsDetailMap;
-    // One SKU of the index: the detail that holds it and where it stands in the detail's list.
+    // One SKU of the index: the detail that holds it and where it stands in the detail's list;
+    // `order` is its place in the index order (the order SKU ids were first indexed), and
+    // `barcode` the code it stands under in the barcode index (empty: under none).
     struct SkuRef {
         DetailPtr detail;
         qsizetype index = 0;
+        quint64 order = 0;
+        QString barcode;
+        bool pending = false; // not in the barcode index yet
     };
     // The indexed SKU itself (sharing ownership of its detail); null when the detail no longer
     // holds a SKU of that id.
     static SkuPtr _resolve(const QString &skuId, const SkuRef &ref);
+    // Indexes the SKU under its id, keeping the place of an id indexed before.
+    void _indexSku(const QString &skuId, SkuRef ref);
+    void _unindexSku(const QString &skuId);
 
     InsertionOrderedMap<SkuRef> _skuMap;
-    // Barcode -> the index entries carrying it, in index order. Built from the SKU index on the
-    // first barcode look-up after the index changed; a hit is checked against the SKU itself, since
-    // a caller may have edited a returned record. The entries of all barcodes stand in one list,
-    // grouped by barcode, so that a barcode costs no list of its own.
+    quint64 _nextSkuOrder = 0;
+    // Barcode -> the index entries carrying it, in index order. Kept up to date SKU by SKU: the
+    // SKUs indexed since the last barcode look-up are taken in by the next one, with the barcode
+    // they have then (a caller may fill in a stored detail's codes before anything is scanned);
+    // a hit is checked against the SKU itself, since a caller may have edited a returned record.
     using SkuEntry = InsertionOrderedMap<SkuRef>::Entry;
     std::span<const SkuEntry *const> _skusWithBarcode(const QString &barcode) const;
-    struct BarcodeRun {
-        quint32 from = 0; // where the barcode's entries begin in _barcodeEntries
-        quint32 count = 0;
-    };
-    mutable QHash<QString, BarcodeRun> _barcodeIndex;
-    mutable std::vector<const SkuEntry *> _barcodeEntries;
-    mutable bool _barcodeIndexStale = true;
+    void _takeInPendingBarcodes() const;
+    void _dropFromBarcodeIndex(SkuEntry &entry);
+    // Most codes are carried by one SKU: its entry needs no list of its own.
+    using BarcodeEntries = QVarLengthArray<const SkuEntry *, 1>;
+    mutable QHash<QString, BarcodeEntries> _barcodeIndex;
+    mutable QStringList _pendingBarcodeSkus;
     InsertionOrderedMap<TableCartPtr> _tableOrderMap;
     QList<USBListEntity> _usbPrinterSet;
     bool _usbPrinterBuilt = false;

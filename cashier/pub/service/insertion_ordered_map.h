@@ -45,6 +45,12 @@ public:
         return found == _index.end() ? nullptr : &found.value()->second;
     }
     bool contains(const QString &key) const { return _index.contains(key); }
+    // The entry of `key` (its key and value, at a place that stays while the key is there), or nullptr.
+    Entry *findEntry(const QString &key)
+    {
+        auto found = _index.find(key);
+        return found == _index.end() ? nullptr : &*found.value();
+    }
 
     // Removes the key; true when it was there.
     bool remove(const QString &key)

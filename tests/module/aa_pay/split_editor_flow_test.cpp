@@ -19,6 +19,7 @@
 #include "screenshot.h"
 #include "post_order_paths.h"
 
+#include <QColor>
 #include <QPointer>
 
 namespace {
@@ -165,9 +166,16 @@ TEST_F(SplitEditorFlowTest, GoodsGoIntoBillsAndTheConfirmedSplitClosesTheEditor)
     EXPECT_TRUE(ticked(0));
     EXPECT_FALSE(ticked(1));
     EXPECT_TRUE(ticked(2));
+    // Choosing a card redraws the cards whose state changed; no card is built again.
+    QQuickItem *third = onScreen(QStringLiteral("billItemView_2"));
+    ASSERT_NE(third, nullptr);
     ASSERT_TRUE(tap(QStringLiteral("billItemName_1")));
     settle();
     EXPECT_EQ(AaPayProviders::instance().currentIndex(), 1);
+    EXPECT_EQ(onScreen(QStringLiteral("billItemView_2")), third);
+    ASSERT_NE(onScreen(QStringLiteral("billItemView_1")), nullptr);
+    EXPECT_EQ(onScreen(QStringLiteral("billItemView_1"))->property("color").value<QColor>(), QColor(QStringLiteral("#F0F7FF")));
+    EXPECT_EQ(onScreen(QStringLiteral("billItemView_0"))->property("color").value<QColor>(), QColor(Qt::white));
     edit(QStringLiteral("splitAddToBill"));
     FlowJson body = lastEdit();
     EXPECT_EQ(body["handleType"], "2");

@@ -87,8 +87,8 @@ struct GoodsSearchTest : ::testing::Test {
     static QStringList resultIds()
     {
         QStringList ids;
-        for (const SpuList &s : SearchStateNotifier::searchStateProvider().state().spuList)
-            ids << s.spuId.value_or(QString());
+        for (const SearchState::SpuPtr &s : SearchStateNotifier::searchStateProvider().state().spuList)
+            ids << s->spuId.value_or(QString());
         return ids;
     }
 };
@@ -127,6 +127,70 @@ TEST_F(GoodsSearchTest, NamesMatchWithCaseWhileLanguageNamesAndPinyinIgnoreIt)
     search.updateSpuList(QStringLiteral("nr"));
     search.updateSpuList(QString());
     EXPECT_TRUE(resultIds().isEmpty());
+}
+
+// The search looks in the cache's index of the goods; it finds exactly what the matching rules
+// find record by record, for every piece of every name in both cases, letters whose case folds
+// unlike their lower case included.
+TEST_F(GoodsSearchTest, TheIndexFindsWhatTheRulesFind)
+{
+    QList<SpuList> goods = {
+        searchSpu("e1", "Straße", "STRASSE", "jie"),   searchSpu("e2", "ΣΊΣΥΦΟΣ", "σίσυφος", "XIFU"),
+        searchSpu("e3", "İstanbul", "ıstanbul", "Yi"), searchSpu("e4", "ǅemal", "ǈubav", "dz"),
+        searchSpu("e5", "牛肉面 Beef", "", "NRM"),      searchSpu("e6", "", "Empty name", ""),
+        searchSpu("e7", "😀 Smile", "ＦＵＬＬ", "ｆｕｌｌ"),
+    };
+    CacheService::instance().setCacheTabInfo(
+        QList{GoodsSpuTotal(QStringLiteral("g2"), QStringLiteral("All"), goods, QStringLiteral("1"))});
+    QStringList queries = {QStringLiteral("ss"), QStringLiteral("SS"), QStringLiteral("ß"), QStringLiteral("ς"),
+                           QStringLiteral("i̇"), QStringLiteral("Ǆ"), QStringLiteral("ǆ")};
+    for (const SpuList &spu : goods)
+        for (const std::optional<QString> &field : {spu.spuName, spu.languageSpuName, spu.spuPinyinCode})
+            for (qsizetype from = 0; field && from < field->size(); ++from)
+                for (qsizetype n = 1; n <= 3 && from + n <= field->size(); ++n)
+                    queries << field->mid(from, n) << field->mid(from, n).toUpper() << field->mid(from, n).toLower();
+    queries << QString(QChar(u'\0'));
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    for (const QString &query : queries) {
+        SCOPED_TRACE(query.toStdString());
+        QStringList expected;
+        for (const CacheService::SpuPtr &spu : CacheService::instance().groupSpuList())
+            if (SearchStateNotifier::_isExistence(*spu, query.trimmed(), std::nullopt))
+                expected << spu->spuId.value_or(QString());
+        search.updateSpuList(query);
+        EXPECT_EQ(resultIds(), expected);
+    }
+}
+
+// The index is the cache's: a goods record replaced, added or dropped with the set is found as it
+// is now. A search changes the state once, and the result model shows the same goods as cards.
+TEST_F(GoodsSearchTest, TheIndexFollowsTheCacheAndASearchChangesTheStateOnce)
+{
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    QSignalSpy changes(&search, &SearchStateNotifier::stateChanged);
+    search.updateSpuList(QStringLiteral("牛肉"));
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(resultIds(), (QStringList{"b", "d"}));
+    GoodsSearchResults *model = search.resultModel();
+    ASSERT_EQ(model->count(), 2);
+    const QHash<int, QByteArray> roles = model->roleNames();
+    ASSERT_EQ(roles.size(), 1);
+    EXPECT_EQ(roles.begin().value(), "modelData");
+    EXPECT_EQ(model->data(model->index(1), roles.begin().key()).toMap().value(QStringLiteral("spuId")), "d");
+
+    CacheService::instance().updateSpuInfo(searchSpu("d", "鸡肉饭", "", "jiroufan"));
+    CacheService::instance().updateSpuInfo(searchSpu("e", "牛肉汤", "", "niuroutang"));
+    search.updateSpuList(QStringLiteral("牛肉"));
+    EXPECT_EQ(resultIds(), (QStringList{"b", "e"}));
+    search.updateSpuList(QStringLiteral("jirou"));
+    EXPECT_EQ(resultIds(), (QStringList{"d"}));
+    EXPECT_EQ(model->count(), 1);
+
+    CacheService::instance().clear();
+    search.updateSpuList(QStringLiteral("牛肉"));
+    EXPECT_TRUE(resultIds().isEmpty());
+    EXPECT_EQ(model->count(), 0);
+    EXPECT_EQ(changes.size(), 4);
 }
 
 TEST_F(GoodsSearchTest, BarcodesMatchOnlyWhenComplete)

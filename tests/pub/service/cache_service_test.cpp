@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <variant>
 
 namespace {
@@ -142,6 +144,7 @@ TEST(CacheServiceTest, UpdateSpuInfoReplacesEveryRecordOfTheIdAndAnnouncesIt)
     EXPECT_EQ(*members[0]->spuId, "b");
     EXPECT_EQ(*members[1]->spuId, "a");
     EXPECT_EQ(stockOf(members[1]->latestStockNum), 7);
+    EXPECT_EQ(cache().getSpuInfo(QStringLiteral("a")), members[1]); // the id's record now
 
     cache().clearSpuStock(QStringLiteral("zzz")); // not cached: no event
     cache().clearSpuStock(QStringLiteral("b"));
@@ -293,6 +296,75 @@ TEST(CacheServiceTest, SharedBarcodeAnswersInSkuIndexOrderAcrossRebuilds)
             EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("dup")), step.spuIds);
     }
     EXPECT_EQ(cache().getSkuByBarcode(QStringLiteral("new")), nullptr);
+}
+
+// The barcode index is kept up to date goods by goods: after any run of detail loads, rewrites and
+// deletions, with look-ups in between or not, it answers as an index built afresh from the SKU
+// index would. The model below is that index: SKU ids in the order they were first indexed, each
+// with the SKU it last stood for (a rewritten detail that drops a SKU leaves the old one indexed).
+TEST(CacheServiceTest, BarcodeIndexAnswersAsOneBuiltAfreshAfterEveryChange)
+{
+    struct Entry {
+        QString skuId, spuId, barcode;
+    };
+    std::vector<Entry> model;
+    std::map<QString, QStringList> detailSkus;
+    const auto modelAnswer = [&](const QString &code) {
+        std::optional<QString> first;
+        QStringList spuIds;
+        for (const Entry &e : model) {
+            if (e.barcode != code)
+                continue;
+            if (!first)
+                first = e.skuId;
+            if (!spuIds.contains(e.spuId))
+                spuIds << e.spuId;
+        }
+        return std::pair(first, spuIds);
+    };
+    quint32 seed = 12345;
+    const auto next = [&](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const QString spuId = QStringLiteral("p%1").arg(next(6));
+        if (next(4) == 0) {
+            cache().deleteGoodsDetail(spuId);
+            for (const QString &skuId : detailSkus[spuId])
+                std::erase_if(model, [&](const Entry &e) { return e.skuId == skuId; });
+            detailSkus.erase(spuId);
+        } else {
+            QList<SkuList> skus;
+            QStringList ids;
+            for (quint32 k = 0, n = 1 + next(3); k < n; ++k) {
+                const QString skuId = QStringLiteral("s%1").arg(next(12));
+                if (ids.contains(skuId))
+                    continue;
+                const QString code = next(5) == 0 ? QString() : QStringLiteral("c%1").arg(next(4));
+                skus << cachedSku(skuId, spuId, code.isEmpty() ? std::nullopt : std::optional(code));
+                ids << skuId;
+                const auto at = std::find_if(model.begin(), model.end(), [&](const Entry &e) { return e.skuId == skuId; });
+                if (at != model.end())
+                    *at = {skuId, spuId, code};
+                else
+                    model.push_back({skuId, spuId, code});
+            }
+            cache().addGoodsDetailByMap(spuId, detail(spuId, skus));
+            detailSkus[spuId] = ids;
+        }
+        if (next(3) == 0)
+            continue; // several changes before the next scan
+        for (const QString code : {"c0", "c1", "c2", "c3"}) {
+            SCOPED_TRACE(QStringLiteral("step %1, %2").arg(step).arg(code).toStdString());
+            const auto [first, spuIds] = modelAnswer(code);
+            const auto found = cache().getSkuByBarcode(code);
+            EXPECT_EQ(found ? found->skuId : std::nullopt, first);
+            if (cache().skuCount() > 0) {
+                EXPECT_EQ(cache().getSpuIdBySkuBarcode(code), spuIds);
+            }
+        }
+    }
 }
 
 TEST(CacheServiceTest, StockPushesUpdateTheCacheAndFireTheirEvents)

@@ -8,8 +8,12 @@ Column {
     required property int cardIndex
     required property SplitGoodsViewState editor
     spacing: ScreenScale.w(4)
+    // The rows stay while the bill changes elsewhere (its card chosen or left): they are made
+    // anew only when their text differs.
+    readonly property string _rowsText: JSON.stringify(table.bill.rows)
+    readonly property var _rows: JSON.parse(table._rowsText)
     Repeater {
-        model: table.bill.rows
+        model: table._rows
         BillGoodsItem {
             required property var modelData
             required property int index

@@ -9,6 +9,8 @@ Item {
     required property SplitGoodsViewState editor
     readonly property real _unit: ScreenScale.w(1)
     readonly property real _maxExtent: Math.max(0, strip.contentWidth - strip.width)
+    // The bills as the editor shows them, read once per change.
+    readonly property var _bills: pane.editor.bills
 
     BillStripPaging {
         id: paging
@@ -26,10 +28,10 @@ Item {
         if (target >= 0) pane._scrollTo(target, 200, Easing.OutCubic)
     }
     function indexJumpToCenter(index) {
-        const target = paging.centreTarget(index, pane.editor.bills.length, strip.contentX, pane._unit)
+        const target = paging.centreTarget(index, pane._bills.length, strip.contentX, pane._unit)
         if (target >= 0) pane._scrollTo(target, 300, Easing.InOutCubic)
     }
-    // Runs in the pane: choosing a card rebuilds the cards, the tapped one included.
+    // Runs in the pane: choosing a card redraws the cards whose state changed, the tapped one included.
     function cardTapped(index) {
         if (pane.editor.selectCard(index)) pane.indexJumpToCenter(index)
     }
@@ -71,14 +73,18 @@ Item {
                 id: cards
                 height: strip.height
                 spacing: ScreenScale.w(5)
-                Item { visible: pane.editor.bills.length === 0; width: 0; height: 0 }
+                Item { visible: pane._bills.length === 0; width: 0; height: 0 }
+                // The cards stay while the bills change: a card takes its bill anew only when the
+                // bill's text differs, so that choosing a card redraws the two cards whose state
+                // changed instead of building every card again.
                 Repeater {
-                    model: pane.editor.bills
+                    model: pane._bills.length
                     BillItemView {
-                        required property var modelData
+                        id: billCard
                         required property int index
+                        readonly property string _billText: JSON.stringify(pane._bills[index])
                         height: cards.height
-                        bill: modelData
+                        bill: JSON.parse(billCard._billText)
                         cardIndex: index
                         editor: pane.editor
                         onCardTapped: pane.cardTapped(index)

@@ -36,16 +36,11 @@ AfterOrderMealState::~AfterOrderMealState()
         order_meal_out::unregisterBlindScan(this);
 }
 
+QObject *AfterOrderMealState::searchResults() const { return SearchStateNotifier::searchStateProvider().resultModel(); }
+
 void AfterOrderMealState::_followSearch()
 {
-    const SearchState &state = SearchStateNotifier::searchStateProvider().state();
-    QVariantList results;
-    results.reserve(state.spuList.size());
-    for (const SpuList &goods : state.spuList)
-        results << ListGoodsSpuController::goodsCard(goods);
-    _searchResults = std::move(results);
-    Q_EMIT searchResultsChanged();
-    setSearchQuery(state.queryName);
+    setSearchQuery(SearchStateNotifier::searchStateProvider().state().queryName);
 }
 
 void AfterOrderMealState::addSearchResult(int index) { _addSearchResult(index); }
@@ -56,7 +51,7 @@ QCoro::Task<> AfterOrderMealState::_addSearchResult(int index)
     if (index < 0 || index >= search.state().spuList.size())
         co_return;
     // A copy: the search may change while the gate asks.
-    const SpuList goods = search.state().spuList.at(index);
+    const SpuList goods = *search.state().spuList.at(index);
     if (GoodsUtil::isSellOut(goods.latestStockNum))
         co_return;
     const QString title = Messages::text(QStringLiteral("account_authorization_orderAddGoods"));

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QVariantList>
 
 class AfterOrderMealState : public QObject {
     Q_OBJECT
@@ -17,7 +16,7 @@ class AfterOrderMealState : public QObject {
     // The query with blanks cut from both ends is not empty.
     Q_PROPERTY(bool searchCovers READ searchCovers NOTIFY searchQueryChanged)
     // The goods that match the title bar's search, as goods cards show them.
-    Q_PROPERTY(QVariantList searchResults READ searchResults NOTIFY searchResultsChanged)
+    Q_PROPERTY(QObject *searchResults READ searchResults CONSTANT)
 public:
     static constexpr const char *pageType = "AfterOrderMeal";
 
@@ -27,7 +26,7 @@ public:
     QString searchQuery() const { return _searchQuery; }
     void setSearchQuery(const QString &query);
     bool searchCovers() const { return !_searchQuery.trimmed().isEmpty(); }
-    QVariantList searchResults() const { return _searchResults; }
+    QObject *searchResults() const;
     // A tap on the search result at `index`: a goods that is not sold out passes the permission
     // gate and goes to the cart, which empties the search.
     Q_INVOKABLE void addSearchResult(int index);
@@ -46,7 +45,6 @@ public:
 
 Q_SIGNALS:
     void searchQueryChanged();
-    void searchResultsChanged();
 
 private:
     void _resetReverseOrderFlag();
@@ -54,6 +52,5 @@ private:
     void _followSearch();
     static QCoro::Task<> _addSearchResult(int index);
     QString _searchQuery;
-    QVariantList _searchResults;
     bool _registered = false;
 };

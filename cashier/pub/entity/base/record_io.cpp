@@ -5,6 +5,8 @@
 #include "pub/log/log_work.h"
 #include "utils/json_guard_fast.h"
 
+#include <QScopedValueRollback>
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -940,8 +943,6 @@ std::string_view outerObject(std::string_view text)
 bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
                   const TopFieldSink *onTopField)
 {
-    if (!JsonGuard::FastDocument::readsAlike(text))
-        return false;
     const std::string_view object = outerObject(text);
     if (object.empty())
         return false;
@@ -965,9 +966,11 @@ bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, Rea
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
                     void (*renew)(void *record), const TopFieldSink *onTopField)
 {
-    if (JsonGuard::tooDeep(text))
+    const JsonGuard::TextShape shape = JsonGuard::shapeOf(text);
+    if (shape.depth > JsonGuard::maxDepth)
         return failWith(error, JsonGuard::tooDeepText());
-    if (text.size() >= kReadInSlices) {
+    // simdjson reads the integer minus zero unlike nlohmann's parser: such a text is decoded.
+    if (text.size() >= kReadInSlices && !shape.minusZero) {
         ReadError sliceError;
         if (readInSlices(text, record, meta, sliceError, onTopField))
             return true;
@@ -975,8 +978,15 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
         renew(record);
     }
     bool read = false;
-    JsonGuard::FastDocument document;
-    if (document.read(text)) {
+    // The many small replies share one document per thread and its buffers; a large text, or one
+    // read while the shared document is in use (a record read within a record's read), gets its own.
+    thread_local JsonGuard::FastDocument kept;
+    thread_local bool keptInUse = false;
+    std::optional<JsonGuard::FastDocument> own;
+    const bool useKept = text.size() < kReadInSlices && !keptInUse;
+    JsonGuard::FastDocument &document = useKept ? kept : own.emplace();
+    if (!shape.minusZero && document.readScanned(text)) {
+        const QScopedValueRollback inUse(keptInUse, keptInUse || useKept);
         read = readObject<FastValues>(document.root(), record, meta, error);
     } else {
         try {

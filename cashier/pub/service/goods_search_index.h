@@ -1,0 +1,65 @@
+#pragma once
+
+#include "pub/entity/goods/list_goods_spu.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The texts the goods search looks in, for a list of goods (the cache's group SPU set): every
+// goods' name, its name in the interface language and its pinyin code, each kind laid end to end
+// in one text with a NUL between goods (the last two case-folded). A query is then one search
+// through three texts instead of three comparisons with every record, which keeps up with typing
+// in a catalogue of tens of thousands of goods.
+//
+// The index reads the records when it is made or given one: the cache hands it the goods it adds
+// to its set and the ones it replaces (a replaced goods stays in the texts, passed over), and
+// makes a new one after any other change of the set.
+class GoodsSearchIndex {
+public:
+    using SpuPtr = std::shared_ptr<SpuList>;
+
+    explicit GoodsSearchIndex(QList<SpuPtr> goods);
+
+    // The goods the index was made of and given since, in their order; those dropped since
+    // stay in the list, not live().
+    const QList<SpuPtr> &goods() const { return _goods; }
+    bool live(qsizetype i) const { return !_dropped[std::size_t(i)]; }
+
+    // A goods appended to the set.
+    void append(SpuPtr spu);
+    // Every live goods with this SPU id leaves the set (the set's order of the others stays).
+    void drop(const QString &spuId);
+    // Whether so much was dropped that a new index would be smaller and faster.
+    bool worthRemaking() const { return _droppedCount > 64 && _droppedCount * 2 > _goods.size(); }
+
+    // Marks the live goods whose SPU id is one of `spuIds` (the goods carrying a scanned code).
+    void markIds(const QStringList &spuIds, std::vector<char> &hits) const;
+
+    // Marks (in `hits`, one flag per goods) the goods whose name contains the text with exact
+    // case, or whose name in the interface language or pinyin code contains it regardless of
+    // case. An empty text marks nothing.
+    void markTextMatches(const QString &text, std::vector<char> &hits) const;
+
+private:
+    // One kind of text of all goods, end to end; `starts[i]` is where the goods i begins.
+    struct Column {
+        QString text;
+        std::vector<qsizetype> starts;
+    };
+    static Column column(const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field, bool folded);
+    static void add(Column &column, const SpuList *spu, std::optional<QString> SpuList::*field, bool folded);
+    static void mark(const Column &column, QStringView needle, std::vector<char> &hits);
+
+    QList<SpuPtr> _goods;
+    // The hash of each goods' SPU id (the empty text for none): looking for an id passes over the
+    // records themselves.
+    std::vector<size_t> _idHashes;
+    std::vector<char> _dropped;
+    qsizetype _droppedCount = 0;
+    Column _names;
+    Column _languageNames;
+    Column _pinyin;
+};
