@@ -287,8 +287,9 @@ TEST_F(ScannerListenerTest, typingIntoAFieldAndAnyPasswordStayInTheField)
         EXPECT_EQ(results, c.published ? QStringList{keys} : QStringList());
         EXPECT_EQ(field->property("text").toString(), keys) << "the field has its keys";
         EXPECT_EQ(log.matching(QStringLiteral("扫码完成")).size(), c.published ? 1 : 0);
-        if (!c.published && keys.size() >= 6)
+        if (!c.published && keys.size() >= 6) {
             EXPECT_TRUE(log.matching(keys.right(3)).isEmpty()) << log.lines().join('\n').toStdString();
+        }
         EXPECT_TRUE(listener->buffer().isEmpty());
     }
     // Typing first, then a scan into the same field: the scan counts.

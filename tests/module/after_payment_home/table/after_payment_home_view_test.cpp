@@ -17,6 +17,7 @@
 #include "net/mqtt/topic_apis.h"
 #include "pub/manager/app_global_timer_manager.h"
 #include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/toast_overlay.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
 
@@ -375,12 +376,14 @@ TEST_F(TableViewTest, AKeyboardZeroGuestCountIsRefusedAndAnOpenedTableAsksItsDet
     harness->pressKey(Qt::Key_Backspace);
     for (const char *typed : {"0", "00"}) {
         SCOPED_TRACE(typed);
-        toasts.toasts.clear();
+        // The root view's own toast overlay tells the refusal.
+        ToastOverlay::instance().dismiss();
         ASSERT_TRUE(harness->typeAndSubmit(field, QString::fromLatin1(typed)));
+        EXPECT_TRUE(until([&] { return ToastOverlay::instance().visible(); })) << "the refusal is told";
         settle();
+        EXPECT_EQ(ToastOverlay::instance().text(), Messages::text(QStringLiteral("table_open_input_people_num_tips")));
         EXPECT_EQ(field->property("text").toString(), QString()) << "no count begins with 0";
         EXPECT_TRUE(onScreen(QStringLiteral("tableOpenMain"))) << "the panel stays open";
-        EXPECT_EQ(toasts.messages(), QStringList{Messages::text(QStringLiteral("table_open_input_people_num_tips"))});
     }
     EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/openTableV2")).isEmpty());
 
