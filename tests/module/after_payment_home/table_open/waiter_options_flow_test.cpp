@@ -77,6 +77,16 @@ struct WaiterOptionsFlowTest : WaiterRoadTest {
         return done;
     }
     static QString tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+    // Taps "place order" and waits for the table screen; `body` is the one request that went out.
+    void placeOnce(TableJson &body)
+    {
+        ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
+        clock.advance(500);
+        ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
+        const QList<CapturedRequest> placed = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder"));
+        ASSERT_EQ(placed.size(), 1);
+        body = TableJson::parse(placed.first().body.toStdString());
+    }
 };
 
 } // namespace
@@ -206,12 +216,8 @@ TEST_F(WaiterOptionsFlowTest, AnOrderWithOptionsASetMealRemarksAndPackingReaches
     }));
 
     // Placed: one request 500 ms after the tap, with every choice.
-    ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
-    clock.advance(500);
-    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
-    const QList<CapturedRequest> placed = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder"));
-    ASSERT_EQ(placed.size(), 1);
-    const TableJson body = TableJson::parse(placed.first().body.toStdString());
+    TableJson body;
+    ASSERT_NO_FATAL_FAILURE(placeOnce(body));
     EXPECT_EQ(body["tableId"], "T6");
     EXPECT_EQ(body["remark"], "Less salt");
     ASSERT_EQ(body["goodsList"].size(), 2u);
@@ -306,12 +312,8 @@ TEST_F(WaiterOptionsFlowTest, ASetMealItemThatNeedsItsGoodsPracticeGetsItFromThe
     ASSERT_TRUE(item);
     EXPECT_FALSE(item->property("showMethodTag").toBool());
 
-    ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
-    clock.advance(500);
-    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
-    const QList<CapturedRequest> placed = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder"));
-    ASSERT_EQ(placed.size(), 1);
-    const TableJson body = TableJson::parse(placed.first().body.toStdString());
+    TableJson body;
+    ASSERT_NO_FATAL_FAILURE(placeOnce(body));
     ASSERT_EQ(body["goodsList"].size(), 1u);
     const TableJson &items = body["goodsList"][0]["fixedSkuList"];
     ASSERT_EQ(items.size(), 1u);
