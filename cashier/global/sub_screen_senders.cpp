@@ -7,6 +7,7 @@
 #include "net/network_repository.h"
 #include "pub/entity/device/query_secondary_screen_config.h"
 #include "pub/log/log_work.h"
+#include "pub/manager/shop_manager.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -60,11 +61,24 @@ QVariantMap creationArgument()
             {QStringLiteral("business"), QStringLiteral("business_test")}};
 }
 
+namespace {
+std::optional<QList<ScreenInfo>> &screensForTest()
+{
+    static std::optional<QList<ScreenInfo>> screens;
+    return screens;
+}
+} // namespace
+
+void setScreensForTest(std::optional<QList<ScreenInfo>> screens) { screensForTest() = std::move(screens); }
+
 QCoro::Task<QList<ScreenInfo>> getScreens()
 {
     QList<ScreenInfo> screens;
     try {
-        for (QScreen *screen : QGuiApplication::screens()) {
+        const QList<QScreen *> platform = screensForTest() ? QList<QScreen *>() : QGuiApplication::screens();
+        if (screensForTest())
+            screens = *screensForTest();
+        for (QScreen *screen : platform) {
             const QRect g = screen->geometry();
             screens << ScreenInfo{screen->name(), double(g.x()), double(g.y()), double(g.x() + g.width()),
                                   double(g.y() + g.height())};
@@ -89,7 +103,9 @@ QCoro::Task<> createWin()
         co_return;
     creating() = true;
     const QList<ScreenInfo> screens = co_await getScreens();
-    if (screens.isEmpty() || manager.isOpen()) {
+    if (screens.size() == 1)
+        LogWork::writeLog(QStringLiteral("只有一个显示器，不打开副屏：副屏窗口会盖住收银屏幕"), LogErrorType::subScreen);
+    if (screens.size() < 2 || manager.isOpen()) {
         creating() = false;
         co_return;
     }
@@ -132,7 +148,8 @@ QCoro::Task<> querySecondaryScreenConfig()
     if (!SubWindowManager::instance().isOpen())
         co_await createWin();
     const QString method = QStringLiteral("subConfigJson");
-    const QVariantMap arguments{{method, config}};
+    // The guest sees amounts as the cashier does: the shop's decimal display goes with the rest.
+    const QVariantMap arguments{{method, config}, {QStringLiteral("decimalPoint"), ShopManager::instance().decimalPoint}};
     co_await _sendMsgToSubScreenWin(method, arguments);
 }
 

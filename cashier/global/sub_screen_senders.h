@@ -30,7 +30,10 @@ QVariantMap creationArgument();
 
 // Every display, in the platform's order; logs their names.
 QCoro::Task<QList<ScreenInfo>> getScreens();
+// Tests on a one-display platform stand in a list of displays (none: the platform's again).
+void setScreensForTest(std::optional<QList<ScreenInfo>> screens);
 // Creates and shows the customer window on the last display unless one exists or is being made.
+// With a single display nothing is opened: the customer window would cover the cashier's screen.
 QCoro::Task<> createWin();
 // Starts createWin without waiting when no customer window exists.
 void openSubScreen();

@@ -6,6 +6,7 @@
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "pub/ext/int_formating.h"
+#include "pub/manager/shop_manager.h"
 #include "pub/log/log_work.h"
 #include "sub_screen/sub_window_channel.h"
 #include "utils/app_clock.h"
@@ -270,6 +271,13 @@ void SubScreenWidgetState::_handleMethodCallback(const QString &method, const QV
                 LogWork::writeExceptionLog(QStringLiteral("副屏配置无法解析,保留原配置"));
                 return;
             }
+            QString decimalPoint;
+            const Read d = readText(args, QStringLiteral("decimalPoint"), decimalPoint);
+            if (d == Read::wrong)
+                return wrongType(method, QStringLiteral("decimalPoint"));
+            // The shop's decimal display, as the cashier's screen has it ("1": no trailing zeros).
+            if (d == Read::value)
+                ShopManager::instance().decimalPoint = decimalPoint;
             _config = std::move(*config);
             resetInfo();
             LogWork::writeLog(QStringLiteral("副屏收到配置,显示轮播页"), LogErrorType::subScreen);

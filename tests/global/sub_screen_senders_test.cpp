@@ -12,6 +12,8 @@
 #include "intl/messages_controller.h"
 #include "net/net_test_fixture.h"
 #include "pub/get_logic/common_logic.h"
+#include "pub/manager/shop_manager.h"
+#include "log_capture.h"
 #include "temp_home.h"
 
 #include <QDirIterator>
@@ -47,6 +49,9 @@ protected:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("CASHIER_TEST_STARTS", dir.filePath(QStringLiteral("starts")).toUtf8());
         SubWindowManager::instance().setProgram(script.fileName());
+        // The offscreen platform has one display; these cases stand in a cashier's and a guest's.
+        sub_screen::setScreensForTest(QList<sub_screen::ScreenInfo>{{QStringLiteral("main"), 0, 0, 1920, 1080},
+                                                                   {QStringLiteral("guest"), 1920, 0, 2944, 768}});
         server.setReply("shop/shopManage/v1/querySecondaryScreenConfig",
                         FakeReply::envelope("00", "ok", {{"detail", {{"orderDisplayType", "2"}, {"orderCarouselStyle", "1"}}}}));
     }
@@ -56,6 +61,7 @@ protected:
             link->disconnectFromServer();
         QCoro::waitFor(SubWindowManager::instance().closeAndWait(200));
         SubWindowManager::instance().setProgram(QString());
+        sub_screen::setScreensForTest(std::nullopt);
         PipelineTest::TearDown();
     }
     void setSubScreen(const char *value)
@@ -133,6 +139,43 @@ TEST_F(SubScreenSendersTest, twoQuickRequestsStartOneChildThatGetsTheConfigurati
     QCoro::waitFor(std::move(config));
     ASSERT_TRUE(until([this] { return starts() >= 1; }));
     EXPECT_EQ(starts(), 1);
+}
+
+// With the customer screen on and a single display the customer window is not opened: it would
+// cover the cashier's screen for good. One log line says why.
+TEST_F(SubScreenSendersTest, withOneDisplayTheCustomerScreenIsNotOpened)
+{
+    sub_screen::setScreensForTest(std::nullopt);
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    LogCapture log;
+    setSubScreen("1");
+    QCoro::waitFor(SellingShellHooks::current().querySecondaryScreenConfig());
+    sub_screen::openSubScreen();
+    QCoro::waitFor(sub_screen::createWin());
+    EXPECT_FALSE(SubWindowManager::instance().isOpen());
+    EXPECT_EQ(starts(), 0);
+    EXPECT_FALSE(log.matching(QStringLiteral("只有一个显示器，不打开副屏")).isEmpty());
+}
+
+// The configuration carries the shop's decimal display, so the guest sees amounts as the cashier.
+TEST_F(SubScreenSendersTest, theConfigurationCarriesTheShopsDecimalDisplay)
+{
+    setSubScreen("1");
+    ShopManager::instance().decimalPoint = QStringLiteral("0");
+    auto config = SellingShellHooks::current().querySecondaryScreenConfig();
+    ASSERT_TRUE(until([] { return SubWindowManager::instance().isOpen(); }));
+    ASSERT_TRUE(connectLink());
+    const std::optional<QJsonObject> frame = nextOf(QStringLiteral("subWindowFrame"));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->value(QStringLiteral("arguments")).toObject().value(QStringLiteral("left")).toDouble(), 1920)
+        << "the last display";
+    const std::optional<QJsonObject> sent = nextOf(QStringLiteral("subConfigJson"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->value(QStringLiteral("arguments")).toObject().value(QStringLiteral("decimalPoint")).toString(),
+              QStringLiteral("0"));
+    answer(*sent);
+    QCoro::waitFor(std::move(config));
+    ShopManager::instance().decimalPoint = QStringLiteral("1");
 }
 
 TEST_F(SubScreenSendersTest, thePagesCarryTheSymbolOrTheYuanSign)

@@ -3,10 +3,12 @@
 // fake clock.
 
 #include "fake_clock.h"
+#include "global/app_start.h"
 #include "global/currency_symbol.h"
 #include "global/sub_window_manager.h"
 #include "intl/messages_controller.h"
 #include "log_capture.h"
+#include "pub/manager/shop_manager.h"
 #include "sub_screen/sub_screen_widget_state.h"
 #include "sub_screen/sub_window_channel.h"
 #include "temp_home.h"
@@ -319,6 +321,37 @@ TEST_F(SubScreenStateTest, theRowsShowCountsWeightsItemsAndOnlyTheFeesThatAreThe
         summary << r.toMap().value(QStringLiteral("label")).toString() + QLatin1Char('=') + r.toMap().value(QStringLiteral("amount")).toString();
     // No service fee row for 0, no tax row without tax; the discount has its minus.
     // Amounts in the shop's money style (whole yuan here).
-    EXPECT_EQ(summary, (QStringList{QStringLiteral("共4项=￥40"), QStringLiteral("打包费=￥2"),
+    EXPECT_EQ(summary, (QStringList{QStringLiteral("商品(共4项)=￥40"), QStringLiteral("打包费=￥2"),
                                     QStringLiteral("优惠=-￥5"), QStringLiteral("应付=￥37")}));
+}
+
+// The amounts follow the shop's decimal display that comes with the configuration, as on the
+// cashier's screen: "0" keeps two decimals, "1" drops trailing zeros.
+TEST_F(SubScreenStateTest, theConfigurationBringsTheShopsDecimalDisplay)
+{
+    AppStart::installServices();
+    MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));
+    struct Case {
+        const char *decimalPoint;
+        const char *toPay;
+        const char *total;
+    };
+    for (const Case c : {Case{"0", "$16.50", "$40.00"}, Case{"1", "$16.5", "$40"}}) {
+        SCOPED_TRACE(c.decimalPoint);
+        CurrencySymbol::instance().setCodeEntity(QStringLiteral("$"));
+        send(QStringLiteral("subConfigJson"),
+             {{QStringLiteral("subConfigJson"), config({{QStringLiteral("orderDisplayType"), QStringLiteral("3")}})},
+              {QStringLiteral("decimalPoint"), QString::fromLatin1(c.decimalPoint)}});
+        QVariantMap priced = cart();
+        priced.insert(QStringLiteral("orderRealAmt"), 1650);
+        send(QStringLiteral("goodsList"), priced);
+        QStringList summary;
+        for (const QVariant &r : state.summaryRows())
+            summary << r.toMap().value(QStringLiteral("label")).toString() + QLatin1Char('=') + r.toMap().value(QStringLiteral("amount")).toString();
+        ASSERT_FALSE(summary.isEmpty());
+        EXPECT_EQ(summary.first(), QStringLiteral("merchandise(Total 4 items)=") + QString::fromLatin1(c.total));
+        EXPECT_EQ(summary.last(), QStringLiteral("To pay=") + QString::fromLatin1(c.toPay));
+    }
+    ShopManager::instance().decimalPoint = QStringLiteral("1");
+    CurrencySymbol::instance().setCodeEntity(std::nullopt);
 }

@@ -6,6 +6,7 @@
 
 #include "global/currency_symbol.h"
 #include "pub/entity/cart/goods_info.h"
+#include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/ext/int_formating.h"
 
 #include <QString>
@@ -36,6 +37,24 @@ inline QString name(const std::optional<QString> &languageName, const std::optio
     if (languageName && !languageName->isEmpty())
         return *languageName;
     return plainName.value_or(QString());
+}
+
+// The name of a line whose goods is sold in several sizes: a size's own name ("小份") says nothing
+// without its dish, so the dish comes first and the size follows in brackets. A goods of one SKU,
+// a size name that already holds the dish, or a goods not in the catalogue keep the line's name.
+inline QString nameWithDish(const GoodsInfo &line, const GoodsSpuEntityDetail *detail)
+{
+    const QString size = name(line.languageSkuName, line.skuName);
+    if (!detail || !detail->skuList || detail->skuList->size() < 2)
+        return size;
+    QString dish = name(line.languageSpuName, std::nullopt);
+    if (dish.isEmpty())
+        dish = name(detail->languageSpuName, detail->spuName);
+    if (dish.isEmpty() || size.isEmpty())
+        return dish.isEmpty() ? size : dish;
+    if (size.contains(dish, Qt::CaseInsensitive))
+        return size;
+    return dish + QLatin1Char('(') + size + QLatin1Char(')');
 }
 
 } // namespace cart_line_text

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "pub/entity/cart/goods_info.h"
+#include "pub/service/cache_service.h"
 
 namespace {
 bool filledAndEquals(const std::optional<QString> &text, const char *code)
@@ -94,10 +95,20 @@ bool GoodsUtil::hasSpuProperty(const std::optional<QList<SpuPropertyList>> &prop
     return values && !values->isEmpty() && values->size() != 1;
 }
 
+std::optional<QList<SpuMethod>> GoodsUtil::requiredOwnMethodGroups(const Text &spuId)
+{
+    if (emptyText(spuId))
+        return std::nullopt;
+    const CacheService::DetailPtr own = CacheService::instance().queryGoodsDetailByMap(spuId);
+    if (!own || !hasMustSpuMethod(own->spuMethodList))
+        return std::nullopt;
+    return own->spuMethodList;
+}
+
 bool GoodsUtil::packageFixSkuHasMethod(const GoodsSpuEntityDetail &detail, const Text &skuId)
 {
     const FixedSkuList *sku = fixedSku(detail, skuId);
-    return sku && nonEmpty(sku->spuMethodList);
+    return sku && (nonEmpty(sku->spuMethodList) || requiredOwnMethodGroups(sku->spuId));
 }
 
 bool GoodsUtil::packageFixSkuHasAttach(const GoodsSpuEntityDetail &detail, const Text &skuId)
@@ -109,7 +120,7 @@ bool GoodsUtil::packageFixSkuHasAttach(const GoodsSpuEntityDetail &detail, const
 bool GoodsUtil::packageOptionalSkuHasMethod(const GoodsSpuEntityDetail &detail, const Text &setId, const Text &skuId)
 {
     const goods_spu::SkuList *sku = optionalSku(detail, setId, skuId);
-    return sku && nonEmpty(sku->spuMethodList);
+    return sku && (nonEmpty(sku->spuMethodList) || requiredOwnMethodGroups(sku->spuId));
 }
 
 bool GoodsUtil::packageOptionalSkuHasAttach(const GoodsSpuEntityDetail &detail, const Text &setId, const Text &skuId)

@@ -35,6 +35,12 @@ public:
     static bool isSimpleSpuProperty(const std::optional<QList<SpuPropertyList>> &properties);
     static bool hasSpuProperty(const std::optional<QList<SpuPropertyList>> &properties);
 
+    // The practice groups of a set-meal item's own goods (cached) when one of them is required:
+    // the cart then asks a practice of the item, and a set meal that lists none for the item
+    // offers these. None otherwise.
+    static std::optional<QList<SpuMethod>> requiredOwnMethodGroups(const Text &spuId);
+    // Whether a set-meal item has practices to choose: the set meal's for it, else the required
+    // ones of its own goods.
     static bool packageFixSkuHasMethod(const GoodsSpuEntityDetail &detail, const Text &skuId);
     static bool packageFixSkuHasAttach(const GoodsSpuEntityDetail &detail, const Text &skuId);
     static bool packageOptionalSkuHasMethod(const GoodsSpuEntityDetail &detail, const Text &packageSetId,

@@ -32,7 +32,7 @@ Item {
 
     Column {
         id: top
-        visible: weighBodyState.hasDetail
+        visible: weighBodyState.hasLine
         width: parent.width
         spacing: 10 * body.u
 
@@ -143,7 +143,7 @@ Item {
     Flickable {
         id: list
         objectName: "weighOptionsList"
-        visible: weighBodyState.hasDetail
+        visible: weighBodyState.hasLine
         anchors.top: top.bottom
         anchors.topMargin: 12 * body.u
         anchors.bottom: bottomRow.top
@@ -234,7 +234,7 @@ Item {
 
     Item {
         id: bottomRow
-        visible: weighBodyState.hasDetail
+        visible: weighBodyState.hasLine
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10 * body.u
         width: parent.width

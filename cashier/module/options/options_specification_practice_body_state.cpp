@@ -121,6 +121,10 @@ void OptionsSpecificationPracticeBodyState::_init()
                 _subMethodGroups = getOptional(_detail.get(), item->skuId, item->packageSetId);
                 _subAttachGroups = getOptionalAttach(_detail.get(), item->skuId, item->packageSetId);
             }
+            // The set meal lists no practices for an item whose own goods requires one: the item
+            // is chosen from its own goods' practices, as the cart's tag asks.
+            if (!_subMethodGroups || _subMethodGroups->isEmpty())
+                _subMethodGroups = GoodsUtil::requiredOwnMethodGroups(item->spuId);
         } else {
             // An index past the items: choices start from empty lists and reach no item.
             _strayMethods = QList<MethodInfo>();

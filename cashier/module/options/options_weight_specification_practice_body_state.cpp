@@ -5,6 +5,7 @@
 #include "intl/messages_controller.h"
 #include "module/peripheral/serial/serial_device_model.h"
 #include "net/local/sp_keys.h"
+#include "net/network_repository.h"
 #include "net/local/sp_manager.h"
 #include "pub/entity/device/account_modify_weigh_confirm_result.h"
 #include "pub/ext/int_formating.h"
@@ -148,12 +149,16 @@ void OptionsWeightSpecificationPracticeBodyState::start()
     _started = true;
     const GoodsInfo &line = _session->line;
     _detail = CacheService::instance().queryGoodsDetailByMap(line.spuId);
+    if (!_detail && line.spuId && !line.spuId->isEmpty())
+        _loadDetail(*line.spuId);
     _weightText = QStringLiteral("0");
+    _replaceOnKey = false;
     if (line.goodsWeight && *line.goodsWeight != 0.0) {
         // The shortest decimal form, a whole weight keeping ".0" (2.0).
         _weightText = shortestDecimalText(*line.goodsWeight);
         if (!_weightText.contains(QLatin1Char('.')))
             _weightText += QStringLiteral(".0");
+        _replaceOnKey = true;
     }
     _unitRulesAsked = false;
     if (!_isAccountModify
@@ -305,7 +310,23 @@ void OptionsWeightSpecificationPracticeBodyState::onReading(const ElectronicScal
         grams = std::max<qint64>(*stable - ContinuousWeighProvider::instance().anchoredWeight, 0);
     }
     _weightText = WeighDecimal::thousandthsText(*WeighDecimal::unitThousandths(grams, _unitRules));
+    _replaceOnKey = true;
     Q_EMIT changed();
+}
+
+QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::_loadDetail(QString spuId)
+{
+    QPointer<OptionsWeightSpecificationPracticeBodyState> self(this);
+    weighLog(QStringLiteral("称重菜品: 商品详情不在缓存, 加载: ") + spuId);
+    const std::optional<GoodsSpuEntity> loaded = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+    if (!self || self->_disposed || self->_detail)
+        co_return;
+    if (!loaded || !loaded->detail) {
+        weighLog(QStringLiteral("称重菜品: 商品详情加载失败: ") + spuId);
+        co_return;
+    }
+    self->_detail = CacheService::instance().addGoodsDetailByMap(spuId, *loaded->detail);
+    Q_EMIT self->changed();
 }
 
 QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::_askUnitRules(QString unitId, QString unitName)
@@ -320,17 +341,24 @@ QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::_askUnitRules(QString
 
 QString OptionsWeightSpecificationPracticeBodyState::title() const
 {
-    if (!_detail)
+    QString name;
+    if (_detail)
+        name = _detail->languageSpuName && !_detail->languageSpuName->isEmpty() ? *_detail->languageSpuName
+                                                                                 : _detail->spuName.value_or(QString());
+    else if (_session)
+        name = _session->line.languageSkuName && !_session->line.languageSkuName->isEmpty()
+                   ? *_session->line.languageSkuName
+                   : _session->line.skuName.value_or(QString());
+    else
         return {};
-    const QString name = _detail->languageSpuName && !_detail->languageSpuName->isEmpty()
-                             ? *_detail->languageSpuName
-                             : _detail->spuName.value_or(QString());
     return name + Messages::text("specificationWeight");
 }
 
 QString OptionsWeightSpecificationPracticeBodyState::unitName() const
 {
-    return _detail ? _detail->unitName.value_or(QString()) : QString();
+    if (_detail)
+        return _detail->unitName.value_or(QString());
+    return _session ? _session->line.unitName.value_or(QString()) : QString();
 }
 
 QString OptionsWeightSpecificationPracticeBodyState::getPrice() const
@@ -350,6 +378,19 @@ void OptionsWeightSpecificationPracticeBodyState::buildItem(const QString &key)
     }
     if (key.size() != 1 || !(key == QLatin1String(".") || key.at(0).isDigit()))
         return;
+    // A weight the cashier did not type is replaced by the first key, not extended.
+    const bool replaced = _replaceOnKey && _weightText != QLatin1String("0");
+    _replaceOnKey = false;
+    if (replaced)
+        _weightText = QStringLiteral("0");
+    const QString before = _weightText;
+    _applyKey(key);
+    if (replaced || _weightText != before)
+        _keyChanged();
+}
+
+void OptionsWeightSpecificationPracticeBodyState::_applyKey(const QString &key)
+{
     const QString &w = _weightText;
     const qsizetype point = w.indexOf(QLatin1Char('.'));
     if (w == QLatin1String("0") && key == QLatin1String("0"))
@@ -369,7 +410,6 @@ void OptionsWeightSpecificationPracticeBodyState::buildItem(const QString &key)
     } else {
         _weightText += key;
     }
-    _keyChanged();
 }
 
 void OptionsWeightSpecificationPracticeBodyState::backspace()
@@ -378,6 +418,8 @@ void OptionsWeightSpecificationPracticeBodyState::backspace()
         keypadRefused();
         return;
     }
+    // Backspace edits the shown weight.
+    _replaceOnKey = false;
     if (_weightText.size() <= 1)
         _weightText = QStringLiteral("0");
     else

@@ -56,6 +56,7 @@ class OptionsWeightSpecificationPracticeBodyState : public QObject {
     Q_PROPERTY(bool isContinuousWeigh READ isContinuousWeigh WRITE setIsContinuousWeigh NOTIFY changed)
     Q_PROPERTY(bool continuous READ isContinuous NOTIFY changed)
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY changed)
+    Q_PROPERTY(bool hasLine READ hasLine NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString weightText READ weightText NOTIFY changed)
     Q_PROPERTY(QString unitName READ unitName NOTIFY changed)
@@ -80,6 +81,9 @@ public:
     void setIsPrintProduction(bool on);
 
     bool hasDetail() const { return _detail != nullptr; }
+    // The body shows as soon as it has its line: a goods missing from the local catalogue is
+    // loaded meanwhile, and until it is there the line's own name and unit stand in.
+    bool hasLine() const { return _session != nullptr; }
     QString title() const;
     QString weightText() const { return _weightText; }
     QString unitName() const;
@@ -122,7 +126,9 @@ private:
     // (continuous weighing) or a rule.
     std::optional<qint64> _confirmThousandths() const;
     bool _passesStockAndMinimum(qint64 thousandths) const;
+    void _applyKey(const QString &key);
     void _keyChanged();
+    QCoro::Task<> _loadDetail(QString spuId);
 
     QPointer<OptionsLineSession> _session;
     QString _dialogTag = QString::fromLatin1(OptionsLineSession::mainTag);
@@ -135,6 +141,9 @@ private:
     bool _unitRulesAsked = false;
     QString _unitRules;
     QString _weightText = QStringLiteral("0");
+    // The weight box shows a weight the cashier did not type (the line's, a reading): the next
+    // key starts a new weight instead of extending it.
+    bool _replaceOnKey = false;
     EventSubscription _reconnectSubscription;
     ScaleReadingSubscription _weighSubscription;
     int _reconnectCount = 1;

@@ -5,11 +5,13 @@
 #include "intl/messages_controller.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/cart_line_text.h"
 #include "module/config/cart_row_model.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/vouches_verify/coupon_verify_util.h"
 #include "pub/ext/int_formating.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 namespace {
@@ -95,9 +97,12 @@ QVariantList QuickMealShopTrolleyState::rows() const
     const std::optional<int> sub = cart.subSelectIndex();
     for (int i = 0; i < lines.size(); ++i) {
         const bool selected = i == cart.selectIndex();
-        out << cart_row_model::row(lines.at(i), i, selected, [&](const SubGoodsInfo &, int j) {
+        QVariantMap row = cart_row_model::row(lines.at(i), i, selected, [&](const SubGoodsInfo &, int j) {
             return selected && sub && *sub == j && !pending;
         });
+        const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(lines.at(i).spuId);
+        row[QStringLiteral("goodsName")] = cart_line_text::nameWithDish(lines.at(i), detail.get());
+        out << row;
     }
     return out;
 }

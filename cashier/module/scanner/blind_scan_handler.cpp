@@ -132,6 +132,8 @@ QCoro::Task<> handleProductBarcode(QString code, std::function<void(const QStrin
     InitGoodsDetailOptions options;
     options.sku = *sku;
     options.skuBarcode = code;
+    // A mixed shop sells fast food through the fast-food screen's cart, not the pay-first one.
+    options.isFromQuickMeal = shopManager().isMixedPayShopFast();
     const SpuList spu = *goods;
     const bool added = co_await InitGoodsDetail::initSpu2GoodsDetail(spu, std::move(options));
     clearFocusedField();

@@ -23,6 +23,16 @@ bool isTextEditor(const QQuickItem *item)
 {
     return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
 }
+
+// A field that hides what is typed into it (a password, a PIN): TextInput's echoMode other than
+// Normal (0).
+bool isHiddenTextField(const QQuickItem *item)
+{
+    for (const QQuickItem *it = item; it; it = it->parentItem())
+        if (it->inherits("QQuickTextInput"))
+            return it->property("echoMode").toInt() != 0;
+    return false;
+}
 } // namespace
 
 QrScannerListener::QrScannerListener(QObject *parent) : QObject(parent), _bus(&ScanEventBus::instance())
@@ -75,8 +85,25 @@ bool QrScannerListener::_handleKeyEvent(QKeyEvent *event)
         const std::optional<QString> label = _getKeyLabel(event);
         if (!label)
             return false;
+        const FocusedInput focused = _focusedInput();
+        if (focused == FocusedInput::hidden) {
+            // What is typed into a password field stays in it: nothing is gathered or logged.
+            _dropBurst();
+            return false;
+        }
+        const bool ends = *label == QLatin1String("\n") || *label == QLatin1String("\r");
+        const qint64 nowMs = AppClock::monotonicMs();
+        const bool slow = !_buffer.isEmpty() && nowMs - _lastKeyMs > scannerKeyGapMs;
+        _lastKeyMs = nowMs;
+        if (focused == FocusedInput::text && slow) {
+            // A person typing into a field: what came before was the field's alone, and a key
+            // typed now can at most begin a scanner's burst.
+            _dropBurst();
+            if (ends)
+                return false;
+        }
         _cancelIdleTimer();
-        if (*label == QLatin1String("\n") || *label == QLatin1String("\r")) {
+        if (ends) {
             _completeScan();
         } else if (*label == QLatin1String("\b")) {
             _handleBackspace();
@@ -84,14 +111,9 @@ bool QrScannerListener::_handleKeyEvent(QKeyEvent *event)
             scanLog(QStringLiteral("扫码长度超限，忽略输入"));
         } else {
             _buffer += *label;
-            if (!_idleTimer) {
-                _idleTimer = std::make_unique<AppTimer>();
-                _idleTimer->setSingleShot(true);
-                connect(_idleTimer.get(), &AppTimer::timeout, this, [this] { _completeScan(); });
-            }
-            _idleTimer->start(scanIntervalMs);
+            _startIdleTimer();
         }
-        return !_isEditableFocused();
+        return focused == FocusedInput::none;
     } catch (const std::exception &e) {
         scanLog(QStringLiteral("处理键盘事件时发生错误: ") + listenerErrorText(e));
         return false;
@@ -122,6 +144,22 @@ std::optional<QString> QrScannerListener::_getKeyLabel(QKeyEvent *event)
     }
 }
 
+void QrScannerListener::_startIdleTimer()
+{
+    if (!_idleTimer) {
+        _idleTimer = std::make_unique<AppTimer>();
+        _idleTimer->setSingleShot(true);
+        connect(_idleTimer.get(), &AppTimer::timeout, this, [this] { _completeScan(); });
+    }
+    _idleTimer->start(scanIntervalMs);
+}
+
+void QrScannerListener::_dropBurst()
+{
+    _buffer.clear();
+    _cancelIdleTimer();
+}
+
 void QrScannerListener::_handleBackspace()
 {
     if (_buffer.isEmpty())
@@ -134,6 +172,11 @@ void QrScannerListener::_completeScan()
 {
     try {
         const QString text = _buffer.trimmed();
+        // A few quick keys in a field are typing, not a code.
+        if (_focusedInput() == FocusedInput::text && text.size() < minFieldScanLength) {
+            _dropBurst();
+            return;
+        }
         if (!text.isEmpty()) {
             scanLog(QStringLiteral("扫码完成: ") + maskScanCode(text));
             _bus->emitScanResult(text);
@@ -153,20 +196,22 @@ void QrScannerListener::_cancelIdleTimer()
         _idleTimer->stop();
 }
 
-bool QrScannerListener::_isEditableFocused()
+QrScannerListener::FocusedInput QrScannerListener::_focusedInput() const
 {
     try {
         auto *quick = qobject_cast<QQuickWindow *>(_window.data());
         if (!quick)
             quick = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
         if (!quick)
-            return false;
+            return FocusedInput::none;
         QQuickItem *focused = quick->activeFocusItem();
         if (!focused || focused == quick->contentItem() || !focused->window())
-            return false;
-        return isEditableItem(focused);
+            return FocusedInput::none;
+        if (isHiddenTextField(focused))
+            return FocusedInput::hidden;
+        return isEditableItem(focused) ? FocusedInput::text : FocusedInput::none;
     } catch (...) {
-        return false;
+        return FocusedInput::none;
     }
 }
 

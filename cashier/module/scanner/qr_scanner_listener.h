@@ -18,11 +18,17 @@ class ScanEventBus;
 // keyboard-wedge scanner's burst. Enter, or 500 ms without a taken key, ends the burst; its trimmed
 // text goes to ScanEventBus once. Keys reach a focused text field (or a dialog that reads hardware
 // keys) as usual; otherwise the keys it takes are consumed.
+// Into a focused field only a scanner's burst counts: its keys, Enter included, follow one another
+// within `scannerKeyGapMs` and it has at least `minFieldScanLength` characters. Anything slower is
+// a person typing: what a person types into a field, and whatever reaches a password field, is
+// neither published nor logged.
 class QrScannerListener : public QObject {
     Q_OBJECT
 public:
     static constexpr int scanIntervalMs = 500;
     static constexpr int maxLength = 1000;
+    static constexpr int scannerKeyGapMs = 50;
+    static constexpr int minFieldScanLength = 4;
 
     explicit QrScannerListener(QObject *parent = nullptr);
     ~QrScannerListener() override;
@@ -45,12 +51,17 @@ protected:
 private:
     bool _handleKeyEvent(QKeyEvent *event);
     std::optional<QString> _getKeyLabel(QKeyEvent *event);
+    enum class FocusedInput { none, text, hidden };
     void _handleBackspace();
     void _completeScan();
-    bool _isEditableFocused();
+    FocusedInput _focusedInput() const;
+    void _startIdleTimer();
+    void _dropBurst();
     void _cancelIdleTimer();
 
     QString _buffer;
+    // When the last taken key came (monotonic clock).
+    qint64 _lastKeyMs = 0;
     std::unique_ptr<AppTimer> _idleTimer;
     ScanEventBus *_bus;
     // The window of the key event being handled.

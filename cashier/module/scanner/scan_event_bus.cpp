@@ -6,9 +6,10 @@
 
 QString maskScanCode(const QString &code)
 {
-    if (code.size() <= 8)
-        return code;
-    return code.left(4) + QString(code.size() - 8, QLatin1Char('*')) + code.right(4);
+    // Long codes keep four characters at each end; shorter ones keep at most a quarter of their
+    // length at each end, so that at least half of any code is hidden (a short code may be a PIN).
+    const qsizetype kept = code.size() > 8 ? 4 : code.size() / 4;
+    return code.left(kept) + QString(code.size() - 2 * kept, QLatin1Char('*')) + code.right(kept);
 }
 
 ScanEventBus &ScanEventBus::instance()

@@ -5,8 +5,9 @@
 
 #include <functional>
 
-// A scanned code as it may stand in a log: the first and last four characters, the rest as "*".
-// Codes of eight characters or fewer have nothing between their kept ends.
+// A scanned code as it may stand in a log: the first and last four characters, the rest as "*";
+// a code of eight characters or fewer keeps a quarter of its length at each end ("12****78",
+// "1****6", "***").
 QString maskScanCode(const QString &code);
 
 // The process-wide broadcast of completed scans. Subscribers receive each text after the event

@@ -419,6 +419,45 @@ TEST_F(OperationFlowTest, TheWeightGoesAsTypedWithTheKitchenTicketChoice)
     noWarnings();
 }
 
+// A weighed line whose goods is not in the local catalogue: the weight dialog shows the line's
+// name and weight at once and loads the goods for its unit, instead of an empty body.
+TEST_F(OperationFlowTest, TheWeightOfGoodsMissingFromTheCatalogueCanStillBeChanged)
+{
+    CacheService::instance().deleteGoodsDetail(QStringLiteral("fish"));
+    server.setReply(QStringLiteral("shop/goodsSearch/v1/queryGoodsSpu"),
+                    FakeReply::envelope("00", ok, {{"detail", {{"spuId", "fish"}, {"spuName", "Sea bass"},
+                                                               {"languageSpuName", "清蒸鲈鱼 Sea bass"}, {"spuType", "2"},
+                                                               {"unitId", "u-jin"}, {"unitName", "斤"}, {"unitRules", "500"},
+                                                               {"skuList", {{{"skuId", "fish-1"}, {"skuName", "Sea bass"},
+                                                                             {"salePrice", 1800}}}}}}}));
+    openCheckout();
+    cart()->setSelectPos(4);
+    settle();
+    ASSERT_TRUE(tapButton("modifyWeightButton"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("accountCheckoutModifyWeighDialog")) != nullptr; }));
+    settle();
+    QQuickItem *body = onScreen(QStringLiteral("optionsWeightSpecificationPracticeBody"));
+    ASSERT_TRUE(body);
+    auto *weigh = qobject_cast<OptionsWeightSpecificationPracticeBodyState *>(body->property("weighState").value<QObject *>());
+    ASSERT_TRUE(weigh);
+    ASSERT_TRUE(until([&] { return weigh->hasDetail(); })) << "the goods is loaded";
+    settle();
+    QQuickItem *title = onScreen(QStringLiteral("weighTitle"));
+    ASSERT_TRUE(title) << "the body is drawn";
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("清蒸鲈鱼 Sea bass") + Messages::text("specificationWeight"));
+    EXPECT_EQ(weigh->unitName(), QStringLiteral("斤"));
+    ASSERT_TRUE(onScreen(QStringLiteral("weightText")));
+    EXPECT_EQ(onScreen(QStringLiteral("weightText"))->property("text").toString(), QStringLiteral("1.2"));
+    // The first key types a new weight over the shown one.
+    for (const char *key : {"2", ".", "5"})
+        weigh->buildItem(QString::fromLatin1(key));
+    EXPECT_EQ(weigh->weightText(), QStringLiteral("2.5"));
+    ASSERT_TRUE(weigh->confirm());
+    ASSERT_TRUE(until([&] { return !sent("goodsChangeWeight").isEmpty(); }));
+    EXPECT_EQ(nlohmann::ordered_json::parse(sent("goodsChangeWeight").at(0).bodyText().toStdString())["newWeight"], 2.5);
+    noWarnings();
+}
+
 TEST_F(OperationFlowTest, GuestsSendTheStaffFirstAndReprintsKeepBatchMode)
 {
     openCheckout();

@@ -177,7 +177,9 @@ TEST_F(WeighBodyTest, theKeypadKeepsFourDigitsAndThreeDecimals)
         {"", "", "0"},          {"", "0", "0"},         {"", "5", "5"},           {"", ".", "0."},
         {"", "98765", "9876"},  {"", "3.1415", "3.141"}, {"", "1.2.3", "1.23"},    {"", "5<", "0"},
         {"", "12<", "1"},       {"", "9876.5", "9876.5"}, {"", "0.05", "0.05"},    {"2", "", "2.0"},
-        {"2", "5", "2.05"},     {"0.755", "<<", "0.7"},  {"1.234", "9", "1.234"},
+        // The line's weight is replaced by the first key; backspace edits it.
+        {"2", "5", "5"},        {"0.755", "<<", "0.7"},  {"1.234", "9", "9"},     {"1.234", "98", "98"},
+        {"2", ".5", "0.5"},     {"2", "0", "0"},         {"2", "<5", "2.5"},      {"0.755", "<3", "0.753"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("start ") + c.start + " keys " + c.keys);
@@ -304,6 +306,10 @@ TEST_F(WeighBodyTest, normalReadingsOverwriteTheTypedWeightAndNeedARule)
     EXPECT_EQ(state->weightText(), QStringLiteral("1.51"));
     state->onReading(weighReading("1.005", "1"));
     EXPECT_EQ(state->weightText(), QStringLiteral("2.01"));
+    // Keys after a reading type a new weight.
+    type(QStringLiteral("15"));
+    EXPECT_EQ(state->weightText(), QStringLiteral("15"));
+    EXPECT_EQ(session->line.goodsWeight, 15.0);
 
     // Goods without a rule: readings change nothing and the rule is asked for once.
     useRule(nullptr);

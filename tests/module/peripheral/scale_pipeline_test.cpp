@@ -14,6 +14,7 @@
 #include "utils/deployment_config.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
@@ -294,6 +295,37 @@ TEST_F(ScaleOnPtyTest, closeSilencesOldFeedsAndAVanishedDeviceClosesThePort)
     EXPECT_FALSE(provider.isConnect());
     sub.cancel();
     oldSub.cancel();
+}
+
+// A scale that sent for a while before the port opened hands its whole backlog to the first read:
+// the log line shows the first bytes and the count, not thousands of numbers.
+TEST_F(ScaleOnPtyTest, theFirstReadOfABacklogLogsItsFirstBytesAndItsLength)
+{
+    ElectronicScaleWeightProvider &provider = ElectronicScaleWeightProvider::instance();
+    ASSERT_TRUE(QCoro::waitFor(provider.setWeightLength(7)));
+    ASSERT_TRUE(QCoro::waitFor(provider.connect(QStringLiteral("COM3"), 9600)));
+    const QByteArray frame = scaleBytes({0x0A, 0x0D, 0x20, 0x30, 0x35, 0x30, 0x30});
+    QByteArray backlog;
+    while (backlog.size() < 2100)
+        backlog += frame;
+    const QString dataLine = QStringLiteral("称重设备: 已读取到称重设备数据返回：");
+    pty.write(backlog);
+    for (int i = 0; i < 50 && logs.matching(dataLine).isEmpty(); ++i)
+        settle();
+    const QStringList lines = logs.matching(dataLine);
+    ASSERT_EQ(lines.size(), 1);
+    const QString line = lines.first();
+    EXPECT_TRUE(line.contains(dataLine + QStringLiteral("[10, 13, 32, 48, 53, 48, 48, 10, 13,"))) << line.toStdString();
+    EXPECT_LT(line.size(), 400) << line.toStdString();
+    // However the terminal split the backlog, a read above the shown bytes says how long it was.
+    static const QRegularExpression count(QStringLiteral(", \\.\\.\\.\\] 共(\\d+)字节"));
+    const QRegularExpressionMatch counted = count.match(line);
+    if (counted.hasMatch()) {
+        EXPECT_GT(counted.captured(1).toInt(), 64);
+        EXPECT_LE(counted.captured(1).toInt(), backlog.size());
+    } else {
+        EXPECT_LE(line.count(QLatin1Char(',')), 63) << "a read of 64 bytes or fewer is shown whole";
+    }
 }
 
 TEST_F(ScaleOnPtyTest, portsOutsideTheMachineOrMappedToNoTerminalAreRefused)

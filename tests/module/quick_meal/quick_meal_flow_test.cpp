@@ -343,3 +343,43 @@ TEST_F(QuickMealFlowTest, aSetMealItemRemarkedAGiftAndAPackedLineThenHeldAndSwap
     EXPECT_EQ(cart().goodsList().at(2).fixedSkuList->at(0).remark, QStringLiteral("no onion"));
     EXPECT_EQ(QuickMealOperationPanelUtils::inCartCounts().value(QStringLiteral("cola")), 3);
 }
+
+// A mixed shop (type "3") on its fast-food screen: a scanned goods barcode lands in the fast-food
+// cart, not in the pay-first counter's, and the line of a size names the dish with it, in the
+// goods' own language name when there is one.
+TEST_F(QuickMealFlowTest, aMixedShopScansGoodsOntoTheFastFoodCartAndASizedLineNamesItsDish)
+{
+    ShopManager &shop = shopManager();
+    shop._shopType = QStringLiteral("3");
+    shop._shopBusinessModeType = ShopBusinessModeType::fastFood;
+    const auto sku = [](const char *skuId, const char *name, const char *barcode, qint64 price) {
+        return nlohmann::ordered_json{{"skuId", skuId}, {"spuId", "dumpling"}, {"skuName", name}, {"skuBarcode", barcode},
+                                      {"salePrice", price},
+                                      {"skuPropertyList", {{{"propValue", name}, {"propPrice", 0}, {"skuId", skuId}}}}};
+    };
+    const nlohmann::ordered_json json{
+        {"spuId", "dumpling"}, {"spuName", "饺子"}, {"spuType", "0"},
+        {"skuList", {sku("d-s", "小份", "6901234567011", 1800), sku("d-l", "大份", "6901234567028", 2600)}},
+        {"spuPropertyList", {{{"propName", "Size"}, {"spuPropertyValueList", {{{"propValue", "小份"}}, {{"propValue", "大份"}}}}}}}};
+    auto detail = GoodsSpuEntityDetail::fromJson(json);
+    ASSERT_TRUE(detail.has_value());
+    CacheService::instance().addGoodsDetailByMap(QStringLiteral("dumpling"), *detail);
+    CacheService::instance().updateSpuInfo(std::optional<SpuList>(card("dumpling", "饺子")));
+
+    std::unique_ptr<QmlHarness> screen = openScreen();
+    QmlHarness &view = *screen;
+    auto *logic = qobject_cast<QuickMealMainLogic *>(view.find(QStringLiteral("quickMealMain"))->property("logic").value<QObject *>());
+    ASSERT_NE(logic, nullptr);
+    logic->handleBlindScanResult(QStringLiteral("6901234567028"), QStringLiteral("productBarcode"), QString());
+    ASSERT_TRUE(until([] { return cart().goodsCount() == 1; })) << "the scanned goods reaches the fast-food cart";
+    EXPECT_EQ(lineKeys(), QStringList{"d-lx1"});
+    EXPECT_EQ(shownRows(view), QStringList{QStringLiteral("饺子(大份) *1")});
+    EXPECT_TRUE(toasts.messages().isEmpty()) << toasts.messages().join('|').toStdString();
+
+    // The goods' language name stands for the dish when the line carries one.
+    GoodsInfo line = cart().goodsList().first();
+    line.languageSpuName = QStringLiteral("Dumplings");
+    line.languageSkuName = QStringLiteral("Large");
+    cart().resetShoppingTrolleyGoodsInfoList({line});
+    EXPECT_EQ(shownRows(view), QStringList{QStringLiteral("Dumplings(Large) *1")});
+}

@@ -26,6 +26,7 @@ Item {
         Keys.onPressed: presses++
     }
     TextInput { objectName: "field"; y: 100; width: 300; height: 40 }
+    TextInput { objectName: "password"; y: 150; width: 300; height: 40; echoMode: TextInput.Password }
 }
 )";
 
@@ -218,13 +219,92 @@ TEST_F(ScannerListenerTest, backspaceTrimmingTabsAndEmptyBursts)
     EXPECT_EQ(results, (QStringList{QStringLiteral("ab12"), QStringLiteral("ab\t12")}));
 }
 
-TEST_F(ScannerListenerTest, scannedCodesAreLoggedMasked)
+TEST_F(ScannerListenerTest, scannedCodesAreLoggedMaskedWhateverTheirLength)
 {
-    type(QStringLiteral("134567890123456789"));
+    struct Case {
+        const char *code;
+        const char *logged;
+        const char *hidden; // a part of the code that no log line may hold
+    };
+    const Case cases[] = {
+        {"134567890123456789", "1345**********6789", "4567890123"},
+        {"123456789", "1234*6789", "12345"},
+        {"12345678", "12****78", "345"},
+        {"123456", "1****6", "23"},
+        {"1234", "1**4", "23"},
+        {"987", "***", "9"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        log.clear();
+        results.clear();
+        type(QString::fromLatin1(c.code));
+        enter();
+        settle();
+        EXPECT_EQ(results, QStringList{QString::fromLatin1(c.code)});
+        EXPECT_EQ(log.matching(QStringLiteral("扫码完成: ") + QString::fromLatin1(c.logged)).size(), 1);
+        EXPECT_EQ(log.matching(QStringLiteral("扫码结果已发送: ") + QString::fromLatin1(c.logged)).size(), 1);
+        EXPECT_TRUE(log.matching(QString::fromLatin1(c.hidden)).isEmpty());
+    }
+}
+
+// What a person types into a field, and anything that reaches a password field, stays in the
+// field: nothing is published and no log line holds it. A scanner's burst into a plain field still
+// counts, also right after typing.
+TEST_F(ScannerListenerTest, typingIntoAFieldAndAnyPasswordStayInTheField)
+{
+    struct Case {
+        const char *name;
+        const char *field;
+        int gapMs; // between keys, Enter included
+        const char *keys;
+        bool published;
+    };
+    const Case cases[] = {
+        {"a password at scanner pace", "password", 0, "123456", false},
+        {"a password typed", "password", 150, "123456", false},
+        {"a person typing into a field", "field", 150, "882019", false},
+        {"fast keys, a slow Enter", "field", 0, "882019", false},
+        {"one key and Enter", "field", 0, "8", false},
+        {"a scanner into a field", "field", 5, "6901234567892", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        results.clear();
+        QQuickItem *field = harness.find(QString::fromLatin1(c.field));
+        field->setProperty("text", QString());
+        field->forceActiveFocus();
+        const QString keys = QString::fromLatin1(c.keys);
+        for (QChar k : keys) {
+            clock.advance(c.gapMs);
+            click(k.unicode(), QString(k));
+        }
+        clock.advance(c.name == std::string("fast keys, a slow Enter") ? 150 : c.gapMs);
+        enter();
+        clock.advance(600);
+        settle();
+        EXPECT_EQ(results, c.published ? QStringList{keys} : QStringList());
+        EXPECT_EQ(field->property("text").toString(), keys) << "the field has its keys";
+        EXPECT_EQ(log.matching(QStringLiteral("扫码完成")).size(), c.published ? 1 : 0);
+        if (!c.published && keys.size() >= 6) {
+            EXPECT_TRUE(log.matching(keys.right(3)).isEmpty()) << log.lines().join('\n').toStdString();
+        }
+        EXPECT_TRUE(listener->buffer().isEmpty());
+    }
+    // Typing first, then a scan into the same field: the scan counts.
+    QQuickItem *field = harness.find(QStringLiteral("field"));
+    field->forceActiveFocus();
+    results.clear();
+    for (QChar k : QStringLiteral("12")) {
+        clock.advance(150);
+        click(k.unicode(), QString(k));
+    }
+    clock.advance(150);
+    type(QStringLiteral("6901234567892"));
     enter();
     settle();
-    EXPECT_EQ(log.matching(QStringLiteral("扫码完成: 1345**********6789")).size(), 1);
-    EXPECT_TRUE(log.matching(QStringLiteral("4567890123")).isEmpty());
+    EXPECT_EQ(results, QStringList{QStringLiteral("6901234567892")});
 }
 
 } // namespace

@@ -196,7 +196,9 @@ QCoro::Task<> AfterShoppingTrolleyLogic::onInit(QVariantMap arguments)
     if (!serviceFeeVoList) {
         ServiceAndMustListLogic *fees = ServiceAndMustListLogic::to();
         serviceFeeVoList = fees->queryServiceFeeMapByMap(id);
-        if (!serviceFeeVoList) {
+        // The table opening asked the shop detail a moment ago; a table without service fees is
+        // known as such and is not asked again.
+        if (!serviceFeeVoList && !fees->serviceFeeMap().contains(id)) {
             const std::optional<ShopOrderDetail> reply = co_await NetworkRepository::instance().shopDetailByTableIdNet(id);
             if (!self)
                 co_return;

@@ -417,8 +417,10 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
     if (!self)
         co_return;
     const std::optional<ShopOrderDetailInfo> info = detail ? detail->detail : std::nullopt;
-    ServiceAndMustListLogic::to()->addServiceFee(tableId, info ? info->serviceFeeVoList : std::nullopt);
-    if (!info)
+    // Only an answer is remembered: after a failed request the ordering page asks again.
+    if (info)
+        ServiceAndMustListLogic::to()->addServiceFee(tableId, info->serviceFeeVoList);
+    else
         AppToast::showToastCenter(Messages::text("failedToAddTheOpeningPoint"));
     if (opened && opened->has_value()) {
         if (deposit) {

@@ -93,7 +93,8 @@ Item {
                     selectByMouse: true
                     maximumLength: 3
                     inputMethodHints: Qt.ImhDigitsOnly
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,3}/ }
+                    // As on the keypad, no count begins with 0.
+                    validator: RegularExpressionValidator { regularExpression: /([1-9][0-9]{0,2})?/ }
                     Keys.onReturnPressed: state.confirm(field.text, false)
                     Keys.onEnterPressed: state.confirm(field.text, false)
                     onActiveFocusChanged: if (activeFocus) state.mode = 0

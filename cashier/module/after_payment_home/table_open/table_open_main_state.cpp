@@ -189,7 +189,11 @@ QCoro::Task<bool> TableOpenMainState::_confirm(QString text, bool deposit)
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::tableOpen);
     if (!self || !allowed)
         co_return false;
-    if (_showPeopleRow && text.isEmpty()) {
+    // A count typed on a keyboard may be anything the field takes ("0", "00"); the keypad cannot
+    // enter one below 1, and neither can the keyboard.
+    bool numeric = false;
+    const int count = text.toInt(&numeric);
+    if (_showPeopleRow && (!numeric || count < 1)) {
         AppToast::showToast(Messages::text(QStringLiteral("table_open_input_people_num_tips")));
         co_return false;
     }

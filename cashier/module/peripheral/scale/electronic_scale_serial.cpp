@@ -7,16 +7,25 @@
 
 #include <QSerialPort>
 
+#include <algorithm>
+
 namespace {
 void scaleLog(const QString &text) { LogWork::writeLog(text, LogErrorType::electronicScale); }
 
+// The bytes of one read as numbers; a long read (the backlog a scale buffered before the port was
+// opened) shows its first bytes and its length only.
+constexpr qsizetype scaleLoggedBytes = 64;
+
 QString scaleBytesText(const QByteArray &chunk)
 {
+    const qsizetype shown = std::min(chunk.size(), scaleLoggedBytes);
     QStringList parts;
-    parts.reserve(chunk.size());
-    for (const char c : chunk)
-        parts << QString::number(static_cast<quint8>(c));
-    return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']');
+    parts.reserve(shown);
+    for (qsizetype i = 0; i < shown; ++i)
+        parts << QString::number(static_cast<quint8>(chunk.at(i)));
+    if (shown == chunk.size())
+        return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']');
+    return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QStringLiteral(", ...] 共%1字节").arg(chunk.size());
 }
 
 QString scaleSettingsText(const QSerialPort &port)

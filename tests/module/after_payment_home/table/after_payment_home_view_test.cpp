@@ -5,6 +5,7 @@
 
 #include "global/currency_symbol.h"
 #include "intl/messages_controller.h"
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -16,6 +17,7 @@
 #include "net/mqtt/topic_apis.h"
 #include "pub/manager/app_global_timer_manager.h"
 #include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/toast_overlay.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
 
@@ -350,6 +352,49 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A04"), "tableCardStatus"), QString());
         closeRoot();
     }
+}
+
+// A guest count of 0 typed on a keyboard is refused as on the keypad: the panel stays with the
+// empty-count notice. A table then opened with a count asks the shop detail once, also when it
+// has no service fees.
+TEST_F(TableViewTest, AKeyboardZeroGuestCountIsRefusedAndAnOpenedTableAsksItsDetailOnce)
+{
+    floorPlanShop(false);
+    answerTables(diningRoom(false));
+    server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B1"}}));
+    server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", TableJson::object()}}));
+    ResourceList openRight;
+    openRight.resourceCode = QStringLiteral("tableOpen");
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({openRight});
+    language("en", "US");
+    openScreen();
+    ASSERT_TRUE(tap(QStringLiteral("tableCard_A01")));
+    settle();
+    QQuickItem *field = onScreen(QStringLiteral("tableOpenGuestField"));
+    ASSERT_TRUE(field);
+    field->forceActiveFocus();
+    harness->pressKey(Qt::Key_Backspace);
+    for (const char *typed : {"0", "00"}) {
+        SCOPED_TRACE(typed);
+        // The root view's own toast overlay tells the refusal.
+        ToastOverlay::instance().dismiss();
+        ASSERT_TRUE(harness->typeAndSubmit(field, QString::fromLatin1(typed)));
+        EXPECT_TRUE(until([&] { return ToastOverlay::instance().visible(); })) << "the refusal is told";
+        settle();
+        EXPECT_EQ(ToastOverlay::instance().text(), Messages::text(QStringLiteral("table_open_input_people_num_tips")));
+        EXPECT_EQ(field->property("text").toString(), QString()) << "no count begins with 0";
+        EXPECT_TRUE(onScreen(QStringLiteral("tableOpenMain"))) << "the panel stays open";
+    }
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/openTableV2")).isEmpty());
+
+    ASSERT_TRUE(harness->typeAndSubmit(field, QStringLiteral("3")));
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
+    EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/openTableV2"), 0)["guestNum"], "3");
+    // The ordering page has passed its service-fee step once it holds the table's state.
+    ASSERT_TRUE(until([] { return AfterShoppingTrolleyLogic::to() && AfterShoppingTrolleyLogic::to()->tableStatus; }));
+    settle();
+    EXPECT_EQ(server.requestsTo(QStringLiteral("shop/shopManage/v1/shopDetailByTableId")).size(), 1);
+    closeRoot();
 }
 
 class AllowingTableGate final : public StaffPermissionGate {

@@ -90,6 +90,13 @@ TEST(TableOpenMainStateTest, staffRowsToggleAndConfirmAsksThePermissionAndTheCou
     gate.allow = true;
     EXPECT_FALSE(QCoro::waitFor(state._confirm(QString(), false)));
     EXPECT_EQ(toasts.messages(), QStringList{Messages::text(QStringLiteral("table_open_input_people_num_tips"))});
+    // A keyboard may put a count below 1 into the field; it is refused the same way.
+    for (const char *none : {"0", "00", "000"}) {
+        toasts.toasts.clear();
+        EXPECT_FALSE(QCoro::waitFor(state._confirm(QString::fromLatin1(none), false))) << none;
+        EXPECT_EQ(toasts.messages(), QStringList{Messages::text(QStringLiteral("table_open_input_people_num_tips"))}) << none;
+    }
+    toasts.toasts.clear();
     state.tapStaff(1);
     EXPECT_TRUE(QCoro::waitFor(state._confirm(QStringLiteral("12"), true)));
     EXPECT_EQ(gate.asked, StaffPermissionType::tableOpen);

@@ -7,6 +7,7 @@
 
 #include "intl/messages.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
 
 #include <QPointer>
@@ -76,6 +77,16 @@ struct WaiterOptionsFlowTest : WaiterRoadTest {
         return done;
     }
     static QString tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+    // Taps "place order" and waits for the table screen; `body` is the one request that went out.
+    void placeOnce(TableJson &body)
+    {
+        ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
+        clock.advance(500);
+        ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
+        const QList<CapturedRequest> placed = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder"));
+        ASSERT_EQ(placed.size(), 1);
+        body = TableJson::parse(placed.first().body.toStdString());
+    }
 };
 
 } // namespace
@@ -205,12 +216,8 @@ TEST_F(WaiterOptionsFlowTest, AnOrderWithOptionsASetMealRemarksAndPackingReaches
     }));
 
     // Placed: one request 500 ms after the tap, with every choice.
-    ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
-    clock.advance(500);
-    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
-    const QList<CapturedRequest> placed = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder"));
-    ASSERT_EQ(placed.size(), 1);
-    const TableJson body = TableJson::parse(placed.first().body.toStdString());
+    TableJson body;
+    ASSERT_NO_FATAL_FAILURE(placeOnce(body));
     EXPECT_EQ(body["tableId"], "T6");
     EXPECT_EQ(body["remark"], "Less salt");
     ASSERT_EQ(body["goodsList"].size(), 2u);
@@ -236,6 +243,82 @@ TEST_F(WaiterOptionsFlowTest, AnOrderWithOptionsASetMealRemarksAndPackingReaches
     settle();
     ASSERT_TRUE(table("T6"));
     EXPECT_EQ(table("T6")->tableStatus, QStringLiteral("2"));
+    noWarnings();
+}
+
+// A set meal whose fixed rice lists no practices of its own while the rice goods requires one: the
+// cart asks the practice, placing refuses and selects the item, and the options button of the
+// item opens the rice's own practices; with one chosen the order goes out.
+TEST_F(WaiterOptionsFlowTest, ASetMealItemThatNeedsItsGoodsPracticeGetsItFromTheOptionsButton)
+{
+    serveFreeTable("B6");
+    server.setReply("shop/tessaryBusi/v1/placeOrder", FakeReply::envelope("00", "ok", {{"busiOrderId", "B6"}}));
+    auto bento = GoodsSpuEntityDetail::fromJson(TableJson{
+        {"spuId", "bento"}, {"spuName", "Bento"}, {"spuType", "3"},
+        {"skuList", {{{"skuId", "bento-1"}, {"skuName", "Bento"}, {"salePrice", 2800}}}},
+        {"fixedSkuList", {{{"skuId", "f-rice"}, {"skuName", "米饭 Rice"}, {"spuId", "rice"}, {"skuNum", 1}}}}});
+    ASSERT_TRUE(bento.has_value());
+    CacheService::instance().addGoodsDetailByMap(QStringLiteral("bento"), *bento);
+
+    QPointer<AfterShoppingTrolleyLogic> cart;
+    ASSERT_NO_FATAL_FAILURE(openFreeTable(cart));
+    GoodsInfo line;
+    line.spuId = QStringLiteral("bento");
+    line.skuId = QStringLiteral("bento-1");
+    line.skuName = QStringLiteral("Bento");
+    line.spuType = QStringLiteral("3");
+    line.groupId = QStringLiteral("g1");
+    line.price = 2800;
+    line.num = 1;
+    SubGoodsInfo rice;
+    rice.skuId = QStringLiteral("f-rice");
+    rice.skuName = QStringLiteral("米饭 Rice");
+    rice.spuId = QStringLiteral("rice");
+    rice.num = 1;
+    line.fixedSkuList = QList<SubGoodsInfo>{rice};
+    cart->addGoodsList(line);
+    settle();
+    QQuickItem *item = onScreen(QStringLiteral("shoppingCartSubItem"));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->property("showMethodTag").toBool()) << "the cart asks the rice's practice";
+
+    ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
+    clock.advance(500);
+    settle();
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder")).isEmpty());
+    EXPECT_EQ(cart->selectPos(), 0);
+    EXPECT_EQ(cart->subSelectPosValue, std::optional<int>(0)) << "the item is selected";
+    OrderMealOperationPanelLogic *panel = OrderMealOperationPanelLogic::to();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->canOpenSpecificationMethod()) << "the options button of the item acts";
+    EXPECT_FALSE(panel->canDeleteGoods()) << "an item goes with its set meal";
+    // The refusal may open the item's options itself; else the options button does.
+    settle();
+    if (!onScreen(QStringLiteral("optionsSpecificationPracticeMain")))
+        ASSERT_TRUE(tap(QStringLiteral("specButton")));
+    ASSERT_TRUE(until([&] {
+        settle();
+        return onScreen(QStringLiteral("optionsSpecificationPracticeMain")) != nullptr;
+    }));
+    QList<QQuickItem *> methods = allOnScreen(QStringLiteral("methodBox"));
+    ASSERT_EQ(methods.size(), 1) << "the rice's own practice";
+    ASSERT_TRUE(tapItem(methods[0]));
+    ASSERT_TRUE(tapItem(onScreen(QStringLiteral("optionsConfirm"))));
+    ASSERT_TRUE(until([&] {
+        settle();
+        return onScreen(QStringLiteral("optionsSpecificationPracticeMain")) == nullptr;
+    }));
+    item = onScreen(QStringLiteral("shoppingCartSubItem"));
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->property("showMethodTag").toBool());
+
+    TableJson body;
+    ASSERT_NO_FATAL_FAILURE(placeOnce(body));
+    ASSERT_EQ(body["goodsList"].size(), 1u);
+    const TableJson &items = body["goodsList"][0]["fixedSkuList"];
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0]["methodList"].size(), 1u) << items.dump();
+    EXPECT_EQ(items[0]["methodList"][0]["methodId"], "m-white");
     noWarnings();
 }
 
