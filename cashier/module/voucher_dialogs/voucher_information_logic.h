@@ -8,7 +8,7 @@
 // question of the ordering page. Each opening of a dialog has a fresh controller.
 
 #include "module/config/pay_type.h"
-#include "module/vouches_verify/after_coupon_prepare_entity.h"
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/coupon/coupon_prepare_entity.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
