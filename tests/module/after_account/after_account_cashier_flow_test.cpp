@@ -2,9 +2,10 @@
 // fake merchant server and the fake clock: the table's bill is asked for with the exact body, the
 // page shows it, the customer screen's link gets the order page and the serial price display the
 // total; the table's member through the member controllers; the pre-settlement statement from the
-// tap to the printer; adding dishes and leaving a re-opened order.
+// tap to the printer; adding dishes and leaving a re-opened order; the page's end drawer.
 #include "stand_in_customer_screen.h"
 #include "../after_payment_home/table/table_root_view_fixture.h"
+#include "../app_bar/end_drawer_checks.h"
 
 #include "global/app_start.h"
 #include "global/sub_window_manager.h"
@@ -522,6 +523,34 @@ TEST_F(CheckoutFlowTest, TheSplitFlagSwapsTheThreeColumnsAndKeepsTheTitle)
             ASSERT_TRUE(title);
             EXPECT_EQ(title->property("text").toString(), Messages::text(QString::fromLatin1(c.titleKey)));
         }
+        noWarnings();
+        closeRoot();
+    }
+}
+
+// The title bar's drawer buttons open their panels in the checkout's own end drawer, over the
+// whole page, for the table's own bill and while it is split.
+TEST_F(CheckoutFlowTest, TheTitleBarOpensItsPanelsInTheCheckoutsEndDrawer)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        loadRoot();
+        const int before = int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size());
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+        ASSERT_TRUE(until([&] { return int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size()) > before; }));
+        ASSERT_TRUE(pageInPlace());
+        settle();
+        for (const bool split : {false, true}) {
+            SCOPED_TRACE(split ? "split" : "whole");
+            AaPayProviders::instance().setAaPayBillFlag(split);
+            settle();
+            expectTitleBarOpensThePagesEndDrawer(*harness, onScreen(QStringLiteral("afterAccountCashier")), [&](const QString &button) {
+                if (!split && button == QLatin1String("personalCenter"))
+                    shot(QStringLiteral("end_drawer_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
+            });
+        }
+        AaPayProviders::instance().setAaPayBillFlag(false);
         noWarnings();
         closeRoot();
     }
