@@ -6,6 +6,7 @@
 
 #include "module/app_bar/end_drawer_notifier.h"
 #include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "qml/qml_harness.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,9 @@ inline void expectTitleBarOpensThePagesEndDrawer(QmlHarness &view, QQuickItem *p
         EXPECT_DOUBLE_EQ(loader->height(), page->height());
         if (whileOpen)
             whileOpen(QString::fromLatin1(c.button));
+        // The panel's own first request (the message centre's notices) may hold the loading
+        // barrier, which takes a tap for itself.
+        ASSERT_TRUE(view.waitFor([] { return !RequestLoading::isShown(); }));
         ASSERT_TRUE(view.click(QmlHarness::findIn(host, QStringLiteral("endDrawerScrim"))));
         ASSERT_TRUE(view.waitFor([&] { return !host->property("opened").toBool() && !panelIn(c.panel); }));
     }

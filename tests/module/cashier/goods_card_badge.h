@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QString>
 
+#include <cmath>
+
 struct GoodsCardBadge {
     bool shown = false;
     QString text;
@@ -26,7 +28,8 @@ struct GoodsCardBadge {
             seen.text = text->property("text").toString();
         seen.slides = badge->property("slides").toInt();
         const QPointF offset = badge->mapToItem(badge->parentItem(), QPointF(0, 0)) - badge->position();
-        seen.atRest = !badge->property("sliding").toBool() && offset.isNull();
+        // In place within a hundredth of a pixel (the mapping rounds).
+        seen.atRest = !badge->property("sliding").toBool() && std::abs(offset.x()) < 0.01 && std::abs(offset.y()) < 0.01;
         return seen;
     }
 };

@@ -146,10 +146,11 @@ TEST_F(QuickMealMainViewTest, theTitleBarOpensItsPanelsInTheScreensEndDrawerInBo
             }
             expectTitleBarOpensThePagesEndDrawer(*harness, harness->find("quickMealMain"), [&](const QString &button) {
                 EXPECT_FALSE(KeyboardProviders::instance().visibility()->isVisible()) << "the keyboard is put away";
-                if (order && button == QLatin1String("personalCenter"))
+                if (order && button == QLatin1String("personalCenter")) {
                     EXPECT_TRUE(Screenshot::compare(harness->grab(),
                                                     QStringLiteral("module/quick_meal/end_drawer_%1_%2.png").arg(language, country),
                                                     0.01));
+                }
             });
             EXPECT_TRUE(harness->takeWarnings().isEmpty());
             KeyboardProviders::instance().searchBinding()->bind(nullptr, std::function<void()>(), nullptr);
