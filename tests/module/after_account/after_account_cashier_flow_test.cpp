@@ -165,6 +165,17 @@ struct CheckoutFlowTest : TableRootViewTest {
     {
         return PrinterClockPump::runPaced(clock, done, realMs);
     }
+    // The root view in that language with the checkout of flowTable() pushed, its bill asked for
+    // and the page slid in.
+    void openCheckoutIn(const char *lang, const char *country)
+    {
+        language(lang, country);
+        loadRoot();
+        const int before = int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size());
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+        ASSERT_TRUE(until([&] { return int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size()) > before; }));
+        ASSERT_TRUE(pageInPlace());
+    }
     static std::shared_ptr<TableInfo> flowTable(const char *status = "2")
     {
         return std::make_shared<TableInfo>(QStringLiteral("A1"), QStringLiteral("B12"), QStringLiteral("C12"), 3, 4,
@@ -495,12 +506,7 @@ TEST_F(CheckoutFlowTest, TheSplitFlagSwapsTheThreeColumnsAndKeepsTheTitle)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
-        language(lang, country);
-        loadRoot();
-        const int before = int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size());
-        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
-        ASSERT_TRUE(until([&] { return int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size()) > before; }));
-        ASSERT_TRUE(pageInPlace());
+        ASSERT_NO_FATAL_FAILURE(openCheckoutIn(lang, country));
         struct Case {
             bool split;
             bool reverse;
@@ -534,12 +540,7 @@ TEST_F(CheckoutFlowTest, TheTitleBarOpensItsPanelsInTheCheckoutsEndDrawer)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
-        language(lang, country);
-        loadRoot();
-        const int before = int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size());
-        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
-        ASSERT_TRUE(until([&] { return int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size()) > before; }));
-        ASSERT_TRUE(pageInPlace());
+        ASSERT_NO_FATAL_FAILURE(openCheckoutIn(lang, country));
         settle();
         for (const bool split : {false, true}) {
             SCOPED_TRACE(split ? "split" : "whole");
