@@ -46,6 +46,7 @@
 #include "pub/entity/table/list_cashier_table_entity.h"
 #include "pub/entity/table/single_table_info.h"
 // order records, statistics, delivery, deposits, credit accounts and vouchers
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "pub/entity/coupon/coupon_prepare_entity.h"
 #include "pub/entity/coupon/verification_coupon_first.h"
 #include "pub/entity/credit/credit_list_list_entity.h"
@@ -583,13 +584,13 @@ public:
     // ---- voucher verification at payment and before ordering ------------------------------------
     // requestJson: the JSON text of a RequestCouponPrepareEntity.
     virtual QCoro::Task<NetResult<CouponPrepareEntity>> couponPrepare(QString requestJson);
-    // Reply: AfterCouponPrepareEntity.
-    virtual QCoro::Task<NetResult<Json>> postPayOrderCouponPrepare(Text busiOrderId, Text couponCode, Text source);
-    // requestJson: the JSON text of a RequestCouponPreCheck. Reply: CouponPreCheckEntity.
-    virtual QCoro::Task<std::optional<Json>> couponPreCheck(QString requestJson);
+    virtual QCoro::Task<NetResult<AfterCouponPrepareEntity>> postPayOrderCouponPrepare(Text busiOrderId,
+                                                                                      Text couponCode, Text source);
+    // requestJson: the JSON text of a RequestCouponPreCheck.
+    virtual QCoro::Task<std::optional<CouponPreCheckEntity>> couponPreCheck(QString requestJson);
     // The verify-first steps keep an overlay that a tap outside cannot dismiss.
-    // Reply: AfterCouponPrepareEntity.
-    virtual QCoro::Task<NetResult<Json>> verificationCouponFirstPrepare(Text couponCode, Text source);
+    virtual QCoro::Task<NetResult<AfterCouponPrepareEntity>> verificationCouponFirstPrepare(Text couponCode,
+                                                                                           Text source);
     virtual QCoro::Task<NetResult<VerificationCouponFirst>>
     verificationCouponFirst(Text busiOrderId, Text checkOutType, Text couponCode, QStringList couponCodeList,
                             Text couponInfo, Text num, Text oriPrice, Text payType, Text paymentName,

@@ -157,7 +157,6 @@ QString CommonUtils::formatUtcOffset(int minutes)
 
 bool CommonUtils::openEndDrawer(QObject *context)
 {
-    KeyBoardUtils::closeKeyBoard();
     // A view item's "parent" is the item it is drawn in; other objects go by their owner.
     const auto around = [](QObject *at) -> QObject * {
         const QVariant drawnIn = at->property("parent");
@@ -165,8 +164,11 @@ bool CommonUtils::openEndDrawer(QObject *context)
         return up ? up : at->parent();
     };
     for (QObject *at = context ? around(context) : nullptr; at; at = around(at))
-        if (at->metaObject()->indexOfMethod("openEndDrawer()") >= 0)
+        if (at->metaObject()->indexOfMethod("openEndDrawer()") >= 0) {
+            // The page's drawer puts its on-screen keyboard away; the system one goes here.
+            KeyBoardUtils::closeKeyBoard();
             return QMetaObject::invokeMethod(at, "openEndDrawer");
+        }
     return false;
 }
 

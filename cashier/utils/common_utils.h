@@ -55,8 +55,8 @@ public:
     static QString fullToHalf(const QString &text);
     // "UTC+08:00" for 480, "UTC-05:30" for -330.
     static QString formatUtcOffset(int minutes);
-    // Hides the on-screen keyboard and opens the end drawer of the page around `context` (the
-    // nearest item above it with an openEndDrawer() function); false when that page has none.
+    // Hides the keyboard and opens the end drawer of the page around `context` (the nearest item
+    // above it with an openEndDrawer() function); false, and nothing done, when that page has none.
     static bool openEndDrawer(QObject *context);
     // A date-time text as "MM/dd HH:mm"; an unreadable text comes back unchanged.
     static QString formatDateStr(const QString &text);

@@ -3,7 +3,8 @@ import Cashier
 
 // The dine-in checkout page: the title bar, then cart, operation panel and main area side by side
 // (283 : 74 : 723). While the order is split the three columns show the split-bill panels. The
-// title reads "pay", or "reverse_btn_title" while a re-opened order is settled again.
+// title reads "pay", or "reverse_btn_title" while a re-opened order is settled again. The end
+// drawer slides in from the right edge over everything.
 Item {
     id: page
     objectName: "afterAccountCashier"
@@ -21,6 +22,8 @@ Item {
 
     // A system back request: the checkout decides (it may ask first); never a pop by itself.
     function popRequested() { return state.popRequested() }
+    // The title bar's drawer buttons open the end drawer of the page around them.
+    function openEndDrawer() { drawer.open() }
 
     Component.onCompleted: Qt.callLater(function() { state.registerBlindScan() })
 
@@ -70,6 +73,11 @@ Item {
             height: body.height
             sourceComponent: page.split ? splitMain : ownMain
         }
+    }
+
+    EndDrawerHost {
+        id: drawer
+        anchors.fill: parent
     }
 
     Component { id: ownCart; AfterAccountShoppingTrolley { cart: page.cart } }

@@ -496,7 +496,7 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, 
     const QString source = PayUtils::instance().getCouponSource(method.paymentType.value_or(QString()));
     const std::shared_ptr<TableInfo> table = _trolley()->table();
     const QString orderId = table ? table->busiOrderId.value_or(QString()) : QString();
-    const NetResult<entity::Json> reply =
+    const NetResult<AfterCouponPrepareEntity> reply =
         co_await NetworkRepository::instance().postPayOrderCouponPrepare(orderId, *code, source);
     if (!self)
         co_return;
@@ -506,22 +506,12 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, 
     }
     if (!reply->has_value())
         co_return;
-    const entity::Json &prepared = **reply;
-    const QString type = prepared.contains("type") && prepared["type"].is_string()
-        ? QString::fromStdString(prepared["type"].get<std::string>())
-        : QString();
-    if (type == QLatin1String("0") && hasVoucherPayment()) {
+    const AfterCouponPrepareEntity &prepared = **reply;
+    if (prepared.type == QLatin1String("0") && hasVoucherPayment()) {
         co_await showIKnow("coupon_conflict_tips");
         co_return;
     }
-    QStringList skuIds;
-    if (prepared.contains("skuIdList") && prepared["skuIdList"].is_array())
-        for (const entity::Json &id : prepared["skuIdList"]) {
-            if (id.is_string())
-                skuIds << QString::fromStdString(id.get<std::string>());
-            else if (id.is_number_integer())
-                skuIds << QString::number(id.get<qint64>());
-        }
+    const QStringList skuIds = prepared.skuIdList.value_or(QStringList());
     QVariantList goods;
     QSet<QString> taken;
     for (const GoodsInfo &line : _trolley()->goodsList) {
@@ -532,7 +522,7 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, 
         goods << QVariant::fromValue(line);
     }
     DialogArgs args;
-    args.values.insert(QStringLiteral("prepare"), recordVariant(prepared));
+    args.values.insert(QStringLiteral("prepare"), recordVariant(prepared.toJson()));
     args.values.insert(QStringLiteral("payTypeInfo"), recordVariant(method.toJson()));
     if (!goods.isEmpty())
         args.values.insert(QStringLiteral("goodsList"), goods);

@@ -2,12 +2,16 @@ import QtQuick
 import Cashier
 
 // The side panel of a selling screen, 382 design units wide, sliding over the page from the right
-// edge; a tap on the dimmed page closes it. Its content is built each time it opens.
+// edge; a tap on the dimmed page closes it. Its content is built each time it opens. Opening it
+// puts the on-screen keyboard away first, so that the keyboard does not cover the drawer.
 Item {
     id: host
     objectName: "endDrawerHost"
     property bool opened: false
-    function open() { opened = true }
+    function open() {
+        KeyboardProviders.visibility.hide()
+        opened = true
+    }
     function close() { opened = false }
 
     MouseArea {

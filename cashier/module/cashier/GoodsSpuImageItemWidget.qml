@@ -30,23 +30,12 @@ Rectangle {
         placeholder: "assets/images/product_default_icon.png"
         fillMode: Image.PreserveAspectCrop
 
-        Rectangle {
-            objectName: "goodsBadge"
-            visible: (card.spu.badgeNum || 0) !== 0
+        GoodsCountBadge {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 4 * card.u
-            width: Math.max(height, badgeText.implicitWidth + 8 * card.u)
-            height: 20 * card.u
-            radius: height / 2
-            color: "#FFEF4F39"
-            Text {
-                id: badgeText
-                anchors.centerIn: parent
-                text: card.spu.badgeNum || 0
-                color: "white"
-                font.pixelSize: 11 * card.u
-            }
+            count: card.spu.badgeNum || 0
+            u: card.u
         }
     }
 

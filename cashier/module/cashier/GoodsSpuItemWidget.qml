@@ -2,7 +2,8 @@ import QtQuick
 import Cashier
 
 // The text card of a goods: name, campaign tag, member price and price per unit, the stock mark
-// in the bottom-right corner and, with showBadge, the red count of it in the cart.
+// in the bottom-right corner and, with showBadge, the red count of it in the cart, which slides in
+// when the count changes.
 Rectangle {
     id: card
     objectName: "goodsSpuItemWidget"
@@ -97,23 +98,12 @@ Rectangle {
         cardMode: card.stockCardMode
     }
 
-    Rectangle {
-        objectName: "goodsBadge"
-        visible: card.showBadge && (card.spu.badgeNum || 0) !== 0
+    GoodsCountBadge {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: -4 * card.u
-        width: Math.max(height, badgeText.implicitWidth + 8 * card.u)
-        height: 20 * card.u
-        radius: height / 2
-        color: "#FFEF4F39"
-        Text {
-            id: badgeText
-            objectName: "goodsBadgeText"
-            anchors.centerIn: parent
-            text: card.spu.badgeNum || 0
-            color: "white"
-            font.pixelSize: 11 * card.u
-        }
+        count: card.showBadge ? (card.spu.badgeNum || 0) : 0
+        slideIn: true
+        u: card.u
     }
 }

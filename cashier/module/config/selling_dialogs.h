@@ -4,7 +4,7 @@
 // interface so that their rules can be followed without a screen. The program's implementation
 // opens them through DialogUtils.
 
-#include "module/vouches_verify/after_coupon_prepare_entity.h"
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 
 #include <QCoro/QCoroTask>

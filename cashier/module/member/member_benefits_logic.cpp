@@ -467,12 +467,8 @@ QCoro::Task<> MemberBenefitsLogic::featApi(std::optional<bool> detail, std::opti
         co_await NetworkRepository::instance().listCouponEntityByMember(offset, _memberPhone(), dialCode);
     if (!self || !page)
         co_return;
-    QList<CouponEntity> items;
     const std::optional<ListCouponEntityMember::Data> &data = page->data;
-    if (data && data->items && data->items->is_array())
-        for (const ::entity::Json &item : *data->items)
-            if (std::expected<CouponEntity, ::entity::ReadError> coupon = CouponEntity::fromJson(item))
-                items.append(std::move(*coupon));
+    QList<CouponEntity> items = data ? data->items.value_or(QList<CouponEntity>()) : QList<CouponEntity>();
     _couponTotal = data && data->total ? int(*data->total) : 0;
     _pageCount = benefitsPages(_couponTotal);
     if (offset == 0)
@@ -491,16 +487,13 @@ QCoro::Task<> MemberBenefitsLogic::featApi(std::optional<bool> detail, std::opti
         const std::optional<LoginResponseEntity> login = hooks.loginResponse ? hooks.loginResponse() : std::nullopt;
         request.merchId = login ? login->merchId : std::nullopt;
         request.shopId = login ? login->shopId : std::nullopt;
-        const std::optional<::entity::Json> answer =
+        const std::optional<CouponPreCheckEntity> checked =
             co_await NetworkRepository::instance().couponPreCheck(requestGoodsCalculateToJson(request));
         if (!self)
             co_return;
-        if (answer) {
-            const std::expected<CouponPreCheckEntity, ::entity::ReadError> checked = CouponPreCheckEntity::fromJson(*answer);
-            // A failed pre-check keeps the unchecked page.
-            if (checked)
-                items = checked->couponCheckList.value_or(QList<CouponEntity>());
-        }
+        // A failed pre-check keeps the unchecked page.
+        if (checked)
+            items = checked->couponCheckList.value_or(QList<CouponEntity>());
     }
     couponList.append(items);
     Q_EMIT changed();

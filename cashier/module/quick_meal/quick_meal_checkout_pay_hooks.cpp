@@ -82,7 +82,7 @@ void QuickMealCheckoutPayHooks::installDefaults()
             co_return;
         };
     if (!h.updateCouponEntity)
-        h.updateCouponEntity = [](std::optional<entity::Json>) -> QCoro::Task<> {
+        h.updateCouponEntity = [](std::optional<CouponEntity>) -> QCoro::Task<> {
             unset("updateCouponEntity");
             co_return;
         };

@@ -9,6 +9,7 @@
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/member/coupon_entity.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -44,7 +45,7 @@ struct QuickMealCheckoutPayHooks {
     std::function<QCoro::Task<>(QString uniqueId, bool isRefresh)> removeFavourableByUniqueId;
     std::function<QCoro::Task<>(std::optional<OrderDiscount> discount, bool isRefresh)> updateOrderDiscount;
     std::function<QCoro::Task<>(std::optional<QString> activityId, bool act)> updateActId;
-    std::function<QCoro::Task<>(std::optional<entity::Json> coupon)> updateCouponEntity;
+    std::function<QCoro::Task<>(std::optional<CouponEntity> coupon)> updateCouponEntity;
     std::function<QCoro::Task<>(std::optional<QString> dialCode, std::optional<QString> tel, std::optional<QString> name)>
         updateTel;
     // ---- deposits ----

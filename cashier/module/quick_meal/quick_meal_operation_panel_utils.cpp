@@ -395,7 +395,7 @@ void QuickMealOperationPanelUtils::applyActivity(const ReturnGoodsCalculateDetai
     qmCart().setActId(id);
 }
 
-void QuickMealOperationPanelUtils::updateCouponEntity(std::optional<entity::Json> coupon)
+void QuickMealOperationPanelUtils::updateCouponEntity(std::optional<CouponEntity> coupon)
 {
     qmCart().setCouponEntity(std::move(coupon));
     startCalculate();

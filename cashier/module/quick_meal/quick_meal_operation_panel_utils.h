@@ -68,7 +68,7 @@ public:
     // The answer's lines replace the cart's.
     static void applyAnswerLines(QList<GoodsInfo> lines);
     // Drops the member coupon and calculates again.
-    static void updateCouponEntity(std::optional<entity::Json> coupon);
+    static void updateCouponEntity(std::optional<CouponEntity> coupon);
 
     // --- held orders ---
     // Puts the cart aside as a held order and clears it.

@@ -229,7 +229,7 @@ std::optional<QString> QuickMealCartState::isUnionManual() const
     return std::nullopt;
 }
 
-void QuickMealCartState::setCouponEntity(std::optional<entity::Json> coupon)
+void QuickMealCartState::setCouponEntity(std::optional<CouponEntity> coupon)
 {
     if (!coupon && !_couponEntity)
         return;

@@ -15,6 +15,7 @@
 #include "pub/entity/cart/order_discount.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/entity/credit/credit_detail.h"
+#include "pub/entity/member/coupon_entity.h"
 #include "pub/entity/credit/search_shop_credit_user_entity.h"
 #include "pub/entity/order/cashier_act_list_entity.h"
 #include "pub/entity/order/pay_rows_info.h"
@@ -179,8 +180,8 @@ public:
     void setVipName(std::optional<QString> name) { setIfDifferent(_vipName, std::move(name), "vipNameNotifierProvider"); }
     std::optional<QString> countryDialCode() const { return _dialCode; }
     void setCountryDialCode(std::optional<QString> code) { setIfDifferent(_dialCode, std::move(code), "countryDialCodeProvider"); }
-    const std::optional<entity::Json> &couponEntity() const { return _couponEntity; }
-    void setCouponEntity(std::optional<entity::Json> coupon);
+    const std::optional<CouponEntity> &couponEntity() const { return _couponEntity; }
+    void setCouponEntity(std::optional<CouponEntity> coupon);
 
     // --- calculation and what is derived from it ---
     const std::optional<ReturnGoodsCalculateDetail> &goodsCalculate() const { return _calculation; }
@@ -244,7 +245,7 @@ private:
     std::optional<QString> _tel;
     std::optional<QString> _vipName;
     std::optional<QString> _dialCode = QStringLiteral("86");
-    std::optional<entity::Json> _couponEntity;
+    std::optional<CouponEntity> _couponEntity;
     std::optional<ReturnGoodsCalculateDetail> _calculation;
     qint64 _orderAmt = 0;
     qint64 _orderRealAmt = 0;

@@ -6,7 +6,7 @@
 // partly used order line on the server, revokes the conflicting item discounts, reads the bill
 // again and posts the voucher payment.
 
-#include "module/vouches_verify/after_coupon_prepare_entity.h"
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/widget/dialog/dialog_handle.h"

@@ -9,7 +9,7 @@
 
 #include "module/config/pay_type.h"
 #include "utils/json_guard.h"
-#include "module/vouches_verify/after_coupon_prepare_entity.h"
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/coupon/coupon_prepare_entity.h"
 #include "pub/entity/shop_config/shop_payment_list.h"

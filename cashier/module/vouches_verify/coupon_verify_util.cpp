@@ -128,20 +128,15 @@ CouponVerifyUtil::prepareCouponFirst(QString couponCode, QString logTag, QString
         cvLog(logTag + QStringLiteral(" 券码过短, 不请求: ") + maskCode(code));
         co_return std::nullopt;
     }
-    NetResult<entity::Json> reply = co_await NetworkRepository::instance().verificationCouponFirstPrepare(code, couponSource);
+    NetResult<AfterCouponPrepareEntity> reply =
+        co_await NetworkRepository::instance().verificationCouponFirstPrepare(code, couponSource);
     if (!reply) {
         cvLog(logTag + QStringLiteral(" 验券准备失败 ") + maskCode(code) + QStringLiteral(": ") + reply.error().retMsg);
-        co_return NetResult<AfterCouponPrepareEntity>(std::unexpected(reply.error()));
+        co_return reply;
     }
-    std::optional<AfterCouponPrepareEntity> prepared;
     if (reply->has_value()) {
-        auto read = AfterCouponPrepareEntity::fromJson(**reply);
-        if (read)
-            prepared = std::move(*read);
-    }
-    if (prepared) {
         // The log keeps the codes masked.
-        AfterCouponPrepareEntity shown = *prepared;
+        AfterCouponPrepareEntity shown = **reply;
         if (shown.couponCode)
             shown.couponCode = maskCode(*shown.couponCode);
         if (shown.couponCodeList)
@@ -151,7 +146,7 @@ CouponVerifyUtil::prepareCouponFirst(QString couponCode, QString logTag, QString
     } else {
         cvLog(logTag + QStringLiteral(" 验券准备无记录: ") + maskCode(code));
     }
-    co_return NetResult<AfterCouponPrepareEntity>(NetValue<AfterCouponPrepareEntity>(std::move(prepared)));
+    co_return reply;
 }
 
 QCoro::Task<std::optional<CouponGoodsInfo>> CouponVerifyUtil::verifyCouponGoods(AfterCouponPrepareEntity prepared,

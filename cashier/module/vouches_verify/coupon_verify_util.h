@@ -6,7 +6,7 @@
 // of a just-verified line revokes the verification. Everything runs on the UI thread; only one
 // flow is expected at a time.
 
-#include "module/vouches_verify/after_coupon_prepare_entity.h"
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "net/error_entity.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/coupon/coupon_record.h"

@@ -29,24 +29,23 @@ QCoro::Task<NetResult<CouponPrepareEntity>> NetworkRepository::couponPrepare(QSt
     return post<CouponPrepareEntity>(op::couponPrepare, requestJson);
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::postPayOrderCouponPrepare(Text busiOrderId, Text couponCode,
-                                                                          Text source)
+QCoro::Task<NetResult<AfterCouponPrepareEntity>> NetworkRepository::postPayOrderCouponPrepare(Text busiOrderId,
+                                                                                             Text couponCode,
+                                                                                             Text source)
 {
-    // Reply: AfterCouponPrepareEntity.
-    return post<Json>(op::postPayOrderCouponPrepare,
+    return post<AfterCouponPrepareEntity>(op::postPayOrderCouponPrepare,
                       Body().text("busiOrderId", busiOrderId).text("couponCode", couponCode).text("source", source));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::couponPreCheck(QString requestJson)
+QCoro::Task<std::optional<CouponPreCheckEntity>> NetworkRepository::couponPreCheck(QString requestJson)
 {
-    // Reply: CouponPreCheckEntity.
-    return recordOrNull<Json>(op::couponPreCheck, requestJson);
+    return recordOrNull<CouponPreCheckEntity>(op::couponPreCheck, requestJson);
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::verificationCouponFirstPrepare(Text couponCode, Text source)
+QCoro::Task<NetResult<AfterCouponPrepareEntity>> NetworkRepository::verificationCouponFirstPrepare(Text couponCode,
+                                                                                                  Text source)
 {
-    // Reply: AfterCouponPrepareEntity.
-    return post<Json>(op::verificationCouponFirstPrepare, Body().text("couponCode", couponCode).text("source", source));
+    return post<AfterCouponPrepareEntity>(op::verificationCouponFirstPrepare, Body().text("couponCode", couponCode).text("source", source));
 }
 
 QCoro::Task<NetResult<VerificationCouponFirst>>

@@ -183,7 +183,7 @@ TEST_F(AdvanceDialogsFlowTest, AnActivityDropsTheCounterConflictsWithoutRecalcul
     counter.goodsList = {discounted, advanceLine("rice", "r-s")};
     counter.tel = QStringLiteral("13800000000");
     counter.name = QStringLiteral("Li");
-    counter.selectCouponEntity = DialogsJson{{"couponId", "C1"}};
+    counter.selectCouponEntity = CouponEntity(QStringLiteral("C1"), std::nullopt, std::nullopt);
     counter.orderDiscount.discountType = QStringLiteral("8");
     counter.orderDiscount.orderRate = 88;
 

@@ -237,7 +237,7 @@ TEST_F(AdvanceCartTest, theCalculationRequestCarriesTheCartAndItsOrderValues)
 TEST_F(AdvanceCartTest, anActivityOrCouponTheServerDidNotApplyIsDroppedWithItsMessage)
 {
     cart().actId = QStringLiteral("act-9");
-    cart().setCouponEntity(nlohmann::ordered_json{{"couponEntityId", "c-1"}}, false);
+    cart().setCouponEntity(CouponEntity(QStringLiteral("c-1"), std::nullopt, std::nullopt), false);
     const qint64 t = std::max(nowMs(), cart().seqId + 1);
     answerCalculation(t, {{"goodsList", nlohmann::ordered_json::array()},
                           {"activity", {{"activityId", "act-9"}, {"used", 0}, {"msg", "activity ended"}}},

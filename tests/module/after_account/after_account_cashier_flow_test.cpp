@@ -2,9 +2,10 @@
 // fake merchant server and the fake clock: the table's bill is asked for with the exact body, the
 // page shows it, the customer screen's link gets the order page and the serial price display the
 // total; the table's member through the member controllers; the pre-settlement statement from the
-// tap to the printer; adding dishes and leaving a re-opened order.
+// tap to the printer; adding dishes and leaving a re-opened order; the page's end drawer.
 #include "stand_in_customer_screen.h"
 #include "../after_payment_home/table/table_root_view_fixture.h"
+#include "../app_bar/end_drawer_checks.h"
 
 #include "global/app_start.h"
 #include "global/sub_window_manager.h"
@@ -163,6 +164,17 @@ struct CheckoutFlowTest : TableRootViewTest {
     bool pumpPrinting(const std::function<bool()> &done, int realMs = 60000)
     {
         return PrinterClockPump::runPaced(clock, done, realMs);
+    }
+    // The root view in that language with the checkout of flowTable() pushed, its bill asked for
+    // and the page slid in.
+    void openCheckoutIn(const char *lang, const char *country)
+    {
+        language(lang, country);
+        loadRoot();
+        const int before = int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size());
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
+        ASSERT_TRUE(until([&] { return int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size()) > before; }));
+        ASSERT_TRUE(pageInPlace());
     }
     static std::shared_ptr<TableInfo> flowTable(const char *status = "2")
     {
@@ -494,12 +506,7 @@ TEST_F(CheckoutFlowTest, TheSplitFlagSwapsTheThreeColumnsAndKeepsTheTitle)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
-        language(lang, country);
-        loadRoot();
-        const int before = int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size());
-        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
-        ASSERT_TRUE(until([&] { return int(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size()) > before; }));
-        ASSERT_TRUE(pageInPlace());
+        ASSERT_NO_FATAL_FAILURE(openCheckoutIn(lang, country));
         struct Case {
             bool split;
             bool reverse;
@@ -522,6 +529,29 @@ TEST_F(CheckoutFlowTest, TheSplitFlagSwapsTheThreeColumnsAndKeepsTheTitle)
             ASSERT_TRUE(title);
             EXPECT_EQ(title->property("text").toString(), Messages::text(QString::fromLatin1(c.titleKey)));
         }
+        noWarnings();
+        closeRoot();
+    }
+}
+
+// The title bar's drawer buttons open their panels in the checkout's own end drawer, over the
+// whole page, for the table's own bill and while it is split.
+TEST_F(CheckoutFlowTest, TheTitleBarOpensItsPanelsInTheCheckoutsEndDrawer)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        ASSERT_NO_FATAL_FAILURE(openCheckoutIn(lang, country));
+        settle();
+        for (const bool split : {false, true}) {
+            SCOPED_TRACE(split ? "split" : "whole");
+            AaPayProviders::instance().setAaPayBillFlag(split);
+            settle();
+            expectTitleBarOpensThePagesEndDrawer(*harness, onScreen(QStringLiteral("afterAccountCashier")), [&](const QString &button) {
+                if (!split && button == QLatin1String("personalCenter"))
+                    shot(QStringLiteral("end_drawer_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
+            });
+        }
+        AaPayProviders::instance().setAaPayBillFlag(false);
         noWarnings();
         closeRoot();
     }

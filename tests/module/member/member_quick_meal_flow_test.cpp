@@ -1,7 +1,8 @@
 // The member road on the fast-food counter through the real fast-food checkout and the program's
 // own staff gate: a phone looked up from the counter makes the member the order's member, its
 // balance-payment dialog asks what the fast-food order still owes, and "queRen" pays that from the
-// balance through the fast-food payment engine, against the fake merchant server.
+// balance through the fast-food payment engine, and a coupon tapped there reaches the fast-food
+// calculation, against the fake merchant server.
 
 #include "../quick_meal/quick_meal_checkout_pay_fixture.h"
 
@@ -123,4 +124,39 @@ TEST_F(MemberQuickMealFlowTest, withoutTheRightQueRenPaysNothing)
     for (int i = 0; i < 5; ++i)
         pump();
     EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+}
+
+// A usable coupon tapped in the member's dialog is handed to the fast-food cart, and the next
+// calculation carries it as the coupon record writes it (its keys in order, amounts as integers).
+TEST_F(MemberQuickMealFlowTest, aCouponTappedInTheMembersDialogGoesIntoTheFastFoodCalculation)
+{
+    const CounterJson coupon = {{"couponEntityId", "CE1"}, {"couponName", "满30减5"}, {"couponType", "0001"},
+                                {"couponAmount", 500.0}, {"isThreshold", "1"}, {"lowerThreshold", 3000},
+                                {"applicableWeek", {"6", "7"}}, {"used", "1"}};
+    server.setReply(counterCouponsPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                            {{"data", {{"items", CounterJson::array({coupon})}, {"total", 1}}}}));
+    server.setReply(QStringLiteral("/shop/tessaryBusi/v1/couponPreCheck"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"couponCheckList", CounterJson::array({coupon})}}));
+    teaOrder(3000, 0);
+    ASSERT_TRUE(lookUp("13800000001"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+    ASSERT_TRUE(until([&] {
+        pump();
+        QQuickItem *card = stage.find(QStringLiteral("memberCoupon_0"));
+        return card && card->isVisible();
+    }));
+    const qsizetype before = calculations().size();
+    ASSERT_TRUE(stage.click(QStringLiteral("memberCoupon_0")));
+    ASSERT_TRUE(until([&] {
+        pump();
+        return calculations().size() > before;
+    })) << "the coupon started no calculation";
+    ASSERT_TRUE(cart().couponEntity().has_value());
+    EXPECT_EQ(cart().couponEntity()->couponEntityId, QStringLiteral("CE1"));
+    EXPECT_EQ(calculations().last()["couponEntity"].dump(),
+              R"({"applicableChannel":[],"applicableGoodsLinkType":null,"applicableGoodsRange":null,)"
+              R"("applicableWeek":["6","7"],"couponAmount":500,"couponBindSkuId":null,"couponBindSkuName":null,)"
+              R"("couponCode":null,"couponEntityId":"CE1","couponName":"满30减5","couponType":"0001",)"
+              R"("effectiveTimeEnd":null,"effectiveTimeStart":null,"isThreshold":"1","lowerThreshold":3000,)"
+              R"("merchId":null,"shopId":null,"status":null,"used":"1","msgCode":null,"msg":null})");
 }

@@ -63,7 +63,7 @@ TEST_F(QuickMealCalculationTest, theRequestBodyCarriesItsKeysInOrderWithAndWitho
         cart().changePeopleNum(2);
         cart().setActId(QStringLiteral("act-1"));
         OrderDiscount discount;
-        const entity::Json coupon{{"couponEntityId", "ce-1"}, {"couponName", "5 off"}};
+        const CouponEntity coupon(QStringLiteral("ce-1"), QStringLiteral("5 off"), std::nullopt);
         if (discountAndCoupon) {
             discount.discountType = QStringLiteral("9");
             discount.orderReduceAmt = 300;
@@ -114,7 +114,7 @@ TEST_F(QuickMealCalculationTest, theRequestBodyCarriesItsKeysInOrderWithAndWitho
             EXPECT_EQ(json["orderDiscount"], discount.toJson());
             EXPECT_EQ(json["orderDiscount"]["orderReduceAmt"], 300);
             EXPECT_EQ(json["tel"], "13800000000");
-            EXPECT_EQ(json["couponEntity"], coupon);
+            EXPECT_EQ(json["couponEntity"], coupon.toJson()) << "the coupon travels as its own record writes it";
         } else {
             EXPECT_TRUE(json["tel"].is_null());
         }
@@ -171,7 +171,7 @@ TEST_F(QuickMealCalculationTest, anAnswerIsAppliedInItsOrderAndAnActivityNotUsed
 TEST_F(QuickMealCalculationTest, aCouponRefusedWithZeroIsDroppedAndTheCartCalculatedOnceMore)
 {
     cart().addGoodsToTrolley(quickMealLine("noodle", "n-s"), false);
-    cart().setCouponEntity(entity::Json{{"couponEntityId", "ce-1"}});
+    cart().setCouponEntity(CouponEntity(QStringLiteral("ce-1"), std::nullopt, std::nullopt));
     nlohmann::ordered_json detail = pricedCart({serverLine("noodle", "n-s", 1, 1200)}, 1200);
     detail["coupon"] = {{"used", "0"}};
     answerCalculation(nextSeq(), detail);

@@ -50,7 +50,7 @@ protected:
             calls << QStringLiteral("updateActId:%1:%2").arg(id.value_or("none"), act ? "act" : "noAct");
             co_return;
         };
-        h.updateCouponEntity = [this](std::optional<entity::Json>) -> QCoro::Task<> {
+        h.updateCouponEntity = [this](std::optional<CouponEntity>) -> QCoro::Task<> {
             calls << QStringLiteral("updateCouponEntity");
             co_return;
         };

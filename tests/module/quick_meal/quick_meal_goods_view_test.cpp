@@ -1,6 +1,7 @@
 // The fast-food goods browser drawn offscreen in a window of its own: the wrapped and one-line
 // group bars, the cards and their taps, and the reference screenshots in zh_CN and en_US.
 #include "quick_meal_goods_fixture.h"
+#include "../cashier/goods_card_badge.h"
 
 #include "global/app_navigator.h"
 #include "global/app_start.h"
@@ -393,6 +394,10 @@ TEST_F(QuickMealGoodsViewTest, aMixedShopSwitchingFromTablesThroughTheStartUpWir
                                                          {"unitName", "bowl"}, {"skuList", {{{"skuId", "n1-1"}, {"salePrice", 880}}}}}}}));
     ASSERT_TRUE(harness->click(cellNamed("Beef noodles")));
     ASSERT_TRUE(harness->waitFor([&] { return textIn(cellNamed("Beef noodles"), "goodsBadgeText") == QLatin1String("1"); }));
+    // The count slid in once and rests on the card's corner.
+    ASSERT_TRUE(harness->waitFor([&] { return GoodsCardBadge::of(cellNamed("Beef noodles")).atRest; }));
+    EXPECT_TRUE(GoodsCardBadge::of(cellNamed("Beef noodles")).shown);
+    EXPECT_EQ(GoodsCardBadge::of(cellNamed("Beef noodles")).slides, 1);
     const QList<QQuickItem *> tabs = visibleNamed("quickMealGoodsSortBar");
     EXPECT_EQ(tabs.at(0)->property("badgeCount").toInt(), 1);
     EXPECT_EQ(tabs.at(1)->property("badgeCount").toInt(), 1);

@@ -1,8 +1,9 @@
 // The fast-food screen drawn offscreen at 1920 x 1080: the order-mode layout with the search
-// overlay and the docked search keyboard, the pay-mode layout, and the mode buttons. Any QML
-// warning fails a test.
+// overlay and the docked search keyboard, the pay-mode layout, the mode buttons and the end
+// drawer. Any QML warning fails a test.
 
 #include "quick_meal_fixture.h"
+#include "../app_bar/end_drawer_checks.h"
 
 #include "intl/messages_controller.h"
 #include "module/product_search/search_state_notifier.h"
@@ -123,4 +124,37 @@ TEST_F(QuickMealMainViewTest, addDishIsRefusedOnceAVoucherIsAPayRow)
     ASSERT_TRUE(harness->click("addDishButton"));
     EXPECT_EQ(toasts.messages(), QStringList{tr("paymentOrderCannotAddDishesToast")});
     EXPECT_FALSE(InDishes::instance().state());
+}
+
+// The title bar's drawer buttons open their panels in the screen's own end drawer, in order mode
+// and in pay mode; opening it puts the search keyboard away.
+TEST_F(QuickMealMainViewTest, theTitleBarOpensItsPanelsInTheScreensEndDrawerInBothModes)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(language);
+        MessagesController::instance().applyLocale(language, country);
+        for (const bool order : {true, false}) {
+            SCOPED_TRACE(order ? "order mode" : "pay mode");
+            InDishes::instance().setState(order);
+            fillCart();
+            loadPage();
+            TextEditingController field;
+            if (order) {
+                KeyboardProviders::instance().searchBinding()->bind(nullptr, std::function<void()>(), &field);
+                KeyboardProviders::instance().visibility()->show();
+                ASSERT_TRUE(harness->waitFor([this] { return harness->find("searchVirtualKeyboard") != nullptr; }));
+            }
+            expectTitleBarOpensThePagesEndDrawer(*harness, harness->find("quickMealMain"), [&](const QString &button) {
+                EXPECT_FALSE(KeyboardProviders::instance().visibility()->isVisible()) << "the keyboard is put away";
+                if (order && button == QLatin1String("personalCenter")) {
+                    EXPECT_TRUE(Screenshot::compare(harness->grab(),
+                                                    QStringLiteral("module/quick_meal/end_drawer_%1_%2.png").arg(language, country),
+                                                    0.01));
+                }
+            });
+            EXPECT_TRUE(harness->takeWarnings().isEmpty());
+            KeyboardProviders::instance().searchBinding()->bind(nullptr, std::function<void()>(), nullptr);
+            harness.reset();
+        }
+    }
 }

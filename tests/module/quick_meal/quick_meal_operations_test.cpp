@@ -127,7 +127,7 @@ TEST_F(QuickMealOperationsTest, takingAHeldOrderBackRestoresItsLinesAndSettingsB
     totals.allGoodsNum = 3;
     cart().setGoodsAllStatistic(totals);
     cart().setTel(QStringLiteral("13800000000"));
-    cart().setCouponEntity(entity::Json{{"couponEntityId", "ce-1"}});
+    cart().setCouponEntity(CouponEntity(QStringLiteral("ce-1"), std::nullopt, std::nullopt));
     advanceCouponProvider().setRecord(CouponRecord(QString(), QStringLiteral("n-s"), QStringLiteral("v-1"), 800, 1,
                                                    QStringLiteral("Meituan"), QStringLiteral("m"), QString()));
 

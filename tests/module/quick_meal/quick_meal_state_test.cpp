@@ -35,7 +35,7 @@ protected:
         c.setIsUseAuto(QStringLiteral("0"));
         c.setTel(QStringLiteral("13800000000"));
         c.setVipName(QStringLiteral("Li"));
-        c.setCouponEntity(entity::Json{{"couponEntityId", "c-1"}});
+        c.setCouponEntity(CouponEntity(QStringLiteral("c-1"), std::nullopt, std::nullopt));
         ReturnGoodsCalculateDetail detail;
         detail.orderRealAmt = 2400;
         detail.orderAmt = 2600;

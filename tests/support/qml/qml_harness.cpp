@@ -219,10 +219,34 @@ bool QmlHarness::typeAndSubmit(QQuickItem *field, const QString &text)
     return true;
 }
 
+namespace {
+
+// A finite animation still running in or under `item` (a badge sliding into place, a list
+// scrolling to its row): a picture taken now would catch it half way. Endless ones (spinners) are
+// left to run.
+bool finiteAnimationRunning(QQuickItem *item)
+{
+    if (!item)
+        return false;
+    for (QObject *child : item->children())
+        if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool() &&
+            child->property("loops").toInt() > 0)
+            return true;
+    for (QQuickItem *child : item->childItems())
+        if (finiteAnimationRunning(child))
+            return true;
+    return false;
+}
+
+} // namespace
+
 QImage QmlHarness::grab(const QString &pngPath)
 {
     if (!_window)
         return {};
+    // Pictures show the screen at rest; an animation that never ends holds the picture at most
+    // this long.
+    waitFor([this] { return !finiteAnimationRunning(_window->contentItem()); }, 2000);
     QImage image = _window->grabWindow();
     if (!pngPath.isEmpty())
         image.save(pngPath, "PNG");

@@ -64,7 +64,8 @@ public:
     // false when the field is missing.
     bool typeAndSubmit(QQuickItem *field, const QString &text);
 
-    // Grabs the window. With a non-empty path the picture is also written there as PNG.
+    // Grabs the window once its finite animations have ended. With a non-empty path the picture is
+    // also written there as PNG.
     QImage grab(const QString &pngPath = QString());
 
     // Processes events until `condition` holds or `timeoutMs` of wall time passed (for rendering

@@ -239,10 +239,7 @@ QList<RequestCouponPreCheck::Goods> AdvanceBillLogic::couponGoodsLines() const
 std::optional<CouponEntity> AdvanceBillLogic::selectCouponEntity() const
 {
     const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
-    if (!cart || !cart->selectCouponEntity)
-        return std::nullopt;
-    std::expected<CouponEntity, entity::ReadError> coupon = CouponEntity::fromJson(*cart->selectCouponEntity);
-    return coupon ? std::optional<CouponEntity>(std::move(*coupon)) : std::nullopt;
+    return cart ? cart->selectCouponEntity : std::nullopt;
 }
 
 QCoro::Task<void> AdvanceBillLogic::setCouponEntity(std::optional<CouponEntity> coupon, std::optional<QString> cancelCoupon,
@@ -255,7 +252,7 @@ QCoro::Task<void> AdvanceBillLogic::setCouponEntity(std::optional<CouponEntity> 
     AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     if (!cart)
         co_return;
-    cart->setCouponEntity(coupon ? std::optional<entity::Json>(coupon->toJson()) : std::nullopt, false);
+    cart->setCouponEntity(coupon, false);
     co_await cart->goodsCalculate();
 }
 

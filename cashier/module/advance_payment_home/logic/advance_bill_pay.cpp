@@ -489,10 +489,8 @@ QCoro::Task<> AdvanceBillLogic::memberPay(PayTypeInfo payType)
     MemberDetailPayState::Opening opening;
     if (member.entity)
         opening.entity = *member.entity;
-    if (const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find(); cart && cart->selectCouponEntity) {
-        if (auto coupon = CouponEntity::fromJson(*cart->selectCouponEntity))
-            opening.selectCouponEntity = *coupon;
-    }
+    if (const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+        opening.selectCouponEntity = cart->selectCouponEntity;
     opening.autoFinishOrder = payType.autoFinishOrder.value_or(false);
     MemberDetailPayState::show(std::move(opening));
     co_return;

@@ -636,7 +636,7 @@ void AdvanceShoppingTrolleyLogic::updateAllGoods(const ReturnGoodsCalculateDetai
 
 // --- order-level setters -----------------------------------------------------------------------------
 
-void AdvanceShoppingTrolleyLogic::setCouponEntity(std::optional<entity::Json> coupon, bool refresh)
+void AdvanceShoppingTrolleyLogic::setCouponEntity(std::optional<CouponEntity> coupon, bool refresh)
 {
     selectCouponEntity = std::move(coupon);
     if (refresh)

@@ -122,7 +122,7 @@ public:
     RequestGoodsCalculate buildCalculateRequest() const;
     QCoro::Task<> goodsCalculate(bool updateActId = false);
     void updateAllGoods(const ReturnGoodsCalculateDetail &detail);
-    void setCouponEntity(std::optional<entity::Json> coupon, bool refresh = true);
+    void setCouponEntity(std::optional<CouponEntity> coupon, bool refresh = true);
     void updateDiscount(OrderDiscount discount);
     void setManualWipe(const QString &type, qint64 amount);
     // The server no longer replaces the chosen activity by its own pick.
@@ -182,7 +182,7 @@ public:
     std::optional<QString> tel;
     std::optional<QString> name;
     QString countryDialCode = QStringLiteral("86");
-    std::optional<entity::Json> selectCouponEntity;
+    std::optional<CouponEntity> selectCouponEntity;
     QString tableId;
     std::optional<TableInfo> tableInfo;
     std::optional<QString> dishCode;

@@ -3,7 +3,8 @@ import Cashier
 
 // The dine-in ordering page: the title bar with the goods search, then cart, operation panel and
 // goods region side by side (283 : 74 : 723). While the search holds a query the results cover
-// the goods browser; the search keyboard docks over the goods region only.
+// the goods browser; the search keyboard docks over the goods region only. The end drawer slides
+// in from the right edge over everything but the keyboard, which it hides when it opens.
 Item {
     id: page
     objectName: "afterOrderMeal"
@@ -21,6 +22,8 @@ Item {
 
     // A system back request: whether the pop may go on.
     function popRequested() { return state.popRequested(page.cart) }
+    // The title bar's drawer buttons open the end drawer of the page around them.
+    function openEndDrawer() { drawer.open() }
 
     onWidthChanged: if (_mounted) state.windowMetricsChanged()
     onHeightChanged: if (_mounted) state.windowMetricsChanged()
@@ -89,6 +92,11 @@ Item {
                 onGoodsTapped: function(index) { state.addSearchResult(index) }
             }
         }
+    }
+
+    EndDrawerHost {
+        id: drawer
+        anchors.fill: parent
     }
 
     SearchKeyboardHost {}

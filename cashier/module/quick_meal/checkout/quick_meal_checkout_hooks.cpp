@@ -71,11 +71,15 @@ qint64 QuickMealCheckoutPortImpl::getRemainMoney() const { return QuickMealCheck
 QList<PayRowsInfo> QuickMealCheckoutPortImpl::payList() const { return hkCheckout().payList(); }
 std::optional<CouponEntity> QuickMealCheckoutPortImpl::selectCouponEntity() const
 {
-    const auto &coupon = hkCart().couponEntity();
-    if (!coupon)
-        return std::nullopt;
-    auto read = CouponEntity::fromJson(*coupon);
-    return read ? std::optional<CouponEntity>(*read) : std::nullopt;
+    return hkCart().couponEntity();
+}
+QCoro::Task<void> QuickMealCheckoutPortImpl::setCouponEntity(std::optional<CouponEntity> coupon,
+                                                             std::optional<QString> cancelCoupon,
+                                                             std::optional<MemberInfo> info)
+{
+    Q_UNUSED(cancelCoupon)
+    Q_UNUSED(info)
+    co_await QuickMealCheckoutPayUtils::updateCouponEntity(std::move(coupon));
 }
 QCoro::Task<void> QuickMealCheckoutPortImpl::updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
                                                        std::optional<QString> name)
@@ -194,7 +198,7 @@ void QuickMealCheckoutHooks::install()
         return Pay::updateOrderDiscount(d.discountType, d.orderReduceAmt, d.orderRate, d.remark, isRefresh);
     };
     page.updateActId = [](std::optional<QString> activityId, bool act) { return Pay::updateActId(std::move(activityId), act); };
-    page.updateCouponEntity = [](std::optional<entity::Json> coupon) { return Pay::updateCouponEntity(std::move(coupon)); };
+    page.updateCouponEntity = [](std::optional<CouponEntity> coupon) { return Pay::updateCouponEntity(std::move(coupon)); };
     page.updateTel = [](std::optional<QString> dialCode, std::optional<QString> tel, std::optional<QString> name) {
         return Pay::updateTel(std::move(dialCode), std::move(tel), std::move(name));
     };

@@ -39,6 +39,9 @@ public:
     QList<PayRowsInfo> payList() const override;
     std::optional<QString> memberTableId() const override { return std::nullopt; }
     std::optional<CouponEntity> selectCouponEntity() const override;
+    // The fast-food cart keeps no dine-in cancel mark and takes its member by phone (updateTel).
+    QCoro::Task<void> setCouponEntity(std::optional<CouponEntity> coupon, std::optional<QString> cancelCoupon,
+                                      std::optional<MemberInfo> info) override;
     QCoro::Task<void> updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
                                 std::optional<QString> name) override;
     QCoro::Task<bool> userVipBenefits(bool use) override;

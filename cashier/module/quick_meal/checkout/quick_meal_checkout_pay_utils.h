@@ -8,6 +8,7 @@
 #include "module/config/pay_type.h"
 #include "pub/constants/cashier_type.h"
 #include "pub/entity/coupon/coupon_prepare_entity.h"
+#include "pub/entity/member/coupon_entity.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
@@ -146,7 +147,7 @@ public:
                                    std::optional<QString> name, bool isRefresh = true);
     static QCoro::Task<> updateActId(std::optional<QString> actId, bool act = false, bool isUser = true,
                                      bool refresh = true);
-    static QCoro::Task<> updateCouponEntity(std::optional<entity::Json> coupon);
+    static QCoro::Task<> updateCouponEntity(std::optional<CouponEntity> coupon);
     static bool isExistVipBenefits();
     static QCoro::Task<bool> userVipBenefits(bool on);
     static QCoro::Task<> updateOrderDiscount(std::optional<QString> discountType, std::optional<qint64> orderReduceAmt,

@@ -396,10 +396,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_memberPay(PayTypeInfo method)
     MemberDetailPayState::Opening opening;
     if (member.entity)
         opening.entity = *member.entity;
-    if (const auto &coupon = qrCart().couponEntity()) {
-        if (auto read = CouponEntity::fromJson(*coupon))
-            opening.selectCouponEntity = *read;
-    }
+    opening.selectCouponEntity = qrCart().couponEntity();
     opening.isFromQuickMeal = true;
     opening.autoFinishOrder = method.autoFinishOrder.value_or(false);
     MemberDetailPayState::show(std::move(opening));
@@ -642,7 +639,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::updateActId(std::optional<QString> actI
         co_await QuickMealOperationPanelUtils::goodsCalculate(act);
 }
 
-QCoro::Task<> QuickMealCheckoutPayUtils::updateCouponEntity(std::optional<entity::Json> coupon)
+QCoro::Task<> QuickMealCheckoutPayUtils::updateCouponEntity(std::optional<CouponEntity> coupon)
 {
     qrCart().setCouponEntity(std::move(coupon));
     co_await QuickMealOperationPanelUtils::goodsCalculate();

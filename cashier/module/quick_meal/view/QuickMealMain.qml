@@ -5,7 +5,8 @@ import Cashier
 // "pay"), then the cart, the operation column and the goods browser (order mode) or the checkout
 // (pay mode: the pay-mode cart and the checkout page) side by side, 283 : 74 : 723. While the search holds a query its results cover the
 // goods browser; the search keyboard docks from 357 design units to the right edge. A tap outside
-// closes the keyboard.
+// closes the keyboard. The end drawer slides in from the right edge over everything but the
+// keyboard, which it hides when it opens.
 Item {
     id: page
     objectName: "quickMealMain"
@@ -24,6 +25,9 @@ Item {
     }
 
     Component.onCompleted: Qt.callLater(function() { mainLogic.screenShown() })
+
+    // The title bar's drawer buttons open the end drawer of the page around them.
+    function openEndDrawer() { drawer.open() }
 
     Rectangle {
         anchors.fill: parent
@@ -115,6 +119,11 @@ Item {
                 sourceComponent: QuickMealCheckoutPayMain { checkout: payState }
             }
         }
+    }
+
+    EndDrawerHost {
+        id: drawer
+        anchors.fill: parent
     }
 
     Loader {

@@ -76,8 +76,8 @@ DialogArgs quickMealArgs(QVariantMap values = {})
 
 QVariant couponVariant()
 {
-    const std::optional<entity::Json> &coupon = cart().couponEntity();
-    return coupon ? QVariant(QString::fromStdString(coupon->dump())) : QVariant();
+    const std::optional<CouponEntity> &coupon = cart().couponEntity();
+    return coupon ? QVariant(QString::fromStdString(coupon->toJson().dump())) : QVariant();
 }
 
 } // namespace

@@ -1194,6 +1194,13 @@ QString RecordIo::logText(const void *record, const RecordMeta &meta)
     return textOf(record, meta, true);
 }
 
+bool RecordIo::failKind(ReadError &error, const QString &path, const char *expected, const Json &value)
+{
+    fail<DecodedValues>(error, expected, &value);
+    error.path = path;
+    return false;
+}
+
 QString RecordIo::metaName(const RecordMeta &meta)
 {
     return meta.name;

@@ -70,6 +70,9 @@ public:
         return record;
     }
     static QString metaName(const RecordMeta &meta);
+    // For read hooks: fails `error` at `path` as the reader fails a value of the wrong kind
+    // ("expected a list, got a text").
+    static bool failKind(ReadError &error, const QString &path, const char *expected, const Json &value);
 };
 
 } // namespace entity

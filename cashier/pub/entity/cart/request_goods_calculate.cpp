@@ -57,7 +57,7 @@ CASHIER_RECORD_IMPL(RequestGoodsCalculate)
         entity::constantField("couponCode", nullptr),
         CASHIER_FIELD(isUpdateInfo),
         CASHIER_FIELD(countryDialCode),
-        CASHIER_FIELD(couponEntity).onlyMaps().omitWhenEmpty(),
+        CASHIER_FIELD(couponEntity),
         CASHIER_FIELD(vipName),
         entity::constantField("isVariablePrice", nullptr),
         entity::constantField("taxRate", nullptr),

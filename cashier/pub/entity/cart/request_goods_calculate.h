@@ -3,6 +3,7 @@
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/cart/order_discount.h"
+#include "pub/entity/member/coupon_entity.h"
 
 #include <QList>
 #include <QString>
@@ -34,8 +35,8 @@ struct RequestGoodsCalculate {
     std::optional<qint64> manualWipeAmt; // fen
     std::optional<bool> isUpdateInfo;
     std::optional<QString> countryDialCode;
-    // The chosen member coupon, as its own record writes it (an object); left out when absent.
-    std::optional<entity::Json> couponEntity;
+    // The chosen member coupon, written by its own record; left out when absent.
+    std::optional<CouponEntity> couponEntity;
     std::optional<QString> vipName;
     std::optional<QString> commissionStaffId;
     std::optional<QString> commissionStaffName;
@@ -46,7 +47,7 @@ struct RequestGoodsCalculate {
     struct Args {
         std::optional<QString> actId = {};
         std::optional<QString> countryDialCode = {};
-        std::optional<entity::Json> couponEntity = {};
+        std::optional<CouponEntity> couponEntity = {};
         std::optional<QList<GoodsInfo>> goodsInfo = {};
         std::optional<QString> isUseAuto = {};
         std::optional<qint64> manualWipeAmt = {};

@@ -1,10 +1,12 @@
 // A waiter's road through the program's root view at 1920 x 1080, in zh_CN and en_US, against the
 // fake merchant server: a free table of a shop with a must-order item and a per-person fee opens
 // for two guests, goods are tapped in the browser, the panel's minus and plus change a line, the
-// customer screen follows over its link, and back on the table screen the table's cart waits for
-// the next visit.
+// customer screen follows over its link, the title bar opens the page's end drawer, and back on
+// the table screen the table's cart waits for the next visit.
 #include "stand_in_customer_screen.h"
 #include "../table/table_root_view_fixture.h"
+#include "../../app_bar/end_drawer_checks.h"
+#include "../../cashier/goods_card_badge.h"
 
 #include "global/app_start.h"
 #include "global/sub_window_manager.h"
@@ -92,6 +94,18 @@ struct OrderingFlowTest : TableRootViewTest {
         return false;
     }
     bool tapGoods(const QString &text) { return tapShowing(QStringLiteral("goodsCell"), text); }
+    // The count badge of the browser's card of that goods.
+    GoodsCardBadge badgeOf(const QString &text) const
+    {
+        for (QQuickItem *cell : harness->findAll(QStringLiteral("goodsCell"))) {
+            if (!cell->isVisible() || !onScreenItem(cell))
+                continue;
+            for (QQuickItem *label : harness->findAll(QStringLiteral("goodsName")))
+                if (cell->isAncestorOf(label) && label->property("text").toString() == text)
+                    return GoodsCardBadge::of(cell);
+        }
+        return {};
+    }
     bool tapCartRow(const QString &text) { return tapShowing(QStringLiteral("shoppingCartItem"), text); }
     // The ordering page has slid in: taps land where the items are drawn.
     bool pageInPlace()
@@ -195,6 +209,11 @@ TEST_F(OrderingFlowTest, AWaiterOrdersForTwoGuestsGoesBackAndFindsTheCartAgain)
         const QStringList tabs{Messages::text("all"), QStringLiteral("热菜"), QStringLiteral("饮品")};
         EXPECT_TRUE(harness->waitFor([&] { return visibleTexts("goodsSortBarName") == tabs; }, 10000))
             << visibleTexts("goodsSortBarName").join(',').toStdString();
+        // The title bar's drawer buttons open their panels in this page's own end drawer.
+        expectTitleBarOpensThePagesEndDrawer(*harness, onScreen(QStringLiteral("afterOrderMeal")), [&](const QString &button) {
+            if (button == QLatin1String("personalCenter"))
+                shot(QStringLiteral("end_drawer_") + suffix);
+        });
 
         // The chicken twice makes one line of two; the rice once a line of its own, first.
         ASSERT_TRUE(tapGoods(QStringLiteral("宫保鸡丁 Kung pao chicken")));
@@ -208,6 +227,18 @@ TEST_F(OrderingFlowTest, AWaiterOrdersForTwoGuestsGoesBackAndFindsTheCartAgain)
                                                QStringLiteral("茶位 Tea*2")}));
         EXPECT_EQ(visibleTexts("cartAmount"), QStringList{QStringLiteral("￥84.00")});
         EXPECT_TRUE(customerShows(8400, 3));
+        // Each card's count slid in at every change and rests on its corner; untouched goods have none.
+        ASSERT_TRUE(harness->waitFor([&] {
+            return badgeOf(QStringLiteral("宫保鸡丁 Kung pao chicken")).atRest && badgeOf(QStringLiteral("米饭 Rice")).atRest;
+        }));
+        const GoodsCardBadge chicken = badgeOf(QStringLiteral("宫保鸡丁 Kung pao chicken"));
+        const GoodsCardBadge rice = badgeOf(QStringLiteral("米饭 Rice"));
+        EXPECT_TRUE(chicken.shown && rice.shown);
+        EXPECT_EQ(chicken.text, QStringLiteral("2"));
+        EXPECT_EQ(rice.text, QStringLiteral("1"));
+        EXPECT_EQ(chicken.slides, 2);
+        EXPECT_EQ(rice.slides, 1);
+        EXPECT_FALSE(badgeOf(QStringLiteral("麻婆豆腐 Mapo tofu")).shown);
         shot(QStringLiteral("ordering_flow_") + suffix);
 
         // Minus and plus on the chicken: the total and the customer screen follow.

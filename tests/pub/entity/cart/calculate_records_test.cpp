@@ -106,9 +106,16 @@ TEST_F(CalculateRecords, AnOrderSubmissionWithACouponAndADiscount)
     discount.discountType = QStringLiteral("8");
     discount.orderRate = 90;
     discount.remark = QStringLiteral("熟客");
+    // The member coupon as the coupon list reads it: it travels written by its own record, amounts
+    // as integers and its lists in their order.
+    const auto coupon = CouponEntity::fromJson(Json::parse(
+        R"({"couponEntityId":"CE-1","couponName":"满50减5","couponType":"0001","couponAmount":500,"isThreshold":"1",)"
+        R"("lowerThreshold":5000.0,"applicableWeek":["1","5"],"applicableTime":[{"start":"10:00","end":"14:00"}],)"
+        R"("used":"1","extraKey":"kept by no record"})"));
+    ASSERT_TRUE(coupon);
     RequestGoodsCalculate request({.actId = QStringLiteral("ACT-9"),
                                    .countryDialCode = QStringLiteral("86"),
-                                   .couponEntity = Json::parse(R"({"couponEntityId":"CE-1","couponName":"满50减5"})"),
+                                   .couponEntity = *coupon,
                                    .goodsInfo = QList{teaLine()},
                                    .isUseAuto = QStringLiteral("0"),
                                    .manualWipeAmt = 50,
@@ -136,6 +143,8 @@ TEST_F(CalculateRecords, AnOrderSubmissionWithACouponAndADiscount)
     EXPECT_EQ(json.at("shopId"), "S1");
     EXPECT_EQ(json.at("merchId"), "M1");
     EXPECT_FALSE(body.contains(QStringLiteral("secret-token")));
+    EXPECT_EQ(json.at("couponEntity"), coupon->toJson());
+    EXPECT_EQ(json.at("couponEntity").at("lowerThreshold").dump(), "5000");
     EXPECT_EQ(keysOf(json),
               (QStringList{"goodsInfo", "remark", "orderDiscount", "shopId", "merchId", "activityType", "tableId", "tel",
                            "peopleNum", "deliveryId", "serviceType", "source", "selfTime", "dishCode", "orderRealAmt",

@@ -1,5 +1,8 @@
-// Group-buy voucher records of the voucher page and the coupon templates given with a recharge.
+// Group-buy voucher records of the voucher page and of the voucher prepared at payment or ahead of
+// the order, and the coupon templates given with a recharge.
+#include "pub/entity/base/base_result.h"
 #include "pub/entity/base/entity_factory.h"
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "pub/entity/coupon/list_coupon_template_entity.h"
 #include "pub/entity/coupon/verification_coupon_first.h"
 #include "pub/entity/coupon/verification_coupon_first_list.h"
@@ -103,4 +106,40 @@ TEST(VoucherRecords, ATickedTemplateGoesOutAsReadWithItsCount)
               R"("couponName":"满50减5","couponTemplateId":"CT1","couponType":"1","createTime":"2026-12-01 10:00:00",)"
               R"("effectiveTime":"30","effectiveTimeType":"1","failureReason":null,"issuedNumbers":10,"usedNumbers":2.0,)"
               R"("count":"1"})");
+}
+
+// The prepared voucher is the whole reply: the envelope's texts are fields of it, amounts are cut to
+// whole fen, the two code lists take every element as its text, and the writer writes every key in
+// its order, the empty ones as null.
+TEST(VoucherRecords, APreparedVoucherReadsTheWholeReplyAndWritesEveryKeyInItsOrder)
+{
+    EXPECT_TRUE(entity::EntityFactory::rowNames().contains(QStringLiteral("AfterCouponPrepareEntity")));
+    auto reply = entity::BaseResult<AfterCouponPrepareEntity>::retFromJson(Json::parse(
+        R"({"retCode":"00","retMsg":"ok","title":"双人套餐","count":2.7,"originPrice":9900,"type":"0",)"
+        R"("couponCode":"C12345678","skuIdList":[12,"K2",null,3.5],"couponCodeList":null,)"
+        R"("skuList":[{"spuId":"S1","skuId":"K1"}],"unknownKey":"dropped"})"));
+    ASSERT_TRUE(reply && reply->data);
+    const AfterCouponPrepareEntity &prepared = *reply->data;
+    EXPECT_EQ(prepared.retCode, "00");
+    EXPECT_EQ(prepared.count, 2);
+    EXPECT_EQ(prepared.skuIdList, (QStringList{"12", "K2", "3.5"}));
+    EXPECT_EQ(prepared.couponCodeList, QStringList()) << "null reads as an empty list";
+    EXPECT_EQ(prepared.toJson().dump(),
+              R"({"count":2,"couponBuyPrice":null,"couponCode":"C12345678","couponId":null,"couponInfo":null,)"
+              R"("minConsume":null,"originPrice":9900,"retCode":"00","retMsg":"ok","salePrice":null,)"
+              R"("skuIdList":["12","K2","3.5"],"couponCodeList":[],"title":"双人套餐","type":"0","ksOrderId":null,)"
+              R"("deductionPrice":null,"skuList":[{"spuId":"S1","skuId":"K1"}]})");
+    EXPECT_EQ(readOk<AfterCouponPrepareEntity>("{}").skuIdList, QStringList()) << "absent reads as an empty list";
+
+    struct Case {
+        const char *json;
+        const char *outcome;
+    };
+    for (const Case &c : {Case{R"({"skuIdList": "K1"})", "skuIdList: expected a list, got a text"},
+                          Case{R"({"couponCodeList": {"C": 1}})", "couponCodeList: expected a list, got an object"},
+                          Case{R"({"couponCode": 12345})", "couponCode: expected a text, got an integer"},
+                          Case{R"({"skuList": [{"skuId": 7}]})", "skuList[0].skuId: expected a text, got an integer"}}) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(readFailure<AfterCouponPrepareEntity>(c.json), c.outcome);
+    }
 }
