@@ -36,6 +36,18 @@ void MemberDetailPayState::show(Opening opening)
     DialogUtils::showMemberMemberDetailPayDialog(std::move(args));
 }
 
+MemberDetailPayState::Opening MemberDetailPayState::openingFor(const DetailInquiryEntity &member,
+                                                              const std::optional<entity::Json> &coupon)
+{
+    Opening opening;
+    if (member.entity)
+        opening.entity = *member.entity;
+    if (coupon)
+        if (auto read = CouponEntity::fromJson(*coupon))
+            opening.selectCouponEntity = *read;
+    return opening;
+}
+
 MemberDetailPayState::MemberDetailPayState(QObject *parent) : QObject(parent), _opening(pendingPayOpening())
 {
     MemberBenefitsLogic *logic = benefits();

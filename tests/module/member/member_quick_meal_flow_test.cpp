@@ -7,6 +7,7 @@
 
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_inquiry_port.h"
+#include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
@@ -123,4 +124,34 @@ TEST_F(MemberQuickMealFlowTest, withoutTheRightQueRenPaysNothing)
     for (int i = 0; i < 5; ++i)
         pump();
     EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+}
+
+// The checkout's member buttons open the balance dialog for the order's member, on the fast-food
+// order: the dialog is handed the member and the road, as the payment method's own tap hands them.
+TEST_F(MemberQuickMealFlowTest, theCheckoutsMemberButtonsOpenTheDialogForTheOrdersMember)
+{
+    teaOrder(3000, 0);
+    MemberInfo info;
+    info.memberId = QStringLiteral("VM1");
+    info.name = QStringLiteral("李雷");
+    info.balanceSum = 12000;
+    info.cardType = QStringLiteral("0");
+    DetailMemberEntity detail;
+    detail.data = info;
+    DetailInquiryEntity member;
+    member.entity = detail;
+    MemberInformationLogic::to()->setDetailMemberEntity(member);
+    QuickMealCheckoutPayState pay;
+    ASSERT_TRUE(pay.hasMember());
+    for (const bool vip : {false, true}) {
+        SCOPED_TRACE(vip ? "benefits button" : "member button");
+        MemberBenefitsLogic::to()->reSet();
+        vip ? pay.vipButtonTapped() : pay.memberButtonTapped();
+        ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+        const std::optional<MemberInfo> &shown = MemberBenefitsLogic::to()->entity.data;
+        EXPECT_EQ(shown ? shown->memberId.value_or(QString()) : QStringLiteral("<none>"), QStringLiteral("VM1"));
+        EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 3000) << "what the fast-food order owes";
+        AppNavigator::instance().pop();
+        pump();
+    }
 }

@@ -49,7 +49,7 @@ const OpenedEntry kOpened[] = {
     {"showReturnDishesDialog", {"goodsInfo"}},
     {"showLabelRowCountSwitchDialog", {"lineCount"}},
     {"addUnitrulesDialog", {"unitId", "unitName"}},
-    {"showDiscountConflictDialog", {"message", "name", "names"}},
+    {"showDiscountConflictDialog", {"name", "names"}},
     {"showOpenVoiceDialog", {}},
     {"showEditPriceDialog", {"name", "price", "skuId", "spuId"}},
     {"showUpdateDishesDialog", {"goodsInfo"}},
@@ -61,10 +61,10 @@ const OpenedEntry kOpened[] = {
     {"showSwitchMarketingCampaignsDialog", {"actId", "isFromQuickMeal"}},
     {"showCancelTheOrderDialog", {"tableInfo"}},
     {"showChuCanSuccessDialog", {}},
-    {"showMemberMemberDetailPayDialog", {"autoFinishOrder", "isFromQuickMeal", "selectCouponEntity", "tableId"}},
+    {"showMemberMemberDetailPayDialog", {"autoFinishOrder"}},
     {"showSelectMemberDialog", {"autoFinishOrder", "isFromQuickMeal"}},
     {"showMemberPasswordDialog", {"memberId"}},
-    {"showMemberInquiryDialog", {"autoFinishOrder", "isFromQuickMeal", "selectCouponEntity", "tableId"}},
+    {"showMemberInquiryDialog", {"autoFinishOrder", "isFromQuickMeal", "tableId"}},
     {"showMemberCouponRulesDialog", {}},
 };
 
