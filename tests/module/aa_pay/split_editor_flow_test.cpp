@@ -241,8 +241,8 @@ TEST_F(SplitEditorFlowTest, ATapAnywhereOnACardMakesItsBillCurrent)
         const char *part;
         int card;
         const char *bill;
-    } taps[] = {{"billItemView_", 1, "bill-2"}, {"billItemTotal_", 2, "bill-3"}, {"billItemName_", 0, "bill-1"},
-                {"billItemView_", 2, "bill-3"}};
+    } taps[] = {{"billItemView_", 1, "bill-2"}, {"billItemTotal_", 0, "bill-1"}, {"billItemView_", 2, "bill-3"},
+                {"billItemName_", 1, "bill-2"}};
     for (const auto &t : taps) {
         SCOPED_TRACE(std::string(t.part) + std::to_string(t.card));
         ASSERT_TRUE(tapCard(t.card, t.part));
@@ -409,8 +409,11 @@ TEST_F(SplitEditorFlowTest, TheBillSwitcherOfAReopenedOrderMarksTheBillTheCartSh
                                                      {"billPayList", FlowJson::array({{{"billId", "bill-1"},
                                                                                        {"payList", FlowJson::array({{{"payId", "p1"}, {"amount", 1000}, {"payStatus", "2"}}})}}})}}));
     loadRoot();
+    enterTableScreen();
     const auto openCheckout = [&] {
-        enterTableScreen();
+        // From the tables: the checkout of a previous visit is left first.
+        while (AppNavigator::instance().currentRoute() != QStringLiteral("/table"))
+            AppNavigator::instance().pop();
         const qsizetype payLists = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size();
         AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
                                       {{QStringLiteral("tableKey"), QVariant::fromValue(table("T12"))}});

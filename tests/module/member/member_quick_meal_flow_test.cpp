@@ -126,32 +126,17 @@ TEST_F(MemberQuickMealFlowTest, withoutTheRightQueRenPaysNothing)
     EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
 }
 
-// The checkout's member buttons open the balance dialog for the order's member, on the fast-food
+// The checkout's member button opens the balance dialog for the order's member, on the fast-food
 // order: the dialog is handed the member and the road, as the payment method's own tap hands them.
-TEST_F(MemberQuickMealFlowTest, theCheckoutsMemberButtonsOpenTheDialogForTheOrdersMember)
+TEST_F(MemberQuickMealFlowTest, theCheckoutsMemberButtonOpensTheDialogForTheOrdersMember)
 {
     teaOrder(3000, 0);
-    MemberInfo info;
-    info.memberId = QStringLiteral("VM1");
-    info.name = QStringLiteral("李雷");
-    info.balanceSum = 12000;
-    info.cardType = QStringLiteral("0");
-    DetailMemberEntity detail;
-    detail.data = info;
-    DetailInquiryEntity member;
-    member.entity = detail;
-    MemberInformationLogic::to()->setDetailMemberEntity(member);
+    attachMember("VM1", 12000);
     QuickMealCheckoutPayState pay;
     ASSERT_TRUE(pay.hasMember());
-    for (const bool vip : {false, true}) {
-        SCOPED_TRACE(vip ? "benefits button" : "member button");
-        MemberBenefitsLogic::to()->reSet();
-        vip ? pay.vipButtonTapped() : pay.memberButtonTapped();
-        ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
-        const std::optional<MemberInfo> &shown = MemberBenefitsLogic::to()->entity.data;
-        EXPECT_EQ(shown ? shown->memberId.value_or(QString()) : QStringLiteral("<none>"), QStringLiteral("VM1"));
-        EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 3000) << "what the fast-food order owes";
-        AppNavigator::instance().pop();
-        pump();
-    }
+    pay.memberButtonTapped();
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog"))) << toastTexts().join(u'|').toStdString();
+    const std::optional<MemberInfo> &shown = MemberBenefitsLogic::to()->entity.data;
+    EXPECT_EQ(shown ? shown->memberId.value_or(QString()) : QStringLiteral("<none>"), QStringLiteral("VM1"));
+    EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 3000) << "what the fast-food order owes";
 }

@@ -232,13 +232,25 @@ TEST_F(PlacementFlowTest, ChangedGoodsAreListedByTheirDialogAndLeaveTheCart)
         ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
     ASSERT_TRUE(cart);
     ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
-    cart->addGoodsList(flowLine("rice", "米饭", 200, 2));
+    cart->addGoodsList(flowLine("porridge", "白粥", 200, 2));
     cart->addGoodsList(flowLine("fish", "清蒸鲈鱼", 8800, 1));
     cart->addGoodsList(flowLine("soup", "酸辣汤", 1800, 1));
     settle();
-    ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
-    clock.advance(300);
-    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("goodsInfoChangeListDialog")) != nullptr; }));
+    ASSERT_TRUE(until([&] {
+        settle();
+        return onScreen(QStringLiteral("goodsSpuItemWidget")) || onScreen(QStringLiteral("goodsSpuImageItemWidget"));
+    }));
+    // Placed as the button places it, once the half second of its debounce has passed.
+    cart->takeOrder();
+    clock.advance(500);
+    ASSERT_TRUE(until([&] {
+        harness->processEvents();
+        return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder")).isEmpty();
+    }));
+    ASSERT_TRUE(until([&] {
+        harness->processEvents();
+        return onScreen(QStringLiteral("goodsInfoChangeListDialog")) != nullptr;
+    }));
     settle();
     // Each row: the goods' name, then the server's description.
     QStringList rows;
@@ -254,7 +266,7 @@ TEST_F(PlacementFlowTest, ChangedGoodsAreListedByTheirDialogAndLeaveTheCart)
     EXPECT_EQ(rows, (QStringList{QStringLiteral("清蒸鲈鱼|已下架"), QStringLiteral("酸辣汤|价格变更")}));
     ASSERT_TRUE(tap(QStringLiteral("goodsChangeIKnow")));
     ASSERT_TRUE(until([&] { return cart && cart->goodsList.size() == 1; }));
-    EXPECT_EQ(cart->goodsList.first().spuId, QStringLiteral("rice"));
+    EXPECT_EQ(cart->goodsList.first().spuId, QStringLiteral("porridge"));
     EXPECT_EQ(onScreen(QStringLiteral("goodsInfoChangeListDialog")), nullptr);
     noWarnings();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kSourceRoot = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
+const QString kEntryViewSources = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
 
 // Each entry a built screen opens, with the names of the values its callers hand over (every
 // call together).
@@ -38,7 +38,7 @@ const OpenedEntry kOpened[] = {
     {"showPayReductionTotal", {"remainAmount", "isFromQuickMeal"}},
     {"showPayDiscountTotal", {"isFromQuickMeal"}},
     {"showVoucherInformationDialog", {"couponInfo", "goodsList", "isFromQuickMeal", "payType"}},
-    {"showAfterVoucherInformationDialog", {"couponFirstFlag", "goodsList", "payTypeInfo"}},
+    {"showAfterVoucherInformationDialog", {"couponFirstFlag", "goodsList", "payTypeInfo", "prepare"}},
     {"showVoucherVerificationAbnormalDialog", {"detail", "isPartPaid", "itemInfo"}},
     {"showAfterVoucherVerificationAbnormalDialog",
      {"couponSource", "detail", "discountItemIdList", "itemIdList", "itemInfo", "splitGoods", "splitHasItemDiscount",
@@ -50,7 +50,8 @@ const OpenedEntry kOpened[] = {
     {"showLabelRowCountSwitchDialog", {"lineCount"}},
     {"addUnitrulesDialog", {"unitId", "unitName"}},
     {"showDiscountConflictDialog", {"name", "names"}},
-    {"showOpenVoiceDialog", {}},
+    {"showOpenVoiceDialog", {"actions", "payRows", "remainMoney"}},
+    {"showCleanTableDialog", {"actions", "content", "title"}},
     {"showEditPriceDialog", {"name", "price", "skuId", "spuId"}},
     {"showUpdateDishesDialog", {"goodsInfo"}},
     {"showCustomWholeRemarkDialog", {"textLenth"}},
@@ -72,7 +73,7 @@ const OpenedEntry kOpened[] = {
 const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog",   "showMemberRechargeDialog",
                                      "showEditScoreDialog",     "showMemberCancelDialog", "showSellClearDetailDialog"};
 
-QStringList featureEntryNames()
+QStringList featureEntryNamesInTable()
 {
     QStringList names;
 #define CASHIER_DIALOG_NAME(name, cls, mech, tap, wait, res) names << QStringLiteral(#name);
@@ -84,9 +85,9 @@ QStringList featureEntryNames()
 // The feature entries the program's sources open (outside the dialog framework itself).
 QSet<QString> entriesTheProgramOpens()
 {
-    const QStringList names = featureEntryNames();
+    const QStringList names = featureEntryNamesInTable();
     QSet<QString> out;
-    QDirIterator it(kSourceRoot, {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(kEntryViewSources, {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (path.contains(QLatin1String("pub/widget/dialog/dialog_utils"))
@@ -105,7 +106,7 @@ QSet<QString> entriesTheProgramOpens()
 }
 
 // The text of a view of the program's QML module, by its URL.
-QString viewSource(const QUrl &url)
+QString entryViewText(const QUrl &url)
 {
     QFile file(QLatin1Char(':') + url.path());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -116,7 +117,7 @@ struct ViewDeclarations {
     QHash<QString, QString> properties;
     QString rootType;
 };
-ViewDeclarations declarationsOf(const QString &source)
+ViewDeclarations entryViewDeclarations(const QString &source)
 {
     ViewDeclarations out;
     static const QRegularExpression property(
@@ -138,7 +139,7 @@ ViewDeclarations declarationsOf(const QString &source)
 
 // Every property a view of the module takes: its own, those of the module views it is built on,
 // and those of the Qt Quick type at the bottom (looked up on an instance).
-QHash<QString, QString> propertiesOf(QQmlEngine &engine, const QString &view)
+QHash<QString, QString> entryViewProperties(QQmlEngine &engine, const QString &view)
 {
     QHash<QString, QString> out;
     QString type = view;
@@ -146,7 +147,7 @@ QHash<QString, QString> propertiesOf(QQmlEngine &engine, const QString &view)
         const QUrl url = Routers::viewUrl(type);
         if (url.isEmpty())
             break;
-        const ViewDeclarations d = declarationsOf(viewSource(url));
+        const ViewDeclarations d = entryViewDeclarations(entryViewText(url));
         for (auto it = d.properties.cbegin(); it != d.properties.cend(); ++it)
             if (!out.contains(it.key()))
                 out.insert(it.key(), it.value());
@@ -162,7 +163,7 @@ QHash<QString, QString> propertiesOf(QQmlEngine &engine, const QString &view)
 }
 
 // A value of a declared type, for the values a caller passes; none for objects, lists and var.
-QVariant sampleOf(const QString &type)
+QVariant entryValueSample(const QString &type)
 {
     if (type == QLatin1String("int"))
         return 1;
@@ -210,8 +211,13 @@ TEST(DialogEntryViews, everyEntryTheScreensOpenHasItsViewDeclaringItsCallersValu
     for (const char *name : kStillPending)
         listed.insert(QString::fromLatin1(name));
     const QSet<QString> opened = entriesTheProgramOpens();
-    EXPECT_EQ(QSet<QString>(opened).subtract(listed), QSet<QString>()) << "opened by a screen but not listed here";
-    EXPECT_EQ(QSet<QString>(listed).subtract(opened), QSet<QString>()) << "listed here but opened by no screen";
+    const auto names = [](QSet<QString> set) {
+        QStringList out(set.cbegin(), set.cend());
+        out.sort();
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(names(QSet<QString>(opened).subtract(listed)), "") << "opened by a screen but not listed here";
+    EXPECT_EQ(names(QSet<QString>(listed).subtract(opened)), "") << "listed here but opened by no screen";
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -220,7 +226,7 @@ TEST(DialogEntryViews, everyEntryTheScreensOpenHasItsViewDeclaringItsCallersValu
         const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
         ASSERT_NE(entry, nullptr);
         ASSERT_FALSE(Routers::viewUrl(entry->dialogClass).isEmpty()) << entry->dialogClass.toStdString();
-        const QHash<QString, QString> properties = propertiesOf(engine, entry->dialogClass);
+        const QHash<QString, QString> properties = entryViewProperties(engine, entry->dialogClass);
         for (const QString &value : row.values)
             EXPECT_TRUE(properties.contains(value)) << entry->dialogClass.toStdString() << " lacks " << value.toStdString();
     }
@@ -240,10 +246,10 @@ TEST_F(DialogEntryViewsTest, everyEntryOpensItsViewWithItsCallersValuesWithoutAW
         const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
         ASSERT_NE(entry, nullptr);
         const QUrl url = Routers::viewUrl(entry->dialogClass);
-        const QHash<QString, QString> properties = propertiesOf(harness->engine(), entry->dialogClass);
+        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
         DialogArgs args;
         for (const QString &value : row.values)
-            if (const QVariant sample = sampleOf(properties.value(value)); sample.isValid())
+            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
                 args.values.insert(value, sample);
         [](QString name, DialogArgs a) -> QCoro::Task<> {
             co_await DialogUtils::openEntry(std::move(name), std::move(a));
