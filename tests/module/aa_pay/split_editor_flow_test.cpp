@@ -123,6 +123,25 @@ struct SplitEditorFlowTest : TableRootViewTest {
         });
         return shown && tap(name);
     }
+    // A split order of three bills of one dish each; the first bill's payment covers it, the
+    // others have none.
+    void serveThreeBillsTheFirstPaid()
+    {
+        FlowJson bills = FlowJson::array();
+        for (int i = 1; i <= 3; ++i)
+            bills.push_back({{"billId", "bill-" + std::to_string(i)}, {"billName", std::to_string(i)},
+                             {"totalAmount", 1000 * i}, {"payStatus", i == 1 ? "1" : "0"},
+                             {"goodsList", FlowJson::array({{{"itemId", "i-" + std::to_string(i)}, {"skuName", "菜"},
+                                                             {"price", 1000 * i}, {"num", 1}}})}});
+        server.setReply(previewPath, FakeReply::envelope("00", "ok",
+                                                         {{"busiOrderId", "B12"}, {"aABillFlag", "1"}, {"billModelList", bills},
+                                                          {"allocatedBill", {{"goodsList", FlowJson::array()}}},
+                                                          {"totalAmount", 6000}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                        FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()},
+                                                         {"billPayList", FlowJson::array({{{"billId", "bill-1"},
+                                                                                           {"payList", FlowJson::array({{{"payId", "p1"}, {"amount", 1000}, {"payStatus", "2"}}})}}})}}));
+    }
     FlowJson lastEdit() const { return FlowJson::parse(server.requestsTo(handlePath).last().body.toStdString()); }
     QString textOn(const QString &name) const
     {
@@ -347,21 +366,7 @@ TEST_F(SplitEditorFlowTest, TheEditorLooksRightInBothLanguages)
 
 TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes)
 {
-    FlowJson bills = FlowJson::array();
-    for (int i = 1; i <= 3; ++i)
-        bills.push_back({{"billId", "bill-" + std::to_string(i)}, {"billName", std::to_string(i)},
-                         {"totalAmount", 1000 * i}, {"payStatus", i == 1 ? "1" : "0"},
-                         {"goodsList", FlowJson::array({{{"itemId", "i-" + std::to_string(i)}, {"skuName", "菜"},
-                                                         {"price", 1000 * i}, {"num", 1}}})}});
-    server.setReply(previewPath, FakeReply::envelope("00", "ok",
-                                                     {{"busiOrderId", "B12"}, {"aABillFlag", "1"}, {"billModelList", bills},
-                                                      {"allocatedBill", {{"goodsList", FlowJson::array()}}},
-                                                      {"totalAmount", 6000}}));
-    // The first bill's payment covers it; the second has none.
-    server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
-                    FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()},
-                                                     {"billPayList", FlowJson::array({{{"billId", "bill-1"},
-                                                                                       {"payList", FlowJson::array({{{"payId", "p1"}, {"amount", 1000}, {"payStatus", "2"}}})}}})}}));
+    serveThreeBillsTheFirstPaid();
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
         SCOPED_TRACE(lang);
         language(lang, country);
@@ -394,20 +399,7 @@ TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes
 // was chosen, highlights bill 2, and so does a bar whose bill was chosen past the list's end.
 TEST_F(SplitEditorFlowTest, TheBillSwitcherOfAReopenedOrderMarksTheBillTheCartShows)
 {
-    FlowJson bills = FlowJson::array();
-    for (int i = 1; i <= 3; ++i)
-        bills.push_back({{"billId", "bill-" + std::to_string(i)}, {"billName", std::to_string(i)},
-                         {"totalAmount", 1000 * i}, {"payStatus", i == 1 ? "1" : "0"},
-                         {"goodsList", FlowJson::array({{{"itemId", "i-" + std::to_string(i)}, {"skuName", "菜"},
-                                                         {"price", 1000 * i}, {"num", 1}}})}});
-    server.setReply(previewPath, FakeReply::envelope("00", "ok",
-                                                     {{"busiOrderId", "B12"}, {"aABillFlag", "1"}, {"billModelList", bills},
-                                                      {"allocatedBill", {{"goodsList", FlowJson::array()}}},
-                                                      {"totalAmount", 6000}}));
-    server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
-                    FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()},
-                                                     {"billPayList", FlowJson::array({{{"billId", "bill-1"},
-                                                                                       {"payList", FlowJson::array({{{"payId", "p1"}, {"amount", 1000}, {"payStatus", "2"}}})}}})}}));
+    serveThreeBillsTheFirstPaid();
     loadRoot();
     enterTableScreen();
     const auto openCheckout = [&] {
