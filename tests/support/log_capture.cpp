@@ -12,9 +12,19 @@ namespace {
 QStringList g_lines;
 QtMessageHandler g_previous = nullptr;
 int g_active = 0;
+// Whether the capture's handler is in the chain (it stays there, below a later one, while that
+// one is alive).
+bool g_installed = false;
 QHash<QString, qint64> g_offsets; // log file -> its size when the capture began
 
-void handler(QtMsgType, const QMessageLogContext &, const QString &message) { g_lines.append(message); }
+// Every message is kept and handed on to the handler below, so a QML harness alive under the
+// capture still sees the warnings of its views.
+void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_lines.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
 
 QString logDir()
 {
@@ -39,14 +49,26 @@ LogCapture::LogCapture()
         g_offsets.clear();
         for (const QFileInfo &f : logFiles())
             g_offsets.insert(f.absoluteFilePath(), f.size());
-        g_previous = qInstallMessageHandler(handler);
+        if (!g_installed) {
+            g_previous = qInstallMessageHandler(handler);
+            g_installed = true;
+        }
     }
 }
 
 LogCapture::~LogCapture()
 {
-    if (--g_active == 0)
-        qInstallMessageHandler(g_previous);
+    if (--g_active != 0)
+        return;
+    // A handler installed after the capture (a QML harness) keeps its place: it hands messages on
+    // to this one, which hands them on to the one below.
+    const QtMessageHandler top = qInstallMessageHandler(g_previous);
+    if (top == &handler) {
+        g_previous = nullptr;
+        g_installed = false;
+    } else {
+        qInstallMessageHandler(top);
+    }
 }
 
 QStringList LogCapture::lines() const

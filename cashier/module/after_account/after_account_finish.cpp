@@ -384,10 +384,8 @@ void AfterAccountCashierLogic::memberButtonTapped()
             AfterAccountPayHooks::instance().loginMember();
         return;
     }
-    const std::shared_ptr<TableInfo> table = _trolley()->table();
-    DialogArgs args;
-    args.values = {{QStringLiteral("tableId"), table ? table->tableId.value_or(QString()) : QString()}};
-    DialogUtils::showMemberMemberDetailPayDialog(args);
+    // The member payment opens the dialog with the table's member.
+    memberPay(PayTypeInfo());
 }
 
 void AfterAccountCashierLogic::memberLogoutTapped()

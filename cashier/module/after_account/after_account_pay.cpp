@@ -13,6 +13,7 @@
 #include "module/ems_pay/quenvi_utils.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/config/pay_utils.h"
+#include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -490,10 +491,11 @@ QCoro::Task<> AfterAccountCashierLogic::memberPay(PayTypeInfo method)
             AfterAccountPayHooks::instance().loginMember();
         co_return;
     }
-    DialogArgs args;
-    args.values = {{QStringLiteral("tableId"), tableId},
-                   {QStringLiteral("autoFinishOrder"), method.autoFinishOrder.value_or(false)}};
-    DialogUtils::showMemberMemberDetailPayDialog(args);
+    // The dialog gets the table's member with its table.
+    MemberDetailPayState::Opening opening = MemberDetailPayState::openingFor(*detail);
+    opening.tableId = tableId;
+    opening.autoFinishOrder = method.autoFinishOrder.value_or(false);
+    MemberDetailPayState::show(std::move(opening));
 }
 
 QCoro::Task<> AfterAccountCashierLogic::memberPayRequestTask(std::optional<qint64> amount, PayTypeInfo method,

@@ -6,7 +6,8 @@ import Cashier
 Item {
     id: root
     objectName: "editPriceDialog"
-    property string title: ""
+    // The goods' name, shown as the title.
+    property string name: ""
     property string price: ""
     property string skuId: ""
     property string spuId: ""
@@ -32,7 +33,7 @@ Item {
                 objectName: "editPriceTitle"
                 anchors { left: parent.left; right: close.left; verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
-                text: root.title
+                text: root.name
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: "#292C38"

@@ -36,6 +36,16 @@ void MemberDetailPayState::show(Opening opening)
     DialogUtils::showMemberMemberDetailPayDialog(std::move(args));
 }
 
+MemberDetailPayState::Opening MemberDetailPayState::openingFor(const DetailInquiryEntity &member,
+                                                              const std::optional<CouponEntity> &coupon)
+{
+    Opening opening;
+    if (member.entity)
+        opening.entity = *member.entity;
+    opening.selectCouponEntity = coupon;
+    return opening;
+}
+
 MemberDetailPayState::MemberDetailPayState(QObject *parent) : QObject(parent), _opening(pendingPayOpening())
 {
     MemberBenefitsLogic *logic = benefits();

@@ -36,6 +36,8 @@ public:
     };
     // Opens the dialog for a member (the caller does not wait for it).
     static void show(Opening opening);
+    // The opening for the member of a look-up, with the coupon the selling screen chose (its JSON).
+    static Opening openingFor(const DetailInquiryEntity &member, const std::optional<CouponEntity> &coupon = std::nullopt);
 
     explicit MemberDetailPayState(QObject *parent = nullptr);
 

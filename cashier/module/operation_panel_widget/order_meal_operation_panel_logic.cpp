@@ -46,7 +46,7 @@ QCoro::Task<std::optional<QString>> panelEditPrice(QString name, QString price, 
     if (panelDialogsOverride.editPrice)
         co_return co_await panelDialogsOverride.editPrice(name, price, skuId, spuId);
     DialogArgs args;
-    args.values = {{QStringLiteral("title"), name},
+    args.values = {{QStringLiteral("name"), name},
                    {QStringLiteral("price"), price},
                    {QStringLiteral("skuId"), skuId},
                    {QStringLiteral("spuId"), spuId}};

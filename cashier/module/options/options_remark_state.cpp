@@ -124,9 +124,9 @@ QCoro::Task<> OptionsRemarkState::addPresetTask()
     QPointer<OptionsRemarkState> self(this);
     const QString type = QString::fromLatin1(_tabIndex == 0 ? lineRemarkType : wholeRemarkType);
     DialogArgs args;
+    // The entry gives the dialog its hint; the limit is the presets' own.
     args.values = {{QStringLiteral("title"), Messages::text(QStringLiteral("remark_add_title"))},
-                   {QStringLiteral("hint"), Messages::text(QStringLiteral("please_input_common_remark"))},
-                   {QStringLiteral("maxLength"), maxLength}};
+                   {QStringLiteral("textLenth"), maxLength}};
     const std::optional<QString> text = co_await DialogUtils::showCustomWholeRemarkNewDialog(std::move(args));
     if (!text || text->isEmpty())
         co_return;

@@ -55,7 +55,7 @@ QCoro::Task<std::optional<QString>> qmEditPrice(QString name, QString price, QSt
     if (qmPanelDialogs.editPrice)
         co_return co_await qmPanelDialogs.editPrice(name, price, skuId, spuId);
     DialogArgs args;
-    args.values = {{QStringLiteral("title"), name},
+    args.values = {{QStringLiteral("name"), name},
                    {QStringLiteral("price"), price},
                    {QStringLiteral("skuId"), skuId},
                    {QStringLiteral("spuId"), spuId}};

@@ -111,9 +111,9 @@ struct SplitEditorFlowTest : TableRootViewTest {
     }
     // Taps the name of a bill card once the strip shows it: the strip may still be gliding to
     // the card tapped before, and a card's name under the arrow is not on the strip.
-    bool tapCard(int card)
+    bool tapCard(int card, const char *part = "billItemName_")
     {
-        const QString name = QStringLiteral("billItemName_%1").arg(card);
+        const QString name = QString::fromLatin1(part) + QString::number(card);
         const bool shown = until([&] {
             QQuickItem *item = onScreen(name);
             QQuickItem *strip = onScreen(QStringLiteral("billViewStrip"));
@@ -123,6 +123,25 @@ struct SplitEditorFlowTest : TableRootViewTest {
             return area.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
         });
         return shown && tap(name);
+    }
+    // A split order of three bills of one dish each; the first bill's payment covers it, the
+    // others have none.
+    void serveThreeBillsTheFirstPaid()
+    {
+        FlowJson bills = FlowJson::array();
+        for (int i = 1; i <= 3; ++i)
+            bills.push_back({{"billId", "bill-" + std::to_string(i)}, {"billName", std::to_string(i)},
+                             {"totalAmount", 1000 * i}, {"payStatus", i == 1 ? "1" : "0"},
+                             {"goodsList", FlowJson::array({{{"itemId", "i-" + std::to_string(i)}, {"skuName", "菜"},
+                                                             {"price", 1000 * i}, {"num", 1}}})}});
+        server.setReply(previewPath, FakeReply::envelope("00", "ok",
+                                                         {{"busiOrderId", "B12"}, {"aABillFlag", "1"}, {"billModelList", bills},
+                                                          {"allocatedBill", {{"goodsList", FlowJson::array()}}},
+                                                          {"totalAmount", 6000}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
+                        FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()},
+                                                         {"billPayList", FlowJson::array({{{"billId", "bill-1"},
+                                                                                           {"payList", FlowJson::array({{{"payId", "p1"}, {"amount", 1000}, {"payStatus", "2"}}})}}})}}));
     }
     FlowJson lastEdit() const { return FlowJson::parse(server.requestsTo(handlePath).last().body.toStdString()); }
     QString textOn(const QString &name) const
@@ -239,6 +258,32 @@ TEST_F(SplitEditorFlowTest, GoodsGoIntoBillsAndTheConfirmedSplitClosesTheEditor)
     noWarnings();
 }
 
+// A tap on any part of a card makes its bill the one goods are added to: its name, the middle
+// of the card (where its goods and details scroll) and the amount at its foot.
+TEST_F(SplitEditorFlowTest, ATapAnywhereOnACardMakesItsBillCurrent)
+{
+    fillModel();
+    openEditor();
+    const struct {
+        const char *part;
+        int card;
+        const char *bill;
+    } taps[] = {{"billItemView_", 1, "bill-2"}, {"billItemTotal_", 0, "bill-1"}, {"billItemView_", 2, "bill-3"},
+                {"billItemName_", 1, "bill-2"}};
+    for (const auto &t : taps) {
+        SCOPED_TRACE(std::string(t.part) + std::to_string(t.card));
+        ASSERT_TRUE(tapCard(t.card, t.part));
+        settle();
+        EXPECT_EQ(AaPayProviders::instance().currentIndex(), t.card);
+        // The goods pane keeps the lines not yet on a bill: its first row is the next line.
+        ASSERT_TRUE(tap(QStringLiteral("trolleyGoodsItem_0")));
+        settle();
+        edit(QStringLiteral("splitAddToBill"));
+        EXPECT_EQ(lastEdit()["subBillId"], t.bill);
+    }
+    noWarnings();
+}
+
 TEST_F(SplitEditorFlowTest, BackAsksAfterAnEditAndLeavesAtOnceWhenUntouched)
 {
     fillModel();
@@ -329,21 +374,7 @@ TEST_F(SplitEditorFlowTest, TheEditorLooksRightInBothLanguages)
 
 TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes)
 {
-    FlowJson bills = FlowJson::array();
-    for (int i = 1; i <= 3; ++i)
-        bills.push_back({{"billId", "bill-" + std::to_string(i)}, {"billName", std::to_string(i)},
-                         {"totalAmount", 1000 * i}, {"payStatus", i == 1 ? "1" : "0"},
-                         {"goodsList", FlowJson::array({{{"itemId", "i-" + std::to_string(i)}, {"skuName", "菜"},
-                                                         {"price", 1000 * i}, {"num", 1}}})}});
-    server.setReply(previewPath, FakeReply::envelope("00", "ok",
-                                                     {{"busiOrderId", "B12"}, {"aABillFlag", "1"}, {"billModelList", bills},
-                                                      {"allocatedBill", {{"goodsList", FlowJson::array()}}},
-                                                      {"totalAmount", 6000}}));
-    // The first bill's payment covers it; the second has none.
-    server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),
-                    FakeReply::envelope("00", "ok", {{"payList", FlowJson::array()},
-                                                     {"billPayList", FlowJson::array({{{"billId", "bill-1"},
-                                                                                       {"payList", FlowJson::array({{{"payId", "p1"}, {"amount", 1000}, {"payStatus", "2"}}})}}})}}));
+    serveThreeBillsTheFirstPaid();
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
         SCOPED_TRACE(lang);
         language(lang, country);
@@ -370,6 +401,56 @@ TEST_F(SplitEditorFlowTest, TheBillSwitcherChoosesTheCurrentBillAndMarksPaidOnes
         noWarnings();
         closeRoot();
     }
+}
+
+// The bar marks the bill the cart shows: a checkout of the split order opened again, after bill 2
+// was chosen, highlights bill 2, and so does a bar whose bill was chosen past the list's end.
+TEST_F(SplitEditorFlowTest, TheBillSwitcherOfAReopenedOrderMarksTheBillTheCartShows)
+{
+    serveThreeBillsTheFirstPaid();
+    loadRoot();
+    enterTableScreen();
+    const auto openCheckout = [&] {
+        // From the tables: the checkout of a previous visit is left first.
+        while (AppNavigator::instance().currentRoute() != QStringLiteral("/table"))
+            AppNavigator::instance().pop();
+        const qsizetype payLists = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size();
+        AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"),
+                                      {{QStringLiteral("tableKey"), QVariant::fromValue(table("T12"))}});
+        return until([&] {
+            return onScreen(QStringLiteral("billSwitcherItem_2")) != nullptr &&
+                   server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryPayList")).size() > payLists;
+        });
+    };
+    // Which items of the bar are highlighted.
+    const auto highlighted = [&] {
+        QList<int> out;
+        for (int i = 0; i < 3; ++i)
+            if (QQuickItem *item = onScreen(QStringLiteral("billSwitcherItem_%1").arg(i)); item && item->property("selected").toBool())
+                out << i;
+        return out;
+    };
+    ASSERT_TRUE(openCheckout());
+    settle();
+    EXPECT_EQ(highlighted(), QList<int>{0});
+    EXPECT_NE(onScreen(QStringLiteral("aaCartPaidStamp")), nullptr) << "the cart shows the paid bill 1";
+    ASSERT_TRUE(tap(QStringLiteral("billSwitcherItem_1")));
+    settle();
+    EXPECT_EQ(highlighted(), QList<int>{1});
+
+    // Back to the tables and into the order again: the cart still shows bill 2, and so does the bar.
+    ASSERT_TRUE(openCheckout());
+    settle();
+    EXPECT_EQ(AaPayProviders::instance().billSwitchBarIndex(), 1);
+    EXPECT_EQ(onScreen(QStringLiteral("aaCartPaidStamp")), nullptr) << "the cart shows bill 2";
+    EXPECT_EQ(highlighted(), QList<int>{1});
+
+    // A choice past the end of the list: the cart shows the last bill, the bar marks it.
+    AaPayProviders::instance().setBillSwitchBarIndex(7);
+    settle();
+    EXPECT_EQ(AaPayProviders::instance().shownBill()->billId.value_or(QString()), QStringLiteral("bill-3"));
+    EXPECT_EQ(highlighted(), QList<int>{2});
+    noWarnings();
 }
 
 // The checkout of a split order: the split cart with bill 1 paid, the per-bill column, the split

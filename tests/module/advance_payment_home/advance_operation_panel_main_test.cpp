@@ -320,7 +320,7 @@ TEST_F(AdvancePanelTest, anEditedPriceReachesEveryLineOfTheSkuWithTheCachedMembe
     EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::orderModifyGoodsPrice});
 }
 
-// The price dialog is titled with the line's name: the view reads it as its "title".
+// The price dialog is titled with the line's name: the view shows its "name" as the title.
 TEST_F(AdvancePanelTest, thePriceDialogIsTitledWithTheLinesName)
 {
     GoodsInfo line = advanceLine("noodle", "n-s");
@@ -328,6 +328,6 @@ TEST_F(AdvancePanelTest, thePriceDialogIsTitledWithTheLinesName)
     line.languageSkuName = QStringLiteral("牛肉面 小份");
     cart().addGoodsList(line);
     const QVariantMap shown = propertiesOfTheDialogOpenedBy(panel()._editPriceTapped());
-    EXPECT_EQ(shown.value(QStringLiteral("title")).toString(), QStringLiteral("牛肉面 小份"));
+    EXPECT_EQ(shown.value(QStringLiteral("name")).toString(), QStringLiteral("牛肉面 小份"));
     EXPECT_EQ(shown.value(QStringLiteral("price")).toString(), QStringLiteral("1200"));
 }

@@ -96,7 +96,7 @@ TEST_F(CartDialogsViewTest, ChangeQuantityEditPriceAndUnitRuleThroughTheirEntrie
     // Edit price: the price goes to the server in fen before the dialog hands it back.
     auto price = std::make_shared<EntryOutcome>();
     DialogArgs priceArgs;
-    priceArgs.values = {{QStringLiteral("title"), QStringLiteral("清蒸鲈鱼")}, {QStringLiteral("price"), QStringLiteral("3680")},
+    priceArgs.values = {{QStringLiteral("name"), QStringLiteral("清蒸鲈鱼")}, {QStringLiteral("price"), QStringLiteral("3680")},
                         {QStringLiteral("skuId"), QStringLiteral("sku-9")}, {QStringLiteral("spuId"), QStringLiteral("spu-9")}};
     runEntry(DialogUtils::showEditPriceDialog(std::move(priceArgs)), price);
     ASSERT_TRUE(shown("editPriceDialog"));
@@ -211,7 +211,7 @@ TEST_F(CartDialogsViewTest, EveryDialogLooksLikeItsReference)
         quantityArgs.values.insert(QStringLiteral("goodsInfo"), QVariant::fromValue(viewDialogLine()));
         open("showUpdateDishesDialog", quantityArgs, "updateDishesDisplay", "update_dishes");
         DialogArgs priceArgs;
-        priceArgs.values = {{QStringLiteral("title"), QStringLiteral("清蒸鲈鱼 Steamed bass")}, {QStringLiteral("price"), QStringLiteral("3680")}};
+        priceArgs.values = {{QStringLiteral("name"), QStringLiteral("清蒸鲈鱼 Steamed bass")}, {QStringLiteral("price"), QStringLiteral("3680")}};
         open("showEditPriceDialog", priceArgs, "editPriceEntry", "edit_price");
         DialogArgs ruleArgs;
         ruleArgs.values = {{QStringLiteral("unitId"), QStringLiteral("u-1")}, {QStringLiteral("unitName"), QStringLiteral("jin")}};

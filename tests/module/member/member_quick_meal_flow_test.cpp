@@ -8,6 +8,7 @@
 
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_inquiry_port.h"
+#include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
@@ -159,4 +160,19 @@ TEST_F(MemberQuickMealFlowTest, aCouponTappedInTheMembersDialogGoesIntoTheFastFo
               R"("couponCode":null,"couponEntityId":"CE1","couponName":"满30减5","couponType":"0001",)"
               R"("effectiveTimeEnd":null,"effectiveTimeStart":null,"isThreshold":"1","lowerThreshold":3000,)"
               R"("merchId":null,"shopId":null,"status":null,"used":"1","msgCode":null,"msg":null})");
+}
+
+// The checkout's member button opens the balance dialog for the order's member, on the fast-food
+// order: the dialog is handed the member and the road, as the payment method's own tap hands them.
+TEST_F(MemberQuickMealFlowTest, theCheckoutsMemberButtonOpensTheDialogForTheOrdersMember)
+{
+    teaOrder(3000, 0);
+    attachMember("VM1", 12000);
+    QuickMealCheckoutPayState pay;
+    ASSERT_TRUE(pay.hasMember());
+    pay.memberButtonTapped();
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog"))) << toastTexts().join(u'|').toStdString();
+    const std::optional<MemberInfo> &shown = MemberBenefitsLogic::to()->entity.data;
+    EXPECT_EQ(shown ? shown->memberId.value_or(QString()) : QStringLiteral("<none>"), QStringLiteral("VM1"));
+    EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 3000) << "what the fast-food order owes";
 }

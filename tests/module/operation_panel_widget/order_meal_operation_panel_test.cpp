@@ -216,7 +216,7 @@ TEST_F(PanelTest, editPricePassesTheGateThenChangesEveryLineOfTheSku)
     EXPECT_EQ(cart.goodsList[2].price, 1200);
 }
 
-// The price dialog is titled with the line's name: the view reads it as its "title".
+// The price dialog is titled with the line's name: the view shows its "name" as the title.
 TEST_F(PanelTest, thePriceDialogIsTitledWithTheLinesName)
 {
     GoodsInfo line = optionsFixtureLine("noodle", "n-s");
@@ -225,7 +225,7 @@ TEST_F(PanelTest, thePriceDialogIsTitledWithTheLinesName)
     PanelGate gate;
     StaffPermissionHelper::setGate(&gate);
     const QVariantMap shown = propertiesOfTheDialogOpenedBy(panel().editGoodsPriceTask());
-    EXPECT_EQ(shown.value(QStringLiteral("title")).toString(), QStringLiteral("牛肉面 小份"));
+    EXPECT_EQ(shown.value(QStringLiteral("name")).toString(), QStringLiteral("牛肉面 小份"));
     EXPECT_EQ(shown.value(QStringLiteral("price")).toString(), QStringLiteral("1200"));
 }
 

@@ -523,6 +523,13 @@ TEST_F(OptionsTest, aNewPresetIsAddedOnTheServerAndTheListReloaded)
     auto task = optionsDone(remark.addPresetTask());
     settle();
     ASSERT_EQ(OverlayManager::instance().count(), 1); // the text dialog
+    // It gets only values its view has: the title and the presets' length limit.
+    const QVariantMap shown = OverlayManager::instance()
+                                  .data(OverlayManager::instance().index(0), OverlayManager::PropertiesRole)
+                                  .toMap();
+    EXPECT_EQ(shown.value(QStringLiteral("textLenth")).toInt(), 50);
+    EXPECT_EQ(shown.value(QStringLiteral("hint")).toString(), QStringLiteral("please_input_common_remark"));
+    EXPECT_FALSE(shown.contains(QStringLiteral("maxLength")));
     OverlayManager::instance().closeLatest(QStringLiteral("No ice"));
     EXPECT_TRUE(QCoro::waitFor(std::move(task)));
     const auto adds = server.requestsTo("shop/shopManage/v1/shopRemarkAdd");

@@ -248,7 +248,7 @@ TEST_F(QuickMealOperationPanelTest, discountAndGiftButtonsRemoveTheirOwnDiscount
     EXPECT_FALSE(panel->showGroupPurchase());
 }
 
-// The price dialog is titled with the line's name: the view reads it as its "title".
+// The price dialog is titled with the line's name: the view shows its "name" as the title.
 TEST_F(QuickMealOperationPanelTest, thePriceDialogIsTitledWithTheLinesName)
 {
     GoodsInfo line = quickMealLine("noodle", "n-s");
@@ -256,6 +256,6 @@ TEST_F(QuickMealOperationPanelTest, thePriceDialogIsTitledWithTheLinesName)
     line.languageSkuName = QStringLiteral("牛肉面 小份");
     lines({line});
     const QVariantMap shown = propertiesOfTheDialogOpenedBy(panel->_editPriceTapped());
-    EXPECT_EQ(shown.value(QStringLiteral("title")).toString(), QStringLiteral("牛肉面 小份"));
+    EXPECT_EQ(shown.value(QStringLiteral("name")).toString(), QStringLiteral("牛肉面 小份"));
     EXPECT_FALSE(shown.value(QStringLiteral("price")).toString().isEmpty());
 }

@@ -280,6 +280,43 @@ TEST_F(BlindScanTest, invalidFoodReadyCodeShowsTheFailureAndPlaysTheFailVoice)
     EXPECT_TRUE(voices.isEmpty());
 }
 
+// A good food-ready code shows the ready notice, which goes by itself one second later; a tap
+// outside takes it sooner, and a dialog opened over it in that second is left open.
+TEST_F(BlindScanTest, aGoodFoodReadyCodeShowsTheReadyNoticeForOneSecond)
+{
+    server.setReply(QStringLiteral("/shop/tessaryBusi/v1/douyinSetOrderPrepared"), FakeReply::envelope("00", "ok"));
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        load(language, country);
+        cookingFinishedUtil().cookingFinishedBarCode(QStringLiteral("D88776655"));
+        ASSERT_TRUE(shown("waiMaiChuCanSuccessDialog"));
+        EXPECT_EQ(textOf("waiMaiChuCanSuccessText"), Messages::text(QStringLiteral("chucan_success")));
+        EXPECT_EQ(harness->find(QStringLiteral("pendingDialog")), nullptr);
+        snapshotIn("module/scanner", "food_ready_notice", language, country);
+        clock.advance(999);
+        harness->processEvents();
+        EXPECT_NE(harness->find(QStringLiteral("waiMaiChuCanSuccessDialog")), nullptr);
+        clock.advance(1);
+        ASSERT_TRUE(gone("waiMaiChuCanSuccessDialog"));
+        EXPECT_EQ(OverlayManager::instance().count(), 0);
+        harness.reset();
+    }
+    load();
+    // A tap outside.
+    cookingFinishedUtil().cookingFinishedBarCode(QStringLiteral("D88776656"));
+    ASSERT_TRUE(shown("waiMaiChuCanSuccessDialog"));
+    QTest::mouseClick(harness->window(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_TRUE(gone("waiMaiChuCanSuccessDialog"));
+    // Another overlay opened on top within the second stays when the notice goes.
+    cookingFinishedUtil().cookingFinishedBarCode(QStringLiteral("D88776657"));
+    ASSERT_TRUE(shown("waiMaiChuCanSuccessDialog"));
+    DialogUtils::showScanCodeFailDialog(QStringLiteral("x"));
+    ASSERT_TRUE(shown("scanCodeFailDialog"));
+    clock.advance(1000);
+    ASSERT_TRUE(gone("waiMaiChuCanSuccessDialog"));
+    EXPECT_NE(harness->find(QStringLiteral("scanCodeFailDialog")), nullptr);
+}
+
 TEST_F(BlindScanTest, bindingCheckAsksForFourPlatformsAndReadsItsOwnRow)
 {
     LoginResponseEntity login;

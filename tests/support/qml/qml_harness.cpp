@@ -16,6 +16,10 @@ namespace {
 // handler serves them all, and the handler that was there before the first one gets every message.
 std::vector<QmlHarness *> g_live;
 QtMessageHandler g_outerHandler = nullptr;
+// Whether the harness handler is in the chain of message handlers. A handler installed after it
+// (a log capture) keeps it below itself and hands it every message, so it stays in the chain until
+// it is on top again and can leave.
+bool g_installed = false;
 
 bool isQmlCategory(const char *category)
 {
@@ -37,8 +41,10 @@ QmlHarness::QmlHarness()
                          for (const QQmlError &e : list)
                              _warnings << e.toString();
                      });
-    if (g_live.empty())
+    if (!g_installed) {
         g_outerHandler = qInstallMessageHandler(&QmlHarness::messageHandler);
+        g_installed = true;
+    }
     g_live.push_back(this);
 }
 
@@ -52,8 +58,14 @@ QmlHarness::~QmlHarness()
     _engine.reset();
     std::erase(g_live, this);
     if (g_live.empty()) {
-        qInstallMessageHandler(g_outerHandler);
-        g_outerHandler = nullptr;
+        const QtMessageHandler top = qInstallMessageHandler(g_outerHandler);
+        if (top == &QmlHarness::messageHandler) {
+            g_outerHandler = nullptr;
+            g_installed = false;
+        } else {
+            // Another handler sits above: it stays, and the harness handler below it forwards.
+            qInstallMessageHandler(top);
+        }
     }
     for (const QString &w : std::as_const(_warnings))
         ADD_FAILURE() << "QML warning: " << w.toStdString();

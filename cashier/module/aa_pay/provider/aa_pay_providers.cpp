@@ -103,14 +103,18 @@ void AaPayProviders::setBillSwitchBarIndex(int index)
     Q_EMIT billSwitchBarIndexChanged();
 }
 
+int AaPayProviders::shownBillIndex() const
+{
+    const qsizetype count = billModelList().size();
+    if (count == 0)
+        return -1;
+    return _billSwitchBarIndex >= 0 && _billSwitchBarIndex < count ? _billSwitchBarIndex : int(count) - 1;
+}
+
 const BillData *AaPayProviders::shownBill() const
 {
-    const QList<BillData> &bills = billModelList();
-    if (bills.isEmpty())
-        return nullptr;
-    const int index = _billSwitchBarIndex >= 0 && _billSwitchBarIndex < bills.size() ? _billSwitchBarIndex
-                                                                                      : int(bills.size()) - 1;
-    return &bills.at(index);
+    const int index = shownBillIndex();
+    return index < 0 ? nullptr : &billModelList().at(index);
 }
 
 void AaPayProviders::setOrderBillList(AaBillList bills)

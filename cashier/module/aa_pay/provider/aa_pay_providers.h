@@ -69,6 +69,8 @@ public:
     // The bill the bill switcher shows: the one at its index, the last one when the index is past
     // the end; none without bills.
     const BillData *shownBill() const;
+    // Its position in the bill list; -1 without bills.
+    int shownBillIndex() const;
 
     // orderBillListProvider: the editor's bills, replaced by every split operation
     const AaBillList &orderBillList() const { return _orderBillList; }

@@ -42,6 +42,14 @@ Rectangle {
             contentHeight: details.height
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
+            // The Flickable takes presses before the card's own tap area below it: the middle of
+            // the card answers a tap itself, under the goods rows that take theirs.
+            MouseArea {
+                objectName: "billItemMiddleTap_" + card.cardIndex
+                width: middle.width
+                height: Math.max(middle.height, details.height)
+                onClicked: card.cardTapped()
+            }
             Column {
                 id: details
                 width: middle.width

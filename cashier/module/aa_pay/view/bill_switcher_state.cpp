@@ -5,12 +5,15 @@
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 
+#include <algorithm>
+
 BillSwitcherState::BillSwitcherState(QObject *parent) : QObject(parent)
 {
     connect(&AaPayProviders::instance(), &AaPayProviders::billModelListChanged, this, [this] {
         _watchCheckout();
         Q_EMIT changed();
     });
+    connect(&AaPayProviders::instance(), &AaPayProviders::billSwitchBarIndexChanged, this, &BillSwitcherState::changed);
     _watchCheckout();
 }
 
@@ -32,6 +35,11 @@ bool BillSwitcherState::isPaid(const BillData &bill)
     return remain == 0;
 }
 
+int BillSwitcherState::selectedIndex() const
+{
+    return std::max(AaPayProviders::instance().shownBillIndex(), 0);
+}
+
 QVariantList BillSwitcherState::items() const
 {
     QVariantList out;
@@ -46,8 +54,6 @@ void BillSwitcherState::tap(int index)
 {
     if (index < 0 || index >= AaPayProviders::instance().billModelList().size())
         return;
-    _selectedIndex = index;
-    Q_EMIT changed();
     if (AfterAccountShoppingTrolleyLogic::isRegistered())
         AfterAccountShoppingTrolleyLogic::to()->setSelectPos(0);
     AaPayProviders::instance().setBillSwitchBarIndex(index);

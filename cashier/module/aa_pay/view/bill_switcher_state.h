@@ -1,7 +1,9 @@
 #pragma once
 
 // The bar of bills at the top of the split-bill cart: one item per bill of the order, the paid
-// ones marked, a tap makes a bill the current bill of the pay page.
+// ones marked, a tap makes a bill the current bill of the pay page. The highlighted item is the
+// current bill itself, so a bar made again over a bill chosen earlier marks the bill the cart and
+// the bill detail show.
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +21,9 @@ class BillSwitcherState : public QObject {
 public:
     explicit BillSwitcherState(QObject *parent = nullptr);
 
-    int selectedIndex() const { return _selectedIndex; }
+    // The current bill's position: the chosen one, the last bill when the choice lies past the
+    // list (as the cart reads it), 0 without bills.
+    int selectedIndex() const;
     QVariantList items() const;
     // Paid and nothing left on the bill itself (its total less its own payments).
     static bool isPaid(const BillData &bill);
@@ -31,6 +35,5 @@ Q_SIGNALS:
 
 private:
     void _watchCheckout();
-    int _selectedIndex = 0;
     QPointer<AfterAccountCashierLogic> _checkout;
 };

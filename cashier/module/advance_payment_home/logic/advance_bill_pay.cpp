@@ -485,12 +485,9 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
 
 QCoro::Task<> AdvanceBillLogic::memberPay(PayTypeInfo payType)
 {
-    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-    MemberDetailPayState::Opening opening;
-    if (member.entity)
-        opening.entity = *member.entity;
-    if (const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
-        opening.selectCouponEntity = cart->selectCouponEntity;
+    const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    MemberDetailPayState::Opening opening = MemberDetailPayState::openingFor(
+        MemberInformationLogic::to()->getDetailMemberEntity(), cart ? cart->selectCouponEntity : std::nullopt);
     opening.autoFinishOrder = payType.autoFinishOrder.value_or(false);
     MemberDetailPayState::show(std::move(opening));
     co_return;

@@ -39,7 +39,7 @@ QCoro::Task<std::optional<QString>> advPanelEditPrice(QString name, QString pric
     if (advPanelDialogs.editPrice)
         co_return co_await advPanelDialogs.editPrice(name, price, skuId, spuId);
     DialogArgs args;
-    args.values = {{QStringLiteral("title"), name},
+    args.values = {{QStringLiteral("name"), name},
                    {QStringLiteral("price"), price},
                    {QStringLiteral("skuId"), skuId},
                    {QStringLiteral("spuId"), spuId}};

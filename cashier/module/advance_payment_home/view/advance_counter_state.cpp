@@ -403,9 +403,7 @@ void AdvanceCounterState::memberButtonTapped()
         return;
     }
     if (hasMember()) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("autoFinishOrder"), autoFinish}};
-        DialogUtils::showMemberMemberDetailPayDialog(args);
+        _showMemberPay(autoFinish);
         return;
     }
     if (AdvanceShoppingTrolleyLogic *cart = _cart())
@@ -425,9 +423,19 @@ void AdvanceCounterState::vipButtonTapped()
         return;
     }
     _memberInfo->updateMemberInfo(*member);
-    DialogArgs args;
-    args.values = {{QStringLiteral("autoFinishOrder"), true}};
-    DialogUtils::showMemberMemberDetailPayDialog(args);
+    _showMemberPay(true);
+}
+
+// The member's dialog opens through the bill's member payment, which hands it the member and the
+// coupon the cart chose.
+void AdvanceCounterState::_showMemberPay(bool autoFinish)
+{
+    AdvanceBillLogic *bill = _bill();
+    if (!bill)
+        return;
+    PayTypeInfo member;
+    member.autoFinishOrder = autoFinish;
+    bill->memberPay(member);
 }
 
 QString AdvanceCounterState::vipButtonText() const

@@ -162,6 +162,7 @@ protected:
 
 private:
     AdvanceBillLogic *_bill() const;
+    void _showMemberPay(bool autoFinish);
     AdvanceShoppingTrolleyLogic *_cart() const;
     bool _locked() const;
     void _follow();

@@ -1100,11 +1100,9 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_goodsChanged(std::optional<QList<Place
                 browser->deleteGoodsByGroupIdAndTag(row.spuId.value_or(QString()));
         }
     }
+    // The dialog's list controller reads the goods from its route arguments.
     DialogArgs args;
-    QVariantList listed;
-    for (const auto &entry : entries)
-        listed << QJsonDocument::fromJson(QByteArray::fromStdString(entry.toJson().dump())).toVariant();
-    args.values.insert(QStringLiteral("errSkuList"), listed);
+    args.routeArguments = QVariant::fromValue(entries);
     co_await DialogUtils::showChangeGoodsList(std::move(args));
     if (!self)
         co_return;

@@ -392,11 +392,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelJifenPay()
 
 QCoro::Task<> QuickMealCheckoutPayUtils::_memberPay(PayTypeInfo method)
 {
-    const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-    MemberDetailPayState::Opening opening;
-    if (member.entity)
-        opening.entity = *member.entity;
-    opening.selectCouponEntity = qrCart().couponEntity();
+    MemberDetailPayState::Opening opening =
+        MemberDetailPayState::openingFor(MemberInformationLogic::to()->getDetailMemberEntity(), qrCart().couponEntity());
     opening.isFromQuickMeal = true;
     opening.autoFinishOrder = method.autoFinishOrder.value_or(false);
     MemberDetailPayState::show(std::move(opening));

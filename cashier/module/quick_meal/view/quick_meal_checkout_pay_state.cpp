@@ -9,6 +9,7 @@
 #include "module/checkout_rows/pay_type_tiles.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
@@ -74,10 +75,13 @@ DialogArgs quickMealArgs(QVariantMap values = {})
     return args;
 }
 
-QVariant couponVariant()
+// The member's dialog opens through the checkout's member payment, which hands it the member and
+// the coupon the cart holds.
+void showMemberPay(bool autoFinish)
 {
-    const std::optional<CouponEntity> &coupon = cart().couponEntity();
-    return coupon ? QVariant(QString::fromStdString(coupon->toJson().dump())) : QVariant();
+    PayTypeInfo member;
+    member.autoFinishOrder = autoFinish;
+    QuickMealCheckoutPayUtils::_memberPay(member);
 }
 
 } // namespace
@@ -162,8 +166,7 @@ void QuickMealCheckoutPayState::memberButtonTapped()
     }
     const bool autoFinish = autoPayOn();
     if (hasMember()) {
-        DialogUtils::showMemberMemberDetailPayDialog(quickMealArgs(
-            {{QStringLiteral("selectCouponEntity"), couponVariant()}, {QStringLiteral("autoFinishOrder"), autoFinish}}));
+        showMemberPay(autoFinish);
         return;
     }
     DialogUtils::showMemberInquiryDialog(quickMealArgs({{QStringLiteral("autoFinishOrder"), autoFinish}}));
@@ -180,9 +183,7 @@ void QuickMealCheckoutPayState::vipButtonTapped()
         DialogUtils::showMemberInquiryDialog(quickMealArgs({{QStringLiteral("autoFinishOrder"), true}}));
         return;
     }
-    DialogUtils::showMemberMemberDetailPayDialog(quickMealArgs({{QStringLiteral("fromMemberBenefits"), true},
-                                                                {QStringLiteral("selectCouponEntity"), couponVariant()},
-                                                                {QStringLiteral("autoFinishOrder"), true}}));
+    showMemberPay(true);
 }
 
 QCoro::Task<> QuickMealCheckoutPayState::memberLogoutTask()

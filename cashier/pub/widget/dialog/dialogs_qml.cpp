@@ -6,6 +6,7 @@
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/toast_overlay.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
+#include "utils/app_clock.h"
 #include "utils/common_utils.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,17 @@ QCoro::Task<> DialogsQml::_closeAfterInputReset(DialogHandle handle, QVariant re
 {
     co_await CommonUtils::cleanIMWindowsFlag();
     handle.close(result);
+}
+
+void DialogsQml::closeSelfAfter(QQuickItem *item, int ms)
+{
+    const DialogHandle handle = handleOf(item);
+    if (!handle.isValid()) {
+        qWarning("closeSelfAfter: the item stands in no dialog");
+        return;
+    }
+    // Its own dialog only: another opened on top in the meantime stays.
+    AppClock::singleShot(ms, item, [handle] { handle.close(); });
 }
 
 QVariant DialogsQml::routeArguments(QQuickItem *item) const

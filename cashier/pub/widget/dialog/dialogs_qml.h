@@ -24,6 +24,9 @@ public:
     Q_INVOKABLE bool closeSelf(QQuickItem *item, const QVariant &result = QVariant());
     // The same once the system input method's flag has been reset.
     Q_INVOKABLE void closeAfterInputReset(QQuickItem *item, const QVariant &result = QVariant());
+    // Closes the dialog of `item` once `ms` have passed on the program's clock; nothing when it was
+    // closed otherwise before then.
+    Q_INVOKABLE void closeSelfAfter(QQuickItem *item, int ms);
     // The route arguments of the dialog of `item`.
     Q_INVOKABLE QVariant routeArguments(QQuickItem *item) const;
     // `text` cut to at most `maxLength` UTF-16 units.

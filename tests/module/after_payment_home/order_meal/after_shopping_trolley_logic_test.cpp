@@ -24,6 +24,7 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -635,7 +636,8 @@ protected:
         return out;
     }
     // Waits for the next dialog and closes it with `result`; gives its opening properties.
-    QVariantMap answerDialog(const QVariant &result = QVariant())
+    QVariantMap answerDialog(const QVariant &result = QVariant()) { return answerDialogEntry(result).arguments; }
+    NavEntry answerDialogEntry(const QVariant &result = QVariant())
     {
         EXPECT_TRUE(until([] { return !dialogs().isEmpty(); }));
         if (dialogs().isEmpty())
@@ -643,7 +645,7 @@ protected:
         const NavEntry top = dialogs().last();
         AppNavigator::instance().closeDialog(top.id, result);
         settle();
-        return top.arguments;
+        return top;
     }
     // A dialog whose view has not landed yet shows only its class: then that is what is checked.
     static bool shows(const QVariantMap &opened, const char *view, const char *key, const QString &value)
@@ -796,10 +798,11 @@ TEST_F(PlacementTest, changedGoodsAreListedRefreshedAndRemovedAVoucherLineOnlyAf
         clock.advance(500);
 
         // The goods list dialog names what changed; the lines go once it is acknowledged.
-        const QVariantMap listed = answerDialog();
-        EXPECT_TRUE(listed.contains(QStringLiteral("dialogTitle"))
-                        ? listed.value(QStringLiteral("dialogTitle")) == QStringLiteral("GoodsInfoChangeListDialog")
-                        : listed.value(QStringLiteral("errSkuList")).toList().size() == 2);
+        const NavEntry listed = answerDialogEntry();
+        EXPECT_EQ(QFileInfo(listed.source.path()).baseName(), QStringLiteral("GoodsInfoChangeListDialog"));
+        const auto changed = listed.presentation.value(QStringLiteral("routeArguments")).value<QList<PlaceOrderResult::ErrSkuList>>();
+        ASSERT_EQ(changed.size(), 2);
+        EXPECT_EQ(changed[1].errDesc, QStringLiteral("price"));
         EXPECT_EQ(bodyOf("shop/goodsSearch/v1/listGoodsSpuBySkuOrSpu")["skuIdList"],
                   TrolleyJson::array({"sku-a", "sku-v"}));
         // The voucher line asks first, then revokes.

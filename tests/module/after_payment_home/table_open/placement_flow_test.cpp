@@ -206,4 +206,69 @@ TEST_F(PlacementFlowTest, TheVoucherCodeDialogsInBothLanguages)
     }
 }
 
+// The server refuses the order because goods changed: the dialog lists every changed goods with
+// the server's description, and once it is acknowledged their lines leave the cart.
+TEST_F(PlacementFlowTest, ChangedGoodsAreListedByTheirDialogAndLeaveTheCart)
+{
+    floorPlanShop(false);
+    answerTables(TableJson::array({areaRow("A1", "大厅", {tableRow("T6", "A06", "0", "A1", {{"peopleNum", 2}})})}));
+    server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B6"}}));
+    server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", TableJson::object()}}));
+    server.setReply("shop/tessaryBusi/v1/placeOrder",
+                    FakeReply::envelope("EBO004", "goods changed",
+                                        {{"errSkuList", {{{"skuId", "sku-fish"}, {"skuName", "清蒸鲈鱼"}, {"errType", "1"}, {"errDesc", "已下架"}},
+                                                         {{"skuId", "sku-soup"}, {"skuName", "酸辣汤"}, {"errType", "2"}, {"errDesc", "价格变更"}}}}}));
+    server.setReply("shop/goodsSearch/v1/listGoodsSpuBySkuOrSpu", FakeReply::envelope("00", "ok", {{"rows", TableJson::array()}}));
+    serveGoods();
+    loadRoot();
+    enterTableScreen();
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("tableCard_A06")));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
+    settle();
+    QPointer<AfterShoppingTrolleyLogic> cart = qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
+    ASSERT_TRUE(cart);
+    ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
+    cart->addGoodsList(flowLine("porridge", "白粥", 200, 2));
+    cart->addGoodsList(flowLine("fish", "清蒸鲈鱼", 8800, 1));
+    cart->addGoodsList(flowLine("soup", "酸辣汤", 1800, 1));
+    settle();
+    ASSERT_TRUE(until([&] {
+        settle();
+        return onScreen(QStringLiteral("goodsSpuItemWidget")) || onScreen(QStringLiteral("goodsSpuImageItemWidget"));
+    }));
+    // Placed as the button places it, once the half second of its debounce has passed.
+    cart->takeOrder();
+    clock.advance(500);
+    ASSERT_TRUE(until([&] {
+        harness->processEvents();
+        return !server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/placeOrder")).isEmpty();
+    }));
+    ASSERT_TRUE(until([&] {
+        harness->processEvents();
+        return onScreen(QStringLiteral("goodsInfoChangeListDialog")) != nullptr;
+    }));
+    settle();
+    // Each row: the goods' name, then the server's description.
+    QStringList rows;
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem *row = onScreen(QStringLiteral("goodsChangeRow%1").arg(i));
+        if (!row)
+            break;
+        QStringList texts;
+        for (QQuickItem *child : row->childItems())
+            texts << child->property("text").toString();
+        rows << texts.join(QStringLiteral("|"));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("清蒸鲈鱼|已下架"), QStringLiteral("酸辣汤|价格变更")}));
+    ASSERT_TRUE(tap(QStringLiteral("goodsChangeIKnow")));
+    ASSERT_TRUE(until([&] { return cart && cart->goodsList.size() == 1; }));
+    EXPECT_EQ(cart->goodsList.first().spuId, QStringLiteral("porridge"));
+    EXPECT_EQ(onScreen(QStringLiteral("goodsInfoChangeListDialog")), nullptr);
+    noWarnings();
+}
+
 } // namespace

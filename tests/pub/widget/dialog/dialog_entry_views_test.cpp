@@ -1,0 +1,273 @@
+// The dialogs the program's screens open through the entry table: each has its own view, the view
+// declares every value its callers hand over and opens with them without a QML warning; the
+// entries whose views are still to come open the pending stand-in titled with their view's name.
+
+#include "dialog_stage_fixture.h"
+
+#include "web/routers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlComponent>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+const QString kEntryViewSources = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
+
+// Each entry a built screen opens, with the names of the values its callers hand over (every
+// call together).
+struct OpenedEntry {
+    const char *name;
+    QStringList values;
+};
+const OpenedEntry kOpened[] = {
+    {"showSynDataDialog", {}},
+    {"showIKnowDialog", {"message"}},
+    {"showPayFailedDialog", {"reason", "isRefresh"}},
+    {"showAdvanceWaitPaymentDialog", {"amount", "busiOrderId", "index", "isFromQuickMeal", "payId", "paymentName", "requestPayId"}},
+    {"showAfterWaitPaymentDialog", {"busiOrderId", "index", "payId", "paymentName", "requestPayId"}},
+    {"showPayQueryTimeoutDialog", {"amount", "busiOrderId", "index", "isFromQuickMeal", "payId", "paymentName", "requestPayId"}},
+    {"showScanDialog", {"amount", "orderRealAmt", "remainMoney"}},
+    {"showPayOnAccountDialog", {"isFromQuickMeal", "payTypeInfo", "payableAmount"}},
+    {"showSelectAccounterDialog", {"isFromQuickMeal"}},
+    {"showSearchOnAccountDialog", {"isFromQuickMeal", "type"}},
+    {"showPayOrderCrashDialog", {"defaultPaymentAmount", "isAaPay", "orderAmount", "paymentType", "remainAmount", "title"}},
+    {"showPayReductionTotal", {"remainAmount", "isFromQuickMeal"}},
+    {"showPayDiscountTotal", {"isFromQuickMeal"}},
+    {"showVoucherInformationDialog", {"couponInfo", "goodsList", "isFromQuickMeal", "payType"}},
+    {"showAfterVoucherInformationDialog", {"couponFirstFlag", "goodsList", "payTypeInfo", "prepare"}},
+    {"showVoucherVerificationAbnormalDialog", {"detail", "isPartPaid", "itemInfo"}},
+    {"showAfterVoucherVerificationAbnormalDialog",
+     {"couponSource", "detail", "discountItemIdList", "itemIdList", "itemInfo", "splitGoods", "splitHasItemDiscount",
+      "splitNum", "writeOffCount"}},
+    {"showVoucherVerificationScanCodeDialog", {}},
+    {"showCouponVerificationScanCodeDialog", {}},
+    {"showOrderShortCode", {"isFromQuickMeal"}},
+    {"showReturnDishesDialog", {"goodsInfo"}},
+    {"showLabelRowCountSwitchDialog", {"lineCount"}},
+    {"addUnitrulesDialog", {"unitId", "unitName"}},
+    {"showDiscountConflictDialog", {"name", "names"}},
+    {"showOpenVoiceDialog", {"actions", "payRows", "remainMoney"}},
+    {"showCleanTableDialog", {"actions", "content", "title"}},
+    {"showEditPriceDialog", {"name", "price", "skuId", "spuId"}},
+    {"showUpdateDishesDialog", {"goodsInfo"}},
+    {"showCustomWholeRemarkDialog", {"textLenth"}},
+    {"showCustomWholeRemarkNewDialog", {"textLenth", "title"}},
+    {"showViewMarketingCampaignsDialog", {"marketingTags"}},
+    {"showOrderFree", {"isFromQuickMeal"}},
+    {"showChangeGoodsList", {}},
+    {"showSwitchMarketingCampaignsDialog", {"actId", "isFromQuickMeal"}},
+    {"showCancelTheOrderDialog", {"tableInfo"}},
+    {"showChuCanSuccessDialog", {}},
+    {"showMemberMemberDetailPayDialog", {"autoFinishOrder"}},
+    {"showSelectMemberDialog", {"autoFinishOrder", "isFromQuickMeal"}},
+    {"showMemberPasswordDialog", {"memberId"}},
+    {"showMemberInquiryDialog", {"autoFinishOrder", "isFromQuickMeal", "tableId"}},
+    {"showMemberCouponRulesDialog", {}},
+};
+
+// Entries a built screen opens whose views are still to come: they show the pending stand-in.
+const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog",   "showMemberRechargeDialog",
+                                     "showEditScoreDialog",     "showMemberCancelDialog", "showSellClearDetailDialog"};
+
+QStringList featureEntryNamesInTable()
+{
+    QStringList names;
+#define CASHIER_DIALOG_NAME(name, cls, mech, tap, wait, res) names << QStringLiteral(#name);
+    CASHIER_FEATURE_DIALOG_ENTRIES(CASHIER_DIALOG_NAME)
+#undef CASHIER_DIALOG_NAME
+    return names;
+}
+
+// The feature entries the program's sources open (outside the dialog framework itself).
+QSet<QString> entriesTheProgramOpens()
+{
+    const QStringList names = featureEntryNamesInTable();
+    QSet<QString> out;
+    QDirIterator it(kEntryViewSources, {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("pub/widget/dialog/dialog_utils"))
+            || path.contains(QLatin1String("pub/widget/dialog/dialog_entries")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString &name : names)
+            if (text.contains(QRegularExpression(QStringLiteral("DialogUtils::%1\\s*\\(").arg(name)))
+                || text.contains(QLatin1Char('"') + name + QLatin1Char('"')))
+                out.insert(name);
+    }
+    return out;
+}
+
+// The text of a view of the program's QML module, by its URL.
+QString entryViewText(const QUrl &url)
+{
+    QFile file(QLatin1Char(':') + url.path());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The properties the root object of a view declares (name → type), and the type it is built on.
+struct ViewDeclarations {
+    QHash<QString, QString> properties;
+    QString rootType;
+};
+ViewDeclarations entryViewDeclarations(const QString &source)
+{
+    ViewDeclarations out;
+    static const QRegularExpression property(
+        QStringLiteral(R"(^\s*(?:(?:readonly|required|default)\s+)*property\s+([\w.<>]+)\s+(\w+))"));
+    static const QRegularExpression rootType(QStringLiteral(R"(^\s*([A-Z][\w.]*)\s*\{)"));
+    int depth = 0;
+    for (const QString &line : source.split(QLatin1Char('\n'))) {
+        const QString code = line.section(QStringLiteral("//"), 0, 0);
+        if (depth == 0 && out.rootType.isEmpty())
+            if (const auto m = rootType.match(code); m.hasMatch())
+                out.rootType = m.captured(1);
+        if (depth == 1)
+            if (const auto m = property.match(code); m.hasMatch())
+                out.properties.insert(m.captured(2), m.captured(1));
+        depth += int(code.count(QLatin1Char('{'))) - int(code.count(QLatin1Char('}')));
+    }
+    return out;
+}
+
+// Every property a view of the module takes: its own, those of the module views it is built on,
+// and those of the Qt Quick type at the bottom (looked up on an instance).
+QHash<QString, QString> entryViewProperties(QQmlEngine &engine, const QString &view)
+{
+    QHash<QString, QString> out;
+    QString type = view;
+    for (int guard = 0; guard < 8; ++guard) {
+        const QUrl url = Routers::viewUrl(type);
+        if (url.isEmpty())
+            break;
+        const ViewDeclarations d = entryViewDeclarations(entryViewText(url));
+        for (auto it = d.properties.cbegin(); it != d.properties.cend(); ++it)
+            if (!out.contains(it.key()))
+                out.insert(it.key(), it.value());
+        type = d.rootType;
+    }
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\n%1 {}").arg(type).toUtf8(), QUrl());
+    std::unique_ptr<QObject> base(component.create());
+    if (base)
+        for (int i = 0; i < base->metaObject()->propertyCount(); ++i)
+            out.insert(QString::fromLatin1(base->metaObject()->property(i).name()), QStringLiteral("var"));
+    return out;
+}
+
+// A value of a declared type, for the values a caller passes; none for objects, lists and var.
+QVariant entryValueSample(const QString &type)
+{
+    if (type == QLatin1String("int"))
+        return 1;
+    if (type == QLatin1String("real") || type == QLatin1String("double"))
+        return 1.0;
+    if (type == QLatin1String("bool"))
+        return true;
+    if (type == QLatin1String("string"))
+        return QStringLiteral("1");
+    return {};
+}
+
+class DialogEntryViewsTest : public DialogStageTest {
+protected:
+    // The view built for the dialog just opened: the loader of the dialog or overlay showing `url`.
+    QQuickItem *builtView(const QUrl &url)
+    {
+        QQuickItem *found = nullptr;
+        harness->waitFor([&] {
+            for (const char *loader : {"dialogContent", "overlayContent"})
+                for (QQuickItem *item : harness->findAll(QString::fromLatin1(loader)))
+                    if (item->property("source").toUrl() == url && item->property("item").value<QQuickItem *>())
+                        found = item->property("item").value<QQuickItem *>();
+            return found != nullptr;
+        });
+        return found;
+    }
+    void closeEverything()
+    {
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+TEST(DialogEntryViews, everyEntryTheScreensOpenHasItsViewDeclaringItsCallersValues)
+{
+    Messages::install();
+    QSet<QString> listed;
+    for (const OpenedEntry &row : kOpened)
+        listed.insert(QString::fromLatin1(row.name));
+    for (const char *name : kStillPending)
+        listed.insert(QString::fromLatin1(name));
+    const QSet<QString> opened = entriesTheProgramOpens();
+    const auto names = [](QSet<QString> set) {
+        QStringList out(set.cbegin(), set.cend());
+        out.sort();
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(names(QSet<QString>(opened).subtract(listed)), "") << "opened by a screen but not listed here";
+    EXPECT_EQ(names(QSet<QString>(listed).subtract(opened)), "") << "listed here but opened by no screen";
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    for (const OpenedEntry &row : kOpened) {
+        SCOPED_TRACE(row.name);
+        const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_FALSE(Routers::viewUrl(entry->dialogClass).isEmpty()) << entry->dialogClass.toStdString();
+        const QHash<QString, QString> properties = entryViewProperties(engine, entry->dialogClass);
+        for (const QString &value : row.values)
+            EXPECT_TRUE(properties.contains(value)) << entry->dialogClass.toStdString() << " lacks " << value.toStdString();
+    }
+    for (const char *name : kStillPending) {
+        const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_TRUE(Routers::viewUrl(entry->dialogClass).isEmpty()) << name << ": its view has landed, list it above";
+    }
+}
+
+TEST_F(DialogEntryViewsTest, everyEntryOpensItsViewWithItsCallersValuesWithoutAWarning)
+{
+    load();
+    harness->takeWarnings();
+    for (const OpenedEntry &row : kOpened) {
+        SCOPED_TRACE(row.name);
+        const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
+        ASSERT_NE(entry, nullptr);
+        const QUrl url = Routers::viewUrl(entry->dialogClass);
+        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
+        DialogArgs args;
+        for (const QString &value : row.values)
+            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
+                args.values.insert(value, sample);
+        [](QString name, DialogArgs a) -> QCoro::Task<> {
+            co_await DialogUtils::openEntry(std::move(name), std::move(a));
+        }(QString::fromLatin1(row.name), std::move(args));
+        QQuickItem *view = builtView(url);
+        EXPECT_NE(view, nullptr) << "no view built from " << url.toString().toStdString();
+        EXPECT_EQ(harness->find(QStringLiteral("pendingDialog")), nullptr);
+        for (const QString &w : harness->takeWarnings())
+            ADD_FAILURE() << row.name << ": " << w.toStdString();
+        closeEverything();
+        for (const QString &w : harness->takeWarnings())
+            ADD_FAILURE() << row.name << " (closing): " << w.toStdString();
+    }
+    for (const char *name : kStillPending) {
+        SCOPED_TRACE(name);
+        [](QString entry) -> QCoro::Task<> { co_await DialogUtils::openEntry(std::move(entry), {}); }(QString::fromLatin1(name));
+        ASSERT_TRUE(shown("pendingDialogTitle"));
+        EXPECT_EQ(textOf("pendingDialogTitle"), DialogEntries::find(QString::fromLatin1(name))->dialogClass);
+        closeEverything();
+    }
+}
