@@ -304,6 +304,10 @@ TEST(TransportErrorTable, EveryKindGivesItsRecord)
         {failureOf(NetFailureKind::badResponse, 500), "path:p/a, badResponse:500", "500 Internal server error ", true},
         {failureOf(NetFailureKind::badResponse, 502), "path:p/a, badResponse:502", "502 Bad gateway ", true},
         {failureOf(NetFailureKind::badResponse, 418, QStringLiteral("Teapot")), "path:p/a, badResponse:418", "Teapot", true},
+        // A redirect is told in the interface's words, not in Qt's reason phrase.
+        {failureOf(NetFailureKind::badResponse, 302, QStringLiteral("Found")), "path:p/a, badResponse:302", "server_redirected", true},
+        {failureOf(NetFailureKind::badResponse, 307, QStringLiteral("Temporary Redirect")), "path:p/a, badResponse:307",
+         "server_redirected", true},
         {failureOf(NetFailureKind::badResponse, 418), "path:p/a, badResponse:418", "--", true},
     };
     for (const Case &c : cases) {
