@@ -825,6 +825,28 @@ TEST_F(HostileReplyTest, ATricklingReplyEndsAtTheDeadline)
     EXPECT_EQ(ui.open.size(), 0u);
 }
 
+// A path the pipeline tries again ("orderView") gets one deadline for all its tries: a server that
+// trickles every reply cannot keep the cart's calculation busy for four deadlines.
+TEST_F(HostileReplyTest, ACallWithItsRetriesEndsWithinOneDeadline)
+{
+    const QString path = QStringLiteral("/shop/tessaryBusi/v1/orderView");
+    server.setReply(path, FakeReply::trickle(QByteArray(200, ' ') + "{}"));
+    auto call = start(api().requestNet(path));
+    ASSERT_TRUE(until([&] { return server.requestsTo(path).size() == 1; }));
+    ASSERT_NE(watching, nullptr);
+    for (int step = 1; step < 30; ++step) {
+        clock.advance(2000);
+        ASSERT_TRUE(until([&] { return watching->received >= step; })) << "byte " << step;
+    }
+    clock.advance(2000);
+    // A retry would be sent one second after the first try ended.
+    clock.advance(1000);
+    ASSERT_TRUE(until([&] { return call.done(); }));
+    ASSERT_FALSE(call.wait().has_value());
+    EXPECT_EQ(call.wait().error().retCode, QStringLiteral("path:") + path + QStringLiteral(", receiveTimeout:null"));
+    EXPECT_EQ(server.requestsTo(path).size(), 1);
+}
+
 TEST_F(HostileReplyTest, AReplyAnnouncingMoreThanTheCapIsRefusedAtItsHeaders)
 {
     LogCapture logs;

@@ -5,7 +5,7 @@
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/ext/int_formating.h"
+#include "global/currency_symbol.h"
 
 namespace {
 
@@ -21,8 +21,11 @@ QCoro::Task<StatusAnswer> askStatus(PendingPayment payment)
 {
     StatusAnswer answer;
     if (payment.road == PendingPayment::Road::dineIn) {
+        const std::optional<QString> orderId = payment.busiOrderId;
+        const std::optional<QString> payId = QString();
+        const std::optional<QString> requestId = payment.requestPayId;
         const NetResult<entity::Json> reply =
-            co_await NetworkRepository::instance().queryPayResult(payment.busiOrderId, QString(), payment.requestPayId);
+            co_await NetworkRepository::instance().queryPayResult(orderId, payId, requestId);
         if (!reply) {
             answer.retCode = reply.error().retCode;
             co_return answer;
@@ -38,8 +41,11 @@ QCoro::Task<StatusAnswer> askStatus(PendingPayment payment)
         }
         co_return answer;
     }
+    const std::optional<QString> orderId = payment.busiOrderId;
+    const std::optional<QString> payId = QString();
+    const std::optional<QString> requestId = payment.requestPayId;
     const NetResult<QueryPayStatusEntity> reply =
-        co_await NetworkRepository::instance().queryPayStatus(payment.busiOrderId, QString(), payment.requestPayId);
+        co_await NetworkRepository::instance().queryPayStatus(orderId, payId, requestId);
     if (!reply) {
         answer.retCode = reply.error().retCode;
         co_return answer;
@@ -64,13 +70,15 @@ bool isFailed(const StatusAnswer &answer)
 QCoro::Task<> PaymentRecovery::resume()
 {
     const QString shopId = UserInfoManager::instance().shopId().value_or(QString());
-    for (const PendingPayment &payment : PendingPaymentBook::all()) {
+    const QList<PendingPayment> payments = PendingPaymentBook::all();
+    for (const PendingPayment &payment : payments) {
         if (payment.shopId != shopId)
             continue;
         const Outcome outcome = co_await settle(payment);
+        const QString text = message(payment, outcome);
         const QString button = Messages::text("dialog_iKnow");
-        co_await DialogUtils::showIKnowAlertDialog(message(payment, outcome), [](const DialogHandle &h) { h.close(); },
-                                                   button);
+        const DialogAction close = [](const DialogHandle &h) { h.close(); };
+        co_await DialogUtils::showIKnowAlertDialog(text, close, button);
     }
 }
 
@@ -84,15 +92,23 @@ QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(PendingPayment pay
     if (answer.replied && answer.payStatus == QLatin1String("2")) {
         outcome = Outcome::paidOpen;
         if (payFirst) {
-            const NetResult<PaymentEntity> finished = co_await NetworkRepository::instance().finishOrder(
-                payment.busiOrderId, QStringLiteral("1"), QStringLiteral("0"));
+            const std::optional<QString> orderId = payment.busiOrderId;
+            const std::optional<QString> print = QStringLiteral("1");
+            const std::optional<QString> invoice = QStringLiteral("0");
+            const NetworkRepository::FinishOrderOptions options;
+            const NetResult<PaymentEntity> finished =
+                co_await NetworkRepository::instance().finishOrder(orderId, print, invoice, options);
             if (finished)
                 outcome = Outcome::paidFinished;
         }
     } else if (isFailed(answer)) {
         outcome = Outcome::failedOpen;
-        if (payFirst && payment.firstPayment && co_await NetworkRepository::instance().closeOrder(payment.busiOrderId))
-            outcome = Outcome::failedClosed;
+        if (payFirst && payment.firstPayment) {
+            const std::optional<QString> orderId = payment.busiOrderId;
+            const std::optional<QString> remark;
+            if (co_await NetworkRepository::instance().closeOrder(orderId, remark))
+                outcome = Outcome::failedClosed;
+        }
     } else if (answer.replied) {
         outcome = Outcome::underWay;
     }
@@ -129,5 +145,5 @@ QString PaymentRecovery::message(const PendingPayment &payment, Outcome outcome)
                               ? payment.tableName
                               : payment.busiOrderId;
     return Messages::text(QString::fromLatin1(key),
-                          {order, payment.paymentName, IntFormating::fenText(payment.amount, false)});
+                          {order, payment.paymentName, CurrencySymbol::instance().getMoneyStr(payment.amount)});
 }

@@ -6,6 +6,7 @@
 
 #include "../quick_meal/quick_meal_checkout_pay_fixture.h"
 
+#include "global/currency_symbol.h"
 #include "module/login/login_logic.h"
 #include "module/payment_recovery/payment_recovery.h"
 #include "pub/service/pending_payment_book.h"
@@ -168,7 +169,7 @@ TEST_F(PaymentRecoveryTest, theNextLoginAsksAboutAKeptPaymentAndSettlesItsOrder)
         const std::optional<QString> message = alertMessage();
         ASSERT_TRUE(message.has_value());
         const QString order = c.road == Road::dineIn ? QStringLiteral("A01") : QStringLiteral("B7");
-        EXPECT_EQ(*message, Messages::text(QString::fromLatin1(c.message), {order, QStringLiteral("现金"), QStringLiteral("21.80")}));
+        EXPECT_EQ(*message, Messages::text(QString::fromLatin1(c.message), {order, QStringLiteral("现金"), CurrencySymbol::instance().getMoneyStr(2180)}));
 
         const QString asked = c.road == Road::dineIn ? queryResultPath : queryStatusPath;
         const auto queries = bodies(asked);
@@ -194,6 +195,6 @@ TEST_F(PaymentRecoveryTest, aPaidOrderTheServerCannotFinishStaysOpen)
     server.setReply(finishPath, FakeReply::envelope(QStringLiteral("NEB0101"), QStringLiteral("还有待付金额")));
     EXPECT_EQ(QCoro::waitFor(PaymentRecovery::settle(payment)), PaymentRecovery::Outcome::paidOpen);
     EXPECT_EQ(PaymentRecovery::message(payment, PaymentRecovery::Outcome::paidOpen),
-              Messages::text("pending_pay_paid_open", {QStringLiteral("B7"), QStringLiteral("现金"), QStringLiteral("21.80")}));
+              Messages::text("pending_pay_paid_open", {QStringLiteral("B7"), QStringLiteral("现金"), CurrencySymbol::instance().getMoneyStr(2180)}));
     EXPECT_TRUE(keptRequests().isEmpty());
 }
