@@ -11,15 +11,15 @@ namespace {
 
 void recoveryLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 
-struct StatusAnswer {
+struct RecoveryStatusAnswer {
     bool replied = false;
     std::optional<QString> payStatus;
     QString retCode;
 };
 
-QCoro::Task<StatusAnswer> askStatus(PendingPayment payment)
+QCoro::Task<RecoveryStatusAnswer> askRecoveryStatus(PendingPayment payment)
 {
-    StatusAnswer answer;
+    RecoveryStatusAnswer answer;
     if (payment.road == PendingPayment::Road::dineIn) {
         const std::optional<QString> orderId = payment.busiOrderId;
         const std::optional<QString> payId = QString();
@@ -56,7 +56,7 @@ QCoro::Task<StatusAnswer> askStatus(PendingPayment payment)
     co_return answer;
 }
 
-bool isFailed(const StatusAnswer &answer)
+bool recoveryFailed(const RecoveryStatusAnswer &answer)
 {
     // "NEB7003": the server closed the payment.
     if (!answer.replied)
@@ -86,7 +86,7 @@ QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(PendingPayment pay
 {
     recoveryLog(QStringLiteral("未决支付: 查询订单 ") + payment.busiOrderId + QStringLiteral(" 请求 ")
                 + payment.requestPayId);
-    const StatusAnswer answer = co_await askStatus(payment);
+    const RecoveryStatusAnswer answer = co_await askRecoveryStatus(payment);
     Outcome outcome = Outcome::unknown;
     const bool payFirst = payment.road != PendingPayment::Road::dineIn;
     if (answer.replied && answer.payStatus == QLatin1String("2")) {
@@ -101,7 +101,7 @@ QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(PendingPayment pay
             if (finished)
                 outcome = Outcome::paidFinished;
         }
-    } else if (isFailed(answer)) {
+    } else if (recoveryFailed(answer)) {
         outcome = Outcome::failedOpen;
         if (payFirst && payment.firstPayment) {
             const std::optional<QString> orderId = payment.busiOrderId;

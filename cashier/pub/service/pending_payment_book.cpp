@@ -8,7 +8,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QString jsonText(const Json &json, const char *key)
+QString pendingPaymentText(const Json &json, const char *key)
 {
     const auto it = json.find(key);
     return it != json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
@@ -22,8 +22,11 @@ std::vector<Json> storedPayments()
 QCoro::Task<bool> storePayments(std::vector<Json> payments)
 {
     const QString key = QString::fromLatin1(PendingPaymentBook::settingsKey);
-    const std::optional<bool> stored = payments.empty() ? co_await SpManager::remove(key)
-                                                        : co_await SpManager::putObjectList(key, std::move(payments));
+    std::optional<bool> stored;
+    if (payments.empty())
+        stored = co_await SpManager::remove(key);
+    else
+        stored = co_await SpManager::putObjectList(key, std::move(payments));
     co_return stored.value_or(false);
 }
 
@@ -68,16 +71,16 @@ std::optional<PendingPayment> PendingPayment::fromJson(const Json &json)
 {
     if (!json.is_object())
         return std::nullopt;
-    const std::optional<Road> road = roadOf(jsonText(json, "road"));
+    const std::optional<Road> road = roadOf(pendingPaymentText(json, "road"));
     PendingPayment payment;
-    payment.shopId = jsonText(json, "shopId");
-    payment.busiOrderId = jsonText(json, "busiOrderId");
-    payment.requestPayId = jsonText(json, "requestPayId");
+    payment.shopId = pendingPaymentText(json, "shopId");
+    payment.busiOrderId = pendingPaymentText(json, "busiOrderId");
+    payment.requestPayId = pendingPaymentText(json, "requestPayId");
     if (!road || payment.requestPayId.isEmpty())
         return std::nullopt;
     payment.road = *road;
-    payment.paymentName = jsonText(json, "paymentName");
-    payment.tableName = jsonText(json, "tableName");
+    payment.paymentName = pendingPaymentText(json, "paymentName");
+    payment.tableName = pendingPaymentText(json, "tableName");
     const auto amount = json.find("amount");
     payment.amount = amount != json.end() && amount->is_number_integer() ? amount->get<qint64>() : 0;
     const auto first = json.find("firstPayment");
@@ -91,7 +94,7 @@ QCoro::Task<bool> PendingPaymentBook::keep(const PendingPayment &kept)
     const PendingPayment payment = kept;
     std::vector<Json> payments;
     for (Json &stored : storedPayments())
-        if (jsonText(stored, "requestPayId") != payment.requestPayId)
+        if (pendingPaymentText(stored, "requestPayId") != payment.requestPayId)
             payments.push_back(std::move(stored));
     payments.push_back(payment.toJson());
     const bool stored = co_await storePayments(std::move(payments));
@@ -104,7 +107,7 @@ QCoro::Task<> PendingPaymentBook::forget(QString requestPayId)
 {
     std::vector<Json> payments = storedPayments();
     const auto before = payments.size();
-    std::erase_if(payments, [&](const Json &stored) { return jsonText(stored, "requestPayId") == requestPayId; });
+    std::erase_if(payments, [&](const Json &stored) { return pendingPaymentText(stored, "requestPayId") == requestPayId; });
     if (payments.size() != before)
         co_await storePayments(std::move(payments));
 }
@@ -115,7 +118,7 @@ QCoro::Task<> PendingPaymentBook::forgetOrder(QString busiOrderId)
         co_return;
     std::vector<Json> payments = storedPayments();
     const auto before = payments.size();
-    std::erase_if(payments, [&](const Json &stored) { return jsonText(stored, "busiOrderId") == busiOrderId; });
+    std::erase_if(payments, [&](const Json &stored) { return pendingPaymentText(stored, "busiOrderId") == busiOrderId; });
     if (payments.size() != before)
         co_await storePayments(std::move(payments));
 }

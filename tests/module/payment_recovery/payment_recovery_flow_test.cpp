@@ -14,11 +14,11 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-using Pay = QuickMealCheckoutPayUtils;
+using RecoveryJson = nlohmann::ordered_json;
+using RecoveryPay = QuickMealCheckoutPayUtils;
 
-const QString queryStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
-const QString queryResultPath = QStringLiteral("shop/tessaryBusi/v1/queryPayResult");
+const QString recoveryStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
+const QString recoveryResultPath = QStringLiteral("shop/tessaryBusi/v1/queryPayResult");
 
 class PaymentRecoveryTest : public QuickMealPayTest {
 protected:
@@ -78,7 +78,7 @@ TEST_F(PaymentRecoveryTest, aPaymentIsKeptFromBeforeItLeavesUntilItsAnswerSettle
         QCoro::waitFor(PendingPaymentBook::forgetOrder(QStringLiteral("B1")));
         server.clearRequests();
         openOrder(5000, 0);
-        std::optional<Json> keptOnArrival;
+        std::optional<RecoveryJson> keptOnArrival;
         server.setResponder([&](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (!r.path.endsWith(firstPayPath))
                 return std::nullopt;
@@ -87,9 +87,9 @@ TEST_F(PaymentRecoveryTest, aPaymentIsKeptFromBeforeItLeavesUntilItsAnswerSettle
                 keptOnArrival = kept->front();
             return c.reply;
         });
-        Pay::FirstPayArgs args;
+        RecoveryPay::FirstPayArgs args;
         args.payType = PayType::cash;
-        QCoro::waitFor(Pay::firstPay(CashierType::cash, 1000, method("1", "C1", "现金", false), QStringLiteral("R-") + QString::fromLatin1(c.name), args));
+        QCoro::waitFor(RecoveryPay::firstPay(CashierType::cash, 1000, method("1", "C1", "现金", false), QStringLiteral("R-") + QString::fromLatin1(c.name), args));
         ASSERT_TRUE(keptOnArrival.has_value());
         const auto sent = bodies(firstPayPath);
         ASSERT_EQ(sent.size(), 1);
@@ -103,7 +103,7 @@ TEST_F(PaymentRecoveryTest, aPaymentIsKeptFromBeforeItLeavesUntilItsAnswerSettle
     }
     // A finished order has nothing left to ask about.
     server.setResponder(nullptr);
-    QCoro::waitFor(Pay::finishOrder());
+    QCoro::waitFor(RecoveryPay::finishOrder());
     ASSERT_TRUE(until([&] { return keptRequests().isEmpty(); }));
 }
 
@@ -162,7 +162,7 @@ TEST_F(PaymentRecoveryTest, theNextLoginAsksAboutAKeptPaymentAndSettlesItsOrder)
         PendingPayment other = PendingPaymentBook::payment(c.road, QStringLiteral("X1"), QStringLiteral("RX"), 100, QString());
         other.shopId = QStringLiteral("S9");
         ASSERT_TRUE(QCoro::waitFor(PendingPaymentBook::keep(other)));
-        server.setReply(c.road == Road::dineIn ? queryResultPath : queryStatusPath, c.answer);
+        server.setReply(c.road == Road::dineIn ? recoveryResultPath : recoveryStatusPath, c.answer);
         server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
 
         LoginUtils::switchToHomePage(QStringLiteral("/quickMealMain"), true);
@@ -171,7 +171,7 @@ TEST_F(PaymentRecoveryTest, theNextLoginAsksAboutAKeptPaymentAndSettlesItsOrder)
         const QString order = c.road == Road::dineIn ? QStringLiteral("A01") : QStringLiteral("B7");
         EXPECT_EQ(*message, Messages::text(QString::fromLatin1(c.message), {order, QStringLiteral("现金"), CurrencySymbol::instance().getMoneyStr(2180)}));
 
-        const QString asked = c.road == Road::dineIn ? queryResultPath : queryStatusPath;
+        const QString asked = c.road == Road::dineIn ? recoveryResultPath : recoveryStatusPath;
         const auto queries = bodies(asked);
         ASSERT_EQ(queries.size(), 1);
         EXPECT_EQ(queries[0]["busiOrderId"], "B7");
@@ -191,7 +191,7 @@ TEST_F(PaymentRecoveryTest, aPaidOrderTheServerCannotFinishStaysOpen)
     PendingPayment payment = PendingPaymentBook::payment(PendingPayment::Road::quickMeal, QStringLiteral("B7"),
                                                          QStringLiteral("R7"), 2180, QStringLiteral("现金"));
     ASSERT_TRUE(QCoro::waitFor(PendingPaymentBook::keep(payment)));
-    server.setReply(queryStatusPath, FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", {{"payStatus", "2"}}}}));
+    server.setReply(recoveryStatusPath, FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", {{"payStatus", "2"}}}}));
     server.setReply(finishPath, FakeReply::envelope(QStringLiteral("NEB0101"), QStringLiteral("还有待付金额")));
     EXPECT_EQ(QCoro::waitFor(PaymentRecovery::settle(payment)), PaymentRecovery::Outcome::paidOpen);
     EXPECT_EQ(PaymentRecovery::message(payment, PaymentRecovery::Outcome::paidOpen),
