@@ -31,10 +31,14 @@ void FuzzSession::run(const FuzzTargets::Target &target, std::string_view input)
 {
     target.run(input);
     ++_count;
+    // The log lines and events the readers left behind go every few inputs: a turn of the event
+    // loop costs more than most inputs do.
+    if (_count % 16 != 0)
+        return;
     _parts->clock->advance(1000);
     QCoreApplication::processEvents();
     // The logs of long runs add up; they are not what is tested.
-    if (_count % 200 == 0) {
+    if (_count % 1024 == 0) {
         QDir support(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         for (const QString &name : support.entryList({QStringLiteral("*.log")}, QDir::Files))
             support.remove(name);

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace {
-std::unique_ptr<FuzzSession> g_session;
+// Lives until the process ends: libFuzzer leaves through exit(), after which Qt's application
+// object can no longer be taken down.
+FuzzSession *g_session = nullptr;
 const FuzzTargets::Target *g_target = nullptr;
 } // namespace
 
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         std::fprintf(stderr, "no fuzz target %s\n", CASHIER_FUZZ_TARGET);
         std::abort();
     }
-    g_session = std::make_unique<FuzzSession>(*argc, *argv);
+    g_session = new FuzzSession(*argc, *argv);
     return 0;
 }
 

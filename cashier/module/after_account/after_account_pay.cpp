@@ -680,9 +680,12 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
     NetResult<entity::Json> reply = co_await NetworkRepository::instance().postOrderPay(std::move(body), !scan);
     body.clear();
     {
-        const std::optional<PayRowsInfo> answer = reply && reply->has_value() ? payResponseOf(**reply) : std::nullopt;
-        co_await PendingPaymentBook::answered(requestPayId, paymentReplyError(reply),
-                                              answer ? answer->payStatus : std::nullopt);
+        std::optional<QString> answeredStatus;
+        if (reply && reply->has_value())
+            if (const std::optional<PayRowsInfo> answer = payResponseOf(**reply))
+                answeredStatus = answer->payStatus;
+        const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
+        co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
     }
     if (!self)
         co_return std::nullopt;

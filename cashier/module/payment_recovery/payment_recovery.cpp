@@ -17,8 +17,10 @@ struct RecoveryStatusAnswer {
     QString retCode;
 };
 
-QCoro::Task<RecoveryStatusAnswer> askRecoveryStatus(PendingPayment payment)
+QCoro::Task<RecoveryStatusAnswer> askRecoveryStatus(const PendingPayment &asked)
 {
+    // Copied before the first suspension (a record is an aggregate: no by-value parameter).
+    const PendingPayment payment = asked;
     RecoveryStatusAnswer answer;
     if (payment.road == PendingPayment::Road::dineIn) {
         const std::optional<QString> orderId = payment.busiOrderId;
@@ -82,8 +84,9 @@ QCoro::Task<> PaymentRecovery::resume()
     }
 }
 
-QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(PendingPayment payment)
+QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(const PendingPayment &settled)
 {
+    const PendingPayment payment = settled;
     recoveryLog(QStringLiteral("未决支付: 查询订单 ") + payment.busiOrderId + QStringLiteral(" 请求 ")
                 + payment.requestPayId);
     const RecoveryStatusAnswer answer = co_await askRecoveryStatus(payment);

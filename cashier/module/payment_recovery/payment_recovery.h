@@ -23,6 +23,6 @@ public:
     enum class Outcome { paidFinished, paidOpen, failedClosed, failedOpen, underWay, unknown };
     // Asks about one payment and settles its order; the record is removed unless the outcome is
     // still open. Tells the cashier.
-    static QCoro::Task<Outcome> settle(PendingPayment payment);
+    static QCoro::Task<Outcome> settle(const PendingPayment &payment);
     static QString message(const PendingPayment &payment, Outcome outcome);
 };

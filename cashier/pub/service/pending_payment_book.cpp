@@ -145,16 +145,17 @@ PendingPayment PendingPaymentBook::payment(PendingPayment::Road road, QString bu
     return payment;
 }
 
-bool PendingPaymentBook::settles(const std::optional<ErrorType> &error, const std::optional<QString> &payStatus)
+bool PendingPaymentBook::settles(const std::optional<ErrorEntity> &error, const std::optional<QString> &payStatus)
 {
+    // "10001": a page or a failure without a usable reply, not the server's answer.
     if (error)
-        return *error == ErrorType::serverError;
+        return error->errorType != ErrorType::netConnectError && error->retCode != QLatin1String("10001");
     static const QStringList final{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                                    QStringLiteral("6")};
     return payStatus && final.contains(*payStatus);
 }
 
-QCoro::Task<> PendingPaymentBook::answered(QString requestPayId, std::optional<ErrorType> error,
+QCoro::Task<> PendingPaymentBook::answered(QString requestPayId, std::optional<ErrorEntity> error,
                                            std::optional<QString> payStatus)
 {
     if (settles(error, payStatus))

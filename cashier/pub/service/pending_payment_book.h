@@ -53,20 +53,20 @@ public:
     static PendingPayment payment(PendingPayment::Road road, QString busiOrderId, QString requestPayId, qint64 amount,
                                   QString paymentName);
 
-    // Whether the answer of a payment request settles it: the server took it or refused it. A
-    // reply that was lost or could not be read, or that says the payment is under way, leaves it
-    // open: the pay-status dialogs follow it, and a restart asks about it.
-    static bool settles(const std::optional<ErrorType> &error, const std::optional<QString> &payStatus);
+    // Whether the answer of a payment request settles it: the server took it or refused it (a
+    // code of its own). A reply that was lost or could not be read, or that says the payment is
+    // under way, leaves it open: the pay-status dialogs follow it, and a restart asks about it.
+    static bool settles(const std::optional<ErrorEntity> &error, const std::optional<QString> &payStatus);
     // Forgets the payment when its answer settles it.
-    static QCoro::Task<> answered(QString requestPayId, std::optional<ErrorType> error,
+    static QCoro::Task<> answered(QString requestPayId, std::optional<ErrorEntity> error,
                                   std::optional<QString> payStatus);
 };
 
 // What a payment request's reply says of the payment, for PendingPaymentBook::answered.
 template <class Entity>
-std::optional<ErrorType> paymentReplyError(const NetResult<Entity> &reply)
+std::optional<ErrorEntity> paymentReplyError(const NetResult<Entity> &reply)
 {
-    return reply ? std::nullopt : std::optional<ErrorType>(reply.error().errorType);
+    return reply ? std::nullopt : std::optional<ErrorEntity>(reply.error());
 }
 inline std::optional<QString> paymentReplyStatus(const NetResult<PaymentEntity> &reply)
 {

@@ -810,7 +810,9 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     pending.firstPayment = payListStore.isEmpty();
     co_await PendingPaymentBook::keep(pending);
     const auto reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
-    co_await PendingPaymentBook::answered(requestPayId, paymentReplyError(reply), paymentReplyStatus(reply));
+    const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
+    const std::optional<QString> answeredStatus = paymentReplyStatus(reply);
+    co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
     if (!self)
         co_return false;
     const QString orderIdText = busiOrderIdValue.value_or(QString());

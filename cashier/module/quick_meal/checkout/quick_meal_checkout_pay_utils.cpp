@@ -463,7 +463,9 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
     pending.firstPayment = qpCheckout().payList().isEmpty();
     co_await PendingPaymentBook::keep(pending);
     const auto reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
-    co_await PendingPaymentBook::answered(requestPayId, paymentReplyError(reply), paymentReplyStatus(reply));
+    const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
+    const std::optional<QString> answeredStatus = paymentReplyStatus(reply);
+    co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
     const QString orderIdText = orderId.value_or(QString());
     const QString nameText = method.paymentName.value_or(QString());
     if (!reply) {
