@@ -457,6 +457,8 @@ TEST_F(NetworkRepositoryTest, AnUntrustedCertificateFailsTheLoginWithItsMessage)
     FakeMerchantServer untrusted;
     ASSERT_TRUE(untrusted.listen(FakeMerchantServer::Scheme::Https, FakeMerchantServer::Trust::Untrusted));
     untrusted.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    // The clients are made anew for the untrusted server.
+    ApiClientManager::_resetForTests();
     Apis::setBaseUrl(untrusted.baseUrl());
     LoginRequestEntity request(QStringLiteral("1"));
     request.loginPwd = QStringLiteral("secret");
