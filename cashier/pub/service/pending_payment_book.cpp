@@ -30,7 +30,17 @@ QCoro::Task<bool> storePayments(std::vector<Json> payments)
     co_return stored.value_or(false);
 }
 
-void bookLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
+// Removes the kept payments whose `key` holds `value`; the store is written only when one goes.
+QCoro::Task<> forgetPendingPayments(const char *key, QString value)
+{
+    std::vector<Json> payments = storedPayments();
+    const auto before = payments.size();
+    std::erase_if(payments, [&](const Json &stored) { return pendingPaymentText(stored, key) == value; });
+    if (payments.size() != before)
+        co_await storePayments(std::move(payments));
+}
+
+void pendingPaymentLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 
 } // namespace
 
@@ -98,29 +108,20 @@ QCoro::Task<bool> PendingPaymentBook::keep(const PendingPayment &kept)
             payments.push_back(std::move(stored));
     payments.push_back(payment.toJson());
     const bool stored = co_await storePayments(std::move(payments));
-    bookLog(QStringLiteral("未决支付记录: 订单 ") + payment.busiOrderId + QStringLiteral(" 请求 ") + payment.requestPayId
+    pendingPaymentLog(QStringLiteral("未决支付记录: 订单 ") + payment.busiOrderId + QStringLiteral(" 请求 ") + payment.requestPayId
             + (stored ? QStringLiteral(" 已保存") : QStringLiteral(" 保存失败")));
     co_return stored;
 }
 
 QCoro::Task<> PendingPaymentBook::forget(QString requestPayId)
 {
-    std::vector<Json> payments = storedPayments();
-    const auto before = payments.size();
-    std::erase_if(payments, [&](const Json &stored) { return pendingPaymentText(stored, "requestPayId") == requestPayId; });
-    if (payments.size() != before)
-        co_await storePayments(std::move(payments));
+    co_await forgetPendingPayments("requestPayId", std::move(requestPayId));
 }
 
 QCoro::Task<> PendingPaymentBook::forgetOrder(QString busiOrderId)
 {
-    if (busiOrderId.isEmpty())
-        co_return;
-    std::vector<Json> payments = storedPayments();
-    const auto before = payments.size();
-    std::erase_if(payments, [&](const Json &stored) { return pendingPaymentText(stored, "busiOrderId") == busiOrderId; });
-    if (payments.size() != before)
-        co_await storePayments(std::move(payments));
+    if (!busiOrderId.isEmpty())
+        co_await forgetPendingPayments("busiOrderId", std::move(busiOrderId));
 }
 
 QList<PendingPayment> PendingPaymentBook::all()
