@@ -45,6 +45,8 @@
 #include "pub/widget/dialog/dialog_entries.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
+#include "intl/messages.h"
+#include "pub/event/event_bus_util.h"
 #include "utils/app_toast.h"
 
 namespace {
@@ -139,6 +141,14 @@ void AppServiceHooks::install()
         if (!detail)
             return std::nullopt;
         return LogHelper::ShopIdentity{detail->shopName.value_or(QString()), detail->shopId.value_or(QString())};
+    });
+    // A settings write the disk refused: the cashier is told once that changes are not kept.
+    static EventSubscription settingsNotSaved = EventBusUtil::listen<SettingsNotSaved>([](const SettingsNotSaved &) {
+        static bool told = false;
+        if (std::exchange(told, true))
+            return;
+        LogWork::writeLog(QStringLiteral("设置无法保存，已提示收银员"), LogErrorType::exceptionError);
+        AppToast::showToastCenter(Messages::text("settings_not_saved"));
     });
     // The app-wide shared controllers that the initial binding makes.
     GetLogicFactories::registerAll();

@@ -37,6 +37,10 @@ QString badResponseMessage(const NetFailure &failure)
     case 502: return QStringLiteral("502 Bad gateway ");
     default: break;
     }
+    // A redirect is not followed for the merchant server; Qt's reason phrase ("Found") would show
+    // English words in any language.
+    if (status && *status >= 300 && *status <= 399)
+        return qtTrId("server_redirected").replace(QStringLiteral("%s"), QString::number(*status));
     if (failure.reply && !failure.reply->statusMessage.isEmpty())
         return failure.reply->statusMessage;
     return QStringLiteral("--");
@@ -55,6 +59,13 @@ bool ErrorEntity::keepsData(const QString &code)
 QString ErrorEntity::toString() const
 {
     return retMsg.contains(QStringLiteral("证书")) ? QString() : retMsg;
+}
+
+QString ErrorEntity::toastText() const
+{
+    // A certificate failure is left out of the logs' text, not out of what the cashier is told.
+    const QString text = toString();
+    return text.isEmpty() && errorType == ErrorType::netConnectError ? retMsg : text;
 }
 
 ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString &code, const QString &path,

@@ -41,6 +41,8 @@ public:
 
     // retMsg, or empty text when it is about certificates ("证书").
     QString toString() const;
+    // What a toast tells the cashier: toString, and for a failed certificate check its message.
+    QString toastText() const;
 
     // A record for a server or local code, by the code table. Toasts the message as passed in
     // when asked (never for filtered codes) and logs the record on the next turn of the event loop.

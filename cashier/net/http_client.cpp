@@ -133,6 +133,8 @@ QCoro::Task<NetOutcome> HttpClient::fetch(NetRequest request)
         request.setHeader("Content-Type", "application/json");
     for (auto &interceptor : _interceptors)
         interceptor->onRequest(request);
+    if (request.callEndsAtMs == 0 && request.totalTimeoutMs > 0)
+        request.callEndsAtMs = AppClock::currentMSecsSinceEpoch() + request.totalTimeoutMs;
 
     NetOutcome outcome = co_await _transfer(request);
     if (outcome) {
@@ -331,8 +333,13 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         });
 
     enter(Stage::connect);
-    if (request.totalTimeoutMs > 0)
-        deadline.start(request.totalTimeoutMs);
+    if (request.totalTimeoutMs > 0) {
+        // A retry has what is left of the call's time.
+        qint64 ms = request.totalTimeoutMs;
+        if (request.callEndsAtMs > 0)
+            ms = std::clamp<qint64>(request.callEndsAtMs - AppClock::currentMSecsSinceEpoch(), 1, ms);
+        deadline.start(int(ms));
+    }
     if (!reply->isFinished())
         co_await qCoro(reply, &QNetworkReply::finished);
     timer.stop();

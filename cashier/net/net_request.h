@@ -41,6 +41,10 @@ struct NetRequest {
     // The whole transfer, from the start to the last byte of the reply; a reply that trickles in
     // never lets the receive time-out run out, but this one ends it (a receive time-out). 0: none.
     int totalTimeoutMs = 60000;
+    // When the call ends at the latest, its retries included (AppClock milliseconds since the
+    // epoch): the first try sets it from totalTimeoutMs, so a server that trickles every try's
+    // reply cannot stretch one call over several deadlines. 0: not set yet.
+    qint64 callEndsAtMs = 0;
     // The largest reply body taken, in memory or into a download file; a longer one ends the
     // transfer as a bad response with replyTooLarge set. 0: no limit.
     qint64 maxReplyBytes = qint64(32) * 1024 * 1024;

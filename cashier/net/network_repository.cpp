@@ -881,7 +881,7 @@ QCoro::Task<std::optional<KeyAndRandom>> NetworkRepository::genKeyAndRandom()
     RequestBody body = Body().fixed("platCode", "CASHIER");
     NetResult<KeyAndRandom> result = co_await post<KeyAndRandom>(op::genKeyAndRandom, std::move(body));
     if (!result) {
-        AppToast::showToastCenter(ErrorEntity::result2Error(result).toString());
+        AppToast::showToastCenter(ErrorEntity::result2Error(result).toastText());
         co_return std::nullopt;
     }
     co_return result->take();
@@ -948,7 +948,7 @@ QCoro::Task<std::optional<LoginResponseEntity>> NetworkRepository::login(LoginRe
     NetResult<LoginResponseEntity> result = co_await post<LoginResponseEntity>(op::login, std::move(body));
     if (!result || !result->has_value()) {
         if (!result)
-            AppToast::showToastCenter(ErrorEntity::result2Error(result).toString());
+            AppToast::showToastCenter(ErrorEntity::result2Error(result).toastText());
         co_return std::nullopt;
     }
     LoginResponseEntity record = result->value();
@@ -985,7 +985,7 @@ QCoro::Task<bool> NetworkRepository::loginOut()
     RequestBody body = Body().text("accessToken", TokenManager::instance().accessToken);
     NetResult<Json> result = co_await post<Json>(op::loginOut, std::move(body));
     if (!result) {
-        AppToast::showToastCenter(ErrorEntity::result2Error(result).toString());
+        AppToast::showToastCenter(ErrorEntity::result2Error(result).toastText());
         co_return false;
     }
     co_return true;

@@ -22,6 +22,10 @@ QCoro::Task<NetOutcome> RetryInterceptor::onError(NetFailure failure)
     if (attempt > maxRetries || !_evaluator.evaluate(failure, attempt))
         co_return std::unexpected(std::move(failure));
 
+    // No try may start after the call's end.
+    if (failure.request.callEndsAtMs > 0
+        && AppClock::currentMSecsSinceEpoch() + delayMs(attempt) >= failure.request.callEndsAtMs)
+        co_return std::unexpected(std::move(failure));
     NetRequest again = failure.request;
     again.retryAttempts = attempt;
     co_await AppClock::sleep(delayMs(attempt));

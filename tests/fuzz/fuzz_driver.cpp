@@ -6,16 +6,12 @@
 //
 //   cashier_fuzz <target> [--corpus DIR] [--runs N] [--seconds S] [--seed N] [--crash-dir DIR]
 //   cashier_fuzz <target> FILE...        runs the given inputs only
+#include "fuzz_session.h"
 #include "fuzz_targets.h"
 
-#include "fake_clock.h"
-
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <csignal>
@@ -223,16 +219,7 @@ int main(int argc, char **argv)
             files.push_back(QString::fromLocal8Bit(argv[i]));
     }
 
-    // The readers log and keep settings like the program: all of it goes to a temporary home, on
-    // a clock that stands still.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("cashier-fuzz"));
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    FakeClock clock;
+    FuzzSession session(argc, argv);
     installCrashHandler();
 
     long count = 0;
@@ -241,18 +228,9 @@ int main(int argc, char **argv)
         const QByteArray path = QFile::encodeName(
             QDir(crashDir).filePath(QStringLiteral("crash-%1-%2-%3").arg(QLatin1String(target->name)).arg(seed).arg(count)));
         std::snprintf(g_crashPath, sizeof g_crashPath, "%s", path.constData());
-        target->run(input);
+        session.run(*target, input);
         g_current = nullptr;
         ++count;
-        // Log lines and events the reader left behind.
-        clock.advance(1000);
-        QCoreApplication::processEvents();
-        // The logs of long inputs add up; they are not what is tested.
-        if (count % 200 == 0) {
-            QDir support(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-            for (const QString &name : support.entryList({QStringLiteral("*.log")}, QDir::Files))
-                support.remove(name);
-        }
     };
 
     if (!files.empty()) {

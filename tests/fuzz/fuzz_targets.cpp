@@ -24,7 +24,18 @@
 #include "pub/entity/print/ticket_content.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/log/log_mask.h"
+#include "intl/messages.h"
+#include "module/peripheral/scale/electronic_scale_stream_transformer.h"
+#include "module/peripheral/scale/electronic_scale_weight_result.h"
+#include "module/scanner/blind_scan_manager.h"
+#include "net/httpdns/http_dns_records.h"
+#include "pub/printer/entity/printer_device.h"
+#include "pub/printer/printer_utils.h"
+#include "utils/crypt_utils.h"
 #include "utils/json_guard.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -224,6 +235,156 @@ void settingsFile(std::string_view input)
     (void)store->dump();
 }
 
+
+// A print job as a printer gets it: every text of the job carries a printer command behind it,
+// and neither the ESC/POS nor the TSPL bytes may hold that command.
+constexpr std::string_view escPosProbe = "\x1d(INJ";
+constexpr std::string_view tsplProbe = "\"\r\nINJECT 1\r\n";
+
+void appendToEveryText(Json &value, const std::string &tail)
+{
+    if (value.is_string()) {
+        value = value.get<std::string>() + tail;
+    } else if (value.is_structured()) {
+        for (Json &item : value)
+            appendToEveryText(item, tail);
+    }
+}
+
+void printJobBytes(std::string_view input)
+{
+    // The first byte picks the paper and the printer's options, the rest is the job.
+    if (input.empty())
+        return;
+    const unsigned char options = static_cast<unsigned char>(input.front());
+    Json job = JsonGuard::parseOrDiscarded(input.substr(1));
+    if (!job.is_object())
+        return;
+    appendToEveryText(job, std::string(escPosProbe) + std::string(tsplProbe));
+    const auto content = printContentFromJson(QString::fromStdString(job.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    if (!content)
+        return;
+    static const QStringList widths{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    const QString width = widths.at(options & 3);
+    const QString multiColumn = (options & 4) ? QStringLiteral("1") : QStringLiteral("0");
+    const auto receipt = PrinterUtils::instance().generatorEscPosNow(*content, width, QString(), multiColumn, options & 8);
+    if (receipt) {
+        const QByteArray probe(escPosProbe.data(), qsizetype(escPosProbe.size()));
+        for (const QByteArray &package : *receipt)
+            if (package.contains(probe))
+                __builtin_trap();
+    }
+    PrinterDevice label;
+    label.printType = QStringLiteral("1");
+    label.connectType = QStringLiteral("1");
+    label.paperWidth = width;
+    label.direction = (options & 16) ? QStringLiteral("0") : QStringLiteral("1");
+    const auto tspl = PrinterUtils::instance().generatorTSPLCommandNow(*content, label);
+    if (tspl) {
+        // A command of its own on a line: the probe left its quotes.
+        for (const QByteArray &package : *tspl)
+            for (const QByteArray &line : package.split('\n'))
+                if (line.trimmed().startsWith("INJECT"))
+                    __builtin_trap();
+    }
+}
+
+// A language table as the program reads its translations, and look-ups through it.
+void translations(std::string_view input)
+{
+    const QByteArray bytes(input.data(), qsizetype(input.size()));
+    const auto table = Messages::parseTable(bytes);
+    if (!table)
+        return;
+    Messages messages(Messages::Tables{{QStringLiteral("zh_CN"), *table}, {QStringLiteral("en_US"), *table}});
+    messages.setLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    int looked = 0;
+    for (auto it = table->cbegin(); it != table->cend() && looked < 64; ++it, ++looked) {
+        if (messages.lookUp(it.key()) != it.value())
+            __builtin_trap();
+        (void)Messages::fill(it.value(), {QStringLiteral("1"), QStringLiteral("%s")});
+    }
+}
+
+// The server's one-time public key (the first line, Base64 of its DER form) and a text to encrypt.
+void rsaKey(std::string_view input)
+{
+    const size_t newline = input.find('\n');
+    const std::string_view key = input.substr(0, newline);
+    const std::string_view plain = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    (void)CryptUtils::base64Decode(text(key));
+    const auto block = CryptUtils::rsaEncryptBase64(text(key), QByteArray(plain.data(), qsizetype(plain.size())));
+    if (block && !CryptUtils::base64Decode(*block))
+        __builtin_trap();
+}
+
+// The bytes of a scale in chunks (the first byte of each chunk gives its length) and the readings
+// of the frames they complete.
+void scaleFrame(std::string_view input)
+{
+    ElectronicScaleStreamTransformer filter(16);
+    while (!input.empty()) {
+        const size_t length = std::min<size_t>(input.size() - 1, static_cast<unsigned char>(input.front()) % 40);
+        const QByteArray chunk(input.data() + 1, qsizetype(length));
+        input.remove_prefix(1 + length);
+        for (const QByteArray &frame : filter.apply(chunk)) {
+            const ElectronicScaleWeightResult reading = ElectronicScaleWeightResult::parseFrame(frame);
+            (void)reading.toJson();
+            (void)reading.grams();
+            if (ElectronicScaleWeightResult::parseMicro(reading.weight()) != reading.weightMicro)
+                __builtin_trap();
+        }
+    }
+    ElectronicScaleStreamTransformer::disposeAll();
+}
+
+// A code typed by a scanner.
+void scanCode(std::string_view input)
+{
+    const QString code = text(input);
+    const BlindScanType type = BlindScanRecognizer::recognize(code);
+    (void)blindScanTypeText(type);
+    if (isValidEan13(code) && code.size() != 13)
+        __builtin_trap();
+}
+
+// What the HTTP-DNS resolver keeps of an answer: a record read back from its stored form.
+void httpDnsRecord(std::string_view input)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(input.data(), qsizetype(input.size())));
+    if (!document.isObject())
+        return;
+    const auto record = DnsRecord::fromJson(document.object());
+    if (!record)
+        return;
+    (void)record->toString();
+    const auto again = DnsRecord::fromJson(record->toJson());
+    if (!again || again->ips != record->ips || again->host != record->host || again->ttl != record->ttl)
+        __builtin_trap();
+}
+
+// The guard itself: what it reads is what nlohmann's parser reads, and too deep is refused.
+void jsonGuard(std::string_view input)
+{
+    const int depth = JsonGuard::nestingDepth(input);
+    const Json guarded = JsonGuard::parseOrDiscarded(input);
+    if (depth > JsonGuard::maxDepth) {
+        if (!guarded.is_discarded())
+            __builtin_trap();
+        return;
+    }
+    const Json plain = Json::parse(input.begin(), input.end(), nullptr, false);
+    if (plain.is_discarded() != guarded.is_discarded())
+        __builtin_trap();
+    if (!plain.is_discarded()
+        && plain.dump(-1, ' ', false, Json::error_handler_t::replace)
+               != guarded.dump(-1, ' ', false, Json::error_handler_t::replace))
+        __builtin_trap();
+}
+
+// A log line as it is written.
+void logMask(std::string_view input) { (void)LogMask::mask(text(input)); }
+
 } // namespace
 
 const std::vector<Target> &all()
@@ -244,6 +405,21 @@ const std::vector<Target> &all()
                                                "\"shop/busiConfig/v1/optKdsItem\"", "\"optKdsItemDTOList\"", "\"optType\""}},
         {"settings_file", &settingsFile, {"\"userList\"", "\"QuickPaymentList\"", "\"shopId\"", "\"loginName\"",
                                           "\"loginPwd\"", "\"rememberPsw\"", "\"payType\"", "\"{\\\"\""}},
+        {"print_job_bytes", &printJobBytes, {"\"contentList\"", "\"elementValue\"", "\"elementType\"",
+                                             "\"columnName\"", "\"fontSize\"", "\"align\"", "\"printId\"",
+                                             "\"printNum\"", "\"barcode\"", "\"qrcode\"", "\"{A\""}},
+        {"translations", &translations, {"\"%s\"", "\"key\"", "\"\\n\"", "%s"}},
+        {"rsa_key", &rsaKey, {"MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA", "MFwwDQYJKoZIhvcNAQEBBQADSwAwSAJB", "\n",
+                              "==", "IDAQAB"}},
+        {"scale_frame", &scaleFrame, {"\x01\x02", "\x03\x04", "\n\r ", "0\n\r", "S", "U", "kg", "g", "+", "-",
+                                      "."}},
+        {"scan_code", &scanCode, {"69", "13", "25", "62", "30", "M", "ELE", "ele", "douyin", "ksurl"}},
+        {"http_dns", &httpDnsRecord, {"\"host\"", "\"ips\"", "\"ttl\"", "\"expireTime\"", "\"source\"",
+                                      "\"priority\"", "\"isIpv6\"", "\"createTime\"", "\"2026-12-17T04:50:00.000\"",
+                                      "\"127.0.0.1\"", "\"::1\""}},
+        {"json_guard", &jsonGuard, {"\"\\u", "1e400", "-0", "\"\\\"\""}},
+        {"log_mask", &logMask, {"付款码 ", "\"authCode\":\"", "\"voucherNo\"", "\"qrCode\"", "\"code\"",
+                                "\"barCode\"", "\"tel\":\"", "13812345678", "2887654321098765", "token=", "columnName"}},
     };
     return targets;
 }

@@ -43,6 +43,10 @@
 #include "utils/common_utils.h"
 #include "utils/device_info_util.h"
 #include "utils/package_info_utils.h"
+#include "recording_toast_presenter.h"
+#include "small_disk.h"
+#include "net/local/sp_manager.h"
+#include "intl/messages.h"
 
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
@@ -239,6 +243,24 @@ TEST_F(ProgramWiringTest, logoutClosesEveryDialog)
     EXPECT_EQ(OverlayManager::instance().count(), 0);
     EXPECT_EQ(log.matching(QStringLiteral("showSubBannerPage:currencySymbol:￥")).size(), 1);
     EXPECT_TRUE(log.matching(QStringLiteral("未安装: CommonUtils.clearSteps")).isEmpty());
+}
+
+// Settings the disk cannot take: the cashier is told once, in words, that changes are not kept.
+TEST_F(ProgramWiringTest, aFullDiskIsToldOnceThatSettingsAreNotKept)
+{
+    SmallDisk disk(TempHome::supportDir(), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk cannot be mounted here (" << disk.error.toStdString() << ")";
+    RecordingToastPresenter toasts;
+    ASSERT_EQ(QCoro::waitFor(SpManager::putString(QStringLiteral("shopName"), QStringLiteral("小店"))), std::optional<bool>(true));
+    EXPECT_TRUE(toasts.toasts.empty());
+    disk.fill();
+    for (const QString &value : {QString(9000, u'店'), QString(9001, u'铺')})
+        EXPECT_EQ(QCoro::waitFor(SpManager::putString(QStringLiteral("shopName"), value)), std::optional<bool>(false));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(toasts.toasts.size(), 1u);
+    EXPECT_EQ(toasts.toasts.front().message, Messages::text("settings_not_saved"));
+    EXPECT_FALSE(toasts.toasts.front().message.isEmpty());
 }
 
 // A forced update opens the update dialog even when the server does not ask for the prompt.

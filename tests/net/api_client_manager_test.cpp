@@ -306,6 +306,10 @@ TEST(TransportErrorTable, EveryKindGivesItsRecord)
         {failureOf(NetFailureKind::badResponse, 500), "path:p/a, badResponse:500", "500 Internal server error ", true},
         {failureOf(NetFailureKind::badResponse, 502), "path:p/a, badResponse:502", "502 Bad gateway ", true},
         {failureOf(NetFailureKind::badResponse, 418, QStringLiteral("Teapot")), "path:p/a, badResponse:418", "Teapot", true},
+        // A redirect is told in the interface's words, not in Qt's reason phrase.
+        {failureOf(NetFailureKind::badResponse, 302, QStringLiteral("Found")), "path:p/a, badResponse:302", "server_redirected", true},
+        {failureOf(NetFailureKind::badResponse, 307, QStringLiteral("Temporary Redirect")), "path:p/a, badResponse:307",
+         "server_redirected", true},
         {failureOf(NetFailureKind::badResponse, 418), "path:p/a, badResponse:418", "--", true},
     };
     for (const Case &c : cases) {
@@ -829,6 +833,28 @@ TEST_F(HostileReplyTest, ATricklingReplyEndsAtTheDeadline)
     EXPECT_EQ(call.wait().error().retMsg, QStringLiteral("request_timeout"));
     EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("request_timeout")});
     EXPECT_EQ(ui.open.size(), 0u);
+}
+
+// A path the pipeline tries again ("orderView") gets one deadline for all its tries: a server that
+// trickles every reply cannot keep the cart's calculation busy for four deadlines.
+TEST_F(HostileReplyTest, ACallWithItsRetriesEndsWithinOneDeadline)
+{
+    const QString path = QStringLiteral("/shop/tessaryBusi/v1/orderView");
+    server.setReply(path, FakeReply::trickle(QByteArray(200, ' ') + "{}"));
+    auto call = start(api().requestNet(path));
+    ASSERT_TRUE(until([&] { return server.requestsTo(path).size() == 1; }));
+    ASSERT_NE(watching, nullptr);
+    for (int step = 1; step < 30; ++step) {
+        clock.advance(2000);
+        ASSERT_TRUE(until([&] { return watching->received >= step; })) << "byte " << step;
+    }
+    clock.advance(2000);
+    // A retry would be sent one second after the first try ended.
+    clock.advance(1000);
+    ASSERT_TRUE(until([&] { return call.done(); }));
+    ASSERT_FALSE(call.wait().has_value());
+    EXPECT_EQ(call.wait().error().retCode, QStringLiteral("path:") + path + QStringLiteral(", receiveTimeout:null"));
+    EXPECT_EQ(server.requestsTo(path).size(), 1);
 }
 
 TEST_F(HostileReplyTest, AReplyAnnouncingMoreThanTheCapIsRefusedAtItsHeaders)

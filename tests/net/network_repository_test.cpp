@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <set>
 
@@ -438,6 +439,35 @@ TEST_F(NetworkRepositoryTest, FailedLoginKeepsTheShopIdAndTheEncryptedRecordOnly
     EXPECT_FALSE(SpManager::getObject(QStringLiteral("selectCountry")).has_value());
     EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("密码错误")});
     EXPECT_EQ(ownToasts.messages(), QStringList{QStringLiteral("密码错误")});
+}
+
+// A login that fails on the server's certificate says so: the text that the logs leave out (it
+// names the certificate) is still what the cashier reads.
+TEST_F(NetworkRepositoryTest, AnUntrustedCertificateFailsTheLoginWithItsMessage)
+{
+    class CertificateText final : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return qstrcmp(source, "certificate_error") == 0 ? QStringLiteral("证书校验失败") : QString();
+        }
+    } chinese;
+    QCoreApplication::installTranslator(&chinese);
+    FakeMerchantServer untrusted;
+    ASSERT_TRUE(untrusted.listen(FakeMerchantServer::Scheme::Https, FakeMerchantServer::Trust::Untrusted));
+    untrusted.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    // The clients are made anew for the untrusted server.
+    ApiClientManager::_resetForTests();
+    Apis::setBaseUrl(untrusted.baseUrl());
+    LoginRequestEntity request(QStringLiteral("1"));
+    request.loginPwd = QStringLiteral("secret");
+    request.shopId = QStringLiteral("S5");
+
+    EXPECT_FALSE(start(repo().login(request)).wait().has_value());
+    EXPECT_EQ(ownToasts.messages(), QStringList{QStringLiteral("证书校验失败")});
+    EXPECT_EQ(untrusted.requestCount(), 0);
+    QCoreApplication::removeTranslator(&chinese);
 }
 
 // A key the client cannot use must not turn into a login carrying an error text as the password.

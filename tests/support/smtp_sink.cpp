@@ -175,7 +175,11 @@ void SmtpSink::_onLine(QSslSocket *socket, Session &s, const QByteArray &line)
         if (line == ".") {
             s.inData = false;
             _mails << s.mail;
-            s.mail = ReceivedMail{s.mail.authUser, s.mail.authPassword};
+            // The next mail of the session keeps its login only.
+            ReceivedMail next;
+            next.authUser = s.mail.authUser;
+            next.authPassword = s.mail.authPassword;
+            s.mail = next;
             socket->write(_dataReply + "\r\n");
             Q_EMIT mailReceived();
             return;

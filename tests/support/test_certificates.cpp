@@ -152,7 +152,7 @@ struct Made {
         const QString kept = keptFolder();
         if (read(kept) && validForAWhile())
             return;
-        trusted = untrusted = named = TestCertificates::Identity{};
+        trusted = untrusted = named = TestCertificates::Identity();
         if (!QDir().mkpath(QFileInfo(kept).absolutePath())) {
             g_lastError = QStringLiteral("cannot make %1").arg(QFileInfo(kept).absolutePath());
             return;

@@ -4,6 +4,7 @@
 
 #include "module/after_account/after_account_cashier_logic.h"
 
+#include "pub/service/pending_payment_book.h"
 #include "global/app_navigator.h"
 #include "global/currency_symbol.h"
 #include "global/controller_registry.h"
@@ -163,6 +164,7 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
         co_return;
     _isFinishing = false;
     if (reply) {
+        PendingPaymentBook::forgetOrder(table.busiOrderId.value_or(QString()));
         // The table screen shows the table's next state on the next turn of the event loop.
         const TableInfo finished = table;
         QTimer::singleShot(0, [finished] {

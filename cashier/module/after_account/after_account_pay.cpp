@@ -2,6 +2,7 @@
 // method, sending one payment and following its answer, the order's pay list and paid sum,
 // revoking payments, the payment voice and the amount due on the price display.
 
+#include "pub/service/pending_payment_book.h"
 #include "module/after_account/after_account_cashier_logic.h"
 
 #include "global/app_channel_manager.h"
@@ -671,9 +672,24 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         waitDialog2 = AfterAccountPayHooks::instance().showWaitPayDialog2(std::move(query), std::move(cancel));
     }
 
-    // 4. Send.
+    // 4. Send, with the payment kept until its answer is known.
+    PendingPayment pending = PendingPaymentBook::payment(PendingPayment::Road::dineIn, busiOrderId, requestPayId, amount,
+                                                         method.paymentName.value_or(QString()));
+    pending.tableName = table ? table->codeDesc.value_or(QString()) : QString();
+    pending.firstPayment = payList.isEmpty();
+    co_await PendingPaymentBook::keep(pending);
+    if (!self)
+        co_return std::nullopt;
     NetResult<entity::Json> reply = co_await NetworkRepository::instance().postOrderPay(std::move(body), !scan);
     body.clear();
+    {
+        std::optional<QString> answeredStatus;
+        if (reply && reply->has_value())
+            if (const std::optional<PayRowsInfo> answer = payResponseOf(**reply))
+                answeredStatus = answer->payStatus;
+        const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
+        co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
+    }
     if (!self)
         co_return std::nullopt;
 

@@ -9,6 +9,7 @@
 #include "global/app_navigator.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include "module/message_center/message_center_notifiers.h"
+#include "module/payment_recovery/payment_recovery.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 
@@ -156,6 +157,7 @@ public:
     void startConnectionMonitor() override { ConnectionMonitorOrchestrator::instance().start(); }
     void refreshUsbPrinters() override { CacheService::instance().getUsbPrinter(); }
     void isOpenShift() override { notInstalled("isOpenShift"); }
+    void resumePendingPayments() override { PaymentRecovery::resume(); }
     void fetchUnReadNoticeList() override
     {
         [](MessageCenterUnReadNoticeListNotifier *notices) -> QCoro::Task<> {

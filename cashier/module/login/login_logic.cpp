@@ -724,6 +724,7 @@ void LoginUtils::switchToHomePage(const QString &route, bool isFetchNet)
     LoginServices *services = &LoginServices::current();
     AppClock::singleShot(1500, &AppNavigator::instance(), [services] { services->isOpenShift(); });
     services->fetchUnReadNoticeList();
+    services->resumePendingPayments();
 }
 
 namespace {

@@ -75,4 +75,6 @@ public:
     // Open-shift check and the unread server notices after a home route was opened.
     virtual void isOpenShift() {}
     virtual void fetchUnReadNoticeList() {}
+    // Asks the server about the payments that were under way when the program last stopped.
+    virtual void resumePendingPayments() {}
 };

@@ -27,7 +27,8 @@ void NetworkMonitor::start(Callback callback)
         return;
     _subscribed = true;
     if (!QNetworkInformation::instance()
-        && !QNetworkInformation::load(QNetworkInformation::Feature::Reachability | QNetworkInformation::Feature::TransportMedium)) {
+        && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability
+                                                         | QNetworkInformation::Feature::TransportMedium)) {
         writeHttpDnsLog(QStringLiteral("监听网络状态变化异常:") + QStringLiteral("没有可用的网络状态来源"));
         return;
     }

@@ -1,6 +1,7 @@
 #include "net/local/sp_manager.h"
 
 #include "launch/launch_names.h"
+#include "pub/event/event_bus_util.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 #include "utils/file_utils.h"
@@ -364,6 +365,8 @@ std::optional<bool> SpManager::_change(const std::function<void(Json &)> &change
     const std::optional<bool> persisted = _persist();
     if (persisted != true)
         _store = std::move(before);
+    if (persisted == false)
+        EventBusUtil::fire(SettingsNotSaved());
     return persisted;
 }
 

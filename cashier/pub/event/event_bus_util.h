@@ -18,6 +18,8 @@ public:
 
 // Reload the goods list.
 class RefreshGoodsListNext : public Event {};
+// The settings store could not write a change (a full disk): the store keeps what the file has.
+class SettingsNotSaved : public Event {};
 // The scale's reader asks for a reconnection.
 class RefreshElectronicScaleReconnect : public Event {};
 // Show the current amount again on the serial price display.

@@ -20,6 +20,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "post_order_paths.h"
+#include "pub/service/pending_payment_book.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -329,6 +330,49 @@ TEST_F(PayTest, ResultBranchesOfOnePayment)
     EXPECT_EQ(scanEvents.last().status, WaitScanPayDialogEvent::Status::timeout);
     EXPECT_EQ(scanEvents.last().row.requestPayId, "R-2");
     EXPECT_EQ(scanEvents.last().row.amount, 700);
+}
+
+// The payment is in the settings store when its request reaches the server, with the table's
+// order and name, and stays only while its answer leaves it open (a restart then asks about it).
+TEST_F(PayTest, APaymentIsKeptUntilItsAnswerIsKnown)
+{
+    struct Case {
+        const char *name;
+        FakeReply reply;
+        bool keptAfter;
+    };
+    const QList<Case> cases{
+        {"paid", paid(row("2", 5000, "P1")), false},
+        {"failed", paid(row("4", 5000, "P1")), false},
+        {"refused", FakeReply::envelope("EBP001", "请重试"), false},
+        {"waiting", paid(row("1", 5000, "P1")), true},
+        {"lost", FakeReply::drop(), true},
+    };
+    openBill(8650);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        QCoro::waitFor(PendingPaymentBook::forgetOrder(QStringLiteral("B12")));
+        checkout->payList.clear();
+        std::optional<PendingPayment> keptOnArrival;
+        server.setResponder([&](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (!r.path.endsWith(payPath))
+                return std::nullopt;
+            const QList<PendingPayment> kept = PendingPaymentBook::all();
+            if (kept.size() == 1)
+                keptOnArrival = kept.front();
+            return c.reply;
+        });
+        (void)QCoro::waitFor(checkout->postOrderPay(CashierType::cash, 5000, pm(0), QStringLiteral("R-1"), {}));
+        server.setResponder(nullptr);
+        ASSERT_TRUE(keptOnArrival.has_value());
+        EXPECT_EQ(keptOnArrival->road, PendingPayment::Road::dineIn);
+        EXPECT_EQ(keptOnArrival->busiOrderId, QStringLiteral("B12"));
+        EXPECT_EQ(keptOnArrival->requestPayId, QStringLiteral("R-1"));
+        EXPECT_EQ(keptOnArrival->tableName, QStringLiteral("C12"));
+        EXPECT_EQ(keptOnArrival->amount, 5000);
+        EXPECT_EQ(PendingPaymentBook::all().size(), c.keptAfter ? 1 : 0);
+    }
 }
 
 // A double tap on a tile opens one flow; a row reported twice (same payId) is recorded once; a

@@ -1,6 +1,7 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 
 #include "global/app_navigator.h"
+#include "pub/service/pending_payment_book.h"
 #include "global/controller_registry.h"
 #include "global/currency_symbol.h"
 #include "global/page_controller_lookup.h"
@@ -669,6 +670,8 @@ QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
     isFinishing = false;
     if (!reply)
         co_return;
+    // Every payment of the order has its outcome now.
+    PendingPaymentBook::forgetOrder(orderId.value_or(QString()));
     AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     if (cart)
         cart->goodsList.clear();
@@ -800,7 +803,14 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     request.creditUserId = args.creditUserId;
     request.score = args.useScore;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
+    PendingPayment pending = PendingPaymentBook::payment(PendingPayment::Road::counter, busiOrderIdValue.value_or(QString()),
+                                                         requestPayId, amount, payType.paymentName.value_or(QString()));
+    pending.firstPayment = payListStore.isEmpty();
+    co_await PendingPaymentBook::keep(pending);
     const auto reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
+    const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
+    const std::optional<QString> answeredStatus = paymentReplyStatus(reply);
+    co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
     if (!self)
         co_return false;
     const QString orderIdText = busiOrderIdValue.value_or(QString());

@@ -3,6 +3,8 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
+#include "pub/service/pending_payment_book.h"
+
 #include "global/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -457,7 +459,14 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
     request.token = args.token;
     request.score = args.useScore;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
+    PendingPayment pending = PendingPaymentBook::payment(PendingPayment::Road::quickMeal, orderId.value_or(QString()),
+                                                         requestPayId, amount, method.paymentName.value_or(QString()));
+    pending.firstPayment = qpCheckout().payList().isEmpty();
+    co_await PendingPaymentBook::keep(pending);
     const auto reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
+    const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
+    const std::optional<QString> answeredStatus = paymentReplyStatus(reply);
+    co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
     const QString orderIdText = orderId.value_or(QString());
     const QString nameText = method.paymentName.value_or(QString());
     if (!reply) {
@@ -723,6 +732,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::finishOrder(FinishArgs args)
     isFinishingOrder = false;
     if (!reply)
         co_return;
+    // Every payment of the order has its outcome now.
+    PendingPaymentBook::forgetOrder(orderId.value_or(QString()));
     _closeTopDialog();
     co_await QuickMealOperationPanelUtils::clearShoppingTrolley(true);
     qpCheckout().setIsOpenInvoice(QStringLiteral("0"));

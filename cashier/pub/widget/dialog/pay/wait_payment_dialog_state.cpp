@@ -1,5 +1,6 @@
 #include "pub/widget/dialog/pay/wait_payment_dialog_state.h"
 
+#include "pub/service/pending_payment_book.h"
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/log/log_work.h"
@@ -290,6 +291,9 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayStatus(QString busiOrderId)
         reply->has_value() ? (*reply)->detail : std::optional<QueryPayStatusDetail>();
     _currentPayId = detail ? detail->payId : std::nullopt;
     const std::optional<QString> status = detail ? detail->payStatus : std::nullopt;
+    // The payment has its outcome: a restart need not ask about it.
+    if (isFailed(status) || isPaid(status))
+        PendingPaymentBook::forget(requestPayId);
     if (isFailed(status)) {
         co_await _advanceNotPaid();
         co_return;
