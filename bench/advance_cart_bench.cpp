@@ -1,6 +1,7 @@
 // The pay-first cart taking a calculated answer of 100 lines (a quarter of them set meals with
 // add-ons and practices): the lines replace the cart's, the whole answer goes to a recording
 // customer screen as JSON and the cart redraws. Target: well within one 16 ms frame.
+#include "bench_targets.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 
@@ -68,4 +69,6 @@ BENCHMARK(BM_AdvanceCartTakesCalculatedAnswer)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Target: the answer taken and drawn within one 16 ms frame, the cart being on the frame's road.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("pay-first cart takes a 100-line calculated answer", "BM_AdvanceCartTakesCalculatedAnswer",
+                                      "ms", 16));

@@ -1,6 +1,7 @@
 // The request pipeline's own cost per call: requestNet against the fake merchant server on loopback,
 // next to a bare Qt Network POST of the same request. The difference is what the interceptors, the
 // envelope reading and the error handling add.
+#include "bench_targets.h"
 #include "fake_merchant_server.h"
 #include "test_certificates.h"
 
@@ -80,8 +81,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // The pipeline logs each call's resolution once; keep the console for the results.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // Targets: a call waits on the network anyway (tens of milliseconds to the merchant server);
+    // the pipeline's own share, over a bare POST of the same request, stays under 1 ms so that it
+    // never shows beside it.
+    const auto ownShare = [](const char *scheme) {
+        const std::string bare = std::string("BM_BareQtPost/") + scheme;
+        const std::string pipeline = std::string("BM_RequestNet/") + scheme;
+        return BenchTarget{std::string("request pipeline's own cost a call, ") + scheme, "ms",
+                           [bare, pipeline](const BenchFigures &f) { return (f.seconds(pipeline) - f.seconds(bare)) * 1e3; },
+                           1};
+    };
+    return runBenchmarksWithTargets(argc, argv, {ownShare("http"), ownShare("https")});
 }

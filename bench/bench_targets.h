@@ -58,13 +58,44 @@ private:
     std::map<std::string, double> _counters;
 };
 
-// One target: its figure (NaN when a case it needs did not run) must stay at or below `limit`.
+// One target: its figure (NaN when a case it needs did not run) must stay at or below `limit`, or
+// reach it when `atLeast` (a rate such as MB/s or frames per second).
 struct BenchTarget {
     std::string what;
     std::string unit;
     std::function<double(const BenchFigures &)> figure;
     double limit;
+    bool atLeast = false;
 };
+
+// The median time of one case ("BM_Name" or "BM_Name/arg") in `unit`: "ms", "us" or "ns".
+inline BenchTarget caseTimeTarget(std::string what, std::string caseName, std::string unit, double limit)
+{
+    const double scale = unit == "ms" ? 1e3 : unit == "us" ? 1e6 : 1e9;
+    return {std::move(what), std::move(unit),
+            [caseName = std::move(caseName), scale](const BenchFigures &f) { return f.seconds(caseName) * scale; }, limit};
+}
+
+// A user counter of one case that must reach `limit` (throughput).
+inline BenchTarget caseCounterAtLeastTarget(std::string what, std::string caseName, std::string counterName,
+                                            std::string unit, double limit)
+{
+    return {std::move(what), std::move(unit),
+            [caseName = std::move(caseName), counterName = std::move(counterName)](const BenchFigures &f) {
+                return f.counter(caseName, counterName);
+            },
+            limit, true};
+}
+
+// A user counter of one case that must stay at or below `limit`.
+inline BenchTarget caseCounterTarget(std::string what, std::string caseName, std::string counterName, std::string unit,
+                                     double limit)
+{
+    BenchTarget target = caseCounterAtLeastTarget(std::move(what), std::move(caseName), std::move(counterName),
+                                                  std::move(unit), limit);
+    target.atLeast = false;
+    return target;
+}
 
 // Runs the benchmarks the command line selects, then prints the targets; exits 0 either way
 // (a benchmark reports, it does not gate).
@@ -77,10 +108,18 @@ inline int runBenchmarksWithTargets(int argc, char **argv, const std::vector<Ben
     std::printf("\n%-72s %12s %12s  %s\n", "target", "figure", "limit", "result");
     for (const BenchTarget &t : targets) {
         const double value = t.figure(figures);
-        const char *result = std::isnan(value) ? "not measured" : value <= t.limit ? "met" : "NOT MET";
-        std::printf("%-72s %9.3f %-2s %9.3f %-2s  %s\n", t.what.c_str(), value, t.unit.c_str(), t.limit,
-                    t.unit.c_str(), result);
+        const bool met = t.atLeast ? value >= t.limit : value <= t.limit;
+        const char *result = std::isnan(value) ? "not measured" : met ? "met" : "NOT MET";
+        std::printf("%-72s %9.3f %-2s %s%8.3f %-2s  %s\n", t.what.c_str(), value, t.unit.c_str(), t.atLeast ? ">" : " ",
+                    t.limit, t.unit.c_str(), result);
     }
     std::fflush(stdout);
     return 0;
 }
+
+// The main of a benchmark program that needs no application object, taking its targets.
+#define CASHIER_BENCHMARK_MAIN(...)                                                                                 \
+    int main(int argc, char **argv)                                                                                 \
+    {                                                                                                               \
+        return runBenchmarksWithTargets(argc, argv, std::vector<BenchTarget>{__VA_ARGS__});                         \
+    }

@@ -1,4 +1,5 @@
 // Recognising scanned codes: every code the scanner types goes through it on the UI thread.
+#include "bench_targets.h"
 #include "module/scanner/blind_scan_manager.h"
 
 #include <QString>
@@ -42,4 +43,7 @@ BENCHMARK(BM_RecognizeLongText)->Arg(64)->Arg(4096);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Targets: a scanned code's whole road (recognised, looked up, put in the cart) shares one 16 ms
+// frame; recognising it may take at most a sixteenth of it, 1 ms, even for a long text.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("recognise a scanned code", "BM_Recognize", "ms", 1),
+                       caseTimeTarget("recognise a 4096-character text", "BM_RecognizeLongText/4096", "ms", 1));

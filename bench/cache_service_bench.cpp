@@ -1,6 +1,7 @@
 // The goods cache after login: building it from a catalogue of 5,000 goods (40 groups, 4 SKUs each,
 // so 20,000 SKUs in the index) and the barcode look-ups a scanner makes, worst case being a code no
 // cached SKU carries (the whole index is walked) and a code carried only by the last SKU.
+#include "bench_targets.h"
 #include "pub/service/cache_service.h"
 
 #include <benchmark/benchmark.h>
@@ -114,4 +115,10 @@ BENCHMARK(BM_SpuIdsByBarcodeNoMatch)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Targets: a barcode look-up within the program's 5 us a look-up (the catalogue's target, so
+// that a scanner's burst never waits on the cache), the worst cases included; the cache of
+// 20,000 SKUs built within 100 ms, which the cashier does not notice after a login.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("goods cache of 20k SKUs built", "BM_BuildCacheFrom5000Spus", "ms", 100),
+                       caseTimeTarget("barcode look-up, no SKU carries it", "BM_BarcodeLookUpNoMatch", "us", 5),
+                       caseTimeTarget("barcode look-up, the last SKU", "BM_BarcodeLookUpLastSku", "us", 5),
+                       caseTimeTarget("goods ids by barcode, no SKU carries it", "BM_SpuIdsByBarcodeNoMatch", "us", 5));

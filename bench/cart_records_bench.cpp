@@ -2,6 +2,7 @@
 // a calculated cart of 100 lines (set meals, add-ons, methods, discounts and server sums), and the
 // amount plus the three missing-choice tags of 200 lines against a warm goods cache, reached through
 // the program's own wiring.
+#include "bench_targets.h"
 #include "global/app_service_hooks.h"
 #include "pub/entity/base/base_result.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
@@ -155,4 +156,8 @@ BENCHMARK(BM_ShowPriceAndTags)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Targets: these run on every cart change, between the tap and the cart's redraw within one 16 ms
+// frame; each may take at most the 2 ms the program aims at for one step of a cart's answer.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("read a 100-line calculated cart", "BM_ReadCalculatedCart", "ms", 2),
+                       caseTimeTarget("write a 100-line calculated cart", "BM_WriteCalculatedCart", "ms", 2),
+                       caseTimeTarget("amounts and missing-choice tags of 200 lines", "BM_ShowPriceAndTags", "ms", 2));

@@ -128,4 +128,7 @@ BENCHMARK(BM_CheckoutCartListFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-CASHIER_GUI_BENCHMARK_MAIN();
+// Targets: each within one 16 ms frame (a bill reload, a tap and the cart list's redraw).
+CASHIER_GUI_BENCHMARK_MAIN(caseTimeTarget("checkout: 150-line bill decoded and handed to the cart", "BM_CheckoutBillReload", "ms", 16),
+                           caseTimeTarget("checkout: select-all over 150 lines", "BM_CheckoutSelectAll", "ms", 16),
+                           caseTimeTarget("checkout: the cart list's frame after select-all", "BM_CheckoutCartListFrame", "ms", 16));

@@ -1,6 +1,7 @@
 // The coupon pre-check body of a large sale: 100 member coupons, each with goods links, time
 // windows and shops, and 50 goods lines, written as the JSON text the request sends. The coupons
 // are read from their server form once, as the coupon page delivers them.
+#include "bench_targets.h"
 #include "pub/entity/member/request_coupon_pre_check.h"
 
 #include <benchmark/benchmark.h>
@@ -82,4 +83,6 @@ BENCHMARK(BM_PreCheckBody);
 
 } // namespace coupon_pre_check_bench
 
-BENCHMARK_MAIN();
+// Target: the body is written on the UI thread when the coupon page opens or a coupon is ticked;
+// within one 16 ms frame the tap shows no stall.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("coupon pre-check body, 100 coupons and 50 lines", "BM_PreCheckBody", "ms", 16));

@@ -108,4 +108,7 @@ BENCHMARK(BM_RebuildGroupsAndTabs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-CASHIER_QT_BENCHMARK_MAIN()
+// Targets: a push and a rebuild run on the UI thread while the cashier works; each within one
+// 16 ms frame, so that the goods pane never stalls.
+CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("goods browser: 500-entry stock push, 2,000 marks", "BM_StockPushWithLiveMarks", "ms", 16),
+                          caseTimeTarget("goods browser: groups and tabs rebuilt, 3,000 goods", "BM_RebuildGroupsAndTabs", "ms", 16))

@@ -88,4 +88,20 @@ BENCHMARK(BM_GoodsSyncWithDelayedReplies)->Arg(100)->Arg(1000)->Arg(5000)->Itera
 
 } // namespace
 
-CASHIER_QT_BENCHMARK_MAIN()
+namespace {
+// The sync's time over the replies' own: the groups' reply, then one reply time per batch.
+BenchTarget syncOverReplies(int goods)
+{
+    const int batches = (goods + ProgressDialogLogic::batchSize(goods) - 1) / ProgressDialogLogic::batchSize(goods);
+    const double repliesSeconds = double(1 + batches) * replyDelayMs / 1e3;
+    return {"data sync of " + std::to_string(goods) + " goods / the replies' own time", "x",
+            [goods, repliesSeconds](const BenchFigures &f) {
+                return f.seconds("BM_GoodsSyncWithDelayedReplies/" + std::to_string(goods)) / repliesSeconds;
+            },
+            1.1};
+}
+} // namespace
+
+// Targets: the cashier waits for the sync; the server's reply times are what it must take, and the
+// program's batching and cache writes add at most a tenth to them.
+CASHIER_QT_BENCHMARK_MAIN(syncOverReplies(100), syncOverReplies(1000), syncOverReplies(5000))

@@ -60,4 +60,7 @@ BENCHMARK(BM_HttpDnsCacheWriteWith200Stored)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-CASHIER_TEMP_HOME_BENCHMARK_MAIN()
+// Targets: a hit is asked before every direct request and must vanish beside it (10 us); a write
+// runs on the UI thread and stays within one 16 ms frame.
+CASHIER_TEMP_HOME_BENCHMARK_MAIN(caseTimeTarget("HTTP-DNS cache hit", "BM_HttpDnsCacheMemoryHit", "us", 10),
+                                 caseTimeTarget("HTTP-DNS cache write, 200 stored", "BM_HttpDnsCacheWriteWith200Stored", "ms", 16))

@@ -123,4 +123,6 @@ BENCHMARK(BM_LineOfACachedSetMeal);
 } // namespace
 
 // The builder's coroutine is driven by an event loop: one application for the whole run.
-CASHIER_QT_BENCHMARK_MAIN()
+// Targets: a tap on a goods card shows its line within one 16 ms frame.
+CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("goods line from a cached detail of 20 variants", "BM_LineFromCachedDetailWithTwentySkus", "ms", 16),
+                          caseTimeTarget("goods line of a cached set meal", "BM_LineOfACachedSetMeal", "ms", 16))

@@ -2,6 +2,7 @@
 // them gets a card of 200 kitchen items relayed from the cloud (answered at once by a stand-in
 // repository). Reports the frames the displays receive per second and the relay round trip
 // (request written by a display to its card read back).
+#include "bench_targets.h"
 #include "fake_kds_display.h"
 #include "loopback_claim.h"
 #include "temp_home.h"
@@ -153,4 +154,7 @@ void BM_CardPushWhilePinging(benchmark::State &state)
 
 BENCHMARK(BM_CardPushWhilePinging)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+// Target: a card relayed from the cloud shows on every kitchen display within 100 ms of its
+// request while all of them ping (the cook sees it as the order is placed).
+CASHIER_BENCHMARK_MAIN(caseCounterTarget("kitchen-display relay round trip, 20 displays", "BM_CardPushWhilePinging",
+                                         "relay_round_trip_ms", "ms", 100));

@@ -1,5 +1,6 @@
 // Masking a 300,000-character log message of several shapes (it runs on the UI thread for every
 // log line, so it must stay linear), and refusing a JSON text nested 200,000 deep.
+#include "bench_targets.h"
 #include "pub/log/log_mask.h"
 #include "utils/json_guard.h"
 
@@ -62,4 +63,12 @@ BENCHMARK(refuseJsonNested200000Deep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Targets: masking runs on the UI thread for every log line: even a 300,000-character message, of
+// every shape, within one 16 ms frame; refusing the deep text too.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("mask 300k characters, shape 0", "maskThreeHundredThousandCharacters/0", "ms", 16),
+                       caseTimeTarget("mask 300k characters, shape 1", "maskThreeHundredThousandCharacters/1", "ms", 16),
+                       caseTimeTarget("mask 300k characters, shape 2", "maskThreeHundredThousandCharacters/2", "ms", 16),
+                       caseTimeTarget("mask 300k characters, shape 3", "maskThreeHundredThousandCharacters/3", "ms", 16),
+                       caseTimeTarget("mask 300k characters, shape 4", "maskThreeHundredThousandCharacters/4", "ms", 16),
+                       caseTimeTarget("mask 300k characters, shape 5", "maskThreeHundredThousandCharacters/5", "ms", 16),
+                       caseTimeTarget("refuse a JSON text nested 200,000 deep", "refuseJsonNested200000Deep", "ms", 16));

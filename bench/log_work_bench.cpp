@@ -56,4 +56,8 @@ BENCHMARK(openSettingsFileOf300Keys)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-CASHIER_TEMP_HOME_BENCHMARK_MAIN()
+// Targets: a busy tap writes a few dozen log entries on the UI thread; at 16 us an entry (10,000
+// in 160 ms) a thousand of them fit one 16 ms frame. The settings file is opened on the UI
+// thread: within one frame.
+CASHIER_TEMP_HOME_BENCHMARK_MAIN(caseTimeTarget("10,000 log entries through the batching writer", "appendTenThousandEntries", "ms", 160),
+                                 caseTimeTarget("settings file of 300 keys opened", "openSettingsFileOf300Keys", "ms", 16))

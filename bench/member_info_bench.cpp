@@ -1,6 +1,7 @@
 // MemberInfo equality and hashing as a hash set of members uses them: building a set of 10,000
 // members, looking every one of them up again (hash plus equality over the 31 props), and comparing
 // two equal members field by field. Each member carries its level, as the member query returns it.
+#include "bench_targets.h"
 #include "pub/entity/member/member_info.h"
 
 #include <QSet>
@@ -146,4 +147,10 @@ BENCHMARK(BM_CompareEqualMembers);
 
 } // namespace member_info_bench
 
-BENCHMARK_MAIN();
+// Targets: a member list of 10,000 is built and searched on the UI thread: each whole set within
+// one 16 ms frame, so one member's hash or comparison at most 1.6 us.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("set of 10,000 members built (QSet)", "BM_BuildMemberQSet", "ms", 16),
+                       caseTimeTarget("10,000 members looked up (QSet)", "BM_LookUpMembersInQSet", "ms", 16),
+                       caseTimeTarget("set of 10,000 members built (unordered_set)", "BM_BuildMemberUnorderedSet", "ms", 16),
+                       caseTimeTarget("one member hashed", "BM_HashMember", "us", 1.6),
+                       caseTimeTarget("two equal members compared", "BM_CompareEqualMembers", "us", 1.6));

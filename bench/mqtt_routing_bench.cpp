@@ -1,6 +1,7 @@
 // Routing throughput of goods-change pushes: decoding, reading the goods record and firing the
 // event, for a small push and for a large stock push. The log sink is silenced so that the console
 // does not dominate.
+#include "bench_targets.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_entity.h"
@@ -84,4 +85,7 @@ void BM_GoodsPushStock(benchmark::State &state) { run(state, goodsPush(int(state
 
 BENCHMARK(BM_GoodsPushSmall);
 BENCHMARK(BM_GoodsPushStock)->Arg(10)->Arg(100);
-BENCHMARK_MAIN();
+// Targets: pushes are routed on the UI thread while the cashier sells: a small push at most 1 ms,
+// a stock push of 100 entries within one 16 ms frame.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("small goods push routed", "BM_GoodsPushSmall", "ms", 1),
+                       caseTimeTarget("stock push of 100 entries routed", "BM_GoodsPushStock/100", "ms", 16));

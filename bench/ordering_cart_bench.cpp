@@ -1,6 +1,7 @@
 // The dine-in ordering cart's recalculation on every count change: the sum of 100 lines (a quarter
 // of them set meals with add-ons and practices) and the customer-screen JSON of the whole cart,
 // handed to a recording customer screen. Target: well within one 16 ms frame.
+#include "bench_targets.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "pub/entity/request/place_order_request_entity.h"
@@ -85,4 +86,6 @@ BENCHMARK(BM_PlaceOrderBody)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Targets: each within one 16 ms frame (a count change, the place-order tap).
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("dine-in cart of 100 lines recalculated", "BM_OrderingCartRecalculation", "ms", 16),
+                       caseTimeTarget("place-order body of 100 lines", "BM_PlaceOrderBody", "ms", 16));

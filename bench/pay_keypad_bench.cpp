@@ -52,4 +52,7 @@ BENCHMARK(BM_ReductionKeypadTap);
 
 } // namespace
 
-CASHIER_QT_BENCHMARK_MAIN()
+// Targets: a key tap far below a frame, at most 1 ms (a sixteenth of it).
+CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("amount keypad tap", "BM_AmountKeypadTap", "ms", 1),
+                          caseTimeTarget("rate keypad tap", "BM_RateKeypadTap", "ms", 1),
+                          caseTimeTarget("reduction keypad tap", "BM_ReductionKeypadTap", "ms", 1))

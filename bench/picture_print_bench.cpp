@@ -111,4 +111,17 @@ BENCHMARK(encodeReceipt200)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawLabel40x30)->Unit(benchmark::kMillisecond);
 BENCHMARK(encodeLabel40x30)->Unit(benchmark::kMillisecond);
 BENCHMARK(convert560x3000)->Unit(benchmark::kMillisecond);
-CASHIER_GUI_BENCHMARK_MAIN();
+namespace {
+// A ticket drawn and turned into printer bytes, the two stages one after the other.
+BenchTarget printedWithin(const char *what, const char *draw, const char *encode)
+{
+    return {what, "ms", [=](const BenchFigures &f) { return (f.seconds(draw) + f.seconds(encode)) * 1e3; }, 250};
+}
+} // namespace
+
+// Targets: a cashier expects the ticket to start printing at once after the payment or the order;
+// drawn and converted within a quarter of a second it shows no wait at the counter.
+CASHIER_GUI_BENCHMARK_MAIN(printedWithin("40-line kitchen ticket drawn and encoded", "drawKitchenTicket", "encodeKitchenTicket"),
+                           printedWithin("200-line receipt drawn and encoded", "drawReceipt200", "encodeReceipt200"),
+                           printedWithin("40 x 30 label drawn and encoded", "drawLabel40x30", "encodeLabel40x30"),
+                           caseTimeTarget("560 x 3000 receipt picture converted", "convert560x3000", "ms", 250));

@@ -2,6 +2,7 @@
 // their worker threads into four printer sinks. Reports jobs per second and the longest time from a
 // push to its first byte at the printer. The fixed 1 s wait of each job (and the short pauses around
 // the connection) run on a fake clock, so what is measured is the engine's own work and queueing.
+#include "bench_targets.h"
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
@@ -115,4 +116,7 @@ void BM_PushToPrinters(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PushToPrinters)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// Target: a rush of pushed orders is printed as fast as the printers go; at 100 jobs a second or
+// more the engine's own work adds no wait beside a printer's second or so a ticket.
+CASHIER_BENCHMARK_MAIN(caseCounterAtLeastTarget("pushed print jobs over four printers", "BM_PushToPrinters", "jobs_per_s",
+                                                "jobs/s", 100));

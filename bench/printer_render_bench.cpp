@@ -1,4 +1,5 @@
 // Time to render whole tickets to printer bytes: a 40-line kitchen ticket and a 200-line receipt.
+#include "bench_targets.h"
 #include "print_job_builder.h"
 #include "pub/printer/printer_utils.h"
 
@@ -81,4 +82,8 @@ void renderLabel(benchmark::State &state)
 BENCHMARK(renderKitchenTicket)->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderReceipt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderLabel)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+// Targets: a cashier expects the printer to start at once after the payment; a ticket rendered to
+// printer bytes within 100 ms shows no wait at the counter.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("40-line kitchen ticket rendered", "renderKitchenTicket", "ms", 100),
+                       caseTimeTarget("200-line receipt rendered", "renderReceipt", "ms", 100),
+                       caseTimeTarget("label rendered", "renderLabel", "ms", 100));

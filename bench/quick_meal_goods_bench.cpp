@@ -114,4 +114,8 @@ BENCHMARK(BM_RecountOf60Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-CASHIER_QT_BENCHMARK_MAIN()
+// Targets: each within one 16 ms frame (the browser redraws after each of them).
+CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("fast-food display list with its all group", "BM_DisplayListWithAll", "ms", 16),
+                          caseTimeTarget("fast-food count change with the tabs rebuilt", "BM_CountChangeWithTabs", "ms", 16),
+                          caseTimeTarget("bar widths of 200 tabs", "BM_BarWidthsOf200Tabs", "ms", 16),
+                          caseTimeTarget("recount of a 60-line cart after a reload", "BM_RecountOf60Lines", "ms", 16))

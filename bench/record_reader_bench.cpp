@@ -1,6 +1,7 @@
 // Reads a goods-list-shaped reply of about 5 MB through the envelope and the generic record reader,
 // and reports MB/s of reply text. The record below has the shape of the goods list: paged rows of
 // goods with texts, fen prices, flags, texts lists and nested SKU, add-on and practice lists.
+#include "bench_targets.h"
 #include "pub/entity/base/base_result.h"
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/base/reply_shapes.h"
@@ -421,4 +422,17 @@ BENCHMARK(BM_ReadSkuSelection999Sku)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+namespace {
+BenchTarget readAtLeast(const char *what, const char *caseName)
+{
+    BenchTarget target = caseCounterAtLeastTarget(what, caseName, "bytes_per_second", "MB/s", 50);
+    target.figure = [caseName](const BenchFigures &f) { return f.counter(caseName, "bytes_per_second") / 1e6; };
+    return target;
+}
+} // namespace
+
+// Targets: the goods list of a large shop (5 MB) is read while the cashier waits for the data sync:
+// at 50 MB/s or more it takes a tenth of a second.
+CASHIER_BENCHMARK_MAIN(readAtLeast("5 MB goods-list reply decoded and read", "BM_DecodeAndReadReply"),
+                       readAtLeast("goods list of 5,000 SPUs read", "BM_ReadGoodsList5000Spu"),
+                       readAtLeast("goods details of 20,000 SKUs read", "BM_ReadGoodsDetails20000Sku"));

@@ -9,6 +9,14 @@
 
 namespace {
 
+BenchTarget scaleRate(const char *what, const char *caseName)
+{
+    BenchTarget target = caseCounterAtLeastTarget(std::string("scale bytes to readings, ") + what, caseName,
+                                                  "bytes_per_second", "MB/s", 10);
+    target.figure = [caseName](const BenchFigures &f) { return f.counter(caseName, "bytes_per_second") / 1e6; };
+    return target;
+}
+
 QByteArray scaleBenchStream(int frames)
 {
     QByteArray out;
@@ -39,4 +47,6 @@ BENCHMARK(bytesToReadings)->Arg(16)->Arg(256)->Arg(4096)->Unit(benchmark::kMilli
 
 } // namespace
 
-CASHIER_QT_BENCHMARK_MAIN();
+// Targets: 10 MB/s or more at every chunk size (see above).
+CASHIER_QT_BENCHMARK_MAIN(scaleRate("16-byte chunks", "bytesToReadings/16"), scaleRate("256-byte chunks", "bytesToReadings/256"),
+                          scaleRate("4096-byte chunks", "bytesToReadings/4096"));

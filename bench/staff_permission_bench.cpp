@@ -1,6 +1,7 @@
 // The permission gate's own answer once it is warm: every code of the table asked before, as a
 // guarded operation asks it on each tap (a granted code and a remembered refusal), and the first
 // question after a login, which reads the staff member's 200 resources.
+#include "bench_targets.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 
@@ -63,4 +64,8 @@ BENCHMARK(BM_FirstQuestionAfterLogin);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Targets: a guarded tap asks the gate first: a warm answer at most 10 us, far below a frame; the
+// first question after a login within one 16 ms frame.
+CASHIER_BENCHMARK_MAIN(caseTimeTarget("permission gate, warm, granted", "BM_WarmIsAuthorizedGranted", "us", 10),
+                       caseTimeTarget("permission gate, warm, refused", "BM_WarmIsAuthorizedRefused", "us", 10),
+                       caseTimeTarget("permission gate, first question after a login", "BM_FirstQuestionAfterLogin", "ms", 16));

@@ -53,4 +53,5 @@ BENCHMARK(BM_goodsListToFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-CASHIER_GUI_BENCHMARK_MAIN()
+// Target: under 50 ms (see above).
+CASHIER_GUI_BENCHMARK_MAIN(caseTimeTarget("200-line cart to the customer screen's frame", "BM_goodsListToFrame", "ms", 50))

@@ -123,4 +123,9 @@ BENCHMARK(BM_BatchOf100Previews)->Unit(benchmark::kMillisecond);
 
 } // namespace table_screen_bench
 
-CASHIER_QT_BENCHMARK_MAIN()
+// Targets: the status update and the search run on the UI thread: each within one 16 ms frame.
+// The previews of 100 tables answer a settle the cashier waits for: within half a second against
+// the server on loopback, so that the program's own share never shows.
+CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("status update with counters over 500 tables", "BM_StatusUpdateWithCountersOver500Tables", "ms", 16),
+                          caseTimeTarget("search over 1,000 tables", "BM_SearchOver1000Tables", "ms", 16),
+                          caseTimeTarget("settle previews of 100 tables", "BM_BatchOf100Previews", "ms", 500))

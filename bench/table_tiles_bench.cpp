@@ -186,4 +186,7 @@ BENCHMARK(BM_IdleCpuBetweenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3
 
 } // namespace table_tiles_bench
 
-CASHIER_GUI_BENCHMARK_MAIN()
+// Targets: the minute's rebuild within one 16 ms frame; between minutes the register idles at
+// 2 % CPU or less (a fanless till runs all day, and idle work drains a laptop till's battery).
+CASHIER_GUI_BENCHMARK_MAIN(caseTimeTarget("table grid of 300 tiles, the minute's rebuild frame", "BM_MinuteRebuildFrame", "ms", 16),
+                           caseCounterTarget("table grid idle between minutes, CPU", "BM_IdleCpuBetweenMinutes", "cpu_percent", "%", 2))

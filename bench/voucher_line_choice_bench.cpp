@@ -50,4 +50,5 @@ BENCHMARK(BM_VoucherLineChoice);
 
 } // namespace
 
-CASHIER_QT_BENCHMARK_MAIN()
+// Target: far below a frame, at most 1 ms (a sixteenth of it).
+CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("voucher line choice over 200 lines", "BM_VoucherLineChoice", "ms", 1))

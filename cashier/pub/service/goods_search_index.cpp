@@ -75,18 +75,60 @@ GoodsSearchIndex::Column GoodsSearchIndex::column(const QList<SpuPtr> &goods, st
 void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vector<char> &hits)
 {
     const QStringView text(column.text);
+    const auto begin = column.starts.begin();
+    const auto end = column.starts.end();
+    // The goods after the last hit: a common text hits goods after goods, so the goods of the next
+    // hit is looked for forwards from there, in growing steps, before a binary search.
+    auto after = begin;
     qsizetype from = 0;
     while (from < text.size()) {
         const qsizetype at = text.indexOf(needle, from);
         if (at < 0)
             return;
+        std::ptrdiff_t step = 1;
+        auto low = after;
+        while (end - low > step && *(low + step) <= at) {
+            low += step;
+            step *= 2;
+        }
         // The goods the hit lies in; the search goes on with the next goods.
-        const auto next = std::upper_bound(column.starts.begin(), column.starts.end(), at);
-        hits[std::size_t(next - column.starts.begin() - 1)] = 1;
-        if (next == column.starts.end())
+        const auto next = std::upper_bound(low, std::min(low + step + 1, end), at);
+        hits[std::size_t(next - begin - 1)] = 1;
+        if (next == end)
             return;
+        after = next;
         from = *next;
     }
+}
+
+bool GoodsSearchIndex::has(const Column &column, std::size_t i, QStringView needle)
+{
+    const qsizetype from = column.starts[i];
+    const qsizetype to = i + 1 < column.starts.size() ? column.starts[i + 1] : column.text.size();
+    // Without the NUL that ends the goods' text.
+    return QStringView(column.text).sliced(from, to - from - 1).contains(needle);
+}
+
+void GoodsSearchIndex::markRecordByRecord(const QString &text, std::vector<char> &hits) const
+{
+    for (qsizetype i = 0; i < _goods.size(); ++i) {
+        const SpuList *spu = _goods.at(i).get();
+        if (!spu || _dropped[std::size_t(i)])
+            continue;
+        const auto has = [&](const std::optional<QString> &field, Qt::CaseSensitivity cs) {
+            return field && !field->isEmpty() && field->contains(text, cs);
+        };
+        hits[std::size_t(i)] = has(spu->spuName, Qt::CaseSensitive) || has(spu->languageSpuName, Qt::CaseInsensitive)
+                               || has(spu->spuPinyinCode, Qt::CaseInsensitive);
+    }
+}
+
+bool GoodsSearchIndex::narrows(const QString &earlier, const QString &text)
+{
+    // Case folding maps each character alone, so the folded text starts with the folded earlier
+    // one; a surrogate pair cut at the end of `earlier` could fold otherwise.
+    return !earlier.isEmpty() && text.size() > earlier.size() && text.startsWith(earlier)
+           && !earlier.back().isHighSurrogate();
 }
 
 void GoodsSearchIndex::markTextMatches(const QString &text, std::vector<char> &hits) const
@@ -96,22 +138,33 @@ void GoodsSearchIndex::markTextMatches(const QString &text, std::vector<char> &h
         return;
     // A NUL in the query could match across two goods: such a query is compared record by record.
     if (text.contains(QChar(u'\0'))) {
-        for (qsizetype i = 0; i < _goods.size(); ++i) {
-            const SpuList *spu = _goods.at(i).get();
-            if (!spu || _dropped[std::size_t(i)])
-                continue;
-            const auto has = [&](const std::optional<QString> &field, Qt::CaseSensitivity cs) {
-                return field && !field->isEmpty() && field->contains(text, cs);
-            };
-            hits[std::size_t(i)] = has(spu->spuName, Qt::CaseSensitive) || has(spu->languageSpuName, Qt::CaseInsensitive)
-                                   || has(spu->spuPinyinCode, Qt::CaseInsensitive);
-        }
+        markRecordByRecord(text, hits);
         return;
     }
-    mark(_names, text, hits);
     const QString folded = text.toCaseFolded();
-    mark(_languageNames, folded, hits);
-    mark(_pinyin, folded, hits);
+    std::lock_guard lock(_lastMutex);
+    const qsizetype given = _goods.size() - _last.goodsCount;
+    // Looking at goods one by one pays while they are a small part of the whole.
+    if (narrows(_last.text, text) && given >= 0
+        && qsizetype(_last.matched.size()) + given <= _goods.size() / 8) {
+        const auto look = [&](std::size_t i) {
+            hits[i] = has(_names, i, text) || has(_languageNames, i, folded) || has(_pinyin, i, folded);
+        };
+        for (const qsizetype i : _last.matched)
+            look(std::size_t(i));
+        for (qsizetype i = _last.goodsCount; i < _goods.size(); ++i)
+            look(std::size_t(i));
+    } else {
+        mark(_names, text, hits);
+        mark(_languageNames, folded, hits);
+        mark(_pinyin, folded, hits);
+    }
+    _last.text = text;
+    _last.goodsCount = _goods.size();
+    _last.matched.clear();
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        if (hits[i])
+            _last.matched.push_back(qsizetype(i));
     if (_droppedCount > 0)
         for (std::size_t i = 0; i < hits.size(); ++i)
             hits[i] = hits[i] && !_dropped[i];

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // The texts the goods search looks in, for a list of goods (the cache's group SPU set): every
@@ -41,6 +42,10 @@ public:
     // Marks (in `hits`, one flag per goods) the goods whose name contains the text with exact
     // case, or whose name in the interface language or pinyin code contains it regardless of
     // case. An empty text marks nothing.
+    //
+    // Typing narrows a search key by key: a text that extends the one searched before can only
+    // match goods that matched that one, or goods given since. The index remembers its last text
+    // search and, when the next text extends it, looks at those goods alone.
     void markTextMatches(const QString &text, std::vector<char> &hits) const;
 
 private:
@@ -52,6 +57,12 @@ private:
     static Column column(const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field, bool folded);
     static void add(Column &column, const SpuList *spu, std::optional<QString> SpuList::*field, bool folded);
     static void mark(const Column &column, QStringView needle, std::vector<char> &hits);
+    // Whether the text of goods `i` in the column contains the needle.
+    static bool has(const Column &column, std::size_t i, QStringView needle);
+    // Every goods of the index compared record by record (a text the columns cannot take).
+    void markRecordByRecord(const QString &text, std::vector<char> &hits) const;
+    // Whether every goods matching `text` also matches `earlier` (text extends it).
+    static bool narrows(const QString &earlier, const QString &text);
 
     QList<SpuPtr> _goods;
     // The hash of each goods' SPU id (the empty text for none): looking for an id passes over the
@@ -62,4 +73,14 @@ private:
     Column _names;
     Column _languageNames;
     Column _pinyin;
+
+    // The last text search: its text, the goods it matched (live or not) and how many goods the
+    // index held then. Guarded by `_lastMutex`: a search only reads the index otherwise.
+    struct LastSearch {
+        QString text;
+        std::vector<qsizetype> matched;
+        qsizetype goodsCount = 0;
+    };
+    mutable std::mutex _lastMutex;
+    mutable LastSearch _last;
 };

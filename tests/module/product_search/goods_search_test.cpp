@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 SpuList searchSpu(const char *id, const char *name, const char *languageName = "", const char *pinyin = "")
@@ -160,6 +162,79 @@ TEST_F(GoodsSearchTest, TheIndexFindsWhatTheRulesFind)
         search.updateSpuList(query);
         EXPECT_EQ(resultIds(), expected);
     }
+}
+
+// Typing narrows the search key by key: each key finds exactly what the rules find, in a catalogue
+// large enough that the index looks only at the goods the previous key matched, while goods are
+// replaced and added between keys (a push), and after a key taken back.
+TEST_F(GoodsSearchTest, EveryKeyTypedFindsWhatTheRulesFindWhileGoodsChange)
+{
+    const QStringList names = {QStringLiteral("牛肉面"), QStringLiteral("鸡蛋饭"), QStringLiteral("奶茶"),
+                               QStringLiteral("Tea"),    QStringLiteral("饺子"),   QStringLiteral("矿泉水"),
+                               QStringLiteral("薯片"),   QStringLiteral("酸奶"),   QStringLiteral("面包"),
+                               QStringLiteral("Cola")};
+    const QStringList pinyin = {QStringLiteral("NRM"),  QStringLiteral("jidanfan"), QStringLiteral("NaiCha"),
+                                QStringLiteral("cha"),  QStringLiteral("JZ"),       QStringLiteral("kuangquanshui"),
+                                QStringLiteral("SP"),   QStringLiteral("suannai"),  QStringLiteral("MB"),
+                                QStringLiteral("kele")};
+    const auto goods = [&](int i, const QString &suffix) {
+        SpuList spu;
+        spu.spuId = QStringLiteral("n%1").arg(i);
+        spu.spuName = names.at(i % 10) + QString::number(i) + suffix;
+        spu.languageSpuName = QStringLiteral("Goods %1").arg(i);
+        spu.spuPinyinCode = pinyin.at(i % 10) + QString::number(i);
+        return spu;
+    };
+    QList<SpuList> all;
+    for (int i = 0; i < 2000; ++i)
+        all << goods(i, QString());
+    CacheService &cache = CacheService::instance();
+    cache.setCacheTabInfo(QList{GoodsSpuTotal(QStringLiteral("g3"), QStringLiteral("All"), all, QStringLiteral("1"))});
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    const auto expectRules = [&](const QString &query) {
+        SCOPED_TRACE(query.toStdString());
+        QStringList expected;
+        for (const CacheService::SpuPtr &spu : cache.groupSpuList())
+            if (SearchStateNotifier::_isExistence(*spu, query.trimmed(), std::nullopt))
+                expected << spu->spuId.value_or(QString());
+        search.updateSpuList(query);
+        EXPECT_EQ(resultIds(), expected);
+    };
+    const auto typeKeys = [&](const QString &text, const std::function<void(int)> &betweenKeys) {
+        for (qsizetype n = 1; n <= text.size(); ++n) {
+            expectRules(text.left(n));
+            betweenKeys(int(n));
+        }
+    };
+    // The pinyin initials and the name, key by key; after some keys a goods that matched is renamed,
+    // one that did not now matches, and new goods that match arrive.
+    typeKeys(QStringLiteral("nrm12"), [&](int key) {
+        if (key == 3) {
+            cache.updateSpuInfo(goods(120, QStringLiteral("x")));
+            SpuList renamed = goods(121, QString());
+            renamed.spuPinyinCode = QStringLiteral("NRM121");
+            cache.updateSpuInfo(renamed);
+            SpuList gone = goods(1210, QString());
+            gone.spuPinyinCode = QStringLiteral("none");
+            cache.updateSpuInfo(gone);
+            cache.updateSpuInfo(goods(12000, QString()));
+        }
+    });
+    typeKeys(QStringLiteral("  NaiCha3"), [](int) {});
+    typeKeys(QStringLiteral("牛肉面12"), [&](int key) {
+        if (key == 4)
+            cache.updateSpuInfo(goods(12340, QStringLiteral("面")));
+    });
+    // A key taken back, then typed on; a case change of a key; a pair of surrogates typed one
+    // half at a time.
+    expectRules(QStringLiteral("牛肉面1"));
+    expectRules(QStringLiteral("牛肉面12"));
+    expectRules(QStringLiteral("nrm12"));
+    expectRules(QStringLiteral("nrM12"));
+    SpuList smile = goods(13000, QStringLiteral("😀"));
+    smile.spuPinyinCode = QStringLiteral("nrm13000😀");
+    cache.updateSpuInfo(smile);
+    typeKeys(QStringLiteral("nrm13000😀"), [](int) {});
 }
 
 // The index is the cache's: a goods record replaced, added or dropped with the set is found as it

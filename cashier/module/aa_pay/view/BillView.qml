@@ -9,8 +9,7 @@ Item {
     required property SplitGoodsViewState editor
     readonly property real _unit: ScreenScale.w(1)
     readonly property real _maxExtent: Math.max(0, strip.contentWidth - strip.width)
-    // The bills as the editor shows them, read once per change.
-    readonly property var _bills: pane.editor.bills
+    readonly property int _billCount: pane.editor.billRevisions.length
 
     BillStripPaging {
         id: paging
@@ -28,7 +27,7 @@ Item {
         if (target >= 0) pane._scrollTo(target, 200, Easing.OutCubic)
     }
     function indexJumpToCenter(index) {
-        const target = paging.centreTarget(index, pane._bills.length, strip.contentX, pane._unit)
+        const target = paging.centreTarget(index, pane._billCount, strip.contentX, pane._unit)
         if (target >= 0) pane._scrollTo(target, 300, Easing.InOutCubic)
     }
     // Runs in the pane: choosing a card redraws the cards whose state changed, the tapped one included.
@@ -73,18 +72,21 @@ Item {
                 id: cards
                 height: strip.height
                 spacing: ScreenScale.w(5)
-                Item { visible: pane._bills.length === 0; width: 0; height: 0 }
-                // The cards stay while the bills change: a card takes its bill anew only when the
-                // bill's text differs, so that choosing a card redraws the two cards whose state
+                Item { visible: pane._billCount === 0; width: 0; height: 0 }
+                // The cards stay while the bills change: a card takes its bill anew only when its
+                // number changed, so that choosing a card redraws the two cards whose state
                 // changed instead of building every card again.
                 Repeater {
-                    model: pane._bills.length
+                    model: pane._billCount
                     BillItemView {
                         id: billCard
                         required property int index
-                        readonly property string _billText: JSON.stringify(pane._bills[index])
+                        readonly property int _revision: pane.editor.billRevisions[index]
                         height: cards.height
-                        bill: JSON.parse(billCard._billText)
+                        bill: {
+                            void billCard._revision
+                            return pane.editor.billAt(index)
+                        }
                         cardIndex: index
                         editor: pane.editor
                         onCardTapped: pane.cardTapped(index)

@@ -103,7 +103,10 @@ SplitGoodsViewState::SplitGoodsViewState(QObject *parent) : QObject(parent)
     AaPayProviders &p = AaPayProviders::instance();
     for (auto signal : {&AaPayProviders::aaPayGoodsListChanged, &AaPayProviders::orderBillListChanged,
                         &AaPayProviders::billSwitchOrderChanged, &AaPayProviders::selectedGoodsListChanged})
-        connect(&p, signal, this, &SplitGoodsViewState::changed);
+        connect(&p, signal, this, [this] {
+            _billsFresh = false;
+            Q_EMIT changed();
+        });
 }
 
 bool SplitGoodsViewState::goodsLoaded() const { return AaPayProviders::instance().aaPayGoodsLines() != nullptr; }
@@ -153,15 +156,40 @@ bool SplitGoodsViewState::addEnabled() const { return !AaPayProviders::instance(
 
 int SplitGoodsViewState::currentIndex() const { return AaPayProviders::instance().currentIndex(); }
 
-QVariantList SplitGoodsViewState::bills() const
+void SplitGoodsViewState::_refreshBills() const
 {
+    if (_billsFresh)
+        return;
     const AaPayProviders &p = AaPayProviders::instance();
     const bool canDelete = limitBillMin2();
     QVariantList out;
     const QList<BillData> &list = *p.orderBillList();
-    for (int i = 0; i < list.size(); ++i)
+    _billRevisions.resize(list.size());
+    for (int i = 0; i < list.size(); ++i) {
         out << card(list.at(i), i == p.currentIndex(), canDelete);
-    return out;
+        if (i >= _bills.size() || _bills.at(i) != out.at(i))
+            _billRevisions[i] = ++_lastRevision;
+    }
+    _bills = out;
+    _billsFresh = true;
+}
+
+QVariantList SplitGoodsViewState::bills() const
+{
+    _refreshBills();
+    return _bills;
+}
+
+QList<int> SplitGoodsViewState::billRevisions() const
+{
+    _refreshBills();
+    return _billRevisions;
+}
+
+QVariantMap SplitGoodsViewState::billAt(int index) const
+{
+    _refreshBills();
+    return index >= 0 && index < _bills.size() ? _bills.at(index).toMap() : QVariantMap();
 }
 
 bool SplitGoodsViewState::limitBillMin2()

@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QList>
 #include <QVariantList>
+#include <QVariantMap>
 
 class SplitGoodsViewState : public QObject {
     Q_OBJECT
@@ -22,6 +24,9 @@ class SplitGoodsViewState : public QObject {
     Q_PROPERTY(QString addText READ addText NOTIFY changed)
     Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY changed)
     Q_PROPERTY(QVariantList bills READ bills NOTIFY changed)
+    // One number per bill card that changes only when that card does: a view takes a card anew
+    // (billAt) when its number changes, and keeps the others as they are.
+    Q_PROPERTY(QList<int> billRevisions READ billRevisions NOTIFY changed)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY changed)
 public:
     explicit SplitGoodsViewState(QObject *parent = nullptr);
@@ -32,6 +37,9 @@ public:
     QString addText() const;
     bool addEnabled() const;
     QVariantList bills() const;
+    QList<int> billRevisions() const;
+    // The card of the bill at `index` as bills() holds it; empty outside the list.
+    Q_INVOKABLE QVariantMap billAt(int index) const;
     int currentIndex() const;
 
     // At least two bills hold goods (BillItemView::limitBillMin2).
@@ -64,4 +72,11 @@ Q_SIGNALS:
 
 private:
     static void _closePage();
+    // Makes the cards anew after a change of the split data, numbering those that differ.
+    void _refreshBills() const;
+    // The bill cards as last made, until the split data changes, and their numbers.
+    mutable bool _billsFresh = false;
+    mutable QVariantList _bills;
+    mutable QList<int> _billRevisions;
+    mutable int _lastRevision = 0;
 };
