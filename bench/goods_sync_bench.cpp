@@ -89,11 +89,12 @@ BENCHMARK(BM_GoodsSyncWithDelayedReplies)->Arg(100)->Arg(1000)->Arg(5000)->Itera
 } // namespace
 
 namespace {
-// The sync's time over the replies' own: the groups' reply, then one reply time per batch.
+// The sync's time over the replies' own: the groups' reply, then one reply time per batch, and the
+// pause that shows the full bar before the dialog closes.
 BenchTarget syncOverReplies(int goods)
 {
     const int batches = (goods + ProgressDialogLogic::batchSize(goods) - 1) / ProgressDialogLogic::batchSize(goods);
-    const double repliesSeconds = double(1 + batches) * replyDelayMs / 1e3;
+    const double repliesSeconds = (double(1 + batches) * replyDelayMs + ProgressDialogLogic::closeDelayMs) / 1e3;
     return {"data sync of " + std::to_string(goods) + " goods / the replies' own time", "x",
             [goods, repliesSeconds](const BenchFigures &f) {
                 return f.seconds("BM_GoodsSyncWithDelayedReplies/" + std::to_string(goods)) / repliesSeconds;
@@ -102,6 +103,6 @@ BenchTarget syncOverReplies(int goods)
 }
 } // namespace
 
-// Targets: the cashier waits for the sync; the server's reply times are what it must take, and the
-// program's batching and cache writes add at most a tenth to them.
+// Targets: the cashier waits for the sync; the server's reply times (and the closing pause) are what
+// it must take, and the program's batching and cache writes add at most a tenth to them.
 CASHIER_QT_BENCHMARK_MAIN(syncOverReplies(100), syncOverReplies(1000), syncOverReplies(5000))

@@ -5,6 +5,7 @@
 
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/aa_pay/provider/aa_pay_split_optional_notifier.h"
+#include "module/aa_pay/view/split_goods_view_state.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
 #include "net/repository_hooks.h"
@@ -14,6 +15,9 @@
 #include "utils/app_toast.h"
 
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -64,6 +68,74 @@ struct AaPayStateTest : PipelineTest {
         ASSERT_TRUE(QCoro::waitFor(ops().aaOrderView()));
     }
 };
+
+// The editor's bill cards are made once per change of the split and numbered: a card's number
+// changes exactly when its card does (chosen or left, its goods changed, a bill added), so that the
+// view takes those cards anew and keeps the others.
+TEST_F(AaPayStateTest, TheEditorRenumbersExactlyTheCardsThatChanged)
+{
+    const auto bills = [](int count, int withRice) {
+        QList<BillData> out;
+        for (int i = 0; i < count; ++i) {
+            BillData bill;
+            bill.billId = QStringLiteral("bill-%1").arg(i + 1);
+            bill.billName = QString::number(i + 1);
+            GoodsInfo line;
+            line.itemId = QStringLiteral("i-%1").arg(i);
+            line.languageSkuName = i == withRice ? QStringLiteral("米饭") : QStringLiteral("可乐");
+            line.price = 500;
+            line.num = 1;
+            bill.goodsList = QList<GoodsInfo>{line};
+            bill.totalAmount = 500;
+            out << bill;
+        }
+        return out;
+    };
+    p().setOrderBillList(AaPayProviders::makeBills(bills(4, -1)));
+    p().setBillSwitchOrder(0);
+    SplitGoodsViewState editor;
+    QSignalSpy changes(&editor, &SplitGoodsViewState::changed);
+    const QList<int> first = editor.billRevisions();
+    ASSERT_EQ(first.size(), 4);
+    EXPECT_EQ(editor.billRevisions(), first);
+    const auto changedCards = [&](const QList<int> &before) {
+        QList<int> cards;
+        const QList<int> now = editor.billRevisions();
+        for (int i = 0; i < now.size(); ++i)
+            if (i >= before.size() || now.at(i) != before.at(i))
+                cards << i;
+        return cards;
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QList<int> cards;
+    };
+    const QList<Step> steps = {
+        {"another card chosen", [] { p().setBillSwitchOrder(2); }, {0, 2}},
+        {"the goods of one bill changed", [&] { p().setOrderBillList(AaPayProviders::makeBills(bills(4, 3))); }, {3}},
+        {"the same bills again", [&] { p().setOrderBillList(AaPayProviders::makeBills(bills(4, 3))); }, {}},
+        {"a bill added", [&] { p().setOrderBillList(AaPayProviders::makeBills(bills(5, 3))); }, {4}},
+        {"a bill taken away and another chosen", [&] {
+             p().setOrderBillList(AaPayProviders::makeBills(bills(3, 3)));
+             p().setBillSwitchOrder(1);
+         }, {1, 2}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        const QList<int> before = editor.billRevisions();
+        step.act();
+        EXPECT_EQ(changedCards(before), step.cards);
+        const QVariantList cards = editor.bills();
+        ASSERT_EQ(cards.size(), editor.billRevisions().size());
+        for (int i = 0; i < cards.size(); ++i)
+            EXPECT_EQ(editor.billAt(i), cards.at(i).toMap());
+        EXPECT_EQ(editor.billAt(p().currentIndex()).value(QStringLiteral("current")), true);
+    }
+    EXPECT_TRUE(editor.billAt(-1).isEmpty());
+    EXPECT_TRUE(editor.billAt(3).isEmpty());
+    EXPECT_EQ(changes.size(), 6);
+}
 
 TEST_F(AaPayStateTest, StartsUnsplitWithoutOrderOrLoadedGoods)
 {
