@@ -303,16 +303,23 @@ QString fromUtf8(std::string_view s)
 // read a moment before (a QString shares its data until one copy is changed), so that a catalogue
 // of 100,000 SKUs keeps such a text once instead of once per field. Each thread keeps a small
 // table of recent texts, the slot chosen by the text's hash: the look-up is cheap and the memory
-// the table holds stays bounded.
+// the table holds stays bounded. A text takes a slot only once it is seen a second time there:
+// the many texts read once (ids, codes, names) neither push out the ones that repeat nor cost
+// the release of the text they would replace.
 class RecentTexts {
 public:
     QString text(std::string_view s)
     {
         if (s.empty() || s.size() > kLongest)
             return fromUtf8(s);
-        Slot &slot = _slots[shortTextHash(s) >> (64 - kSlotBits)];
+        const std::uint64_t hash = shortTextHash(s);
+        Slot &slot = _slots[hash >> (64 - kSlotBits)];
         if (slot.size == s.size() && std::memcmp(slot.bytes.data(), s.data(), s.size()) == 0)
             return slot.text;
+        if (slot.seenOnce != hash) {
+            slot.seenOnce = hash;
+            return fromUtf8(s);
+        }
         slot.text = fromUtf8(s);
         slot.size = std::uint8_t(s.size());
         std::memcpy(slot.bytes.data(), s.data(), s.size());
@@ -324,6 +331,7 @@ private:
     static constexpr int kSlotBits = 11;
     static constexpr std::size_t kSlots = std::size_t(1) << kSlotBits;
     struct Slot {
+        std::uint64_t seenOnce = 0; // the hash of the last text seen here that took no slot
         std::uint8_t size = 0;
         std::array<char, kLongest> bytes{};
         QString text;
@@ -530,7 +538,8 @@ public:
     ~ListsReadLast()
     {
         for (const auto &[field, kept] : _kept)
-            field->nested->release(kept);
+            if (kept.list)
+                field->nested->release(kept.list);
     }
 
     // The member of `f` just read: shares the data of the same list read last, or becomes the
@@ -539,20 +548,28 @@ public:
     {
         const void *list = f.nested->get(member);
         const qsizetype n = f.nested->size(list);
-        if (n == 0 || n > kShareListsUpTo || !f.nested->meta().listsShared || !readWithoutHooks(f.nested->meta()))
+        if (n == 0 || n > kShareListsUpTo)
             return;
-        void *&kept = _kept[&f];
-        if (kept && sameList(*f.nested, f.nested->get(kept), list)) {
-            f.nested->share(member, kept);
+        Kept &kept = _kept[&f];
+        if (kept.shared < 0)
+            kept.shared = f.nested->meta().listsShared && readWithoutHooks(f.nested->meta()) ? 1 : 0;
+        if (kept.shared == 0)
+            return;
+        if (kept.list && sameList(*f.nested, f.nested->get(kept.list), list)) {
+            f.nested->share(member, kept.list);
             return;
         }
-        if (kept)
-            f.nested->release(kept);
-        kept = f.nested->keep(member);
+        if (kept.list)
+            f.nested->release(kept.list);
+        kept.list = f.nested->keep(member);
     }
 
 private:
-    std::unordered_map<const FieldDesc *, void *> _kept;
+    struct Kept {
+        void *list = nullptr;
+        std::int8_t shared = -1; // whether lists of the field are shared; -1 not known yet
+    };
+    std::unordered_map<const FieldDesc *, Kept> _kept;
 };
 
 void shareListReadBefore(const FieldDesc &f, void *member)
