@@ -187,8 +187,9 @@ TEST(BaseResult, ReadFromTheTextAsFromTheDecodedReplyOrLeftToIt)
         EXPECT_EQ(fromText->retMsg, decoded->retMsg);
         EXPECT_EQ(fromText->data->toString(), decoded->data->toString());
         ASSERT_EQ(fromText->tipsDetail.has_value(), decoded->tipsDetail.has_value());
-        if (fromText->tipsDetail)
+        if (fromText->tipsDetail) {
             EXPECT_EQ(fromText->tipsDetail->toString(), decoded->tipsDetail->toString());
+        }
     }
     // A record without a factory row is left to the decoded reading, which names the missing row.
     EXPECT_FALSE(BaseResult<Unlisted>::retFromText(R"({"retCode":"00","name":"n"})"));
