@@ -51,32 +51,23 @@ FieldDesc makeField(std::string_view key, Kind kind, void *(*member)(void *recor
     return f;
 }
 
-FieldDesc checkedListField(std::string_view key)
+namespace {
+// A key whose value is only checked: nothing is kept or written.
+FieldDesc checkedField(std::string_view key, Kind kind)
 {
     FieldDesc f;
     f.key = key;
-    f.kind = Kind::checkedList;
+    f.kind = kind;
     f.isWritable = false;
     return f;
 }
+} // namespace
 
-FieldDesc checkedIntegerField(std::string_view key)
-{
-    FieldDesc f;
-    f.key = key;
-    f.kind = Kind::checkedInteger;
-    f.isWritable = false;
-    return f;
-}
+FieldDesc checkedListField(std::string_view key) { return checkedField(key, Kind::checkedList); }
 
-FieldDesc checkedTextField(std::string_view key)
-{
-    FieldDesc f;
-    f.key = key;
-    f.kind = Kind::checkedText;
-    f.isWritable = false;
-    return f;
-}
+FieldDesc checkedIntegerField(std::string_view key) { return checkedField(key, Kind::checkedInteger); }
+
+FieldDesc checkedTextField(std::string_view key) { return checkedField(key, Kind::checkedText); }
 
 FieldDesc constantField(std::string_view key, Json value)
 {
