@@ -27,9 +27,9 @@ struct OuterValues {
 };
 
 // `renew` makes the record a fresh one again (a large text read in slices that turns out to need
-// reading whole starts afresh). `outer`, when given, gets the values of its keys in the same read;
-// a text whose outer fields cannot be listed (a text nlohmann's parser takes and simdjson does not,
-// with a key written with an escape) fails then.
+// reading whole starts afresh). `outer`, when given, gets the values of its keys in the same read.
+// A text that only nlohmann's parser reads (minus zero, a byte order mark) has its outer fields
+// listed by a scan of the text, which refuses a key written with an escape: such a text fails then.
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
                     void (*renew)(void *record), OuterValues *outer = nullptr);
 
