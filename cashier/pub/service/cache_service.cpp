@@ -243,14 +243,15 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
 void CacheService::_indexSku(const QString &skuId, SkuRef ref)
 {
     ref.pending = true;
-    if (SkuEntry *entry = _skuMap.findEntry(skuId)) {
-        _dropFromBarcodeIndex(*entry);
-        ref.order = entry->second.order;
-        entry->second = std::move(ref);
-    } else {
+    bool added = false;
+    SkuEntry &entry = _skuMap.findOrAdd(skuId, added);
+    if (added) {
         ref.order = _nextSkuOrder++;
-        _skuMap.insert(skuId, std::move(ref));
+    } else {
+        _dropFromBarcodeIndex(entry);
+        ref.order = entry.second.order;
     }
+    entry.second = std::move(ref);
     _pendingBarcodeSkus.push_back(skuId);
 }
 

@@ -52,6 +52,25 @@ public:
         return found == _index.end() ? nullptr : &*found.value();
     }
 
+    // The entry of `key`, added with a default value when the key is new (`added` tells which): one
+    // look-up where findEntry() and insert() take two.
+    Entry &findOrAdd(const QString &key, bool &added)
+    {
+        const qsizetype before = _index.size();
+        iterator &at = _index[key];
+        added = _index.size() != before;
+        if (added) {
+            try {
+                _entries.emplace_back(key, V());
+            } catch (...) {
+                _index.remove(key);
+                throw;
+            }
+            at = std::prev(_entries.end());
+        }
+        return *at;
+    }
+
     // Removes the key; true when it was there.
     bool remove(const QString &key)
     {

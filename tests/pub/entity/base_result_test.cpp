@@ -167,7 +167,13 @@ TEST(BaseResult, ReadFromTheTextAsFromTheDecodedReplyOrLeftToIt)
         {R"([{"retCode":"00"}])", false},
         {R"({"retCode":"00","count":3} x)", false},
         {"\xef\xbb\xbf" R"({"retCode":"00","count":3})", false},
-        {R"({"ret\u0043ode":"00","count":3})", false},
+        // A key written with an escape reads as the decoded reply reads it, a large text's too.
+        {R"({"ret\u0043ode":"00","count":3})", true},
+        {"{" + pad + R"("ret\u0043ode":"E2","retMsg":"big","count":3})", true},
+        // Of an envelope key written twice the last value stays.
+        {R"({"retCode":"E1","tipsDetail":{"itemMessage":"a"},"count":3,"retCode":"00","tipsDetail":null})", true},
+        {"{" + pad + R"("retMsg":"one","retCode":"00","count":3,"retMsg":"two"})", true},
+        {R"({"retCode":"00","retMsg":null,"tipsDetail":{"relatedItemMessage":"r"},"count":-0})", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply.substr(0, 80));
@@ -180,7 +186,10 @@ TEST(BaseResult, ReadFromTheTextAsFromTheDecodedReplyOrLeftToIt)
         EXPECT_EQ(fromText->retCode, decoded->retCode);
         EXPECT_EQ(fromText->retMsg, decoded->retMsg);
         EXPECT_EQ(fromText->data->toString(), decoded->data->toString());
-        EXPECT_EQ(fromText->tipsDetail.has_value(), decoded->tipsDetail.has_value());
+        ASSERT_EQ(fromText->tipsDetail.has_value(), decoded->tipsDetail.has_value());
+        if (fromText->tipsDetail) {
+            EXPECT_EQ(fromText->tipsDetail->toString(), decoded->tipsDetail->toString());
+        }
     }
     // A record without a factory row is left to the decoded reading, which names the missing row.
     EXPECT_FALSE(BaseResult<Unlisted>::retFromText(R"({"retCode":"00","name":"n"})"));

@@ -60,6 +60,21 @@ TEST(GoodsRecords, SkuUnitNameMustBeATextAndTagsDefaultToEmpty)
               "detail.skuList[1].unitName: expected a text, got a real");
 }
 
+// The SKUs of a goods stay its own list even when the goods read before had the same ones: the
+// goods cache makes the list its own, which would copy a shared one.
+TEST(GoodsRecords, EqualSkuListsOfTwoGoodsAreNotShared)
+{
+    const char *const detail = R"({"spuId": "S1-0", "skuList": [{"skuId": "K1", "skuName": "小"}],)"
+                               R"( "spuMethodList": [{"methodGroupId": "MG1"}]})";
+    const auto first = readOk<GoodsSpuEntityDetail>(detail);
+    const auto second = readOk<GoodsSpuEntityDetail>(detail);
+    ASSERT_TRUE(first.skuList && second.skuList && first.spuMethodList && second.spuMethodList);
+    EXPECT_NE(first.skuList->constData(), second.skuList->constData());
+    EXPECT_EQ(first.skuList->at(0).toJson(), second.skuList->at(0).toJson());
+    // The practice groups that goods after goods repeat are still kept once.
+    EXPECT_EQ(first.spuMethodList->constData(), second.spuMethodList->constData());
+}
+
 TEST(GoodsRecords, DetailWritesTheBoxAfterTheUnitAndNoListKeys)
 {
     const auto detail = readOk<GoodsSpuEntityDetail>(R"({"boxInfo": {"boxPrice": "150"}})");

@@ -53,7 +53,7 @@ CASHIER_RECORD_IMPL(GenInner)
 #define ALL_KINDS_FIELDS                                                                           \
     CASHIER_FIELD(text), CASHIER_FIELD(integer), CASHIER_FIELD(real), CASHIER_FIELD(number),       \
         CASHIER_FIELD(flag), CASHIER_FIELD(strings), CASHIER_FIELD(map).onlyMaps(),                \
-        CASHIER_FIELD(any), CASHIER_FIELD(inner), CASHIER_FIELD(items)
+        CASHIER_FIELD(any), CASHIER_FIELD(inner), CASHIER_FIELD(items), entity::checkedTextField("unit")
 
 struct HandKinds {
     ALL_KINDS_MEMBERS(Inner)
@@ -171,7 +171,33 @@ const KindCase kKindCases[] = {
     {"items", "[1]", "fail:items[0]", "fail:items[0]"},
     {"items", "[null]", "fail:items[0]", "fail:items[0]"},
     {"items", R"([{},{"n":"x"}])", "fail:items[1].n", "fail:items[1].n"},
+    // checked text: a text or nothing, never kept nor written
+    {"unit", R"("份")", kAbsent, kAbsent},
+    {"unit", "null", kAbsent, kAbsent},
+    {"unit", "3", "fail:unit", "fail:unit"},
+    {"unit", "[]", "fail:unit", "fail:unit"},
 };
+
+// Keys that look alike: the same length and the same first and last eight bytes, one a prefix of
+// another, the empty key.
+struct LookAlikes {
+    std::optional<QString> a, b, c, d, e, f, g, h;
+    CASHIER_RECORD(LookAlikes)
+};
+
+constexpr const char *kLookAlikeKeys[] = {"abcdefgh_1_ijklmnop", "abcdefgh_2_ijklmnop", "abcdefgh__ijklmnop",
+                                          "abcdefghijklmnop", "", "x", "xx", "spuPropertyList"};
+
+CASHIER_RECORD_IMPL(LookAlikes)
+{
+    static const entity::RecordMeta m("LookAlikes", Style::generated, {
+        CASHIER_FIELD_KEY(a, kLookAlikeKeys[0]), CASHIER_FIELD_KEY(b, kLookAlikeKeys[1]),
+        CASHIER_FIELD_KEY(c, kLookAlikeKeys[2]), CASHIER_FIELD_KEY(d, kLookAlikeKeys[3]),
+        CASHIER_FIELD_KEY(e, kLookAlikeKeys[4]), CASHIER_FIELD_KEY(f, kLookAlikeKeys[5]),
+        CASHIER_FIELD_KEY(g, kLookAlikeKeys[6]), CASHIER_FIELD_KEY(h, kLookAlikeKeys[7]),
+    });
+    return m;
+}
 
 // A short list of records that goods after goods repeat.
 struct ShelfItem {
@@ -342,6 +368,52 @@ TEST(RecordIo, AListReadAgainSharesItsDataAndKeepsItsValues)
         read(other);
         EXPECT_EQ(read(one).toJson().dump(), oneAlone);
     }
+}
+
+// Every key finds its own field, however like the others it is, and a key the table lacks finds
+// none, from the decoded value and from the text alike.
+TEST(RecordIo, EachKeyFindsItsOwnFieldAmongLookAlikes)
+{
+    const entity::RecordMeta &meta = LookAlikes::meta();
+    for (int i = 0; i < int(std::size(kLookAlikeKeys)); ++i)
+        EXPECT_EQ(meta.indexOf(kLookAlikeKeys[i]), i) << kLookAlikeKeys[i];
+    for (const char *unknown : {"abcdefgh_3_ijklmnop", "abcdefgh___ijklmnop", "abcdefghijklmno", "y", "X",
+                                "skuPropertyList", "spuPropertyLis"})
+        EXPECT_EQ(meta.indexOf(unknown), -1) << unknown;
+
+    Json in = Json::object();
+    for (int i = 0; i < int(std::size(kLookAlikeKeys)); ++i)
+        in[kLookAlikeKeys[i]] = "v" + std::to_string(i);
+    in["abcdefgh_3_ijklmnop"] = "unknown";
+    in["xxx"] = "unknown";
+    const std::string expected = R"({"abcdefgh_1_ijklmnop":"v0","abcdefgh_2_ijklmnop":"v1","abcdefgh__ijklmnop":"v2",)"
+                                 R"("abcdefghijklmnop":"v3","":"v4","x":"v5","xx":"v6","spuPropertyList":"v7"})";
+    const auto decoded = LookAlikes::fromJson(in);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->toJson().dump(), expected);
+    const auto fromText = entity::recordFromText<LookAlikes>(in.dump());
+    ASSERT_TRUE(fromText);
+    EXPECT_EQ(fromText->toJson().dump(), expected);
+}
+
+// A short text read again takes the data of the one read before once it was seen twice, and the
+// many texts read once in between do not push it out.
+TEST(RecordIo, ATextReadAgainSharesItsDataAcrossTextsReadOnce)
+{
+    const auto textOf = [](const std::string &value) {
+        auto read = HandKinds::fromJson(Json{{"text", value}});
+        EXPECT_TRUE(read && read->text);
+        return read->text.value_or(QString());
+    };
+    (void)textOf("规格 flag");
+    const QString kept = textOf("规格 flag");
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_EQ(textOf("SKU" + std::to_string(i) + "-00"), QString::fromStdString("SKU" + std::to_string(i) + "-00"));
+    QString again = textOf("规格 flag");
+    EXPECT_EQ(again.constData(), kept.constData()) << "one copy of the text";
+    again[0] = u'x';
+    EXPECT_EQ(kept, QStringLiteral("规格 flag"));
+    EXPECT_EQ(textOf("规格 flag"), QStringLiteral("规格 flag"));
 }
 
 TEST(RecordIo, ReadsNumbersByValueIntoTheRightType)

@@ -2,7 +2,6 @@
 
 #include "pub/entity/base/record_meta.h"
 #include "pub/log/log_work.h"
-#include "utils/json_guard.h"
 
 namespace entity {
 
@@ -73,34 +72,6 @@ bool readEnvelope(const Json &reply, EnvelopeKeys &keys, ReplyReadError &error)
     keys.retCode = error.retCode;
     keys.retMsg = error.retMsg;
     return true;
-}
-
-void EnvelopeTexts::take(std::string_view key, std::string_view value)
-{
-    if (key == "retCode")
-        retCode = value;
-    else if (key == "retMsg")
-        retMsg = value;
-    else if (key == "tipsDetail")
-        tipsDetail = value;
-}
-
-bool readEnvelopeTexts(const EnvelopeTexts &texts, EnvelopeKeys &keys)
-{
-    // The envelope's values are small: they alone are decoded, into a map read as the decoded
-    // reply's envelope is.
-    Json envelope = Json::object();
-    for (const auto &[key, value] : {std::pair{"retCode", texts.retCode}, std::pair{"retMsg", texts.retMsg},
-                                     std::pair{"tipsDetail", texts.tipsDetail}}) {
-        if (!value)
-            continue;
-        Json parsed = JsonGuard::parseOrDiscarded(*value);
-        if (parsed.is_discarded())
-            return false;
-        envelope[key] = std::move(parsed);
-    }
-    ReplyReadError failure;
-    return readEnvelope(envelope, keys, failure);
 }
 
 void logReplyFailure(const QString &typeName, const ReplyReadError &error)

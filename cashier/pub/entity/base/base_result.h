@@ -23,17 +23,8 @@ struct EnvelopeKeys {
 // Reads "retCode", "retMsg" and "tipsDetail"; on failure fills `error` (with the server's code and
 // message when they were texts).
 bool readEnvelope(const Json &reply, EnvelopeKeys &keys, ReplyReadError &error);
-// The envelope's value texts, as the fields of a reply's text are listed (TopFieldSink): the
-// last of each key stays.
-struct EnvelopeTexts {
-    std::optional<std::string_view> retCode;
-    std::optional<std::string_view> retMsg;
-    std::optional<std::string_view> tipsDetail;
-    void take(std::string_view key, std::string_view value);
-};
-// The keys read from those texts; false when they do not read (reading the decoded reply then
-// tells why).
-bool readEnvelopeTexts(const EnvelopeTexts &texts, EnvelopeKeys &keys);
+// The keys of the envelope, as a reply read from its text asks for them (OuterValues).
+inline constexpr std::string_view envelopeKeys[] = {"retCode", "retMsg", "tipsDetail"};
 void logReplyFailure(const QString &typeName, const ReplyReadError &error);
 } // namespace detail
 
@@ -91,16 +82,16 @@ std::optional<BaseResult<T>> BaseResult<T>::retFromText(std::string_view text)
     const RecordMeta &meta = T::meta();
     if (EntityFactory::row(RecordIo::metaName(meta)) != &meta)
         return std::nullopt;
-    // The envelope's texts are picked up by the record's own pass over the reply's fields.
-    detail::EnvelopeTexts texts;
-    const TopFieldSink onTopField = [&texts](std::string_view key, std::string_view value) { texts.take(key, value); };
+    // The envelope's values are picked up by the record's own read of the reply.
+    OuterValues envelope{detail::envelopeKeys};
     BaseResult result;
     result.data.emplace();
     ReadError error;
-    if (!readRecordText(text, &*result.data, meta, error, [](void *r) { *static_cast<T *>(r) = T(); }, &onTopField))
+    if (!readRecordText(text, &*result.data, meta, error, [](void *r) { *static_cast<T *>(r) = T(); }, &envelope))
         return std::nullopt;
     detail::EnvelopeKeys keys;
-    if (!detail::readEnvelopeTexts(texts, keys))
+    ReplyReadError failure;
+    if (!detail::readEnvelope(envelope.values, keys, failure))
         return std::nullopt;
     result.retCode = std::move(keys.retCode);
     result.retMsg = std::move(keys.retMsg);

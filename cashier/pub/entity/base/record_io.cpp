@@ -7,6 +7,7 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -50,23 +51,23 @@ FieldDesc makeField(std::string_view key, Kind kind, void *(*member)(void *recor
     return f;
 }
 
-FieldDesc checkedListField(std::string_view key)
+namespace {
+// A key whose value is only checked: nothing is kept or written.
+FieldDesc checkedField(std::string_view key, Kind kind)
 {
     FieldDesc f;
     f.key = key;
-    f.kind = Kind::checkedList;
+    f.kind = kind;
     f.isWritable = false;
     return f;
 }
+} // namespace
 
-FieldDesc checkedIntegerField(std::string_view key)
-{
-    FieldDesc f;
-    f.key = key;
-    f.kind = Kind::checkedInteger;
-    f.isWritable = false;
-    return f;
-}
+FieldDesc checkedListField(std::string_view key) { return checkedField(key, Kind::checkedList); }
+
+FieldDesc checkedIntegerField(std::string_view key) { return checkedField(key, Kind::checkedInteger); }
+
+FieldDesc checkedTextField(std::string_view key) { return checkedField(key, Kind::checkedText); }
 
 FieldDesc constantField(std::string_view key, Json value)
 {
@@ -81,20 +82,24 @@ FieldDesc constantField(std::string_view key, Json value)
 RecordMeta::RecordMeta(const char *recordName, Style recordStyle, std::vector<FieldDesc> recordFields)
     : name(QString::fromLatin1(recordName)), style(recordStyle), fields(std::move(recordFields))
 {
-    index.reserve(fields.size());
+    if (fields.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
+        qFatal("record %s has too many fields", recordName);
+    int bits = 1;
+    while ((std::size_t(1) << bits) < 2 * fields.size())
+        ++bits;
+    keySlots.assign(std::size_t(1) << bits, -1);
+    keySlotShift = 64 - bits;
     writeOrder.reserve(fields.size());
     for (int i = 0; i < int(fields.size()); ++i) {
-        if (!index.emplace(fields[i].key, i).second)
+        if (indexOf(fields[i].key) >= 0)
             qFatal("record %s declares the key \"%.*s\" twice", recordName, int(fields[i].key.size()),
                    fields[i].key.data());
+        std::size_t slot = std::size_t(shortTextHash(fields[i].key) >> keySlotShift);
+        while (keySlots[slot] >= 0)
+            slot = (slot + 1) & (keySlots.size() - 1);
+        keySlots[slot] = std::int16_t(i);
         writeOrder.push_back(i);
     }
-}
-
-int RecordMeta::indexOf(std::string_view key) const
-{
-    const auto it = index.find(key);
-    return it == index.end() ? -1 : it->second;
 }
 
 RecordMeta &&RecordMeta::withWriteOrder(std::initializer_list<std::string_view> keys) &&
@@ -289,16 +294,23 @@ QString fromUtf8(std::string_view s)
 // read a moment before (a QString shares its data until one copy is changed), so that a catalogue
 // of 100,000 SKUs keeps such a text once instead of once per field. Each thread keeps a small
 // table of recent texts, the slot chosen by the text's hash: the look-up is cheap and the memory
-// the table holds stays bounded.
+// the table holds stays bounded. A text takes a slot only once it is seen a second time there:
+// the many texts read once (ids, codes, names) neither push out the ones that repeat nor cost
+// the release of the text they would replace.
 class RecentTexts {
 public:
     QString text(std::string_view s)
     {
         if (s.empty() || s.size() > kLongest)
             return fromUtf8(s);
-        Slot &slot = _slots[std::hash<std::string_view>{}(s) & (kSlots - 1)];
+        const std::uint64_t hash = shortTextHash(s);
+        Slot &slot = _slots[hash >> (64 - kSlotBits)];
         if (slot.size == s.size() && std::memcmp(slot.bytes.data(), s.data(), s.size()) == 0)
             return slot.text;
+        if (slot.seenOnce != hash) {
+            slot.seenOnce = hash;
+            return fromUtf8(s);
+        }
         slot.text = fromUtf8(s);
         slot.size = std::uint8_t(s.size());
         std::memcpy(slot.bytes.data(), s.data(), s.size());
@@ -307,8 +319,10 @@ public:
 
 private:
     static constexpr std::size_t kLongest = 40;
-    static constexpr std::size_t kSlots = 2048;
+    static constexpr int kSlotBits = 11;
+    static constexpr std::size_t kSlots = std::size_t(1) << kSlotBits;
     struct Slot {
+        std::uint64_t seenOnce = 0; // the hash of the last text seen here that took no slot
         std::uint8_t size = 0;
         std::array<char, kLongest> bytes{};
         QString text;
@@ -395,7 +409,11 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
 constexpr qsizetype kShareListsUpTo = 8; // elements; longer lists are rarely read twice
 
 // Equal texts, a null text and an empty one told apart.
-bool sameString(const QString &a, const QString &b) { return a.isNull() == b.isNull() && a == b; }
+// Texts read again often share their data, which answers at once.
+bool sameString(const QString &a, const QString &b)
+{
+    return a.isNull() == b.isNull() && a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
 
 // Equal as a double's bits: 0.0 and -0.0 are written differently.
 bool sameReal(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -468,6 +486,7 @@ bool sameMember(const FieldDesc &f, const void *a, const void *b)
     }
     case Kind::checkedList:
     case Kind::checkedInteger:
+    case Kind::checkedText:
     case Kind::constant:
         break;
     }
@@ -510,7 +529,8 @@ public:
     ~ListsReadLast()
     {
         for (const auto &[field, kept] : _kept)
-            field->nested->release(kept);
+            if (kept.list)
+                field->nested->release(kept.list);
     }
 
     // The member of `f` just read: shares the data of the same list read last, or becomes the
@@ -519,20 +539,28 @@ public:
     {
         const void *list = f.nested->get(member);
         const qsizetype n = f.nested->size(list);
-        if (n == 0 || n > kShareListsUpTo || !readWithoutHooks(f.nested->meta()))
+        if (n == 0 || n > kShareListsUpTo)
             return;
-        void *&kept = _kept[&f];
-        if (kept && sameList(*f.nested, f.nested->get(kept), list)) {
-            f.nested->share(member, kept);
+        Kept &kept = _kept[&f];
+        if (kept.shared < 0)
+            kept.shared = f.nested->meta().listsShared && readWithoutHooks(f.nested->meta()) ? 1 : 0;
+        if (kept.shared == 0)
+            return;
+        if (kept.list && sameList(*f.nested, f.nested->get(kept.list), list)) {
+            f.nested->share(member, kept.list);
             return;
         }
-        if (kept)
-            f.nested->release(kept);
-        kept = f.nested->keep(member);
+        if (kept.list)
+            f.nested->release(kept.list);
+        kept.list = f.nested->keep(member);
     }
 
 private:
-    std::unordered_map<const FieldDesc *, void *> _kept;
+    struct Kept {
+        void *list = nullptr;
+        std::int8_t shared = -1; // whether lists of the field are shared; -1 not known yet
+    };
+    std::unordered_map<const FieldDesc *, Kept> _kept;
 };
 
 void shareListReadBefore(const FieldDesc &f, void *member)
@@ -653,6 +681,10 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
         qint64 n = 0;
         return readInteger<A>(v, style, n, error);
     }
+    case Kind::checkedText:
+        if (!A::isString(v))
+            return fail<A>(error, "a text", v);
+        return true;
     case Kind::constant:
         return true;
     }
@@ -677,6 +709,44 @@ bool readEmpty(const FieldDesc &f, Style style, bool isNull, void *record, ReadE
 
 constexpr std::size_t kStackFound = 64;
 
+// The value found for each field of a table, kept on the stack for tables of up to kStackFound
+// fields: nothing is written for the fields that are absent.
+template <class Value>
+class FoundValues {
+    static_assert(std::is_trivially_copyable_v<Value> && std::is_trivially_destructible_v<Value>);
+
+public:
+    explicit FoundValues(std::size_t count)
+    {
+        if (count > kStackFound)
+            _heap.resize(count);
+    }
+    bool has(std::size_t i) const { return _heap.empty() ? ((_present >> i) & 1) != 0 : _heap[i].has_value(); }
+    Value at(std::size_t i) const
+    {
+        if (!_heap.empty())
+            return *_heap[i];
+        Value v;
+        std::memcpy(static_cast<void *>(&v), _stack + i * sizeof(Value), sizeof(Value));
+        return v;
+    }
+    void set(std::size_t i, Value v)
+    {
+        if (!_heap.empty()) {
+            _heap[i] = v;
+            return;
+        }
+        std::memcpy(_stack + i * sizeof(Value), static_cast<const void *>(&v), sizeof(Value));
+        _present |= std::uint64_t(1) << i;
+    }
+
+private:
+    static_assert(kStackFound <= 64, "one bit per field");
+    std::uint64_t _present = 0;
+    alignas(Value) unsigned char _stack[kStackFound * sizeof(Value)];
+    std::vector<std::optional<Value>> _heap;
+};
+
 template <class A>
 bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error)
 {
@@ -687,27 +757,21 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
     // One pass over the object finds the value of every key of the table; the fields are then read
     // in the table's order, so the first failing key in that order is the one reported.
     const std::size_t count = meta.fields.size();
-    std::array<std::optional<Value>, kStackFound> stackFound;
-    std::vector<std::optional<Value>> heapFound;
-    std::optional<Value> *found = stackFound.data();
-    if (count > kStackFound) {
-        heapFound.resize(count);
-        found = heapFound.data();
-    }
-    std::fill(found, found + count, std::nullopt);
+    FoundValues<Value> found(count);
     A::eachField(value, [&](std::string_view key, Value v) {
-        const auto it = meta.index.find(key);
-        if (it != meta.index.end() && (A::lastRepeatWins || !found[it->second]))
-            found[it->second] = v;
+        const int at = meta.indexOf(key);
+        if (at >= 0 && (A::lastRepeatWins || !found.has(std::size_t(at))))
+            found.set(std::size_t(at), v);
     });
 
     for (std::size_t i = 0; i < count; ++i) {
         const FieldDesc &f = meta.fields[i];
         if (!f.isReadable)
             continue;
-        const std::optional<Value> &v = found[i];
-        const bool ok = (!v || A::isNull(*v)) ? readEmpty(f, meta.style, v.has_value(), record, error)
-                                              : readValue<A>(f, meta.style, *v, record, error);
+        const bool present = found.has(i);
+        const bool ok = (!present || A::isNull(found.at(i)))
+                            ? readEmpty(f, meta.style, present, record, error)
+                            : readValue<A>(f, meta.style, found.at(i), record, error);
         if (!ok) {
             prefixPath(error, keyText(f.key));
             return false;
@@ -838,13 +902,15 @@ bool scanList(std::string_view t, std::vector<std::string_view> &elements)
     return false;
 }
 
+using FieldSink = std::function<void(std::string_view key, std::string_view value)>;
+
 class SliceReader {
 public:
     // Reads the object `t` (exactly an object's text) into the record; false when it must be read
     // whole (the error then tells nothing).
     // `onField`, when given, is told every field of the object first.
     bool readObject(std::string_view t, void *record, const RecordMeta &meta, ReadError &error,
-                    const TopFieldSink *onField = nullptr)
+                    const FieldSink *onField = nullptr)
     {
         if (meta.afterRead)
             return false;
@@ -856,12 +922,12 @@ public:
         const bool scanned = scanObject(t, [&](std::string_view key, std::string_view value) {
             if (onField)
                 (*onField)(key, value);
-            const auto it = meta.index.find(key);
-            if (it == meta.index.end() || !meta.fields[std::size_t(it->second)].isReadable) {
+            const int index = meta.indexOf(key);
+            if (index < 0 || !meta.fields[std::size_t(index)].isReadable) {
                 unread.push_back(value);
                 return;
             }
-            const auto at = std::size_t(it->second);
+            const auto at = std::size_t(index);
             if (present[at])
                 unread.push_back(found[at]);
             found[at] = value;
@@ -939,24 +1005,64 @@ std::string_view outerObject(std::string_view text)
     return text.substr(from, end - from);
 }
 
+bool asksFor(const OuterValues &outer, std::string_view key)
+{
+    return std::find(outer.keys.begin(), outer.keys.end(), key) != outer.keys.end();
+}
+
+// Tells `outer` the fields of an object found by a scan of its text: each value of a key it asks
+// for is decoded on its own, the last of a key written twice staying. False once such a value is
+// no JSON.
+class OuterTexts {
+public:
+    explicit OuterTexts(OuterValues *outer) : _outer(outer) {}
+    const FieldSink *sink() const { return _outer ? &_sink : nullptr; }
+    bool ok() const { return _ok; }
+
+private:
+    OuterValues *_outer;
+    bool _ok = true;
+    FieldSink _sink = [this](std::string_view key, std::string_view value) {
+        if (!asksFor(*_outer, key))
+            return;
+        Json parsed = JsonGuard::parseOrDiscarded(value);
+        if (parsed.is_discarded())
+            _ok = false;
+        else
+            _outer->values[std::string(key)] = std::move(parsed);
+    };
+};
+
 // The record read from a large text in slices; false when it must be read whole.
 bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
-                  const TopFieldSink *onTopField)
+                  OuterValues *outer)
 {
     const std::string_view object = outerObject(text);
     if (object.empty())
         return false;
     SliceReader reader;
-    return reader.readObject(object, record, meta, error, onTopField);
+    OuterTexts outerTexts(outer);
+    return reader.readObject(object, record, meta, error, outerTexts.sink()) && outerTexts.ok();
+}
+
+// The values `outer` asks for, from the outer object of a text read whole.
+void takeOuterValues(simdjson::dom::element root, OuterValues &outer)
+{
+    for (const simdjson::dom::key_value_pair field : simdjson::dom::object(root))
+        if (asksFor(outer, field.key))
+            JsonGuard::copyInto(field.value, outer.values[std::string(field.key)]);
+}
+
+bool takeOuterValues(std::string_view text, OuterValues &outer)
+{
+    // The decoded text's values are not taken: the scan refuses what it refuses for a text read
+    // in slices too (a byte order mark, a key with an escape).
+    const std::string_view object = outerObject(text);
+    OuterTexts outerTexts(&outer);
+    return !object.empty() && scanObject(object, *outerTexts.sink()) && outerTexts.ok();
 }
 
 } // namespace
-
-bool scanTopLevelObject(std::string_view text, const TopFieldSink &onField)
-{
-    const std::string_view object = outerObject(text);
-    return !object.empty() && scanObject(object, onField);
-}
 
 bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, ReadError &error)
 {
@@ -964,7 +1070,7 @@ bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, Rea
 }
 
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
-                    void (*renew)(void *record), const TopFieldSink *onTopField)
+                    void (*renew)(void *record), OuterValues *outer)
 {
     const JsonGuard::TextShape shape = JsonGuard::shapeOf(text);
     if (shape.depth > JsonGuard::maxDepth)
@@ -972,10 +1078,12 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
     // simdjson reads the integer minus zero unlike nlohmann's parser: such a text is decoded.
     if (text.size() >= kReadInSlices && !shape.minusZero) {
         ReadError sliceError;
-        if (readInSlices(text, record, meta, sliceError, onTopField))
+        if (readInSlices(text, record, meta, sliceError, outer))
             return true;
         // What was read in slices goes: the whole text is read into a fresh record.
         renew(record);
+        if (outer)
+            outer->values = Json::object();
     }
     bool read = false;
     // The many small replies share one document per thread and its buffers; a large text, or one
@@ -988,16 +1096,17 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
     if (!shape.minusZero && document.readScanned(text)) {
         const QScopedValueRollback inUse(keptInUse, keptInUse || useKept);
         read = readObject<FastValues>(document.root(), record, meta, error);
-    } else {
-        try {
-            read = RecordIo::read(JsonGuard::parse(text), record, meta, error);
-        } catch (const std::exception &e) {
-            return failWith(error, QString::fromUtf8(e.what()));
-        }
+        // The outer values come from the same document, while it is still this read's.
+        if (read && outer)
+            takeOuterValues(document.root(), *outer);
+        return read;
     }
-    // The fields of a text read whole are listed by a scan of their own (again from the first, so
-    // that a key written twice ends with its last value there too).
-    if (read && onTopField && !scanTopLevelObject(text, *onTopField))
+    try {
+        read = RecordIo::read(JsonGuard::parse(text), record, meta, error);
+    } catch (const std::exception &e) {
+        return failWith(error, QString::fromUtf8(e.what()));
+    }
+    if (read && outer && !takeOuterValues(text, *outer))
         return failWith(error, QStringLiteral("the fields of the text cannot be listed"));
     return read;
 }
@@ -1039,6 +1148,7 @@ Json writeValue(const FieldDesc &f, const void *m)
     }
     case Kind::checkedList:
     case Kind::checkedInteger:
+    case Kind::checkedText:
     case Kind::constant:
         break;
     }
@@ -1059,6 +1169,7 @@ bool isPresent(const FieldDesc &f, const void *m)
     case Kind::recordList: return f.nested->get(m) != nullptr;
     case Kind::checkedList:
     case Kind::checkedInteger:
+    case Kind::checkedText:
     case Kind::constant: break;
     }
     return false;
@@ -1144,6 +1255,7 @@ QString valueText(const FieldDesc &f, const void *m, bool masked)
     }
     case Kind::checkedList:
     case Kind::checkedInteger:
+    case Kind::checkedText:
     case Kind::constant:
         break;
     }

@@ -5,13 +5,31 @@
 
 #include "pub/entity/base/record_io.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace entity {
+
+// A hash of a short text (a key, a flag, an id) from its length and its first and last eight
+// bytes: texts of one record or one reply differ there, and a look-up per key and per text read
+// must cost far less than hashing every byte.
+inline std::uint64_t shortTextHash(std::string_view text)
+{
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        std::memcpy(&head, text.data(), 8);
+        std::memcpy(&tail, text.data() + n - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            head = (head << 8) | static_cast<unsigned char>(text[i]);
+    }
+    return (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ (n * 0x165667B19E3779F9ull);
+}
 
 // How a field is read and written; deduced from the member's type by CASHIER_FIELD.
 enum class Kind : std::uint8_t {
@@ -26,6 +44,7 @@ enum class Kind : std::uint8_t {
     recordList,  // std::optional<QList<X>>: a JSON list of objects
     checkedList, // no member: a present value must be a JSON list; nothing is kept or written
     checkedInteger, // no member: a present value must be a whole JSON number; nothing is kept or written
+    checkedText, // no member: a present value must be a JSON text; nothing is kept or written
     constant,    // no member: never read; always written as a fixed value
 };
 
@@ -126,6 +145,10 @@ struct RecordMeta {
     RecordMeta &&withReadHook(ReadHook hook) && { afterRead = hook; return std::move(*this); }
     // Runs after the table has been written.
     RecordMeta &&withWriteHook(WriteHook hook) && { afterWrite = hook; return std::move(*this); }
+    // A short list of these records is never made to share the data of an equal one read before
+    // it: each such list belongs to one holder alone (the SKUs of one goods, their ids its own), so
+    // the comparison would be wasted, and a holder that makes the list its own would copy it.
+    RecordMeta &&withUnsharedLists() && { listsShared = false; return std::move(*this); }
     // Appends the hook's text to the text form, nested records included.
     RecordMeta &&withTextTail(TextTail tail) && { textTail = tail; return std::move(*this); }
     // Puts the hook's text (", label: value") into the text form right after the field `afterKey`:
@@ -137,16 +160,32 @@ struct RecordMeta {
         return std::move(*this);
     }
 
-    int indexOf(std::string_view key) const;
+    // The field of `key`; -1 when the table has none.
+    int indexOf(std::string_view key) const
+    {
+        const std::size_t mask = keySlots.size() - 1;
+        for (std::size_t slot = std::size_t(shortTextHash(key) >> keySlotShift);; slot = (slot + 1) & mask) {
+            const int i = keySlots[slot];
+            if (i < 0)
+                return -1;
+            const std::string_view k = fields[std::size_t(i)].key;
+            if (k.size() == key.size() && std::memcmp(k.data(), key.data(), k.size()) == 0)
+                return i;
+        }
+    }
 
     QString name;
     Style style;
     std::vector<FieldDesc> fields;           // in reading order
     std::vector<int> writeOrder;             // indices into fields
     std::vector<std::pair<QString, int>> textForm; // label, index into fields (-1: no such field)
-    std::unordered_map<std::string_view, int> index;
+    // The fields by key: an open table of at least twice as many slots as fields, each slot a field
+    // or -1, a key's first slot the top bits of its hash.
+    std::vector<std::int16_t> keySlots;
+    int keySlotShift = 63;
     ReadHook afterRead = nullptr;
     WriteHook afterWrite = nullptr;
+    bool listsShared = true;
     TextTail textTail = nullptr;
     std::string_view textInsertAfter;
     TextTail textInsert = nullptr;
@@ -233,6 +272,8 @@ FieldDesc checkedListField(std::string_view key);
 // A key whose value, when present and not null, must be a whole number (as an integer field of the
 // record's style reads it); nothing is kept or written.
 FieldDesc checkedIntegerField(std::string_view key);
+// A key whose value, when present and not null, must be a text; nothing is kept or written.
+FieldDesc checkedTextField(std::string_view key);
 // A key that is never read and always written as `value`.
 FieldDesc constantField(std::string_view key, Json value);
 

@@ -9,7 +9,7 @@
 #include "pub/entity/base/record_io.h"
 
 #include <cstddef>
-#include <functional>
+#include <span>
 #include <string_view>
 
 namespace entity {
@@ -18,19 +18,20 @@ namespace entity {
 // pipeline reads into a record is read from its text instead of being decoded whole first.
 inline constexpr std::size_t largeTextBytes = std::size_t(1) << 20;
 
-// Calls onField(key, value text) for each field of the object that the whole text is, found by a
-// scan of its brackets, strings and separators alone (the values are not checked); false when the
-// scan does not take the text (no object, trailing content, a key with an escape).
-using TopFieldSink = std::function<void(std::string_view key, std::string_view value)>;
-bool scanTopLevelObject(std::string_view text, const TopFieldSink &onField);
+// Values of the outer object that the record does not read itself (the envelope of a reply): the
+// keys asked for, and the object their values are put in, each as nlohmann's parser decodes it (of
+// a key written twice the last); a key the text lacks is left out.
+struct OuterValues {
+    std::span<const std::string_view> keys;
+    Json values = Json::object();
+};
 
 // `renew` makes the record a fresh one again (a large text read in slices that turns out to need
-// reading whole starts afresh). `onTopField`, when given, is told each field of the outer object
-// (key and value text, the values unchecked), all of them in order by the time a read succeeds,
-// in the same pass as the record's own where the text is read in slices; a text whose fields cannot
-// be listed so fails. It may be told some fields more than once.
+// reading whole starts afresh). `outer`, when given, gets the values of its keys in the same read.
+// A text that only nlohmann's parser reads (minus zero, a byte order mark) has its outer fields
+// listed by a scan of the text, which refuses a key written with an escape: such a text fails then.
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
-                    void (*renew)(void *record), const TopFieldSink *onTopField = nullptr);
+                    void (*renew)(void *record), OuterValues *outer = nullptr);
 
 // The record T read from the text; a failure is logged as fromJson() logs it.
 template <class T>

@@ -18,30 +18,6 @@ qint64 wholeNumberOr0(const std::optional<QString> &text)
     return ok ? value : 0;
 }
 
-const char *jsonKindName(const entity::Json &value)
-{
-    switch (value.type()) {
-    case entity::Json::value_t::object: return "an object";
-    case entity::Json::value_t::array: return "a list";
-    case entity::Json::value_t::boolean: return "a boolean";
-    case entity::Json::value_t::number_integer:
-    case entity::Json::value_t::number_unsigned: return "an integer";
-    case entity::Json::value_t::number_float: return "a real";
-    default: return "another value";
-    }
-}
-
-// A SKU's "unitName" is read (it must be a text when present) but not kept.
-bool checkSkuUnitName(const entity::Json &value, void *, entity::ReadError &error)
-{
-    const auto it = value.find("unitName");
-    if (it == value.end() || it->is_null() || it->is_string())
-        return true;
-    error.path = QStringLiteral("unitName");
-    error.message = QStringLiteral("expected a text, got %1").arg(QLatin1String(jsonKindName(*it)));
-    return false;
-}
-
 } // namespace
 
 namespace goods_spu {
@@ -93,11 +69,13 @@ CASHIER_RECORD_IMPL(SkuList)
         CASHIER_FIELD(boxInfo), CASHIER_FIELD(isSupplyOnTime), CASHIER_FIELD(marketingTags),
         CASHIER_FIELD(isVariablePrice), CASHIER_FIELD(languageSkuName), CASHIER_FIELD(multiSkuLanguageList),
         CASHIER_FIELD(skuBarcode), CASHIER_FIELD(isFixedPrice),
+        // Read (it must be a text when present) but not kept.
+        entity::checkedTextField("unitName"),
     }).withWriteOrder({"addPrice", "isDefault", "salePrice", "skuId", "skuName", "skuNum", "spuAttachList",
                        "spuId", "spuMethodList", "spuType", "status", "vipPrice", "skuPropertyList",
                        "latestStockNum", "boxInfo", "isSupplyOnTime", "marketingTags", "isVariablePrice",
                        "languageSkuName", "multiSkuLanguageList", "skuBarcode", "isFixedPrice"})
-      .withReadHook(&checkSkuUnitName);
+      .withUnsharedLists();
     return m;
 }
 
