@@ -41,6 +41,14 @@ public:
         const size_t n = values.size();
         return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
     }
+    // The least seconds per iteration of the case's repetitions; NaN when it did not run.
+    double minSeconds(const std::string &name) const
+    {
+        const auto it = _seconds.find(name);
+        if (it == _seconds.end() || it->second.empty())
+            return std::numeric_limits<double>::quiet_NaN();
+        return *std::min_element(it->second.begin(), it->second.end());
+    }
     // The last value of a user counter of the case; NaN when it did not run.
     double counter(const std::string &name, const std::string &counterName) const
     {
@@ -58,12 +66,14 @@ private:
     std::map<std::string, double> _counters;
 };
 
-// One target: its figure (NaN when a case it needs did not run) must stay at or below `limit`.
+// One target: its figure (NaN when a case it needs did not run) must stay at or below `limit`, or
+// at or below the figure of `limitOf` when that is set (a limit drawn from an anchor of the run).
 struct BenchTarget {
     std::string what;
     std::string unit;
     std::function<double(const BenchFigures &)> figure;
     double limit;
+    std::function<double(const BenchFigures &)> limitOf = {};
 };
 
 // Runs the benchmarks the command line selects, then prints the targets; exits 0 either way
@@ -77,8 +87,11 @@ inline int runBenchmarksWithTargets(int argc, char **argv, const std::vector<Ben
     std::printf("\n%-72s %12s %12s  %s\n", "target", "figure", "limit", "result");
     for (const BenchTarget &t : targets) {
         const double value = t.figure(figures);
-        const char *result = std::isnan(value) ? "not measured" : value <= t.limit ? "met" : "NOT MET";
-        std::printf("%-72s %9.3f %-2s %9.3f %-2s  %s\n", t.what.c_str(), value, t.unit.c_str(), t.limit,
+        const double limit = t.limitOf ? t.limitOf(figures) : t.limit;
+        const char *result = std::isnan(value) || std::isnan(limit) ? "not measured"
+            : value <= limit                                       ? "met"
+                                                                   : "NOT MET";
+        std::printf("%-72s %9.3f %-2s %9.3f %-2s  %s\n", t.what.c_str(), value, t.unit.c_str(), limit,
                     t.unit.c_str(), result);
     }
     std::fflush(stdout);

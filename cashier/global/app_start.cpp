@@ -9,6 +9,7 @@
 #include "global/mobile_monitor.h"
 #include "global/plugin_registrant.h"
 #include "global/shell_settings.h"
+#include "global/shown_frame_mark.h"
 #include "global/sp_shell_settings.h"
 #include "global/sub_window_manager.h"
 #include "global/window_setup.h"
@@ -343,6 +344,10 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
 
     QStringList entries = app.arguments().mid(1);
     const bool selfTest = entries.removeAll(QStringLiteral("--self-test")) > 0;
+    // For a caller timing the start up to the login form: the whole start runs as usual (the
+    // start-up after the first frame, the splash page's wait), and the program ends once the
+    // login card is on screen.
+    const bool loginMark = entries.removeAll(QStringLiteral("--self-test-login")) > 0;
 
     QStringList pluginErrors;
     PluginRegistrant::registerPlugins(QCoreApplication::applicationDirPath(), &pluginErrors);
@@ -377,6 +382,8 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
         }
         // The first stage's splash shows the same page until this window has drawn it.
         hideSplashAfterFirstFrame(window, splash);
+        if (loginMark)
+            new ShownFrameMark(window, QStringLiteral("loginCard"), [] { QCoreApplication::exit(0); });
         if (selfTest) {
             // The self-test passes once the root view has drawn its first frame.
             QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart, splash] {
