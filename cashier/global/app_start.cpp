@@ -161,7 +161,7 @@ QCoro::Task<> AppStart::runGlobalInit()
 
 QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
 {
-    if (_options.initAfterFirstFrame)
+    if (_options.initAfterRootView)
         co_await AppChannelManager::setDefaultChannelLanguage(); // the splash text's language
     else
         co_await runGlobalInit();
@@ -192,8 +192,8 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
     }
     if (guardError)
         log(QStringLiteral("窗口多开问题:") + errorText(guardError), false);
-    // The splash page, built next, waits for the start-up that follows its first frame.
-    if (_options.initAfterFirstFrame)
+    // The splash page, built next, waits for the start-up that follows it.
+    if (_options.initAfterRootView)
         Global::instance().expectInit();
     co_return Outcome::mainWindow;
 }
@@ -212,15 +212,19 @@ QQuickWindow *AppStart::showMainWindow(QQmlEngine &engine)
     }
     _root = std::move(root);
     _mainWindow = window;
-    WindowSetup::prepareMainWindow(window);
-    if (_options.initAfterFirstFrame && !_options.selfTest) {
-        // Queued: the frame is on screen before the start-up's work begins.
-        QPointer<AppStart> self(this);
-        connect(window, &QQuickWindow::frameSwapped, this, [self] {
-            if (self)
-                self->runGlobalInit();
-        }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (!_options.initAfterRootView || _options.selfTest) {
+        WindowSetup::prepareMainWindow(window);
+        return window;
     }
+    // Queued: the root view is complete before the start-up's work begins, and the window is
+    // shown once the start-up has ended, so that the splash page's late start-up and wait begin
+    // before the renderer starts (the first stage's splash shows the same page meanwhile).
+    QPointer<QQuickWindow> shown(window);
+    QTimer::singleShot(0, this, [this, shown] {
+        runGlobalInit();
+        if (shown)
+            WindowSetup::prepareMainWindow(shown);
+    });
     return window;
 }
 
