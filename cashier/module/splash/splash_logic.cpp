@@ -2,15 +2,65 @@
 
 #include "global/app_navigator.h"
 #include "global/global.h"
+#include "intl/messages.h"
+#include "pub/res/screen_scale.h"
 #include "pub/image/image_assets.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 #include "web/routers.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+
+namespace {
+
+// The text sizes of the login page in design units, and whether the size is bold; both whole
+// pixel sizes around each scaled size are made, whichever one the page's binding lands on.
+struct LoginTextStyle {
+    qreal designSize;
+    bool bold;
+};
+constexpr LoginTextStyle loginTextStyles[] = {
+    {7, false}, {8, false}, {9, false}, {10, false}, {11, false}, {12, false}, {16, true}, {20, false},
+};
+// The translated texts of the login form, the texts typed into it, and the digits of the version line.
+constexpr const char *loginTextKeys[] = {
+    "logIn", "accountLogin", "quickLogin", "storeNumberHint", "accountAndNumberHint", "phoneNumberHint",
+    "passwordHint", "SMSVerificationCodeHint", "getCode", "unbindStore", "hc_deng_recor_en_ti", "close",
+    "minimize",
+};
+
+// Matches and loads the fonts the login page lays out its texts in, so that its first layout
+// finds them in the font cache: each face and fallback face opened, each glyph's metrics read.
+void warmLoginFonts(qreal unit)
+{
+    QString sample = QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.v*");
+    for (const char *key : loginTextKeys)
+        sample += Messages::text(key);
+    const QFont base = QGuiApplication::font();
+    for (const LoginTextStyle &style : loginTextStyles) {
+        const qreal scaled = style.designSize * unit;
+        for (const int pixels : {int(std::floor(scaled)), int(std::ceil(scaled))}) {
+            QFont font = base;
+            font.setPixelSize(std::max(1, pixels));
+            font.setBold(style.bold);
+            QTextLayout layout(sample, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            (void)layout.glyphRuns();
+        }
+    }
+}
+
+} // namespace
 
 QPointer<QQmlComponent> SplashLogic::prepareLoginPage()
 {
@@ -21,9 +71,12 @@ QPointer<QQmlComponent> SplashLogic::prepareLoginPage()
     // which may go first.
     QQmlEngine *engine = qmlEngine(this);
     const RouteDef *route = Routers::find(Routers::login);
-    if (!engine || !route)
-        return nullptr;
-    return new QQmlComponent(engine, Routers::pageUrl(*route), QQmlComponent::Asynchronous, engine);
+    QPointer<QQmlComponent> page;
+    if (engine && route)
+        page = new QQmlComponent(engine, Routers::pageUrl(*route), QQmlComponent::Asynchronous, engine);
+    // Meanwhile the page's fonts, at the size of the window the page fills.
+    warmLoginFonts(ScreenScale::instance().factor());
+    return page;
 }
 
 SplashLogic::SplashLogic(QObject *parent)

@@ -7,8 +7,8 @@
 
 // The splash page's state: once the process-wide start-up has ended, runs the late start-up,
 // waits 800 ms and replaces the splash route by the login page, whether the late start-up
-// succeeded or not. During the wait it prepares the login page (its compiled QML, the icon font),
-// so that the page shows soon after the wait.
+// succeeded or not. During the wait it prepares the login page (its compiled QML, the icon font,
+// its text fonts), so that the page shows soon after the wait.
 class SplashLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
