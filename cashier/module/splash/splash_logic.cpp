@@ -30,32 +30,53 @@ struct LoginTextStyle {
 constexpr LoginTextStyle loginTextStyles[] = {
     {7, false}, {8, false}, {9, false}, {10, false}, {11, false}, {12, false}, {16, true}, {20, false},
 };
-// The translated texts of the login form, the texts typed into it, and the digits of the version line.
+// The translated texts of the login page (the sample they join holds what is typed and the version line).
 constexpr const char *loginTextKeys[] = {
     "logIn", "accountLogin", "quickLogin", "storeNumberHint", "accountAndNumberHint", "phoneNumberHint",
     "passwordHint", "SMSVerificationCodeHint", "getCode", "unbindStore", "hc_deng_recor_en_ti", "close",
     "minimize",
 };
 
-// Matches and loads the fonts the login page lays out its texts in, so that its first layout
-// finds them in the font cache: each face and fallback face opened, each glyph's metrics read.
+// The glyph pictures of the login form: the fields' marks, the password's eye, the clear button.
+constexpr const char *loginIconNames[] = {
+    "denglu_mendian_icon", "denglu_zhanghao_icon", "denglu_mima_icon", "denglu_shouji_icon",
+    "denglu_duanxin_icon", "login_display_icon", "login_hide_icon", "login_empty_icon",
+};
+
+// Lays `text` out in `font` at both whole pixel sizes around `pixels`.
+void layOutAround(const QString &text, QFont font, qreal pixels)
+{
+    for (const int size : {int(std::floor(pixels)), int(std::ceil(pixels))}) {
+        font.setPixelSize(std::max(1, size));
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        layout.glyphRuns();
+    }
+}
+
+// Matches and loads the fonts the login page lays out its texts and glyph pictures in, so that its
+// first layout finds them in the font cache: each face and fallback face opened, each glyph's
+// metrics read.
 void warmLoginFonts(qreal unit)
 {
     QString sample = QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.v*");
     for (const char *key : loginTextKeys)
         sample += Messages::text(key);
-    const QFont base = QGuiApplication::font();
     for (const LoginTextStyle &style : loginTextStyles) {
-        const qreal scaled = style.designSize * unit;
-        for (const int pixels : {int(std::floor(scaled)), int(std::ceil(scaled))}) {
-            QFont font = base;
-            font.setPixelSize(std::max(1, pixels));
-            font.setBold(style.bold);
-            QTextLayout layout(sample, font);
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            (void)layout.glyphRuns();
+        QFont font = QGuiApplication::font();
+        font.setBold(style.bold);
+        layOutAround(sample, font, style.designSize * unit);
+    }
+    const QString iconFamily = ImageAssets::iconFontFamily();
+    if (iconFamily.isEmpty())
+        return;
+    for (const char *name : loginIconNames) {
+        const ImageAssets::Entry *entry = ImageAssets::find(QString::fromLatin1(name));
+        if (entry && entry->kind == ImageAssets::Kind::Glyph) {
+            const char32_t codePoint = entry->codePoint;
+            layOutAround(QString::fromUcs4(&codePoint, 1), QFont(iconFamily), entry->size * unit);
         }
     }
 }
@@ -64,8 +85,6 @@ void warmLoginFonts(qreal unit)
 
 QPointer<QQmlComponent> SplashLogic::prepareLoginPage()
 {
-    // The glyphs of the login page's pictures come from the icon font, which is read at its first use.
-    ImageAssets::iconFontFamily();
     // The page's QML and the types it imports, compiled off the GUI thread; the route's loader
     // finds them in the engine's cache while this component holds them. It belongs to the engine,
     // which may go first.
@@ -74,7 +93,8 @@ QPointer<QQmlComponent> SplashLogic::prepareLoginPage()
     QPointer<QQmlComponent> page;
     if (engine && route)
         page = new QQmlComponent(engine, Routers::pageUrl(*route), QQmlComponent::Asynchronous, engine);
-    // Meanwhile the page's fonts, at the size of the window the page fills.
+    // Meanwhile the page's fonts, the icon font among them (read at its first use), at the scale
+    // of the window the page fills.
     warmLoginFonts(ScreenScale::instance().factor());
     return page;
 }
