@@ -41,6 +41,14 @@ public:
         const size_t n = values.size();
         return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
     }
+    // The least seconds per iteration of the case's repetitions; NaN when it did not run.
+    double minSeconds(const std::string &name) const
+    {
+        const auto it = _seconds.find(name);
+        if (it == _seconds.end() || it->second.empty())
+            return std::numeric_limits<double>::quiet_NaN();
+        return *std::min_element(it->second.begin(), it->second.end());
+    }
     // The last value of a user counter of the case; NaN when it did not run.
     double counter(const std::string &name, const std::string &counterName) const
     {
@@ -59,12 +67,14 @@ private:
 };
 
 // One target: its figure (NaN when a case it needs did not run) must stay at or below `limit`, or
+// at or below the figure of `limitOf` when that is set (a limit drawn from an anchor of the run), or
 // reach it when `atLeast` (a rate such as MB/s or frames per second).
 struct BenchTarget {
     std::string what;
     std::string unit;
     std::function<double(const BenchFigures &)> figure;
     double limit;
+    std::function<double(const BenchFigures &)> limitOf = {};
     bool atLeast = false;
 };
 
@@ -80,11 +90,13 @@ inline BenchTarget caseTimeTarget(std::string what, std::string caseName, std::s
 inline BenchTarget caseCounterAtLeastTarget(std::string what, std::string caseName, std::string counterName,
                                             std::string unit, double limit)
 {
-    return {std::move(what), std::move(unit),
-            [caseName = std::move(caseName), counterName = std::move(counterName)](const BenchFigures &f) {
-                return f.counter(caseName, counterName);
-            },
-            limit, true};
+    BenchTarget target{std::move(what), std::move(unit),
+                       [caseName = std::move(caseName), counterName = std::move(counterName)](const BenchFigures &f) {
+                           return f.counter(caseName, counterName);
+                       },
+                       limit};
+    target.atLeast = true;
+    return target;
 }
 
 // A user counter of one case that must stay at or below `limit`.
@@ -108,10 +120,12 @@ inline int runBenchmarksWithTargets(int argc, char **argv, const std::vector<Ben
     std::printf("\n%-72s %12s %12s  %s\n", "target", "figure", "limit", "result");
     for (const BenchTarget &t : targets) {
         const double value = t.figure(figures);
-        const bool met = t.atLeast ? value >= t.limit : value <= t.limit;
-        const char *result = std::isnan(value) ? "not measured" : met ? "met" : "NOT MET";
-        std::printf("%-72s %9.3f %-2s %s%8.3f %-2s  %s\n", t.what.c_str(), value, t.unit.c_str(), t.atLeast ? ">" : " ",
-                    t.limit, t.unit.c_str(), result);
+        const double limit = t.limitOf ? t.limitOf(figures) : t.limit;
+        const bool met = t.atLeast ? value >= limit : value <= limit;
+        const char *result = std::isnan(value) || std::isnan(limit) ? "not measured" : met ? "met" : "NOT MET";
+        std::printf("%-72s %9.3f %-2s %s%8.3f %-2s  %s
+", t.what.c_str(), value, t.unit.c_str(), t.atLeast ? ">" : " ",
+                    limit, t.unit.c_str(), result);
     }
     std::fflush(stdout);
     return 0;

@@ -16,6 +16,7 @@ set -euo pipefail
 # libfontconfig-dev: the test runner reads the font configuration once before it forks the cases.
 # qt6-connectivity-dev, libqt6bluetooth6: Bluetooth printers (RFCOMM over BlueZ); the build works
 # without them, and Bluetooth then counts as off.
+# xvfb: app_start_bench draws the start on a virtual X screen of its own.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git mold
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -42,6 +43,7 @@ packages=(
   unicode-data python3
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  xvfb
 )
 
 missing=()

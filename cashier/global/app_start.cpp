@@ -9,6 +9,7 @@
 #include "global/mobile_monitor.h"
 #include "global/plugin_registrant.h"
 #include "global/shell_settings.h"
+#include "global/shown_frame_mark.h"
 #include "global/sp_shell_settings.h"
 #include "global/sub_window_manager.h"
 #include "global/window_setup.h"
@@ -160,7 +161,7 @@ QCoro::Task<> AppStart::runGlobalInit()
 
 QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
 {
-    if (_options.initAfterFirstFrame)
+    if (_options.initAfterRootView)
         co_await AppChannelManager::setDefaultChannelLanguage(); // the splash text's language
     else
         co_await runGlobalInit();
@@ -191,8 +192,8 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
     }
     if (guardError)
         log(QStringLiteral("窗口多开问题:") + errorText(guardError), false);
-    // The splash page, built next, waits for the start-up that follows its first frame.
-    if (_options.initAfterFirstFrame)
+    // The splash page, built next, waits for the start-up that follows it.
+    if (_options.initAfterRootView)
         Global::instance().expectInit();
     co_return Outcome::mainWindow;
 }
@@ -211,15 +212,19 @@ QQuickWindow *AppStart::showMainWindow(QQmlEngine &engine)
     }
     _root = std::move(root);
     _mainWindow = window;
-    WindowSetup::prepareMainWindow(window);
-    if (_options.initAfterFirstFrame && !_options.selfTest) {
-        // Queued: the frame is on screen before the start-up's work begins.
-        QPointer<AppStart> self(this);
-        connect(window, &QQuickWindow::frameSwapped, this, [self] {
-            if (self)
-                self->runGlobalInit();
-        }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (!_options.initAfterRootView || _options.selfTest) {
+        WindowSetup::prepareMainWindow(window);
+        return window;
     }
+    // Queued: the root view is complete before the start-up's work begins, and the window is
+    // shown once the start-up has ended, so that the splash page's late start-up and wait begin
+    // before the renderer starts (the first stage's splash shows the same page meanwhile).
+    QPointer<QQuickWindow> shown(window);
+    QTimer::singleShot(0, this, [this, shown] {
+        runGlobalInit();
+        if (shown)
+            WindowSetup::prepareMainWindow(shown);
+    });
     return window;
 }
 
@@ -343,6 +348,10 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
 
     QStringList entries = app.arguments().mid(1);
     const bool selfTest = entries.removeAll(QStringLiteral("--self-test")) > 0;
+    // For a caller timing the start up to the login form: the whole start runs as usual (the
+    // start-up after the first frame, the splash page's wait), and the program ends once the
+    // login card is on screen.
+    const bool loginMark = entries.removeAll(QStringLiteral("--self-test-login")) > 0;
 
     QStringList pluginErrors;
     PluginRegistrant::registerPlugins(QCoreApplication::applicationDirPath(), &pluginErrors);
@@ -377,6 +386,8 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
         }
         // The first stage's splash shows the same page until this window has drawn it.
         hideSplashAfterFirstFrame(window, splash);
+        if (loginMark)
+            new ShownFrameMark(window, QStringLiteral("loginCard"), [] { QCoreApplication::exit(0); });
         if (selfTest) {
             // The self-test passes once the root view has drawn its first frame.
             QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart, splash] {

@@ -46,11 +46,11 @@ public:
         QString instanceKey = SingleInstanceGuard::defaultKey();
         // Where log lines go: exception lines to the exception log, the others with their type.
         std::function<void(const QString &text, bool exception)> log;
-        // The main window's splash page is drawn first: in place of Global::init the start
+        // The main window's splash page is built first: in place of Global::init the start
         // settles only the splash text's language before the single-instance check, and
-        // Global::init runs after the main window's first frame (never in a self-test, which
-        // ends at that frame).
-        bool initAfterFirstFrame = false;
+        // Global::init runs once the root view is made, without waiting for its first frame
+        // (never in a self-test, which ends at that frame).
+        bool initAfterRootView = false;
     };
 
     // Steps of other services run during the start, when set.

@@ -8,7 +8,6 @@
 #include "utils/app_clock.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroFuture>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -31,26 +30,23 @@ QCoro::Task<> Global::init()
     } catch (...) {
         error = std::current_exception();
     }
-    if (const auto done = std::exchange(_initDone, nullptr))
-        done->finish();
+    _initPending = false;
+    for (auto &[context, then] : std::exchange(_afterInit, {}))
+        if (context)
+            then();
     if (error)
         std::rethrow_exception(error);
 }
 
-void Global::expectInit()
-{
-    if (_initDone)
-        return;
-    _initDone = std::make_unique<QPromise<void>>();
-    _initDone->start();
-}
+void Global::expectInit() { _initPending = true; }
 
-QCoro::Task<> Global::initFinished()
+void Global::whenInitFinished(QObject *context, std::function<void()> then)
 {
-    if (!_initDone)
-        co_return;
-    QFuture<void> running = _initDone->future();
-    co_await running;
+    if (!_initPending) {
+        then();
+        return;
+    }
+    _afterInit.append({QPointer<QObject>(context), std::move(then)});
 }
 
 QCoro::Task<> Global::runSteps()

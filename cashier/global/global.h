@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QPromise>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -53,13 +55,15 @@ public:
 
     HttpDnsManagerPort *httpDnsManager() const { return _httpDns.get(); }
 
-    // Once at start, main window only: before the single-instance check, or after the splash
-    // page's first frame when the start shows the splash first.
+    // Once at start, main window only: before the single-instance check, or once the root view
+    // (the splash page) is made when the start shows the splash first.
     QCoro::Task<> init();
-    // The start runs init() later: from now on initFinished() waits for it.
+    // The start runs init() later: from now on whenInitFinished() waits for it.
     void expectInit();
-    // Ends when a running or expected init() has ended; at once when none is.
-    QCoro::Task<> initFinished();
+    // Calls `then` once a running or expected init() has ended (in the same call stack as its
+    // end, so that what follows starts at once), or at once when none is; never when `context`
+    // has gone.
+    void whenInitFinished(QObject *context, std::function<void()> then);
     // Once, from the splash page.
     QCoro::Task<> lazyAuthorInit();
     // Closes the customer screen when it is switched on (then waits 500 ms) and ends the process
@@ -70,7 +74,8 @@ private:
     QCoro::Task<> runSteps();
 
     InitSteps _steps;
-    std::unique_ptr<QPromise<void>> _initDone; // while init() runs or is expected
+    bool _initPending = false; // while init() runs or is expected
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> _afterInit;
     UsbPrinterManagerPort *_usbPrinter = nullptr;
     std::function<std::unique_ptr<HttpDnsManagerPort>()> _httpDnsFactory;
     std::unique_ptr<HttpDnsManagerPort> _httpDns;

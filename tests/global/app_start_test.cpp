@@ -153,7 +153,7 @@ TEST_F(StartFixture, theSplashIsDrawnBeforeTheStartUpWhichItsLateStartUpWaitsFor
     };
     Global::instance().setInitSteps(steps);
     AppStart::Options splashFirst = options({});
-    splashFirst.initAfterFirstFrame = true;
+    splashFirst.initAfterRootView = true;
     AppStart start(splashFirst);
     EXPECT_EQ(run(start), AppStart::Outcome::mainWindow);
     // Before the window: the splash text's language and the single-instance guard, nothing else.
@@ -167,9 +167,17 @@ TEST_F(StartFixture, theSplashIsDrawnBeforeTheStartUpWhichItsLateStartUpWaitsFor
     ASSERT_NE(window, nullptr);
     ASSERT_NE(findItem(window->contentItem(), QStringLiteral("splashPage")), nullptr);
     EXPECT_EQ(printer.starts, 0); // the splash page waits for the start-up
+    // The late start-up (and the splash page's wait after it) does not wait for the renderer:
+    // it has run by the window's first frame.
+    int startsAtFirstFrame = -1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (startsAtFirstFrame < 0)
+            startsAtFirstFrame = printer.starts;
+    }, Qt::DirectConnection);
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
     ASSERT_TRUE(frames.wait(20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return printer.starts == 1; }, 20000));
+    EXPECT_EQ(startsAtFirstFrame, 1);
     EXPECT_EQ(pinyinLoads, 1);
     EXPECT_EQ(printerStartsAtLoad, 0);
     EXPECT_TRUE(lines.isEmpty());
@@ -415,25 +423,45 @@ TEST(AppProcess, aSecondStartOfTheProgramEndsWithCodeZeroWhileTheFirstRuns)
     EXPECT_EQ(first.state(), QProcess::Running);
 }
 
-TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
+namespace {
+// Starts the program with its settings and logs in `home`, offscreen, on an instance key of its own.
+void startInHome(QProcess &program, const QTemporaryDir &home, const QStringList &arguments)
 {
-    // The self-test ends the program right after its first frame; its result line was queued in
-    // the batched log writer at that moment.
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("CASHIER_INSTANCE_KEY"), QStringLiteral("cashier-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    // What the sanitized program leaves allocated at exit is not this test's question.
+    // What the sanitized program leaves allocated at exit is not these tests' question.
     env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-
-    QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(CASHIER_PROGRAM_FILE), {QStringLiteral("--self-test")});
+    program.start(QStringLiteral(CASHIER_PROGRAM_FILE), arguments);
+}
+
+// The text of the program's log files in `home` whose names match `pattern`.
+QString logsIn(const QTemporaryDir &home, const QString &pattern)
+{
+    QString logged;
+    QDirIterator files(home.filePath(QStringLiteral("data")), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        if (f.open(QIODevice::ReadOnly))
+            logged += QString::fromUtf8(f.readAll());
+    }
+    return logged;
+}
+} // namespace
+
+TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
+{
+    // The self-test ends the program right after its first frame; its result line was queued in
+    // the batched log writer at that moment.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess program;
+    startInHome(program, home, {QStringLiteral("--self-test")});
     ASSERT_TRUE(program.waitForFinished(60000)) << program.readAll().toStdString();
     const QString output = QString::fromUtf8(program.readAll());
     ASSERT_EQ(program.exitCode(), 0) << output.toStdString();
@@ -441,14 +469,26 @@ TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
     // follows in the log.
     EXPECT_EQ(output.count(QStringLiteral("self-test: first frame at ")), 1) << output.toStdString();
 
-    QString logged;
-    QDirIterator files(home.filePath(QStringLiteral("data")), {QStringLiteral("*NE.log")}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile f(files.next());
-        if (f.open(QIODevice::ReadOnly))
-            logged += QString::fromUtf8(f.readAll());
-    }
+    const QString logged = logsIn(home, QStringLiteral("*NE.log"));
     EXPECT_TRUE(logged.contains(QStringLiteral("self-test: first frame after"))) << logged.toStdString();
+}
+
+// The timing run of the start goes the whole road: the start-up, the splash page's wait, the login
+// page; the program ends once the login card is on screen and says when, once.
+TEST(AppProcess, theLoginTimingRunEndsWithTheLoginCardOnScreen)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess program;
+    startInHome(program, home, {QStringLiteral("--self-test-login")});
+    ASSERT_TRUE(program.waitForFinished(60000)) << program.readAll().toStdString();
+    const QString output = QString::fromUtf8(program.readAll());
+    ASSERT_EQ(program.exitCode(), 0) << output.toStdString();
+    // Only the login card's moment: the first stage's splash prints none in this run.
+    EXPECT_EQ(output.count(QStringLiteral("self-test: first frame at ")), 1) << output.toStdString();
+
+    const QString routes = logsIn(home, QStringLiteral("*routeInfo.log"));
+    EXPECT_TRUE(routes.contains(QStringLiteral("didReplace: newRoute /login oldRoute /"))) << routes.toStdString();
 }
 
 // The first stage without the rest of the program beside it ends with code 1 and says why.

@@ -20,7 +20,6 @@ Item {
 
     // A field taking the focus and the keyboard coming or going rebuild the page, the form with it.
     onCurrentFieldChanged: form.rebuilt()
-    onKeyboardShownChanged: form.rebuilt()
 
     function controllerOf(name) {
         if (!content.st)
@@ -174,17 +173,28 @@ Item {
     }
     }
 
-    // The on-screen login keyboard for the focused field.
-    LoginVirtualKeyboard {
+    // The on-screen login keyboard for the focused field. It is made the first time it shows
+    // (the page comes up sooner without it) and kept from then on.
+    property bool keyboardMade: false
+    onKeyboardShownChanged: {
+        if (content.keyboardShown)
+            content.keyboardMade = true
+        form.rebuilt()
+    }
+    Loader {
         id: keyboard
-        objectName: "loginKeyboard"
+        objectName: "loginKeyboardSlot"
+        active: content.keyboardMade || content.keyboardShown
         visible: content.keyboardShown
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 723 * content.u)
-        height: implicitHeight
-        controller: content.currentController
-        confirmAction: function() { content.onKeyboardConfirm(content.currentField) }
-        collapseAction: function() { content.onKeyboardCollapse() }
+        height: item ? item.implicitHeight : 0
+        sourceComponent: LoginVirtualKeyboard {
+            objectName: "loginKeyboard"
+            controller: content.currentController
+            confirmAction: function() { content.onKeyboardConfirm(content.currentField) }
+            collapseAction: function() { content.onKeyboardCollapse() }
+        }
     }
 }

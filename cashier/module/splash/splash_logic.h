@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 // The splash page's state: once the process-wide start-up has ended, runs the late start-up,
 // waits 800 ms and replaces the splash route by the login page, whether the late start-up
-// succeeded or not.
+// succeeded or not. During the wait it prepares the login page (its compiled QML, the icon font,
+// its text fonts), so that the page shows soon after the wait.
 class SplashLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +25,9 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> run();
+    // What the login page needs before it can show, made ready during the wait; the component
+    // keeps the compiled page until the route has loaded it.
+    QPointer<QQmlComponent> prepareLoginPage();
     bool _started = false;
     bool _finished = false;
 };

@@ -157,9 +157,8 @@ TEST_F(LoginPageViewTest, OnScreenKeyboardTypesIntoTheFocusedFieldAndConfirmMove
     MessagesController::instance().applyLocale("zh", "CN");
     LoginLogic logic(&services);
     auto harness = load(logic);
-    QQuickItem *keyboard = harness->find("loginKeyboard");
-    ASSERT_NE(keyboard, nullptr);
-    EXPECT_FALSE(keyboard->isVisible());
+    // The keyboard is made when a field first brings it up, not with the page.
+    EXPECT_EQ(harness->find("loginKeyboard"), nullptr);
     auto inputOf = [&](const char *row) {
         QQuickItem *r = harness->find(QString::fromLatin1(row));
         return r ? r->property("input").value<QQuickItem *>() : nullptr;
@@ -168,7 +167,16 @@ TEST_F(LoginPageViewTest, OnScreenKeyboardTypesIntoTheFocusedFieldAndConfirmMove
     ASSERT_NE(shopInput, nullptr);
     ASSERT_TRUE(harness->click(shopInput));
     harness->processEvents();
+    QQuickItem *keyboard = harness->find("loginKeyboard");
+    ASSERT_NE(keyboard, nullptr);
     ASSERT_TRUE(keyboard->isVisible());
+    // Its full height at the foot of the page, the form scrolling in the height above it.
+    EXPECT_GT(keyboard->height(), 0);
+    EXPECT_EQ(keyboard->height(), keyboard->implicitHeight());
+    const QQuickItem *centre = harness->find("loginCentre");
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(keyboard->mapToScene(QPointF(0, keyboard->height())).y(), harness->window()->height());
+    EXPECT_EQ(centre->mapToScene(QPointF(0, centre->height())).y(), keyboard->mapToScene(QPointF()).y());
     for (const char *key : {"1", "0", "0", "1"})
         ASSERT_TRUE(harness->click(QStringLiteral("vkKey_") + QString::fromLatin1(key))) << key;
     harness->processEvents();
