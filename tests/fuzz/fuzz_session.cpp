@@ -1,9 +1,11 @@
 #include "fuzz_session.h"
 
 #include "fake_clock.h"
+#include "pub/log/log_helper.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,12 +33,22 @@ void FuzzSession::run(const FuzzTargets::Target &target, std::string_view input)
 {
     target.run(input);
     ++_count;
-    // The log lines and events the readers left behind go every few inputs: a turn of the event
-    // loop costs more than most inputs do.
-    if (_count % 16 != 0)
-        return;
+    settle();
+}
+
+void FuzzSession::settle()
+{
+    // Whatever an input left behind goes before the next one: the timers it started and that are
+    // due, the calls it queued, its log lines and the objects it handed to deleteLater. An input
+    // that ends with more allocated than it freed is a leak suspect to libFuzzer, which then runs
+    // it again and checks the whole heap for leaks; held over to a later input, these would make
+    // nearly every input such a suspect.
     _parts->clock->advance(1000);
-    QCoreApplication::processEvents();
+    // The batch is written now, not when it is full or its timer runs out; the write does not wait
+    // for anything, so the task is done when the call returns.
+    (void)LogHelper::instance().flushAll();
+    // processEvents outside a running event loop leaves the deferred deletions alone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The logs of long runs add up; they are not what is tested.
     if (_count % 1024 == 0) {
         QDir support(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

@@ -12,10 +12,13 @@ public:
     FuzzSession(int &argc, char **argv);
     ~FuzzSession();
 
-    // Runs one input through the target, then lets the log lines and events it left behind go.
+    // Runs one input through the target, then lets everything it left behind (due timers, queued
+    // events, log lines, objects to delete) go.
     void run(const FuzzTargets::Target &target, std::string_view input);
 
 private:
+    void settle();
+
     struct Parts;
     std::unique_ptr<Parts> _parts;
     long _count = 0;

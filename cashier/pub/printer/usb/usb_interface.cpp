@@ -115,7 +115,7 @@ QCoro::Task<bool> USBInterface::disconnect()
 }
 
 EscPosUsbPrinter::EscPosUsbPrinter(PaperSize paperSize, int spaceBetweenRows)
-    : _paperSize(paperSize), _spaceBetweenRows(spaceBetweenRows), _generator(paperSize, spaceBetweenRows)
+    : _paperSize(paperSize), _generator(paperSize, spaceBetweenRows)
 {
 }
 

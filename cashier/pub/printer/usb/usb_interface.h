@@ -74,7 +74,6 @@ public:
 
 private:
     PaperSize _paperSize;
-    int _spaceBetweenRows;
     Generator _generator;
 };
 
