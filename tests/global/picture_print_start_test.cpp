@@ -21,11 +21,14 @@ struct Outcome {
     QStringList statuses;
     QStringList announced;
     QByteArray bytes;
+    int connections = 0;
 };
 
-// Installs the program's services, configures one network picture receipt printer at the sink
-// and pushes one job for it.
-Outcome printPushedJob(bool sinkUp)
+enum class Sink { reads, down, neverReads };
+
+// Installs the program's services, configures one network picture printer at the sink (a receipt
+// printer, or with printType "1" a label printer) and pushes one job for it.
+Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0"))
 {
     FakeClock clock;
     FakePrintFlowApi api;
@@ -33,8 +36,10 @@ Outcome printPushedJob(bool sinkUp)
     ShellSettings::setInstance(&settings);
     PrinterSink sink;
     EXPECT_TRUE(sink.listenOnFreeLoopback());
-    if (!sinkUp)
+    if (kind == Sink::down)
         sink.refuse();
+    if (kind == Sink::neverReads)
+        sink.hang();
     AppServiceHooks::install();
 
     Outcome out;
@@ -46,24 +51,38 @@ Outcome printPushedJob(bool sinkUp)
     printer.deviceId = QStringLiteral("n1");
     printer.connectType = QStringLiteral("1");
     printer.deviceIp = sink.address().toString();
-    printer.printType = QStringLiteral("0");
+    printer.printType = printType;
     printer.contentType = QStringLiteral("2");
     printer.status = QStringLiteral("1");
-    printer.paperWidth = QStringLiteral("2");
+    // 58 mm receipts; 40 x 60 mm labels, whose picture is more than a printer that reads nothing takes.
+    printer.paperWidth = printType == QLatin1String("1") ? QStringLiteral("4") : QStringLiteral("2");
     PrinterManager::instance().resetPrinterList({printer});
 
     PrintContent pushed = job({{text(QStringLiteral("宫保鸡丁"), QStringLiteral("x2"))}, {divided(text(QString()))},
                                goodsRow(QStringLiteral("可乐"), QStringLiteral("x1"), QStringLiteral("5.00"))});
+    if (kind == Sink::neverReads)
+        for (int row = 0; row < 20; ++row)
+            pushed.contentList.append({text(QStringLiteral("小炒肉 %1").arg(row), QStringLiteral("x1"))});
     pushed.printId = QStringLiteral("p-pic");
     pushed.flowId = QStringLiteral("f-pic");
     pushed.deviceId = QStringLiteral("n1");
     pushed.printTime = AppClock::currentMSecsSinceEpoch();
     pushed.printNum = 1;
     PrinterManager::instance().checkMQTTPrinterContent(QString::fromStdString(pushed.toJson().dump()));
-    EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !api.reports.isEmpty() && !out.announced.isEmpty(); }));
+    const auto ended = [&] { return !api.reports.isEmpty() && !out.announced.isEmpty(); };
+    if (kind == Sink::neverReads) {
+        // The picture is drawn in real time; once its bytes are out only the clock decides.
+        EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1 || ended(); }));
+        EXPECT_TRUE(PrinterClockPump::run(clock, 5 * 60 * 1000, ended, 100));
+        // Long enough for the queue's retries, had it kept the job.
+        PrinterClockPump::run(clock, 10 * 60 * 1000, {}, 1000);
+    } else {
+        EXPECT_TRUE(PrinterClockPump::runPaced(clock, ended));
+    }
     out.statuses = api.statusesOf(QStringLiteral("f-pic"));
-    if (sinkUp && sink.waitForClosed(1))
+    if (kind == Sink::reads && sink.waitForClosed(1))
         out.bytes = sink.allBytes();
+    out.connections = sink.connectionCount();
     PrinterManager::instance().resetPrinterList({});
     ShellSettings::setInstance(nullptr);
     return out;
@@ -73,7 +92,7 @@ Outcome printPushedJob(bool sinkUp)
 
 TEST(PicturePrintStart, PushedJobReachesThePrinterAsRasterAndIsReportedPrinted)
 {
-    const Outcome out = printPushedJob(true);
+    const Outcome out = printPushedJob(Sink::reads);
     EXPECT_EQ(out.statuses, QStringList{QStringLiteral("2")});
     EXPECT_EQ(out.announced, QStringList{QStringLiteral("f-pic")});
     const QList<PrinterDump::Item> items = PrinterDump::parseEscPos(out.bytes);
@@ -86,8 +105,31 @@ TEST(PicturePrintStart, PushedJobReachesThePrinterAsRasterAndIsReportedPrinted)
 
 TEST(PicturePrintStart, APrinterThatIsDownGetsTheJobReportedFailed)
 {
-    const Outcome out = printPushedJob(false);
+    const Outcome out = printPushedJob(Sink::down);
     ASSERT_FALSE(out.statuses.isEmpty());
     EXPECT_EQ(out.statuses.first(), QStringLiteral("3"));
     EXPECT_EQ(out.announced.value(0), QStringLiteral("f-pic"));
+}
+
+// Counted printed only once the printer took every byte: a printer that accepts the connection and
+// reads nothing gets the job failed once, and it is not sent again (part of it may be on paper).
+TEST(PicturePrintStart, APictureIsPrintedOnlyWhenThePrinterTookIt)
+{
+    struct Case {
+        const char *printType;
+        Sink sink;
+        QStringList statuses;
+    };
+    const QList<Case> cases = {{"0", Sink::reads, {"2"}}, {"0", Sink::neverReads, {"3"}},
+                               {"1", Sink::reads, {"2"}}, {"1", Sink::neverReads, {"3"}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.printType[0] == '1' ? "label" : "receipt")
+                     + (c.sink == Sink::reads ? ", printer reads" : ", printer never reads"));
+        const Outcome out = printPushedJob(c.sink, QString::fromLatin1(c.printType));
+        EXPECT_EQ(out.statuses, c.statuses);
+        EXPECT_EQ(out.announced, QStringList{QStringLiteral("f-pic")});
+        EXPECT_EQ(out.connections, 1);
+        if (c.sink == Sink::reads && c.printType[0] == '1')
+            EXPECT_TRUE(out.bytes.startsWith("SIZE 40 mm,60 mm")) << out.bytes.left(40).toStdString();
+    }
 }

@@ -169,12 +169,12 @@ void PrinterTask::_processFailedTasks()
     });
 }
 
-void PrinterTask::reportPictPrintResult(PrintContent content, QString state, PrinterDevice device)
+void PrinterTask::reportPictPrintResult(PrintContent content, QString state, PrinterDevice device, bool partlySent)
 {
     LogWork::writeLog(deviceIp + QStringLiteral(" 图片打印流程6:热敏小票网口图片打印结束, printState: ") + state,
                       LogErrorType::printerError);
     _watchdog->stop();
-    if (state == QLatin1String("3")) {
+    if (state == QLatin1String("3") && !partlySent) {
         PrinterContentWrap entry = (_isPrinting && curPrintContent)
                                        ? *curPrintContent
                                        : PrinterContentWrap{std::make_shared<PrintContent>(content),

@@ -24,8 +24,10 @@ public:
     // Starts the worker at once.
     explicit PrinterTask(QString deviceIp, QObject *parent = nullptr);
 
-    // The end of a picture job of this printer: "2" or "3".
-    void reportPictPrintResult(PrintContent content, QString state, PrinterDevice device);
+    // The end of a picture job of this printer: "2" or "3". A failed job is tried again later,
+    // unless `partlySent`: its bytes reached the printer, which did not take them all (part of it
+    // may be on paper), so it is not sent again.
+    void reportPictPrintResult(PrintContent content, QString state, PrinterDevice device, bool partlySent = false);
 
     // Every job this task still holds, in order: the one in flight first (when there is one), then
     // the queue, then the failed jobs. The task is left empty and idle.

@@ -186,8 +186,12 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
             const UsbDeviceInfo info{device.windowsPrintName};
             if (!co_await printer.checkDeviceConn(info))
                 co_await printer.connect(device.vendorId, device.productId, device.windowsPrintName, device.deviceSn);
+            qint64 total = 0;
+            for (const QByteArray &chunk : chunks)
+                total += chunk.size();
             const qint64 written = co_await printer.writeMultiBytesPic(chunks, 3072);
-            state = written < 1 ? QStringLiteral("3") : QStringLiteral("2");
+            // A picture with a slice the printer did not take is not printed, though the others were.
+            state = written == total ? QStringLiteral("2") : QStringLiteral("3");
         } catch (const std::exception &e) {
             log(QStringLiteral("USB picture receipt failed: ") + QString::fromUtf8(e.what()) + QStringLiteral(",flowId:") + flowId);
         }
@@ -201,8 +205,10 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
         const qint64 written = co_await conn.writeMultiBytes(chunks);
         if (written < 1)
             log(QStringLiteral("图片打印流程5:热敏小票网口图片打印失败: ") + conn.lastError() + QStringLiteral(",flowId:") + flowId);
+        // Bytes that went out and were not all taken may be partly on paper: not sent again.
+        const bool partlySent = written < 1 && !conn.writeSizes().isEmpty();
         PrinterManager::instance().reportPrinterPicResult(content, written < 1 ? QStringLiteral("3") : QStringLiteral("2"),
-                                                          device.deviceId, device);
+                                                          device.deviceId, device, partlySent);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         co_return;
     }
@@ -237,13 +243,14 @@ QCoro::Task<> PicturePrintPipeline::sendLabel(Route route, QList<QByteArray> chu
         QObject context;
         auto anchor = std::make_shared<ClockAnchor>(&context);
         bool printed = false;
+        bool sent = false;
         {
             TsplNetworkPrinter printer{TSPLProfile(size), anchor};
-            printed = co_await PicPrinterManager::instance().netTSPLPrinter(device, &printer, chunks);
+            printed = co_await PicPrinterManager::instance().netTSPLPrinter(device, &printer, chunks, &sent);
         }
         anchor->clear();
         PrinterManager::instance().reportPrinterPicResult(content, printed ? QStringLiteral("2") : QStringLiteral("3"),
-                                                          device.deviceId, device);
+                                                          device.deviceId, device, !printed && sent);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         log(QStringLiteral("图片打印流程5:标签网口图片打印结束"));
         co_return;
