@@ -73,7 +73,16 @@ Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0")
     if (kind == Sink::neverReads) {
         // The picture is drawn in real time; once its bytes are out only the clock decides.
         EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1 || ended(); }));
-        EXPECT_TRUE(PrinterClockPump::run(clock, 5 * 60 * 1000, ended, 100));
+        // The system goes on taking a few bytes for a moment (of real time) after the printer
+        // stopped reading: the clock moves at most five times as fast as real time, so the job fails
+        // by the stall limit of the printer's wait, long before the queue's own watchdog.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                clock.advance(50);
+                PrinterClockPump::settle();
+                return ended();
+            },
+            90000));
         // Long enough for the queue's retries, had it kept the job.
         PrinterClockPump::run(clock, 10 * 60 * 1000, {}, 1000);
     } else {
@@ -113,23 +122,34 @@ TEST(PicturePrintStart, APrinterThatIsDownGetsTheJobReportedFailed)
 
 // Counted printed only once the printer took every byte: a printer that accepts the connection and
 // reads nothing gets the job failed once, and it is not sent again (part of it may be on paper).
-TEST(PicturePrintStart, APictureIsPrintedOnlyWhenThePrinterTookIt)
+// One case a process: the program's printer queues outlive a case.
+namespace {
+struct TakenCase {
+    const char *printType;
+    Sink sink;
+    const char *status;
+};
+
+class PicturePrintTaken : public ::testing::TestWithParam<TakenCase> {};
+} // namespace
+
+TEST_P(PicturePrintTaken, APictureIsPrintedOnlyWhenThePrinterTookIt)
 {
-    struct Case {
-        const char *printType;
-        Sink sink;
-        QStringList statuses;
-    };
-    const QList<Case> cases = {{"0", Sink::reads, {"2"}}, {"0", Sink::neverReads, {"3"}},
-                               {"1", Sink::reads, {"2"}}, {"1", Sink::neverReads, {"3"}}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.printType[0] == '1' ? "label" : "receipt")
-                     + (c.sink == Sink::reads ? ", printer reads" : ", printer never reads"));
-        const Outcome out = printPushedJob(c.sink, QString::fromLatin1(c.printType));
-        EXPECT_EQ(out.statuses, c.statuses);
-        EXPECT_EQ(out.announced, QStringList{QStringLiteral("f-pic")});
-        EXPECT_EQ(out.connections, 1);
-        if (c.sink == Sink::reads && c.printType[0] == '1')
-            EXPECT_TRUE(out.bytes.startsWith("SIZE 40 mm,60 mm")) << out.bytes.left(40).toStdString();
+    const TakenCase &c = GetParam();
+    const bool label = c.printType[0] == '1';
+    const Outcome out = printPushedJob(c.sink, QString::fromLatin1(c.printType));
+    EXPECT_EQ(out.statuses, QStringList{QString::fromLatin1(c.status)});
+    EXPECT_EQ(out.announced, QStringList{QStringLiteral("f-pic")});
+    EXPECT_EQ(out.connections, 1);
+    if (c.sink == Sink::reads && label) {
+        EXPECT_TRUE(out.bytes.startsWith("SIZE 40 mm,60 mm")) << out.bytes.left(40).toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReceiptAndLabel, PicturePrintTaken,
+                         ::testing::Values(TakenCase{"0", Sink::reads, "2"}, TakenCase{"0", Sink::neverReads, "3"},
+                                           TakenCase{"1", Sink::reads, "2"}, TakenCase{"1", Sink::neverReads, "3"}),
+                         [](const ::testing::TestParamInfo<TakenCase> &info) {
+                             return std::string(info.param.printType[0] == '1' ? "label" : "receipt")
+                                    + (info.param.sink == Sink::reads ? "_printerReads" : "_printerNeverReads");
+                         });
