@@ -226,8 +226,8 @@ QCoro::Task<bool> PicPrinterManager::netTSPLPrinter(PrinterDevice device, TsplNe
         co_return false;
     }
     try {
-        // Printed only when the printer took every byte: a label lost on a broken connection is
-        // reported failed, so its queue tries it again.
+        // Printed only when the printer took every byte: a label the printer did not take all of
+        // is reported failed (and, part of it perhaps on paper, not sent again by its queue).
         const QByteArray label = chunks.join();
         if (sent)
             *sent = true;
