@@ -10,6 +10,7 @@
 #include "printer_sink.h"
 #include "pub/printer/print_complete_notifier.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/printer/printer_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,36 @@ struct Outcome {
 };
 
 enum class Sink { reads, down, neverReads };
+
+// The network picture printer "n1" at the sink: a receipt printer, or with printType "1" a label printer.
+PrintInfo picturePrinter(const PrinterSink &sink, const QString &printType = QStringLiteral("0"))
+{
+    PrintInfo printer;
+    printer.deviceId = QStringLiteral("n1");
+    printer.connectType = QStringLiteral("1");
+    printer.deviceIp = sink.address().toString();
+    printer.printType = printType;
+    printer.contentType = QStringLiteral("2");
+    printer.status = QStringLiteral("1");
+    // 58 mm receipts; 40 x 60 mm labels, whose picture is more than a printer that reads nothing takes.
+    printer.paperWidth = printType == QLatin1String("1") ? QStringLiteral("4") : QStringLiteral("2");
+    return printer;
+}
+
+// Pushes one job for "n1", with `extraRows` more goods rows (a taller picture).
+void pushJob(const QString &flowId, int extraRows)
+{
+    PrintContent pushed = job({{text(QStringLiteral("宫保鸡丁"), QStringLiteral("x2"))}, {divided(text(QString()))},
+                               goodsRow(QStringLiteral("可乐"), QStringLiteral("x1"), QStringLiteral("5.00"))});
+    for (int row = 0; row < extraRows; ++row)
+        pushed.contentList.append({text(QStringLiteral("小炒肉 %1").arg(row), QStringLiteral("x1"))});
+    pushed.printId = QStringLiteral("p-") + flowId;
+    pushed.flowId = flowId;
+    pushed.deviceId = QStringLiteral("n1");
+    pushed.printTime = AppClock::currentMSecsSinceEpoch();
+    pushed.printNum = 1;
+    PrinterManager::instance().checkMQTTPrinterContent(QString::fromStdString(pushed.toJson().dump()));
+}
 
 // Installs the program's services, configures one network picture printer at the sink (a receipt
 // printer, or with printType "1" a label printer) and pushes one job for it.
@@ -47,38 +78,18 @@ Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0")
     QObject::connect(&PrintCompleteNotifier::instance(), &PrintCompleteNotifier::printCompleteStream, &listener,
                      [&out](const QString &flow) { out.announced << flow; });
 
-    PrintInfo printer;
-    printer.deviceId = QStringLiteral("n1");
-    printer.connectType = QStringLiteral("1");
-    printer.deviceIp = sink.address().toString();
-    printer.printType = printType;
-    printer.contentType = QStringLiteral("2");
-    printer.status = QStringLiteral("1");
-    // 58 mm receipts; 40 x 60 mm labels, whose picture is more than a printer that reads nothing takes.
-    printer.paperWidth = printType == QLatin1String("1") ? QStringLiteral("4") : QStringLiteral("2");
-    PrinterManager::instance().resetPrinterList({printer});
-
-    PrintContent pushed = job({{text(QStringLiteral("宫保鸡丁"), QStringLiteral("x2"))}, {divided(text(QString()))},
-                               goodsRow(QStringLiteral("可乐"), QStringLiteral("x1"), QStringLiteral("5.00"))});
-    if (kind == Sink::neverReads)
-        for (int row = 0; row < 20; ++row)
-            pushed.contentList.append({text(QStringLiteral("小炒肉 %1").arg(row), QStringLiteral("x1"))});
-    pushed.printId = QStringLiteral("p-pic");
-    pushed.flowId = QStringLiteral("f-pic");
-    pushed.deviceId = QStringLiteral("n1");
-    pushed.printTime = AppClock::currentMSecsSinceEpoch();
-    pushed.printNum = 1;
-    PrinterManager::instance().checkMQTTPrinterContent(QString::fromStdString(pushed.toJson().dump()));
+    PrinterManager::instance().resetPrinterList({picturePrinter(sink, printType)});
+    pushJob(QStringLiteral("f-pic"), kind == Sink::neverReads ? 20 : 0);
     const auto ended = [&] { return !api.reports.isEmpty() && !out.announced.isEmpty(); };
     if (kind == Sink::neverReads) {
         // The picture is drawn in real time; once its bytes are out only the clock decides.
         EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1 || ended(); }));
         // The system goes on taking a few bytes for a moment (of real time) after the printer
-        // stopped reading: the clock moves at most five times as fast as real time, so the job fails
-        // by the stall limit of the printer's wait, long before the queue's own watchdog.
+        // stopped reading, so the job fails by the stall limit of the printer's wait, or, with fake
+        // time far ahead of real time, by the queue's watchdog first: reported failed once either way.
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                clock.advance(50);
+                clock.advance(5000);
                 PrinterClockPump::settle();
                 return ended();
             },
@@ -153,3 +164,75 @@ INSTANTIATE_TEST_SUITE_P(ReceiptAndLabel, PicturePrintTaken,
                              return std::string(info.param.printType[0] == '1' ? "label" : "receipt")
                                     + (info.param.sink == Sink::reads ? "_printerReads" : "_printerNeverReads");
                          });
+
+// A printer that takes a little of a picture now and then never stalls long enough for the wait
+// for its bytes to give up, so the queue's watchdog gives the job up first and moves on. When the
+// printer has at last taken the picture, that late end reports nothing: the job was reported
+// already, and the job in flight by then is the next one, which is reported by its own end.
+TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakesItLate)
+{
+    FakeClock clock;
+    FakePrintFlowApi api;
+    MemoryShellSettings settings;
+    ShellSettings::setInstance(&settings);
+    PrinterSink sink;
+    ASSERT_TRUE(sink.listenOnFreeLoopback());
+    sink.hang();
+    AppServiceHooks::install();
+    QStringList announced;
+    QObject listener;
+    QObject::connect(&PrintCompleteNotifier::instance(), &PrintCompleteNotifier::printCompleteStream, &listener,
+                     [&announced](const QString &flow) { announced << flow; });
+    PrinterManager::instance().resetPrinterList({picturePrinter(sink)});
+    const qint64 pushedAt = clock.monotonicMs();
+    // Tall enough that taking a little every five seconds lasts longer than the watchdog.
+    pushJob(QStringLiteral("f-slow"), 200);
+    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1; }));
+
+    const auto givenUp = [&] { return !api.statusesOf(QStringLiteral("f-slow")).isEmpty(); };
+    while (!givenUp() && clock.monotonicMs() - pushedAt < 5 * 60 * 1000) {
+        // Well within the printer wait's stall limit between two reads.
+        if (PrinterClockPump::run(clock, 5 * 1000, givenUp))
+            break;
+        // The printer takes some, until there is room for more of the picture and more comes.
+        const qsizetype before = sink.allBytes().size() + sink.arrivedOnHung();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (sink.allBytes().size() + sink.arrivedOnHung() > before)
+                    return true;
+                sink.readOnHung();
+                return false;
+            },
+            10000))
+            << "the picture is still on its way";
+    }
+    ASSERT_EQ(api.statusesOf(QStringLiteral("f-slow")), QStringList{QStringLiteral("3")});
+    EXPECT_GT(clock.monotonicMs() - pushedAt, PrinterQueue::stallMinutes * 60 * 1000) << "given up by the watchdog";
+    EXPECT_TRUE(announced.isEmpty()) << "the picture was still on its way";
+
+    // The next job waits for the picture slot; then the printer reads on and takes both.
+    pushJob(QStringLiteral("f-next"), 0);
+    const auto bothEnded = [&] {
+        return announced.contains(QStringLiteral("f-slow")) && !api.statusesOf(QStringLiteral("f-next")).isEmpty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sink.readOnHung(64 * 1024);
+            clock.advance(20);
+            PrinterClockPump::settle();
+            return bothEnded();
+        },
+        60000));
+    // Long enough for the queue's retries, had it kept either job.
+    PrinterClockPump::run(clock, 10 * 60 * 1000, {}, 1000);
+    sink.readOnHung(64 * 1024);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-slow")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-next")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(announced.count(QStringLiteral("f-slow")), 1);
+    EXPECT_EQ(announced.count(QStringLiteral("f-next")), 1);
+    ASSERT_EQ(sink.connectionCount(), 2) << "one connection a job";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(sink.connectionBytes(i).endsWith(QByteArray("\x1b\x42\x03\x02", 4))) << "connection " << i;
+    PrinterManager::instance().resetPrinterList({});
+    ShellSettings::setInstance(nullptr);
+}

@@ -8,6 +8,7 @@
 #include "pub/printer/pic/picture_print_pipeline.h"
 #include "pub/printer/print_complete_notifier.h"
 #include "pub/printer/usb/usb_printer_channel.h"
+#include "pub/printer/usb/usb_printer_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ UsbOutcome printUsbReceipt(RecordingChannel &channel, int extraRows = 0)
     content.flowId = QStringLiteral("f-usb-pic");
     content.printId = QStringLiteral("p-usb-pic");
     content.printTime = AppClock::currentMSecsSinceEpoch();
-    PicturePrintPipeline::addReceiptPrinterTask(device, content);
+    // As the USB queue hands a job out: its outcome comes back with the queue's generation.
+    PicturePrintPipeline::addReceiptPrinterTask(device, content, USBPrinterManager::instance().generation());
     EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !out.announced.isEmpty(); }));
     out.statuses = api.statusesOf(QStringLiteral("f-usb-pic"));
     QuarnelChannel::install(nullptr);
