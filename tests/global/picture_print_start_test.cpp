@@ -57,30 +57,48 @@ void pushJob(const QString &flowId, int extraRows)
     PrinterManager::instance().checkMQTTPrinterContent(QString::fromStdString(pushed.toJson().dump()));
 }
 
+// The program's services installed with the outside world faked: the clock, the print-flow
+// server and the printer sink (as `kind` behaves); the flows announced as done are kept.
+struct PictureStage {
+    explicit PictureStage(Sink kind)
+    {
+        ShellSettings::setInstance(&settings);
+        EXPECT_TRUE(sink.listenOnFreeLoopback());
+        if (kind == Sink::down)
+            sink.refuse();
+        if (kind == Sink::neverReads)
+            sink.hang();
+        AppServiceHooks::install();
+        QObject::connect(&PrintCompleteNotifier::instance(), &PrintCompleteNotifier::printCompleteStream, &listener,
+                         [this](const QString &flow) { announced << flow; });
+    }
+    ~PictureStage()
+    {
+        PrinterManager::instance().resetPrinterList({});
+        ShellSettings::setInstance(nullptr);
+    }
+
+    FakeClock clock;
+    FakePrintFlowApi api;
+    MemoryShellSettings settings;
+    PrinterSink sink;
+    QStringList announced;
+    QObject listener;
+};
+
 // Installs the program's services, configures one network picture printer at the sink (a receipt
 // printer, or with printType "1" a label printer) and pushes one job for it.
 Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0"))
 {
-    FakeClock clock;
-    FakePrintFlowApi api;
-    MemoryShellSettings settings;
-    ShellSettings::setInstance(&settings);
-    PrinterSink sink;
-    EXPECT_TRUE(sink.listenOnFreeLoopback());
-    if (kind == Sink::down)
-        sink.refuse();
-    if (kind == Sink::neverReads)
-        sink.hang();
-    AppServiceHooks::install();
-
+    PictureStage stage(kind);
+    FakeClock &clock = stage.clock;
+    FakePrintFlowApi &api = stage.api;
+    PrinterSink &sink = stage.sink;
     Outcome out;
-    QObject listener;
-    QObject::connect(&PrintCompleteNotifier::instance(), &PrintCompleteNotifier::printCompleteStream, &listener,
-                     [&out](const QString &flow) { out.announced << flow; });
 
     PrinterManager::instance().resetPrinterList({picturePrinter(sink, printType)});
     pushJob(QStringLiteral("f-pic"), kind == Sink::neverReads ? 20 : 0);
-    const auto ended = [&] { return !api.reports.isEmpty() && !out.announced.isEmpty(); };
+    const auto ended = [&] { return !api.reports.isEmpty() && !stage.announced.isEmpty(); };
     if (kind == Sink::neverReads) {
         // The picture is drawn in real time; once its bytes are out only the clock decides.
         EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1 || ended(); }));
@@ -103,8 +121,7 @@ Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0")
     if (kind == Sink::reads && sink.waitForClosed(1))
         out.bytes = sink.allBytes();
     out.connections = sink.connectionCount();
-    PrinterManager::instance().resetPrinterList({});
-    ShellSettings::setInstance(nullptr);
+    out.announced = stage.announced;
     return out;
 }
 
@@ -171,18 +188,11 @@ INSTANTIATE_TEST_SUITE_P(ReceiptAndLabel, PicturePrintTaken,
 // already, and the job in flight by then is the next one, which is reported by its own end.
 TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakesItLate)
 {
-    FakeClock clock;
-    FakePrintFlowApi api;
-    MemoryShellSettings settings;
-    ShellSettings::setInstance(&settings);
-    PrinterSink sink;
-    ASSERT_TRUE(sink.listenOnFreeLoopback());
-    sink.hang();
-    AppServiceHooks::install();
-    QStringList announced;
-    QObject listener;
-    QObject::connect(&PrintCompleteNotifier::instance(), &PrintCompleteNotifier::printCompleteStream, &listener,
-                     [&announced](const QString &flow) { announced << flow; });
+    PictureStage stage(Sink::neverReads);
+    FakeClock &clock = stage.clock;
+    FakePrintFlowApi &api = stage.api;
+    PrinterSink &sink = stage.sink;
+    const QStringList &announced = stage.announced;
     PrinterManager::instance().resetPrinterList({picturePrinter(sink)});
     const qint64 pushedAt = clock.monotonicMs();
     // Tall enough that taking a little every five seconds lasts longer than the watchdog.
@@ -233,6 +243,4 @@ TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakes
     ASSERT_EQ(sink.connectionCount(), 2) << "one connection a job";
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(sink.connectionBytes(i).endsWith(QByteArray("\x1b\x42\x03\x02", 4))) << "connection " << i;
-    PrinterManager::instance().resetPrinterList({});
-    ShellSettings::setInstance(nullptr);
 }
