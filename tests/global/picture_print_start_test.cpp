@@ -10,6 +10,7 @@
 #include "printer_sink.h"
 #include "pub/printer/print_complete_notifier.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/printer/printer_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -21,51 +22,106 @@ struct Outcome {
     QStringList statuses;
     QStringList announced;
     QByteArray bytes;
+    int connections = 0;
 };
 
-// Installs the program's services, configures one network picture receipt printer at the sink
-// and pushes one job for it.
-Outcome printPushedJob(bool sinkUp)
+enum class Sink { reads, down, neverReads };
+
+// The network picture printer "n1" at the sink: a receipt printer, or with printType "1" a label printer.
+PrintInfo picturePrinter(const PrinterSink &sink, const QString &printType = QStringLiteral("0"))
 {
-    FakeClock clock;
-    FakePrintFlowApi api;
-    MemoryShellSettings settings;
-    ShellSettings::setInstance(&settings);
-    PrinterSink sink;
-    EXPECT_TRUE(sink.listenOnFreeLoopback());
-    if (!sinkUp)
-        sink.refuse();
-    AppServiceHooks::install();
-
-    Outcome out;
-    QObject listener;
-    QObject::connect(&PrintCompleteNotifier::instance(), &PrintCompleteNotifier::printCompleteStream, &listener,
-                     [&out](const QString &flow) { out.announced << flow; });
-
     PrintInfo printer;
     printer.deviceId = QStringLiteral("n1");
     printer.connectType = QStringLiteral("1");
     printer.deviceIp = sink.address().toString();
-    printer.printType = QStringLiteral("0");
+    printer.printType = printType;
     printer.contentType = QStringLiteral("2");
     printer.status = QStringLiteral("1");
-    printer.paperWidth = QStringLiteral("2");
-    PrinterManager::instance().resetPrinterList({printer});
+    // 58 mm receipts; 40 x 60 mm labels, whose picture is more than a printer that reads nothing takes.
+    printer.paperWidth = printType == QLatin1String("1") ? QStringLiteral("4") : QStringLiteral("2");
+    return printer;
+}
 
+// Pushes one job for "n1", with `extraRows` more goods rows (a taller picture).
+void pushJob(const QString &flowId, int extraRows)
+{
     PrintContent pushed = job({{text(QStringLiteral("宫保鸡丁"), QStringLiteral("x2"))}, {divided(text(QString()))},
                                goodsRow(QStringLiteral("可乐"), QStringLiteral("x1"), QStringLiteral("5.00"))});
-    pushed.printId = QStringLiteral("p-pic");
-    pushed.flowId = QStringLiteral("f-pic");
+    for (int row = 0; row < extraRows; ++row)
+        pushed.contentList.append({text(QStringLiteral("小炒肉 %1").arg(row), QStringLiteral("x1"))});
+    pushed.printId = QStringLiteral("p-") + flowId;
+    pushed.flowId = flowId;
     pushed.deviceId = QStringLiteral("n1");
     pushed.printTime = AppClock::currentMSecsSinceEpoch();
     pushed.printNum = 1;
     PrinterManager::instance().checkMQTTPrinterContent(QString::fromStdString(pushed.toJson().dump()));
-    EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !api.reports.isEmpty() && !out.announced.isEmpty(); }));
+}
+
+// The program's services installed with the outside world faked: the clock, the print-flow
+// server and the printer sink (as `kind` behaves); the flows announced as done are kept.
+struct PictureStage {
+    explicit PictureStage(Sink kind)
+    {
+        ShellSettings::setInstance(&settings);
+        EXPECT_TRUE(sink.listenOnFreeLoopback());
+        if (kind == Sink::down)
+            sink.refuse();
+        if (kind == Sink::neverReads)
+            sink.hang();
+        AppServiceHooks::install();
+        QObject::connect(&PrintCompleteNotifier::instance(), &PrintCompleteNotifier::printCompleteStream, &listener,
+                         [this](const QString &flow) { announced << flow; });
+    }
+    ~PictureStage()
+    {
+        PrinterManager::instance().resetPrinterList({});
+        ShellSettings::setInstance(nullptr);
+    }
+
+    FakeClock clock;
+    FakePrintFlowApi api;
+    MemoryShellSettings settings;
+    PrinterSink sink;
+    QStringList announced;
+    QObject listener;
+};
+
+// Installs the program's services, configures one network picture printer at the sink (a receipt
+// printer, or with printType "1" a label printer) and pushes one job for it.
+Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0"))
+{
+    PictureStage stage(kind);
+    FakeClock &clock = stage.clock;
+    FakePrintFlowApi &api = stage.api;
+    PrinterSink &sink = stage.sink;
+    Outcome out;
+
+    PrinterManager::instance().resetPrinterList({picturePrinter(sink, printType)});
+    pushJob(QStringLiteral("f-pic"), kind == Sink::neverReads ? 20 : 0);
+    const auto ended = [&] { return !api.reports.isEmpty() && !stage.announced.isEmpty(); };
+    if (kind == Sink::neverReads) {
+        // The picture is drawn in real time; once its bytes are out only the clock decides.
+        EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1 || ended(); }));
+        // The system goes on taking a few bytes for a moment (of real time) after the printer
+        // stopped reading, so the job fails by the stall limit of the printer's wait, or, with fake
+        // time far ahead of real time, by the queue's watchdog first: reported failed once either way.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                clock.advance(5000);
+                PrinterClockPump::settle();
+                return ended();
+            },
+            90000));
+        // Long enough for the queue's retries, had it kept the job.
+        PrinterClockPump::run(clock, 10 * 60 * 1000, {}, 1000);
+    } else {
+        EXPECT_TRUE(PrinterClockPump::runPaced(clock, ended));
+    }
     out.statuses = api.statusesOf(QStringLiteral("f-pic"));
-    if (sinkUp && sink.waitForClosed(1))
+    if (kind == Sink::reads && sink.waitForClosed(1))
         out.bytes = sink.allBytes();
-    PrinterManager::instance().resetPrinterList({});
-    ShellSettings::setInstance(nullptr);
+    out.connections = sink.connectionCount();
+    out.announced = stage.announced;
     return out;
 }
 
@@ -73,7 +129,7 @@ Outcome printPushedJob(bool sinkUp)
 
 TEST(PicturePrintStart, PushedJobReachesThePrinterAsRasterAndIsReportedPrinted)
 {
-    const Outcome out = printPushedJob(true);
+    const Outcome out = printPushedJob(Sink::reads);
     EXPECT_EQ(out.statuses, QStringList{QStringLiteral("2")});
     EXPECT_EQ(out.announced, QStringList{QStringLiteral("f-pic")});
     const QList<PrinterDump::Item> items = PrinterDump::parseEscPos(out.bytes);
@@ -86,8 +142,105 @@ TEST(PicturePrintStart, PushedJobReachesThePrinterAsRasterAndIsReportedPrinted)
 
 TEST(PicturePrintStart, APrinterThatIsDownGetsTheJobReportedFailed)
 {
-    const Outcome out = printPushedJob(false);
+    const Outcome out = printPushedJob(Sink::down);
     ASSERT_FALSE(out.statuses.isEmpty());
     EXPECT_EQ(out.statuses.first(), QStringLiteral("3"));
     EXPECT_EQ(out.announced.value(0), QStringLiteral("f-pic"));
+}
+
+// Counted printed only once the printer took every byte: a printer that accepts the connection and
+// reads nothing gets the job failed once, and it is not sent again (part of it may be on paper).
+// One case a process: the program's printer queues outlive a case.
+namespace {
+struct TakenCase {
+    const char *printType;
+    Sink sink;
+    const char *status;
+};
+
+class PicturePrintTaken : public ::testing::TestWithParam<TakenCase> {};
+} // namespace
+
+TEST_P(PicturePrintTaken, APictureIsPrintedOnlyWhenThePrinterTookIt)
+{
+    const TakenCase &c = GetParam();
+    const bool label = c.printType[0] == '1';
+    const Outcome out = printPushedJob(c.sink, QString::fromLatin1(c.printType));
+    EXPECT_EQ(out.statuses, QStringList{QString::fromLatin1(c.status)});
+    EXPECT_EQ(out.announced, QStringList{QStringLiteral("f-pic")});
+    EXPECT_EQ(out.connections, 1);
+    if (c.sink == Sink::reads && label) {
+        EXPECT_TRUE(out.bytes.startsWith("SIZE 40 mm,60 mm")) << out.bytes.left(40).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptAndLabel, PicturePrintTaken,
+                         ::testing::Values(TakenCase{"0", Sink::reads, "2"}, TakenCase{"0", Sink::neverReads, "3"},
+                                           TakenCase{"1", Sink::reads, "2"}, TakenCase{"1", Sink::neverReads, "3"}),
+                         [](const ::testing::TestParamInfo<TakenCase> &info) {
+                             return std::string(info.param.printType[0] == '1' ? "label" : "receipt")
+                                    + (info.param.sink == Sink::reads ? "_printerReads" : "_printerNeverReads");
+                         });
+
+// A printer that takes a little of a picture now and then never stalls long enough for the wait
+// for its bytes to give up, so the queue's watchdog gives the job up first and moves on. When the
+// printer has at last taken the picture, that late end reports nothing: the job was reported
+// already, and the job in flight by then is the next one, which is reported by its own end.
+TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakesItLate)
+{
+    PictureStage stage(Sink::neverReads);
+    FakeClock &clock = stage.clock;
+    FakePrintFlowApi &api = stage.api;
+    PrinterSink &sink = stage.sink;
+    const QStringList &announced = stage.announced;
+    PrinterManager::instance().resetPrinterList({picturePrinter(sink)});
+    const qint64 pushedAt = clock.monotonicMs();
+    // Tall enough that taking a little every five seconds lasts longer than the watchdog.
+    pushJob(QStringLiteral("f-slow"), 200);
+    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1; }));
+
+    const auto givenUp = [&] { return !api.statusesOf(QStringLiteral("f-slow")).isEmpty(); };
+    while (!givenUp() && clock.monotonicMs() - pushedAt < 5 * 60 * 1000) {
+        // Well within the printer wait's stall limit between two reads.
+        if (PrinterClockPump::run(clock, 5 * 1000, givenUp))
+            break;
+        // The printer takes some, until there is room for more of the picture and more comes.
+        const qsizetype before = sink.allBytes().size() + sink.arrivedOnHung();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (sink.allBytes().size() + sink.arrivedOnHung() > before)
+                    return true;
+                sink.readOnHung();
+                return false;
+            },
+            10000))
+            << "the picture is still on its way";
+    }
+    ASSERT_EQ(api.statusesOf(QStringLiteral("f-slow")), QStringList{QStringLiteral("3")});
+    EXPECT_GT(clock.monotonicMs() - pushedAt, PrinterQueue::stallMinutes * 60 * 1000) << "given up by the watchdog";
+    EXPECT_TRUE(announced.isEmpty()) << "the picture was still on its way";
+
+    // The next job waits for the picture slot; then the printer reads on and takes both.
+    pushJob(QStringLiteral("f-next"), 0);
+    const auto bothEnded = [&] {
+        return announced.contains(QStringLiteral("f-slow")) && !api.statusesOf(QStringLiteral("f-next")).isEmpty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sink.readOnHung(64 * 1024);
+            clock.advance(20);
+            PrinterClockPump::settle();
+            return bothEnded();
+        },
+        60000));
+    // Long enough for the queue's retries, had it kept either job.
+    PrinterClockPump::run(clock, 10 * 60 * 1000, {}, 1000);
+    sink.readOnHung(64 * 1024);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-slow")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-next")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(announced.count(QStringLiteral("f-slow")), 1);
+    EXPECT_EQ(announced.count(QStringLiteral("f-next")), 1);
+    ASSERT_EQ(sink.connectionCount(), 2) << "one connection a job";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(sink.connectionBytes(i).endsWith(QByteArray("\x1b\x42\x03\x02", 4))) << "connection " << i;
 }

@@ -6,7 +6,10 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -126,6 +129,7 @@ void PrinterSink::incoming(qintptr descriptor)
         return;
     case Behaviour::hang:
         _hung.append(descriptor);
+        _hungIndex.append(index);
         return;
     case Behaviour::capture:
     case Behaviour::dropAfter:
@@ -197,6 +201,7 @@ void PrinterSink::clear()
     for (qintptr fd : std::as_const(_hung))
         ::close(int(fd));
     _hung.clear();
+    _hungIndex.clear();
 }
 
 bool PrinterSink::waitForConnections(int count, int timeoutMs)
@@ -228,4 +233,35 @@ int PrinterSink::hungClosedCount() const
 bool PrinterSink::waitForHungClosed(int count, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return hungClosedCount() >= count; }, timeoutMs);
+}
+
+qsizetype PrinterSink::readOnHung(qsizetype most)
+{
+    qsizetype total = 0;
+    QByteArray buf(most, Qt::Uninitialized);
+    for (int i = 0; i < _hung.size(); ++i) {
+        const int fd = int(_hung.at(i));
+        // One read: on loopback the peer refills the buffer within the call, so reading until
+        // nothing is left would take the whole job at once.
+        const ssize_t n = ::recv(fd, buf.data(), size_t(most), MSG_DONTWAIT);
+        // The peer hears of the room at once, not after the delayed acknowledgement.
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+        if (n <= 0)
+            continue;
+        _captured[_hungIndex.at(i)].append(buf.constData(), qsizetype(n));
+        total += n;
+    }
+    return total;
+}
+
+qsizetype PrinterSink::arrivedOnHung() const
+{
+    qsizetype total = 0;
+    for (qintptr fd : _hung) {
+        int pending = 0;
+        if (::ioctl(int(fd), FIONREAD, &pending) == 0)
+            total += pending;
+    }
+    return total;
 }

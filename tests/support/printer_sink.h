@@ -62,6 +62,12 @@ public:
     // reads nothing from them.
     int hungClosedCount() const;
     bool waitForHungClosed(int count, int timeoutMs = 5000);
+    // A hung printer that takes a little now and then, as the test asks: reads at most `most` bytes
+    // of what has arrived on each hung connection (kept with its bytes), acknowledges them at once,
+    // and goes on reading nothing. The bytes read.
+    qsizetype readOnHung(qsizetype most = 4096);
+    // Bytes that have arrived on the hung connections and were not read yet.
+    qsizetype arrivedOnHung() const;
 
 Q_SIGNALS:
     void connectionAccepted(int index);
@@ -84,5 +90,6 @@ private:
     QList<QByteArray> _captured;
     QList<QTcpSocket *> _sockets;
     QList<qintptr> _hung;
+    QList<int> _hungIndex; // the connection of each hung descriptor
     int _closed = 0;
 };

@@ -102,8 +102,18 @@ QCoro::Task<PosPrintResult> NetworkPrinter::connect(QString host, quint16 port, 
 
 QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::flush()
 {
-    QTcpSocket *socket = _socket;
-    while (socket && _socket == socket && socket->bytesToWrite() > 0) {
+    QPointer<QTcpSocket> socket = _socket;
+    auto flushed = co_await flushSocket(socket, _anchor);
+    // A connection dropped or replaced meanwhile is not this job's any more.
+    if (!socket || _socket != socket)
+        co_return std::unexpected(WriteError{QStringLiteral("not connected")});
+    co_return flushed;
+}
+
+QCoro::Task<std::expected<void, NetworkPrinter::WriteError>>
+NetworkPrinter::flushSocket(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor> anchor)
+{
+    while (socket && socket->bytesToWrite() > 0) {
         if (socket->state() != QAbstractSocket::ConnectedState)
             co_return std::unexpected(WriteError{socket->errorString()});
         struct Step {
@@ -111,16 +121,17 @@ QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::flu
             bool stalled = false;
             QString error;
         };
-        auto step = std::make_shared<FirstOf<Step>>(_anchor);
-        auto written = QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [step] { step->complete({true, false, QString()}); });
-        auto failed = QObject::connect(socket, &QTcpSocket::errorOccurred, socket,
-                                       [step, socket](QAbstractSocket::SocketError) {
-                                           step->complete({false, false, socket->errorString()});
+        auto step = std::make_shared<FirstOf<Step>>(anchor);
+        QTcpSocket *raw = socket.data();
+        auto written = QObject::connect(raw, &QTcpSocket::bytesWritten, raw, [step] { step->complete({true, false, QString()}); });
+        auto failed = QObject::connect(raw, &QTcpSocket::errorOccurred, raw,
+                                       [step, raw](QAbstractSocket::SocketError) {
+                                           step->complete({false, false, raw->errorString()});
                                        });
-        auto gone = QObject::connect(socket, &QTcpSocket::disconnected, socket, [step] {
+        auto gone = QObject::connect(raw, &QTcpSocket::disconnected, raw, [step] {
             step->complete({false, false, QStringLiteral("connection closed by the printer")});
         });
-        PrinterClock::callLater(stallTimeoutMs, _anchor, [step] {
+        PrinterClock::callLater(stallTimeoutMs, anchor, [step] {
             step->complete({false, true, QStringLiteral("the printer took no data for %1 ms").arg(stallTimeoutMs)});
         });
         // Writing to a printer that reads is quick and counts as a busy step; one that stopped
@@ -128,10 +139,10 @@ QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::flu
         // step counts as idle and only the stall timer can end it. (That pause is not a rule of the
         // printer, only how long the step is reported busy.)
         auto busy = std::make_shared<std::unique_ptr<PrinterStepToken>>(std::make_unique<PrinterStepToken>());
-        QTimer::singleShot(200, socket, [busy] { busy->reset(); });
+        QTimer::singleShot(200, raw, [busy] { busy->reset(); });
         const Step r = co_await *step;
         busy->reset();
-        if (_socket == socket) {
+        if (socket) {
             QObject::disconnect(written);
             QObject::disconnect(failed);
             QObject::disconnect(gone);
@@ -139,7 +150,7 @@ QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::flu
         if (!r.progressed)
             co_return std::unexpected(WriteError{r.error, r.stalled});
     }
-    if (!socket || _socket != socket)
+    if (!socket)
         co_return std::unexpected(WriteError{QStringLiteral("not connected")});
     if (socket->state() != QAbstractSocket::ConnectedState)
         co_return std::unexpected(WriteError{socket->errorString()});
@@ -157,18 +168,27 @@ QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::raw
 
 QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::taken()
 {
-    auto flushed = co_await flush();
+    QPointer<QTcpSocket> socket = _socket;
+    auto took = co_await takenOn(socket, _anchor);
+    if (took && (!socket || _socket != socket))
+        co_return std::unexpected(WriteError{QStringLiteral("not connected")});
+    co_return took;
+}
+
+QCoro::Task<std::expected<void, NetworkPrinter::WriteError>>
+NetworkPrinter::takenOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor> anchor)
+{
+    auto flushed = co_await flushSocket(socket, anchor);
     if (!flushed)
         co_return flushed;
     // The system's buffers hold a whole ticket or more: only the printer's acknowledgement tells
     // that it took the bytes. A printer that accepted the connection and reads nothing never
     // acknowledges them.
-    QPointer<QTcpSocket> socket = _socket;
     int left = unacknowledgedBytes(*socket);
     int quietMs = 0;
     while (left > 0) {
-        co_await PrinterClock::sleep(_anchor, takenPollMs);
-        if (!socket || _socket != socket)
+        co_await PrinterClock::sleep(anchor, takenPollMs);
+        if (!socket)
             co_return std::unexpected(WriteError{QStringLiteral("not connected")});
         if (socket->state() != QAbstractSocket::ConnectedState)
             co_return std::unexpected(WriteError{socket->errorString()});
@@ -181,6 +201,8 @@ QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::tak
     }
     co_return {};
 }
+
+void NetworkPrinter::resetConnection(QAbstractSocket &socket) { resetPrinterConnection(socket); }
 
 QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::initPrinter()
 {
@@ -220,13 +242,18 @@ QCoro::Task<> NetworkPrinter::abandon()
 QCoro::Task<bool> NetworkPrinter::onClose(QByteArray bytes)
 {
     auto written = co_await rawBytes(std::move(bytes));
-    if (!written)
+    if (written)
+        written = co_await taken();
+    if (!written) {
         qDebug() << "printer write:" << written.error().text;
+        dropSocket();
+        co_return false;
+    }
     if (_socket) {
         _socket->disconnect();
         _socket->disconnectFromHost();
         _socket->deleteLater();
         _socket = nullptr;
     }
-    co_return written.has_value();
+    co_return true;
 }

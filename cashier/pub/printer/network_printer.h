@@ -58,6 +58,12 @@ public:
     // once the printer took it, not when it merely fits the connection's buffers. Fails as a stall
     // when the printer takes nothing for stallTimeoutMs, or when the connection breaks.
     QCoro::Task<std::expected<void, WriteError>> taken();
+    // The same wait for a connection that another transport holds: every transport of the
+    // program counts a job printed by this one rule.
+    static QCoro::Task<std::expected<void, WriteError>> takenOn(QPointer<QTcpSocket> socket,
+                                                                 std::shared_ptr<ClockAnchor> anchor);
+    // Ends a connection with a reset rather than a close queued behind bytes the printer never took.
+    static void resetConnection(QAbstractSocket &socket);
     // ESC @.
     QCoro::Task<std::expected<void, WriteError>> initPrinter();
     // Queues the drawer pulse without waiting; disconnect() flushes it.
@@ -66,13 +72,17 @@ public:
     QCoro::Task<> disconnect();
     // Drops the connection without flushing (after a failed write), then waits 100 ms.
     QCoro::Task<> abandon();
-    // Writes the bytes, flushes and drops the connection: true when every byte was taken.
+    // Writes the bytes, waits until the printer took them (taken()) and closes the connection: true
+    // when it took every byte. A connection whose bytes were not taken is reset.
     QCoro::Task<bool> onClose(QByteArray bytes);
 
     const Generator &generator() const { return _generator; }
 
 private:
     QCoro::Task<std::expected<void, WriteError>> flush();
+    // Waits until the system has taken every byte queued on `socket`.
+    static QCoro::Task<std::expected<void, WriteError>> flushSocket(QPointer<QTcpSocket> socket,
+                                                                    std::shared_ptr<ClockAnchor> anchor);
     void dropSocket();
 
     std::shared_ptr<ClockAnchor> _anchor;

@@ -326,12 +326,12 @@ void PrinterManager::_dispatcherPrintTask(const PrintContent &content, const Pri
 }
 
 void PrinterManager::reportPrinterPicResult(PrintContent content, QString state, QString printerTaskKey,
-                                            PrinterDevice device)
+                                            quint64 generation, PrinterDevice device, bool partlySent)
 {
     auto it = printerTaskMap.find(printerTaskKey);
     if (it == printerTaskMap.end())
         return;
-    it->second->reportPictPrintResult(std::move(content), std::move(state), std::move(device));
+    it->second->reportPictPrintResult(generation, std::move(content), std::move(state), std::move(device), partlySent);
 }
 
 void PrinterManager::_reportPrinterResult(const PrintContent &content, const QString &status)

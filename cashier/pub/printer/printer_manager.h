@@ -35,8 +35,10 @@ public:
     // A job kept in the print records, printed again: `printContent` is the job's JSON text,
     // `rowText` the record's log form.
     void checkRePrinterContent(const std::optional<QString> &printContent, const QString &rowText);
-    // The end of a picture job printed for the network printer with that key.
-    void reportPrinterPicResult(PrintContent content, QString state, QString printerTaskKey, PrinterDevice device);
+    // The end of a picture job printed for the network printer with that key, handed out in that
+    // task's `generation`; `partlySent` as in PrinterTask::reportPictPrintResult.
+    void reportPrinterPicResult(PrintContent content, QString state, QString printerTaskKey, quint64 generation,
+                                PrinterDevice device, bool partlySent = false);
 
     // Loads this device's printer list from the server (three attempts) and applies it.
     QCoro::Task<> getPrinterList();

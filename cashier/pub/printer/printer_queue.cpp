@@ -8,6 +8,20 @@
 #include <QPointer>
 #include <QThread>
 
+#include <atomic>
+
+namespace {
+
+// Generations are unique across queues: a task made anew for the same printer never takes the
+// answer of the task it replaced.
+quint64 nextGeneration()
+{
+    static std::atomic<quint64> last = 0;
+    return ++last;
+}
+
+} // namespace
+
 PrinterQueue::PrinterQueue(LogTexts texts, QObject *parent) : QObject(parent), _texts(std::move(texts))
 {
     _printStartMs = AppClock::monotonicMs();
@@ -45,6 +59,15 @@ qint64 PrinterQueue::ageMinutes(const PrintContent &content)
     return (AppClock::currentMSecsSinceEpoch() - content.printTime.value_or(-1)) / 60000;
 }
 
+bool PrinterQueue::pictureResultCounts(quint64 generation, const PrintContent &content) const
+{
+    if (isCurrent(generation))
+        return true;
+    // The job in flight now, if any, is another one.
+    logNamed(QStringLiteral(" 图片打印结果已过期，不再上报") + jobIds(content));
+    return false;
+}
+
 bool PrinterQueue::_stalled() const { return (AppClock::monotonicMs() - _printStartMs) / 60000 > stallMinutes; }
 
 QCoro::Task<bool> PrinterQueue::start()
@@ -52,7 +75,7 @@ QCoro::Task<bool> PrinterQueue::start()
     log(_texts.starting);
     if (_isStarted)
         co_return true;
-    const quint64 generation = ++_generation;
+    const quint64 generation = _generation = nextGeneration();
     _stopping = false;
     _sendPort.reset();
     _mainReceivePort = std::make_shared<ClockAnchor>(this);
@@ -87,7 +110,7 @@ QCoro::Task<bool> PrinterQueue::start()
 QCoro::Task<> PrinterQueue::stop()
 {
     _stopping = true;
-    ++_generation;
+    _generation = nextGeneration();
     if (_mainReceivePort)
         _mainReceivePort->clear();
     _mainReceivePort.reset();
@@ -115,7 +138,7 @@ QCoro::Task<> PrinterQueue::restart()
 
 void PrinterQueue::_onWorkerExit(quint64 generation)
 {
-    if (_stopping || generation != _generation)
+    if (_stopping || !isCurrent(generation))
         return;
     // The worker ended on its own: the job it held is lost with it.
     if (_isPrinting && curPrintContent)
@@ -272,7 +295,7 @@ void PrinterQueue::_sendPendingMessage()
 
 void PrinterQueue::_onMessage(quint64 generation, const QVariant &message)
 {
-    if (generation != _generation)
+    if (!isCurrent(generation))
         return;
     if (message.metaType() != QMetaType::fromType<Command>()) {
         logNamed(QStringLiteral(" 主isolate接收数据:") + message.toString());

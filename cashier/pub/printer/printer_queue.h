@@ -48,6 +48,13 @@ public:
     qsizetype failedCount() const { return qsizetype(_printFailTaskQueue.size()); }
     const std::optional<PrinterContentWrap> &currentJob() const { return curPrintContent; }
 
+    // The worker generation: it changes whenever the worker is replaced (the watchdog, a worker that
+    // ended, a restart) and no two queues share one. A picture job carries the generation it was
+    // handed out in; its outcome counts only while that is still the current one, so a job given
+    // up meanwhile is not reported twice, nor its late end taken for the next job's.
+    quint64 generation() const { return _generation; }
+    bool isCurrent(quint64 generation) const { return generation == _generation; }
+
     // A job in flight this long is given up: in whole minutes, more than this.
     static constexpr int stallMinutes = 2;
     // Jobs older than this (whole minutes) are not printed any more.
@@ -81,7 +88,8 @@ protected:
     virtual QString jobStartText(const PrinterContentWrap &job) const = 0;
     // The named log line of bytes handed to the worker.
     virtual QString sendingText(const QList<QByteArray> &packages) const = 0;
-    // Hands a picture job to its pipeline: nullopt when none is installed, else whether it took it.
+    // Hands a picture job to its pipeline (with the current generation, which its outcome brings
+    // back): nullopt when none is installed, else whether it took it.
     virtual std::optional<bool> runPicturePipeline(const PrinterContentWrap &job) = 0;
     // The worker has announced its port (now in _sendPort when it sent one).
     virtual void _onWorkerReady() = 0;
@@ -106,6 +114,9 @@ protected:
     // Sends the bytes kept while the worker was not ready yet, when there are any.
     void _sendPendingMessage();
     bool _stalled() const;
+    // Whether the outcome of a picture job handed out in `generation` still counts; when the job
+    // was reported already (given up by the watchdog, or its worker ended) it is logged and not.
+    bool pictureResultCounts(quint64 generation, const PrintContent &content) const;
     static qint64 ageMinutes(const PrintContent &content);
     static QString text(const std::optional<QString> &v) { return v.value_or(QString()); }
     static QString number(const std::optional<qint64> &v) { return QString::number(v.value_or(-1)); }

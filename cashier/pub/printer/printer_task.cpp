@@ -56,7 +56,7 @@ std::optional<bool> PrinterTask::runPicturePipeline(const PrinterContentWrap &jo
     auto &pipeline = picturePipeline();
     if (!pipeline)
         return std::nullopt;
-    return pipeline(taskKey, job);
+    return pipeline(taskKey, generation(), job);
 }
 
 QList<PrinterContentWrap> PrinterTask::takeJobs()
@@ -169,12 +169,15 @@ void PrinterTask::_processFailedTasks()
     });
 }
 
-void PrinterTask::reportPictPrintResult(PrintContent content, QString state, PrinterDevice device)
+void PrinterTask::reportPictPrintResult(quint64 generation, PrintContent content, QString state, PrinterDevice device,
+                                        bool partlySent)
 {
     LogWork::writeLog(deviceIp + QStringLiteral(" 图片打印流程6:热敏小票网口图片打印结束, printState: ") + state,
                       LogErrorType::printerError);
+    if (!pictureResultCounts(generation, content))
+        return;
     _watchdog->stop();
-    if (state == QLatin1String("3")) {
+    if (state == QLatin1String("3") && !partlySent) {
         PrinterContentWrap entry = (_isPrinting && curPrintContent)
                                        ? *curPrintContent
                                        : PrinterContentWrap{std::make_shared<PrintContent>(content),

@@ -24,8 +24,11 @@ public:
     // Starts the worker at once.
     explicit PrinterTask(QString deviceIp, QObject *parent = nullptr);
 
-    // The end of a picture job of this printer: "2" or "3".
-    void reportPictPrintResult(PrintContent content, QString state, PrinterDevice device);
+    // The end of a picture job of this printer: "2" or "3". A failed job is tried again later,
+    // unless `partlySent`: its bytes reached the printer, which did not take them all (part of it
+    // may be on paper), so it is not sent again.
+    void reportPictPrintResult(quint64 generation, PrintContent content, QString state, PrinterDevice device,
+                               bool partlySent = false);
 
     // Every job this task still holds, in order: the one in flight first (when there is one), then
     // the queue, then the failed jobs. The task is left empty and idle.
@@ -35,7 +38,7 @@ public:
 
     // Hands a picture job to the picture pipeline; false when it could not be taken. Until one is
     // installed, picture jobs fail.
-    using PicturePipeline = std::function<bool(const QString &taskKey, const PrinterContentWrap &job)>;
+    using PicturePipeline = std::function<bool(const QString &taskKey, quint64 generation, const PrinterContentWrap &job)>;
     static void setPicturePipeline(PicturePipeline pipeline);
 
     QString deviceIp;

@@ -11,6 +11,8 @@
 
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
+#include "net/api_client_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/member/member_information_logic.h"
 #include "module/product_search/search_state_notifier.h"
@@ -31,6 +33,8 @@
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "screenshot.h"
 #include "utils/app_clock.h"
+
+#include <QNetworkReply>
 
 namespace {
 
@@ -413,6 +417,74 @@ TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheS
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
     ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
     EXPECT_GT(printer.connectionBytes(1).size(), 20);
+}
+
+// The bill's calculation keeps the loading overlay on the screen from the tap on the quick-pay
+// strip's last button until the calculation ends, though the activities that the paying view loads
+// meanwhile (under the same overlay) are answered first: once answered after a hold, once cut off
+// at the call's deadline by a server that trickles its reply one byte every 2 s.
+TEST_F(AdvanceCounterScreenTest, theBillKeepsTheLoadingOverlayUntilItsCalculationEnds)
+{
+    const QString calcPath = QString::fromLatin1(orderViewPath);
+    loadPage();
+    twoGoodsPriced(3100);
+    const auto spinnerDrawn = [&] {
+        stage.processEvents();
+        QQuickItem *spinner = stage.find(QStringLiteral("requestLoadingSpinner"));
+        return spinner && spinner->isVisible() && spinner->width() > 0;
+    };
+    for (const bool trickled : {false, true}) {
+        SCOPED_TRACE(trickled ? "trickled past the deadline" : "answered after a hold");
+        state().setDishes(true);
+        frames();
+        bill().actList.reset();
+        const qsizetype asked = server.requestsTo(calcPath).size();
+        const qint64 before = bill().orderRealAmt;
+        if (trickled) {
+            server.enqueueReply(calcPath, FakeReply::trickle(QByteArray(200, ' ') + "{}"));
+        } else {
+            answerCalculation(std::max(nowMs(), cart().seqId + 1),
+                              {{"goodsList", json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)})},
+                               {"allStatisticGoods", {{"allGoodsNum", 2}, {"allRealPriceSum", 2900}}},
+                               {"orderRealAmt", 2900}},
+                              true);
+        }
+        ASSERT_TRUE(tapOnPage(QStringLiteral("quickPayLast")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(calcPath).size() == asked + 1 && bill().actList.has_value(); }))
+            << whatHappened();
+        ASSERT_TRUE(page->waitFor([&] { return !state().dishes(); }));
+        EXPECT_TRUE(RequestLoading::isShown()) << "the activities' answer must not take the bill's overlay away";
+        EXPECT_TRUE(spinnerDrawn());
+        EXPECT_EQ(bill().orderRealAmt, before) << "the bill is not priced yet";
+
+        if (!trickled) {
+            server.releaseHeld(calcPath);
+            ASSERT_TRUE(until([&] { return bill().orderRealAmt == 2900; }));
+        } else {
+            // Counts the trickled bytes as they reach the program, so the clock moves on only after each.
+            int arrivals = 0;
+            QNetworkReply *reply = nullptr;
+            for (QNetworkReply *r : ApiClientManager::instance().findChildren<QNetworkReply *>())
+                if (r->url().path().endsWith(calcPath) && !r->isFinished())
+                    reply = r;
+            ASSERT_NE(reply, nullptr);
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [&arrivals] { ++arrivals; });
+            for (int step = 1; step < 30; ++step) {
+                clock.advance(2000);
+                ASSERT_TRUE(until([&] { return arrivals >= step; })) << "byte " << step;
+                ASSERT_TRUE(RequestLoading::isShown()) << "overlay gone after " << step * 2 << " s";
+            }
+            clock.advance(2000);
+            // A retry would be sent one second after the first try ended: the deadline leaves none.
+            clock.advance(1000);
+            ASSERT_TRUE(until([&] { return toastTexts().contains(tr("request_timeout")); })) << toastTexts().join('|').toStdString();
+            EXPECT_EQ(server.requestsTo(calcPath).size(), asked + 1);
+            EXPECT_EQ(bill().orderRealAmt, before) << "a failed calculation leaves the bill as it was";
+        }
+        ASSERT_TRUE(until([] { return !RequestLoading::isShown(); }));
+        EXPECT_FALSE(spinnerDrawn());
+        EXPECT_FALSE(state().dishes()) << "the counter stays on its bill";
+    }
 }
 
 TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)

@@ -10,6 +10,7 @@
 #include "pub/printer/printer_task.h"
 #include "pub/printer/printer_utils.h"
 
+#include <QMap>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -610,8 +611,10 @@ TEST_F(PrintingFixture, StalledJobIsFailedByTheWatchdogAndTheQueueGoesOn)
 {
     auto printer = sink();
     QList<QString> taken;
-    PrinterTask::setPicturePipeline([&](const QString &, const PrinterContentWrap &job) {
+    QMap<QString, quint64> handedOutIn;
+    PrinterTask::setPicturePipeline([&](const QString &, quint64 generation, const PrinterContentWrap &job) {
         taken.append(job.content->flowId.value_or(QString()));
+        handedOutIn.insert(job.content->flowId.value_or(QString()), generation);
         return true; // and never answers
     });
     PrintInfo pic = netPrinter(QStringLiteral("d1"), ip(*printer));
@@ -628,10 +631,21 @@ TEST_F(PrintingFixture, StalledJobIsFailedByTheWatchdogAndTheQueueGoesOn)
     run(clock, 1000);
     EXPECT_EQ(taken, QStringList({"f-1", "f-2"})) << "the next job starts";
 
+    // The given-up job's picture comes back late: it was reported already, and the job in flight
+    // is another one.
+    ASSERT_NE(handedOutIn.value(QStringLiteral("f-1")), handedOutIn.value(QStringLiteral("f-2")));
+    manager->reportPrinterPicResult(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()), QStringLiteral("2"),
+                                    QStringLiteral("d1"), handedOutIn.value(QStringLiteral("f-1")),
+                                    PrinterDevice::fromPrintInfo(pic));
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}));
+    EXPECT_TRUE(manager->printerTaskMap.at(QStringLiteral("d1"))->isPrinting()) << "the late end is not the next job's";
+
     // A picture result for the stalled-then-started job ends it.
     manager->reportPrinterPicResult(ticket(QStringLiteral("2"), QStringLiteral("d1"), now()), QStringLiteral("2"),
-                                    QStringLiteral("d1"), PrinterDevice::fromPrintInfo(pic));
+                                    QStringLiteral("d1"), handedOutIn.value(QStringLiteral("f-2")),
+                                    PrinterDevice::fromPrintInfo(pic));
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"2"}));
+    EXPECT_FALSE(manager->printerTaskMap.at(QStringLiteral("d1"))->isPrinting());
     PrinterTask::setPicturePipeline({});
 }
 

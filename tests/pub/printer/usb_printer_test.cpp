@@ -235,8 +235,10 @@ TEST_F(UsbFixture, StalledJobIsFailedAndTheNextJobReachesTheRestartedWorker)
     USBPrinterManager manager;
     ASSERT_TRUE(ready(manager));
     QStringList taken;
-    USBPrinterManager::setPicturePipeline([&](const PrinterContentWrap &job) {
+    quint64 handedOutIn = 0;
+    USBPrinterManager::setPicturePipeline([&](quint64 generation, const PrinterContentWrap &job) {
         taken.append(job.content->flowId.value_or(QString()));
+        handedOutIn = generation;
         return true; // and never answers
     });
     PrinterDevice picture = usbDevice();
@@ -258,6 +260,12 @@ TEST_F(UsbFixture, StalledJobIsFailedAndTheNextJobReachesTheRestartedWorker)
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList{QStringLiteral("2")});
     ASSERT_TRUE(tree.waitFor(0, expectedReceipt(next).size()));
     EXPECT_EQ(tree.received(0), expectedReceipt(next));
+
+    // The given-up picture comes back late: it was reported already.
+    manager.reportPrintPicResult(handedOutIn, QStringLiteral("3"), receipt(QStringLiteral("pic"), now), picture);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-pic")), QStringList{QStringLiteral("3")});
+    run(clock, 5 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-pic")), QStringList{QStringLiteral("3")}) << "nor tried again";
     USBPrinterManager::setPicturePipeline({});
 }
 

@@ -34,6 +34,8 @@ struct PicGenerateTask {
     PrintTypeEnum kind = PrintTypeEnum::receipt;
     PrinterDevice device;
     PrintContent content;
+    // The generation of the printer queue that handed the job out (0: no queue's, a test print).
+    quint64 queueGeneration = 0;
 };
 using PicGenerateTaskPtr = std::shared_ptr<PicGenerateTask>;
 

@@ -39,25 +39,25 @@ void PicturePrintPipeline::install()
     QObject::connect(&PictureGeneratorProvider::instance(), &PictureGeneratorProvider::picGenerateResult,
                      &PictureGeneratorProvider::instance(),
                      [](PicGenerateResultPtr result) { _onPictureGenerated(std::move(result)); });
-    const auto take = [](PrinterDevice device, PrintContent content) {
+    const auto take = [](PrinterDevice device, PrintContent content, quint64 generation) {
         if (PrinterUtils::isReceiptPrinter(device.printType))
-            addReceiptPrinterTask(std::move(device), std::move(content));
+            addReceiptPrinterTask(std::move(device), std::move(content), generation);
         else
-            addLabelPrinterTask(std::move(device), std::move(content));
+            addLabelPrinterTask(std::move(device), std::move(content), generation);
     };
-    PrinterTask::setPicturePipeline([take](const QString &taskKey, const PrinterContentWrap &job) {
+    PrinterTask::setPicturePipeline([take](const QString &taskKey, quint64 generation, const PrinterContentWrap &job) {
         if (!job.content || !job.device)
             return false;
         PrinterDevice device = *job.device;
         // The result goes back to the task of this key.
         device.deviceId = taskKey;
-        take(device, *job.content);
+        take(device, *job.content, generation);
         return true;
     });
-    USBPrinterManager::setPicturePipeline([take](const PrinterContentWrap &job) {
+    USBPrinterManager::setPicturePipeline([take](quint64 generation, const PrinterContentWrap &job) {
         if (!job.content || !job.device)
             return false;
-        take(*job.device, *job.content);
+        take(*job.device, *job.content, generation);
         return true;
     });
 }
@@ -67,24 +67,26 @@ int PicturePrintPipeline::receiptWidth(const QString &paperWidth)
     return PrinterUtils::getEscposPaperSize(paperWidth) == PaperSize::mm80() ? 560 : 370;
 }
 
-void PicturePrintPipeline::addReceiptPrinterTask(PrinterDevice device, PrintContent content)
+void PicturePrintPipeline::addReceiptPrinterTask(PrinterDevice device, PrintContent content, quint64 generation)
 {
     const int width = receiptWidth(device.paperWidth);
     log(QStringLiteral("小票图片打印流程1:加入图片任务时间：") + picture_pipeline::now() + QStringLiteral(",flowId:")
         + flowOf(content));
     auto view = std::make_shared<ReceiptConstrainedBox>(width, std::make_shared<ReceiptTickTempWidget>(content, false));
-    auto task = std::make_shared<PicGenerateTask>(PicGenerateTask{view, PrintTypeEnum::receipt, std::move(device), std::move(content)});
+    auto task = std::make_shared<PicGenerateTask>(
+        PicGenerateTask{view, PrintTypeEnum::receipt, std::move(device), std::move(content), generation});
     PictureGeneratorProvider::instance().addPicGeneratorTask(task);
 }
 
-void PicturePrintPipeline::addLabelPrinterTask(PrinterDevice device, PrintContent content)
+void PicturePrintPipeline::addLabelPrinterTask(PrinterDevice device, PrintContent content, quint64 generation)
 {
     log(QStringLiteral("标签图片打印流程1:加入图片任务时间：") + picture_pipeline::now() + QStringLiteral(",flowId:")
         + flowOf(content));
     const QList<int> size = PrinterUtils::getTsplPaperSizeWH(device.paperWidth);
     auto view = std::make_shared<LabelConstrainedBox>(size.value(0, 320), size.value(1, 240),
                                                       std::make_shared<LabelStyleWidget>(content));
-    auto task = std::make_shared<PicGenerateTask>(PicGenerateTask{view, PrintTypeEnum::label, std::move(device), std::move(content)});
+    auto task = std::make_shared<PicGenerateTask>(
+        PicGenerateTask{view, PrintTypeEnum::label, std::move(device), std::move(content), generation});
     PictureGeneratorProvider::instance().addPicGeneratorTask(task);
 }
 
@@ -98,12 +100,12 @@ std::optional<QByteArray> PicturePrintPipeline::_processImageInIsolate(QImage pi
     return rgba;
 }
 
-void PicturePrintPipeline::_reportPrintFail(const PrintContent &content, const PrinterDevice &device)
+void PicturePrintPipeline::_reportPrintFail(const PrintContent &content, const PrinterDevice &device, quint64 generation)
 {
     if (PrinterUtils::isNetPrinter(device.connectType))
-        PrinterManager::instance().reportPrinterPicResult(content, QStringLiteral("3"), device.deviceId, device);
+        PrinterManager::instance().reportPrinterPicResult(content, QStringLiteral("3"), device.deviceId, generation, device);
     else if (PrinterUtils::isUsbPrinter(device.connectType))
-        USBPrinterManager::instance().reportPrintPicResult(QStringLiteral("3"), content, device);
+        USBPrinterManager::instance().reportPrintPicResult(generation, QStringLiteral("3"), content, device);
 }
 
 PicturePrintPipeline::Route PicturePrintPipeline::routeOf(const PrinterDevice &device, PrintTypeEnum kind)
@@ -130,6 +132,7 @@ QCoro::Task<> PicturePrintPipeline::_onPictureGenerated(PicGenerateResultPtr res
     const PrinterDevice device = r->task->device;
     const PrintContent content = r->task->content;
     const PrintTypeEnum kind = r->task->kind;
+    const quint64 generation = r->task->queueGeneration;
     const QString flowId = flowOf(content);
     QElapsedTimer t0;
     t0.start();
@@ -137,7 +140,7 @@ QCoro::Task<> PicturePrintPipeline::_onPictureGenerated(PicGenerateResultPtr res
 
     const auto fail = [&](const QString &why) {
         log(why + QStringLiteral(",flowId:") + flowId);
-        _reportPrintFail(content, device);
+        _reportPrintFail(content, device, generation);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         r->complete();
     };
@@ -167,14 +170,14 @@ QCoro::Task<> PicturePrintPipeline::_onPictureGenerated(PicGenerateResultPtr res
         + QString::number(t0.elapsed()) + QStringLiteral(" 毫秒,flowId:") + flowId);
     const Route route = routeOf(device, kind);
     if (kind == PrintTypeEnum::receipt)
-        co_await sendReceipt(route, *chunks, device, content);
+        co_await sendReceipt(route, *chunks, device, content, generation);
     else
-        co_await sendLabel(route, *chunks, device, content);
+        co_await sendLabel(route, *chunks, device, content, generation);
     r->complete();
 }
 
 QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> chunks, PrinterDevice device,
-                                                PrintContent content)
+                                                PrintContent content, quint64 generation)
 {
     const QString flowId = flowOf(content);
     switch (route) {
@@ -186,12 +189,16 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
             const UsbDeviceInfo info{device.windowsPrintName};
             if (!co_await printer.checkDeviceConn(info))
                 co_await printer.connect(device.vendorId, device.productId, device.windowsPrintName, device.deviceSn);
+            qint64 total = 0;
+            for (const QByteArray &chunk : chunks)
+                total += chunk.size();
             const qint64 written = co_await printer.writeMultiBytesPic(chunks, 3072);
-            state = written < 1 ? QStringLiteral("3") : QStringLiteral("2");
+            // A picture with a slice the printer did not take is not printed, though the others were.
+            state = written == total ? QStringLiteral("2") : QStringLiteral("3");
         } catch (const std::exception &e) {
             log(QStringLiteral("USB picture receipt failed: ") + QString::fromUtf8(e.what()) + QStringLiteral(",flowId:") + flowId);
         }
-        USBPrinterManager::instance().reportPrintPicResult(state, content, device);
+        USBPrinterManager::instance().reportPrintPicResult(generation, state, content, device);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         co_return;
     }
@@ -201,8 +208,10 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
         const qint64 written = co_await conn.writeMultiBytes(chunks);
         if (written < 1)
             log(QStringLiteral("图片打印流程5:热敏小票网口图片打印失败: ") + conn.lastError() + QStringLiteral(",flowId:") + flowId);
+        // Bytes that went out and were not all taken may be partly on paper: not sent again.
+        const bool partlySent = written < 1 && !conn.writeSizes().isEmpty();
         PrinterManager::instance().reportPrinterPicResult(content, written < 1 ? QStringLiteral("3") : QStringLiteral("2"),
-                                                          device.deviceId, device);
+                                                          device.deviceId, generation, device, partlySent);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         co_return;
     }
@@ -217,7 +226,7 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
 }
 
 QCoro::Task<> PicturePrintPipeline::sendLabel(Route route, QList<QByteArray> chunks, PrinterDevice device,
-                                              PrintContent content)
+                                              PrintContent content, quint64 generation)
 {
     const QString flowId = flowOf(content);
     const TSPlPaperSize size = PrinterUtils::getTsplPaperSize(device.paperWidth);
@@ -227,7 +236,8 @@ QCoro::Task<> PicturePrintPipeline::sendLabel(Route route, QList<QByteArray> chu
         TsplUsbPrinters printer(TSPLProfile(size, device.direction, device.offsetX, device.offsetY));
         const UsbDeviceInfo info{device.windowsPrintName};
         const bool printed = co_await PicPrinterManager::instance().usbTSPLPrinter(&printer, device, info, chunks);
-        USBPrinterManager::instance().reportPrintPicResult(printed ? QStringLiteral("2") : QStringLiteral("3"), content, device);
+        USBPrinterManager::instance().reportPrintPicResult(generation, printed ? QStringLiteral("2") : QStringLiteral("3"), content,
+                                                           device);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         log(QStringLiteral("图片打印流程6:标签USB图片打印结束"));
         co_return;
@@ -237,13 +247,14 @@ QCoro::Task<> PicturePrintPipeline::sendLabel(Route route, QList<QByteArray> chu
         QObject context;
         auto anchor = std::make_shared<ClockAnchor>(&context);
         bool printed = false;
+        bool sent = false;
         {
             TsplNetworkPrinter printer{TSPLProfile(size), anchor};
-            printed = co_await PicPrinterManager::instance().netTSPLPrinter(device, &printer, chunks);
+            printed = co_await PicPrinterManager::instance().netTSPLPrinter(device, &printer, chunks, &sent);
         }
         anchor->clear();
         PrinterManager::instance().reportPrinterPicResult(content, printed ? QStringLiteral("2") : QStringLiteral("3"),
-                                                          device.deviceId, device);
+                                                          device.deviceId, generation, device, !printed && sent);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         log(QStringLiteral("图片打印流程5:标签网口图片打印结束"));
         co_return;

@@ -22,9 +22,10 @@ public:
     // USB queues. Calling it again changes nothing.
     static void install();
 
-    // Queue the job's picture; the outcome reaches the printer's queue later.
-    static void addReceiptPrinterTask(PrinterDevice device, PrintContent content);
-    static void addLabelPrinterTask(PrinterDevice device, PrintContent content);
+    // Queue the job's picture; the outcome reaches the printer's queue later, with the queue's
+    // `generation` it was handed out in (0 for a print no queue waits for).
+    static void addReceiptPrinterTask(PrinterDevice device, PrintContent content, quint64 generation = 0);
+    static void addLabelPrinterTask(PrinterDevice device, PrintContent content, quint64 generation = 0);
 
     // The width of a receipt picture: 560 on 80 mm paper, 370 on 58 mm.
     static int receiptWidth(const QString &paperWidth);
@@ -34,7 +35,7 @@ public:
     // The picture's RGBA bytes (in a pool worker); none when it has no pixels.
     static std::optional<QByteArray> _processImageInIsolate(QImage picture);
     // Reports "3" to the queue of the printer's connection kind (network or USB; others none).
-    static void _reportPrintFail(const PrintContent &content, const PrinterDevice &device);
+    static void _reportPrintFail(const PrintContent &content, const PrinterDevice &device, quint64 generation);
 
     enum class Route { usb, network, builtIn, none };
     // Where a picture goes: by the printer's connection kind, network or USB; a printer of another
@@ -42,6 +43,8 @@ public:
     static Route routeOf(const PrinterDevice &device, PrintTypeEnum kind);
 
 private:
-    static QCoro::Task<> sendReceipt(Route route, QList<QByteArray> chunks, PrinterDevice device, PrintContent content);
-    static QCoro::Task<> sendLabel(Route route, QList<QByteArray> chunks, PrinterDevice device, PrintContent content);
+    static QCoro::Task<> sendReceipt(Route route, QList<QByteArray> chunks, PrinterDevice device, PrintContent content,
+                                     quint64 generation);
+    static QCoro::Task<> sendLabel(Route route, QList<QByteArray> chunks, PrinterDevice device, PrintContent content,
+                                   quint64 generation);
 };

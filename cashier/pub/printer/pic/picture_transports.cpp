@@ -111,8 +111,20 @@ QCoro::Task<qint64> NetConn::writeBytes(QByteArray bytes, bool last)
     _socket->write(bytes);
     _writeSizes.append(bytes.size());
     qDebug().noquote() << "NetConn" << _address << "piece of" << bytes.size() << "bytes" << (last ? "(last)" : "");
-    if (last)
-        co_await disconnect();
+    if (!last)
+        co_return bytes.size();
+    // The picture is printed only once the printer took every byte of it, not when the bytes
+    // merely fit the connection's buffers.
+    const auto took = co_await NetworkPrinter::takenOn(_socket, _anchor);
+    if (!took) {
+        _lastError = took.error().text;
+        if (_socket)
+            NetworkPrinter::resetConnection(*_socket);
+        dropState();
+        _localPort.reset();
+        co_return -1;
+    }
+    co_await disconnect();
     co_return bytes.size();
 }
 
@@ -194,7 +206,7 @@ QCoro::Task<PosPrintResult> PicPrinterManager::_connectNetworkPrinter(TsplNetwor
 }
 
 QCoro::Task<bool> PicPrinterManager::netTSPLPrinter(PrinterDevice device, TsplNetworkPrinter *printer,
-                                                    QList<QByteArray> chunks)
+                                                    QList<QByteArray> chunks, bool *sent)
 {
     const QString address = device.deviceIp;
     bool connected = false;
@@ -214,13 +226,15 @@ QCoro::Task<bool> PicPrinterManager::netTSPLPrinter(PrinterDevice device, TsplNe
         co_return false;
     }
     try {
-        // Printed only when the printer took every byte: a label lost on a broken connection is
-        // reported failed, so its queue tries it again.
+        // Printed only when the printer took every byte: a label the printer did not take all of
+        // is reported failed (and, part of it perhaps on paper, not sent again by its queue).
         const QByteArray label = chunks.join();
-        const bool sent = co_await printer->onClose(label);
-        if (!sent)
+        if (sent)
+            *sent = true;
+        const bool taken = co_await printer->onClose(label);
+        if (!taken)
             _logError(QStringLiteral("网络TSPL打印机打印数据失败"), QStringLiteral("the printer did not take the label"));
-        co_return sent;
+        co_return taken;
     } catch (const std::exception &e) {
         _logError(QStringLiteral("网络TSPL打印机打印数据失败"), QString::fromUtf8(e.what()));
         co_return false;

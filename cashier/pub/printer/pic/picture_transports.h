@@ -19,7 +19,8 @@
 #include <optional>
 
 // The raw TCP connection (port 9100) of one network receipt picture: connected on the first write,
-// written in pieces, closed after the piece flagged last. Lives on the thread that made it.
+// written in pieces, closed once the printer took the piece flagged last. Lives on the thread that
+// made it.
 class NetConn {
 public:
     NetConn(QString address, int pieceSize = 3072);
@@ -33,7 +34,8 @@ public:
 
     // The bytes written, or 0 or minus the bytes written so far after a failed write.
     QCoro::Task<qint64> writeMultiBytes(QList<QByteArray> chunks);
-    // The count of the bytes given, or -1 when no connection could be made.
+    // The count of the bytes given, or -1 when no connection could be made or, for the piece
+    // flagged last, when the printer did not take every byte written (NetworkPrinter::takenOn).
     QCoro::Task<qint64> writeBytes(QByteArray bytes, bool last);
     // True when connected; a failure says "Address already in use" only once: it is tried again
     // on any local port.
@@ -74,7 +76,10 @@ class PicPrinterManager {
 public:
     static PicPrinterManager &instance();
 
-    QCoro::Task<bool> netTSPLPrinter(PrinterDevice device, TsplNetworkPrinter *printer, QList<QByteArray> chunks);
+    // True once the printer took the whole label. `sent`, when given (it must outlive the call), is
+    // set when the label's bytes went out on a connection, so a false answer may have printed part.
+    QCoro::Task<bool> netTSPLPrinter(PrinterDevice device, TsplNetworkPrinter *printer, QList<QByteArray> chunks,
+                                     bool *sent = nullptr);
     QCoro::Task<bool> usbTSPLPrinter(TsplUsbPrinters *printer, PrinterDevice device, UsbDeviceInfo info,
                                      QList<QByteArray> chunks);
 

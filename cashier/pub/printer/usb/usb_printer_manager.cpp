@@ -169,7 +169,7 @@ std::optional<bool> USBPrinterManager::runPicturePipeline(const PrinterContentWr
         UnsetSeamLog::once(QStringLiteral("USBPrinterManager::setPicturePipeline"));
         return std::nullopt;
     }
-    return pipeline(job);
+    return pipeline(generation(), job);
 }
 
 void USBPrinterManager::_onWorkerReady()
@@ -252,12 +252,15 @@ void USBPrinterManager::_onPrintResult(const Command &command)
     _printTask();
 }
 
-void USBPrinterManager::reportPrintPicResult(QString status, PrintContent content, PrinterDevice device)
+void USBPrinterManager::reportPrintPicResult(quint64 generation, QString status, PrintContent content,
+                                             PrinterDevice device)
 {
     if (text(content.printId) == QLatin1String("testContent")) {
         qDebug().noquote() << _tag + QStringLiteral(" 测试图片打印结束:") + status;
         return;
     }
+    if (!pictureResultCounts(generation, content))
+        return;
     _watchdog->stop();
     if (status == QLatin1String("3") && ageMinutes(content) <= maxAgeMinutes) {
         const qint64 retry = curPrintContent ? curPrintContent->retryCount : 0;

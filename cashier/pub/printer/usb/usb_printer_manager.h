@@ -57,12 +57,12 @@ public:
     static USBPrinterManager &instance();
     explicit USBPrinterManager(QObject *parent = nullptr);
 
-    // The end of a picture job for a USB printer: "2" printed or "3" failed.
-    void reportPrintPicResult(QString status, PrintContent content, PrinterDevice device);
+    // The end of a picture job for a USB printer, handed out in `generation`: "2" printed or "3" failed.
+    void reportPrintPicResult(quint64 generation, QString status, PrintContent content, PrinterDevice device);
 
     // Hands a picture job to the picture pipeline; false when it was not taken. Until one is
     // installed, picture jobs fail (and the missing pipeline is logged once).
-    using PicturePipeline = std::function<bool(const PrinterContentWrap &job)>;
+    using PicturePipeline = std::function<bool(quint64 generation, const PrinterContentWrap &job)>;
     static void setPicturePipeline(PicturePipeline pipeline);
 
     // The drawer pulse on the enabled USB printers of the list that are attached to this machine

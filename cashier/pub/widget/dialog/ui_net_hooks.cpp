@@ -26,13 +26,23 @@ void UiNetHooks::showToastCenter(const QString &text) { AppToast::showToastCente
 int UiNetHooks::showLoading(bool barrierDismissible)
 {
     const DialogHandle handle = RequestLoading::showLoading(barrierDismissible);
-    return handle.isValid() ? handle.id() : 0;
+    if (!handle.isValid())
+        return 0;
+    ++_loadingHolders[handle.id()];
+    return handle.id();
 }
 
 void UiNetHooks::hideLoading(int handle)
 {
-    if (handle > 0)
-        RequestLoading::hideLoading(DialogHandle::route(handle));
+    // The spinner stays while another request that showed it still waits: the first answer of
+    // several must not uncover a screen whose figures are still being fetched.
+    const auto holders = _loadingHolders.find(handle);
+    if (holders == _loadingHolders.end())
+        return;
+    if (--holders.value() > 0)
+        return;
+    _loadingHolders.erase(holders);
+    RequestLoading::hideLoading(DialogHandle::route(handle));
 }
 
 bool UiNetHooks::hasNavigationContext() const { return DialogUtils::hasNavigationContext(); }

@@ -8,7 +8,8 @@
 #include <functional>
 
 // What the request pipeline gets of the screens: toasts through AppToast, the one loading spinner
-// (RequestLoading, closed by its handle), the navigator, and a one-button alert.
+// (RequestLoading, shared by the requests that run at the same time and closed when the last of
+// them has ended), the navigator, and a one-button alert.
 class UiNetHooks : public NetUiHooks {
 public:
     static UiNetHooks &instance();
@@ -30,4 +31,6 @@ public:
 private:
     UiNetHooks() = default;
     std::function<void()> _loginOutClear;
+    // The requests still running under each spinner shown, by the spinner's handle.
+    QHash<int, int> _loadingHolders;
 };

@@ -90,6 +90,62 @@ TEST(PictureTransports, NetworkReceiptToAPrinterThatIsDownCountsNothing)
     EXPECT_TRUE(conn.lastError().contains(sink.address().toString()));
 }
 
+// A picture counts as printed once the printer acknowledged every byte: one that accepts the
+// connection and reads nothing fails the picture after the stall limit, its connection reset.
+TEST(PictureTransports, NetworkPicturesArePrintedOnlyWhenThePrinterTookThem)
+{
+    struct Case {
+        bool label;
+        bool reads;
+    };
+    for (const Case &c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::string(c.label ? "label" : "receipt") + (c.reads ? ", printer reads" : ", printer never reads"));
+        FakeClock clock;
+        PrinterSink sink;
+        ASSERT_TRUE(sink.listenOnFreeLoopback());
+        if (!c.reads)
+            sink.hang();
+        // Far more than a printer that reads nothing acknowledges, far less than the system buffers.
+        const QByteArray picture(40000, 'p');
+        bool printed = false;
+        bool sent = false;
+        if (c.label) {
+            PrinterDevice device;
+            device.deviceIp = sink.address().toString();
+            QObject context;
+            auto anchor = std::make_shared<ClockAnchor>(&context);
+            {
+                TsplNetworkPrinter printer(TSPLProfile(TSPlPaperSize::mm40x60()), anchor);
+                auto sending = PicPrinterManager::instance().netTSPLPrinter(device, &printer, {picture}, &sent);
+                printed = finish(clock, sending, 120000);
+            }
+            anchor->clear();
+        } else {
+            NetConn conn(sink.address().toString(), 3072);
+            auto sending = conn.writeMultiBytes({picture});
+            const qint64 count = finish(clock, sending, 120000);
+            printed = count >= 1;
+            sent = !conn.writeSizes().isEmpty();
+            if (c.reads) {
+                EXPECT_EQ(count, picture.size());
+            } else {
+                EXPECT_LT(count, 1) << "minus the pieces written before the last one, which the printer did not take";
+            }
+            EXPECT_FALSE(conn.isConnected());
+        }
+        EXPECT_EQ(printed, c.reads);
+        EXPECT_TRUE(sent) << "the connection was made and the bytes went out";
+        EXPECT_EQ(sink.connectionCount(), 1);
+        if (c.reads) {
+            ASSERT_TRUE(sink.waitForBytes(picture.size()));
+            EXPECT_EQ(sink.allBytes(), picture);
+        } else {
+            EXPECT_GE(clock.monotonicMs(), NetworkPrinter::stallTimeoutMs) << "failed only after the stall limit";
+            EXPECT_TRUE(sink.waitForHungClosed(1)) << "the connection is reset, so the printer can take the next one";
+        }
+    }
+}
+
 TEST(PictureTransports, NetworkLabelPrintsAfterTwoRefusedConnects)
 {
     FakeClock clock;
@@ -155,8 +211,9 @@ TEST(PictureTransports, UsbLabelIsTriedOnceMoreAfter800Ms)
                                                                    {QByteArray("SIZE 40 mm,30 mm\r\n"), QByteArray("PRINT 1\r\n")});
         EXPECT_EQ(finish(clock, sending), c.printed);
         EXPECT_EQ(channel.writeTimes, c.writeTimes);
-        if (c.printed)
+        if (c.printed) {
             EXPECT_EQ(channel.written, QByteArray("SIZE 40 mm,30 mm\r\nPRINT 1\r\n"));
+        }
         QuarnelChannel::install(nullptr);
     }
 }

@@ -407,7 +407,9 @@ TEST_F(DialogFixture, atMostOneLoadingSpinnerAndHidingClosesItByItsHandle)
     EXPECT_FALSE(RequestLoading::isShown());
 }
 
-TEST_F(DialogFixture, thePipelineHooksShowOneSpinnerPerBurstAndCloseItByHandle)
+// The requests of a burst share one spinner, which stays until the last of them has ended: the
+// first answer must not uncover a screen whose other call still waits.
+TEST_F(DialogFixture, thePipelineHooksShowOneSpinnerPerBurstAndCloseItWhenItsLastRequestEnds)
 {
     UiNetHooks::install();
     NetUiHooks &hooks = NetUiHooks::instance();
@@ -419,9 +421,26 @@ TEST_F(DialogFixture, thePipelineHooksShowOneSpinnerPerBurstAndCloseItByHandle)
     EXPECT_EQ(a, b);
     const int depth = nav().depth();
     hooks.hideLoading(b);
-    EXPECT_EQ(nav().depth(), depth - 1);
+    EXPECT_EQ(nav().depth(), depth) << "the other request still waits under it";
+    EXPECT_TRUE(RequestLoading::isShown());
     hooks.hideLoading(a);
     EXPECT_EQ(nav().depth(), depth - 1);
+    hooks.hideLoading(a);
+    EXPECT_EQ(nav().depth(), depth - 1) << "a repeated hide closes nothing";
+    EXPECT_EQ(nav().currentRoute(), QStringLiteral("/debugPage"));
+
+    // A spinner tapped away while its request runs: the end of that request leaves a newer one.
+    const int tapped = hooks.showLoading(true);
+    ASSERT_GT(tapped, 0);
+    EXPECT_TRUE(DialogHandle::route(tapped).close());
+    EXPECT_FALSE(RequestLoading::isShown());
+    const int newer = hooks.showLoading(true);
+    ASSERT_GT(newer, 0);
+    EXPECT_NE(newer, tapped);
+    hooks.hideLoading(tapped);
+    EXPECT_TRUE(RequestLoading::isShown());
+    hooks.hideLoading(newer);
+    EXPECT_FALSE(RequestLoading::isShown());
     EXPECT_EQ(nav().currentRoute(), QStringLiteral("/debugPage"));
     UiNetHooks::uninstall();
 }
