@@ -452,6 +452,17 @@ QString logsIn(const QTemporaryDir &home, const QString &pattern)
     }
     return logged;
 }
+
+// Runs the program with one start flag in its own home and takes its output; fails unless it ends
+// by itself with code 0.
+void runToItsEnd(const QTemporaryDir &home, const QString &flag, QString &output)
+{
+    QProcess program;
+    startInHome(program, home, {flag});
+    ASSERT_TRUE(program.waitForFinished(60000)) << program.readAll().toStdString();
+    output = QString::fromUtf8(program.readAll());
+    ASSERT_EQ(program.exitCode(), 0) << output.toStdString();
+}
 } // namespace
 
 TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
@@ -460,11 +471,8 @@ TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
     // the batched log writer at that moment.
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcess program;
-    startInHome(program, home, {QStringLiteral("--self-test")});
-    ASSERT_TRUE(program.waitForFinished(60000)) << program.readAll().toStdString();
-    const QString output = QString::fromUtf8(program.readAll());
-    ASSERT_EQ(program.exitCode(), 0) << output.toStdString();
+    QString output;
+    ASSERT_NO_FATAL_FAILURE(runToItsEnd(home, QStringLiteral("--self-test"), output));
     // The moment of the first frame is the first stage's splash's, printed once; the root view's
     // follows in the log.
     EXPECT_EQ(output.count(QStringLiteral("self-test: first frame at ")), 1) << output.toStdString();
@@ -479,11 +487,8 @@ TEST(AppProcess, theLoginTimingRunEndsWithTheLoginCardOnScreen)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcess program;
-    startInHome(program, home, {QStringLiteral("--self-test-login")});
-    ASSERT_TRUE(program.waitForFinished(60000)) << program.readAll().toStdString();
-    const QString output = QString::fromUtf8(program.readAll());
-    ASSERT_EQ(program.exitCode(), 0) << output.toStdString();
+    QString output;
+    ASSERT_NO_FATAL_FAILURE(runToItsEnd(home, QStringLiteral("--self-test-login"), output));
     // Only the login card's moment: the first stage's splash prints none in this run.
     EXPECT_EQ(output.count(QStringLiteral("self-test: first frame at ")), 1) << output.toStdString();
 
