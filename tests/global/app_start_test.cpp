@@ -465,36 +465,38 @@ void runToItsEnd(const QTemporaryDir &home, const QString &flag, QString &output
 }
 } // namespace
 
-TEST(AppProcess, theLastLinesBeforeTheProgramEndsReachTheLog)
+// A run of the program that ends by itself: the self-test ends right after its first frame, with
+// its result line queued in the batched log writer at that moment; the timing run of the start goes
+// the whole road (the start-up, the splash page's wait, the login page) and ends once the login card
+// is on screen. Each prints the moment of its frame once (the self-test: the first stage's splash;
+// the timing run: only the login card's) and its log holds what followed.
+struct EndingRun {
+    const char *flag;
+    const char *logPattern;
+    const char *logged;
+};
+
+class AppProcessRun : public ::testing::TestWithParam<EndingRun> {};
+
+TEST_P(AppProcessRun, endsByItselfWithItsFrameMomentAndItsLastLinesLogged)
 {
-    // The self-test ends the program right after its first frame; its result line was queued in
-    // the batched log writer at that moment.
+    const EndingRun &run = GetParam();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QString output;
-    ASSERT_NO_FATAL_FAILURE(runToItsEnd(home, QStringLiteral("--self-test"), output));
-    // The moment of the first frame is the first stage's splash's, printed once; the root view's
-    // follows in the log.
+    ASSERT_NO_FATAL_FAILURE(runToItsEnd(home, QString::fromLatin1(run.flag), output));
     EXPECT_EQ(output.count(QStringLiteral("self-test: first frame at ")), 1) << output.toStdString();
-
-    const QString logged = logsIn(home, QStringLiteral("*NE.log"));
-    EXPECT_TRUE(logged.contains(QStringLiteral("self-test: first frame after"))) << logged.toStdString();
+    const QString logged = logsIn(home, QString::fromLatin1(run.logPattern));
+    EXPECT_TRUE(logged.contains(QString::fromUtf8(run.logged))) << logged.toStdString();
 }
 
-// The timing run of the start goes the whole road: the start-up, the splash page's wait, the login
-// page; the program ends once the login card is on screen and says when, once.
-TEST(AppProcess, theLoginTimingRunEndsWithTheLoginCardOnScreen)
-{
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QString output;
-    ASSERT_NO_FATAL_FAILURE(runToItsEnd(home, QStringLiteral("--self-test-login"), output));
-    // Only the login card's moment: the first stage's splash prints none in this run.
-    EXPECT_EQ(output.count(QStringLiteral("self-test: first frame at ")), 1) << output.toStdString();
-
-    const QString routes = logsIn(home, QStringLiteral("*routeInfo.log"));
-    EXPECT_TRUE(routes.contains(QStringLiteral("didReplace: newRoute /login oldRoute /"))) << routes.toStdString();
-}
+INSTANTIATE_TEST_SUITE_P(
+    SelfTestAndLoginTiming, AppProcessRun,
+    ::testing::Values(EndingRun{"--self-test", "*NE.log", "self-test: first frame after"},
+                      EndingRun{"--self-test-login", "*routeInfo.log", "didReplace: newRoute /login oldRoute /"}),
+    [](const ::testing::TestParamInfo<EndingRun> &info) {
+        return std::string(info.index == 0 ? "selfTest" : "loginTiming");
+    });
 
 // The first stage without the rest of the program beside it ends with code 1 and says why.
 TEST(AppProcess, aFirstStageWithoutTheProgramLibraryEndsWithCodeOne)
