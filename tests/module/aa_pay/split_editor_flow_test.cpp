@@ -117,7 +117,8 @@ struct SplitEditorFlowTest : TableRootViewTest {
         const bool shown = until([&] {
             QQuickItem *item = onScreen(name);
             QQuickItem *strip = onScreen(QStringLiteral("billViewStrip"));
-            if (!item || !strip)
+            // A tap while the strip still glides towards the last chosen card may land beside it.
+            if (!item || !strip || strip->property("scrolling").toBool())
                 return false;
             const QRectF area = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
             return area.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));

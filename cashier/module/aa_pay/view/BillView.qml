@@ -67,6 +67,8 @@ Item {
             contentWidth: cards.width
             contentHeight: height
             onContentXChanged: paging.scrolled(contentX, 0, pane._maxExtent)
+            // True while the strip glides to a card or a page; a tap lands where the card ends up.
+            readonly property bool scrolling: scroll.running
             NumberAnimation { id: scroll; target: strip; property: "contentX" }
             Row {
                 id: cards
