@@ -123,8 +123,7 @@ inline int runBenchmarksWithTargets(int argc, char **argv, const std::vector<Ben
         const double limit = t.limitOf ? t.limitOf(figures) : t.limit;
         const bool met = t.atLeast ? value >= limit : value <= limit;
         const char *result = std::isnan(value) || std::isnan(limit) ? "not measured" : met ? "met" : "NOT MET";
-        std::printf("%-72s %9.3f %-2s %s%8.3f %-2s  %s
-", t.what.c_str(), value, t.unit.c_str(), t.atLeast ? ">" : " ",
+        std::printf("%-72s %9.3f %-2s %s%8.3f %-2s  %s\n", t.what.c_str(), value, t.unit.c_str(), t.atLeast ? ">" : " ",
                     limit, t.unit.c_str(), result);
     }
     std::fflush(stdout);
