@@ -67,6 +67,7 @@ QVariant AppNavigator::data(const QModelIndex &index, int role) const
     case IsTopRole: return index.row() == _stack.size() - 1;
     case IsTopPageRole: return topPage() == &e;
     case PresentationRole: return e.presentation;
+    case PageRole: return QVariant::fromValue(static_cast<QObject *>(e.page.data()));
     default: return {};
     }
 }
@@ -76,7 +77,7 @@ QHash<int, QByteArray> AppNavigator::roleNames() const
     return {{EntryIdRole, "entryId"},       {NameRole, "name"},       {SourceRole, "source"},
             {ArgumentsRole, "arguments"},   {DialogRole, "dialog"},   {PendingRole, "pending"},
             {TransitionRole, "transition"}, {IsTopRole, "isTop"},     {IsTopPageRole, "isTopPage"},
-            {PresentationRole, "presentation"}};
+            {PresentationRole, "presentation"}, {PageRole, "page"}};
 }
 
 void AppNavigator::addObserver(NavigatorObserver *observer)
@@ -255,6 +256,9 @@ void AppNavigator::removeAt(int row, const QVariant &result, bool hasResult)
         _stack.removeAt(row);
         endRemoveRows();
     }
+    // A prepared page that no view took goes with its entry (a taken one went with the view).
+    if (gone.page && gone.page->parent() == nullptr)
+        gone.page->deleteLater();
     ControllerRegistry::instance().releaseOwner(gone.id);
     for (const QPointer<NavResultSlot> &slot : _waiters.take(gone.id)) {
         if (!slot)
@@ -316,6 +320,62 @@ int AppNavigator::replaceEntry(const NavEntry &e)
         o->didReplace(&_stack.last(), &old);
     refreshTopRoles();
     return e.id;
+}
+
+int AppNavigator::prepare(const QString &name, const QVariantMap &arguments)
+{
+    const NavEntry e = makeRoute(name, arguments);
+    enter(e);
+    _prepared.insert(e.id, e);
+    return e.id;
+}
+
+void AppNavigator::setPreparedPage(int entryId, QQuickItem *page, QQuickItem *stage)
+{
+    const auto it = _prepared.find(entryId);
+    if (it == _prepared.end()) {
+        delete page;
+        return;
+    }
+    if (it->page != page)
+        delete it->page.data();
+    it->page = page;
+    if (page && stage) {
+        page->setOpacity(0);
+        page->setEnabled(false);
+        page->setParentItem(stage);
+    }
+}
+
+int AppNavigator::replacePrepared(int entryId)
+{
+    if (!_prepared.contains(entryId))
+        return -1;
+    const NavEntry e = _prepared.take(entryId);
+    // Deferred or not, the entry keeps the id its controllers were made for.
+    if (deferWhileNotifying([this, e] { replaceEntry(e); }))
+        return e.id;
+    return replaceEntry(e);
+}
+
+void AppNavigator::dropPrepared(int entryId)
+{
+    if (!_prepared.contains(entryId))
+        return;
+    const NavEntry e = _prepared.take(entryId);
+    delete e.page.data();
+    ControllerRegistry::instance().releaseOwner(e.id);
+}
+
+void AppNavigator::adoptPage(QQuickItem *page, QQuickItem *host)
+{
+    if (!page || !host)
+        return;
+    page->setParentItem(host);
+    page->setOpacity(1);
+    page->setEnabled(true);
+    // Owned by the entry's view from now on: the page goes when the entry leaves the stack.
+    page->setParent(host);
 }
 
 int AppNavigator::replaceAll(const QString &name, const QVariantMap &arguments)

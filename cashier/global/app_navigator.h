@@ -3,6 +3,8 @@
 #include "pub/log/log_error_type.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
+#include <QQuickItem>
 #include <QSet>
 #include <QCoro/QCoroTask>
 #include <QQmlEngine>
@@ -23,6 +25,9 @@ struct NavEntry {
     QString transition;
     // How a dialog is drawn by the root view (kind, barrier, card; see AppNavigator::showDialog).
     QVariantMap presentation;
+    // The page built before the route came on the stack (see AppNavigator::prepare); none: the
+    // root view builds it from `source`.
+    QPointer<QQuickItem> page;
 };
 
 // Holds the result of one entry for the coroutine that waits for it.
@@ -86,6 +91,7 @@ public:
         IsTopRole,
         IsTopPageRole,
         PresentationRole,
+        PageRole,
     };
 
     static AppNavigator &instance();
@@ -114,6 +120,25 @@ public:
     Q_INVOKABLE bool pop(const QVariant &result = QVariant());
     // Replaces the top entry by the named route.
     Q_INVOKABLE int replace(const QString &name, const QVariantMap &arguments = {});
+    // A route made ready while the top entry still shows: its controllers are made now and its
+    // page may be built meanwhile (setPreparedPage), so that replacePrepared() shows it without
+    // building it. Returns the entry id the route keeps.
+    int prepare(const QString &name, const QVariantMap &arguments = {});
+    // The page built for a prepared route, sized as it will show; the navigator holds it until the
+    // route is shown (or dropped). Replaces an earlier one. With a `stage` (an item of the window
+    // the page will show in) the page waits there, not drawn and taking no input, so that the
+    // window makes what it draws it with ahead of its first frame.
+    void setPreparedPage(int entryId, QQuickItem *page, QQuickItem *stage = nullptr);
+    bool isPrepared(int entryId) const { return _prepared.contains(entryId); }
+    QList<int> preparedRoutes() const { return _prepared.keys(); }
+    QQuickItem *preparedPage(int entryId) const { return _prepared.value(entryId).page.data(); }
+    // Replaces the top entry by the prepared route; -1 when no route was prepared under that id.
+    int replacePrepared(int entryId);
+    // A prepared route that will not be shown: its controllers and its page go.
+    void dropPrepared(int entryId);
+    // The root view hands a prepared page to the entry that shows it: the page is drawn in `host`,
+    // takes input and goes with it.
+    Q_INVOKABLE void adoptPage(QQuickItem *page, QQuickItem *host);
     // Pushes the named route and removes every other entry.
     Q_INVOKABLE int replaceAll(const QString &name, const QVariantMap &arguments = {});
     // Removes the entry with that id wherever it is in the stack.
@@ -174,6 +199,8 @@ private:
     int _operations = 0;
     bool _runningDeferred = false;
     QList<std::function<void()>> _deferred;
+    // Routes made ready and not on the stack yet, by entry id.
+    QHash<int, NavEntry> _prepared;
     // Ids handed out for entries whose push waits in _deferred.
     QSet<int> _pendingIds;
 

@@ -198,11 +198,13 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
     co_return Outcome::mainWindow;
 }
 
+QUrl AppStart::mainWindowUrl() { return QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")); }
+
 QQuickWindow *AppStart::showMainWindow(QQmlEngine &engine)
 {
     AppNavigator::instance().addObserver(&routeLogObserver());
     AppNavigator::instance().setInitialBinding(&GetControllerUtil::initGetController);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")));
+    QQmlComponent component(&engine, mainWindowUrl());
     std::unique_ptr<QObject> root(component.create());
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window) {
@@ -370,6 +372,12 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
         MessagesController::instance().changeLanguage(languageCode, countryCode);
         co_return;
     });
+    // The root view's QML and the modules it imports load on the engine's loader thread while
+    // the start-up waits for the settings and the single-instance check; the window is made from
+    // the same loaded type.
+    std::unique_ptr<QQmlComponent> rootView;
+    if (!StartArguments::isCustomerWindow(entries))
+        rootView = std::make_unique<QQmlComponent>(&engine, mainWindowUrl(), QQmlComponent::Asynchronous);
     const QString instanceKey = LaunchNames::instanceKey();
     // The splash page is drawn before the work it does not need.
     AppStart start(Options{entries, selfTest, instanceKey, {}, true});

@@ -90,6 +90,8 @@ public:
     // Prepares an engine as the program's own windows need it: the certificate policy of its
     // loads and the import path of the program's QML module.
     static void prepareEngine(QQmlEngine &engine);
+    // The main window's root view.
+    static QUrl mainWindowUrl();
 
 private:
     void log(const QString &text, bool exception);

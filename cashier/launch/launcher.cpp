@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace Launcher {
 
@@ -90,8 +91,14 @@ int run(QGuiApplication &app)
     const QStringList entries = app.arguments().mid(1);
     const bool selfTest = entries.contains(QStringLiteral("--self-test"));
 
+    QLibrary library(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(appLibraryName));
+    std::thread loading;
     std::unique_ptr<LaunchSplash> splash;
     if (drawsSplash(entries, LaunchNames::instanceKey())) {
+        // The program's library loads on a thread of its own while the splash is drawn: its
+        // start-up makes no objects of Qt's (its singletons are made at their first use, on this
+        // thread), so only its code and its data are mapped and set up there.
+        loading = std::thread([&library] { library.load(); });
         splash.reset(createSplash(splashText(LaunchNames::preferencesFilePath())));
         QEventLoop firstFrame;
         QObject::connect(splash.get(), &LaunchSplash::firstFrameShown, &firstFrame, [&firstFrame, selfTest] {
@@ -105,7 +112,8 @@ int run(QGuiApplication &app)
         firstFrame.exec();
     }
 
-    QLibrary library(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(appLibraryName));
+    if (loading.joinable())
+        loading.join();
     const auto entry = reinterpret_cast<AppEntry>(library.resolve(appEntryName));
     if (!entry) {
         std::fprintf(stderr, "cashier: the program could not be loaded: %s\n", qPrintable(library.errorString()));

@@ -32,6 +32,8 @@ Item {
             required property bool isTop
             required property bool isTopPage
             required property var presentation
+            // The page built before the route came (the login page, during the splash's wait).
+            required property var page
 
             objectName: dialog ? "dialog:" + entryId : "route:" + name
             width: app.width
@@ -54,7 +56,10 @@ Item {
                 objectName: "pageLoader"
                 anchors.fill: parent
                 Component.onCompleted: {
-                    if (host.pending)
+                    if (host.page) {
+                        Navigator.adoptPage(host.page, loader)
+                        host.page.anchors.fill = loader
+                    } else if (host.pending)
                         setSource(host.source, { routeTitle: host.name })
                     else if (host.dialog)
                         // A dialog is drawn by its host: barrier, card or sheet, closing rules.

@@ -3,6 +3,8 @@
 #include "web/routers.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +249,57 @@ TEST_F(AppNavigatorTest, bindingsPutTheirControllersAndTheRouteThatPutThemReleas
     nav().remove(vip);
     flushDeletes();
     EXPECT_EQ(CountedController::alive, 0);
+}
+
+// A prepared route makes its controllers at once and shows the page built for it when it replaces
+// the top; one never shown takes its controllers and its page with it, and so does a shown entry
+// whose view never took the page.
+TEST_F(AppNavigatorTest, aPreparedRouteKeepsItsControllersAndPageUntilItIsShownOrDropped)
+{
+    for (const char *type : {"AccessManagerMainLogic", "NewDepositMainLogic", "AccessListSpuLogic", "DateSelectLogic",
+                             "SelectStaffLocationLogic"})
+        ControllerRegistry::registerFactory(QString::fromLatin1(type), [] { return new CountedController(); });
+
+    const int shown = nav().prepare(QStringLiteral("/accessManagerMain"));
+    EXPECT_EQ(CountedController::alive, 5);
+    EXPECT_TRUE(nav().isPrepared(shown));
+    EXPECT_EQ(nav().names(), QStringList{QStringLiteral("/")});
+    EXPECT_TRUE(observer.lines.isEmpty());
+    QPointer<QQuickItem> page = new QQuickItem();
+    nav().setPreparedPage(shown, page);
+
+    EXPECT_EQ(nav().replacePrepared(shown), shown);
+    EXPECT_FALSE(nav().isPrepared(shown));
+    EXPECT_EQ(nav().names(), QStringList{QStringLiteral("/accessManagerMain")});
+    EXPECT_EQ(nav().stack().last().id, shown);
+    EXPECT_EQ(nav().data(nav().index(0), AppNavigator::PageRole).value<QObject *>(), page.data());
+    EXPECT_EQ(observer.lines, QStringList{QStringLiteral("didReplace: newRoute /accessManagerMain oldRoute /")});
+    EXPECT_EQ(CountedController::alive, 5);
+    EXPECT_EQ(nav().replacePrepared(shown), -1);
+
+    // No view took the page (no root view here): it goes with its entry.
+    nav().replaceAll(QStringLiteral("/"));
+    flushDeletes();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(CountedController::alive, 0);
+
+    const int dropped = nav().prepare(QStringLiteral("/accessManagerMain"));
+    QPointer<QQuickItem> unused = new QQuickItem();
+    nav().setPreparedPage(dropped, unused);
+    QPointer<QQuickItem> replaced = unused;
+    unused = new QQuickItem();
+    nav().setPreparedPage(dropped, unused);
+    EXPECT_TRUE(replaced.isNull());
+    nav().dropPrepared(dropped);
+    flushDeletes();
+    EXPECT_TRUE(unused.isNull());
+    EXPECT_EQ(CountedController::alive, 0);
+    EXPECT_EQ(nav().replacePrepared(dropped), -1);
+    EXPECT_EQ(nav().names(), QStringList{QStringLiteral("/")});
+    // A page for a route that is not prepared is not kept.
+    QPointer<QQuickItem> stray = new QQuickItem();
+    nav().setPreparedPage(dropped, stray);
+    EXPECT_TRUE(stray.isNull());
 }
 
 TEST(ControllerRegistry, tagsMakeDistinctInstancesAndPermanentOnesStay)

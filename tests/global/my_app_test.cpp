@@ -1,5 +1,6 @@
 #include "fake_clock.h"
 #include "global/app_navigator.h"
+#include "global/controller_registry.h"
 #include "global/global.h"
 #include "global/shell_settings.h"
 #include "module/login/login_logic.h"
@@ -100,6 +101,53 @@ TEST(MyApp, showsTheSplashThenTheLoginPageNoEarlierThan800ms)
     EXPECT_FALSE(harness.grab().isNull());
     AppNavigator::instance().removeObserver(&observer);
     Global::instance().setUsbPrinterManager(nullptr);
+}
+
+// The wait ends by showing the login page, not by building it: the route's controller and page are
+// made while the splash still shows, and the page that shows is that one.
+TEST(MyApp, theLoginPageIsBuiltDuringTheSplashWaitAndShownAsItEnds)
+{
+    FakeClock clock;
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(myApp)) << harness.lastErrors().join('\n').toStdString();
+    AppNavigator &navigator = AppNavigator::instance();
+    ASSERT_TRUE(harness.waitFor([&] {
+        const QList<int> prepared = navigator.preparedRoutes();
+        return prepared.size() == 1 && navigator.preparedPage(prepared.first());
+    }));
+    const int entry = navigator.preparedRoutes().first();
+    QPointer<QQuickItem> page = navigator.preparedPage(entry);
+    EXPECT_EQ(page->objectName(), QStringLiteral("loginPage"));
+    // It waits in the window, neither drawn nor taking input, at the size it shows at.
+    EXPECT_EQ(page->window(), harness.find(QStringLiteral("splashPage"))->window());
+    EXPECT_EQ(page->opacity(), 0);
+    EXPECT_FALSE(page->isEnabled());
+    EXPECT_EQ(page->size(), harness.find(QStringLiteral("splashPage"))->size());
+    EXPECT_TRUE(ControllerRegistry::instance().isCreated(QStringLiteral("LoginLogic")));
+    EXPECT_EQ(page->property("logic").value<QObject *>(), ControllerRegistry::instance().find(QStringLiteral("LoginLogic")));
+    EXPECT_EQ(navigator.names(), QStringList{QStringLiteral("/")});
+
+    clock.advance(800);
+    harness.processEvents();
+    EXPECT_EQ(navigator.names(), QStringList{QStringLiteral("/login")});
+    EXPECT_EQ(navigator.stack().last().id, entry);
+    EXPECT_TRUE(navigator.preparedRoutes().isEmpty());
+    ASSERT_FALSE(page.isNull());
+    const QList<QQuickItem *> shown = harness.findAll(QStringLiteral("loginPage"));
+    EXPECT_EQ(shown, QList<QQuickItem *>{page.data()});
+    EXPECT_EQ(page->parentItem(), harness.find(QStringLiteral("route:/login"))->findChild<QQuickItem *>(QStringLiteral("pageLoader")));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->opacity(), 1);
+    EXPECT_TRUE(page->isEnabled());
+    EXPECT_EQ(page->size(), harness.find(QStringLiteral("route:/login"))->size());
+    EXPECT_EQ(topPageTitle(harness), QString());
+    EXPECT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("splashPage")) == nullptr; }));
+
+    // The page goes with its route.
+    navigator.replaceAll(QStringLiteral("/notFound"));
+    harness.processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page.isNull());
 }
 
 TEST(MyApp, theSplashWaitsForTheHttpDnsStartBeforeItsDelay)

@@ -10,9 +10,14 @@
 #include "web/routers.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -43,8 +48,10 @@ constexpr const char *loginIconNames[] = {
     "denglu_duanxin_icon", "login_display_icon", "login_hide_icon", "login_empty_icon",
 };
 
-// Lays `text` out in `font` at both whole pixel sizes around `pixels`.
-void layOutAround(const QString &text, QFont font, qreal pixels)
+// Lays `text` out in `font` at both whole pixel sizes around `pixels` and draws its glyphs once:
+// the raster engine (the software renderer's) keeps the drawn glyphs of a font for every later
+// painter, so that the page's first frame finds them drawn.
+void layOutAround(const QString &text, QFont font, qreal pixels, QPainter &painter)
 {
     for (const int size : {int(std::floor(pixels)), int(std::ceil(pixels))}) {
         font.setPixelSize(std::max(1, size));
@@ -52,7 +59,8 @@ void layOutAround(const QString &text, QFont font, qreal pixels)
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
-        layout.glyphRuns();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            painter.drawGlyphRun(QPointF(0, size), run);
     }
 }
 
@@ -61,13 +69,17 @@ void layOutAround(const QString &text, QFont font, qreal pixels)
 // metrics read.
 void warmLoginFonts(qreal unit)
 {
+    // The window's own surface format: the glyphs are kept per format.
+    QImage scratch(64, 64, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
     QString sample = QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.v*");
     for (const char *key : loginTextKeys)
         sample += Messages::text(key);
     for (const LoginTextStyle &style : loginTextStyles) {
         QFont font = QGuiApplication::font();
         font.setBold(style.bold);
-        layOutAround(sample, font, style.designSize * unit);
+        layOutAround(sample, font, style.designSize * unit, painter);
     }
     const QString iconFamily = ImageAssets::iconFontFamily();
     if (iconFamily.isEmpty())
@@ -76,27 +88,57 @@ void warmLoginFonts(qreal unit)
         const ImageAssets::Entry *entry = ImageAssets::find(QString::fromLatin1(name));
         if (entry && entry->kind == ImageAssets::Kind::Glyph) {
             const char32_t codePoint = entry->codePoint;
-            layOutAround(QString::fromUcs4(&codePoint, 1), QFont(iconFamily), entry->size * unit);
+            layOutAround(QString::fromUcs4(&codePoint, 1), QFont(iconFamily), entry->size * unit, painter);
         }
     }
 }
 
 } // namespace
 
-QPointer<QQmlComponent> SplashLogic::prepareLoginPage()
+int SplashLogic::prepareLoginPage()
 {
-    // The page's QML and the types it imports, compiled off the GUI thread; the route's loader
-    // finds them in the engine's cache while this component holds them. It belongs to the engine,
-    // which may go first.
+    // The route's controllers now, its page as soon as its QML has been compiled off the GUI
+    // thread: the wait ends by showing the page, not by building it. The page's first build
+    // makes its requests (the country list) as it would on the stack; it is built once.
     QQmlEngine *engine = qmlEngine(this);
     const RouteDef *route = Routers::find(Routers::login);
-    QPointer<QQmlComponent> page;
-    if (engine && route)
-        page = new QQmlComponent(engine, Routers::pageUrl(*route), QQmlComponent::Asynchronous, engine);
+    const QPointer<QQuickItem> splashPage = qobject_cast<QQuickItem *>(parent());
+    int entryId = -1;
+    if (engine && route && splashPage) {
+        entryId = AppNavigator::instance().prepare(Routers::login);
+        auto *component = new QQmlComponent(engine, Routers::pageUrl(*route), QQmlComponent::Asynchronous, engine);
+        const QPointer<QQmlComponent> guard(component);
+        auto build = [guard, engine, entryId, splashPage] {
+            if (!guard || guard->isLoading())
+                return;
+            AppNavigator &navigator = AppNavigator::instance();
+            // After the wait the route loads its page itself.
+            if (guard->isReady() && navigator.isPrepared(entryId)) {
+                // Built at the size of the window it fills, so that showing it lays nothing out again.
+                QQuickWindow *window = splashPage ? splashPage->window() : nullptr;
+                const QVariantMap size{{QStringLiteral("width"), window ? window->width() : 0},
+                                       {QStringLiteral("height"), window ? window->height() : 0}};
+                QObject *made = guard->createWithInitialProperties(size, engine->rootContext());
+                if (auto *page = qobject_cast<QQuickItem *>(made)) {
+                    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
+                    navigator.setPreparedPage(entryId, page, window ? window->contentItem() : nullptr);
+                } else {
+                    delete made;
+                }
+            }
+            if (guard->isError())
+                LogWork::writeLog(QStringLiteral("login page: ") + guard->errorString(), LogErrorType::netError);
+            guard->deleteLater();
+        };
+        // Built from the event loop in either case: the splash page may still be in the making.
+        connect(component, &QQmlComponent::statusChanged, component, build, Qt::QueuedConnection);
+        if (!component->isLoading())
+            QMetaObject::invokeMethod(component, build, Qt::QueuedConnection);
+    }
     // Meanwhile the page's fonts, the icon font among them (read at its first use), at the scale
     // of the window the page fills.
     warmLoginFonts(ScreenScale::instance().factor());
-    return page;
+    return entryId;
 }
 
 SplashLogic::SplashLogic(QObject *parent)
@@ -126,12 +168,13 @@ QCoro::Task<> SplashLogic::run()
     }
     // The wait runs from here; the login page is made ready to show while it lasts.
     QCoro::Task<> wait = AppClock::sleep(delayMs);
-    const QPointer<QQmlComponent> loginPage = self ? self->prepareLoginPage() : nullptr;
+    const int loginEntry = self ? self->prepareLoginPage() : -1;
     co_await wait;
     // The splash page leaves the stack with this replace, so "back" cannot return to it. The
     // navigator outlives the page, so the replace happens even when the page went first.
-    AppNavigator::instance().replace(Routers::login);
-    delete loginPage.data();
+    AppNavigator &navigator = AppNavigator::instance();
+    if (navigator.replacePrepared(loginEntry) < 0)
+        navigator.replace(Routers::login);
     if (self) {
         self->_finished = true;
         Q_EMIT self->finishedChanged();

@@ -7,8 +7,8 @@
 
 // The splash page's state: once the process-wide start-up has ended, runs the late start-up,
 // waits 800 ms and replaces the splash route by the login page, whether the late start-up
-// succeeded or not. During the wait it prepares the login page (its compiled QML, the icon font,
-// its text fonts), so that the page shows soon after the wait.
+// succeeded or not. During the wait it prepares the login route (its controllers, its page built
+// off screen, the icon font, its text fonts), so that the page shows as the wait ends.
 class SplashLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,9 +25,9 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> run();
-    // What the login page needs before it can show, made ready during the wait; the component
-    // keeps the compiled page until the route has loaded it.
-    QPointer<QQmlComponent> prepareLoginPage();
+    // The login route made ready during the wait (its controllers, its page, its fonts); the
+    // prepared entry's id, -1 when the route could not be prepared.
+    int prepareLoginPage();
     bool _started = false;
     bool _finished = false;
 };
