@@ -723,7 +723,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
             if (waitDialog2) {
                 WaitScanPayDialogEvent event;
                 event.status = WaitScanPayDialogEvent::Status::waiting;
-                event.row = pending;
+                event.row = std::make_shared<const PayRowsInfo>(pending);
                 EventBusUtil::fire(std::move(event));
             } else {
                 // Without the scan-pay wait dialog the dine-in wait dialog follows the payment.
@@ -790,7 +790,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
             if (waitDialog2) {
                 WaitScanPayDialogEvent event;
                 event.status = WaitScanPayDialogEvent::Status::timeout;
-                event.row = lost;
+                event.row = std::make_shared<const PayRowsInfo>(lost);
                 EventBusUtil::fire(std::move(event));
             } else {
                 openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId);

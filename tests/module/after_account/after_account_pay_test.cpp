@@ -250,7 +250,8 @@ TEST_F(PayTest, ScanCodeIsSentOnceAndItsPolledResultIsRecordedOnce)
     EXPECT_TRUE(b["payType"].is_null());
     EXPECT_EQ(b["cashierType"], "2");
     EXPECT_EQ(scanEvents.first().status, WaitScanPayDialogEvent::Status::waiting);
-    const PayRowsInfo pending = scanEvents.first().row;
+    ASSERT_TRUE(scanEvents.first().row);
+    const PayRowsInfo pending = *scanEvents.first().row;
     EXPECT_EQ(pending.orderPayId, "O-P2");
     EXPECT_EQ(pending.requestPayId, b["requestPayId"].get<std::string>().c_str());
     EXPECT_FALSE(AfterAccountCashierLogic::_isScanPaying);
@@ -328,8 +329,9 @@ TEST_F(PayTest, ResultBranchesOfOnePayment)
     (void)QCoro::waitFor(checkout->postOrderPay(CashierType::scan, 700, pm(1), QStringLiteral("R-2"), {}));
     ASSERT_TRUE(until([&] { return !scanEvents.isEmpty(); }));
     EXPECT_EQ(scanEvents.last().status, WaitScanPayDialogEvent::Status::timeout);
-    EXPECT_EQ(scanEvents.last().row.requestPayId, "R-2");
-    EXPECT_EQ(scanEvents.last().row.amount, 700);
+    ASSERT_TRUE(scanEvents.last().row);
+    EXPECT_EQ(scanEvents.last().row->requestPayId, "R-2");
+    EXPECT_EQ(scanEvents.last().row->amount, 700);
 }
 
 // The payment is in the settings store when its request reaches the server, with the table's

@@ -48,8 +48,8 @@ protected:
     {
         WaitScanPayDialogEvent event;
         event.status = status;
-        event.row = pendingRow();
-        event.hasRow = withRow;
+        if (withRow)
+            event.row = std::make_shared<const PayRowsInfo>(pendingRow());
         EventBusUtil::fire(event);
         settle();
     }

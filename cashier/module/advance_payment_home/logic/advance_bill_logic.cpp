@@ -830,10 +830,12 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         } else if (netError) {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::timeout;
-            event.row.paymentName = payType.paymentName;
-            event.row.requestPayId = requestPayId;
-            event.row.amount = amount;
-            event.row.busiOrderId = busiOrderIdValue;
+            PayRowsInfo waitingRow;
+            waitingRow.paymentName = payType.paymentName;
+            waitingRow.requestPayId = requestPayId;
+            waitingRow.amount = amount;
+            waitingRow.busiOrderId = busiOrderIdValue;
+            event.row = std::make_shared<const PayRowsInfo>(std::move(waitingRow));
             EventBusUtil::fire(event);
         } else {
             _closeTopDialog();
@@ -869,13 +871,15 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         } else {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
-            event.row.paymentName = payType.paymentName;
-            event.row.payId = detail->payId;
-            event.row.requestPayId = requestPayId;
-            event.row.paymentNameId = detail->paymentNameId;
-            event.row.payType = detail->payType;
-            event.row.amount = amount;
-            event.row.busiOrderId = busiOrderIdValue;
+            PayRowsInfo waitingRow;
+            waitingRow.paymentName = payType.paymentName;
+            waitingRow.payId = detail->payId;
+            waitingRow.requestPayId = requestPayId;
+            waitingRow.paymentNameId = detail->paymentNameId;
+            waitingRow.payType = detail->payType;
+            waitingRow.amount = amount;
+            waitingRow.busiOrderId = busiOrderIdValue;
+            event.row = std::make_shared<const PayRowsInfo>(std::move(waitingRow));
             EventBusUtil::fire(event);
         }
         co_return false;

@@ -476,10 +476,12 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
             if (netError) {
                 WaitScanPayDialogEvent event;
                 event.status = ScanWaitStatus::timeout;
-                event.row.paymentName = method.paymentName;
-                event.row.requestPayId = requestPayId;
-                event.row.amount = amount;
-                event.row.busiOrderId = orderId;
+                PayRowsInfo waitingRow;
+                waitingRow.paymentName = method.paymentName;
+                waitingRow.requestPayId = requestPayId;
+                waitingRow.amount = amount;
+                waitingRow.busiOrderId = orderId;
+                event.row = std::make_shared<const PayRowsInfo>(std::move(waitingRow));
                 EventBusUtil::fire(event);
             } else {
                 _closeTopDialog();
@@ -507,13 +509,15 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         if (isScan) {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
-            event.row.paymentName = method.paymentName;
-            event.row.payId = detail->payId;
-            event.row.requestPayId = requestPayId;
-            event.row.paymentNameId = detail->paymentNameId;
-            event.row.payType = detail->payType;
-            event.row.amount = amount;
-            event.row.busiOrderId = orderId;
+            PayRowsInfo waitingRow;
+            waitingRow.paymentName = method.paymentName;
+            waitingRow.payId = detail->payId;
+            waitingRow.requestPayId = requestPayId;
+            waitingRow.paymentNameId = detail->paymentNameId;
+            waitingRow.payType = detail->payType;
+            waitingRow.amount = amount;
+            waitingRow.busiOrderId = orderId;
+            event.row = std::make_shared<const PayRowsInfo>(std::move(waitingRow));
             EventBusUtil::fire(event);
         } else {
             _closeTopDialog();

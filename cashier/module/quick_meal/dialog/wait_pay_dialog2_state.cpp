@@ -195,8 +195,8 @@ void WaitPayDialog2State::_onEvent(const WaitScanPayDialogEvent &event)
         break;
     }
     std::optional<PayRowsInfo> row;
-    if (event.hasRow)
-        row = event.row;
+    if (event.row)
+        row = *event.row;
     // A waiting event keeps the opening time: the counter shows the seconds since the dialog opened.
     _setState(_state.copyWith(status, std::nullopt, std::move(row)));
     if (status == DialogStatus::waiting)
