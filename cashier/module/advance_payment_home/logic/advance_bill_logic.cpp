@@ -830,12 +830,8 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         } else if (netError) {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::timeout;
-            PayRowsInfo waitingRow;
-            waitingRow.paymentName = payType.paymentName;
-            waitingRow.requestPayId = requestPayId;
-            waitingRow.amount = amount;
-            waitingRow.busiOrderId = busiOrderIdValue;
-            event.row = std::make_shared<const PayRowsInfo>(std::move(waitingRow));
+            event.row = std::make_shared<const PayRowsInfo>(
+                PayRowsInfo::scanWaiting(payType.paymentName, requestPayId, amount, busiOrderIdValue));
             EventBusUtil::fire(event);
         } else {
             _closeTopDialog();
@@ -871,15 +867,8 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         } else {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
-            PayRowsInfo waitingRow;
-            waitingRow.paymentName = payType.paymentName;
-            waitingRow.payId = detail->payId;
-            waitingRow.requestPayId = requestPayId;
-            waitingRow.paymentNameId = detail->paymentNameId;
-            waitingRow.payType = detail->payType;
-            waitingRow.amount = amount;
-            waitingRow.busiOrderId = busiOrderIdValue;
-            event.row = std::make_shared<const PayRowsInfo>(std::move(waitingRow));
+            event.row = std::make_shared<const PayRowsInfo>(
+                PayRowsInfo::scanWaiting(payType.paymentName, requestPayId, amount, busiOrderIdValue, &*detail));
             EventBusUtil::fire(event);
         }
         co_return false;

@@ -476,12 +476,8 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
             if (netError) {
                 WaitScanPayDialogEvent event;
                 event.status = ScanWaitStatus::timeout;
-                PayRowsInfo waitingRow;
-                waitingRow.paymentName = method.paymentName;
-                waitingRow.requestPayId = requestPayId;
-                waitingRow.amount = amount;
-                waitingRow.busiOrderId = orderId;
-                event.row = std::make_shared<const PayRowsInfo>(std::move(waitingRow));
+                event.row = std::make_shared<const PayRowsInfo>(
+                    PayRowsInfo::scanWaiting(method.paymentName, requestPayId, amount, orderId));
                 EventBusUtil::fire(event);
             } else {
                 _closeTopDialog();
@@ -509,15 +505,8 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         if (isScan) {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
-            PayRowsInfo waitingRow;
-            waitingRow.paymentName = method.paymentName;
-            waitingRow.payId = detail->payId;
-            waitingRow.requestPayId = requestPayId;
-            waitingRow.paymentNameId = detail->paymentNameId;
-            waitingRow.payType = detail->payType;
-            waitingRow.amount = amount;
-            waitingRow.busiOrderId = orderId;
-            event.row = std::make_shared<const PayRowsInfo>(std::move(waitingRow));
+            event.row = std::make_shared<const PayRowsInfo>(
+                PayRowsInfo::scanWaiting(method.paymentName, requestPayId, amount, orderId, &*detail));
             EventBusUtil::fire(event);
         } else {
             _closeTopDialog();

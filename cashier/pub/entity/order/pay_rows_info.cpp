@@ -14,6 +14,22 @@ bool PayRowsInfo::isVoucher() const
     return couponType && (*couponType == QLatin1String("1") || *couponType == QLatin1String("9"));
 }
 
+PayRowsInfo PayRowsInfo::scanWaiting(std::optional<QString> paymentName, QString requestPayId, qint64 amount,
+                                     std::optional<QString> busiOrderId, const PaymentDetail *answer)
+{
+    PayRowsInfo row;
+    row.paymentName = std::move(paymentName);
+    row.requestPayId = std::move(requestPayId);
+    row.amount = amount;
+    row.busiOrderId = std::move(busiOrderId);
+    if (answer) {
+        row.payId = answer->payId;
+        row.paymentNameId = answer->paymentNameId;
+        row.payType = answer->payType;
+    }
+    return row;
+}
+
 CASHIER_RECORD_IMPL(PayRowsInfo)
 {
     static const entity::RecordMeta m = entity::RecordMeta("PayRowsInfo", entity::Style::handWritten, {

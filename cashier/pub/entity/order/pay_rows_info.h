@@ -53,6 +53,10 @@ struct PayRowsInfo {
     PayRowsInfo copyWith(std::optional<QString> newPayStatus) const;
     // A payment made with a group-buy or platform voucher.
     bool isVoucher() const;
+    // The row a checkout's scan-pay wait dialog waits on: the payment asked for and, once the
+    // server has answered, what its reply said of it (none: the request was lost on the way).
+    static PayRowsInfo scanWaiting(std::optional<QString> paymentName, QString requestPayId, qint64 amount,
+                                   std::optional<QString> busiOrderId, const PaymentDetail *answer = nullptr);
 
     CASHIER_RECORD(PayRowsInfo)
 };
