@@ -21,7 +21,7 @@
 // (every timed start is a start of a device that has started before).
 #include "bench_targets.h"
 #include "fake_clock.h"
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
 #include "intl/messages.h"
 #include "module/splash/splash_logic.h"

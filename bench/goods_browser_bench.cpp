@@ -2,7 +2,7 @@
 // 2,000 live stock marks (the cache update, the badge clearing, the reload from the cache and every
 // mark's event), and the rebuild of the groups and tabs from the cache.
 #include "bench_main.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/cashier/cashier_mqtt_utils.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/cashier/spu_stock_info_state.h"

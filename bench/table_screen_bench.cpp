@@ -9,7 +9,7 @@
 #include "fake_merchant_server.h"
 #include "temp_home.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "net/api_client_manager.h"
 #include "net/apis.h"

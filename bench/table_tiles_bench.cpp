@@ -6,7 +6,7 @@
 // nothing else happening; the counter "cpu_percent" is the process CPU time over that second.
 #include "bench_main.h"
 #include "fake_clock.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "net/apis.h"
 #include "net/net_ui_hooks.h"

@@ -1,7 +1,7 @@
 #include "global/app_seam_sources.h"
 
-#include "global/app_navigator.h"
-#include "global/currency_symbol.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/provider/currency_symbol.h"
 #include "global/sub_screen_senders.h"
 #include "global/sub_window_manager.h"
 #include "intl/messages_controller.h"

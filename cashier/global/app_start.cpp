@@ -1,7 +1,7 @@
 #include "global/app_start.h"
 
 #include "global/app_channel_manager.h"
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_seam_sources.h"
 #include "global/app_service_hooks.h"
 #include "global/get_controller_util.h"

@@ -3,8 +3,8 @@
 
 #include "utils/common_utils.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "net/network_repository.h"
 #include "pub/entity/shift/query_open_shift_status.h"
 #include "pub/log/unset_seam_log.h"

@@ -1,6 +1,6 @@
 #include "global/get_controller_util.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 
 const QList<GetControllerUtil::AppController> &GetControllerUtil::appControllers()
 {

@@ -1,6 +1,6 @@
 #include "global/mobile_monitor.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/log/log_work.h"
 
 #include <QStringList>

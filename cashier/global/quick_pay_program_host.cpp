@@ -1,6 +1,6 @@
 #include "global/quick_pay_program_host.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"

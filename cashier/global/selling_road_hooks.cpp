@@ -1,6 +1,6 @@
 #include "global/selling_road_hooks.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "global/quick_pay_program_host.h"
 #include "global/sub_screen_senders.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"

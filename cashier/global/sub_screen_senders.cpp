@@ -1,6 +1,6 @@
 #include "global/sub_screen_senders.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "global/sub_window_manager.h"
 #include "intl/messages.h"
 #include "net/local/local_repository.h"

@@ -2,7 +2,7 @@
 
 #include "intl/local_language_store.h"
 #include "intl/messages.h"
-#include "intl/sub_window_language_sink.h"
+#include "global/sub_window_language_sink.h"
 #include "pub/log/log_work.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "sub_screen/sub_screen_widget_state.h"
 #include "utils/json_guard.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"

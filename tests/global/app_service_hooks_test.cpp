@@ -6,7 +6,7 @@
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_link_hooks.h"

@@ -2,7 +2,7 @@
 #include "global/app_channel_manager.h"
 #include "global/app_start.h"
 #include "global/clean_shop_data.h"
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "global/global.h"
 #include "global/shell_settings.h"
 #include "global/single_instance_guard.h"

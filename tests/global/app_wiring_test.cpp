@@ -10,10 +10,10 @@
 #include "temp_home.h"
 #include "test_certificates.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_seam_sources.h"
 #include "global/app_start.h"
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "global/global.h"
 #include "intl/messages_controller.h"
 #include "module/login/area_select_logic.h"

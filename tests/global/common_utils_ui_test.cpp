@@ -1,5 +1,5 @@
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/manager/shop_manager.h"
 #include "utils/common_utils.h"
 

@@ -1,4 +1,4 @@
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/mobile_monitor.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "fake_clock.h"
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "global/global.h"
 #include "global/shell_settings.h"
 #include "module/login/login_logic.h"

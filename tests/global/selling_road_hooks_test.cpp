@@ -1,5 +1,5 @@
 #include "global/app_service_hooks.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"

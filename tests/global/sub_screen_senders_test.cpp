@@ -3,7 +3,7 @@
 // comes from the fake merchant server through the data sync's installed hook.
 
 #include "global/app_start.h"
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "global/sub_screen_senders.h"
 #include "global/sub_window_manager.h"
 #include "module/app_bar/selling_shell_hooks.h"

@@ -4,7 +4,7 @@
 
 #include "fake_clock.h"
 #include "global/app_start.h"
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "global/sub_window_manager.h"
 #include "intl/messages_controller.h"
 #include "log_capture.h"

@@ -2,7 +2,7 @@
 // layouts with a set meal, fees and a member, and the payment page; and their reference pictures.
 
 #include "fake_clock.h"
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages_controller.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"

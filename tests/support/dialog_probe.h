@@ -1,6 +1,6 @@
 #pragma once
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -4,7 +4,7 @@
 // server, with the controllers' factories and seams as the program installs them at start, drawn
 // at 1920 x 1080. A test's fixture derives from this one and adds what its dialogs need.
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_service_hooks.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"

@@ -1,8 +1,8 @@
 #include "module/after_account/after_account_cashier_logic.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"

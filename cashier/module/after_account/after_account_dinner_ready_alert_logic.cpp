@@ -1,6 +1,6 @@
 #include "module/after_account/after_account_dinner_ready_alert_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/config/cart_line_text.h"

@@ -5,9 +5,9 @@
 #include "module/after_account/after_account_cashier_logic.h"
 
 #include "pub/service/pending_payment_book.h"
-#include "global/app_navigator.h"
-#include "global/currency_symbol.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/member/member_benefits_logic.h"
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"

@@ -1,9 +1,9 @@
 #include "module/after_account/after_account_operation_panel_logic.h"
 
 #include "global/app_channel_manager.h"
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/aa_pay/dialog/aa_pay_dialog_utils.h"

@@ -6,8 +6,8 @@
 #include "module/after_account/after_account_cashier_logic.h"
 
 #include "global/app_channel_manager.h"
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"

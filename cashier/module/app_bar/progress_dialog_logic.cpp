@@ -1,8 +1,8 @@
 #include "module/app_bar/progress_dialog_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
-#include "intl/sub_window_language_sink.h"
+#include "global/sub_window_language_sink.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"

@@ -1,6 +1,6 @@
 #include "module/app_bar/top_navigation_item_logic.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "module/app_bar/end_drawer_notifier.h"
 #include "pub/manager/user_info_manager.h"
 #include "utils/common_utils.h"

@@ -1,7 +1,7 @@
 #include "module/cart_dialogs/goods_info_change_list.h"
 #include "utils/json_guard.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 
 #include <QJsonDocument>

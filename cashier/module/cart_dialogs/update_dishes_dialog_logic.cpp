@@ -1,6 +1,6 @@
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "utils/app_toast.h"

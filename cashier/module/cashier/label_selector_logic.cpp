@@ -1,6 +1,6 @@
 #include "module/cashier/label_selector_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"

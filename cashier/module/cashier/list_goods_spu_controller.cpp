@@ -1,9 +1,9 @@
 #include "module/cashier/list_goods_spu_controller.h"
 
-#include "global/page_controller_lookup.h"
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
-#include "global/currency_symbol.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/cashier/goods_group_edits.h"
 #include "module/cashier/label_selector_logic.h"

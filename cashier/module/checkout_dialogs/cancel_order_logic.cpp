@@ -1,7 +1,7 @@
 #include "module/checkout_dialogs/cancel_order_logic.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_state_date.h"
 #include "module/cart_dialogs/cart_dialog_support.h"

@@ -1,6 +1,6 @@
 #include "module/checkout_dialogs/marketing_campaigns_state.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "pub/log/log_work.h"

@@ -1,6 +1,6 @@
 #include "module/checkout_dialogs/open_voice_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "pub/ext/int_formating.h"
 

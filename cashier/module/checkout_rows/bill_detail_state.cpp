@@ -1,6 +1,6 @@
 #include "module/checkout_rows/bill_detail_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/config/pay_utils.h"

@@ -1,6 +1,6 @@
 #include "module/checkout_rows/bill_rows.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/config/pay_utils.h"
 #include "pub/ext/int_formating.h"

@@ -1,6 +1,6 @@
 #include "module/checkout_rows/options_discounts_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/options/options_line_session.h"
 #include "pub/entity/shop_config/remark_list_entity.h"

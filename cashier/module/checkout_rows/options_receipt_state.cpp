@@ -1,6 +1,6 @@
 #include "module/checkout_rows/options_receipt_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "module/options/options_line_session.h"
 #include "module/take_order/take_order_logic.h"
 #include "pub/ext/int_formating.h"

@@ -1,6 +1,6 @@
 #include "module/checkout_rows/pay_type_tiles.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/config/pay_type.h"
 #include "pub/ext/int_formating.h"

@@ -4,7 +4,7 @@
 // alert: an amount with the shop's currency symbol, a weight as a plain decimal, and a line's name
 // in the interface language when the server sent one.
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/ext/int_formating.h"

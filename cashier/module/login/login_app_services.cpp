@@ -6,7 +6,7 @@
 #include "module/login/login_services.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "module/payment_recovery/payment_recovery.h"

@@ -1,14 +1,14 @@
 #include "module/login/login_logic.h"
 
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "net/request_identity.h"
 
 #include "global/app_channel_manager.h"
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/global.h"
 #include "global/clean_shop_data.h"
-#include "global/controller_registry.h"
-#include "global/currency_symbol.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/local_repository.h"

@@ -1,6 +1,6 @@
 #include "module/member/member_detail_pay_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"

@@ -1,6 +1,6 @@
 #include "module/member/member_details_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/member/member_inquiry_dialog_logic.h"

@@ -1,6 +1,6 @@
 #include "module/member/member_discount_rule.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/quick_meal/quick_meal_providers.h"

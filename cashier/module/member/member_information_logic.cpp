@@ -1,7 +1,7 @@
 #include "module/member/member_information_logic.h"
 
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "pub/log/unset_seam_log.h"
 

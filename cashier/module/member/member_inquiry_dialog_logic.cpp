@@ -1,7 +1,7 @@
 #include "module/member/member_inquiry_dialog_logic.h"
 
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_detail_pay_state.h"

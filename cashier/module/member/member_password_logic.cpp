@@ -1,6 +1,6 @@
 #include "module/member/member_password_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "net/network_repository.h"
 #include "utils/common_utils.h"
 

@@ -1,7 +1,7 @@
 #include "module/on_account/on_account_dialog_states.h"
 #include "utils/json_guard.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/on_account/quick_meal_credit.h"
 #include "module/on_account/search_on_account_logic.h"

@@ -1,7 +1,7 @@
 #include "module/on_account/search_on_account_logic.h"
 
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/on_account/quick_meal_credit.h"
 #include "net/network_repository.h"

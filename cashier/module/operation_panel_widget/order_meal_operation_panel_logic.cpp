@@ -1,8 +1,8 @@
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 
 #include "global/app_channel_manager.h"
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"

@@ -1,6 +1,6 @@
 #include "module/options/options_specification_practice_body_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/config/goods_util.h"

@@ -5,7 +5,7 @@
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "module/product_search/is_dishes_logic.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/product_search/search_state_notifier.h"

@@ -1,6 +1,6 @@
 #include "module/quick_meal/quick_meal_options_receipt_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"

@@ -1,6 +1,6 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"

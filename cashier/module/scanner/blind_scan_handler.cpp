@@ -1,6 +1,6 @@
 #include "module/scanner/blind_scan_handler.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/config/init_goods_detail.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"

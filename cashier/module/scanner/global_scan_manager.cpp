@@ -1,6 +1,6 @@
 #include "module/scanner/global_scan_manager.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "module/scanner/qr_scanner_listener.h"
 #include "module/scanner/scan_event_bus.h"
 #include "module/scanner/scan_routing_hooks.h"

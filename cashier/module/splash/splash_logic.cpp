@@ -1,6 +1,6 @@
 #include "module/splash/splash_logic.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/global.h"
 #include "intl/messages.h"
 #include "pub/res/screen_scale.h"

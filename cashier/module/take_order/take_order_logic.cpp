@@ -1,6 +1,6 @@
 #include "module/take_order/take_order_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"

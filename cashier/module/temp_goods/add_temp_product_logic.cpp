@@ -1,6 +1,6 @@
 #include "module/temp_goods/add_temp_product_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/cart_ports.h"

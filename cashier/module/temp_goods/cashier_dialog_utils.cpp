@@ -1,6 +1,6 @@
 #include "module/temp_goods/cashier_dialog_utils.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/temp_goods/add_temp_product_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
 

@@ -1,6 +1,6 @@
 #include "module/ticket_template/ticket_manager_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 
 TicketManagerLogic::TicketManagerLogic(QObject *parent) : QObject(parent) {}
 

@@ -1,7 +1,7 @@
 #include "module/voucher_dialogs/voucher_information_logic.h"
 
-#include "global/controller_registry.h"
-#include "global/currency_symbol.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/config/pay_utils.h"
 #include "module/member/member_information_logic.h"

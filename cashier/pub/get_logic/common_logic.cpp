@@ -1,6 +1,6 @@
 #include "pub/get_logic/common_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "global/sub_screen_senders.h"
 #include "global/window_setup.h"
 #include "pub/log/log_work.h"

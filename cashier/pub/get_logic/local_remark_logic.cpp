@@ -1,6 +1,6 @@
 #include "pub/get_logic/local_remark_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "net/network_repository.h"
 

@@ -1,7 +1,7 @@
 #include "pub/get_logic/service_and_must_list_logic.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/log/log_work.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "custom_selection_box_state.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "pub/ext/int_formating.h"
 

@@ -4,8 +4,8 @@
 // split bills dialog's choices.
 #include "../after_account/checkout_fixture.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/aa_pay/dialog/aa_print_order_dialog_state.h"
 #include "module/aa_pay/view/aa_bill_detail_state.h"

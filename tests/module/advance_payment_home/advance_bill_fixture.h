@@ -6,7 +6,7 @@
 
 #include "advance_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"

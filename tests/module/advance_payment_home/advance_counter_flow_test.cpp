@@ -5,7 +5,7 @@
 
 #include "advance_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "module/config/cart_ports.h"
 #include "pub/ext/int_formating.h"

@@ -5,7 +5,7 @@
 
 #include "advance_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "log_capture.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"

@@ -18,7 +18,7 @@
 #include "temp_home.h"
 
 #include "global/app_start.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "net/local/sp_manager.h"
 #include "pub/ext/money_unit.h"

@@ -4,7 +4,7 @@
 // state when the server refuses them, the bill detail's rows and its settle button.
 #include "checkout_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/after_account/after_bill_detail_state.h"

@@ -3,7 +3,7 @@
 // the one-operation-at-a-time rule, the reason dialog's marks and the line discount request.
 #include "checkout_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_operation_reason.h"

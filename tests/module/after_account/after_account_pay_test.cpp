@@ -4,8 +4,8 @@
 // errors, the zero payment, the free order, deposits and the dinner-ready alert.
 #include "checkout_fixture.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_account/after_account_dinner_ready_alert_logic.h"

@@ -3,7 +3,7 @@
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 
 #include "fake_clock.h"
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"

@@ -1,7 +1,7 @@
 // The data-sync dialog's run against the fake merchant server, with the fake clock for its close.
 #include "module/app_bar/progress_dialog_logic.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"

@@ -2,7 +2,7 @@
 // program's own start wiring: the data-sync dialog after the login, the mode switch of a mixed
 // shop, the goods search and the "update" button.
 #include "login_form.h"
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
 #include "log_capture.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"

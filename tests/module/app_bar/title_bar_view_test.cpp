@@ -5,7 +5,7 @@
 #include "module/product_search/search_state_notifier.h"
 
 #include "fake_clock.h"
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"

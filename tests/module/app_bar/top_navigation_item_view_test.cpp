@@ -2,7 +2,7 @@
 // Chinese and English; the bar's back arrow and personal-centre button.
 #include "module/app_bar/end_drawer_notifier.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/sp_manager.h"

@@ -5,7 +5,7 @@
 
 #include "net/network_repository_fixture.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cashier/cashier_mqtt_utils.h"
 #include "module/cashier/label_selector_logic.h"

@@ -2,7 +2,7 @@
 // layouts, swiping, server pictures, and the reference screenshots in zh_CN and en_US.
 #include "goods_browser_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/cart_ports.h"

@@ -7,7 +7,7 @@
 #include "module/checkout_dialogs/open_voice_state.h"
 #include "module/checkout_dialogs/set_advance_order_type_state.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/checkout_dialogs/checkout_dialog_ports.h"
 #include "net/net_test_fixture.h"

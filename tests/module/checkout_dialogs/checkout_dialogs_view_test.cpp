@@ -5,8 +5,8 @@
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/checkout_dialogs/checkout_dialog_ports.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"

@@ -8,9 +8,9 @@
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_service_hooks.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "global/get_controller_util.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"

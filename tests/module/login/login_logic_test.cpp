@@ -2,8 +2,8 @@
 
 #include "fake_clock.h"
 #include "fake_login_services.h"
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "global/sp_shell_settings.h"
 #include "intl/messages.h"
 #include "net/local/local_repository.h"

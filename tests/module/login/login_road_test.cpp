@@ -2,8 +2,8 @@
 // fields, the shop order detail and the home route of the business mode.
 #include "module/login/login_logic.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "login_form.h"
 #include "net/net_test_fixture.h"

@@ -3,8 +3,8 @@
 
 #include "net/network_repository_fixture.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/member/member_password_logic.h"

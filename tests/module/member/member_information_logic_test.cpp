@@ -2,7 +2,7 @@
 // the dine-in tables, the refresh events they fire, the customer-screen message and the logout.
 
 #include "global/app_service_hooks.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/member/member_information_logic.h"
 #include "pub/get_logic/get_logic_factories.h"
 #include "pub/manager/user_info_manager.h"

@@ -7,9 +7,9 @@
 
 #include "member_sale_fake.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "global/get_controller_util.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"

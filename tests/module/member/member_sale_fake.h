@@ -4,7 +4,7 @@
 // due, the payments and the goods lines it is given. Registered under the checkout's class name,
 // it is found through the real port lookup.
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 

@@ -4,7 +4,7 @@
 
 #include "../options/options_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "module/config/cart_ports.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "module/options/options_package_state.h"

@@ -6,7 +6,7 @@
 
 #include "../quick_meal/quick_meal_checkout_pay_fixture.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "module/login/login_logic.h"
 #include "module/payment_recovery/payment_recovery.h"
 #include "pub/service/pending_payment_book.h"

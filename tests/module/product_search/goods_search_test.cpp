@@ -4,7 +4,7 @@
 #include "module/product_search/search_state_notifier.h"
 
 #include "fake_clock.h"
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/init_goods_detail.h"

@@ -7,7 +7,7 @@
 
 #include "quick_meal_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "module/member/member_information_logic.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"

@@ -5,7 +5,7 @@
 
 #include "quick_meal_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "module/member/member_information_logic.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"

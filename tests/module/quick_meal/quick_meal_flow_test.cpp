@@ -5,7 +5,7 @@
 
 #include "quick_meal_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/product_search/search_state_notifier.h"

@@ -3,7 +3,7 @@
 #include "quick_meal_goods_fixture.h"
 #include "../cashier/goods_card_badge.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
 #include "intl/messages_controller.h"
 #include "module/config/cart_ports.h"

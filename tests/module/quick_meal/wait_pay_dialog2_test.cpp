@@ -14,7 +14,7 @@
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 #include "log_capture.h"
 #include "qml/qml_harness.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
 #include "module/scanner/scan_routing_hooks.h"

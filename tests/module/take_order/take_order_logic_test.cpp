@@ -5,7 +5,7 @@
 
 #include "fake_clock.h"
 #include "global/app_service_hooks.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "global/get_controller_util.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_test_support.h"

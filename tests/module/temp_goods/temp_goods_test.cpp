@@ -4,7 +4,7 @@
 
 #include "../options/options_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "module/temp_goods/add_temp_product_logic.h"
 #include "module/temp_goods/cashier_dialog_utils.h"

@@ -2,7 +2,7 @@
 // registry, answering for the template the editor has open, and trimming the preview columns.
 #include "module/ticket_template/ticket_manager_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/get_logic/get_logic_factories.h"
 
 #include <gtest/gtest.h>

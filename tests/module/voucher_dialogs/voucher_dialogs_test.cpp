@@ -5,7 +5,7 @@
 #include "module/voucher_dialogs/voucher_ports.h"
 
 #include "dialog_stage_fixture.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/voucher_dialogs/voucher_information_logic.h"
 #include "module/voucher_dialogs/voucher_line_choice.h"

@@ -2,7 +2,7 @@
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "global/get_controller_util.h"
 #include "intl/messages.h"
 #include "log_capture.h"

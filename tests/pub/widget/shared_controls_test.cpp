@@ -1,4 +1,4 @@
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "pub/ext/int_formating.h"
 #include "pub/widget/custom_selection_box_state.h"

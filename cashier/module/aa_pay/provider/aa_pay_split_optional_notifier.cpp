@@ -1,6 +1,6 @@
 #include "module/aa_pay/provider/aa_pay_split_optional_notifier.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"

@@ -1,6 +1,6 @@
 #include "module/aa_pay/view/aa_pay_operation_panel_state.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/aa_pay/provider/aa_pay_split_optional_notifier.h"

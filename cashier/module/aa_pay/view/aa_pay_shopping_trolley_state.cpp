@@ -1,7 +1,7 @@
 #include "module/aa_pay/view/aa_pay_shopping_trolley_state.h"
 
-#include "global/app_navigator.h"
-#include "global/currency_symbol.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/aa_pay/dialog/aa_pay_dialog_utils.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"

@@ -6,7 +6,7 @@
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/quick_meal/checkout/quick_meal_dialog_utils.h"

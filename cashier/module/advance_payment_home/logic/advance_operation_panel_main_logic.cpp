@@ -1,6 +1,6 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"

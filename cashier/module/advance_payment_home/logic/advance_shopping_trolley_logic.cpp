@@ -1,9 +1,9 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
-#include "global/currency_symbol.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"

@@ -1,7 +1,7 @@
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"

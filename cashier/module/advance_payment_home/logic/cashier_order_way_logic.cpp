@@ -1,6 +1,6 @@
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 
 void CashierOrderWayLogic::registerType()
 {

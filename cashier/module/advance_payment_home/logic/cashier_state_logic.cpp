@@ -1,7 +1,7 @@
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 
 CashierStateLogic::CashierStateLogic(QObject *parent) : QObject(parent) {}

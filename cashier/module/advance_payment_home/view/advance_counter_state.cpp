@@ -1,7 +1,7 @@
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
-#include "global/controller_registry.h"
-#include "global/currency_symbol.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/provider/currency_symbol.h"
 #include "global/sub_screen_senders.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"

@@ -1,7 +1,7 @@
 #include "module/advance_payment_home/view/advance_payment_home_state.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "pub/manager/shop_manager.h"

@@ -1,6 +1,6 @@
 #include "module/after_payment_home/order_meal/consumer_order_actions.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"

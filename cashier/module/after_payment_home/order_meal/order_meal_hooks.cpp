@@ -1,6 +1,6 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "global/sub_screen_senders.h"
 #include "intl/messages_controller.h"
 #include "pub/log/unset_seam_log.h"

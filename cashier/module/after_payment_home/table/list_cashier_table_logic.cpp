@@ -1,8 +1,8 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/table_open_utils.h"

@@ -3,8 +3,8 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "pub/provider/table_remain_amount_notifier.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/member/member_information_logic.h"
 #include "net/network_repository.h"

@@ -1,9 +1,9 @@
 #include "module/after_payment_home/table/table_search_logic.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 

@@ -5,7 +5,7 @@
 
 #include "pub/service/pending_payment_book.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"

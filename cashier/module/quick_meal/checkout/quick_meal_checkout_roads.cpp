@@ -4,7 +4,7 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"

@@ -1,6 +1,6 @@
 #include "module/quick_meal/goods/quick_meal_main_utils.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/cashier/goods_group_edits.h"
 #include "module/quick_meal/goods/quick_meal_goods_browser_state.h"

@@ -1,7 +1,7 @@
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 
-#include "global/controller_registry.h"
-#include "global/currency_symbol.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"

@@ -1,7 +1,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"

@@ -1,6 +1,6 @@
 #include "pub/widget/dialog/dialogs_qml.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"

@@ -1,6 +1,6 @@
 #include "pub/widget/dialog/overlay_manager.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 
 #include <QCoro/QCoroSignal>
 

@@ -1,6 +1,6 @@
 #include "pub/widget/dialog/request_loading.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QObject>

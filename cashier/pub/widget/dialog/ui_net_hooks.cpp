@@ -1,6 +1,6 @@
 #include "pub/widget/dialog/ui_net_hooks.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "utils/app_toast.h"

@@ -1,6 +1,6 @@
 #include "pub/widget/state_view/net_state_view_logic.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_clock.h"
 
 NetStateViewLogic::NetStateViewLogic(QObject *parent)

@@ -12,10 +12,10 @@
 #include "log_capture.h"
 #include "temp_home.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
 #include "global/selling_road_hooks.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/config/cart_ports.h"
 #include "net/local/sp_manager.h"

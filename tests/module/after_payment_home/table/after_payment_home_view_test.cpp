@@ -3,7 +3,7 @@
 // guest-count entry, the back requests, and a waiter's road from a free table to a cleared one.
 #include "table_root_view_fixture.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"

@@ -8,7 +8,7 @@
 #include "net/mqtt/topic_apis.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/service/cache_service.h"
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "log_capture.h"
 #include "module/member/member_information_logic.h"
 

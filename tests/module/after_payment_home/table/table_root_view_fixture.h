@@ -7,7 +7,7 @@
 
 #include "table_test_fixture.h"
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
 #include "intl/messages_controller.h"
 #include "module/app_bar/progress_dialog_logic.h"

@@ -4,8 +4,8 @@
 
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"

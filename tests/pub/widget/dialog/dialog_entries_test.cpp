@@ -1,6 +1,6 @@
 #include "dialog_test_support.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/dialog/overlay_manager.h"

@@ -1,5 +1,5 @@
 #include "fake_clock.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "qml/qml_harness.h"

@@ -1,6 +1,6 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/log/log_work.h"
 

@@ -1,6 +1,6 @@
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "pub/ext/string_ext.h"
 #include "pub/get_logic/local_remark_logic.h"

@@ -1,6 +1,6 @@
 #include "pub/widget/dialog/pay/pay_keypad_states.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "pub/ext/int_formating.h"
 #include "pub/get_logic/local_remark_logic.h"

@@ -1,6 +1,6 @@
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/ext/int_formating.h"

@@ -1,7 +1,7 @@
 // The checkout ports are answered from the controller registry: only while a checkout controller
 // of that class name is registered and created, and only when it implements the port.
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "mock_checkout_ports.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 

@@ -10,7 +10,7 @@
 #include "qml/qml_harness.h"
 #include "recording_toast_presenter.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "intl/sub_window_language_sink.h"
+#include "global/sub_window_language_sink.h"
 
 #include "global/sub_screen_senders.h"
 

@@ -1,7 +1,7 @@
-#include "global/page_controller_lookup.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 
-#include "global/app_navigator.h"
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/log/log_work.h"
 
 QObject *findOrRegisterPageController(const QString &type, const QString &tag)

@@ -1,4 +1,4 @@
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 
 #include <QHash>
 

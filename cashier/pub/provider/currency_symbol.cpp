@@ -1,4 +1,4 @@
-#include "global/currency_symbol.h"
+#include "pub/provider/currency_symbol.h"
 
 #include "global/sub_screen_senders.h"
 #include "pub/log/unset_seam_log.h"

@@ -1,6 +1,6 @@
-#include "global/app_navigator.h"
+#include "pub/widget/navigation/app_navigator.h"
 
-#include "global/controller_registry.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/log/log_work.h"
 #include "web/routers.h"
 
