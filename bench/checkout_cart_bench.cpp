@@ -97,7 +97,7 @@ void BM_CheckoutCartListFrame(benchmark::State &state)
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine);
     // The cart column's share of the width: 283 of 1080.
-    component.setData("import QtQuick\nimport Cashier\n"
+    component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\n"
                       "AfterAccountShoppingTrolleyGoodsList { width: 1920 * 283 / 1080; height: 900 }",
                       QUrl(QStringLiteral("file:///bench/CheckoutCartList.qml")));
     std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("cart"), QVariant::fromValue(&cart)}}));

@@ -63,7 +63,7 @@ struct Pane {
         ScreenScale::instance().setWindowWidth(1920);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Cashier\n"
+        component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\n"
                           "Item { width: 1920; height: 1024; SplitGoodsViewState { id: e }\n"
                           " BillView { objectName: \"pane\"; width: 1920 * 797 / 1080; height: 1024; editor: e } }",
                           QUrl(QStringLiteral("file:///bench/SplitEditorStrip.qml")));

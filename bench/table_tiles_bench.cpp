@@ -81,7 +81,7 @@ struct TileScreen {
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Cashier\n"
+        component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\n"
                           "CashierTableCoreBodyGridView { width: 1920 * 912 / 1080; height: 1000; u: 1920 / 1080;"
                           " logic: Controllers.find(\"ListCashierTableLogic\") }",
                           QUrl(QStringLiteral("file:///bench/TableTiles.qml")));

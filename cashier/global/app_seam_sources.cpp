@@ -137,6 +137,8 @@ void AppSeamSources::install()
     // One money rule for every helper: the shop configuration's decimal display.
     MoneyUnit::setAutoMoneyUnitProvider([] { return ShopManager::instance().isAutoMoneyUnit(); });
     CurrencySymbol::setFormatter([](qint64 fen) { return IntFormating::currencyFormatWithDef(fen); });
+    // The customer screen hears the currency symbol and the interface language.
+    sub_screen::installSenders();
 
     // ShopManager answers from the configuration and payment methods the session loaded.
     ShopManager::setConfigSource([] { return UserInfoManager::instance().shopBusiConfigDto(); });

@@ -1,7 +1,9 @@
 #include "global/sub_screen_senders.h"
 
 #include "pub/provider/currency_symbol.h"
+#include "global/sub_window_language_sink.h"
 #include "global/sub_window_manager.h"
+#include "intl/messages_controller.h"
 #include "intl/messages.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
@@ -205,6 +207,13 @@ void changeSubLanguage(QString languageCode, QString countryCode)
 void changeSubSymbol(QString symbol)
 {
     detach(_sendMsgToSubScreenWin(QStringLiteral("subSymbol"), {{QStringLiteral("currencySymbol"), symbol}}));
+}
+
+void installSenders()
+{
+    CurrencySymbol::setSubScreenSink([](const QString &symbol) { changeSubSymbol(symbol); });
+    static SubWindowLanguageSink languageSink;
+    MessagesController::instance().setSubScreenSink(&languageSink);
 }
 
 QCoro::Task<> _sendMsgToSubScreenWin(QString method, QVariantMap arguments)

@@ -55,6 +55,8 @@ void sendVipInfo(std::optional<QString> level, std::optional<QString> name);
 void sendOrderRemark(QString remark);
 void changeSubLanguage(QString languageCode, QString countryCode);
 void changeSubSymbol(QString symbol);
+// The customer screen hears the shop's currency symbol and the interface language from now on.
+void installSenders();
 
 // Sends one message to the customer window and waits until it has been handled; dropped without a
 // customer window. Failures are logged.

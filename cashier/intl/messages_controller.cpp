@@ -2,7 +2,6 @@
 
 #include "intl/local_language_store.h"
 #include "intl/messages.h"
-#include "global/sub_window_language_sink.h"
 #include "pub/log/log_work.h"
 
 #include <QCoreApplication>
@@ -35,8 +34,6 @@ MessagesController &MessagesController::instance()
         Messages::install();
         auto *c = new MessagesController(Messages::instance());
         c->setLanguageStore(std::make_shared<LocalLanguageStore>());
-        static SubWindowLanguageSink subScreen;
-        c->setSubScreenSink(&subScreen);
         return c;
     }();
     return *controller;

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The root view of the main window: draws the navigator's stack (pages and dialogs, bottom first),
 // brings pages in with their transition, replaces views that fail to build by the lost-route page,
@@ -63,7 +64,7 @@ Item {
                         setSource(host.source, { routeTitle: host.name })
                     else if (host.dialog)
                         // A dialog is drawn by its host: barrier, card or sheet, closing rules.
-                        setSource("qrc:/Cashier/pub/widget/dialog/DialogRouteHost.qml",
+                        setSource("qrc:/Cashier/Kit/pub/widget/dialog/DialogRouteHost.qml",
                                   { entryId: host.entryId, contentSource: host.source,
                                     contentProperties: host.arguments, presentation: host.presentation })
                     else

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The member bar: the member's name (a phone number as "尾号:" and its last four digits) and
 // level; hidden without a name.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // The image banner: the default picture without images, one still image, or a carousel that
 // slides (800 ms) to the next image at the interval of its code, endlessly.

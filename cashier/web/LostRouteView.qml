@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // The page of a lost route: shown for "/notFound" and in place of any view that failed to build.
 // Its back arrow leaves the current route.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The page of a route whose own page has not been built yet: titled with the route name, with a
 // back arrow and Esc leading one route back, so that the cashier is never stuck on it.

@@ -230,9 +230,9 @@ TEST_F(ProgramWiringTest, theGlobalTimerRunsAndTheClockFollowsTheLanguage)
 TEST_F(ProgramWiringTest, logoutClosesEveryDialog)
 {
     AppNavigator &navigator = AppNavigator::instance();
-    const int first = navigator.showDialog(QUrl(QStringLiteral("qrc:/Cashier/pub/widget/dialog/PendingDialog.qml")));
-    const int second = navigator.showDialog(QUrl(QStringLiteral("qrc:/Cashier/pub/widget/dialog/PendingDialog.qml")));
-    OverlayManager::instance().show(QUrl(QStringLiteral("qrc:/Cashier/pub/widget/dialog/PendingDialog.qml")), {}, {});
+    const int first = navigator.showDialog(QUrl(QStringLiteral("qrc:/Cashier/Kit/pub/widget/dialog/PendingDialog.qml")));
+    const int second = navigator.showDialog(QUrl(QStringLiteral("qrc:/Cashier/Kit/pub/widget/dialog/PendingDialog.qml")));
+    OverlayManager::instance().show(QUrl(QStringLiteral("qrc:/Cashier/Kit/pub/widget/dialog/PendingDialog.qml")), {}, {});
     ASSERT_TRUE(navigator.contains(first) && navigator.contains(second));
     ASSERT_EQ(OverlayManager::instance().count(), 1);
 

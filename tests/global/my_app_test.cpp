@@ -5,7 +5,7 @@
 #include "global/shell_settings.h"
 #include "module/login/login_logic.h"
 #include "qml/qml_harness.h"
-#include "web/routers.h"
+#include "pub/widget/navigation/routers.h"
 
 #include <QCoro/QCoroSignal>
 #include <gtest/gtest.h>
@@ -308,6 +308,8 @@ TEST(DisabledScrollAction, arrowAndPageKeysDoNotScrollAFocusedList)
     ASSERT_TRUE(harness.loadData(R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 400; height: 300
     DisabledScrollAction {}

@@ -180,6 +180,7 @@ TEST_F(SubScreenSendersTest, theConfigurationCarriesTheShopsDecimalDisplay)
 
 TEST_F(SubScreenSendersTest, thePagesCarryTheSymbolOrTheYuanSign)
 {
+    sub_screen::installSenders();
     setSubScreen("1");
     QCoro::waitFor(sub_screen::createWin());
     ASSERT_TRUE(connectLink());

@@ -27,6 +27,8 @@ TEST(LanguageSwitchView, OpenViewRedrawsInTheNewLanguage)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(R"(import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     width: 320; height: 80; color: "white"
     Text {

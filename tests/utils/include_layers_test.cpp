@@ -1,3 +1,5 @@
+#include "golden_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -5,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 // The layers of cmake/CashierLayers.cmake as the build reads them: their order, bottom first, and
@@ -62,15 +66,15 @@ std::optional<Layers> readLayers(const QString &cmakeFile, QString *error)
     return layers;
 }
 
-// Every #include "…" of the sources under <root>/cashier and <root>/tests that names a file of
-// cashier/ in a layer above the including file's own, as "<file>:<line>: …". A test source's layer
-// is the one of the folder it mirrors; test support code and sources outside every layer (the
-// launcher, the program's entry) are not checked.
-QStringList upwardIncludes(const QString &root, const Layers &layers)
+// Calls `visit(file, line, folder, target)` for every #include "…" of the sources under <root>/cashier
+// and <root>/tests that names a header of cashier/: `file` is "<tree>/<path>", `folder` the including
+// file's folder relative to its tree (a test mirrors the folder of cashier/ it tests). Test support
+// code is skipped; a name beside the including file or a generated header is the file's own business.
+void forEachProgramInclude(const QString &root,
+                           const std::function<void(const QString &file, int line, const QString &folder, const QString &target)> &visit)
 {
     const QDir code(root + QStringLiteral("/cashier"));
     const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"));
-    QStringList found;
     for (const QString &tree : {QStringLiteral("cashier"), QStringLiteral("tests")}) {
         const QDir base(root + u'/' + tree);
         QDirIterator it(base.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -81,9 +85,6 @@ QStringList upwardIncludes(const QString &root, const Layers &layers)
             const QString folder = QFileInfo(relative).path() == QLatin1String(".") ? QString() : QFileInfo(relative).path();
             if (tree == QLatin1String("tests") && (folder == QLatin1String("support") || folder.startsWith(QLatin1String("support/"))))
                 continue;
-            const std::optional<int> own = layers.of(folder);
-            if (!own)
-                continue;
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 continue;
@@ -93,20 +94,176 @@ QStringList upwardIncludes(const QString &root, const Layers &layers)
                 if (!m.hasMatch())
                     continue;
                 const QString target = m.captured(1);
-                // Only headers of cashier/ have a layer; a name beside the file or a generated one
-                // is the file's own business.
                 if (!QFile::exists(code.filePath(target)) || QFile::exists(QFileInfo(path).dir().filePath(target)))
                     continue;
-                const std::optional<int> theirs = layers.of(QFileInfo(target).path());
-                if (theirs && *theirs > *own)
-                    found << tree + u'/' + relative + u':' + QString::number(i + 1) + QStringLiteral(": includes ") + target
-                              + QStringLiteral(" (layer ") + layers.order.at(*theirs) + QStringLiteral(" above ")
-                              + layers.order.at(*own) + u')';
+                visit(tree + u'/' + relative, i + 1, folder, target);
             }
         }
     }
+}
+
+// Every include of a header of cashier/ in a layer above the including file's own, as
+// "<file>:<line>: …". Sources outside every layer (the launcher, the program's entry) are not checked.
+QStringList upwardIncludes(const QString &root, const Layers &layers)
+{
+    QStringList found;
+    forEachProgramInclude(root, [&](const QString &file, int line, const QString &folder, const QString &target) {
+        const std::optional<int> own = layers.of(folder);
+        const std::optional<int> theirs = layers.of(QFileInfo(target).path());
+        if (own && theirs && *theirs > *own)
+            found << file + u':' + QString::number(line) + QStringLiteral(": includes ") + target + QStringLiteral(" (layer ")
+                      + layers.order.at(*theirs) + QStringLiteral(" above ") + layers.order.at(*own) + u')';
+    });
     found.sort();
     return found;
+}
+
+// The features of cmake/CashierFeatures.cmake as the build reads them: each with its QML module,
+// its folders and the features it may use, bottom first.
+struct Feature {
+    QString name;
+    QString uri;
+    QStringList folders;
+    QStringList uses;
+    QString summary;
+};
+
+struct Features {
+    QList<Feature> list;
+
+    // The feature of a folder (relative to cashier/ or tests/): the one of its longest listed folder.
+    const Feature *of(const QString &folder) const
+    {
+        const Feature *best = nullptr;
+        qsizetype bestLength = -1;
+        for (const Feature &feature : list)
+            for (const QString &prefix : feature.folders)
+                if ((folder + u'/').startsWith(prefix + u'/') && prefix.size() > bestLength) {
+                    best = &feature;
+                    bestLength = prefix.size();
+                }
+        return best;
+    }
+};
+
+// The words of a CMake argument list, quoted arguments kept whole (without their quotes).
+QStringList cmakeWords(const QString &arguments)
+{
+    QStringList words;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral(R"re("((?:[^"\\]|\\.)*)"|([^\s"]+))re")).globalMatch(arguments);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        words << (m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
+    }
+    return words;
+}
+
+// Reads every `cashier_feature(...)` call; fails like the configure step does on a feature used
+// before it is declared, declared twice, or with no URI or folder.
+std::optional<Features> readFeatures(const QString &cmakeFile, QString *error)
+{
+    QFile file(cmakeFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = cmakeFile + QStringLiteral(": cannot be read");
+        return std::nullopt;
+    }
+    QString text;
+    // Comments out, so that examples in them are not read as declarations.
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        text += line.section(u'#', 0, 0) + u'\n';
+    Features features;
+    QRegularExpressionMatchIterator calls =
+        QRegularExpression(QStringLiteral(R"(^\s*cashier_feature\(([^)]*)\))"), QRegularExpression::MultilineOption)
+            .globalMatch(text);
+    while (calls.hasNext()) {
+        const QStringList words = cmakeWords(calls.next().captured(1));
+        if (words.isEmpty())
+            continue;
+        Feature feature;
+        feature.name = words.first();
+        QString key;
+        for (const QString &word : words.mid(1)) {
+            if (word == QLatin1String("URI") || word == QLatin1String("FOLDERS") || word == QLatin1String("USES")
+                || word == QLatin1String("SUMMARY")) {
+                key = word;
+            } else if (key == QLatin1String("URI")) {
+                feature.uri = word;
+            } else if (key == QLatin1String("FOLDERS")) {
+                feature.folders << word;
+            } else if (key == QLatin1String("USES")) {
+                feature.uses << word;
+            } else if (key == QLatin1String("SUMMARY")) {
+                feature.summary = word;
+            }
+        }
+        const auto declared = [&](const QString &name) {
+            return std::any_of(features.list.cbegin(), features.list.cend(), [&](const Feature &f) { return f.name == name; });
+        };
+        if (declared(feature.name)) {
+            *error = cmakeFile + QStringLiteral(": feature ") + feature.name + QStringLiteral(" is declared twice");
+            return std::nullopt;
+        }
+        if (feature.uri.isEmpty() || feature.folders.isEmpty()) {
+            *error = cmakeFile + QStringLiteral(": feature ") + feature.name + QStringLiteral(" has no URI or no folder");
+            return std::nullopt;
+        }
+        for (const QString &used : feature.uses)
+            if (!declared(used)) {
+                *error = cmakeFile + QStringLiteral(": feature ") + feature.name + QStringLiteral(" uses ") + used
+                    + QStringLiteral(", which is not declared above it");
+                return std::nullopt;
+            }
+        features.list << feature;
+    }
+    if (features.list.isEmpty()) {
+        *error = cmakeFile + QStringLiteral(": no cashier_feature declaration found");
+        return std::nullopt;
+    }
+    return features;
+}
+
+// Every include of a header of another feature than the including file's own which that feature
+// does not declare it uses, as "<file>:<line>: …". Files outside every feature are not checked here
+// (the layer check covers them).
+QStringList undeclaredFeatureIncludes(const QString &root, const Features &features)
+{
+    QStringList found;
+    forEachProgramInclude(root, [&](const QString &file, int line, const QString &folder, const QString &target) {
+        const Feature *own = features.of(folder);
+        const Feature *theirs = features.of(QFileInfo(target).path());
+        if (own && theirs && theirs != own && !own->uses.contains(theirs->name))
+            found << file + u':' + QString::number(line) + QStringLiteral(": includes ") + target + QStringLiteral(" (feature ")
+                      + theirs->name + QStringLiteral(", not used by ") + own->name + u')';
+    });
+    found.sort();
+    return found;
+}
+
+// docs/feature-graph.md: the declaration as a newcomer reads it.
+QString featureGraphText(const Features &features)
+{
+    QString text = QStringLiteral(
+        "# The feature graph\n\n"
+        "Written from `cmake/CashierFeatures.cmake` by the structure check (`IncludeFeatures.*`, "
+        "`tests/utils/include_layers_test.cpp`), which fails when this file and the declaration differ: "
+        "run it with `CASHIER_UPDATE_GOLDEN=1` after changing the declaration. Bottom first; a feature uses only "
+        "the features it lists, all of them above it in this table.\n\n"
+        "| feature | QML module | folders of `cashier/` | uses | what it holds |\n"
+        "|---|---|---|---|---|\n");
+    for (const Feature &f : features.list) {
+        QStringList folders;
+        for (const QString &folder : f.folders)
+            folders << u'`' + folder + QStringLiteral("/`");
+        text += QStringLiteral("| %1 | `%2` | %3 | %4 | %5 |\n")
+                    .arg(f.name, f.uri, folders.join(QStringLiteral(", ")),
+                         f.uses.isEmpty() ? QStringLiteral("—") : f.uses.join(QStringLiteral(", ")), f.summary);
+    }
+    text += QStringLiteral("\n```mermaid\ngraph BT\n");
+    for (const Feature &f : features.list)
+        for (const QString &used : f.uses)
+            text += QStringLiteral("  %1 --> %2\n").arg(f.name, used);
+    text += QStringLiteral("```\n");
+    return text;
 }
 
 void write(const QString &path, const QByteArray &text)
@@ -117,13 +274,15 @@ void write(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
+QString projectRoot() { return QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../..")); }
+
 } // namespace
 
 // A layer uses only the layers below it: an include of a higher layer's header (in the program or
 // in a test of a lower layer) fails, with its file and line.
 TEST(IncludeLayers, NoSourceIncludesAHigherLayer)
 {
-    const QString root = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../.."));
+    const QString root = projectRoot();
     QString error;
     const std::optional<Layers> layers = readLayers(root + QStringLiteral("/cmake/CashierLayers.cmake"), &error);
     ASSERT_TRUE(layers) << error.toStdString();
@@ -160,4 +319,75 @@ TEST(IncludeLayers, ThePlantedUpwardIncludesAreNamedWithFileAndLine)
     write(root + QStringLiteral("/cmake/CashierLayers.cmake"), "set(CASHIER_LAYERS low)\nset(CASHIER_LAYER_MAP\n  \"base=lower\"\n)\n");
     EXPECT_FALSE(readLayers(root + QStringLiteral("/cmake/CashierLayers.cmake"), &error));
     EXPECT_EQ(error.section(u':', 1).trimmed(), QStringLiteral("folder base maps to an unknown layer lower"));
+}
+
+
+// A feature includes only itself and the features it declares; the graph document says what the
+// declaration says.
+TEST(IncludeFeatures, NoSourceIncludesAFeatureItDoesNotDeclare)
+{
+    const QString root = projectRoot();
+    QString error;
+    const std::optional<Features> features = readFeatures(root + QStringLiteral("/cmake/CashierFeatures.cmake"), &error);
+    ASSERT_TRUE(features) << error.toStdString();
+    EXPECT_GE(features->list.size(), 3);
+    const QStringList found = undeclaredFeatureIncludes(root, *features);
+    EXPECT_TRUE(found.isEmpty()) << "includes of features not declared as used:\n" << found.join(u'\n').toStdString();
+    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("../../docs/feature-graph.md"), featureGraphText(*features)));
+}
+
+// The check itself, on a small tree of its own: includes of an undeclared feature are named with
+// file and line (program and test side), declared ones and a feature's own are not; a declaration
+// that uses a feature declared after it is refused, which is what keeps the graph without cycles.
+TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDeclared)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    const QString declaration = root + QStringLiteral("/cmake/CashierFeatures.cmake");
+    write(declaration,
+          "# cashier_feature(example URI X FOLDERS nowhere)\n"
+          "cashier_feature(kit URI App.Kit FOLDERS widgets SUMMARY \"shared controls\")\n"
+          "cashier_feature(members URI App.Members\n  FOLDERS screens/members\n  USES kit\n  SUMMARY \"members\")\n"
+          "cashier_feature(orders URI App.Orders FOLDERS screens/orders screens/orders_extra USES kit)\n");
+    write(root + QStringLiteral("/cashier/widgets/button.h"), "#pragma once\n#include \"screens/members/card.h\"\n");
+    write(root + QStringLiteral("/cashier/screens/members/card.h"), "#pragma once\n#include \"widgets/button.h\"\n#include \"screens/members/list.h\"\n");
+    write(root + QStringLiteral("/cashier/screens/members/list.h"), "#pragma once\n");
+    write(root + QStringLiteral("/cashier/screens/orders/cart.cpp"),
+          "#include \"widgets/button.h\"\n#include \"screens/members/card.h\"\n#include \"screens/orders_extra/x.h\"\n");
+    write(root + QStringLiteral("/cashier/screens/orders_extra/x.h"), "#pragma once\n");
+    write(root + QStringLiteral("/cashier/core/log.h"), "#pragma once\n#include \"screens/orders/cart.h\"\n");
+    write(root + QStringLiteral("/tests/screens/members/card_test.cpp"), "#include \"screens/members/card.h\"\n\n#include \"screens/orders_extra/x.h\"\n");
+    write(root + QStringLiteral("/tests/support/fixture.h"), "#include \"screens/orders_extra/x.h\"\n");
+
+    QString error;
+    const std::optional<Features> features = readFeatures(declaration, &error);
+    ASSERT_TRUE(features) << error.toStdString();
+    ASSERT_EQ(features->list.size(), 3) << "the commented example is not a declaration";
+    EXPECT_EQ(features->list.at(1).uses, QStringList{QStringLiteral("kit")});
+    EXPECT_EQ(features->list.at(1).summary, QStringLiteral("members"));
+    EXPECT_EQ(undeclaredFeatureIncludes(root, *features),
+              (QStringList{
+                  QStringLiteral("cashier/screens/orders/cart.cpp:2: includes screens/members/card.h (feature members, not used by orders)"),
+                  QStringLiteral("cashier/widgets/button.h:2: includes screens/members/card.h (feature members, not used by kit)"),
+                  QStringLiteral("tests/screens/members/card_test.cpp:3: includes screens/orders_extra/x.h (feature orders, not used by members)")}));
+    EXPECT_TRUE(featureGraphText(*features).contains(QStringLiteral("| members | `App.Members` | `screens/members/` | kit | members |")));
+    EXPECT_TRUE(featureGraphText(*features).contains(QStringLiteral("  orders --> kit\n")));
+
+    const struct {
+        const char *declaration;
+        const char *error;
+    } refused[] = {
+        {"cashier_feature(a URI A FOLDERS a USES b)\ncashier_feature(b URI B FOLDERS b USES a)\n",
+         "feature a uses b, which is not declared above it"},
+        {"cashier_feature(a URI A FOLDERS a USES a)\n", "feature a uses a, which is not declared above it"},
+        {"cashier_feature(a URI A FOLDERS a)\ncashier_feature(a URI A2 FOLDERS a2)\n", "feature a is declared twice"},
+        {"cashier_feature(a FOLDERS a)\n", "feature a has no URI or no folder"},
+        {"set(X 1)\n", "no cashier_feature declaration found"},
+    };
+    for (const auto &row : refused) {
+        write(declaration, row.declaration);
+        EXPECT_FALSE(readFeatures(declaration, &error)) << row.declaration;
+        EXPECT_EQ(error.section(u':', 1).trimmed(), QString::fromLatin1(row.error)) << row.declaration;
+    }
 }

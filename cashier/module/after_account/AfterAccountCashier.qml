@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The dine-in checkout page: the title bar, then cart, operation panel and main area side by side
 // (283 : 74 : 723). While the order is split the three columns show the split-bill panels. The

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The cart column of the dine-in checkout: the table and its guests, the batch bar, the bill's
 // goods lines with their set-meal items, the goods totals and the two buttons (add dishes, print

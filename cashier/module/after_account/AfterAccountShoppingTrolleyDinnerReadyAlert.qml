@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // Asked before a payment while the order still holds dishes that wait for the table's call: the
 // held lines, "cancel" and "confirm". Confirm closes with true; cancel and the close icon close

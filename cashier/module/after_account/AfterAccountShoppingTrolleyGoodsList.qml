@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The bill's goods lines of the checkout cart with their set-meal items and the order remark.
 // Rows are made as they come into view. After each rebuild the selected line, when it is drawn

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One button of the title bar: the 24-unit icon (or a round network picture), the label under it
 // fitted to 48 units, and, for the message centre, the unread badge at its upper right.

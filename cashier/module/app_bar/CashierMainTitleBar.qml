@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Cashier
+import Cashier.Kit
 
 // The blue bar across the top of the selling screens: back arrow and title, the shop name above
 // the clock, an optional control in the middle and the row of buttons. In reverse settlement only

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The side panel of a selling screen, 382 design units wide, sliding over the page from the right
 // edge; a tap on the dimmed page closes it. Its content is built each time it opens. Opening it

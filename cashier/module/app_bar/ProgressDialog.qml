@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // The data-sync dialog: a card with its title, the bar and the percentage under it. It has no
 // buttons; it closes itself once its controller has loaded the catalogue.

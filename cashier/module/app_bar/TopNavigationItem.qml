@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The takeaway login page's top bar: back arrow and "aggregatedTakeout" at the left (back closes
 // the route), the personal-centre button with the shop's logo at the right (opens the end drawer).

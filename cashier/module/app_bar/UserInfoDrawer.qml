@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The personal centre of the end drawer, for now its title only.
 Rectangle {

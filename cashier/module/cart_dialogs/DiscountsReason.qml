@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The reason chooser: the title after a red "*", one chip per preset, and below them either the
 // box that asks for a reason of the cashier's own or that typed reason, highlighted.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The edit price dialog: a new sale price for the SKU in yuan, sent to the server before the
 // dialog hands it back in fen.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // The goods that could not be ordered because they changed on the server: one row per SKU with
 // the server's description. Both buttons close it with true.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // How many rows the goods-group label bar shows (1 to 5).
 Item {

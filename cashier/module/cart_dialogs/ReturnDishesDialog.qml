@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The return dishes side panel on the right of the checkout: how many of the line go back and
 // why. Taps beside it reach the page and close it without a result.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The quantity block of the return dishes panel: minus, the quantity and plus over the give
 // keypad, or the weight alone for weighed goods.

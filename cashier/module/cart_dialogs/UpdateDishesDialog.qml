@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The change-quantity dialog: the line's count shown selected, a keypad of whole numbers, and the
 // checks of the controller on "determine".

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // How many grams make one unit of a goods unit: digits only, saved on the server, then handed
 // back as a number.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The red round count of a goods in the cart, drawn on its card. With slideIn it slides down into
 // place whenever the count changes to one that is shown (the first goods put in the cart, and

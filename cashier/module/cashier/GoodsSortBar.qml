@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One group tab chip: the group's name, blue when selected, with the red count of its goods in
 // the cart. It writes its laid-out size back into its tab record.

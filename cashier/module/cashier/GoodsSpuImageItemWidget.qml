@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The picture card of a goods (four per row): the picture, the stock mark, the first campaign
 // tag, the sold-out veil, then the name and the prices.

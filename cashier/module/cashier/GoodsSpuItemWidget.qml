@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The text card of a goods: name, campaign tag, member price and price per unit, the stock mark
 // in the bottom-right corner and, with showBadge, the red count of it in the cart, which slides in

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // A picture from the server: the picture when its address is usable (decoded at the box's size),
 // the placeholder asset otherwise or when loading fails, an empty box while loading. It does not

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The bar of group tabs above the goods pages: a single scrolling line with back and on buttons,
 // or 2 to 5 wrapped rows with "scroll up" and "scroll down", and the setting button of the rows.

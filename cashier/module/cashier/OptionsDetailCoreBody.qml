@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The goods browser of a selling screen: the group tabs above a pager of goods pages, inside the
 // page-state view of the goods browser controller registered under `tag` ("after" / "advance").

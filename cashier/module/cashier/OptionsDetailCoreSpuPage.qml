@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The goods page of one group: a grid of goods cards (text cards, or picture cards at four per row
 // with pictures on), led by the add cell for temporary goods when the shop allows them.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The stock mark of a goods card: the sold-out picture, the remaining stock (a dark label on
 // picture cards, blue text on text cards) or nothing.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The shared body of the cancel-the-order and close-order dialogs: title, question, the reason
 // chips and field, "cancel" and "determine".

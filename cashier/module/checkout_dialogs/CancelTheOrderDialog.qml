@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // Cancels the dine-in order of a table, or closes a table without an order, with a reason.
 CancelReasonLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The discounts an operation would make lose effect, and whether to go on.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The custom round-off amount, typed on a keypad; at most the receivable.
 Rectangle {

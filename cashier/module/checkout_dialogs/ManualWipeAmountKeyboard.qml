@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The keypad of the custom round-off amount: digits, ".", "00", backspace, clear and "determine".
 Row {

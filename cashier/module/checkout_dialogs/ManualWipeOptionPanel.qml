@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The round-off options beside the receivable's "eraseZero" tap.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One activity tile: the name centred on at most two lines and a badge in the upper-left corner.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The electronic invoice of an order: the payments it covers, the change deducted and the total;
 // a notice with one button when nothing can be invoiced. The buttons run the opener's actions.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The reason for letting a guest off the whole order; the checkout records and settles it.
 Rectangle {

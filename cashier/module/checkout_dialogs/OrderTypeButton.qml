@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One order way: light blue with a blue frame and label when chosen, white with a grey frame
 // otherwise; the whole box takes the tap.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The reason chips and the custom-reason field of the cancel, close-order and free-order dialogs,
 // bound to their reason controller.

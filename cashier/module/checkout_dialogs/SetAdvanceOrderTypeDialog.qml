@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The shop's cashier order way: number plate, table, either, or neither.
 Rectangle {

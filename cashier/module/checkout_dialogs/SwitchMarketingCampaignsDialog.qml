@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // Choosing the one cashier activity of the order, or none.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One applied discount of a bill, in small grey text: a dot and the description, the amount and,
 // when it can be revoked, the orange action.

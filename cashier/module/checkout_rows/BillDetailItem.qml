@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // A bill line: caption (with a fold arrow), amount and an optional action, in 220 : 74 : 58. A
 // member-balance payment ("6") unfolds on a tap into its recharged and gifted parts; the flag is

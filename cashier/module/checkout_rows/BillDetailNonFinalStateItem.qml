@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // A payment still in progress: its name, the amount with "payment in progress" in brackets, the
 // result query, and the revoke action at the right, in 254 : 58. Where the state leaves the name

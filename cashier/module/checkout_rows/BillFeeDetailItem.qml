@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One fee of a bill: its caption and amount, in 165 : 74.
 Item {

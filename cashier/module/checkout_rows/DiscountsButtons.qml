@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The cancel and confirm buttons at the foot of the discount dialogs; both always active.
 Row {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The input field of a discount dialog: the rate, the amount or the give quantity as its dialog's
 // rules compose it, grey while it shows the hint.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The line discount dialog, shown under the tag "OptionsDiscounts" with the cart line as
 // goodsInfo. Confirm closes the tag with the line carrying its new manual discount; close and

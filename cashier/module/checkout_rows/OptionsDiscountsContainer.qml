@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The tab area of the line discount dialog: "singleDiscount" (rate) and "singleReduction"
 // (amount); the chosen tab's content shows in place of the other.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The give dialog, shown under the tag "OptionsDiscountsGive" with the cart line as goodsInfo:
 // how many portions to give (1 to the line's count), with the give keypad and the gift reasons.

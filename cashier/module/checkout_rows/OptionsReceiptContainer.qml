@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The held orders as cards at the left, the goods of the selected one at the right (76 : 250 with
 // a gap of 10), and cancel, delete and retrieve below. Empty without a held order.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One payment-method tile: a rounded square in the method's colour with its icon and its name
 // under it; a tap anywhere runs onTap. payTypeInfo is the shop's PayTypeInfo.

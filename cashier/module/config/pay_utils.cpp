@@ -1,38 +1,7 @@
 #include "module/config/pay_utils.h"
 
 #include "intl/messages.h"
-
-namespace {
-struct KindRow {
-    const char *paymentType;
-    const char *icon;
-    const char *couponSource; // "" when not a voucher
-    const char *nameKey;      // "" when not a voucher
-};
-
-constexpr KindRow kKinds[] = {
-    {"1", "assets/images/pay_type_cash_icon.png", "", ""},
-    {"2", "assets/images/pay_type_scan_icon.png", "", ""},
-    {"3", "assets/images/pay_type_vip_icon.png", "", ""},
-    {"5", "assets/images/pay_type_meituan_icon.png", "1", "meiTuan"},
-    {"6", "assets/images/pay_type_tiktok_icon.png", "2", "douyin"},
-    {"7", "assets/images/pay_type_kuaishou_icon.png", "3", "kuaishou"},
-    {"8", "assets/images/pay_type_guazhang_icon.png", "", ""},
-    {"10", "assets/images/EMS_Payment.png", "", ""},
-    {"12", "assets/images/more_earnest_money_icon.png", "", ""},
-    {"13", "assets/images/pay_type_taobao_icon.png", "6", "taobao"},
-    {"14", "assets/images/pay_type_zfb_icon.png", "7", "zfb"},
-};
-
-const KindRow *kindOf(const QString &paymentType)
-{
-    for (const KindRow &row : kKinds)
-        if (paymentType == QLatin1String(row.paymentType))
-            return &row;
-    return nullptr;
-}
-
-} // namespace
+#include "pub/constants/payment_kinds.h"
 
 PayUtils &PayUtils::instance()
 {
@@ -42,17 +11,9 @@ PayUtils &PayUtils::instance()
 
 PayUtils &payUtils() { return PayUtils::instance(); }
 
-bool PayUtils::isCouponPay(const QString &paymentType) const
-{
-    const KindRow *row = kindOf(paymentType);
-    return row && *row->couponSource;
-}
+bool PayUtils::isCouponPay(const QString &paymentType) const { return PaymentKinds::isCoupon(paymentType); }
 
-QString PayUtils::getCouponSource(const QString &paymentType) const
-{
-    const KindRow *row = kindOf(paymentType);
-    return row ? QString::fromLatin1(row->couponSource) : QString();
-}
+QString PayUtils::getCouponSource(const QString &paymentType) const { return PaymentKinds::couponSource(paymentType); }
 
 QString PayUtils::getCouponPayType(const QString &couponSource) const
 {
@@ -63,15 +24,11 @@ QString PayUtils::getCouponPayType(const QString &couponSource) const
     return QString();
 }
 
-QString PayUtils::getPaymentTypeImgPath(const QString &paymentType) const
-{
-    const KindRow *row = kindOf(paymentType);
-    return row ? QString::fromLatin1(row->icon) : QString();
-}
+QString PayUtils::getPaymentTypeImgPath(const QString &paymentType) const { return PaymentKinds::icon(paymentType); }
 
 QString PayUtils::getNameByPaymentType(const QString &paymentType) const
 {
-    const KindRow *row = kindOf(paymentType);
+    const PaymentKind *row = PaymentKinds::of(paymentType);
     return row && *row->nameKey ? Messages::text(row->nameKey) : QString();
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // The connection monitor of the end drawer: the status badge and title, the checks of the
 // internet, the cloud server and the message server, the times, addresses and version, the

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The card password: letters, digits and the terminal's signs only, hidden unless the eye is open.
 FocusScope {

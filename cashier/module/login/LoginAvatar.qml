@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The avatar of a remembered user: the program's default avatar picture.
 AppIcon {

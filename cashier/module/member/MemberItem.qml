@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One member of the selection list: the phone line and the name line.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The panel's tab bar: one tab, "message_center_notice_title", always selected.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The goods search results laid over the goods browser while the title-bar search holds a query:
 // cards four to a row, or "notFoundProduct" when a query matches nothing.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One add-on option: name, price, and a "—" count "+" stepper ("—" is inert while not chosen).
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The blue "determine" button at the bottom of the option bodies.
 Rectangle {

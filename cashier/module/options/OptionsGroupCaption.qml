@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // A group's name followed, for a required group, by a red tag.
 Row {

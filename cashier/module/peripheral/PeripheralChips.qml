@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The device types or brands as chips; the selected one is outlined in blue.
 Flow {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The frame of the serial device dialogs: a title with a close icon, the rows, and two buttons at
 // the bottom.

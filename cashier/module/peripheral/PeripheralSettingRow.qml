@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One row of the serial device dialogs: a label at the left and its field.
 Item {

@@ -7,7 +7,7 @@
 #include "pub/image/image_assets.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
-#include "web/routers.h"
+#include "pub/widget/navigation/routers.h"
 
 #include <QFont>
 #include <QGlyphRun>

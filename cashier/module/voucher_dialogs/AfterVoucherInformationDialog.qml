@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The voucher information dialog of the dine-in checkout and of the voucher-first question.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The text button that switches the verify-first dialog between scanning and the keypad.
 Text {

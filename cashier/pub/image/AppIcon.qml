@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // One picture of the program, by its name as a file of "assets/images/" (for example
 // "assets/images/return_icon.png"), drawn as the ImageAssets table says: a glyph of the icon

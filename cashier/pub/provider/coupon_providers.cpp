@@ -1,6 +1,6 @@
 #include "pub/provider/coupon_providers.h"
 
-#include "module/config/pay_utils.h"
+#include "pub/constants/payment_kinds.h"
 
 #include <algorithm>
 
@@ -96,14 +96,14 @@ void CouponTypeList::select(int index)
         return;
     const PayTypeInfo &method = _state.at(index);
     SelectedCoupon::selectedCouponProvider().updateNewSelectedCouponType(
-        index, PayUtils::instance().getCouponSource(method.paymentType.value_or(QString())), method);
+        index, PaymentKinds::couponSource(method.paymentType.value_or(QString())), method);
 }
 
 QList<PayTypeInfo> coupon_providers::voucherMethods(const QList<PayTypeInfo> &paymentMethods)
 {
     QList<PayTypeInfo> out;
     for (const PayTypeInfo &method : paymentMethods)
-        if (PayUtils::instance().isCouponPay(method.paymentType.value_or(QString())))
+        if (PaymentKinds::isCoupon(method.paymentType.value_or(QString())))
             out << method;
     // Payment types are whole numbers: "5" comes before "14".
     std::stable_sort(out.begin(), out.end(), [](const PayTypeInfo &a, const PayTypeInfo &b) {

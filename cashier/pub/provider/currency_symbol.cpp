@@ -1,6 +1,5 @@
 #include "pub/provider/currency_symbol.h"
 
-#include "global/sub_screen_senders.h"
 #include "pub/log/unset_seam_log.h"
 
 namespace {
@@ -8,6 +7,12 @@ CurrencySymbol::Formatter &formatter()
 {
     static CurrencySymbol::Formatter f;
     return f;
+}
+
+CurrencySymbol::SubScreenSink &subScreenSink()
+{
+    static CurrencySymbol::SubScreenSink sink;
+    return sink;
 }
 } // namespace
 
@@ -26,6 +31,8 @@ CurrencySymbol *CurrencySymbol::create(QQmlEngine *, QJSEngine *)
 
 void CurrencySymbol::setFormatter(Formatter f) { formatter() = std::move(f); }
 
+void CurrencySymbol::setSubScreenSink(SubScreenSink sink) { subScreenSink() = std::move(sink); }
+
 QString CurrencySymbol::formatTwoDecimals(qint64 amount)
 {
     const bool negative = amount < 0;
@@ -38,7 +45,10 @@ void CurrencySymbol::setCodeEntity(std::optional<QString> symbol)
 {
     const bool changed = symbol != _symbol;
     _symbol = std::move(symbol);
-    sub_screen::changeSubSymbol(this->symbol());
+    if (subScreenSink())
+        subScreenSink()(this->symbol());
+    else
+        UnsetSeamLog::once(QStringLiteral("CurrencySymbol.subScreenSink"));
     if (changed)
         Q_EMIT symbolChanged();
 }

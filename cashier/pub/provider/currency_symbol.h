@@ -19,7 +19,7 @@ public:
     static CurrencySymbol &instance();
     static CurrencySymbol *create(QQmlEngine *, QJSEngine *);
 
-    // Keeps the symbol (none resets it) and sends it to the customer screen when one is open.
+    // Keeps the symbol (none resets it) and hands it to the customer screen's sink.
     void setCodeEntity(std::optional<QString> symbol);
     std::optional<QString> codeEntity() const { return _symbol; }
     QString symbol() const { return _symbol ? *_symbol : defaultSymbol; }
@@ -34,6 +34,10 @@ public:
     using Formatter = std::function<QString(qint64)>;
     static void setFormatter(Formatter formatter);
     static QString formatTwoDecimals(qint64 amount);
+
+    // Where each symbol set goes besides the screens: the customer screen, installed by the shell.
+    using SubScreenSink = std::function<void(const QString &symbol)>;
+    static void setSubScreenSink(SubScreenSink sink);
 
 Q_SIGNALS:
     void symbolChanged();

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // A compact drop-down field inside settings dialogs: the platform's popup menu of the option
 // texts, the current one checked. The field shows the text its parent passes.

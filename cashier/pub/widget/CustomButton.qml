@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A selectable tag: small bold text in an outlined, rounded box; blue when selected.
 Rectangle {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // A check box with a label that keeps its own state, taken once from the initial value.
 Item {

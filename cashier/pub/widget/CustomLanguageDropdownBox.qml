@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // The language chooser of the login page. items: the language entries, each with name, value
 // and displayText. The current value is taken once, when the box is created.

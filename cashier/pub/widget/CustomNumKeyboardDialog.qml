@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A small digit pad that keeps no text: every tap goes to its owner (the pay-password dialog).
 Item {

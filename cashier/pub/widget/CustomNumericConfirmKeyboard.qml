@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The digit keypad with a double-zero key and a side column of delete, clear and confirm.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The twelve-key digit keypad (digits, point or blank, delete). It edits the caller's text
 // controller and takes digits, the point (when accepted) and Backspace / Delete from a physical

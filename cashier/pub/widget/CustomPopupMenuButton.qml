@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // The print-copies chooser of the stall ticket pages: the platform's popup menu with 0 to 3
 // copies. The rows keep the language in which the chooser was created.

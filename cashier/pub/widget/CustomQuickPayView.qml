@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The quick-pay panel: the quick methods in one or two rows and the last button ("more" or
 // "goToPay"). Its layout and its taps are the controller's (CustomQuickPayState).

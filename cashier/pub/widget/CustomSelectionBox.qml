@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // One choosable option of the goods option dialogs: name (and surcharge), blue when selected,
 // with a stock badge in the top-right corner for stock-limited options. Without a tap action the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The picture switch: on and off faces with an optional small white text, at the left with two
 // spaces in front when on, at the right with two spaces behind when off. The caller decides the

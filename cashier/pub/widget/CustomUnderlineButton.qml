@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A tab: the text centred and large; selected it is blue with a thin blue bar along the bottom.
 Item {

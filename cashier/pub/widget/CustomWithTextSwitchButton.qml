@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The on/off switch with its text in the track. It does not flip itself: a tap reports the
 // opposite of the value, and it shows whatever value its caller passes next.

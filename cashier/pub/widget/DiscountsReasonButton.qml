@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A reason chip of the discount, refund and cancel dialogs: blue outline and text when selected.
 Rectangle {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // The system's drop-down button. A tap opens a menu that covers the button exactly (same left
 // and top edge, same width), shows the open face at its top and unrolls the items below it.

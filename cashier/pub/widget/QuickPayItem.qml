@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // One button of the quick-pay panel: a payment method (icon and name on its colour), or the last
 // button ("more" / "goToPay"), outlined blue when enabled and grey when not.

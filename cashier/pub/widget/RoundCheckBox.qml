@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A square check box holding its own value: a tap flips it and reports the new value only while
 // the box is selectable. A box that is not selectable shows its disabled face whatever its value.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The serial-port chooser of the scale and price-display settings. Ports taken by the other
 // device carry "(已被...)" in their text: they show grey and cannot be chosen.

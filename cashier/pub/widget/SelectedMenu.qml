@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The filter drop-down of the list pages: shows the current choice in a small bordered field and
 // opens the list below it; reports the chosen index. A SelectedMenuController can set or reset

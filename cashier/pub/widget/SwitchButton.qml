@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The switch of the set-meal group editor; a tap reports, the caller sets the value.
 Item {

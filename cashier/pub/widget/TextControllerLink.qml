@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // Binds a text field (TextInput, TextField, TextEdit) to a TextEditingController both ways: the
 // controller's changes show in the field at once; the user's typing and cursor moves in the field

@@ -1,6 +1,6 @@
 #include "pub/widget/custom_quick_pay_state.h"
 
-#include "module/config/pay_utils.h"
+#include "pub/constants/payment_kinds.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/service/check_goods_utils.h"
@@ -57,7 +57,7 @@ QString QuickPayItemRules::getLocalImager(const PayTypeInfo &method)
     static const QString custom = QStringLiteral("assets/images/pay_type_custom_icon.png");
     if (method.source == QLatin1String("1"))
         return custom;
-    const QString path = payUtils().getPaymentTypeImgPath(method.paymentType.value_or(QString()));
+    const QString path = PaymentKinds::icon(method.paymentType.value_or(QString()));
     return path.isEmpty() ? custom : path;
 }
 

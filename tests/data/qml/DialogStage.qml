@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
-
+import Cashier.Kit
+import Cashier.Intl
 // A plain stage for dialog tests and screenshots: a grey page, the navigator's dialogs drawn by
 // their hosts, and the overlay layer, without the program's own pages. A flow test may put one
 // screen under the dialogs with `pageSource`, so its taps open dialogs in the same window.
@@ -30,7 +31,7 @@ Item {
             Component.onCompleted: {
                 // Qualified by id: inside a function "arguments" is the function's own.
                 if (entry.dialog)
-                    setSource("qrc:/Cashier/pub/widget/dialog/DialogRouteHost.qml",
+                    setSource("qrc:/Cashier/Kit/pub/widget/dialog/DialogRouteHost.qml",
                               { entryId: entry.entryId, contentSource: entry.source,
                                 contentProperties: entry.arguments, presentation: entry.presentation })
             }

@@ -17,6 +17,8 @@ namespace {
 const QByteArray advanceScene = R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     width: 1920; height: 1080
     color: "#F5F6F7"

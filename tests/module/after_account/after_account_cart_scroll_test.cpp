@@ -15,6 +15,8 @@ namespace {
 const QByteArray cartListQml = R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 600
     height: 1000

@@ -21,7 +21,8 @@ namespace {
 constexpr const char *kStage = R"(
 import QtQuick
 import Cashier
-
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     objectName: "stage"
     // The page's end drawer, counted.

@@ -26,6 +26,8 @@ const QUrl rowsStageUrl = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_D
 const QByteArray billQml = R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     id: root
     width: 1920

@@ -431,6 +431,8 @@ TEST_F(LoginCountryViewTest, NoCountriesOrTheSelectorSwitchedOffOpensNothingAndT
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 600; height: 500
     property var chosen: []

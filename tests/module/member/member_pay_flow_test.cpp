@@ -368,6 +368,8 @@ TEST_F(MemberPayFlowTest, theAnonymousCardShowsItsRegistrationRowsOnRequest)
     info.createTime = QDateTime(QDate(2026, 3, 5), QTime(9, 30, 0)).toMSecsSinceEpoch();
     const QByteArray host = R"(import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     width: 1920; height: 1080; color: "#F5F6F7"
     property var cells

@@ -19,6 +19,8 @@ namespace {
 const QByteArray optionsScreenQml = R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1920
     height: 1080

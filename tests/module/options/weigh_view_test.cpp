@@ -20,6 +20,8 @@ namespace {
 const QByteArray weighScreenQml = R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1920
     height: 1080
@@ -32,6 +34,8 @@ Item {
 const QByteArray weighModifyQml = R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     width: 1920
     height: 1080

@@ -24,6 +24,8 @@ namespace {
 // The screen with the overlay layer, so that the panels it opens are drawn.
 const QByteArray quickMealScene = R"(import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1920
     height: 1080

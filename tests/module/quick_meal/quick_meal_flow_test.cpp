@@ -102,6 +102,8 @@ protected:
         ScreenScale::instance().setWindowWidth(1920);
         EXPECT_TRUE(view->loadData(R"(import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1920
     height: 1080

@@ -347,6 +347,8 @@ TEST_F(TempGoodsTest, theDropDownHeightChecksAndController)
     const QByteArray qml = R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1920; height: 1080
     property var picked: []

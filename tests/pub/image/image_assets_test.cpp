@@ -30,7 +30,7 @@ QString withoutComments(QString text)
 
 QByteArray qmlOf(const QString &body)
 {
-    return QStringLiteral("import QtQuick\nimport Cashier\n%1\n").arg(body).toUtf8();
+    return QStringLiteral("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\n%1\n").arg(body).toUtf8();
 }
 } // namespace
 

@@ -144,6 +144,8 @@ TEST(TextStylesConfig, QmlTextMeasuresTheScaledSize)
     QQmlComponent component(&engine);
     component.setData(R"(import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     property alias label: label
     property real gap: Gaps.vGap10

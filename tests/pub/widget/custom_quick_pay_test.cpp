@@ -194,6 +194,8 @@ TEST(CustomQuickPayViewTest, theViewShowsTheRowsAndADisabledPanelIgnoresTaps)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1080; height: 608
     CustomQuickPayView { quickPay: quickPayState }
@@ -232,6 +234,8 @@ TEST(CustomQuickPayViewTest, aPanelDeclaredByACartsPageFollowsTheSavedMethods)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1080; height: 608
     CustomQuickPayView { quickPay: CustomQuickPayState { followsQuickPaymentList: true; enabled: true } }
@@ -268,6 +272,8 @@ TEST(CustomQuickPayViewTest, panelsLookLikeTheirReferences)
             ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     color: "#F4F5F7"
     CustomQuickPayView { anchors.centerIn: parent; quickPay: quickPayState }

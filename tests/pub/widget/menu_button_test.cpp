@@ -49,6 +49,8 @@ TEST(MenuButtonState, PrintCopiesKeepTheLanguageTheyWereMadeIn)
 const char *menuHost = R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 600; height: 500
     property var chosen: []
@@ -171,6 +173,8 @@ TEST(SelectedMenu, ControllerSetsAndResetsTheShownTextAndChoicesReportTheFirstIn
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 600; height: 500
     property var indexes: []
@@ -222,6 +226,8 @@ TEST(ScrollMenuButton, ATakenPortCannotBeChosen)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 600; height: 500
     property var calls: []
@@ -263,6 +269,8 @@ TEST(PlatformMenus, CopiesLanguageAndDropFieldReportTheirRows)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 800; height: 600
     property var reports: []

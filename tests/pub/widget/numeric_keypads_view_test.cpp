@@ -18,6 +18,8 @@ TEST(NumericKeypadsView, KeysAndPhysicalKeysEditTheCallersField)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 800; height: 400
     property alias amount: amount
@@ -107,6 +109,8 @@ TEST(NumericKeypadsView, KeypadsLookLikeTheirReferencesInZhAndEn)
         ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     color: "#F4F5F7"
     TextEditingController { id: amount }

@@ -56,6 +56,8 @@ TEST(SharedControls, SwitchesReportAndWaitForTheirCaller)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 500; height: 300
     property var reports: []
@@ -123,6 +125,8 @@ TEST(SharedControls, TheCornerTriangleKeepsTheHalfAboveTheDiagonal)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     width: 200; height: 100
     color: "white"

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // Which pre-settlement bills to print: the whole order's and any of the split bills'. Opens with
 // everything chosen; "aa_print" asks the server to print and closes when it agreed.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The operation column of a split order: the checkout panel's buttons, those that change goods,
 // table or order refused while any bill has payments, the discount only for a bill without

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The split-bill pay page: the split cart, the per-bill operation column and the split main area
 // under a title bar of its own ("pay", with a back arrow when the page can be left).

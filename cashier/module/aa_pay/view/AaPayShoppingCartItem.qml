@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One goods line of the split-bill cart: tick (batch mode), held and packed tags, the name on one
 // line with the gift tag after it, quantity and price; then practices with the struck original

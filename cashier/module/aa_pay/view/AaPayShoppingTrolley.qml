@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The cart of a split order: the bill switcher, the shown bill's lines (greyed under the paid
 // stamp once the bill is paid), the notice of goods still on no bill, the bill's totals and the

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The pay types of a split order: the split variant of the pay-type list.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The dashed rule of a bill card, blue on the current card and grey on the others.
 Item {

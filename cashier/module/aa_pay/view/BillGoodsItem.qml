@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One goods line of a bill card (not the goods pane's row). On the current, unpaid card a tap on
 // the row or its minus square takes the line out of the bill; elsewhere the row swallows the tap.

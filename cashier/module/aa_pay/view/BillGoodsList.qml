@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The goods table of a bill card (a view, not the order-detail record of a similar name).
 Column {

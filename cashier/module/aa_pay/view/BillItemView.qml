@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One bill of the split editor: its goods, fee and discount details and amount, the paid stamp
 // and, on the current card, the controls that take goods out or delete the bill.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The bar of bills of the split-bill cart: one item per bill, the paid ones marked; a tap makes
 // that bill the current one. Two arrow boxes at the right page the strip.

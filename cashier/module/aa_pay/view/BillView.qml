@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The bill pane of the split editor: the strip of bill cards between its paging arrows, the
 // add-bill button, and the cancel and confirm buttons.

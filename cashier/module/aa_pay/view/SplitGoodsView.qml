@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The split editor: the goods still to be put on a bill on the left (283), the bill cards on the
 // right (797). Every edit is a server operation; the page draws the providers it fills.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One unassigned goods line of the split editor's goods pane (not the bill card's row): tick box,
 // name, quantity and price. A tap anywhere ticks or unticks it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The goods pane of the split editor: the unassigned lines to tick, and the button that puts the
 // ticked ones on the current bill.

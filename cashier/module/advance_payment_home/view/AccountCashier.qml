@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The body of the pay-first counter, redrawn by the view flag: the ordering view (cart panel,
 // operation panel, goods browser with the search results over it, the search keyboard along the

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The scrolling list of the counter's cart: each line with its set-meal items, then the footer
 // (packing fee, service fees, tax, order remark). After every change the selected line is scrolled

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The page frame of the selling screens: the title bar on top, below it the left, middle and right
 // panels side by side in the width proportions 283 : 74 : 723 (left and middle on white), and the

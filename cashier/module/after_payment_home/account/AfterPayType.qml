@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The left half of the checkout's main area: the header with the member's log-out link, the member
 // card and the scrolling list of discount entries, activities and payment methods. Every part only

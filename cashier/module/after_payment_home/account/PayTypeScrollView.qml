@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The scrolling list of the pay-type area: the three whole-order discount entries, the activity
 // tiles (three per row, folded to one row past three), the fold line, and the shop's payment

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The reason of a gift or return at the checkout: the heading with a close icon, the required
 // label, the shop's preset reasons as chips, a custom reason field, "cancel" and "determine". A

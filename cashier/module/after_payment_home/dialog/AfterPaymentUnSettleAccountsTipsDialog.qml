@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // Leaving the checkout of a re-opened order: settle it later (true) or now (false). A picture
 // across the top overlaps the card with the question and the two buttons of equal width.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The cart column of the ordering page: the table number, the batch bar, the new lines with the
 // goods already ordered below them, the clear button, the two print switches, the total and the

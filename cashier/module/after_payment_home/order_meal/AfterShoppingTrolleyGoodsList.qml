@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The scrolling list of the ordering cart: the new lines with their set-meal items, the
 // whole-order remark, the lines sent earlier and the service fees. After every change the

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The goods already ordered on the table, in grey below the new lines: name, "*" quantity and
 // price in the widths 150 : 59 : 73, in the type of the cart rows so that the columns line up.

@@ -1,5 +1,7 @@
 import QtQuick
 import Cashier
+import Cashier.Intl
+import Cashier.Kit
 
 // One goods line of a cart: name, quantity and amount in the columns 150 : 59 : 73, then the
 // missing-choice tags, the practices with the struck-through former amount, the add-ons and the

@@ -1,5 +1,7 @@
 import QtQuick
 import Cashier
+import Cashier.Intl
+import Cashier.Kit
 
 // One set-meal item under its goods line: indented name with the wait and gift tags, the count
 // (the item's own count times the line's portions) in the quantity column, never a price; then

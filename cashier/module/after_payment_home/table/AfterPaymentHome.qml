@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The page of route "/table", the home screen of a dine-in shop: the title bar with the table
 // search box, the state panel, the table list with the search overlay above it, and the end drawer.

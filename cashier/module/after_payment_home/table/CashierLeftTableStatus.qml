@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The left column of the table screen: the status filters with the counts of the area shown, the
 // tables waiting for settlement (while the shop shows remaining amounts) and the table operations.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The panel of the change and combine dialogs: a header with its title and close icon, the body,
 // and two buttons at the bottom right (the second one blue).

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The area tabs of the picking dialog (the areas holding a table to settle), with the arrows that
 // move one tab and are greyed at either end.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The tables to settle of the area shown in the picking dialog; a tap selects the table to move
 // (change) or adds or removes a table of the combination.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The four-column grid of the change and combine dialogs: tiles without extras, and over a chosen
 // one a dark veil with a tick and its caption (a tap on the caption is a tap on the tile).

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The first dialog of changing or combining tables: the tables waiting for settlement, area by
 // area; "nextStep" leads to the target dialog of the operation.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The target of a change of table: a free table, area by area. Opened by the picking dialog or by
 // the checkout of the table (`fromCheckout`).

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The free tables of the area shown in the change's target dialog; one of them is the target.
 ChangeCombineTileGrid {

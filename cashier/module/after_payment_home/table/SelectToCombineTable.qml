@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The target of a combination among the chosen tables; back returns to the picking dialog.
 ChangeCombineDialogFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The tables chosen for a combination; one of them is the target the others merge into.
 ChangeCombineTileGrid {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // A grid cell holding one table's standard tile (the card of the controller); a table of an
 // unknown status leaves the cell empty.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The search results over the table list: the matching tables as tiles, each doing what it does
 // in the table grid once the search box went back to its hint.

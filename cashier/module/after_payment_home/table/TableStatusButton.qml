@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One status filter: a dot in the status colour, the label (with its count where the language
 // shows it); selected, it takes its own background and a bold label in its label colour.

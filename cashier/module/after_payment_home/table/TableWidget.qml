@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // One table as every grid of tables draws it: its name, its status, its guests, the time since its
 // order started and, on demand, the amount left to pay; the colour is the status.

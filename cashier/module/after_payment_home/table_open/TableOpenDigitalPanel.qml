@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The guest-count keypad: twelve keys in three columns that edit the panel's field directly.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The table opening panel: on the left the form (title, table code, guest count, commission
 // staff, the confirm buttons); on the right the guest-count keypad or the staff list. It closes

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The commission staff list: mobile and name per row, a check mark on the chosen one, and two
 // buttons that scroll by one step. The list is loaded once the panel has shown.

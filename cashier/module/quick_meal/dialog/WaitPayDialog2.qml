@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // The scan-pay wait dialog: the request on its way (spinner), the payment pending (counter in a
 // ring, cancel and check buttons), the time-out of a pending payment (the same buttons) and the

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The totals line of the pay-mode cart, right-aligned: the item count, the amount to pay, the
 // struck amount before discounts (when it differs) and, below, the tax-inclusive note.

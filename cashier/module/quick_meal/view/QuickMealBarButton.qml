@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // An arrow button of the group bars: dark and tappable when active, light grey and inert otherwise.
 Item {

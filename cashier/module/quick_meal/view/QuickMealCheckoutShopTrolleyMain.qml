@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The pay-mode cart column: the top bar with the member button, the cart lines, the totals line
 // and the "addDish" button that returns to order mode while nothing is paid.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The fast-food goods browser: the group bar on top (one line, or wrapped lines by the stored line
 // count), below it one goods page per group, kept alive off screen and not swiped; the page shown

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The goods page of one group: text cards (4, 5 or 6 per line) or picture cards (4 per line with
 // pictures on), led by the add tile for temporary goods when the shop allows them. A tap adds the

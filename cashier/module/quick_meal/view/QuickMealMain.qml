@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The fast-food screen ("/quickMealMain"): the title bar ("order" with the goods search, or
 // "pay"), then the cart, the operation column and the goods browser (order mode) or the checkout

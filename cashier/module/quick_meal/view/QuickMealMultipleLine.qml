@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The wrapped group bar: the tabs and the "setRule" chip wrapped into rows, lineCount of them in
 // view, with "goUp" and "goDown" at the right that page by whole rows.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The held orders as numbered cards at the left and the lines of the selected one at the right
 // (76 : 10 : 250), the buttons close, delete and retrieve below (heights 443 : 56 : 17). Blank

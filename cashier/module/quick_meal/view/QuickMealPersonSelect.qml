@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The commission staff picker: a title bar, a grid of staff tiles (four to a row, the chosen one
 // with a thick blue border) and the cancel and confirm buttons. The picker's controller is

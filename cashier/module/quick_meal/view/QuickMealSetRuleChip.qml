@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The bar-layout chip of both group bars: opens the line-count dialog.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The lines of the fast-food cart, each with its set-meal items, then the footer (packing fee,
 // service fees, tax, order remark). The rows are rebuilt on every change of the cart while the

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The order-mode cart of the fast-food screen: the header, the lines, the activity strip, the
 // whole-pack switch and the clear button, the totals as last priced by the server, and the

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The top row of the fast-food cart, 56 design units high: at the left the chosen table, else the
 // plate number, else the order-way hint (a tap opens the plate-or-table dialog); at the right the

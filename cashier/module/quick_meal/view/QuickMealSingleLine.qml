@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The one-line group bar: the tabs and the "setRule" chip in a horizontal strip, then a left and a
 // right arrow that page the strip by its own width.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The member button of the fast-food cart's top bar: "memberLogin" without a member, else the
 // member's phone or card number. Without a checkout handed in (the order-mode top bar) it reads

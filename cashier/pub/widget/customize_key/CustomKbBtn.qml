@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The flat, outlined cell of a keypad grid. Its label is the child; a tap anywhere runs tap with
 // the empty text (the argument carries nothing).

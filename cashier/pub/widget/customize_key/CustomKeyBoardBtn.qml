@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The raised key: a small margin on every side, rounded corners and a soft shadow below. A tap
 // runs tap with the empty text.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The 3 x 4 digit block of the custom keypads: "1" to "9", then the bottom row given by the
 // keypad (blank, point, "0" or backspace). The outer corners are rounded as the keypad asks.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The side column of the give and reduction keypads: clear (sends "commit"), then backspace.
 Column {

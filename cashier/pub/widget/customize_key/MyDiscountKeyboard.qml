@@ -1,5 +1,6 @@
 import QtQuick
-import Cashier
+import Cashier.Intl
+import Cashier.Kit
 
 // The discount keypad: digits, backspace and four preset rates. Fills the space its host gives.
 Item {

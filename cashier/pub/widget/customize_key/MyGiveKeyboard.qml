@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The give keypad: digits, clear and backspace, for whole quantities.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The reduction keypad: digits, decimal point, clear and backspace, for an amount taken off.
 Item {

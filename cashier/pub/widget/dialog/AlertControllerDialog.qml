@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The one-button acknowledgement: a close mark (closes, runs nothing), the message and one
 // filled button that runs the caller's action (which closes the dialog).

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The alert of DialogUtils::showAlertDialog: the title when one is given (emphasised; the content
 // then plain), the content, and one or two buttons. Confirm never closes the alert itself.

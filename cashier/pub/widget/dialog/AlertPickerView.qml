@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The hour picker sheet: "cancel" and "determine" over one wheel of the 24 whole hours.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A dialog that must not pile up (DialogController): its view in a raised white card. The
 // controller hears when it starts and when it is torn down.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A confirmation with a title and close mark, the message and two buttons (cancel left, confirm
 // right). It never closes itself: each button only calls its action.

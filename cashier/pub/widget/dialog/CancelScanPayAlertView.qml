@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The prompt while a scanned payment is pending: keep waiting, or cancel the payment.
 Item {

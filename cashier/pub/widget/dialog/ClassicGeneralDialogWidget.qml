@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The general two-button dialog: title, content, then the negative and the positive text button.
 // Neither button closes the dialog; the caller's actions do.

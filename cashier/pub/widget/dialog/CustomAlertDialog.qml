@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The picture alert: a header with the title and a close mark, the status picture, the message
 // and two buttons. Cancel runs its action, then closes; confirm runs its action only. On a screen

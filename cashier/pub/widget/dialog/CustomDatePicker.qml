@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The date-range picker of the list and report screens: four quick ranges, or a custom start and
 // end on the wheels. Closes with a SelectDateResult (as {starTimeStr, endTimeStr, dayIndex}) or,

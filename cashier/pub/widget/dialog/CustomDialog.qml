@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The frame of a general dialog: centres its card with a minimum width, keeps it clear of the
 // screen edges and of the on-screen keyboard (the margin follows the keyboard with a short

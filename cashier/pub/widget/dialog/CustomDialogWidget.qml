@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A general dialog: a title, a content and a button bar of actions.
 CustomDialog {

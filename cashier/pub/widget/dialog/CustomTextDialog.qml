@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // Free text of at most 300 characters for a ticket's custom text element. Confirm closes with the
 // text (the empty text when the field is empty); cancel and the close mark close without one.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // The wheels of the date-range picker. Reports the picked moment as "yyyy-MM-dd HH:mm" after the
 // frame in which it changed.

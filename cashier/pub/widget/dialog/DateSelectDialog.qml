@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // The birthday picker: year, month and day wheels. It closes with "yyyy-MM-dd" or, from the
 // close icon, without a result. Opened as a modal dialog that a tap outside does not close.

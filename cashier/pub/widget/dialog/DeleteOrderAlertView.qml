@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The confirmation that deletes a held order.
 Rectangle {

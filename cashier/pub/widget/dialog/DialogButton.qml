@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A dialog button: filled (the confirming one), outlined, or plain text. A borderless button that
 // fills a card's bottom edge takes the card's radius and squares off the corners that do not meet

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A dialog route as the root view draws it: its barrier (a tap closes the dialog only when the
 // dialog allows it) and its view, centred (in the standard raised card when asked) or sliding in

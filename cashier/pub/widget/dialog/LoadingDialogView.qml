@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // A square card with a spinner above the text; nothing in it can be pressed.
 Rectangle {

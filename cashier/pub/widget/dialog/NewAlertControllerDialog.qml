@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The banner alert: a picture banner over the top edge of the card, the message (when not empty),
 // the detail (when not empty) and one or two buttons. Both buttons close the dialog first, then

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The root view's layer above every route: the overlay dialogs (placed on the screen, or against
 // their target) and the toast. When it is up, toasts, the request spinner and the request

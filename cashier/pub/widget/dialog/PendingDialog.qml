@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The dialog of an entry whose own view has not been built yet: titled with its view's name and
 // closed without a value by its close mark.

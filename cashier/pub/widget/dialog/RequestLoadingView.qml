@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.Kit
 
 // The request spinner, at its own size in the middle of the screen.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The notice that a scanned code could not be used, with the server's reason.
 Rectangle {

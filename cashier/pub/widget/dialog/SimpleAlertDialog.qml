@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The small overlay alert: a card at least minHeight high with the title (when not empty), the
 // message (emphasised) and two buttons. The buttons never close the card themselves.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The notice of an order the server refused with an order-check code.
 Item {

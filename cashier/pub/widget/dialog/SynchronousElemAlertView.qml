@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The notice about a delivery-platform goods synchronisation. Its close mark and its full-width
 // button both close it without a value; the button reads "关闭" in every language.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // A tip: the title (bold, centred; empty when none), the content and one centred text button.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The notice that a delivery order scanned at the pass is marked ready: it closes itself one
 // second after it shows (a tap outside closes it sooner).

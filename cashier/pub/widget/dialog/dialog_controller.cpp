@@ -17,7 +17,7 @@ DialogHandle DialogController::open(const QUrl &view, const QVariantMap &propert
     options.barrierColor = QStringLiteral("#99000000");
     options.card = false;
     const DialogHandle handle = DialogUtils::openRoute(
-        QUrl(QStringLiteral("qrc:/Cashier/pub/widget/dialog/BaseLifeDialog.qml")), wrapped, options);
+        QUrl(QStringLiteral("qrc:/Cashier/Kit/pub/widget/dialog/BaseLifeDialog.qml")), wrapped, options);
     const int id = handle.id();
     // The tear-down report: when the route leaves the stack, however it leaves.
     auto *conn = new QMetaObject::Connection;

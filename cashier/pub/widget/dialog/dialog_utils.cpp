@@ -7,7 +7,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/alert_picker_logic.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
-#include "web/routers.h"
+#include "pub/widget/navigation/routers.h"
 
 #include <QQmlEngine>
 
@@ -95,7 +95,7 @@ DialogHandle DialogUtils::openOverlay(const QUrl &view, const QVariantMap &prope
     return DialogHandle::overlay(OverlayManager::instance().show(view, properties, std::move(options)));
 }
 
-QUrl DialogUtils::pendingDialogUrl() { return QUrl(QStringLiteral("qrc:/Cashier/pub/widget/dialog/PendingDialog.qml")); }
+QUrl DialogUtils::pendingDialogUrl() { return QUrl(QStringLiteral("qrc:/Cashier/Kit/pub/widget/dialog/PendingDialog.qml")); }
 
 QUrl DialogUtils::viewUrl(const QString &dialogClass, bool *missing)
 {

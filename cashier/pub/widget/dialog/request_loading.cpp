@@ -25,7 +25,7 @@ void watchClose()
 }
 } // namespace
 
-QUrl RequestLoading::viewUrl() { return QUrl(QStringLiteral("qrc:/Cashier/pub/widget/dialog/RequestLoadingView.qml")); }
+QUrl RequestLoading::viewUrl() { return QUrl(QStringLiteral("qrc:/Cashier/Kit/pub/widget/dialog/RequestLoadingView.qml")); }
 
 int RequestLoading::widthFor(qreal windowWidth) { return windowWidth > 1024 ? 120 : 50; }
 

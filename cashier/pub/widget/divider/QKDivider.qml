@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The dashed divider: a box the larger of 12 units and the thickness high, holding in its middle
 // a strip as high as the thickness, drawn as dashes and gaps each 4 % of the width long, starting

@@ -2,7 +2,7 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/log/log_work.h"
-#include "web/routers.h"
+#include "pub/widget/navigation/routers.h"
 
 #include <QCoro/QCoroSignal>
 

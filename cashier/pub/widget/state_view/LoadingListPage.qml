@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The list skeleton: rows of placeholders under a shimmering highlight moving across a light grey
 // base.

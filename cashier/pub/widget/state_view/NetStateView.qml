@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The face of a page's server list, chosen by the page's NetStateViewLogic (given, or found by the
 // tag the page registered it under): the loading skeleton, the content, an error face or an empty

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The notifier flavour of the state view (the fast-food goods screen): nothing before the first
 // post, never an error face of its own posting. Retry brings the content back after its delay while

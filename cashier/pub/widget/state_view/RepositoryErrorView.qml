@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The error face of a failed server call, by its kind: network, server, data parser, or any other.
 Item {

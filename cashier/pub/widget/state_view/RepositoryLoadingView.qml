@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The loading skeleton of a goods grid: 10 placeholder cells, 5 to a row, sized like the cells of
 // the goods grid (five across, four rows filling the goods area); it does not bounce.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // One placeholder: a translucent card holding a white square and three white bars, the last short.
 Rectangle {

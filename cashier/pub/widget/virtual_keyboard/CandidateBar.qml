@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The candidate strip above the search keyboard: in Chinese mode it shows the composition and
 // its candidates; outside Chinese mode it shows nothing and takes no space.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The keyboard of the login page: the four rows, no candidate strip.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // What the selling screens lay over the lower part of the page: the search keyboard, anchored to
 // the bottom edge and spanning from 357 design units to the right edge, placed only while the

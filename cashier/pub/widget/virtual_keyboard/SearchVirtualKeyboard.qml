@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The keyboard of the goods search box: the candidate strip over the four rows. The host places
 // it while the keyboard is to be shown and passes the bound field's controller.

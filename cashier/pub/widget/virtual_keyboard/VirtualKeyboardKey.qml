@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // One key of the on-screen keyboard. The colours tell the kinds apart: digits light grey, other
 // characters white, delete red, mode switch and confirm blue, system keyboard orange.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Kit
 
 // The four rows of the shared layout; each key takes width in proportion to its flex.
 Column {

@@ -87,6 +87,8 @@ TEST(CustomKeypads, TheDrawnKeypadsSendTheirEvents)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 900; height: 300
     property var events: []

@@ -14,6 +14,8 @@ TEST(DateDialogsView, TheWheelDialogConfirmsItsDateAndTheCloseIconGivesNone)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1080; height: 608
     property var results: []
@@ -41,6 +43,8 @@ TEST(DateDialogsView, TheRangePickerHighlightsTodayAndRefusesAnEndBeforeTheStart
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1080; height: 608
     property var results: []
@@ -85,6 +89,8 @@ namespace {
 const char *dialogStage = R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     id: stage
     width: 1080; height: 608
@@ -103,7 +109,7 @@ Item {
             z: index
             Component.onCompleted: {
                 if (entry.dialog)
-                    setSource("qrc:/Cashier/pub/widget/dialog/DialogRouteHost.qml",
+                    setSource("qrc:/Cashier/Kit/pub/widget/dialog/DialogRouteHost.qml",
                               { entryId: entry.entryId, contentSource: entry.source,
                                 contentProperties: entry.arguments, presentation: entry.presentation })
             }

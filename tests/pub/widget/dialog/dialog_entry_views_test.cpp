@@ -4,7 +4,7 @@
 
 #include "dialog_stage_fixture.h"
 
-#include "web/routers.h"
+#include "pub/widget/navigation/routers.h"
 
 #include <QDir>
 #include <QDirIterator>

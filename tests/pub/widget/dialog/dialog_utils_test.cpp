@@ -342,7 +342,7 @@ TEST(OverlayPlacement, attachedCardsStandBeyondTheSideTheyAreAlignedToAndStayOnT
 TEST_F(DialogFixture, threeDialogControllerShowsLeaveOnlyTheThird)
 {
     std::vector<Captured<std::optional<QVariant>>> results(3);
-    const QUrl view("qrc:/Cashier/pub/widget/dialog/PendingDialog.qml");
+    const QUrl view("qrc:/Cashier/Kit/pub/widget/dialog/PendingDialog.qml");
     for (auto &r : results)
         capture(DialogController::instance().show(view, {{"dialogTitle", "VouchesVerifyConfirmView"}}), &r);
     flush();
@@ -364,7 +364,7 @@ TEST_F(DialogFixture, threeDialogControllerShowsLeaveOnlyTheThird)
 
 TEST_F(DialogFixture, aNewWrappedDialogRemovesTheOlderOneFromBeneathAnotherDialog)
 {
-    const QUrl view("qrc:/Cashier/pub/widget/dialog/PendingDialog.qml");
+    const QUrl view("qrc:/Cashier/Kit/pub/widget/dialog/PendingDialog.qml");
     const DialogHandle wrapped = DialogController::instance().open(view);
     Captured<bool> other;
     capture(DialogUtils::showCancelDialog("m", "ok", "t"), &other);

@@ -433,6 +433,8 @@ TEST(ClassicGeneralDialogWidgetQml, staysOpenAfterAButtonUnlessTheActionClosesIt
     ASSERT_TRUE(h.loadData(R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     property int positives: 0
     property int negatives: 0

@@ -1,6 +1,6 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "web/routers.h"
+#include "pub/widget/navigation/routers.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

@@ -78,6 +78,8 @@ TEST(NetStateViewQml, showsTheSkeletonThenTheContentAfterItsDelay)
     ASSERT_TRUE(h.loadData(R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1080; height: 608
     property int refreshes: 0
@@ -126,6 +128,8 @@ TEST(NetStateViewQml, theNotifierFlavourShowsNothingFirstAndRetryBringsTheConten
     ASSERT_TRUE(h.loadData(R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1080; height: 608
     property int refreshes: 0
@@ -157,6 +161,8 @@ TEST(LoadingListPageQml, drawsItsRowsOfPlaceholders)
     ASSERT_TRUE(h.loadData(R"(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 LoadingListPage { width: 600; height: 500 }
 )")) << h.lastErrors().join('\n').toStdString();
     EXPECT_EQ(h.rootObject()->property("rowCount").toInt(), 10);

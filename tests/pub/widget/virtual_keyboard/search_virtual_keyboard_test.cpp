@@ -26,6 +26,8 @@ QByteArray host(const char *keyboard)
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     width: 723; height: 340
     color: "#E9ECF1"
@@ -270,6 +272,8 @@ TEST(SearchKeyboardHost, PlacesTheKeyboardOnlyWhileShownAndBound)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1080; height: 608
     SearchKeyboardHost {}

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // A message with one acknowledge button across the bottom.
 Item {

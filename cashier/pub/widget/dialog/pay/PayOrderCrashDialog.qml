@@ -1,5 +1,7 @@
 import QtQuick
 import Cashier
+import Cashier.Intl
+import Cashier.Kit
 
 // The amount keypad of one payment: the amount typed in yuan, the change or the amount still
 // lacking for cash, quick amounts and the keypad. It closes with the amount in fen.

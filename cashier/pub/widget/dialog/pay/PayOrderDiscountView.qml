@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // The shared body of the whole-order rate and reduction dialogs: title, display line, keypad,
 // reason chips and field, and "cancel" / "determine".

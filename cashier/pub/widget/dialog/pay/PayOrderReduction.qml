@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // The whole-order reduction, at most the amount still due, applied to the open checkout.
 PayOrderDiscountView {

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Kit
 
 // A pay-status wait ran out of time: query again, cancel the payment on the server, or close and
 // leave it pending.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.Kit
 
 // The refund reason chooser: the shop's preset reasons as chips, and a field for another reason.
 Column {

@@ -107,6 +107,8 @@ TEST(RefundDialogViewTest, chipsAndButtonsOfTheViewDriveTheReason)
     ASSERT_TRUE(harness.loadData(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Item {
     width: 1080; height: 608
     RefundDialog2 {
@@ -153,6 +155,8 @@ TEST(RefundDialogViewTest, bothDialogsLookLikeTheirReferences)
             const QString qml = QStringLiteral(R"qml(
 import QtQuick
 import Cashier
+import Cashier.Kit
+import Cashier.Intl
 Rectangle {
     color: "#A8000000"
     %1 {

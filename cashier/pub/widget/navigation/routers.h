@@ -27,7 +27,7 @@ inline constexpr auto cupertino = "cupertino"; // iOS-style horizontal slide
 
 struct RouteDef {
     QString name;
-    QString page; // the QML type of the page, found as <page>.qml anywhere in the UI module
+    QString page; // the QML type of the page, found as <page>.qml in any feature module
     std::optional<RouteBinding> binding;
     QString transition = QString::fromLatin1(RouteTransition::slideRight);
 };
@@ -48,6 +48,6 @@ public:
     static QUrl pageUrl(const RouteDef &route, bool *pending = nullptr);
     // The placeholder page.
     static QUrl pendingPageUrl();
-    // The view <type>.qml anywhere in the UI module; an empty URL when it has not landed.
+    // The view <type>.qml of any feature module; an empty URL when it has not landed.
     static QUrl viewUrl(const QString &type);
 };

@@ -1,5 +1,6 @@
-#include "web/routers.h"
+#include "pub/widget/navigation/routers.h"
 
+#include "cashier_qml_modules.h"
 #include "pub/log/log_work.h"
 
 #include <QFile>
@@ -111,30 +112,35 @@ QList<RouteDef> buildTable()
     };
 }
 
-// Every QML file of the UI module by type name, found once. The module's qmldir lists each of its
-// files; reading that one resource is much cheaper than walking the whole resource tree (pictures
-// and fonts included), and the first route is looked up before the first frame.
+// Every QML file of the feature modules by type name, found once. Each module's qmldir lists its
+// files; reading those few resources is much cheaper than walking the whole resource tree
+// (pictures and fonts included), and the first route is looked up before the first frame.
 const QHash<QString, QString> &moduleViews()
 {
     static const QHash<QString, QString> views = [] {
         QHash<QString, QString> map;
-        QFile qmldir(QStringLiteral(":/Cashier/qmldir"));
-        if (!qmldir.open(QIODevice::ReadOnly)) {
-            LogWork::writeExceptionLog(QStringLiteral("界面模块的 qmldir 无法读取"));
-            return map;
-        }
-        // "Type 1.0 folder/Type.qml", "singleton Type 1.0 folder/Type.qml": the file is the last
-        // word, the view is named by the file's name.
-        const QList<QByteArray> lines = qmldir.readAll().split('\n');
-        map.reserve(lines.size());
-        for (const QByteArray &line : lines) {
-            const QByteArray file = line.trimmed().split(' ').last();
-            if (!file.endsWith(".qml"))
+        for (const CashierQmlModule &module : cashierQmlModules) {
+            const QString qmldirPath = QString::fromLatin1(module.qmldir);
+            QFile qmldir(qmldirPath);
+            if (!qmldir.open(QIODevice::ReadOnly)) {
+                LogWork::writeExceptionLog(QStringLiteral("界面模块的 qmldir 无法读取: ") + qmldirPath);
                 continue;
-            const QString path = QString::fromUtf8(file);
-            const QString base = path.mid(path.lastIndexOf(u'/') + 1).chopped(4);
-            if (!map.contains(base))
-                map.insert(base, QStringLiteral("qrc:/Cashier/") + path);
+            }
+            // The module's folder in the resources: qmldir's own path without "qmldir".
+            const QString folder = QStringLiteral("qrc") + qmldirPath.chopped(int(qstrlen("qmldir")));
+            // "Type 1.0 folder/Type.qml", "singleton Type 1.0 folder/Type.qml": the file is the
+            // last word, the view is named by the file's name.
+            const QList<QByteArray> lines = qmldir.readAll().split('\n');
+            map.reserve(map.size() + lines.size());
+            for (const QByteArray &line : lines) {
+                const QByteArray file = line.trimmed().split(' ').last();
+                if (!file.endsWith(".qml"))
+                    continue;
+                const QString path = QString::fromUtf8(file);
+                const QString base = path.mid(path.lastIndexOf(u'/') + 1).chopped(4);
+                if (!map.contains(base))
+                    map.insert(base, folder + path);
+            }
         }
         return map;
     }();

@@ -1,0 +1,65 @@
+# The features of the screen layer (the `ui` layer of cmake/CashierLayers.cmake), bottom to top.
+# Each feature is one static library with its own QML module and owns the folders listed for it: a
+# file belongs to the feature with the longest listed folder that holds it (pub/widget/dialog/pay
+# is not the kit's, though pub/widget is).
+#
+# A feature may use (include, link, import in QML) only the features it lists under USES, and a
+# feature can list only features declared above it: the graph has no cycle by construction. A call
+# against the graph goes through an interface or an event the lower feature owns.
+# The structure check (tests/utils/include_layers_test.cpp) reads this file and fails on an include
+# of an undeclared feature; docs/feature-graph.md is written from it (regenerated and compared by
+# the same check).
+#
+# cashier_feature(<name> URI <QML module URI> FOLDERS <folder of cashier/>... [USES <feature>...]
+#                 SUMMARY <one line for the graph>)
+set(CASHIER_FEATURES)
+macro(cashier_feature name)
+  cmake_parse_arguments(_F "" "URI;SUMMARY" "FOLDERS;USES" ${ARGN})
+  if(name IN_LIST CASHIER_FEATURES)
+    message(FATAL_ERROR "feature ${name} is declared twice")
+  endif()
+  foreach(_used IN LISTS _F_USES)
+    if(NOT _used IN_LIST CASHIER_FEATURES)
+      message(FATAL_ERROR "feature ${name} uses ${_used}, which is not declared above it")
+    endif()
+  endforeach()
+  list(APPEND CASHIER_FEATURES ${name})
+  set(CASHIER_FEATURE_${name}_URI ${_F_URI})
+  set(CASHIER_FEATURE_${name}_FOLDERS ${_F_FOLDERS})
+  set(CASHIER_FEATURE_${name}_USES ${_F_USES})
+  set(CASHIER_FEATURE_${name}_SUMMARY "${_F_SUMMARY}")
+endmacro()
+
+cashier_feature(intl URI Cashier.Intl
+  FOLDERS intl
+  SUMMARY "the translation tables and the language every screen reads")
+
+cashier_feature(kit URI Cashier.Kit
+  FOLDERS pub/widget pub/res pub/image pub/provider assets
+  USES intl
+  SUMMARY "shared controls, keypads, on-screen keyboard, dialog framework, navigator and route table, styles, pictures, shared providers")
+
+# The screens whose folders are not split into feature libraries yet: the selling core and side
+# features, the selling roads and the program's shell (start-up, root view, customer screen).
+cashier_feature(shell URI Cashier
+  FOLDERS global web sub_screen qml module pub/get_logic pub/printer/print pub/widget/dialog/pay
+  USES intl kit
+  SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
+
+# cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""
+# outside the screen layer.
+function(cashier_feature_of rel out)
+  set(best "")
+  set(bestLen -1)
+  foreach(feature IN LISTS CASHIER_FEATURES)
+    foreach(dir IN LISTS CASHIER_FEATURE_${feature}_FOLDERS)
+      string(LENGTH "${dir}" len)
+      string(FIND "${rel}/" "${dir}/" pos)
+      if(pos EQUAL 0 AND len GREATER bestLen)
+        set(best ${feature})
+        set(bestLen ${len})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
