@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <dirent.h>
 #include <string>
 #include <string_view>
@@ -153,9 +154,13 @@ void endChildNow(int status, void *)
     ::_exit(status);
 }
 
-[[noreturn]] void runChild(const std::string &name, int resultFd, int argc, char **argv)
+[[noreturn]] void runChild(const std::string &name, int resultFd, const std::string &home, int argc, char **argv)
 {
     ::on_exit(endChildNow, nullptr);
+    // A home of its own: the test-mode standard paths (settings file, log files, support folder)
+    // of one case never meet those of a case running beside it in another job.
+    if (!home.empty())
+        ::setenv("HOME", home.c_str(), 1);
     // Its own process group, so that a hung case is ended together with the processes it started.
     ::setpgid(0, 0);
     // Line by line: what a case printed before it crashed still reaches the log.
@@ -213,6 +218,19 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return {Outcome::Failed, std::string("no pipe: ") + std::strerror(errno)};
+    const char *tmp = std::getenv("TMPDIR");
+    std::string homeTemplate = std::string(tmp && *tmp ? tmp : "/tmp") + "/cashier-case-XXXXXX";
+    const std::string home = ::mkdtemp(homeTemplate.data()) ? homeTemplate : std::string();
+    // Removed with whatever the case left in it once the case has ended.
+    const struct RemoveHome {
+        const std::string &path;
+        ~RemoveHome()
+        {
+            std::error_code ignored;
+            if (!path.empty())
+                std::filesystem::remove_all(path, ignored);
+        }
+    } removeHome{home};
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -222,7 +240,7 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     }
     if (pid == 0) {
         ::close(pipeFds[0]);
-        runChild(name, pipeFds[1], argc, argv);
+        runChild(name, pipeFds[1], home, argc, argv);
     }
     g_child = pid;
     ::setpgid(pid, pid); // also here, so that the group exists before the parent may need to kill it

@@ -239,6 +239,38 @@ QStringList undeclaredFeatureIncludes(const QString &root, const Features &featu
     return found;
 }
 
+// Every `import <URI>` of a QML file of cashier/ that names the module of another feature than the
+// file's own which that feature does not declare it uses, as "<file>:<line>: …".
+QStringList undeclaredQmlImports(const QString &root, const Features &features)
+{
+    const QDir base(root + QStringLiteral("/cashier"));
+    const QRegularExpression import(QStringLiteral(R"(^\s*import\s+([A-Za-z_][\w.]*))"));
+    QStringList found;
+    QDirIterator it(base.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = base.relativeFilePath(path);
+        const Feature *own = features.of(QFileInfo(relative).path());
+        QFile file(path);
+        if (!own || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = import.match(lines.at(i));
+            if (!m.hasMatch())
+                continue;
+            const auto theirs = std::find_if(features.list.cbegin(), features.list.cend(),
+                                             [&](const Feature &f) { return f.uri == m.captured(1); });
+            if (theirs != features.list.cend() && theirs->name != own->name && !own->uses.contains(theirs->name))
+                found << QStringLiteral("cashier/") + relative + u':' + QString::number(i + 1) + QStringLiteral(": imports ")
+                          + theirs->uri + QStringLiteral(" (feature ") + theirs->name + QStringLiteral(", not used by ")
+                          + own->name + u')';
+        }
+    }
+    found.sort();
+    return found;
+}
+
 // docs/feature-graph.md: the declaration as a newcomer reads it.
 QString featureGraphText(const Features &features)
 {
@@ -322,8 +354,8 @@ TEST(IncludeLayers, ThePlantedUpwardIncludesAreNamedWithFileAndLine)
 }
 
 
-// A feature includes only itself and the features it declares; the graph document says what the
-// declaration says.
+// A feature includes and imports only itself and the features it declares; the graph document says
+// what the declaration says.
 TEST(IncludeFeatures, NoSourceIncludesAFeatureItDoesNotDeclare)
 {
     const QString root = projectRoot();
@@ -333,11 +365,13 @@ TEST(IncludeFeatures, NoSourceIncludesAFeatureItDoesNotDeclare)
     EXPECT_GE(features->list.size(), 3);
     const QStringList found = undeclaredFeatureIncludes(root, *features);
     EXPECT_TRUE(found.isEmpty()) << "includes of features not declared as used:\n" << found.join(u'\n').toStdString();
+    const QStringList imports = undeclaredQmlImports(root, *features);
+    EXPECT_TRUE(imports.isEmpty()) << "QML imports of features not declared as used:\n" << imports.join(u'\n').toStdString();
     EXPECT_TRUE(GoldenFile::compare(QStringLiteral("../../docs/feature-graph.md"), featureGraphText(*features)));
 }
 
-// The check itself, on a small tree of its own: includes of an undeclared feature are named with
-// file and line (program and test side), declared ones and a feature's own are not; a declaration
+// The check itself, on a small tree of its own: includes and QML imports of an undeclared feature
+// are named with file and line (program and test side), declared ones and a feature's own are not; a declaration
 // that uses a feature declared after it is refused, which is what keeps the graph without cycles.
 TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDeclared)
 {
@@ -359,6 +393,8 @@ TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDecla
     write(root + QStringLiteral("/cashier/core/log.h"), "#pragma once\n#include \"screens/orders/cart.h\"\n");
     write(root + QStringLiteral("/tests/screens/members/card_test.cpp"), "#include \"screens/members/card.h\"\n\n#include \"screens/orders_extra/x.h\"\n");
     write(root + QStringLiteral("/tests/support/fixture.h"), "#include \"screens/orders_extra/x.h\"\n");
+    write(root + QStringLiteral("/cashier/widgets/Button.qml"), "import QtQuick\nimport App.Kit\nimport App.Members\nItem {}\n");
+    write(root + QStringLiteral("/cashier/screens/orders/Cart.qml"), "import QtQuick\nimport App.Kit\nimport App.Orders\nItem {}\n");
 
     QString error;
     const std::optional<Features> features = readFeatures(declaration, &error);
@@ -371,6 +407,8 @@ TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDecla
                   QStringLiteral("cashier/screens/orders/cart.cpp:2: includes screens/members/card.h (feature members, not used by orders)"),
                   QStringLiteral("cashier/widgets/button.h:2: includes screens/members/card.h (feature members, not used by kit)"),
                   QStringLiteral("tests/screens/members/card_test.cpp:3: includes screens/orders_extra/x.h (feature orders, not used by members)")}));
+    EXPECT_EQ(undeclaredQmlImports(root, *features),
+              QStringList{QStringLiteral("cashier/widgets/Button.qml:3: imports App.Members (feature members, not used by kit)")});
     EXPECT_TRUE(featureGraphText(*features).contains(QStringLiteral("| members | `App.Members` | `screens/members/` | kit | members |")));
     EXPECT_TRUE(featureGraphText(*features).contains(QStringLiteral("  orders --> kit\n")));
 
