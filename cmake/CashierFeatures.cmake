@@ -39,11 +39,36 @@ cashier_feature(kit URI Cashier.Kit
   USES intl
   SUMMARY "shared controls, keypads, on-screen keyboard, dialog framework, navigator and route table, styles, pictures, shared providers")
 
+cashier_feature(printer_print URI Cashier.PrinterPrint
+  FOLDERS pub/printer/print
+  USES intl kit
+  SUMMARY "the test receipt and test label of the printer settings")
+
+cashier_feature(ticket_template URI Cashier.TicketTemplate
+  FOLDERS module/ticket_template
+  USES kit
+  SUMMARY "the ticket templates of the shop's printers")
+
+cashier_feature(take_order URI Cashier.TakeOrder
+  FOLDERS module/take_order
+  USES kit
+  SUMMARY "held orders: hold, list, recall, delete")
+
+cashier_feature(payment_recovery URI Cashier.PaymentRecovery
+  FOLDERS module/payment_recovery
+  USES intl kit
+  SUMMARY "payments a crash interrupted, asked again after the next login")
+
+cashier_feature(connection_monitor URI Cashier.ConnectionMonitor
+  FOLDERS module/connection_monitor
+  USES kit
+  SUMMARY "the panel that checks the network, the server and the message channel")
+
 # The screens whose folders are not split into feature libraries yet: the selling core and side
 # features, the selling roads and the program's shell (start-up, root view, customer screen).
 cashier_feature(shell URI Cashier
-  FOLDERS global web sub_screen qml module pub/get_logic pub/printer/print pub/widget/dialog/pay
-  USES intl kit
+  FOLDERS global web sub_screen qml module pub/get_logic pub/widget/dialog/pay
+  USES intl kit printer_print ticket_template take_order payment_recovery connection_monitor
   SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.ConnectionMonitor
 import Cashier.Kit
 
 // The connection monitor of the end drawer: the status badge and title, the checks of the
