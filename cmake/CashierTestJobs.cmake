@@ -5,8 +5,9 @@
 #
 # The jobs are made when CTest starts, from the program's `--gtest_list_tests` (again only when the
 # program changed): its suites, in order, are cut into jobs of about CASHIER_TEST_JOB_CASES enabled
-# cases each. A job is named after its program and suites, `test_ui.LoginLogicTest+LoginPageView`, so
-# `ctest -R LoginLogicTest` finds it; its output names every failed case and how it failed.
+# cases each. A job is named after its program and suites,
+# `test_ui_shell.LoginLogicTest+LoginPageView`, so `ctest -R LoginLogicTest` finds it; its output
+# names every failed case and how it failed.
 set(CASHIER_TEST_JOB_CASES 32 CACHE STRING "Enabled test cases CTest hands to one test program start")
 set(CASHIER_TEST_CASE_TIMEOUT 120 CACHE STRING "Seconds one test case may take")
 

@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+// Once per translation unit: a unity batch may hold several tests that import the program's module.
+#ifndef CASHIER_TEST_IMPORTS_CASHIER_PLUGIN
+#define CASHIER_TEST_IMPORTS_CASHIER_PLUGIN
 Q_IMPORT_QML_PLUGIN(CashierPlugin)
+#endif
 
 namespace {
 

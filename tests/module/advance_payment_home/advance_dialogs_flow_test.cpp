@@ -102,8 +102,9 @@ protected:
         settle();
         harness->processEvents();
         ASSERT_NE(AdvanceShoppingTrolleyLogic::find(), nullptr);
-        if (withBill)
+        if (withBill) {
             ASSERT_NE(stand, nullptr);
+        }
         orderViewsBefore = calculations().size();
     }
     bool shown(const char *name)

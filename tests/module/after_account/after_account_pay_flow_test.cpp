@@ -48,7 +48,7 @@ FlowJson payBill(FlowJson extraLines = FlowJson::array())
             {"totalAmount", 8650}};
 }
 
-FlowJson payRow(const char *status, qint64 amount, const char *payId, const char *payType)
+FlowJson flowPayRow(const char *status, qint64 amount, const char *payId, const char *payType)
 {
     return {{"amount", amount}, {"payId", payId}, {"orderPayId", std::string("O-") + payId}, {"payType", payType},
             {"payStatus", status}, {"busiOrderId", "B12"}, {"paymentName", "pay"}};
@@ -147,8 +147,8 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
     ASSERT_EQ(checkout->totalAmount, 8650);
 
     // Cash: "50" on the keypad.
-    server.setReply(payPath, payReply(payRow("2", 5000, "P1", "1")));
-    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 5000, "P1", "1")})}}));
+    server.setReply(payPath, payReply(flowPayRow("2", 5000, "P1", "1")));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({flowPayRow("2", 5000, "P1", "1")})}}));
     payCash(QStringLiteral("50"));
     ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 1; }));
     const FlowJson cashBody = FlowJson::parse(server.requestsTo(payPath).at(0).body.toStdString());
@@ -167,9 +167,9 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
     }));
 
     // Scan: the code goes as "authCode"; waiting "1", then the poll answers "1" and "2".
-    server.setReply(payPath, payReply(payRow("1", 3650, "P2", "3")));
-    server.enqueueReply(resultPath, payReply(payRow("1", 3650, "P2", "3")));
-    server.setReply(resultPath, payReply(payRow("2", 3650, "P2", "3")));
+    server.setReply(payPath, payReply(flowPayRow("1", 3650, "P2", "3")));
+    server.enqueueReply(resultPath, payReply(flowPayRow("1", 3650, "P2", "3")));
+    server.setReply(resultPath, payReply(flowPayRow("2", 3650, "P2", "3")));
     // The pay list keeps the cash row only: the scan is reported paid by the poll alone.
     // A code scanned while the cash payment's flow still ends is ignored, as a cashier would scan
     // again; on a loaded machine that end can outlast the waits above, so the scan is repeated
@@ -294,8 +294,8 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
 {
     QPointer<AfterAccountCashierLogic> checkout = openCheckoutLosingPayments();
     ASSERT_TRUE(checkout);
-    server.enqueueReply(resultPath, payReply(payRow("1", 5000, "P1", "1")));
-    server.setReply(resultPath, payReply(payRow("2", 5000, "P1", "1")));
+    server.enqueueReply(resultPath, payReply(flowPayRow("1", 5000, "P1", "1")));
+    server.setReply(resultPath, payReply(flowPayRow("2", 5000, "P1", "1")));
     payCash(QStringLiteral("50"));
     ASSERT_TRUE(until([&] {
         return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty() && !dialogs(QStringLiteral("PayFailedDialog")).isEmpty();
@@ -311,7 +311,7 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
     EXPECT_FALSE(wait.contains(QStringLiteral("amount")));
     EXPECT_TRUE(checkout->payList.isEmpty());
 
-    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 5000, "P1", "1")})}}));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({flowPayRow("2", 5000, "P1", "1")})}}));
     const int listsBefore = int(server.requestsTo(listPath).size());
     ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] {
         return checkout && checkout->payList.size() == 1 && int(server.requestsTo(listPath).size()) > listsBefore;
@@ -346,8 +346,8 @@ TEST_F(PayFlowTest, ALostPaymentFoundPaidFinishesTheOrderWithoutAFailureLeftOnTh
     QPointer<AfterAccountCashierLogic> checkout = openCheckoutLosingPayments();
     ASSERT_TRUE(checkout);
     server.enqueueReply(resultPath, FakeReply::drop());
-    server.setReply(resultPath, payReply(payRow("2", 8650, "P1", "1")));
-    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({payRow("2", 8650, "P1", "1")})}}));
+    server.setReply(resultPath, payReply(flowPayRow("2", 8650, "P1", "1")));
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({flowPayRow("2", 8650, "P1", "1")})}}));
     payCash(QStringLiteral("86.5"));
     ASSERT_TRUE(until([&] {
         return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty() && !dialogs(QStringLiteral("PayFailedDialog")).isEmpty();
@@ -421,8 +421,8 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
     EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.startPayVoicePlay")));
     // A scanned payment code waits in the checkouts' scan-pay wait dialog, which asks for its
     // status at once.
-    server.setReply(payPath, payReply(payRow("1", 8650, "P2", "3")));
-    server.setReply(resultPath, payReply(payRow("1", 8650, "P2", "3")));
+    server.setReply(payPath, payReply(flowPayRow("1", 8650, "P2", "3")));
+    server.setReply(resultPath, payReply(flowPayRow("1", 8650, "P2", "3")));
     const int asked = int(server.requestsTo(resultPath).size());
     checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
@@ -471,8 +471,8 @@ TEST_F(PayFlowTest, aClosedOnAccountSearchLeavesTheNextScannedCodeToTheWaitDialo
     settle();
     EXPECT_TRUE(server.requestsTo(payPath).isEmpty()) << "nobody chosen, nothing paid";
 
-    server.setReply(payPath, payReply(payRow("1", 8650, "P2", "3")));
-    server.setReply(resultPath, payReply(payRow("1", 8650, "P2", "3")));
+    server.setReply(payPath, payReply(flowPayRow("1", 8650, "P2", "3")));
+    server.setReply(resultPath, payReply(flowPayRow("1", 8650, "P2", "3")));
     checkout->handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
     // The wait dialog opens before the code is sent.
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));

@@ -108,9 +108,10 @@ TEST_F(OptionsTest, theBodyFollowsTheGoodsKindAndTheTitleTheLine)
         // The weighed body is a view of its own; until it is built the pending dialog stands in.
         const bool weighed = c.line.spuType == QLatin1String("2");
         EXPECT_EQ(session.body() == OptionsLineSession::Body::weigh, weighed);
-        if (!weighed)
+        if (!weighed) {
             EXPECT_TRUE(session.bodyUrl().toString().endsWith(QString::fromLatin1(c.view) + ".qml"))
                 << session.bodyUrl().toString().toStdString();
+        }
         EXPECT_EQ(session.title(), c.title);
     }
 }

@@ -190,8 +190,9 @@ TEST_F(WeighBodyTest, theKeypadKeepsFourDigitsAndThreeDecimals)
         type(QString::fromLatin1(c.keys));
         EXPECT_EQ(state->weightText(), QString::fromLatin1(c.shown));
         // Every key writes the weight into the line at once.
-        if (*c.keys)
+        if (*c.keys) {
             EXPECT_EQ(session->line.goodsWeight.value_or(0.0), QString::fromLatin1(c.shown).toDouble());
+        }
     }
 }
 

@@ -31,136 +31,34 @@ class QuickMealGate final : public StaffPermissionGate {
 public:
     bool answer = true;
     int asked = 0;
-    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType) override
-    {
-        ++asked;
-        co_return answer;
-    }
+    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType) override;
 };
 
-inline nlohmann::ordered_json quickMealGoodsJson(const char *key)
-{
-    QFile file(QStringLiteral(CASHIER_TEST_DATA_DIR "/module/options/goods_details.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return nlohmann::ordered_json::parse(file.readAll().toStdString())[key];
-}
+nlohmann::ordered_json quickMealGoodsJson(const char *key);
 
-inline GoodsInfo quickMealLine(const char *spuId, const char *skuId, qint64 num = 1, const char *spuType = "0")
-{
-    GoodsInfo line;
-    line.spuId = QString::fromLatin1(spuId);
-    line.skuId = QString::fromLatin1(skuId);
-    line.groupId = QStringLiteral("g1");
-    line.skuName = QString::fromLatin1(spuId);
-    line.spuType = QString::fromLatin1(spuType);
-    line.num = num;
-    line.price = 1200;
-    return line;
-}
+GoodsInfo quickMealLine(const char *spuId, const char *skuId, qint64 num = 1, const char *spuType = "0");
 
 class QuickMealTest : public PipelineTest {
 protected:
     static constexpr const char *orderViewPath = "/shop/tessaryBusi/v1/orderView";
 
-    void SetUp() override
-    {
-        PipelineTest::SetUp();
-        Messages::install();
-        AppStart::installServices();
-        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
-        OrderMealHooks &hooks = OrderMealHooks::instance();
-        hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &) {
-            steps << QStringLiteral("screen:") + method;
-        };
-        // The price display's own driver still runs after the record (it writes only when the
-        // display is switched on).
-        hooks.writePriceDisplay = [this, write = hooks.writePriceDisplay](const QString &amount) {
-            display << amount;
-            steps << QStringLiteral("display:") + amount;
-            if (write)
-                write(amount);
-        };
-        hooks.resetPriceDisplay = [this, reset = hooks.resetPriceDisplay] {
-            display << QStringLiteral("reset");
-            if (reset)
-                reset();
-        };
-        for (const char *spu : {"noodle", "combo", "rice"}) {
-            auto detail = GoodsSpuEntityDetail::fromJson(quickMealGoodsJson(spu));
-            ASSERT_TRUE(detail.has_value()) << spu;
-            CacheService::instance().addGoodsDetailByMap(QString::fromLatin1(spu), *detail);
-        }
-        QObject::connect(&cart(), &QuickMealCartState::badgeChanged, &cart(),
-                         [this](const TabBarBadgeEvent &e) { badges.push_back(e); });
-        QObject::connect(&cart(), &QuickMealCartState::published, &cart(), [this](const QString &name) {
-            published << name;
-            if (name == QLatin1String("goodsListNotifierProvider"))
-                steps << QStringLiteral("lines");
-            else if (name == QLatin1String("goodsCalculateNotifierProvider"))
-                steps << QStringLiteral("calculation");
-            else if (name == QLatin1String("actIdNotifierProvider"))
-                steps << QStringLiteral("actId");
-        });
-        StaffPermissionHelper::setGate(&gate);
-        // Unscripted calculations are answered without a detail: the cart keeps its lines.
-        server.setReply(QString::fromLatin1(orderViewPath), FakeReply::envelope(QStringLiteral("00")));
-    }
-    void TearDown() override
-    {
-        OverlayManager::instance().closeAll();
-        StaffPermissionHelper::setGate(nullptr);
-        QObject::disconnect(&cart(), nullptr, &cart(), nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OrderMealHooks::instance() = OrderMealHooks();
-        MoneyUnit::setAutoMoneyUnitProvider({});
-        PipelineTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    static QuickMealCartState &cart() { return QuickMealCartState::instance(); }
-    static QuickMealCheckoutState &checkout() { return QuickMealCheckoutState::instance(); }
+    static QuickMealCartState &cart();
+    static QuickMealCheckoutState &checkout();
 
     // The number the next calculation request carries (the clock stands still).
-    qint64 nextSeq() const { return std::max(clock.now().toMSecsSinceEpoch(), UserInfoManager::instance().calculateSeqId + 1); }
+    qint64 nextSeq() const;
 
     // The answer to the request that carries `seqId`.
     void answerCalculation(qint64 seqId, const nlohmann::ordered_json &detail, FakeReply::Action action = FakeReply::Action::Answer,
-                           int delayMs = 0)
-    {
-        nlohmann::ordered_json body = detail;
-        body["seqId"] = seqId;
-        FakeReply reply = FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", body}});
-        reply.delayMs = delayMs;
-        server.enqueueReply(QString::fromLatin1(orderViewPath), action == FakeReply::Action::Hold ? FakeReply::held(reply) : reply);
-    }
-    static nlohmann::ordered_json serverLine(const char *spuId, const char *skuId, qint64 num, qint64 real)
-    {
-        return {{"skuId", skuId}, {"spuId", spuId}, {"groupId", "g1"}, {"num", num}, {"price", 1200},
-                {"skuName", spuId}, {"uniqueId", std::string("u-") + skuId},
-                {"statisticGoods", {{"allRealPriceSum", real}, {"allGoodsNum", num}}}};
-    }
-    static nlohmann::ordered_json pricedCart(std::initializer_list<nlohmann::ordered_json> lines, qint64 total)
-    {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const auto &l : lines)
-            list.push_back(l);
-        return {{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total}};
-    }
-    QList<nlohmann::ordered_json> calculations() const
-    {
-        QList<nlohmann::ordered_json> out;
-        for (const CapturedRequest &r : server.requestsTo(QString::fromLatin1(orderViewPath)))
-            out << nlohmann::ordered_json::parse(r.body.toStdString());
-        return out;
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-    static QString tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+                           int delayMs = 0);
+    static nlohmann::ordered_json serverLine(const char *spuId, const char *skuId, qint64 num, qint64 real);
+    static nlohmann::ordered_json pricedCart(std::initializer_list<nlohmann::ordered_json> lines, qint64 total);
+    QList<nlohmann::ordered_json> calculations() const;
+    static void settle();
+    static QString tr(const char *key);
 
     TempHome home;
     RecordingToastPresenter toasts;

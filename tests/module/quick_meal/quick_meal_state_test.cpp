@@ -149,8 +149,9 @@ TEST_F(QuickMealStateTest, eachResetLeavesExactlyWhatItsRowOfTheTableSays)
         }
         // Never reset by any of them.
         EXPECT_EQ(cart().countryDialCode(), QStringLiteral("86"));
-        if (c.calculates)
+        if (c.calculates) {
             EXPECT_TRUE(until([this] { return calculations().size() == 1; }));
+        }
         settle();
         EXPECT_EQ(calculations().size(), c.calculates ? 1 : 0);
     }

@@ -64,7 +64,7 @@ public:
     void type(const QString &text)
     {
         for (QChar c : text)
-            click(c == QLatin1Char('\t') ? Qt::Key_Tab : c.toUpper().unicode(), QString(c));
+            click(c == QLatin1Char('\t') ? int(Qt::Key_Tab) : int(c.toUpper().unicode()), QString(c));
     }
     void enter() { click(Qt::Key_Return, QStringLiteral("\r")); }
     void settle() { QCoreApplication::processEvents(); }

@@ -294,8 +294,9 @@ TEST_F(WaiterOptionsFlowTest, ASetMealItemThatNeedsItsGoodsPracticeGetsItFromThe
     EXPECT_FALSE(panel->canDeleteGoods()) << "an item goes with its set meal";
     // The refusal may open the item's options itself; else the options button does.
     settle();
-    if (!onScreen(QStringLiteral("optionsSpecificationPracticeMain")))
+    if (!onScreen(QStringLiteral("optionsSpecificationPracticeMain"))) {
         ASSERT_TRUE(tap(QStringLiteral("specButton")));
+    }
     ASSERT_TRUE(until([&] {
         settle();
         return onScreen(QStringLiteral("optionsSpecificationPracticeMain")) != nullptr;

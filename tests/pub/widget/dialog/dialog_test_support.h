@@ -14,41 +14,21 @@
 // The navigator with a page under the dialogs; each test case runs in its own process.
 class DialogFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // As at program start: QML's qsTrId reads the program's tables.
-        Messages::install();
-        nav().start(QStringLiteral("/"));
-        pageId = nav().push(QStringLiteral("/debugPage"));
-    }
-    void TearDown() override { OverlayManager::instance().closeAll(); }
+    void SetUp() override;
+    void TearDown() override;
 
-    static AppNavigator &nav() { return AppNavigator::instance(); }
-    static OverlayManager &overlays() { return OverlayManager::instance(); }
-    static void flush()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    static AppNavigator &nav();
+    static OverlayManager &overlays();
+    static void flush();
     // The top navigator entry (a dialog in these tests).
-    static const NavEntry &top() { return nav().stack().last(); }
-    static DialogHandle topHandle() { return DialogHandle::route(top().id); }
+    static const NavEntry &top();
+    static DialogHandle topHandle();
     // The button object of the dialog of that navigator entry or overlay.
-    static DialogActions *actionsOf(const QVariantMap &properties)
-    {
-        return qobject_cast<DialogActions *>(properties.value(QStringLiteral("actions")).value<QObject *>());
-    }
-    static DialogActions *topActions() { return actionsOf(top().arguments); }
-    static QVariantMap latestOverlayProperties()
-    {
-        const QModelIndex last = overlays().index(overlays().rowCount() - 1);
-        return overlays().data(last, OverlayManager::PropertiesRole).toMap();
-    }
-    static int latestOverlayId()
-    {
-        return overlays().data(overlays().index(overlays().rowCount() - 1), OverlayManager::OverlayIdRole).toInt();
-    }
-    static DialogActions *overlayActions() { return actionsOf(latestOverlayProperties()); }
+    static DialogActions *actionsOf(const QVariantMap &properties);
+    static DialogActions *topActions();
+    static QVariantMap latestOverlayProperties();
+    static int latestOverlayId();
+    static DialogActions *overlayActions();
 
     int pageId = 0;
 };

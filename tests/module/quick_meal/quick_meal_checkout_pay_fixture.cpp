@@ -1,0 +1,169 @@
+#include "quick_meal_checkout_pay_fixture.h"
+
+void QuickMealPayTest::SetUp()
+{
+    QuickMealTest::SetUp();
+    QuickMealCheckoutPayUtils::resetFlags();
+    UserInfoManager::instance().cashierOrderWay = QStringLiteral("1");
+    AppNavigator::instance().start(QStringLiteral("/login"));
+    MessagesController::instance().addEngine(&stage.engine());
+    stage.setWindowSize({1920, 1080});
+    ScreenScale::instance().setWindowWidth(1920);
+    ASSERT_TRUE(stage.load(stageUrl())) << stage.lastErrors().join('\n').toStdString();
+    AppToast::setPresenter(&toasts);
+    // A calculation answered for an older request is taken without changing the cart: the
+    // cases set the amounts themselves.
+    server.setReply(QString::fromLatin1(orderViewPath),
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"detail", {{"seqId", -1}, {"goodsList", nlohmann::ordered_json::array()}}}}));
+    server.setReply(submitPath, submitted("B1"));
+    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+    server.setReply(closeOrderPath, FakeReply::envelope(QStringLiteral("00")));
+    server.setReply(refundPath, FakeReply::envelope(QStringLiteral("00")));
+    // The plate question is answered once for the order.
+    checkout().setIsSkip(true);
+}
+
+void QuickMealPayTest::TearDown()
+{
+    QuickMealCheckoutPayUtils::resetFlags();
+    UserInfoManager::instance().commissionStaff.reset();
+    QuickMealTest::TearDown();
+}
+
+QUrl QuickMealPayTest::stageUrl() const
+{
+    return QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"));
+}
+
+void QuickMealPayTest::cartOf(qint64 total)
+{
+    cart().resetShoppingTrolleyGoodsInfoList({quickMealLine("noodle", "n-s", 1)});
+    cart().setOrderRealAmt(total);
+}
+
+FakeReply QuickMealPayTest::submitted(const char *orderId)
+{
+    return FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", orderId}});
+}
+
+FakeReply QuickMealPayTest::paid(const char *status, qint64 amount, const char *payId, const char *payType)
+{
+    return FakeReply::envelope(QStringLiteral("00"), QString(),
+                               {{"detail", {{"amount", amount}, {"busiOrderId", "B1"}, {"payAmount", amount},
+                                            {"payId", payId}, {"payStatus", status}, {"payType", payType},
+                                            {"paymentNameId", "C1"}}}});
+}
+
+PayTypeInfo QuickMealPayTest::method(const char *kind, const char *id, const char *name, bool autoFinish)
+{
+    PayTypeInfo m;
+    m.paymentType = QString::fromLatin1(kind);
+    m.id = QString::fromLatin1(id);
+    m.paymentName = QString::fromLatin1(name);
+    m.autoFinishOrder = autoFinish;
+    return m;
+}
+
+PayTypeInfo QuickMealPayTest::builtInCash(bool autoFinish)
+{
+    PayTypeInfo m = CommonDataManager::instance().cashPayType();
+    m.autoFinishOrder = autoFinish;
+    return m;
+}
+
+PayRowsInfo QuickMealPayTest::paidRow(const char *payId, const char *payType, qint64 amount)
+{
+    PayRowsInfo row;
+    row.amount = amount;
+    row.payId = QString::fromLatin1(payId);
+    row.busiOrderId = QStringLiteral("B1");
+    row.payType = QString::fromLatin1(payType);
+    row.status = QStringLiteral("2");
+    return row;
+}
+
+void QuickMealPayTest::openOrder(qint64 total, qint64 paidAmount, const char *payType)
+{
+    cartOf(total);
+    checkout().setBusiOrderId(QStringLiteral("B1"));
+    if (paidAmount > 0)
+        QCoro::waitFor(QuickMealCheckoutPayUtils::addPayList(paidRow("P0", payType, paidAmount), false));
+}
+
+void QuickMealPayTest::attachMember(const char *memberId, qint64 balance, const char *isSetPwd)
+{
+    MemberInfo info;
+    info.memberId = QString::fromLatin1(memberId);
+    info.tel = QStringLiteral("13800000001");
+    info.countryDialCode = QStringLiteral("86");
+    info.balanceSum = balance;
+    info.isSetPwd = QString::fromLatin1(isSetPwd);
+    DetailMemberEntity entity;
+    entity.data = info;
+    DetailInquiryEntity inquiry;
+    inquiry.entity = entity;
+    MemberInformationLogic::to()->setDetailMemberEntity(inquiry, false);
+}
+
+AppNavigator &QuickMealPayTest::nav() { return AppNavigator::instance(); }
+
+QString QuickMealPayTest::topView()
+{
+    const NavEntry &top = nav().stack().last();
+    if (!top.dialog)
+        return QString();
+    const QString title = top.arguments.value(QStringLiteral("dialogTitle")).toString();
+    return title.isEmpty() ? top.source.fileName().section(u'.', 0, 0) : title;
+}
+
+bool QuickMealPayTest::untilTopView(const QString &view)
+{
+    return until([&] {
+        stage.processEvents();
+        return topView() == view;
+    });
+}
+
+void QuickMealPayTest::pump()
+{
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(5);
+        stage.processEvents();
+    }
+}
+
+void QuickMealPayTest::closeDialogs()
+{
+    while (nav().stack().size() > 1 && nav().stack().last().dialog)
+        nav().pop();
+    pump();
+}
+
+QList<nlohmann::ordered_json> QuickMealPayTest::bodies(const QString &path) const
+{
+    QList<nlohmann::ordered_json> out;
+    for (const CapturedRequest &r : server.requestsTo(path))
+        out << nlohmann::ordered_json::parse(r.body.toStdString());
+    return out;
+}
+
+QList<int> QuickMealPayTest::markedStaffTiles(int count)
+{
+    stage.processEvents();
+    QList<int> out;
+    for (int i = 0; i < count; ++i) {
+        QQuickItem *tile = stage.find(QStringLiteral("quickMealPersonSelectTile%1").arg(i));
+        if (tile && tile->property("border").value<QObject *>()->property("width").toReal() > 1.5)
+            out << i;
+    }
+    return out;
+}
+
+QStringList QuickMealPayTest::toastTexts() const
+{
+    QStringList out;
+    for (const auto &t : toasts.toasts)
+        out << t.message;
+    return out;
+}

@@ -1,0 +1,135 @@
+#include "quick_meal_fixture.h"
+
+QCoro::Task<bool> QuickMealGate::staffPermissionQuery(QString, StaffPermissionType)
+{
+    ++asked;
+    co_return answer;
+}
+
+nlohmann::ordered_json quickMealGoodsJson(const char *key)
+{
+    QFile file(QStringLiteral(CASHIER_TEST_DATA_DIR "/module/options/goods_details.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return nlohmann::ordered_json::parse(file.readAll().toStdString())[key];
+}
+
+GoodsInfo quickMealLine(const char *spuId, const char *skuId, qint64 num, const char *spuType)
+{
+    GoodsInfo line;
+    line.spuId = QString::fromLatin1(spuId);
+    line.skuId = QString::fromLatin1(skuId);
+    line.groupId = QStringLiteral("g1");
+    line.skuName = QString::fromLatin1(spuId);
+    line.spuType = QString::fromLatin1(spuType);
+    line.num = num;
+    line.price = 1200;
+    return line;
+}
+
+void QuickMealTest::SetUp()
+{
+    PipelineTest::SetUp();
+    Messages::install();
+    AppStart::installServices();
+    ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+    MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
+    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
+    OrderMealHooks &hooks = OrderMealHooks::instance();
+    hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &) {
+        steps << QStringLiteral("screen:") + method;
+    };
+    // The price display's own driver still runs after the record (it writes only when the
+    // display is switched on).
+    hooks.writePriceDisplay = [this, write = hooks.writePriceDisplay](const QString &amount) {
+        display << amount;
+        steps << QStringLiteral("display:") + amount;
+        if (write)
+            write(amount);
+    };
+    hooks.resetPriceDisplay = [this, reset = hooks.resetPriceDisplay] {
+        display << QStringLiteral("reset");
+        if (reset)
+            reset();
+    };
+    for (const char *spu : {"noodle", "combo", "rice"}) {
+        auto detail = GoodsSpuEntityDetail::fromJson(quickMealGoodsJson(spu));
+        ASSERT_TRUE(detail.has_value()) << spu;
+        CacheService::instance().addGoodsDetailByMap(QString::fromLatin1(spu), *detail);
+    }
+    QObject::connect(&cart(), &QuickMealCartState::badgeChanged, &cart(),
+                     [this](const TabBarBadgeEvent &e) { badges.push_back(e); });
+    QObject::connect(&cart(), &QuickMealCartState::published, &cart(), [this](const QString &name) {
+        published << name;
+        if (name == QLatin1String("goodsListNotifierProvider"))
+            steps << QStringLiteral("lines");
+        else if (name == QLatin1String("goodsCalculateNotifierProvider"))
+            steps << QStringLiteral("calculation");
+        else if (name == QLatin1String("actIdNotifierProvider"))
+            steps << QStringLiteral("actId");
+    });
+    StaffPermissionHelper::setGate(&gate);
+    // Unscripted calculations are answered without a detail: the cart keeps its lines.
+    server.setReply(QString::fromLatin1(orderViewPath), FakeReply::envelope(QStringLiteral("00")));
+}
+
+void QuickMealTest::TearDown()
+{
+    OverlayManager::instance().closeAll();
+    StaffPermissionHelper::setGate(nullptr);
+    QObject::disconnect(&cart(), nullptr, &cart(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    OrderMealHooks::instance() = OrderMealHooks();
+    MoneyUnit::setAutoMoneyUnitProvider({});
+    PipelineTest::TearDown();
+}
+
+QuickMealCartState &QuickMealTest::cart() { return QuickMealCartState::instance(); }
+
+QuickMealCheckoutState &QuickMealTest::checkout() { return QuickMealCheckoutState::instance(); }
+
+qint64 QuickMealTest::nextSeq() const
+{
+    return std::max(clock.now().toMSecsSinceEpoch(), UserInfoManager::instance().calculateSeqId + 1);
+}
+
+void QuickMealTest::answerCalculation(qint64 seqId, const nlohmann::ordered_json &detail, FakeReply::Action action,
+                                      int delayMs)
+{
+    nlohmann::ordered_json body = detail;
+    body["seqId"] = seqId;
+    FakeReply reply = FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", body}});
+    reply.delayMs = delayMs;
+    server.enqueueReply(QString::fromLatin1(orderViewPath), action == FakeReply::Action::Hold ? FakeReply::held(reply) : reply);
+}
+
+nlohmann::ordered_json QuickMealTest::serverLine(const char *spuId, const char *skuId, qint64 num, qint64 real)
+{
+    return {{"skuId", skuId}, {"spuId", spuId}, {"groupId", "g1"}, {"num", num}, {"price", 1200},
+            {"skuName", spuId}, {"uniqueId", std::string("u-") + skuId},
+            {"statisticGoods", {{"allRealPriceSum", real}, {"allGoodsNum", num}}}};
+}
+
+nlohmann::ordered_json QuickMealTest::pricedCart(std::initializer_list<nlohmann::ordered_json> lines, qint64 total)
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto &l : lines)
+        list.push_back(l);
+    return {{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total}};
+}
+
+QList<nlohmann::ordered_json> QuickMealTest::calculations() const
+{
+    QList<nlohmann::ordered_json> out;
+    for (const CapturedRequest &r : server.requestsTo(QString::fromLatin1(orderViewPath)))
+        out << nlohmann::ordered_json::parse(r.body.toStdString());
+    return out;
+}
+
+void QuickMealTest::settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QString QuickMealTest::tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
