@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char *kServerTime = "shop/busiConfig/v1/queryServerTime";
+constexpr const char *kPanelServerTimePath = "shop/busiConfig/v1/queryServerTime";
 
 MqttConnectState mqtt(bool connected, const char *text)
 {
@@ -73,7 +73,7 @@ protected:
         Json detail = {{"serverTime", ms}};
         if (offset)
             detail["storeOffsetMinutes"] = *offset;
-        server.setReply(QString::fromLatin1(kServerTime), FakeReply::envelope("00", "ok", {{"detail", detail}}));
+        server.setReply(QString::fromLatin1(kPanelServerTimePath), FakeReply::envelope("00", "ok", {{"detail", detail}}));
     }
     void loadStage(const char *language, const char *country)
     {
@@ -120,7 +120,7 @@ protected:
 
 TEST_F(ConnectionMonitorPanelViewTest, BeforeResultsEveryRowShowsNoVerdict)
 {
-    server.setReply(QString::fromLatin1(kServerTime), FakeReply::hang());
+    server.setReply(QString::fromLatin1(kPanelServerTimePath), FakeReply::hang());
     server.setReply(QStringLiteral("page"), FakeReply::hang());
     loadStage("zh", "CN");
     openFromTitleBar("connection");
@@ -163,7 +163,7 @@ TEST_F(ConnectionMonitorPanelViewTest, ARecheckShowsTheVerdictsAndTheStoresWallC
     EXPECT_EQ(textOf("connectionMonitorTitle"), qtTrId("network_connection_normal"));
     EXPECT_EQ(networkHealthProvider().health(), true);
     // The health found (none before) runs one more recheck; each sends one request for its two cloud probes.
-    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kServerTime)).size(), 2) << "the two cloud probes share one request";
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kPanelServerTimePath)).size(), 2) << "the two cloud probes share one request";
 }
 
 TEST_F(ConnectionMonitorPanelViewTest, TheFourStatusForms)
@@ -260,7 +260,7 @@ TEST_F(ConnectionMonitorPanelViewTest, PanelCheckingNormalAndAbnormal)
         SCOPED_TRACE(lang);
         ConnectionMonitorNotifier::connectionMonitorProvider()._reset();
         MqttConnectStateUtils::changeMqttState(mqtt(true, "connected"));
-        server.setReply(QString::fromLatin1(kServerTime), FakeReply::held(FakeReply::envelope(
+        server.setReply(QString::fromLatin1(kPanelServerTimePath), FakeReply::held(FakeReply::envelope(
             "00", "ok", {{"detail", {{"serverTime", QDateTime(QDate(2026, 12, 17), QTime(14, 10), QTimeZone::utc())
                                                         .toMSecsSinceEpoch()},
                                      {"storeOffsetMinutes", -300}}}})));
@@ -276,7 +276,7 @@ TEST_F(ConnectionMonitorPanelViewTest, PanelCheckingNormalAndAbnormal)
 
         // The cloud refuses, the broker's port is closed and the client has dropped.
         closeDrawer();
-        server.setReply(QString::fromLatin1(kServerTime), FakeReply::withStatus(503));
+        server.setReply(QString::fromLatin1(kPanelServerTimePath), FakeReply::withStatus(503));
         server.setReply(QStringLiteral("page"), FakeReply::withStatus(503));
         ConnectionProbeService::instance().mqttPort = 1;
         MqttConnectStateUtils::changeMqttState(mqtt(false, "disconnected"));
