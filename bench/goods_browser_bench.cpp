@@ -6,7 +6,7 @@
 #include "module/cashier/cashier_mqtt_utils.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/cashier/spu_stock_info_state.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 
@@ -47,7 +47,7 @@ void fillCache()
 ListGoodsSpuController *openBrowser()
 {
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
-    GetLogicFactories::registerAll();
+    AppServiceHooks::registerControllers();
     ControllerRegistry::instance().put(QStringLiteral("ListGoodsSpuController"), QStringLiteral("after"), 5);
     return qobject_cast<ListGoodsSpuController *>(
         ControllerRegistry::instance().find(QStringLiteral("ListGoodsSpuController"), QStringLiteral("after")));

@@ -52,3 +52,8 @@ QCoro::Task<> AppChannelManager::changeChannel(QString channel)
     else
         co_await switchLanguage(QStringLiteral("zh"), QStringLiteral("CN"));
 }
+
+SeamEntries AppChannelManager::seamEntries()
+{
+    return {{QStringLiteral("AppChannelManager.languageSwitch"), bool(languageSwitch())}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -37,6 +39,8 @@ public:
     // codes are stored here.
     using LanguageSwitch = std::function<QCoro::Task<>(QString languageCode, QString countryCode)>;
     static void setLanguageSwitch(LanguageSwitch languageSwitch);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
 private:
     static QCoro::Task<> switchLanguage(QString languageCode, QString countryCode);

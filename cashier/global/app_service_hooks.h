@@ -1,15 +1,17 @@
 #pragma once
 
-// The program's answers to the seams through which lower layers call up: the session services
-// (SessionHooks), the MQTT link (MqttLinkHooks), the request pipeline's login clean-up
-// (NetUiHooks::loginOutClear, through UiNetHooks) and the repository (RepositoryHooks). Without
-// this, each seam keeps its silent default and, for example, a pushed print job is only logged.
-//
-// Steps whose owners have not been built yet (connection monitor, member
-// panel, fast-food cart, update dialog, USB devices) keep their silent defaults.
+// The composition root: every feature installs what it provides in its own wiring file
+// (<feature>_wiring.cpp in its folder), and install() calls those wirings in the order of the
+// feature graph, bottom to top: the lower layers (core, services, realtime, printer), the
+// translations, the kit, the side features, the roads, and the shell last. Each seam entry is
+// assigned in exactly one of them; global/seam_manifest.h lists every seam with the feature that
+// installs it or, for a seam not built yet, the feature that will.
 class AppServiceHooks {
 public:
-    // Installs every seam; calling it again changes nothing. Touches no singleton that reads the
-    // settings file, so it may run before the file is open.
+    // Installs every seam. Touches no singleton that reads the settings file, so it may run before
+    // the file is open.
     static void install();
+    // Only the controller factories of every feature (tests of screens that need the shared
+    // controllers made by the initial binding, without the rest of the program's seams).
+    static void registerControllers();
 };

@@ -439,3 +439,9 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
     QCoro::waitFor(LogHelper::instance().flushAll());
     return code;
 }
+
+SeamEntries AppStart::seamEntries()
+{
+    return {{QStringLiteral("AppStart.Hooks.packageInfo"), bool(hooks().packageInfo)},
+            {QStringLiteral("AppStart.Hooks.settleBaseUrl"), bool(hooks().settleBaseUrl)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "global/single_instance_guard.h"
 
 #include <QCoro/QCoroTask>
@@ -59,6 +61,8 @@ public:
         std::function<QCoro::Task<>()> settleBaseUrl; // the server base URL of this run
     };
     static void setHooks(Hooks hooks);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     explicit AppStart(Options options, QObject *parent = nullptr);
     ~AppStart() override;

@@ -60,3 +60,5 @@ QCoro::Task<bool> CommonUtils::isOpenShift()
         UnsetSeamLog::once(QStringLiteral("CommonUtils::openShiftDialog"));
     co_return false;
 }
+
+SeamEntries CommonUtils::screenSeamEntries() { return {{QStringLiteral("CommonUtils.openShiftDialog"), bool(openShiftDialog())}}; }

@@ -103,3 +103,17 @@ QCoro::Task<> Global::exitApp()
     else
         QCoreApplication::exit(0);
 }
+
+SeamEntries Global::seamEntries() const
+{
+    return {{QStringLiteral("Global.InitSteps.packageInfo"), bool(_steps.packageInfo)},
+            {QStringLiteral("Global.InitSteps.deviceInfo"), bool(_steps.deviceInfo)},
+            {QStringLiteral("Global.InitSteps.pinyin"), bool(_steps.pinyin)},
+            {QStringLiteral("Global.InitSteps.mobileMonitor"), bool(_steps.mobileMonitor)},
+            {QStringLiteral("Global.InitSteps.startGlobalTimer"), bool(_steps.startGlobalTimer)},
+            {QStringLiteral("Global.InitSteps.globalScan"), bool(_steps.globalScan)},
+            {QStringLiteral("Global.usbPrinterManager"), _usbPrinter != nullptr},
+            {QStringLiteral("Global.httpDnsFactory"), bool(_httpDnsFactory)},
+            {QStringLiteral("Global.bluetoothPermissionCheck"), bool(_bluetoothCheck)},
+            {QStringLiteral("Global.exitHandler"), bool(_exit)}};
+}

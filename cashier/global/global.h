@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
@@ -40,6 +42,8 @@ public:
     };
     void setInitSteps(InitSteps steps) { _steps = std::move(steps); }
     const InitSteps &initSteps() const { return _steps; }
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries seamEntries() const;
 
     void setUsbPrinterManager(UsbPrinterManagerPort *manager) { _usbPrinter = manager; }
     void setHttpDnsFactory(std::function<std::unique_ptr<HttpDnsManagerPort>()> factory)

@@ -100,3 +100,9 @@ void MobileMonitor::initialize()
     if (g_initializer)
         g_initializer();
 }
+
+SeamEntries MobileMonitor::seamEntries()
+{
+    return {{QStringLiteral("MobileMonitor.reportSink"), bool(g_report)},
+            {QStringLiteral("MobileMonitor.initializer"), bool(g_initializer)}};
+}

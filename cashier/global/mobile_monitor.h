@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,4 +26,6 @@ public:
     // Creates the usage-report singleton (through the installed step, if any).
     static void initialize();
     static void setInitializer(std::function<void()> initializer);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 };

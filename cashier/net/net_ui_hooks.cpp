@@ -11,3 +11,8 @@ NetUiHooks &NetUiHooks::instance()
 }
 
 void NetUiHooks::install(NetUiHooks *hooks) { g_hooks = hooks; }
+
+SeamEntries NetUiHooks::seamEntries()
+{
+    return {{QStringLiteral("NetUiHooks"), g_hooks != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QString>
 #include <QCoro/QCoroTask>
 
@@ -43,4 +45,6 @@ public:
     static NetUiHooks &instance();
     // Installs the implementation (nullptr restores the silent one). The caller keeps ownership.
     static void install(NetUiHooks *hooks);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 };

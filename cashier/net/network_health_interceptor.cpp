@@ -42,3 +42,8 @@ QCoro::Task<NetOutcome> NetworkHealthInterceptor::onError(NetFailure failure)
     }
     co_return std::unexpected(std::move(failure));
 }
+
+SeamEntries NetworkHealthInterceptor::seamEntries()
+{
+    return {{QStringLiteral("NetworkHealthInterceptor.monitor"), bool(monitor())}};
+}

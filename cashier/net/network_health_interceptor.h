@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "net/net_interceptor.h"
 
 #include <functional>
@@ -14,5 +16,7 @@ public:
 
     // ConnectionMonitorOrchestrator::onPossibleNetworkIssue.
     static void setMonitor(std::function<void(const NetFailure &)> monitor);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static bool isPossibleNetworkIssue(const NetFailure &failure);
 };

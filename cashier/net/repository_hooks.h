@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/entity/shop_config/shop_order_detail.h"
@@ -48,5 +50,7 @@ struct RepositoryHooks {
 
     // The hooks in use. Tests replace members and call reset() when done.
     static RepositoryHooks &instance();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
     static void reset();
 };

@@ -41,3 +41,8 @@ const RequestIdentity &RequestIdentity::instance()
 }
 
 void RequestIdentity::install(const RequestIdentity *identity) { g_identity = identity; }
+
+SeamEntries RequestIdentity::seamEntries()
+{
+    return {{QStringLiteral("RequestIdentity"), g_identity != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QString>
 
 // Where the request headers and the build check take the program's identity from: package
@@ -27,4 +29,6 @@ public:
     static const RequestIdentity &instance();
     // Installs a provider (nullptr restores the defaults). The caller keeps ownership.
     static void install(const RequestIdentity *identity);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 };

@@ -306,3 +306,12 @@ bool CommonUtils::isTable()
     const QSize size = screen->size();
     return qMin(size.width(), size.height()) <= 720;
 }
+
+SeamEntries CommonUtils::seamEntries()
+{
+    return {{QStringLiteral("CommonUtils.clearSteps.showSubBannerPage"), bool(clearSteps().showSubBannerPage)},
+            {QStringLiteral("CommonUtils.clearSteps.saveIsLogin"), bool(clearSteps().saveIsLogin)},
+            {QStringLiteral("CommonUtils.clearSteps.dismissAllDialogs"), bool(clearSteps().dismissAllDialogs)},
+            {QStringLiteral("CommonUtils.clearSteps.disposeDeviceRegistration"), bool(clearSteps().disposeDeviceRegistration)},
+            {QStringLiteral("CommonUtils.clearSteps.clearGoodsCache"), bool(clearSteps().clearGoodsCache)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/constants/revoke_type.h"
 
 #include <QDateTime>
@@ -49,6 +51,11 @@ public:
     static QCoro::Task<bool> isOpenShift();
     // The open-shift dialog (installed at start; unset it logs once).
     static std::function<void()> &openShiftDialog();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
+    // The same for the members defined with the screens (global/common_utils_ui.cpp): the open-shift
+    // dialog.
+    static SeamEntries screenSeamEntries();
 
     static bool isNumeric(const std::optional<QString> &text);
     // Full-width forms U+FF01..U+FF5E and the ideographic space to their ASCII forms.

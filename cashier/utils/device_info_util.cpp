@@ -97,3 +97,8 @@ bool DeviceInfoUtil::isWin7OrWin8OrUnKnowPC()
     }
     return *_isWin7OrWin8OrUnKnowPC;
 }
+
+SeamEntries DeviceInfoUtil::seamEntries()
+{
+    return {{QStringLiteral("DeviceInfoUtil.loggedInShopIdProvider"), bool(shopIdProvider())}};
+}

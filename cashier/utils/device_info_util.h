@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QString>
 #include <QCoro/QCoroTask>
 
@@ -29,6 +31,8 @@ public:
 
     // The logged-in user's shop id; the user manager installs it.
     static void setLoggedInShopIdProvider(std::function<QString()> provider);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static QString loggedInShopId();
 
 private:

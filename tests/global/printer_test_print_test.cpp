@@ -7,7 +7,8 @@
 #include "printer_clock_pump.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
-#include "global/printer_transport_hooks.h"
+#include "pub/printer/print/printer_print_wiring.h"
+#include "pub/printer/printer_wiring.h"
 #include "pub/printer/blu/bluetooth_printer_port.h"
 #include "pub/printer/print/printer_test_print.h"
 #include "pub/printer/print_complete_notifier.h"
@@ -266,7 +267,8 @@ TEST_F(TestPrintTest, PictureTestEndsWithItsDialogClosedAfterTenSecondsOrWhenIts
 
 TEST_F(TestPrintTest, PictureReceiptAndLabelPrintThroughTheInstalledPipeline)
 {
-    PrinterTransportHooks::install();
+    PrinterWiring::install();
+    PrinterPrintWiring::install();
     PrinterSink sink;
     ASSERT_TRUE(sink.listenOnFreeLoopback());
     struct Case {

@@ -6,7 +6,7 @@
 #include "fake_usb_printer_tree.h"
 #include "global/app_service_hooks.h"
 #include "global/global.h"
-#include "global/printer_transport_hooks.h"
+#include "pub/printer/printer_wiring.h"
 #include "global/shell_settings.h"
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"
@@ -31,7 +31,7 @@ TEST(PrinterTransportHooks, PushedUsbJobIsPrintedThroughTheInstalledChannel)
     ASSERT_TRUE(tree.openReader(0));
 
     AppServiceHooks::install();
-    PrinterTransportHooks::usbChannel().setRoots(tree.sysRoot(), tree.devRoot());
+    PrinterWiring::usbChannel().setRoots(tree.sysRoot(), tree.devRoot());
     // The start step after the splash page starts the USB worker.
     QCoro::waitFor(Global::instance().lazyAuthorInit());
     ASSERT_TRUE(QTest::qWaitFor([] { return USBPrinterManager::instance().workerReady(); }, 30000));

@@ -3,7 +3,7 @@
 #include "module/ticket_template/ticket_manager_logic.h"
 
 #include "pub/widget/navigation/controller_registry.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ QList<TicketContentDetail> goodsTemplate()
 TEST(TicketManagerLogic, theRouteControllerAnswersForTheOpenTemplateAndTrimsThePreviewColumns)
 {
     // The start registers the factory; the print settings route puts the controller by name.
-    GetLogicFactories::registerAll();
+    AppServiceHooks::registerControllers();
     ControllerRegistry &registry = ControllerRegistry::instance();
     ASSERT_TRUE(registry.put(QStringLiteral("TicketManagerLogic"), QString(), 7));
     TicketManagerLogic *logic = TicketManagerLogic::to();

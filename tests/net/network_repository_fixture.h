@@ -196,12 +196,7 @@ protected:
         QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("C1")));
         DeviceInfoUtil::instance().deviceId = kDeviceId;
         RequestIdentity::install(&identity);
-        RepositoryHooks::instance().loginResponse = [this]() -> std::optional<LoginResponseEntity> {
-            if (!hasLogin)
-                return std::nullopt;
-            return loggedIn(orgNo);
-        };
-        RepositoryHooks::instance().language = [] { return QStringLiteral("zh_CN"); };
+        answerAsFixture();
         api().client().addInterceptor(std::make_unique<PathRecorder>(&paths));
         api().icClient().addInterceptor(std::make_unique<PathRecorder>(&paths));
     }
@@ -211,6 +206,18 @@ protected:
         RequestIdentity::install(nullptr);
         TokenManager::instance().setLogin(QString(), QString());
         PipelineTest::TearDown();
+    }
+
+    // The fixture's login record and language (a test that installs the program's wiring puts them
+    // back after it).
+    void answerAsFixture()
+    {
+        RepositoryHooks::instance().loginResponse = [this]() -> std::optional<LoginResponseEntity> {
+            if (!hasLogin)
+                return std::nullopt;
+            return loggedIn(orgNo);
+        };
+        RepositoryHooks::instance().language = [] { return QStringLiteral("zh_CN"); };
     }
 
     void keyReply(const QString &randomNum = QStringLiteral("R42"))

@@ -83,7 +83,7 @@ QCoro::Task<> AfterAccountCashierLogic::depositTap(PayTypeInfo method)
     const std::shared_ptr<TableInfo> table = _trolley()->table();
     const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();
     auto &consume = AfterAccountPayHooks::instance().earnestMoneyConsumption;
-    if (!consume)
+    if (!AfterAccountPayHooks::isSet(bool(consume), "earnestMoneyConsumption"))
         co_return;
     const bool bound = co_await consume(remain, busiOrderId);
     if (!self || !bound)
@@ -95,7 +95,7 @@ QCoro::Task<> AfterAccountCashierLogic::depositTap(PayTypeInfo method)
         || depositList.isEmpty())
         co_return;
     auto &refund = AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund;
-    if (!refund)
+    if (!AfterAccountPayHooks::isSet(bool(refund), "earnestMoneyConsumptionRefund"))
         co_return;
     const std::optional<AfterAccountPayHooks::DepositRefund> choice = co_await refund(depositList);
     if (!self || !choice)
@@ -114,7 +114,7 @@ QCoro::Task<> AfterAccountCashierLogic::_autoFinish()
     QPointer<AfterAccountCashierLogic> self(this);
     if (!depositList.isEmpty()) {
         auto &refund = AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund;
-        if (!refund)
+        if (!AfterAccountPayHooks::isSet(bool(refund), "earnestMoneyConsumptionRefund"))
             co_return;
         const QList<TessaryDepositList> deposits = depositList;
         const std::optional<AfterAccountPayHooks::DepositRefund> choice = co_await refund(deposits);
@@ -176,7 +176,7 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
                 ListCashierTableLogic::to()->bindBusiOrderId(state, std::make_shared<TableInfo>(next), QString());
             }
             after_account_members::deleteMemberEntity(finished.tableId.value_or(QString()));
-            if (AfterAccountPayHooks::instance().deleteCreditDetailEntity)
+            if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().deleteCreditDetailEntity), "deleteCreditDetailEntity"))
                 AfterAccountPayHooks::instance().deleteCreditDetailEntity(finished.tableId.value_or(QString()));
         });
         _trolley()->setTable(nullptr);
@@ -382,7 +382,7 @@ void AfterAccountCashierLogic::memberButtonTapped()
         return;
     }
     if (!memberInfo) {
-        if (AfterAccountPayHooks::instance().loginMember)
+        if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
             AfterAccountPayHooks::instance().loginMember();
         return;
     }
@@ -396,7 +396,7 @@ void AfterAccountCashierLogic::memberLogoutTapped()
         AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
-    if (AfterAccountPayHooks::instance().loginMember)
+    if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
         AfterAccountPayHooks::instance().loginMember();
 }
 

@@ -66,3 +66,13 @@ void setMemberBenefitsPayAmount()
 }
 
 } // namespace after_account_members
+
+SeamEntries AfterAccountMemberHooks::entries() const
+{
+    return {{QStringLiteral("AfterAccountMemberHooks.memberUseFlag"), bool(memberUseFlag)},
+            {QStringLiteral("AfterAccountMemberHooks.memberEntity"), bool(memberEntity)},
+            {QStringLiteral("AfterAccountMemberHooks.updateEntityList"), bool(updateEntityList)},
+            {QStringLiteral("AfterAccountMemberHooks.deleteMemberEntity"), bool(deleteMemberEntity)},
+            {QStringLiteral("AfterAccountMemberHooks.refreshMemberInformation"), bool(refreshMemberInformation)},
+            {QStringLiteral("AfterAccountMemberHooks.setMemberBenefitsPayAmount"), bool(setMemberBenefitsPayAmount)}};
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // What the dine-in checkout needs of the members' controllers (the table's member entries, the
 // member information panel and the member benefits). The start-up installs them on
-// `MemberInformationLogic` and `MemberBenefitsLogic` (AfterAccountHooks::install); an entry that is
+// `MemberInformationLogic` and `MemberBenefitsLogic` (AfterAccountWiring::install); an entry that is
 // not installed logs the unset seam once and does nothing (answers none).
 
 #include "pub/entity/base/record_io.h"
@@ -35,6 +37,8 @@ struct AfterAccountMemberHooks {
     std::function<void()> setMemberBenefitsPayAmount;
 
     static AfterAccountMemberHooks &instance();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
 };
 
 namespace after_account_members {

@@ -1217,3 +1217,9 @@ QCoro::Task<> AccountOperationPanelLogic::modifyWeight(QPointer<QQuickItem> butt
     if (AfterAccountCashierLogic *checkout = _checkout())
         co_await checkout->preOrderInfo();
 }
+
+SeamEntries AfterAccountOperationSeams::entries() const
+{
+    return {{QStringLiteral("AfterAccountOperationSeams.isOpenShift"), bool(isOpenShift)},
+            {QStringLiteral("AfterAccountOperationSeams.splitNum"), bool(splitNum)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // The operation column of the dine-in checkout: gift, return, dinner ready, expedite, the line
 // discount, batch mode, table change and combine, cancelling the order, the split entry, the
 // weight change and the two reprints. It keeps no state of the order: every rule reads the
@@ -37,6 +39,8 @@ struct AfterAccountOperationSeams {
     std::function<QCoro::Task<std::optional<int>>()> splitNum;
 
     static AfterAccountOperationSeams &instance();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
     // The program's own: the shift check; the split dialog once its screen is present.
     static void install();
 };

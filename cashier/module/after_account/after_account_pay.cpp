@@ -290,7 +290,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
     // 7. Member balance.
     if (type == QLatin1String("3")) {
         if (!memberInfo) {
-            if (AfterAccountPayHooks::instance().loginMember)
+            if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
                 AfterAccountPayHooks::instance().loginMember();
             co_return;
         }
@@ -488,7 +488,7 @@ QCoro::Task<> AfterAccountCashierLogic::memberPay(PayTypeInfo method)
     if (!detail || !detail->info()) {
         memberInfo.reset();
         Q_EMIT updated();
-        if (AfterAccountPayHooks::instance().loginMember)
+        if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
             AfterAccountPayHooks::instance().loginMember();
         co_return;
     }
@@ -553,7 +553,7 @@ QCoro::Task<> AfterAccountCashierLogic::onAccountPay(PayTypeInfo method)
     const std::shared_ptr<TableInfo> table = _trolley()->table();
     const QString tableId = table ? table->tableId.value_or(QString()) : QString();
     auto &choose = AfterAccountPayHooks::instance().chooseOnAccount;
-    if (!choose)
+    if (!AfterAccountPayHooks::isSet(bool(choose), "chooseOnAccount"))
         co_return;
     const std::optional<AfterAccountPayHooks::OnAccountChoice> choice = co_await choose(method, unpaidAmount(), tableId);
     if (!self || !choice)
@@ -571,7 +571,7 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerificationPay(PayTypeInfo metho
     const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
     if (!self)
         co_return;
-    if (AfterAccountPayHooks::instance().voucherVerification)
+    if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().voucherVerification), "voucherVerification"))
         AfterAccountPayHooks::instance().voucherVerification(method, code);
 }
 
@@ -639,7 +639,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
 
     // 3. The scan-pay wait dialog, opened before sending.
     bool waitDialog2 = false;
-    if (scan && AfterAccountPayHooks::instance().showWaitPayDialog2) {
+    if (scan && AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().showWaitPayDialog2), "showWaitPayDialog2")) {
         AfterAccountPayHooks::PendingCall query = [self, requestPayId](const PayRowsInfo &row) {
             auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending,
                           QString requestId) -> QCoro::Task<> {
@@ -966,7 +966,7 @@ void AfterAccountCashierLogic::voicePayPlay(std::optional<qint64> amount, const 
         return;
     if (SpManager::getBool(QString::fromLatin1(SpKeys::cashierPaymentVoicePlaySwitch), true) == false)
         return;
-    if (AfterAccountPayHooks::instance().startPayVoicePlay)
+    if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().startPayVoicePlay), "startPayVoicePlay"))
         AfterAccountPayHooks::instance().startPayVoicePlay(*amount, *kind);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // What the dine-in checkout's payments need of screens that are built elsewhere: the deposit
 // dialogs, the payment voice, the credit-customer search, the voucher check, the member look-up
 // and the scan-pay wait dialog of the fast-food screen. The start installs each one; where its
@@ -62,6 +64,9 @@ struct AfterAccountPayHooks {
     std::function<bool(PendingCall query, PendingCall cancel)> showWaitPayDialog2;
 
     static AfterAccountPayHooks &instance();
-    // The answers used where no owner is built yet: each logs once and says "no".
-    static void installDefaults();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
+    // Whether an entry is set; an unset one writes the unset-seam line "AfterAccountPayHooks.<entry>"
+    // once (the callers then answer "no" and do nothing).
+    static bool isSet(bool set, const char *entry);
 };

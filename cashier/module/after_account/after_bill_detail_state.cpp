@@ -107,7 +107,7 @@ QCoro::Task<> AfterBillDetailState::cancelDepositTask(int index)
     if (!checkout || index < 0 || index >= checkout->depositList.size())
         co_return;
     const auto &cancel = AfterAccountPayHooks::instance().earnestMoneyConsumptionCancel;
-    if (!cancel)
+    if (!AfterAccountPayHooks::isSet(bool(cancel), "earnestMoneyConsumptionCancel"))
         co_return;
     const QString orderId = busiOrderId();
     const QString depositId = checkout->depositList.at(index).depositId.value_or(QString());
@@ -231,7 +231,8 @@ QCoro::Task<> AfterBillDetailState::settleTask()
     }
     const QList<TessaryDepositList> deposits = checkout->depositList;
     std::optional<AfterAccountPayHooks::DepositRefund> refund;
-    if (const auto &ask = AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund)
+    if (const auto &ask = AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund;
+        AfterAccountPayHooks::isSet(bool(ask), "earnestMoneyConsumptionRefund"))
         refund = co_await ask(deposits);
     if (checkout && refund) {
         AfterAccountCashierLogic::FinishArgs args;

@@ -45,73 +45,91 @@ bool shellLooksLikeScanCode(const QString &text)
     return ean13;
 }
 
+// The stand-ins of the entries nobody installed: each does its plain default and writes the
+// unset-seam line once. Named functions, so that SellingShellHooks::entries() can tell them.
+QCoro::Task<> shellDefaultQuerySecondaryScreenConfig()
+{
+    co_await NetworkRepository::instance().querySecondaryScreenConfig();
+    shellUnset("SecondaryScreenConfigSender");
+}
+void shellDefaultUpdateCouponEnable(bool) { shellUnset("CouponEnable"); }
+void shellDefaultUpdateNewCouponType(QList<PayTypeInfo>) { shellUnset("CouponTypeList"); }
+void shellDefaultSaveQuickPaymentList(QList<PayTypeInfo> list)
+{
+    shellUnset("QuickPayQuickPaymentListNotifier");
+    CommonDataManager::instance().updateQuickPaymentList(CommonDataManager::share(list));
+    [](QStringList texts) -> QCoro::Task<> {
+        co_await SpManager::putStringList(QString::fromLatin1(SpKeys::quickPaymentList), std::move(texts));
+    }(QuickPayment::storedTexts(list));
+}
+void shellDefaultChangeDishesTableCodeValue(QString) { shellUnset("QuickMealShopTrolleyTopWayHint"); }
+QCoro::Task<> shellDefaultFastFoodCashierActList(bool)
+{
+    shellUnset("QuickMealCashierActListNotifier");
+    co_return;
+}
+void shellDefaultFastFoodActivities(QList<CashierActListEntityData>) { shellUnset("QuickMealCashierActListNotifier"); }
+bool shellDefaultTableScreenRegistered()
+{
+    shellUnset("ListCashierTableLogic");
+    return false;
+}
+QCoro::Task<bool> shellDefaultRefreshTables()
+{
+    shellUnset("ListCashierTableLogic");
+    co_return false;
+}
+void shellDefaultFetchUnReadNoticeList() { shellUnset("MessageCenterUnReadNoticeListNotifier"); }
+bool shellDefaultVerifyFirstInProgress()
+{
+    shellUnset("CouponVerifyUtil");
+    return false;
+}
+void shellDefaultCloseAttachedPopups() { shellUnset("CouponVerifyUtil"); }
+std::optional<QString> shellDefaultCallNumberFlag()
+{
+    shellUnset("CallFoodPickUpConfigManager");
+    return std::nullopt;
+}
+void shellDefaultShowCallPickUpAlertDialog() { shellUnset("CallFoodPickUpAlertDialogUtils"); }
+void shellDefaultInitMustList() { shellUnset("QuickMealShopTrolleyGoodsListNotifier"); }
+void shellDefaultResetFastFoodGroupPage() { shellUnset("QuickMealGroupBar"); }
+bool shellDefaultIsScanCode(QString text)
+{
+    shellUnset("BlindScanRecognizer");
+    return shellLooksLikeScanCode(text);
+}
+void shellDefaultRegisterScanCallback(QObject *) { shellUnset("GlobalScanManager"); }
+void shellDefaultUnregisterScanCallback(QObject *) { shellUnset("GlobalScanManager"); }
+
+#define SHELL_ENTRIES(X)                                                                                              \
+    X(querySecondaryScreenConfig, QuerySecondaryScreenConfig)                                                        \
+    X(updateCouponEnable, UpdateCouponEnable)                                                                        \
+    X(updateNewCouponType, UpdateNewCouponType)                                                                      \
+    X(saveQuickPaymentList, SaveQuickPaymentList)                                                                    \
+    X(changeDishesTableCodeValue, ChangeDishesTableCodeValue)                                                        \
+    X(fastFoodCashierActList, FastFoodCashierActList)                                                                \
+    X(fastFoodActivities, FastFoodActivities)                                                                        \
+    X(tableScreenRegistered, TableScreenRegistered)                                                                  \
+    X(refreshTables, RefreshTables)                                                                                  \
+    X(fetchUnReadNoticeList, FetchUnReadNoticeList)                                                                  \
+    X(verifyFirstInProgress, VerifyFirstInProgress)                                                                  \
+    X(closeAttachedPopups, CloseAttachedPopups)                                                                      \
+    X(callNumberFlag, CallNumberFlag)                                                                                \
+    X(showCallPickUpAlertDialog, ShowCallPickUpAlertDialog)                                                          \
+    X(initMustList, InitMustList)                                                                                    \
+    X(resetFastFoodGroupPage, ResetFastFoodGroupPage)                                                                \
+    X(isScanCode, IsScanCode)                                                                                        \
+    X(registerScanCallback, RegisterScanCallback)                                                                    \
+    X(unregisterScanCallback, UnregisterScanCallback)
+
 SellingShellHooks withDefaults(SellingShellHooks h)
 {
-    if (!h.querySecondaryScreenConfig)
-        h.querySecondaryScreenConfig = []() -> QCoro::Task<> {
-            co_await NetworkRepository::instance().querySecondaryScreenConfig();
-            shellUnset("SecondaryScreenConfigSender");
-        };
-    if (!h.updateCouponEnable)
-        h.updateCouponEnable = [](bool) { shellUnset("CouponEnable"); };
-    if (!h.updateNewCouponType)
-        h.updateNewCouponType = [](QList<PayTypeInfo>) { shellUnset("CouponTypeList"); };
-    if (!h.saveQuickPaymentList)
-        h.saveQuickPaymentList = [](QList<PayTypeInfo> list) {
-            shellUnset("QuickPayQuickPaymentListNotifier");
-            CommonDataManager::instance().updateQuickPaymentList(CommonDataManager::share(list));
-            [](QStringList texts) -> QCoro::Task<> {
-                co_await SpManager::putStringList(QString::fromLatin1(SpKeys::quickPaymentList), std::move(texts));
-            }(QuickPayment::storedTexts(list));
-        };
-    if (!h.changeDishesTableCodeValue)
-        h.changeDishesTableCodeValue = [](QString) { shellUnset("QuickMealShopTrolleyTopWayHint"); };
-    if (!h.fastFoodCashierActList)
-        h.fastFoodCashierActList = [](bool) -> QCoro::Task<> {
-            shellUnset("QuickMealCashierActListNotifier");
-            co_return;
-        };
-    if (!h.fastFoodActivities)
-        h.fastFoodActivities = [](QList<CashierActListEntityData>) { shellUnset("QuickMealCashierActListNotifier"); };
-    if (!h.tableScreenRegistered)
-        h.tableScreenRegistered = [] {
-            shellUnset("ListCashierTableLogic");
-            return false;
-        };
-    if (!h.refreshTables)
-        h.refreshTables = []() -> QCoro::Task<bool> {
-            shellUnset("ListCashierTableLogic");
-            co_return false;
-        };
-    if (!h.fetchUnReadNoticeList)
-        h.fetchUnReadNoticeList = [] { shellUnset("MessageCenterUnReadNoticeListNotifier"); };
-    if (!h.verifyFirstInProgress)
-        h.verifyFirstInProgress = [] {
-            shellUnset("CouponVerifyUtil");
-            return false;
-        };
-    if (!h.closeAttachedPopups)
-        h.closeAttachedPopups = [] { shellUnset("CouponVerifyUtil"); };
-    if (!h.callNumberFlag)
-        h.callNumberFlag = []() -> std::optional<QString> {
-            shellUnset("CallFoodPickUpConfigManager");
-            return std::nullopt;
-        };
-    if (!h.showCallPickUpAlertDialog)
-        h.showCallPickUpAlertDialog = [] { shellUnset("CallFoodPickUpAlertDialogUtils"); };
-    if (!h.initMustList)
-        h.initMustList = [] { shellUnset("QuickMealShopTrolleyGoodsListNotifier"); };
-    if (!h.resetFastFoodGroupPage)
-        h.resetFastFoodGroupPage = [] { shellUnset("QuickMealGroupBar"); };
-    if (!h.isScanCode)
-        h.isScanCode = [](QString text) {
-            shellUnset("BlindScanRecognizer");
-            return shellLooksLikeScanCode(text);
-        };
-    if (!h.registerScanCallback)
-        h.registerScanCallback = [](QObject *) { shellUnset("GlobalScanManager"); };
-    if (!h.unregisterScanCallback)
-        h.unregisterScanCallback = [](QObject *) { shellUnset("GlobalScanManager"); };
+#define SHELL_FILL(entry, Name)                                                                                       \
+    if (!h.entry)                                                                                                     \
+        h.entry = &shellDefault##Name;
+    SHELL_ENTRIES(SHELL_FILL)
+#undef SHELL_FILL
     return h;
 }
 
@@ -168,3 +186,13 @@ void SellingShellState::setReverseOrder(bool reverse)
     _reverseOrder = reverse;
     Q_EMIT changed();
 }
+
+SeamEntries SellingShellHooks::entries() const
+{
+    SeamEntries out;
+#define SHELL_ENTRY(entry, Name) out.append({QStringLiteral("SellingShellHooks." #entry), seamSet(entry, &shellDefault##Name)});
+    SHELL_ENTRIES(SHELL_ENTRY)
+#undef SHELL_ENTRY
+    return out;
+}
+#undef SHELL_ENTRIES

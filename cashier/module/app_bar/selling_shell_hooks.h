@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // What the data-sync dialog, the title bar and the goods search ask of screens and services that
 // live elsewhere in the program (the fast-food cart, the table screen, the voucher state, the
 // connection monitor, the message centre, the scanner). Each entry is called through here; an
@@ -62,6 +64,8 @@ struct SellingShellHooks {
 
     // The hooks in use (entries left empty do their defaults).
     static SellingShellHooks &current();
+    // Each entry with whether a feature installed it (an entry on its stand-in counts as unset).
+    SeamEntries entries() const;
     // Replaces the installed hooks; entries left empty keep their defaults.
     static void install(SellingShellHooks hooks);
     static void reset();

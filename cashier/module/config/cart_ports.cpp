@@ -38,3 +38,11 @@ void SellingCartPorts::clearFastFood(FastFoodCartPort *cart) { clearIfSame(g_fas
 DineInOptionsPort *SellingCartPorts::dineInOptions() { return g_dineInOptions; }
 void SellingCartPorts::setDineInOptions(DineInOptionsPort *dialog) { g_dineInOptions = dialog; }
 void SellingCartPorts::clearDineInOptions(DineInOptionsPort *dialog) { clearIfSame(g_dineInOptions, dialog); }
+
+SeamEntries SellingCartPorts::seamEntries()
+{
+    return {{QStringLiteral("CartPorts.dineIn"), g_dineIn != nullptr},
+            {QStringLiteral("SellingCartPorts.payFirst"), g_payFirst != nullptr},
+            {QStringLiteral("SellingCartPorts.fastFood"), g_fastFood != nullptr},
+            {QStringLiteral("SellingCartPorts.dineInOptions"), g_dineInOptions != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // The carts a goods line can be put into, as the line builder (InitGoodsDetail) sees them. Each
 // cart's controller installs itself while it exists and removes itself when it goes; no cart
 // installed means that cart's screen is not open, and goods meant for it are dropped.
@@ -101,4 +103,6 @@ public:
     static DineInOptionsPort *dineInOptions();
     static void setDineInOptions(DineInOptionsPort *dialog);
     static void clearDineInOptions(DineInOptionsPort *dialog);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 };

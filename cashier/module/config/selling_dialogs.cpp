@@ -55,3 +55,8 @@ SellingDialogs &SellingDialogs::current()
 }
 
 void SellingDialogs::install(SellingDialogs *dialogs) { installed() = dialogs; }
+
+SeamEntries SellingDialogs::seamEntries()
+{
+    return {{QStringLiteral("SellingDialogs"), installed() != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // The few dialogs the line builder and the verify-first voucher flow open, behind one small
 // interface so that their rules can be followed without a screen. The program's implementation
 // opens them through DialogUtils.
@@ -31,4 +33,6 @@ public:
     static SellingDialogs &current();
     // nullptr puts the program's own back.
     static void install(SellingDialogs *dialogs);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 };

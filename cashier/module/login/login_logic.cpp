@@ -90,16 +90,14 @@ LoginLogic::LoginLogic(LoginServices *services, QObject *parent)
     : QObject(parent), _services(services ? services : &LoginServices::current())
 {
     g_lastMade = this;
-    // A successful login request stores the country it was made with (the repository asks here).
-    RepositoryHooks &hooks = RepositoryHooks::instance();
-    if (!hooks.selectedCountry) {
-        hooks.selectedCountry = []() -> std::optional<CountryVoList> {
-            LoginLogic *logic = liveLogic();
-            if (!logic)
-                return std::nullopt;
-            return logic->state()->selectCountry;
-        };
-    }
+    // A successful login request stores the country it was made with (the repository asks the
+    // registered or last made login controller); the only place this entry is assigned.
+    RepositoryHooks::instance().selectedCountry = []() -> std::optional<CountryVoList> {
+        LoginLogic *logic = liveLogic();
+        if (!logic)
+            return std::nullopt;
+        return logic->state()->selectCountry;
+    };
     const QList<LoginRequestEntity> users = _services->userList();
     _state.initData(users.isEmpty() ? std::nullopt : std::optional(users.last()));
     connect(&_state, &LoginState::changed, this, [this] { Q_EMIT storedShopChanged(); });
@@ -731,3 +729,8 @@ namespace {
 // The route binding of "/login" finds the controller's factory under its type.
 const bool kLoginLogicRegistered = (LoginLogic::registerType(), true);
 } // namespace
+
+SeamEntries LoginServices::seamEntries()
+{
+    return {{QStringLiteral("LoginServices"), g_defaultServices != nullptr}};
+}

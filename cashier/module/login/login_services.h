@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/login/login_request_entity.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/entity/shop_config/shop_order_detail.h"
@@ -23,6 +25,8 @@ public:
     // The services the controllers made from now on use (the caller keeps ownership; nullptr puts
     // back the program's own).
     static void setDefault(LoginServices *services);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static LoginServices &current();
 
     // --- server ---

@@ -12,11 +12,17 @@ void MemberInformationLogic::registerType()
 
 MemberInformationLogic *MemberInformationLogic::to() { return findPageController<MemberInformationLogic>(); }
 
+namespace {
+// The customer-screen line's stand-in until the shell installs the sender.
+void memberVipInfoUnset(const std::optional<QString> &, const std::optional<QString> &)
+{
+    UnsetSeamLog::once(QStringLiteral("MemberInformationLogic.vipInfoSender"));
+}
+} // namespace
+
 MemberInformationLogic::VipInfoSender &MemberInformationLogic::vipInfoSender()
 {
-    static VipInfoSender sender = [](const std::optional<QString> &, const std::optional<QString> &) {
-        UnsetSeamLog::once(QStringLiteral("MemberInformationLogic.vipInfoSender"));
-    };
+    static VipInfoSender sender = &memberVipInfoUnset;
     return sender;
 }
 
@@ -180,4 +186,9 @@ void MemberInformationLogic::updateMemberBalanceSum(const std::optional<QString>
     if (MemberInfo *info = entry->inquiry.info())
         info->balanceSum = balance;
     EventBusUtil::fire(MemberInfoRefreshEvent(_tel(entry->inquiry)));
+}
+
+SeamEntries MemberInformationLogic::seamEntries()
+{
+    return {{QStringLiteral("MemberInformationLogic.vipInfoSender"), seamSet(vipInfoSender(), &memberVipInfoUnset)}};
 }

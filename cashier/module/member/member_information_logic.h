@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/member/coupon_entity.h"
 #include "pub/entity/member/detail_member_entity.h"
 #include "pub/event/event_bus_util.h"
@@ -56,6 +58,8 @@ public:
     // Shows a member on the customer screen: display name and level name (both none: no member).
     using VipInfoSender = std::function<void(const std::optional<QString> &name, const std::optional<QString> &level)>;
     static VipInfoSender &vipInfoSender();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     explicit MemberInformationLogic(QObject *parent = nullptr);
 

@@ -1,6 +1,5 @@
 #include "module/message_center/message_center_notifiers.h"
 
-#include "module/app_bar/selling_shell_hooks.h"
 #include "module/message_center/message_center_views.h"
 #include "net/network_repository.h"
 #include "pub/log/log_work.h"
@@ -169,24 +168,4 @@ QCoro::Task<> MessageCenterUtils::showMessageCenterNoticeDetailDialog(MessageCen
     logic->setHandle(handle);
     DialogUtils::releaseWith(handle, logic);
     co_await handle.result();
-}
-
-// --- wiring ----------------------------------------------------------------------------------------
-
-void MessageCenterHooks::install()
-{
-    static const bool done = [] {
-        SellingShellHooks &shell = SellingShellHooks::current();
-        shell.fetchUnReadNoticeList = [] {
-            noticeDetach(MessageCenterUnReadNoticeListNotifier::instance().fetchUnReadNoticeList(false));
-        };
-        // The title bar's badge follows the unread count.
-        QObject::connect(&MessageCenterUnReadNoticeListTotalNotifier::instance(),
-                         &MessageCenterUnReadNoticeListTotalNotifier::changed, &SellingShellState::instance(), [] {
-                             SellingShellState::instance().setUnreadTotal(
-                                 int(MessageCenterUnReadNoticeListTotalNotifier::instance().state()));
-                         });
-        return true;
-    }();
-    Q_UNUSED(done)
 }

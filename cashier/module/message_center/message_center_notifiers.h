@@ -119,7 +119,3 @@ QCoro::Task<> showMessageCenterNoticeDetailDialog(MessageCenterNoticeDetailModel
                                                   std::optional<QString> messageId = std::nullopt);
 } // namespace MessageCenterUtils
 
-namespace MessageCenterHooks {
-// The login's and the title bar's unread fetch and the badge's count.
-void install();
-} // namespace MessageCenterHooks

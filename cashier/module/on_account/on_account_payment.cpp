@@ -1,7 +1,6 @@
 #include "module/on_account/on_account_payment.h"
 
 #include "intl/messages.h"
-#include "module/after_account/after_account_pay_hooks.h"
 #include "module/on_account/quick_meal_credit.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "pub/log/unset_seam_log.h"
@@ -130,27 +129,6 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
             co_return std::nullopt;
     }
     co_return choice;
-}
-
-void installDineInHooks()
-{
-    AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
-    hooks.chooseOnAccount = [](PayTypeInfo method, qint64 remain,
-                               QString tableId) -> QCoro::Task<std::optional<AfterAccountPayHooks::OnAccountChoice>> {
-        // Named before the co_await: GCC 12 destroys a temporary made in one arm of a ?: inside a
-        // co_await expression twice, which dropped one reference too many from the table's id.
-        std::optional<QString> table;
-        if (!tableId.isEmpty())
-            table = tableId;
-        const std::optional<Choice> choice = co_await choose(Checkout::dineIn, std::move(method), remain, table);
-        if (!choice)
-            co_return std::nullopt;
-        co_return AfterAccountPayHooks::OnAccountChoice{choice->amount, choice->creditUserId, choice->token};
-    };
-    hooks.deleteCreditDetailEntity = [](QString tableId) {
-        if (SearchOnAccountLogic *logic = SearchOnAccountLogic::find())
-            logic->deleteCreditDetailEntity(tableId);
-    };
 }
 
 } // namespace on_account

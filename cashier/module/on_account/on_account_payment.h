@@ -27,8 +27,4 @@ struct Choice {
 QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method, qint64 due,
                                           std::optional<QString> tableId = std::nullopt);
 
-// The program's wiring: the dine-in checkout's on-account hooks run `choose` and forget a
-// finished table's customer.
-void installDineInHooks();
-
 } // namespace on_account

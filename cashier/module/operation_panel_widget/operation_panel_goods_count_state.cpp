@@ -120,3 +120,8 @@ QCoro::Task<> OperationPanelGoodsCountState::_askAndModify(GoodsInfo line)
     counterCart()->modifyGoodsNum(*count, line);
     Q_EMIT changed();
 }
+
+SeamEntries CounterCartPort::seamEntries()
+{
+    return {{QStringLiteral("CounterCartPort"), counterCart() != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // The number stepper of the pay-first counter's operation panel: minus, the count of the line the
 // cart works on, plus. It reaches the pay-first cart through CounterCartPort, which that cart
 // installs while it exists; with none installed the stepper shows nothing.
@@ -28,6 +30,8 @@ public:
 
     static CounterCartPort *installed();
     static void install(CounterCartPort *cart);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static void uninstall(CounterCartPort *cart);
 };
 

@@ -204,3 +204,9 @@ bool OptionsLineSession::closeAttachDialog()
     OverlayManager::instance().closeByTag(QString::fromLatin1(reinforcedTag));
     return true;
 }
+
+SeamEntries OptionsCarts::seamEntries()
+{
+    return {{QStringLiteral("OptionsCarts.payFirst"), optionsPayFirstCart != nullptr},
+            {QStringLiteral("OptionsCarts.fastFood"), optionsFastFoodCart != nullptr}};
+}

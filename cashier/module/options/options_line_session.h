@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // One cart line while an option dialog edits it: the line itself (a copy the dialog owns while it
 // is shown, handed back to its cart after every change, so the cart always holds what the dialog
 // shows), the set-meal item being edited, and which cart receives the changes. The opener makes
@@ -31,6 +33,8 @@ public:
     static void clearPayFirst(OptionsLineReceiver *cart);
     static void setFastFood(OptionsLineReceiver *cart);
     static void clearFastFood(OptionsLineReceiver *cart);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     // Hands the line to the cart of the shop's business mode: the dine-in cart unless the mode is
     // fast food, else the fast-food cart when that screen opened the dialog, else the pay-first cart.
     static void handOver(const GoodsInfo &line, bool isFromQuickMeal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // The operations of the fast-food payment (QuickMealCheckoutPayUtils) that the checkout page calls,
 // by their names. The payment operations install themselves here at start; an entry still unset
 // logs one line the first time it is used and does nothing.
@@ -56,6 +58,6 @@ struct QuickMealCheckoutPayHooks {
     std::function<QCoro::Task<>(QList<PayRowsInfo> payList, QList<TessaryDepositList> deposits)> isShowSelectCommission;
 
     static QuickMealCheckoutPayHooks &instance();
-    // Fills every unset entry with its logging stand-in (called at start by QuickMealHooks::install).
-    static void installDefaults();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
 };

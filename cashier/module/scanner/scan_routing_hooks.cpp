@@ -38,3 +38,10 @@ void cookingFinishedBarCode(const QString &code)
 }
 
 } // namespace scan_routing
+
+SeamEntries ScanRoutingHooks::entries() const
+{
+    return {{QStringLiteral("ScanRoutingHooks.handleBlindScan"), bool(handleBlindScan)},
+            {QStringLiteral("ScanRoutingHooks.isCookingFinishedBarCode"), bool(isCookingFinishedBarCode)},
+            {QStringLiteral("ScanRoutingHooks.cookingFinishedBarCode"), bool(cookingFinishedBarCode)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // What the scan dispatcher asks of the blind-scan routing and of the food-ready report, which live
 // with the takeaway and blind-scan services. An entry left empty logs the unset seam once and
 // answers as if blind scanning were off: kind "none", not handled, no food-ready code.
@@ -19,6 +21,8 @@ struct ScanRoutingHooks {
     std::function<void(const QString &code)> cookingFinishedBarCode;
 
     static ScanRoutingHooks &instance();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
 };
 
 namespace scan_routing {

@@ -133,3 +133,8 @@ void TakeOrderLogic::retrieveOrder()
     if (_takeOrderList.isEmpty())
         cart->closeOptions();
 }
+
+SeamEntries TakeOrderLogic::seamEntries()
+{
+    return {{QStringLiteral("TakeOrderLogic.counter"), installedCounter() != nullptr}};
+}

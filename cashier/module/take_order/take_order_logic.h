@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "module/take_order/take_order_list.h"
 
 #include <QList>
@@ -44,6 +46,8 @@ public:
     // The pay-first counter; none installed means the counter is not open (logged once).
     static PayFirstHeldOrderPort *counter();
     static void setCounter(PayFirstHeldOrderPort *counter);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static void clearCounter(PayFirstHeldOrderPort *counter);
 
     const QList<TakeOrderList> &takeOrderList() const { return _takeOrderList; }

@@ -491,3 +491,8 @@ QCoro::Task<bool> CouponVerifyUtil::clearCouponGoods(QMap<QString, CouponRecord>
     }
     co_return true;
 }
+
+SeamEntries CouponVerifyUtil::seamEntries()
+{
+    return {{QStringLiteral("CouponVerifyUtil.recordStore"), cvStore() != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // The verify-first flow of group-buy vouchers: the voucher is prepared and redeemed on the server
 // before the order exists, and its goods enter the cart as voucher-paid lines that carry the
 // verification record id. Deleting such a line, clearing the cart or abandoning the options dialog
@@ -96,6 +98,8 @@ public:
 
     // The store of verified records; unset, records are dropped (logged once).
     static void setRecordStore(CouponRecordStore *store);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static CouponRecordStore *recordStore();
 
     // A voucher code as logs may show it: the first and last four characters.

@@ -29,3 +29,8 @@ void MqttLinkHooks::upLoadedLog()
 }
 
 void MqttLinkHooks::fire(const MqttEntity &entity) { EventBusUtil::fire(entity); }
+
+SeamEntries MqttLinkHooks::seamEntries()
+{
+    return {{QStringLiteral("MqttLinkHooks"), g_hooks != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QString>
 #include <QCoro/QCoroTask>
 
@@ -14,6 +16,8 @@ public:
 
     // Installs the hooks (nullptr restores the built-in ones). The caller keeps ownership.
     static void install(MqttLinkHooks *hooks);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static MqttLinkHooks &instance();
 
     // Refreshes the connectivity fields; the MQTT state does not depend on the answer.

@@ -25,3 +25,7 @@ void MoneyUnit::setAutoMoneyUnitProvider(std::function<bool()> provider)
     autoMoneyUnitProvider() = std::move(provider);
 }
 
+SeamEntries MoneyUnit::seamEntries()
+{
+    return {{QStringLiteral("MoneyUnit.autoMoneyUnitProvider"), bool(autoMoneyUnitProvider())}};
+}

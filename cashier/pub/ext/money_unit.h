@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <functional>
 
 // Whether amounts are shown without trailing zeros: the shop configuration's "decimalPoint" is
@@ -10,4 +12,6 @@ public:
     static bool isAutoMoneyUnit();
     // Installs the question (an empty function restores the default).
     static void setAutoMoneyUnitProvider(std::function<bool()> provider);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 };

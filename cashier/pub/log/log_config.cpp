@@ -76,3 +76,9 @@ QString LogConfig::getBaseInfo()
     header += QStringLiteral("\n║ osVersion：") + _osVersion() + QLatin1Char('\n');
     return header;
 }
+
+SeamEntries LogConfig::seamEntries()
+{
+    return {{QStringLiteral("LogConfig.deviceInfoProvider"), deviceInfoProvider != &defaultDeviceInfo},
+            {QStringLiteral("LogConfig.networkStateProvider"), installedNetworkState != &defaultNetworkState}};
+}

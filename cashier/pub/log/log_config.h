@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QString>
 
 // Where the log header reads the device description from. The device information singleton
@@ -31,6 +33,8 @@ public:
     // Providers are not owned; nullptr restores the default one.
     static void setDeviceInfoProvider(const LogDeviceInfoProvider *provider);
     static void setNetworkStateProvider(const LogNetworkStateProvider *provider);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static const LogNetworkStateProvider &networkStateProvider();
 
     // "\n", the local time "HH:mm:ss", a blank and the message.

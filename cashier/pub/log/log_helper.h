@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/log/log_error_type.h"
 #include "utils/async_mutex.h"
 
@@ -75,6 +77,8 @@ public:
     using ShopProvider = std::function<std::optional<ShopIdentity>()>;
     // The program installs the user manager's shop at start.
     static void setShopProvider(ShopProvider provider);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     // The connectivity kind written as the mail's "netStatus".
     static QString netStatus();
 

@@ -189,3 +189,8 @@ QCoro::Task<bool> LogWork::upLoadedLogFromRemote()
 }
 
 void LogWork::_resetRemoteUploadWindow() { lastRemoteUploadMs().reset(); }
+
+SeamEntries LogHelper::seamEntries()
+{
+    return {{QStringLiteral("LogHelper.shopProvider"), bool(shopProvider())}};
+}

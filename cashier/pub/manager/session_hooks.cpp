@@ -15,3 +15,130 @@ SessionHooks &SessionHooks::instance()
         UnsetSeamLog::once(QStringLiteral("SessionHooks"));
     return g_hooks ? *g_hooks : silent;
 }
+
+namespace {
+// Every step calls the program's entry; an empty entry keeps the silent default.
+class SteppedSessionHooks final : public SessionHooks {
+public:
+    static const SessionSteps &s() { return SessionSteps::program(); }
+    void stopConnectionMonitor() override
+    {
+        if (s().stopConnectionMonitor)
+            s().stopConnectionMonitor();
+    }
+    void resetContinuousWeighAnchor() override
+    {
+        if (s().resetContinuousWeighAnchor)
+            s().resetContinuousWeighAnchor();
+    }
+    QCoro::Task<> mqttLogOutAndClear() override
+    {
+        if (s().mqttLogOutAndClear)
+            co_await s().mqttLogOutAndClear();
+    }
+    void resetMemberPanelMember() override
+    {
+        if (s().resetMemberPanelMember)
+            s().resetMemberPanelMember();
+    }
+    void forgetMemberBenefitsCoupon() override
+    {
+        if (s().forgetMemberBenefitsCoupon)
+            s().forgetMemberBenefitsCoupon();
+    }
+    void clearMemberPanel() override
+    {
+        if (s().clearMemberPanel)
+            s().clearMemberPanel();
+    }
+    void resetMemberConfig() override
+    {
+        if (s().resetMemberConfig)
+            s().resetMemberConfig();
+    }
+    void disposeKitchenDisplayServer() override
+    {
+        if (s().disposeKitchenDisplayServer)
+            s().disposeKitchenDisplayServer();
+    }
+    void clearFastFoodCartForLogout() override
+    {
+        if (s().clearFastFoodCartForLogout)
+            s().clearFastFoodCartForLogout();
+    }
+    QCoro::Task<> reloadPrinterList() override
+    {
+        if (s().reloadPrinterList)
+            co_await s().reloadPrinterList();
+    }
+    bool kitchenDisplayServerIsRunning() override
+    {
+        return s().kitchenDisplayServerIsRunning ? s().kitchenDisplayServerIsRunning() : SessionHooks::kitchenDisplayServerIsRunning();
+    }
+    void startKitchenDisplayServer(const QString &ip) override
+    {
+        if (s().startKitchenDisplayServer)
+            s().startKitchenDisplayServer(ip);
+    }
+    QCoro::Task<> mqttInitAndConnect() override
+    {
+        if (s().mqttInitAndConnect)
+            co_await s().mqttInitAndConnect();
+    }
+    void autoGetPrinterListByTimer() override
+    {
+        if (s().autoGetPrinterListByTimer)
+            s().autoGetPrinterListByTimer();
+    }
+    QCoro::Task<std::optional<std::vector<nlohmann::ordered_json>>> usbDeviceList() override
+    {
+        if (s().usbDeviceList)
+            co_return co_await s().usbDeviceList();
+        co_return co_await SessionHooks::usbDeviceList();
+    }
+    bool showUpdateVersionDialog(const QString &updateDesc, const QString &newUrl, bool forceUpdate,
+                                 std::function<void()> onDone) override
+    {
+        if (s().showUpdateVersionDialog)
+            return s().showUpdateVersionDialog(updateDesc, newUrl, forceUpdate, std::move(onDone));
+        return SessionHooks::showUpdateVersionDialog(updateDesc, newUrl, forceUpdate, std::move(onDone));
+    }
+};
+} // namespace
+
+SessionSteps &SessionSteps::program()
+{
+    static SessionSteps steps;
+    return steps;
+}
+
+SessionHooks &SessionSteps::hooks()
+{
+    static SteppedSessionHooks hooks;
+    return hooks;
+}
+
+SeamEntries SessionSteps::entries() const
+{
+    return {{QStringLiteral("SessionHooks.stopConnectionMonitor"), bool(stopConnectionMonitor)},
+            {QStringLiteral("SessionHooks.resetContinuousWeighAnchor"), bool(resetContinuousWeighAnchor)},
+            {QStringLiteral("SessionHooks.mqttLogOutAndClear"), bool(mqttLogOutAndClear)},
+            {QStringLiteral("SessionHooks.resetMemberPanelMember"), bool(resetMemberPanelMember)},
+            {QStringLiteral("SessionHooks.forgetMemberBenefitsCoupon"), bool(forgetMemberBenefitsCoupon)},
+            {QStringLiteral("SessionHooks.clearMemberPanel"), bool(clearMemberPanel)},
+            {QStringLiteral("SessionHooks.resetMemberConfig"), bool(resetMemberConfig)},
+            {QStringLiteral("SessionHooks.disposeKitchenDisplayServer"), bool(disposeKitchenDisplayServer)},
+            {QStringLiteral("SessionHooks.clearFastFoodCartForLogout"), bool(clearFastFoodCartForLogout)},
+            {QStringLiteral("SessionHooks.reloadPrinterList"), bool(reloadPrinterList)},
+            {QStringLiteral("SessionHooks.kitchenDisplayServerIsRunning"), bool(kitchenDisplayServerIsRunning)},
+            {QStringLiteral("SessionHooks.startKitchenDisplayServer"), bool(startKitchenDisplayServer)},
+            {QStringLiteral("SessionHooks.mqttInitAndConnect"), bool(mqttInitAndConnect)},
+            {QStringLiteral("SessionHooks.autoGetPrinterListByTimer"), bool(autoGetPrinterListByTimer)},
+            {QStringLiteral("SessionHooks.usbDeviceList"), bool(usbDeviceList)},
+            {QStringLiteral("SessionHooks.showUpdateVersionDialog"), bool(showUpdateVersionDialog)}};
+}
+
+SeamEntries SessionHooks::seamEntries()
+{
+    return {{QStringLiteral("SessionHooks"), g_hooks != nullptr}};
+}

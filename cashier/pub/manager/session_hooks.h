@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "utils/seam_entry.h"
+
 // What the session services (logged-in user, device registration, app timer, version check, goods
 // cache) reach in the layers above them: the realtime channels, the printing engine, the peripheral
 // and member screens, the fast-food cart and the update dialog. The program installs its own at
@@ -19,6 +21,8 @@ public:
 
     // Installs the hooks (nullptr restores the silent ones). The caller keeps ownership.
     static void install(SessionHooks *hooks);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static SessionHooks &instance();
 
     // --- the login clean-up, in its order ---
@@ -66,4 +70,35 @@ public:
         (void)onDone;
         return false;
     }
+};
+
+// The program's session services: one entry per step of SessionHooks, each filled by the feature
+// that owns it, in that feature's wiring (the MQTT and kitchen-display steps by the realtime layer,
+// the printers' by the printing engine, the members' by the members, the fast-food cart's by fast
+// food, ...). The services wiring installs `hooks()`, whose every step calls its entry; an entry
+// left empty does the silent default of SessionHooks.
+struct SessionSteps {
+    std::function<void()> stopConnectionMonitor;
+    std::function<void()> resetContinuousWeighAnchor;
+    std::function<QCoro::Task<>()> mqttLogOutAndClear;
+    std::function<void()> resetMemberPanelMember;
+    std::function<void()> forgetMemberBenefitsCoupon;
+    std::function<void()> clearMemberPanel;
+    std::function<void()> resetMemberConfig;
+    std::function<void()> disposeKitchenDisplayServer;
+    std::function<void()> clearFastFoodCartForLogout;
+    std::function<QCoro::Task<>()> reloadPrinterList;
+    std::function<bool()> kitchenDisplayServerIsRunning;
+    std::function<void(const QString &ip)> startKitchenDisplayServer;
+    std::function<QCoro::Task<>()> mqttInitAndConnect;
+    std::function<void()> autoGetPrinterListByTimer;
+    std::function<QCoro::Task<std::optional<std::vector<nlohmann::ordered_json>>>()> usbDeviceList;
+    std::function<bool(const QString &updateDesc, const QString &newUrl, bool forceUpdate, std::function<void()> onDone)>
+        showUpdateVersionDialog;
+
+    static SessionSteps &program();
+    // The session hooks that call the program's steps.
+    static SessionHooks &hooks();
+    // Each entry with whether it is set ("SessionHooks.<step>").
+    SeamEntries entries() const;
 };

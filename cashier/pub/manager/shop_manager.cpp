@@ -252,3 +252,10 @@ QString ShopManager::getAgreeUrl() const
                              "/agreements/qk_saas/userServiceAgreeCashier.html"};
     return pick(country, p);
 }
+
+SeamEntries ShopManager::seamEntries()
+{
+    return {{QStringLiteral("ShopManager.configSource"), bool(configSource())},
+            {QStringLiteral("ShopManager.paymentsSource"), bool(paymentsSource())},
+            {QStringLiteral("ShopManager.localeSource"), bool(localeSource())}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/shop_config/shop_order_detail.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
@@ -35,6 +37,8 @@ public:
     static void setConfigSource(ConfigSource source);
     static void setPaymentsSource(PaymentsSource source);
     static void setLocaleSource(LocaleSource source);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     // The edition flag that picks the OEM agreement pages (false in the delivered edition).
     static void setPelkanEdition(bool pelkan);
 

@@ -56,8 +56,6 @@ UserInfoManager::UserInfoManager()
     // A file written by an older version still holds login ciphertext: it goes at once.
     if (ciphertextStored)
         saveUserInfo();
-    installCommonClearSteps();
-    installRepositoryHooks();
 }
 
 LoginRequestEntity UserInfoManager::storedForm(LoginRequestEntity entry)
@@ -222,40 +220,3 @@ void UserInfoManager::loginOutClear()
     hooks.disposeKitchenDisplayServer();
 }
 
-void UserInfoManager::installCommonClearSteps()
-{
-    CommonUtils::ClearSteps &steps = CommonUtils::clearSteps();
-    if (!steps.saveIsLogin)
-        steps.saveIsLogin = [](bool isLogin) { CommonDataManager::instance().saveIsLogin(isLogin); };
-    if (!steps.disposeDeviceRegistration)
-        steps.disposeDeviceRegistration = [] { AddDeviceManager::instance().dispose(); };
-    if (!steps.clearGoodsCache)
-        steps.clearGoodsCache = [] { CacheService::instance().clear(); };
-}
-
-void UserInfoManager::installRepositoryHooks()
-{
-    RepositoryHooks &hooks = RepositoryHooks::instance();
-    if (!hooks.loginResponse)
-        hooks.loginResponse = [] { return UserInfoManager::instance().loginResponse(); };
-    if (!hooks.saveLoginInfo)
-        hooks.saveLoginInfo = [](const LoginResponseEntity &r) { UserInfoManager::instance().saveLoginInfo(r); };
-    if (!hooks.addUserInfo)
-        hooks.addUserInfo = [](const LoginRequestEntity &e) { UserInfoManager::instance().addUserInfo(e); };
-    if (!hooks.reportUSBPrinterInfo)
-        hooks.reportUSBPrinterInfo = [] { CacheService::instance().reportUSBPrinterInfo(); };
-    if (!hooks.shopDetail)
-        hooks.shopDetail = [] { return UserInfoManager::instance().shopDetail(); };
-    if (!hooks.businessConfig)
-        hooks.businessConfig = [] { return UserInfoManager::instance().shopBusiConfigDto(); };
-    DeviceInfoUtil::setLoggedInShopIdProvider([] { return UserInfoManager::instance().shopId().value_or(QString()); });
-    // The cart and payment records take their shop and merchant ids from the login and ask the goods
-    // cache about missing choices.
-    CartRecordHooks &cartRecords = CartRecordHooks::instance();
-    if (!cartRecords.loginResponse)
-        cartRecords.loginResponse = [] { return UserInfoManager::instance().loginResponse(); };
-    if (!cartRecords.goodsDetail)
-        cartRecords.goodsDetail = [](const std::optional<QString> &spuId) {
-            return CacheService::instance().queryGoodsDetailByMap(spuId);
-        };
-}

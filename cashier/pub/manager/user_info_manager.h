@@ -84,13 +84,6 @@ public:
     // panel and configuration, goods cache, kitchen-display server. The record fields stay.
     void loginOutClear();
 
-    // Installs the services' steps of the common logout clean-up (logged-in flag, device
-    // registration, goods cache) where nobody installed them yet.
-    static void installCommonClearSteps();
-    // Answers the repository's questions about the login (record, remembered users, USB report)
-    // where nobody answered them yet, gives the device identity the logged-in shop id and the cart
-    // records the login record and the goods cache (CartRecordHooks).
-    static void installRepositoryHooks();
 
 private:
     UserInfoManager();

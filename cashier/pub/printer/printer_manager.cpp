@@ -564,3 +564,10 @@ QCoro::Task<> PrinterManager::_drawerOnNetworkPrinter(PrintInfo entry)
                           + QStringLiteral(", connectType:") + QStringLiteral("1"),
                       LogErrorType::printerError);
 }
+
+SeamEntries PrinterManager::seamEntries() const
+{
+    return {{QStringLiteral("PrinterManager.usbQueue"), bool(_usbQueue)},
+            {QStringLiteral("PrinterManager.usbDrawer"), bool(_usbDrawer)},
+            {QStringLiteral("PrinterManager.bluetoothQueue"), bool(_bluQueue)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/print/print_content.h"
 #include "pub/entity/print/print_info.h"
 #include "pub/printer/entity/printer_device.h"
@@ -62,6 +64,8 @@ public:
     // The drawer of the USB printers: given the enabled USB entries of the list.
     using UsbDrawer = std::function<QCoro::Task<>(QList<PrintInfo>)>;
     void setUsbDrawer(UsbDrawer drawer) { _usbDrawer = std::move(drawer); }
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries seamEntries() const;
 
     // The network printer workers by the printer's deviceId.
     std::map<QString, PrinterTask *> printerTaskMap;

@@ -196,3 +196,8 @@ QString PrinterTask::reportText(const PrintContent &content, const QString &stat
     return QStringLiteral(" 上报打印结果: printState: ") + state + QStringLiteral(", flowId: ") + text(content.flowId)
            + QStringLiteral(" printerId:") + text(content.printId) + QStringLiteral(" printTime:") + number(content.printTime);
 }
+
+SeamEntries PrinterTask::seamEntries()
+{
+    return {{QStringLiteral("PrinterTask.picturePipeline"), bool(picturePipeline())}};
+}

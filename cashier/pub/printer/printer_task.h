@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/print/print_content.h"
 #include "pub/printer/command.h"
 #include "pub/printer/entity/printer_device.h"
@@ -40,6 +42,8 @@ public:
     // installed, picture jobs fail.
     using PicturePipeline = std::function<bool(const QString &taskKey, quint64 generation, const PrinterContentWrap &job)>;
     static void setPicturePipeline(PicturePipeline pipeline);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     QString deviceIp;
     QString taskKey;

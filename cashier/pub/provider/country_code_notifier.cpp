@@ -63,3 +63,8 @@ void CountryCodeNotifier::setDefaultSource(std::shared_ptr<CountryListSource> so
 {
     defaultSource() = std::move(source);
 }
+
+SeamEntries CountryCodeNotifier::seamEntries()
+{
+    return {{QStringLiteral("CountryCodeNotifier.defaultSource"), bool(defaultSource())}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/store/list_available_countries_entity.h"
 
 #include <QObject>
@@ -35,6 +37,8 @@ public:
     static std::optional<ListAvailableCountriesEntity> countryCodeProvider();
     // The source given to notifiers made from now on.
     static void setDefaultSource(std::shared_ptr<CountryListSource> source);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
 Q_SIGNALS:
     void stateChanged();

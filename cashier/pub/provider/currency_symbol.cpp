@@ -70,3 +70,8 @@ QString CurrencySymbol::moneyText(const QVariant &amount) const
     const qint64 value = amount.toLongLong(&ok);
     return getMoneyStr(ok ? std::optional<qint64>(value) : std::nullopt);
 }
+
+SeamEntries CurrencySymbol::seamEntries()
+{
+    return {{QStringLiteral("CurrencySymbol.formatter"), bool(formatter())}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QObject>
 #include <QQmlEngine>
 
@@ -33,6 +35,8 @@ public:
     // The amount formatter of the shop (two decimals until the shop's own is installed).
     using Formatter = std::function<QString(qint64)>;
     static void setFormatter(Formatter formatter);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static QString formatTwoDecimals(qint64 amount);
 
     // Where each symbol set goes besides the screens: the customer screen, installed by the shell.

@@ -139,3 +139,9 @@ bool CheckGoodsUtils::check(CheckGoodsCart &cart, Variant variant)
     }
     return true;
 }
+
+SeamEntries CheckGoodsUtils::seamEntries()
+{
+    return {{QStringLiteral("CheckGoodsUtils.advanceCart"), g_advanceCart != nullptr},
+            {QStringLiteral("CheckGoodsUtils.quickMealCart"), g_quickMealCart != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/cart/goods_info.h"
 
 #include <QList>
@@ -28,6 +30,8 @@ public:
     // exist (nullptr unregisters). The caller keeps ownership.
     static void setAdvanceCart(CheckGoodsCart *cart);
     static void setQuickMealCart(CheckGoodsCart *cart);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     // The pay-first cart: a failing voucher set meal while the option panel is open answers false
     // without a toast.

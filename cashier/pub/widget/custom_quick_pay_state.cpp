@@ -176,3 +176,9 @@ void CustomQuickPayState::tapLast()
     if (QuickPayHost *host = quickPayHostOrLog())
         host->showCheckout(_isQuickMeal);
 }
+
+SeamEntries QuickPayHost::seamEntries()
+{
+    return {{QStringLiteral("QuickPayHost"), quickPayHostSlot() != nullptr},
+            {QStringLiteral("QuickPayGoodsCheck"), goodsCheckSlot() != nullptr}};
+}

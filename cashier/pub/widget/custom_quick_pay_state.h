@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // The quick-pay panel under the carts of the pay-first counter and the fast-food screen: one
 // button per quick method (a tap pays the whole cart with it, finishing the order by itself) and a
 // last button, "more" (or "goToPay" without methods), that opens the full checkout. The settings
@@ -29,6 +31,8 @@ public:
 
     static QuickPayHost *installed();
     static void install(QuickPayHost *host);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 };
 
 // The goods check before paying (CheckGoodsUtils by default; tests replace it).

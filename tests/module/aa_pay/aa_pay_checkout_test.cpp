@@ -47,7 +47,6 @@ struct AaPayCheckoutTest : CheckoutTest {
     {
         CheckoutTest::SetUp();
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
-        AfterAccountPayHooks::installDefaults();
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("D7")));
         AaPayProviders::instance().changeBusiOrderId(QStringLiteral("B12"), true);

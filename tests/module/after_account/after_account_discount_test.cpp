@@ -38,7 +38,6 @@ struct DiscountTest : CheckoutTest {
     {
         CheckoutTest::SetUp();
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
-        AfterAccountPayHooks::installDefaults();
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("D7")));
         server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"),

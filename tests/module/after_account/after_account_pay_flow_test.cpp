@@ -390,15 +390,16 @@ TEST_F(PayFlowTest, ARefusedPaymentShowsTheReasonAndReadsTheBillAgainWhenClosed)
     noWarnings();
 }
 
-// The seams whose owners come later are installed by the program's start and answer "no" with
-// their one log line: the deposits, the payment voice and the open-shift dialog. Nothing is paid
-// through them. A scanned payment code waits in the checkouts' scan-pay wait dialog.
-TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreInstalledAtStartAndAnswerNo)
+// The seams whose owners come later stay unset after the program's start (the seam manifest lists
+// them as not built yet) and the checkout answers "no" with their one log line: the deposits, the
+// payment voice and the open-shift dialog. Nothing is paid through them. The seams with owners are
+// installed; a scanned payment code waits in the checkouts' scan-pay wait dialog.
+TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
 {
     AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
-    EXPECT_TRUE(hooks.earnestMoneyConsumption && hooks.earnestMoneyConsumptionRefund && hooks.startPayVoicePlay
-                && hooks.chooseOnAccount && hooks.deleteCreditDetailEntity && hooks.voucherVerification
+    EXPECT_TRUE(hooks.chooseOnAccount && hooks.deleteCreditDetailEntity && hooks.voucherVerification
                 && hooks.loginMember && hooks.discountEntry && hooks.activityTap && hooks.showWaitPayDialog2);
+    EXPECT_FALSE(hooks.earnestMoneyConsumption || hooks.earnestMoneyConsumptionRefund || hooks.startPayVoicePlay);
     grant({"finishOrder", "finishOrderDebtPending", "payDeposit"});
     language("zh", "CN");
     loadRoot();

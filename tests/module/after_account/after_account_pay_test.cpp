@@ -69,7 +69,6 @@ struct PayTest : CheckoutTest {
         AfterAccountCashierLogic::_isScanPaying = false;
         AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
-        AfterAccountPayHooks::installDefaults();
         AfterAccountPayHooks::instance().startPayVoicePlay = [this](qint64 amount, QString kind) { voices << std::pair{amount, kind}; };
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
@@ -584,7 +583,6 @@ TEST_F(PayTest, UnbuiltSeamsAnswerNoAndLogOnce)
     EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.chooseOnAccount")));
     EXPECT_TRUE(sent(payPath).isEmpty());
     AfterAccountPayHooks::instance().startPayVoicePlay = {};
-    AfterAccountPayHooks::installDefaults();
     checkout->voicePayPlay(100, QStringLiteral("1"), std::nullopt);
     EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.startPayVoicePlay")));
 }

@@ -14,7 +14,7 @@
 #include "net/net_test_fixture.h"
 #include "net/repository_hooks.h"
 #include "pub/ext/money_unit.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
@@ -71,7 +71,7 @@ struct CheckoutTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        GetLogicFactories::registerAll();
+        AppServiceHooks::registerControllers();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         RepositoryHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
             LoginResponseEntity login;

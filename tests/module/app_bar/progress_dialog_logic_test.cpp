@@ -1,4 +1,5 @@
 // The data-sync dialog's run against the fake merchant server, with the fake clock for its close.
+#include "pub/manager/services_wiring.h"
 #include "module/app_bar/progress_dialog_logic.h"
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -77,7 +78,7 @@ struct ProgressDialogTest : PipelineTest {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         NetworkRepository::install(&repository);
-        UserInfoManager::installRepositoryHooks();
+        ServicesWiring::installRepositoryAnswers();
         LoginResponseEntity login;
         login.shopId = QStringLiteral("1001");
         login.merchId = QStringLiteral("m-1");

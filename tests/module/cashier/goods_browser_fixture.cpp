@@ -57,7 +57,7 @@ void GoodsBrowserTest::SetUp()
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
     StaffPermissionHelper::setGate(&gate);
     cart.install();
-    GetLogicFactories::registerAll();
+    AppServiceHooks::registerControllers();
 }
 
 void GoodsBrowserTest::TearDown()

@@ -12,7 +12,7 @@
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/init_goods_detail.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/state_view/net_state_view_logic.h"

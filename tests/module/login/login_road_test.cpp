@@ -1,5 +1,6 @@
 // The login road against the fake merchant server: the key request, the login with its RSA
 // fields, the shop order detail and the home route of the business mode.
+#include "pub/manager/services_wiring.h"
 #include "module/login/login_logic.h"
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -33,6 +34,9 @@ struct LoginRoadTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        // The repository's login answers from the logged-in user manager, as the program's wiring
+        // installs them.
+        ServicesWiring::installRepositoryAnswers();
         Json keyReply = {{"publicKey", key.publicKeyBase64().toStdString()}, {"randomId", "id-1"},
                          {"randomNum", randomNum.toStdString()}};
         server.setReply("shop/userLogin/v1/genKeyAndRandom", FakeReply::envelope("00", "ok", keyReply));

@@ -10,7 +10,7 @@
 
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 #include "pub/manager/shop_manager.h"
 
 using repotest::json;
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         NetworkRepositoryTest::SetUp();
-        GetLogicFactories::registerAll();
+        AppServiceHooks::registerControllers();
         ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
         sale = FakeDineInSale::open();
         ASSERT_NE(sale, nullptr);

@@ -9,7 +9,7 @@
 #include "intl/messages_controller.h"
 #include "module/member/member_password_logic.h"
 #include "module/scanner/global_scan_manager.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         NetworkRepositoryTest::SetUp();
-        GetLogicFactories::registerAll();
+        AppServiceHooks::registerControllers();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/debugPage"));

@@ -4,7 +4,7 @@
 #include "global/app_service_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/member/member_information_logic.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 #include "pub/manager/user_info_manager.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ class MemberInformationLogicTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GetLogicFactories::registerAll();
+        AppServiceHooks::registerControllers();
         members = MemberInformationLogic::to();
         ASSERT_NE(members, nullptr);
         subscription = EventBusUtil::listen<MemberInfoRefreshEvent>(

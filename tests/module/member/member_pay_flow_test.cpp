@@ -74,6 +74,7 @@ protected:
         NetworkRepositoryTest::SetUp();
         orgNo = QStringLiteral("2002");
         AppStart::installServices();
+        answerAsFixture(); // the fixture's login record and language, not the logged-in user manager's
         GetControllerUtil::initGetController();
         Messages::install();
         ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;

@@ -2,6 +2,7 @@
 // search, pick list, amount, password (RSA-encrypted with the server's key), the customer the
 // table remembers, and the alerts of a search that finds nobody and of a refused password.
 
+#include "module/after_account/after_account_wiring.h"
 #include "pub/widget/dialog/pay/pay_test_fixture.h"
 
 #include "intl/messages.h"
@@ -47,7 +48,7 @@ struct OnAccountFlowTest : PayDialogTest {
     {
         PayDialogTest::SetUp();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        on_account::installDineInHooks();
+        AfterAccountWiring::installOnAccount();
         // The amount dialog's keypad controller, as the program registers it at start.
         PayNumberKeyBoardLogic::registerType();
         server.setReply(keyPath, FakeReply::envelope("00", "ok",

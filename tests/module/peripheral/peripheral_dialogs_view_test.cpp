@@ -4,7 +4,8 @@
 #include "module/peripheral/display/serial_util.h"
 #include "module/peripheral/peripheral_device_names.h"
 #include "module/peripheral/peripheral_dialog_utils.h"
-#include "module/peripheral/peripheral_hooks.h"
+#include "module/after_payment_home/after_payment_home_wiring.h"
+#include "module/peripheral/peripheral_wiring.h"
 #include "module/peripheral/scale/electronic_scale_connect_logic.h"
 #include "module/peripheral/scale/electronic_scale_setup_main_logic.h"
 #include "module/peripheral/scale/electronic_scale_weight_provider.h"
@@ -230,7 +231,8 @@ TEST_F(PeripheralDialogsTest, reconnectsWait200TimesTheAttemptUntilAReadingArriv
 TEST_F(PeripheralDialogsTest, theDisplayShowsTheTestAmountIsSavedOnCorrectAndStaysDarkOnceSwitchedOff)
 {
     load("zh", "CN");
-    PeripheralHooks::install();
+    PeripheralWiring::install();
+    AfterPaymentHomeWiring::installDevices();
     DigitalDisplayDialogUtils::showDigitalDisplayAlertDialog();
     settle();
     auto *logic = logicOf<DigitalDisplaySetupMainLogic>("digitalDisplaySetupMain");

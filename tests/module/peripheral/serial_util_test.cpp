@@ -1,7 +1,8 @@
 // The price display driver against a pseudo-terminal display, mapped by a test configuration; the
 // open retries run on the fake clock.
 #include "module/peripheral/display/serial_util.h"
-#include "module/peripheral/peripheral_hooks.h"
+#include "module/after_payment_home/after_payment_home_wiring.h"
+#include "module/peripheral/peripheral_wiring.h"
 
 #include "fake_clock.h"
 #include "global/app_service_hooks.h"
@@ -103,7 +104,8 @@ TEST_F(SerialUtilTest, amountsThroughTheCartHookReachTheDisplayAsEscapeCommands)
 TEST_F(SerialUtilTest, withTheSwitchOffNothingIsOpenedOrWritten)
 {
     saveDisplay(false);
-    PeripheralHooks::install();
+    PeripheralWiring::install();
+    AfterPaymentHomeWiring::installDevices();
     order_meal_out::writePriceDisplay(QStringLiteral("45.60"));
     order_meal_out::resetPriceDisplay();
     QCoro::waitFor(SerialUtil::instance().writeByteLEDByAddress(QStringLiteral("1.00")));

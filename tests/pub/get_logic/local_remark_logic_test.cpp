@@ -7,7 +7,7 @@
 #include "intl/messages.h"
 #include "log_capture.h"
 #include "net/net_test_fixture.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 
 #include <QSignalSpy>
 
@@ -98,7 +98,7 @@ TEST_F(LocalRemarkLogicTest, rowsFillTheirListsByTypeAndALaterRowOfTheSameTypeWi
 
 TEST_F(LocalRemarkLogicTest, theSharedControllersComeFromTheInitialBinding)
 {
-    GetLogicFactories::registerAll();
+    AppServiceHooks::registerControllers();
     GetControllerUtil::initGetController();
     ControllerRegistry &registry = ControllerRegistry::instance();
     for (const char *type : {"CommonLogic", "ServiceAndMustListLogic", "LocalRemarkLogic", "ListCountryCodeLogic"})

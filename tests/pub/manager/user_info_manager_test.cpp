@@ -1,3 +1,4 @@
+#include "pub/manager/services_wiring.h"
 #include "pub/manager/user_info_manager.h"
 
 #include "session_test_fakes.h"
@@ -202,6 +203,8 @@ TEST_F(UserInfoManagerTest, OwnLogoutAsksTheServerCleansUpAndReturnsToLoginHalfA
     RecordingSessionHooks hooks;
     ScriptedSessionServer server;
     RouteRecorder routes;
+    // The services' steps of the logout clean-up, as the program's wiring installs them.
+    ServicesWiring::installClearSteps();
     UserInfoManager &users = UserInfoManager::instance();
     CommonDataManager::instance().saveIsLogin(true);
     AddDeviceManager::instance().startGetDeviceId();
@@ -246,7 +249,7 @@ TEST_F(UserInfoManagerTest, LogoutOutsideTheViewTreeLeavesTheFastFoodCart)
 // is built, and ask the goods cache about missing choices.
 TEST_F(UserInfoManagerTest, CartRecordsReadTheLoginAndTheGoodsCache)
 {
-    UserInfoManager::installRepositoryHooks();
+    ServicesWiring::installRepositoryAnswers();
     const RequestFirstPay beforeLogin({.amount = 100});
     EXPECT_FALSE(beforeLogin.shopId);
 

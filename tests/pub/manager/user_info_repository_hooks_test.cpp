@@ -1,3 +1,4 @@
+#include "pub/manager/services_wiring.h"
 #include "pub/manager/user_info_manager.h"
 
 #include "net/net_test_fixture.h"
@@ -20,7 +21,7 @@ protected:
         PipelineTest::SetUp();
         QCoro::waitFor(SpManager::getInstance());
         RepositoryHooks::reset();
-        UserInfoManager::installRepositoryHooks();
+        ServicesWiring::installRepositoryAnswers();
         server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
     }
     void TearDown() override

@@ -81,3 +81,15 @@ QCoro::Task<bool> OpenShiftCheck::isOpenShift()
     // One shift rule for every checkout; the open-shift dialog is the one installed for all of them.
     co_return co_await CommonUtils::isOpenShift();
 }
+
+SeamEntries AdvanceBillServices::seamEntries()
+{
+    const bool owned = installed() != nullptr;
+    SeamEntries out;
+    for (const char *call : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund",
+                             "depositRefundMethod", "printEarnestRefundTicket", "startPayVoicePlay", "showOpenShiftDialog"})
+        out.append({QStringLiteral("AdvanceBillServices.") + QLatin1String(call), owned});
+    out.append({QStringLiteral("AdvanceBillServices.cardTerminalPay"), true});
+    out.append({QStringLiteral("AdvanceBillServices.cardTerminalClean"), true});
+    return out;
+}

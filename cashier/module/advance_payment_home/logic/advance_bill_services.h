@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // What the pay-first bill needs of neighbours that have no home in this program yet: the
 // customer deposits, the payment voice, the open-shift dialog and the card terminal. The program installs its forms at start (`AppStart::installServices`); until a
 // real owner replaces a call, it logs one line the first time it is used and answers "nothing".
@@ -54,6 +56,10 @@ public:
     static AdvanceBillServices &current();
     // nullptr puts the program's form back.
     static void install(AdvanceBillServices *services);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    // The program form answers only the card terminal (the edition's terminal object); every other
+    // call is set only while a real owner is installed.
+    static SeamEntries seamEntries();
 };
 
 // The program's services: the card terminal is the edition's own terminal object (QuenviUtils).

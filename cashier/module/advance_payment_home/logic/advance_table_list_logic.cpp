@@ -272,3 +272,12 @@ void OrderShortCodeState::_close()
     if (_dialog)
         closeDialogOf(_dialog, true);
 }
+
+SeamEntries QuickMealOrderCodeHooks::entries() const
+{
+    return {{QStringLiteral("QuickMealOrderCodeHooks.dishesCode"), bool(dishesCode)},
+            {QStringLiteral("QuickMealOrderCodeHooks.updateDishesCode"), bool(updateDishesCode)},
+            {QStringLiteral("QuickMealOrderCodeHooks.tableInfo"), bool(tableInfo)},
+            {QStringLiteral("QuickMealOrderCodeHooks.updateTableId"), bool(updateTableId)},
+            {QStringLiteral("QuickMealOrderCodeHooks.setSkip"), bool(setSkip)}};
+}

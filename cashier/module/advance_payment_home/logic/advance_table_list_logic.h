@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // Where a pay-first order goes before it is paid: the order short-code dialog (a number plate on
 // a keypad, the table choice, or both behind two tabs, by the shop's order way) and the table
 // choice inside it. Both hand their answer to the cart that opened the dialog: the pay-first cart,
@@ -27,6 +29,8 @@ struct QuickMealOrderCodeHooks {
     std::function<QCoro::Task<>(std::optional<TableInfo>)> updateTableId;
     std::function<void()> setSkip;
     static QuickMealOrderCodeHooks &instance();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
 };
 
 class AdvanceTableListLogic : public QObject {

@@ -220,3 +220,26 @@ void logoutCheckoutMember()
 }
 
 } // namespace order_meal_out
+
+SeamEntries OrderMealHooks::entries() const
+{
+    return {{QStringLiteral("OrderMealHooks.sendToCustomerScreen"), bool(sendToCustomerScreen)},
+            {QStringLiteral("OrderMealHooks.writePriceDisplay"), bool(writePriceDisplay)},
+            {QStringLiteral("OrderMealHooks.resetPriceDisplay"), bool(resetPriceDisplay)},
+            {QStringLiteral("OrderMealHooks.isGroupPurchaseVerificationGoods"), bool(isGroupPurchaseVerificationGoods)},
+            {QStringLiteral("OrderMealHooks.finishVerificationCouponGoods"), bool(finishVerificationCouponGoods)},
+            {QStringLiteral("OrderMealHooks.revokeVerificationCouponFirst"), bool(revokeVerificationCouponFirst)},
+            {QStringLiteral("OrderMealHooks.isVerifyFlowInProgress"), bool(isVerifyFlowInProgress)},
+            {QStringLiteral("OrderMealHooks.subtractContinuousWeigh"), bool(subtractContinuousWeigh)},
+            {QStringLiteral("OrderMealHooks.resetContinuousWeigh"), bool(resetContinuousWeigh)},
+            {QStringLiteral("OrderMealHooks.reverseOrderFlag"), bool(reverseOrderFlag)},
+            {QStringLiteral("OrderMealHooks.clearReverseOrderFlag"), bool(clearReverseOrderFlag)},
+            {QStringLiteral("OrderMealHooks.setSearchQuery"), bool(setSearchQuery)},
+            {QStringLiteral("OrderMealHooks.handleProductBarcode"), bool(handleProductBarcode)},
+            {QStringLiteral("OrderMealHooks.handleGroupFirstVerify"), bool(handleGroupFirstVerify)},
+            {QStringLiteral("OrderMealHooks.registerBlindScan"), bool(registerBlindScan)},
+            {QStringLiteral("OrderMealHooks.unregisterBlindScan"), bool(unregisterBlindScan)},
+            {QStringLiteral("OrderMealHooks.clearAdvanceCouponRecords"), bool(clearAdvanceCouponRecords)},
+            {QStringLiteral("OrderMealHooks.resetSplitBillAfterOrder"), bool(resetSplitBillAfterOrder)},
+            {QStringLiteral("OrderMealHooks.logoutCheckoutMember"), bool(logoutCheckoutMember)}};
+}

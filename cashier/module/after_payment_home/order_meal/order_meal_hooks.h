@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // What the ordering page and its cart reach outside themselves: the customer second screen, the
 // serial price display, the voucher-first flow, continuous weighing, the re-opened-order flag of
 // the table screen, the title-bar goods search and the blind-scan handlers. The customer screen
@@ -63,6 +65,8 @@ struct OrderMealHooks {
     std::function<void()> logoutCheckoutMember;
 
     static OrderMealHooks &instance();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
 };
 
 // The calls through the hooks, each with its unset-seam line.

@@ -92,3 +92,10 @@ QCoro::Task<> AfterPaymentHomeState::showTips()
     if (yes)
         exitProgram()(0);
 }
+
+SeamEntries AfterPaymentHomeState::seamEntries()
+{
+    return {{QStringLiteral("AfterPaymentHomeState.goodsPushSink.mqttRefreshGoods"), bool(goodsPushSink().mqttRefreshGoods)},
+            {QStringLiteral("AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsNext"), bool(goodsPushSink().mqttRefreshGoodsNext)},
+            {QStringLiteral("AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsChangeListener"), bool(goodsPushSink().mqttRefreshGoodsChangeListener)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/event/event_bus_util.h"
 
 #include <QObject>
@@ -25,6 +27,8 @@ public:
         std::function<void(const TabBarBadgeEvent &)> mqttRefreshGoodsChangeListener;
     };
     static GoodsPushSink &goodsPushSink();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     // Ends the program (QCoreApplication::exit by default).
     static std::function<void(int)> &exitProgram();
 

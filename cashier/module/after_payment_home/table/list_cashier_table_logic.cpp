@@ -662,3 +662,8 @@ QVariantList ListCashierTableLogic::areaTabs() const
                            {QStringLiteral("hasTables"), !g.tableCodeList.isEmpty()}};
     return out;
 }
+
+SeamEntries ListCashierTableLogic::seamEntries()
+{
+    return {{QStringLiteral("ListCashierTableLogic.checkoutTableSource"), bool(checkoutTableSource())}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "module/after_payment_home/table/table_state_date.h"
 #include "net/mqtt/mqtt_order_content.h"
 #include "pub/entity/store/staff_list_entity.h"
@@ -132,6 +134,8 @@ public:
 
     // The checkout's table (seam until the dine-in checkout lands; none by default).
     static std::function<TablePtr()> &checkoutTableSource();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
 Q_SIGNALS:
     void updated();

@@ -2,7 +2,6 @@
 #include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 
-#include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/quick_meal/checkout/quick_meal_pay_on_account_utils.h"
 #include "module/quick_meal/checkout/quick_meal_person_select.h"
@@ -159,14 +158,6 @@ QuickMealCheckoutPortImpl &QuickMealCheckoutHooks::port()
 void QuickMealCheckoutHooks::install()
 {
     CheckoutPorts::setQuickMealCheckout(&port());
-    QuickMealOrderCodeHooks &codes = QuickMealOrderCodeHooks::instance();
-    codes.dishesCode = [] { return hkCart().dishesCode(); };
-    codes.updateDishesCode = [](std::optional<QString> code) { QuickMealCheckoutPayUtils::updateDishesCode(std::move(code)); };
-    codes.tableInfo = [] { return hkCart().tableInfo(); };
-    codes.updateTableId = [](std::optional<TableInfo> table) -> QCoro::Task<> {
-        co_await QuickMealCheckoutPayUtils::updateTableId(std::move(table));
-    };
-    codes.setSkip = [] { hkCheckout().setIsSkip(true); };
 
     // The checkout page's calls go straight to the engine.
     using Pay = QuickMealCheckoutPayUtils;

@@ -53,3 +53,8 @@ QCoro::Task<std::optional<StaffInfo>> QuickMealDialogUtils::showCommissionSelect
     staff.staffName = map.value(QStringLiteral("staffName")).toString();
     co_return staff;
 }
+
+SeamEntries QuickMealDialogUtils::seamEntries()
+{
+    return {{QStringLiteral("QuickMealDialogUtils.waitPayDialogOpener"), bool(opener())}};
+}

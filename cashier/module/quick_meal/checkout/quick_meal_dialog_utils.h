@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // The fast-food checkout's own dialogs: the commission staff picker and the scan-pay wait
 // dialog. The wait dialog serves every checkout that takes a scanned payment code (fast food, the
 // pay-first counter, dine-in); it is opened through an installable opener, so that the dialog view
@@ -34,6 +36,8 @@ public:
     // The dialog's owner installs its opener at start; without one no dialog opens (logged once)
     // and the call completes at once.
     static void setWaitPayDialogOpener(WaitPayDialogOpener opener);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     // The commission staff picker in a modal dialog; the chosen staff member or none.
     static QCoro::Task<std::optional<StaffInfo>> showCommissionSelectDialog();

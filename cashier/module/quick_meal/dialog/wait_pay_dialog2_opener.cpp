@@ -1,6 +1,5 @@
 #include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
 
-#include "module/after_account/after_account_pay_hooks.h"
 #include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -47,19 +46,4 @@ void WaitPayDialog2Opener::install()
             };
             co_await show(std::move(onCancel), std::move(onQuery), std::move(orphanClosed));
         });
-    // The dine-in checkout waits for a scanned payment in the same dialog; its own steps run on
-    // their own, so the dialog is not waited for.
-    AfterAccountPayHooks::instance().showWaitPayDialog2 = [](AfterAccountPayHooks::PendingCall query,
-                                                             AfterAccountPayHooks::PendingCall cancel) {
-        QuickMealDialogUtils::showWaitPayDialog2(
-            [cancel](PayRowsInfo row) -> QCoro::Task<> {
-                cancel(row);
-                co_return;
-            },
-            [query](PayRowsInfo row) -> QCoro::Task<bool> {
-                query(row);
-                co_return false;
-            });
-        return true;
-    };
 }

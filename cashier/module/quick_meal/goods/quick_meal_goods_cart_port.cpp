@@ -28,12 +28,8 @@ QList<GoodsInfo> QuickMealGoodsCartPort::cartLines()
     return hooks().cartLines();
 }
 
-void QuickMealGoodsCartPort::installProgram()
+SeamEntries QuickMealGoodsCartPort::seamEntries()
 {
-    Hooks &h = hooks();
-    if (!h.cartLines)
-        h.cartLines = [] {
-            const FastFoodCartPort *cart = SellingCartPorts::fastFood();
-            return cart ? cart->cartLines() : QList<GoodsInfo>();
-        };
+    return {{QStringLiteral("QuickMealGoodsCartPort.addGoodsToShoppingTrolley"), bool(hooks().addGoodsToShoppingTrolley)},
+            {QStringLiteral("QuickMealGoodsCartPort.cartLines"), bool(hooks().cartLines)}};
 }

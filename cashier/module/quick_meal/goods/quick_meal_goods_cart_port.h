@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // What the fast-food goods browser needs of the fast-food cart: putting a tapped goods into it
 // (the cart's add operation with its permission, purchase-limit and stock checks) and its lines,
 // from which the in-cart counts are recounted. Installed at start; a hook left unset writes the
@@ -25,10 +27,9 @@ public:
         CartLines cartLines;
     };
     static Hooks &hooks();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     static QCoro::Task<> addGoodsToShoppingTrolley(std::optional<qint64> stock, SpuList goods);
     static QList<GoodsInfo> cartLines();
-
-    // The program's hooks: the lines of the installed fast-food cart.
-    static void installProgram();
 };

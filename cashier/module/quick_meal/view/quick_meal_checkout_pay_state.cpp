@@ -1,3 +1,4 @@
+#include "pub/log/unset_seam_log.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 
 #include "pub/widget/navigation/controller_registry.h"
@@ -484,6 +485,11 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
     const QString depositId = deposits.at(index).depositId.value_or(QString());
     const QString orderId = checkout().busiOrderId().value_or(QString());
     auto cancelDeposit = pay().earnestMoneyConsumptionCancel;
+    if (!cancelDeposit) {
+        // The deposits are not built yet.
+        UnsetSeamLog::once(QStringLiteral("QuickMealCheckoutPayUtils.earnestMoneyConsumptionCancel"));
+        co_return;
+    }
     const bool cancelled = co_await cancelDeposit(orderId, depositId);
     if (!cancelled)
         co_return;

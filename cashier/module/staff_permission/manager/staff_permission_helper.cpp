@@ -34,3 +34,8 @@ QCoro::Task<bool> StaffPermissionHelper::staffPermissionQuery(QString title, Sta
     StaffPermissionGate &gate = g_gate ? *g_gate : programGate();
     co_return co_await gate.staffPermissionQuery(std::move(title), type);
 }
+
+SeamEntries StaffPermissionHelper::seamEntries()
+{
+    return {{QStringLiteral("StaffPermissionHelper.gate"), g_gate != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "module/staff_permission/model/staff_permission_type.h"
 
 #include <QString>
@@ -25,5 +27,7 @@ public:
 
     // The gate asked from now on (the caller keeps ownership); nullptr puts back the program's own.
     static void setGate(StaffPermissionGate *gate);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     static StaffPermissionGate &programGate();
 };

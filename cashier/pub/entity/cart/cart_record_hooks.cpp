@@ -50,3 +50,9 @@ std::shared_ptr<GoodsSpuEntityDetail> CartRecordHooks::cachedDetail(const std::o
     }
     return hooks.goodsDetail(spuId);
 }
+
+SeamEntries CartRecordHooks::entries() const
+{
+    return {{QStringLiteral("CartRecordHooks.loginResponse"), bool(loginResponse)},
+            {QStringLiteral("CartRecordHooks.goodsDetail"), bool(goodsDetail)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/entity/login/login_response_entity.h"
 
@@ -21,6 +23,8 @@ struct CartRecordHooks {
 
     // The hooks in use. Tests replace members and call reset() when done.
     static CartRecordHooks &instance();
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    SeamEntries entries() const;
     static void reset();
 
     // The answers through the hooks.

@@ -318,3 +318,8 @@ QCoro::Task<> BluPrinterService::searchBluetoothDevices(std::function<void(QList
     if (onDone)
         onDone();
 }
+
+SeamEntries BluPrinterManager::seamEntries()
+{
+    return {{QStringLiteral("BluPrinterManager.enableDialog"), bool(blu_queue::enableDialog())}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/print/print_content.h"
 #include "pub/printer/blu/bluetooth_printer_port.h"
 #include "pub/printer/entity/printer_device.h"
@@ -34,6 +36,8 @@ public:
     // program; without it a job meeting Bluetooth off fails (logged once).
     using EnableDialog = std::function<QCoro::Task<bool>()>;
     static void setEnableDialog(EnableDialog dialog);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     // The bytes of a job for a Bluetooth printer: TSPL for label printers, ESC/POS otherwise.
     static std::expected<QByteArray, QString> printBytes(const PrintContent &content, const PrinterDevice &device);

@@ -193,3 +193,8 @@ QCoro::Task<bool> QtBluetoothPrinterPort::write(QByteArray) { co_return false; }
 QCoro::Task<QList<BluetoothDevice>> QtBluetoothPrinterPort::pairedDevices() { co_return QList<BluetoothDevice>{}; }
 
 #endif
+
+SeamEntries BluetoothPrinterPort::seamEntries()
+{
+    return {{QStringLiteral("BluetoothPrinterPort"), blu_port::g_port.load() != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -32,6 +34,8 @@ public:
     static BluetoothPrinterPort &instance();
     // nullptr restores the default. The caller keeps ownership.
     static void install(BluetoothPrinterPort *port);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 };
 
 // The port of this machine: RFCOMM to the printer's serial-port service over BlueZ, through Qt

@@ -570,3 +570,10 @@ QCoro::Task<bool> PrinterTestPrint::testBluPrinter(PrinterTestParameter p)
     co_await port.disconnect();
     co_return false;
 }
+
+SeamEntries PrinterTestPrint::seamEntries()
+{
+    return {{QStringLiteral("PrinterTestPrint.pictureTasks"), bool(test_print::pictureTasks().receipt) || bool(test_print::pictureTasks().label)},
+            {QStringLiteral("PrinterTestPrint.landiPlugin"), bool(test_print::landi().bindEscPrintService)},
+            {QStringLiteral("PrinterTestPrint.sunmiPrinter"), bool(test_print::sunmi())}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/print/print_content.h"
 #include "pub/printer/entity/printer_device.h"
 #include "pub/printer/printer_codes.h"
@@ -78,6 +80,8 @@ public:
         std::function<bool(PrinterDevice, PrintContent)> label;
     };
     static void setPictureTasks(PictureTasks tasks);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     // The built-in printers of payment terminals; none exist on this platform, so unless a test
     // installs them their tests fail.

@@ -242,3 +242,8 @@ int UsbPrinterChannel::close(quint64 session)
     std::lock_guard lock(_mutex);
     return closeLocked(session);
 }
+
+SeamEntries QuarnelChannel::seamEntries()
+{
+    return {{QStringLiteral("QuarnelChannel"), g_channel.load() != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -32,6 +34,8 @@ public:
     static QuarnelChannel &instance();
     // nullptr restores the failing default. The caller keeps ownership.
     static void install(QuarnelChannel *channel);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
     // A fresh session id.
     static quint64 newSession();
 };

@@ -358,3 +358,8 @@ QCoro::Task<std::vector<nlohmann::ordered_json>> USBPrinterManager::deviceListJs
     }
     co_return out;
 }
+
+SeamEntries USBPrinterManager::seamEntries()
+{
+    return {{QStringLiteral("USBPrinterManager.picturePipeline"), bool(usb_queue::picturePipeline())}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/entity/print/print_content.h"
 #include "pub/entity/print/print_info.h"
 #include "pub/printer/command.h"
@@ -64,6 +66,8 @@ public:
     // installed, picture jobs fail (and the missing pipeline is logged once).
     using PicturePipeline = std::function<bool(quint64 generation, const PrinterContentWrap &job)>;
     static void setPicturePipeline(PicturePipeline pipeline);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     // The drawer pulse on the enabled USB printers of the list that are attached to this machine
     // (the cached device set, read first when it is empty); nothing is reported.

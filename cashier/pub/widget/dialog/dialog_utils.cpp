@@ -687,3 +687,10 @@ QCoro::Task<> DialogUtils::showAlertPickerView(QString selectStr, std::function<
     releaseWith(handle, logic);
     co_await handle.result();
 }
+
+SeamEntries DialogUtils::seamEntries()
+{
+    return {{QStringLiteral("DialogUtils.blindScanHooks.pause"), bool(blindScan().pause)},
+            {QStringLiteral("DialogUtils.blindScanHooks.resume"), bool(blindScan().resume)},
+            {QStringLiteral("DialogUtils.payFirstHeldOrders"), payFirstHeldOrders() != nullptr}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/widget/dialog/dialog_entries.h"
 #include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/dialog/overlay_manager.h"
@@ -174,6 +176,8 @@ public:
     // peripheral devices); the reason is "groupVerifyDialog".
     using BlindScanHooks = DialogBlindScanHooks;
     static void setBlindScanHooks(BlindScanHooks hooks);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     // ---- Rows of the feature subsystems: the dialog's values go in `args.values` ----
 #define CASHIER_DIALOG_DECLARE(name, cls, mech, tap, wait, res)                                               \

@@ -58,3 +58,9 @@ QCoro::Task<> SubmitOrderAbnormalTipLogic::_acknowledge()
     }
     handle.close();
 }
+
+SeamEntries SubmitOrderAbnormalTipLogic::seamEntries()
+{
+    return {{QStringLiteral("SubmitOrderAbnormalTipLogic.quickMealRecalculate"), bool(hooks().quickMealRecalculate)},
+            {QStringLiteral("SubmitOrderAbnormalTipLogic.advanceRecalculate"), bool(hooks().advanceRecalculate)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "pub/widget/dialog/dialog_handle.h"
 
 #include <QCoro/QCoroTask>
@@ -25,6 +27,8 @@ public:
     static void setHooks(Hooks hooks);
     // Installs one cart's recalculation and keeps the other's.
     static void setAdvanceRecalculate(std::function<void()> recalculate);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     SubmitOrderAbnormalTipLogic(QString message, bool refresh, std::optional<bool> isFromQuickMeal,
                                 QObject *parent = nullptr);

@@ -64,3 +64,8 @@ void UiNetHooks::loginOutClear()
     if (_loginOutClear)
         _loginOutClear();
 }
+
+SeamEntries UiNetHooks::seamEntries()
+{
+    return {{QStringLiteral("UiNetHooks.loginOutClear"), bool(instance()._loginOutClear)}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 #include "net/net_ui_hooks.h"
 #include "pub/widget/dialog/dialog_handle.h"
 
@@ -18,6 +20,8 @@ public:
     static void uninstall();
     // The logged-in user's local clean-up, installed by the session code.
     static void setLoginOutClear(std::function<void()> clear);
+    // Each entry of this seam with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
 
     void showToastCenter(const QString &text) override;
     int showLoading(bool barrierDismissible) override;

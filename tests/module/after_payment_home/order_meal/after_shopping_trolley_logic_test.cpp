@@ -14,7 +14,10 @@
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
-#include "global/selling_road_hooks.h"
+#include "global/shell_wiring.h"
+#include "module/after_payment_home/after_payment_home_wiring.h"
+#include "module/advance_payment_home/advance_payment_home_wiring.h"
+#include "module/app_bar/app_bar_wiring.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/config/cart_ports.h"
@@ -603,7 +606,11 @@ protected:
     {
         CartTest::SetUp();
         // The voucher flow's revocation, the re-opened-order flag and the rest as at start.
-        SellingRoadHooks::install();
+        AfterPaymentHomeWiring::installOrderMeal();
+        AdvancePaymentHomeWiring::installVoucherRecords();
+        AppBarWiring::install();
+        ShellWiring::installSellingRoads();
+        ShellWiring::installTitleBar();
         StaffPermissionHelper::setGate(&gate);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/notFound"));

@@ -21,7 +21,7 @@ void TableScreenTest::SetUp()
     PipelineTest::SetUp();
     ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
     // The factories as the program registers them at start.
-    GetLogicFactories::registerAll();
+    AppServiceHooks::registerControllers();
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
 }
 

@@ -9,7 +9,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
-#include "pub/get_logic/get_logic_factories.h"
+#include "global/app_service_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"

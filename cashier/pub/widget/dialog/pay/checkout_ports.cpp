@@ -45,6 +45,11 @@ CheckoutDialogCalls *payFirstDialogs()
     return installedPayFirstDialogs;
 }
 void setPayFirstDialogs(CheckoutDialogCalls *calls) { installedPayFirstDialogs = calls; }
+SeamEntries seamEntries()
+{
+    return {{QStringLiteral("CheckoutPorts.quickMealCheckout"), installedQuickMeal != nullptr},
+            {QStringLiteral("CheckoutPorts.payFirstDialogs"), installedPayFirstDialogs != nullptr}};
+}
 
 } // namespace CheckoutPorts
 

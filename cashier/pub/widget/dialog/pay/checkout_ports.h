@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
 // What the payment dialogs and the table operations need of the checkout screens. Each checkout
 // controller implements its port; a port is answered only while that controller is registered
 // (its page is alive), so "when the checkout is open" is a null check on the answer.
@@ -436,4 +438,7 @@ OrderPayPort *orderPay();
 // counter's cart and bill open at the time of the call (and do nothing to a closed one).
 CheckoutDialogCalls *payFirstDialogs();
 void setPayFirstDialogs(CheckoutDialogCalls *calls);
+// Each installed port with whether it is set (for the seam manifest). The dine-in checkout, the
+// pay-first bill and the order payment are found by their registered controllers, not installed.
+SeamEntries seamEntries();
 } // namespace CheckoutPorts

@@ -4,7 +4,7 @@
 #include "pay_test_fixture.h"
 
 #include "module/scanner/global_scan_manager.h"
-#include "module/scanner/scanner_hooks.h"
+#include "module/scanner/scanner_wiring.h"
 #include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/pay/pay_keypad_states.h"
@@ -250,7 +250,7 @@ TEST_F(PayDialogTest, scanPayTakesTheHalfWidthCodeAndTheKeypadsAmount)
 TEST_F(PayDialogTest, theScanPayDialogHoldsTheBlindScanWhileItIsOpen)
 {
     // The hooks the program installs at start: the dialog's keys must not reach the blind scan.
-    ScannerHooks::install();
+    ScannerWiring::install();
     GlobalScanManager &scan = GlobalScanManager::instance();
     ASSERT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 0);
     Captured<QVariant> result;

@@ -1,19 +1,19 @@
-#include "module/after_account/after_account_hooks.h"
+#include "module/after_account/after_account_wiring.h"
 
-#include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_member_hooks.h"
+#include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
+#include "module/on_account/on_account_payment.h"
+#include "module/on_account/search_on_account_logic.h"
 
 namespace {
 
 // The checkout's member entries, answered by the app-wide member controllers.
-void installMemberEntries()
+void afterAccountMemberEntries()
 {
     AfterAccountMemberHooks &members = AfterAccountMemberHooks::instance();
     members.memberUseFlag = [](const QString &tableId) -> std::optional<QString> {
@@ -46,7 +46,7 @@ void installMemberEntries()
 
 // The member card, the voucher payment method and the pay-type column's taps land on the open
 // checkout's own flows.
-void installCheckoutEntries()
+void afterAccountCheckoutEntries()
 {
     AfterAccountPayHooks &pay = AfterAccountPayHooks::instance();
     pay.loginMember = [] {
@@ -69,32 +69,46 @@ void installCheckoutEntries()
 
 } // namespace
 
-void AfterAccountHooks::install()
+void AfterAccountWiring::installOnAccount()
 {
-    static const bool done = [] {
-        ListCashierTableLogic::checkoutTableSource() = []() -> std::shared_ptr<TableInfo> {
-            if (!AfterAccountShoppingTrolleyLogic::isRegistered())
-                return nullptr;
-            return AfterAccountShoppingTrolleyLogic::to()->table();
-        };
-        OrderMealHooks::instance().resetSplitBillAfterOrder = [](bool resetFlag) {
-            AaPayProviders &split = AaPayProviders::instance();
-            split.setAaPayGoodsList({});
-            if (resetFlag)
-                split.setAaPayBillFlag(false);
-        };
-        // An order cancelled while the checkout is open logs its member out of the checkout, as the
-        // member card's logout does: a points payment is revoked first, then the member leaves the
-        // table, the bill's voucher goes and the bill is read again without member.
-        OrderMealHooks::instance().logoutCheckoutMember = [] {
-            if (AfterAccountCashierLogic::isRegistered())
-                AfterAccountCashierLogic::to()->loginOrOutMemberTask(true);
-        };
-        installMemberEntries();
-        installCheckoutEntries();
-        // The payments' seams whose owners are not built yet answer "no".
-        AfterAccountPayHooks::installDefaults();
-        return true;
-    }();
-    Q_UNUSED(done)
+    AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
+    hooks.chooseOnAccount = [](PayTypeInfo method, qint64 remain,
+                               QString tableId) -> QCoro::Task<std::optional<AfterAccountPayHooks::OnAccountChoice>> {
+        // Named before the co_await: GCC 12 destroys a temporary made in one arm of a ?: inside a
+        // co_await expression twice, which dropped one reference too many from the table's id.
+        std::optional<QString> table;
+        if (!tableId.isEmpty())
+            table = tableId;
+        const std::optional<on_account::Choice> choice =
+            co_await on_account::choose(on_account::Checkout::dineIn, std::move(method), remain, table);
+        if (!choice)
+            co_return std::nullopt;
+        co_return AfterAccountPayHooks::OnAccountChoice{choice->amount, choice->creditUserId, choice->token};
+    };
+    hooks.deleteCreditDetailEntity = [](QString tableId) {
+        if (SearchOnAccountLogic *logic = SearchOnAccountLogic::find())
+            logic->deleteCreditDetailEntity(tableId);
+    };
+}
+
+void AfterAccountWiring::registerControllers()
+{
+    // The dine-in checkout: its cart, the checkout itself and its operation panel.
+    AfterAccountShoppingTrolleyLogic::registerType();
+    AfterAccountCashierLogic::registerType();
+    AccountOperationPanelLogic::registerType();
+}
+
+void AfterAccountWiring::install()
+{
+    registerControllers();
+    afterAccountMemberEntries();
+    afterAccountCheckoutEntries();
+    // The checkout finds its credit customer through the on-account dialogs and forgets a finished
+    // table's customer.
+    installOnAccount();
+    // The operation panel's open-shift check and the split bill's split-by-count dialog.
+    AfterAccountOperationSeams::install();
+    // The deposits and the payment voice are not built yet: their entries stay unset and log once
+    // when used (AfterAccountPayHooks::isSet).
 }

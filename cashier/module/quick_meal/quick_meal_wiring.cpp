@@ -1,5 +1,10 @@
-#include "module/quick_meal/quick_meal_hooks.h"
+#include "module/quick_meal/quick_meal_wiring.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
+#include "module/quick_meal/goods/quick_meal_goods_browser_state.h"
+#include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
+#include "module/quick_meal/goods/quick_meal_goods_notifier.h"
+#include "module/quick_meal/goods/quick_meal_main_utils.h"
+#include "pub/manager/session_hooks.h"
 
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 
@@ -60,24 +65,47 @@ public:
 
 } // namespace
 
-void QuickMealHooks::install()
+void QuickMealWiring::install()
 {
-    static const bool done = [] {
-        static QuickMealCartPorts ports;
-        SellingCartPorts::setFastFood(&ports);
-        QuickMealCheckoutPayHooks::installDefaults();
-        OptionsCarts::setFastFood(&ports);
-        CheckGoodsUtils::setQuickMealCart(&ports);
-        SellingShellHooks &shell = SellingShellHooks::current();
-        shell.initMustList = [] { QuickMealCartState::instance().initMustList(); };
-        shell.fastFoodCashierActList = [](bool showError) -> QCoro::Task<> {
-            co_await QuickMealCartState::instance().loadCashierActList(showError);
-        };
-        shell.fastFoodActivities = [](QList<CashierActListEntityData> activities) {
-            QuickMealCartState::instance().setCashierActList(std::move(activities));
-        };
-        QuickMealCheckoutHooks::install();
+    static QuickMealCartPorts ports;
+    SellingCartPorts::setFastFood(&ports);
+    OptionsCarts::setFastFood(&ports);
+    CheckGoodsUtils::setQuickMealCart(&ports);
+    // The title bar's must-order goods and first group page, the data sync's activities.
+    SellingShellHooks &shell = SellingShellHooks::current();
+    shell.initMustList = [] { QuickMealCartState::instance().initMustList(); };
+    shell.fastFoodCashierActList = [](bool showError) -> QCoro::Task<> {
+        co_await QuickMealCartState::instance().loadCashierActList(showError);
+    };
+    shell.fastFoodActivities = [](QList<CashierActListEntityData> activities) {
+        QuickMealCartState::instance().setCashierActList(std::move(activities));
+    };
+    // Leaving fast food for the tables shows the first group page on the way back.
+    shell.resetFastFoodGroupPage = [] { QuickMealSingleLinePageIndexNotifier::instance().setValue(0); };
+    // The user's own logout clears the fast-food cart.
+    SessionSteps::program().clearFastFoodCartForLogout = [] { QuickMealShopTrolleyUtils::clearShoppingTrolley(true); };
+    // The payment engine behind the checkout port, the checkout page and the wait dialog.
+    QuickMealCheckoutHooks::install();
+
+    // ---- fast-food goods browser ----
+    // A card's tap goes through the fast-food cart's add operation; the recount reads the cart's
+    // lines.
+    QuickMealGoodsCartPort::Hooks &browser = QuickMealGoodsCartPort::hooks();
+    browser.addGoodsToShoppingTrolley = [](std::optional<qint64> stock, SpuList goods) {
+        return QuickMealOperationPanelUtils::addGoodsFromCard(std::move(goods), stock);
+    };
+    browser.cartLines = [] {
+        const FastFoodCartPort *cart = SellingCartPorts::fastFood();
+        return cart ? cart->cartLines() : QList<GoodsInfo>();
+    };
+    static const bool connected = [] {
+        // Each count change the cart makes reaches the browser's card and tab badges.
+        QObject::connect(&QuickMealCartState::instance(), &QuickMealCartState::badgeChanged,
+                         &QuickMealGoodsNotifier::instance(),
+                         [](const TabBarBadgeEvent &event) { QuickMealGoodsNotifier::instance().updateGoodsSpuTotalItem(event); });
         return true;
     }();
-    Q_UNUSED(done)
+    Q_UNUSED(connected)
+    // Goods pushes and goods-list reloads reach the fast-food browser while its screen is open.
+    QuickMealMainUtils::installGoodsRouting();
 }

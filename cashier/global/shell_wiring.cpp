@@ -1,0 +1,234 @@
+#include "global/shell_wiring.h"
+
+#include "global/global.h"
+#include "global/sub_screen_senders.h"
+#include "net/connect_manager/connect_manager.h"
+#include "net/mqtt/mqtt_link_hooks.h"
+#include "pub/printer/printer_manager.h"
+#include "utils/app_toast.h"
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/advance_payment_home/logic/advance_table_list_logic.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_pay_hooks.h"
+#include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "module/member/member_information_logic.h"
+#include "module/message_center/message_center_notifiers.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
+#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
+#include "module/quick_meal/checkout/quick_meal_person_select.h"
+#include "module/quick_meal/quick_meal_providers.h"
+#include "module/scanner/blind_scan_manager.h"
+#include "module/scanner/global_scan_manager.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/printer/blu/blu_printer_manager.h"
+#include "pub/printer/usb/usb_printer_manager.h"
+#include "pub/widget/custom_quick_pay_state.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "utils/common_utils.h"
+
+namespace {
+
+
+void shellQuickPayLog(const QString &text) { LogWork::writeLog(QStringLiteral("[快捷支付] ") + text, LogErrorType::payLog); }
+
+AdvanceBillLogic *shellQuickPayBill()
+{
+    AdvanceBillLogic *bill = AdvanceBillLogic::find();
+    if (!bill)
+        shellQuickPayLog(QStringLiteral("先付账单未打开, 忽略"));
+    return bill;
+}
+
+class ProgramQuickPayHost final : public QuickPayHost {
+public:
+    QCoro::Task<> selectCommission(bool isQuickMeal) override
+    {
+        if (isQuickMeal) {
+            QuickMealCheckoutState &checkout = QuickMealCheckoutState::instance();
+            co_await QuickMealPersonSelectUtils::isShowSelectCommission(checkout.payList(), checkout.depositPayList());
+            co_return;
+        }
+        AdvanceBillLogic *bill = AdvanceBillLogic::find();
+        if (!bill || !bill->payListIsEmpty() || bill->hasUsedDeposits())
+            co_return;
+        // The bill has no payment and no deposit: the picker's own rule (commission on) decides.
+        co_await QuickMealPersonSelectUtils::isShowSelectCommission({}, {});
+    }
+
+    void addCouponPay() override { QuickMealCheckoutState::instance().addCouponPay(); }
+
+    void toPay(bool isQuickMeal, PayTypeInfo method) override
+    {
+        if (isQuickMeal) {
+            shellQuickPayLog(QStringLiteral("直接点单快捷支付: ") + method.paymentName.value_or(QString()));
+            QuickMealCheckoutPayUtils::toPay(std::move(method));
+            return;
+        }
+        if (AdvanceBillLogic *bill = shellQuickPayBill()) {
+            shellQuickPayLog(QStringLiteral("先付快捷支付: ") + method.paymentName.value_or(QString()));
+            bill->toPay(std::move(method));
+        }
+    }
+
+    void showCheckout(bool isQuickMeal) override
+    {
+        if (isQuickMeal) {
+            InDishes::instance().setState(false);
+            return;
+        }
+        AdvanceBillLogic *bill = shellQuickPayBill();
+        if (!bill)
+            return;
+        // The bill is calculated in the background while the counter shows it.
+        bill->orderView();
+        QObject *state = ControllerRegistry::instance().find(QStringLiteral("CashierStateLogic"));
+        if (!state || !QMetaObject::invokeMethod(state, "setDishes", Q_ARG(bool, false))) {
+            UnsetSeamLog::once(QStringLiteral("CashierStateLogic.setDishes"));
+            isDishesProvider().setState(false);
+        }
+    }
+};
+
+
+// The MQTT link hands print pushes to the printing engine and shows its toasts; events still go to
+// the event bus (the built-in behaviour).
+class ProgramMqttLinkHooks final : public MqttLinkHooks {
+public:
+    QCoro::Task<bool> isConnectedNet() override { co_return co_await ConnectManager::instance().isConnectedNet(); }
+    void showToastCenter(const QString &text) override { AppToast::showToastCenter(text); }
+    void checkMQTTPrinterContent(const QString &payload) override
+    {
+        PrinterManager::instance().checkMQTTPrinterContent(payload);
+    }
+    void upLoadedLog() override { LogWork::upLoadedLogFromRemote(); }
+};
+
+// The USB print worker, started by the late start-up after the splash page.
+class UsbWorkerStart final : public UsbPrinterManagerPort {
+public:
+    void start() override { USBPrinterManager::instance().start(); }
+};
+
+void shellShowSubBannerPage() { sub_screen::showSubBannerPage(); }
+
+} // namespace
+
+void ShellWiring::installSellingRoads()
+{
+    // ---- the dine-in tables and the dine-in checkout ----
+    // The table screen shows the checkout's table.
+    ListCashierTableLogic::checkoutTableSource() = []() -> std::shared_ptr<TableInfo> {
+        if (!AfterAccountShoppingTrolleyLogic::isRegistered())
+            return nullptr;
+        return AfterAccountShoppingTrolleyLogic::to()->table();
+    };
+    OrderMealHooks &orderMeal = OrderMealHooks::instance();
+    // A new order empties the split bill's goods (and, when asked, turns the split bill off).
+    orderMeal.resetSplitBillAfterOrder = [](bool resetFlag) {
+        AaPayProviders &split = AaPayProviders::instance();
+        split.setAaPayGoodsList({});
+        if (resetFlag)
+            split.setAaPayBillFlag(false);
+    };
+    // An order cancelled while the checkout is open logs its member out of the checkout, as the
+    // member card's logout does: a points payment is revoked first, then the member leaves the
+    // table, the bill's voucher goes and the bill is read again without member.
+    orderMeal.logoutCheckoutMember = [] {
+        if (AfterAccountCashierLogic::isRegistered())
+            AfterAccountCashierLogic::to()->loginOrOutMemberTask(true);
+    };
+    // ---- the dine-in ordering and the pay-first counter ----
+    // After an order the pay-first cart's verify-first voucher records are dropped.
+    orderMeal.clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };
+    // ---- the pay-first counter's table choice and fast food ----
+    // The order-code and table dialogs reach the fast-food cart and checkout.
+    QuickMealOrderCodeHooks &codes = QuickMealOrderCodeHooks::instance();
+    codes.dishesCode = [] { return QuickMealCartState::instance().dishesCode(); };
+    codes.updateDishesCode = [](std::optional<QString> code) { QuickMealCheckoutPayUtils::updateDishesCode(std::move(code)); };
+    codes.tableInfo = [] { return QuickMealCartState::instance().tableInfo(); };
+    codes.updateTableId = [](std::optional<TableInfo> table) -> QCoro::Task<> {
+        co_await QuickMealCheckoutPayUtils::updateTableId(std::move(table));
+    };
+    codes.setSkip = [] { QuickMealCheckoutState::instance().setIsSkip(true); };
+    // ---- the dine-in checkout and fast food ----
+    // The dine-in checkout waits for a scanned payment in fast food's wait dialog; its own steps
+    // run on their own, so the dialog is not waited for.
+    AfterAccountPayHooks::instance().showWaitPayDialog2 = [](AfterAccountPayHooks::PendingCall query,
+                                                             AfterAccountPayHooks::PendingCall cancel) {
+        QuickMealDialogUtils::showWaitPayDialog2(
+            [cancel](PayRowsInfo row) -> QCoro::Task<> {
+                cancel(row);
+                co_return;
+            },
+            [query](PayRowsInfo row) -> QCoro::Task<bool> {
+                query(row);
+                co_return false;
+            });
+        return true;
+    };
+    // ---- the quick-pay panel (kit) pays through the pay-first counter's bill or fast food ----
+    static ProgramQuickPayHost quickPayHost;
+    QuickPayHost::install(&quickPayHost);
+}
+
+void ShellWiring::installTitleBar()
+{
+    SellingShellHooks &shell = SellingShellHooks::current();
+    // The data sync's customer-screen configuration goes to the customer screen.
+    shell.querySecondaryScreenConfig = [] { return sub_screen::querySecondaryScreenConfig(); };
+    // The title bar's verify-first question (vouchers).
+    shell.verifyFirstInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
+    // The goods search box only needs the scan to pass through; its callback ignores the code.
+    shell.registerScanCallback = [](QObject *owner) {
+        GlobalScanManager::instance().registerCallback(owner, [](const QString &) {});
+    };
+    shell.unregisterScanCallback = [](QObject *owner) { GlobalScanManager::instance().unregisterCallback(owner); };
+    // A typed text that blind scanning recognises is left to the scan dispatcher.
+    shell.isScanCode = [](QString text) { return BlindScanRecognizer::recognize(text) != BlindScanType::none; };
+    // The message centre: the title bar's unread fetch (without pop-ups) and its badge.
+    shell.fetchUnReadNoticeList = [] {
+        [](QCoro::Task<> fetch) -> QCoro::Task<> { co_await std::move(fetch); }(
+            MessageCenterUnReadNoticeListNotifier::instance().fetchUnReadNoticeList(false));
+    };
+    static const bool badgeConnected = [] {
+        QObject::connect(&MessageCenterUnReadNoticeListTotalNotifier::instance(),
+                         &MessageCenterUnReadNoticeListTotalNotifier::changed, &SellingShellState::instance(), [] {
+                             SellingShellState::instance().setUnreadTotal(
+                                 int(MessageCenterUnReadNoticeListTotalNotifier::instance().state()));
+                         });
+        return true;
+    }();
+    Q_UNUSED(badgeConnected)
+}
+
+void ShellWiring::install()
+{
+    // ---- the MQTT link (realtime) reaches the printing engine (printer), which lies beside it ----
+    static ProgramMqttLinkHooks mqttLinkHooks;
+    MqttLinkHooks::install(&mqttLinkHooks);
+    installSellingRoads();
+    installTitleBar();
+    // ---- members: the attached member's name (or phone) and level on the customer screen ----
+    MemberInformationLogic::vipInfoSender() = [](const std::optional<QString> &name, const std::optional<QString> &level) {
+        sub_screen::sendVipInfo(level, name);
+    };
+    // ---- the logout puts the customer screen back on its banner ----
+    CommonUtils::clearSteps().showSubBannerPage = &shellShowSubBannerPage;
+    // ---- the customer screen hears the kit's currency symbol and the interface language ----
+    sub_screen::installSenders();
+    // ---- the main window's start steps of the printing engine and the scanner ----
+    static UsbWorkerStart usbStart;
+    Global::instance().setUsbPrinterManager(&usbStart);
+    Global::instance().setBluetoothPermissionCheck([] { BluPrinterManager::instance()._checkPermissionStatus(); });
+    // The main window's start creates the scan listener; the customer window never runs this step.
+    Global::InitSteps steps = Global::instance().initSteps();
+    steps.globalScan = [] { return GlobalScanManager::instance().initialize(); };
+    Global::instance().setInitSteps(std::move(steps));
+}

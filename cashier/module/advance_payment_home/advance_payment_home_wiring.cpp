@@ -1,0 +1,37 @@
+#include "module/advance_payment_home/advance_payment_home_wiring.h"
+
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
+#include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
+#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/advance_payment_home/logic/advance_table_list_logic.h"
+#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/advance_payment_home/logic/cashier_state_logic.h"
+#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+
+void AdvancePaymentHomeWiring::registerControllers()
+{
+    AdvanceShoppingTrolleyLogic::registerType();
+    AdvanceOperationPanelMainLogic::registerType();
+    // The pay-first counter's order way (the order-way dialog signals it).
+    CashierOrderWayLogic::registerType();
+    AdvanceBillLogic::registerType();
+    AdvanceTableListLogic::registerType();
+    // The pay-first counter's view flag (ordering or paying).
+    CashierStateLogic::registerType();
+}
+
+void AdvancePaymentHomeWiring::install()
+{
+    registerControllers();
+    // The free-order, activity and order-way dialogs reach the counter's cart and bill.
+    AdvanceCheckoutDialogCalls::install();
+    installVoucherRecords();
+}
+
+void AdvancePaymentHomeWiring::installVoucherRecords()
+{
+    // The verify-first vouchers of the pay-first cart are kept by its coupon-record state.
+    CouponVerifyUtil::setRecordStore(&advanceCouponProvider());
+}

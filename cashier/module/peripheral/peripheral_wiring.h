@@ -1,0 +1,10 @@
+#pragma once
+
+// What the serial devices provide at start: the scale's weight provider and its service are made.
+// (Their amounts and weighing anchor reach the ordering cart through its own hooks, installed by the
+// dine-in road's wiring.) Installing touches no singleton that reads the settings file. Called once
+// by the composition root.
+class PeripheralWiring {
+public:
+    static void install();
+};

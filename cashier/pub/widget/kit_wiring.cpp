@@ -1,0 +1,98 @@
+#include "pub/widget/kit_wiring.h"
+
+#include "intl/messages.h"
+#include "net/network_repository.h"
+#include "pub/ext/int_formating.h"
+#include "pub/manager/session_hooks.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/printer/blu/blu_printer_manager.h"
+#include "pub/provider/country_code_notifier.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/provider/member_config_notifier.h"
+#include "pub/widget/dialog/dialog_entries.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/ui_net_hooks.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "utils/common_utils.h"
+
+namespace {
+
+// Runs the version check's next step once the update dialog has closed.
+QCoro::Task<> kitAfterUpdateDialog(DialogHandle handle, std::function<void()> onDone)
+{
+    co_await handle.result();
+    if (onDone)
+        onDone();
+}
+
+// The update dialog on the root navigator. A forced update offers only the download, so the
+// caller's next step never runs; otherwise it runs once the dialog has closed.
+bool kitShowUpdateVersionDialog(const QString &updateDesc, const QString &newUrl, bool forceUpdate,
+                                std::function<void()> onDone)
+{
+    const DialogEntry *entry = DialogEntries::find(QStringLiteral("showUpdateVersionDialog"));
+    if (!entry || !DialogUtils::hasNavigationContext())
+        return false;
+    DialogArgs args;
+    args.values = {{QStringLiteral("updateDesc"), updateDesc},
+                   {QStringLiteral("newUrl"), newUrl},
+                   {QStringLiteral("forceUpdate"), forceUpdate}};
+    const DialogHandle handle = DialogUtils::presentEntry(*entry, args);
+    if (!handle.isValid())
+        return false;
+    if (!forceUpdate)
+        kitAfterUpdateDialog(handle, std::move(onDone));
+    return true;
+}
+
+// The repository's country list behind the dial-code selector.
+class RepositoryCountryList final : public CountryListSource {
+public:
+    QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries() override
+    {
+        co_return co_await NetworkRepository::instance().listAvailableCountries();
+    }
+};
+
+QCoro::Task<bool> kitShowEnableBluetoothDialog()
+{
+    if (!DialogUtils::hasNavigationContext())
+        co_return false;
+    const QString message = Messages::text(QStringLiteral("bluetooth_not_enabled_desc"));
+    const QString confirm = Messages::text(QStringLiteral("bluetooth_go_enable"));
+    const QString title = Messages::text(QStringLiteral("bluetooth_not_enabled_title"));
+    const std::optional<QString> cancel = Messages::text(QStringLiteral("cancel"));
+    const std::optional<bool> answer = co_await DialogUtils::showCancelOverlayDialog(message, confirm, title, cancel);
+    co_return answer.value_or(false);
+}
+
+QCoro::Task<> kitDismissAllDialogs()
+{
+    OverlayManager::instance().closeAll();
+    AppNavigator &navigator = AppNavigator::instance();
+    QList<int> dialogs;
+    for (const NavEntry &entry : navigator.stack())
+        if (entry.dialog)
+            dialogs.append(entry.id);
+    // Top first, so that every dialog is closed by its own handle.
+    for (auto it = dialogs.crbegin(); it != dialogs.crend(); ++it)
+        navigator.closeDialog(*it);
+    co_return;
+}
+
+} // namespace
+
+void KitWiring::install()
+{
+    SessionSteps &session = SessionSteps::program();
+    session.resetMemberConfig = [] { MemberConfigNotifier::memberConfigProvider().reset(); };
+    session.showUpdateVersionDialog = &kitShowUpdateVersionDialog;
+    // A login-expiry reply ends the local login. The pipeline reaches the screens through
+    // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.
+    UiNetHooks::setLoginOutClear([] { UserInfoManager::instance().loginOutClear(); });
+    CountryCodeNotifier::setDefaultSource(std::make_shared<RepositoryCountryList>());
+    CurrencySymbol::setFormatter([](qint64 fen) { return IntFormating::currencyFormatWithDef(fen); });
+    BluPrinterManager::setEnableDialog(&kitShowEnableBluetoothDialog);
+    CommonUtils::clearSteps().dismissAllDialogs = &kitDismissAllDialogs;
+}
