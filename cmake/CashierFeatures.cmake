@@ -64,11 +64,22 @@ cashier_feature(connection_monitor URI Cashier.ConnectionMonitor
   USES kit
   SUMMARY "the panel that checks the network, the server and the message channel")
 
+cashier_feature(message_center URI Cashier.MessageCenter
+  FOLDERS module/message_center
+  USES intl kit
+  SUMMARY "the server's messages to the shop and the title bar's unread badge")
+
+cashier_feature(peripheral URI Cashier.Peripheral
+  FOLDERS module/peripheral
+  USES intl kit
+  SUMMARY "the serial devices: scale, price display, and their settings dialogs")
+
 # The screens whose folders are not split into feature libraries yet: the selling core and side
 # features, the selling roads and the program's shell (start-up, root view, customer screen).
 cashier_feature(shell URI Cashier
   FOLDERS global web sub_screen qml module pub/get_logic pub/widget/dialog/pay
   USES intl kit printer_print ticket_template take_order payment_recovery connection_monitor
+       message_center peripheral
   SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

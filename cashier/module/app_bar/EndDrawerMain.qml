@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.ConnectionMonitor
+import Cashier.MessageCenter
 
 // The end drawer's content: the panel of the drawer type current when the drawer was built. A
 // later change of the type does not swap the panel of an open drawer.

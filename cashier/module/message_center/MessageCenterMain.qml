@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.MessageCenter
 
 // The message centre of the end drawer: its tab bar with the one notice tab, and the notice list
 // below it, kept while the panel exists.

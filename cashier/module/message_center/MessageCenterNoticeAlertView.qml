@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.MessageCenter
 
 // One notice: the title in bold with the close mark, the body and, when given, its time at the
 // right in grey; one "dialog_iKnow" button. Close mark and button do the same. Notice texts are

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.MessageCenter
 
 // The shop's notices page by page: the all-read strip, then the rows (a red dot while unread, the
 // title in one line, the time in grey). Empty: the picture and the empty text, no all-read button.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.MessageCenter
 
 // The panel's tab bar: one tab, "message_center_notice_title", always selected.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Peripheral
 
 // The device types or brands as chips; the selected one is outlined in blue.
 Flow {

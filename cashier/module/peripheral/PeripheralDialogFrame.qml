@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Peripheral
 
 // The frame of the serial device dialogs: a title with a close icon, the rows, and two buttons at
 // the bottom.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Peripheral
 
 // One row of the serial device dialogs: a label at the left and its field.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Peripheral
 
 // The price display settings dialog: the switch, brand, port and baud rate, and the test amount
 // that must be confirmed before the choice is saved (DigitalDisplaySetupMainLogic).

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Peripheral
 
 // The scale connection dialog: the live weight in grams and the save button. Its controller
 // (ElectronicScaleConnectLogic) connects when the dialog opens and closes the port when it closes.

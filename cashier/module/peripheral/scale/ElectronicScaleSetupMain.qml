@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Peripheral
 
 // The scale setup dialog: the scale switch, continuous weighing, the type, port and baud rate.
 // Its controller (ElectronicScaleSetupMainLogic) opens the connection dialog on "next".
