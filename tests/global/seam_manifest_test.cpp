@@ -13,6 +13,7 @@
 
 #include "global/app_start.h"
 #include "global/seam_manifest.h"
+#include "pub/manager/session_hooks.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "utils/app_clock.h"
@@ -137,4 +138,29 @@ TEST(SeamManifest, theCheckNamesEveryDifference)
                                     "A.notBuilt is set, listed as not built yet (deposits)",
                                     "not in the seam manifest: A.unlisted",
                                     "listed, but no seam struct reports it: A.gone"}));
+}
+
+// The self-test's verdict (AppStart::selfTestProblems, which `cashier --self-test` calls once the
+// login page is on screen): the program's start passes; a seam the manifest lists as installed
+// that is not set, a seam gone from its struct, or a failed start step fails it.
+TEST_F(SeamManifestTest, theSelfTestFailsWhenAListedSeamIsMissing)
+{
+    const QStringList passing = AppStart::selfTestProblems({}, SeamManifest::liveEntries());
+    EXPECT_TRUE(passing.isEmpty()) << joined(passing).toStdString();
+    EXPECT_EQ(AppStart::selfTestExitCode(passing), 0);
+
+    // The printing engine's step of the session left out.
+    SessionSteps::program().reloadPrinterList = {};
+    const QStringList missing = AppStart::selfTestProblems({}, SeamManifest::liveEntries());
+    EXPECT_EQ(missing, QStringList{"SessionHooks.reloadPrinterList is unset, listed as installed (printer)"});
+    EXPECT_EQ(AppStart::selfTestExitCode(missing), 1);
+
+    // A seam a struct no longer reports, and a failed start step.
+    SeamEntries live = SeamManifest::liveEntries();
+    live.removeIf([](const SeamEntry &entry) { return entry.name == QStringLiteral("Global.InitSteps.pinyin"); });
+    const QStringList failing = AppStart::selfTestProblems({QStringLiteral("Global.init() 失败: boom")}, live);
+    EXPECT_TRUE(failing.contains(QStringLiteral("start step failed: Global.init() 失败: boom"))) << joined(failing).toStdString();
+    EXPECT_TRUE(failing.contains(QStringLiteral("listed, but no seam struct reports it: Global.InitSteps.pinyin")))
+        << joined(failing).toStdString();
+    EXPECT_EQ(AppStart::selfTestExitCode(failing), 1);
 }
