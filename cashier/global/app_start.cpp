@@ -12,9 +12,11 @@
 #include "global/shown_frame_mark.h"
 #include "global/sp_shell_settings.h"
 #include "global/sub_window_manager.h"
+#include "global/seam_manifest.h"
 #include "global/window_setup.h"
 #include "intl/messages_controller.h"
 #include "launch/launch_names.h"
+#include "net/apis.h"
 #include "net/bad_certification_http_overrides.h"
 #include "net/base_url_manager.h"
 #include "net/httpdns/http_dns_manager.h"
@@ -42,6 +44,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -155,8 +158,11 @@ QCoro::Task<> AppStart::runGlobalInit()
     } catch (...) {
         initError = std::current_exception();
     }
-    if (initError)
-        log(QStringLiteral("Global.init() 失败: ") + errorText(initError), true);
+    if (initError) {
+        const QString failure = QStringLiteral("Global.init() 失败: ") + errorText(initError);
+        log(failure, true);
+        Global::instance().noteStartFailure(failure);
+    }
 }
 
 QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
@@ -165,9 +171,20 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
         co_await AppChannelManager::setDefaultChannelLanguage(); // the splash text's language
     else
         co_await runGlobalInit();
-    if (_options.selfTest)
-        co_return Outcome::mainWindow;
+    // The self-test takes no part in the single-instance check: a cashier already running on the
+    // machine does not stop it, and it does not stop that one.
+    if (!_options.selfTest)
+        co_await singleInstanceCheck();
+    if (_outcome)
+        co_return *_outcome;
+    // The splash page, built next, waits for the start-up that follows it.
+    if (_options.initAfterRootView)
+        Global::instance().expectInit();
+    co_return Outcome::mainWindow;
+}
 
+QCoro::Task<> AppStart::singleInstanceCheck()
+{
     std::exception_ptr guardError;
     try {
         _guard = std::make_unique<SingleInstanceGuard>(_options.instanceKey);
@@ -176,7 +193,8 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
             log(QStringLiteral("窗口已经启动:") + (answer.isEmpty() ? QStringLiteral("null") : answer), false);
             // The process ends next: the batched log writer would lose the line.
             co_await LogHelper::instance().flushAll();
-            co_return Outcome::secondInstance;
+            _outcome = Outcome::secondInstance;
+            co_return;
         }
         QPointer<AppStart> self(this);
         _guard->setFocusHandler([self] {
@@ -192,10 +210,15 @@ QCoro::Task<AppStart::Outcome> AppStart::mainWindowMode()
     }
     if (guardError)
         log(QStringLiteral("窗口多开问题:") + errorText(guardError), false);
-    // The splash page, built next, waits for the start-up that follows it.
-    if (_options.initAfterRootView)
-        Global::instance().expectInit();
-    co_return Outcome::mainWindow;
+}
+
+QStringList AppStart::selfTestProblems(const QStringList &startFailures, const SeamEntries &live)
+{
+    QStringList out;
+    for (const QString &failure : startFailures)
+        out << QStringLiteral("start step failed: ") + failure;
+    out << SeamManifest::problems(live, SeamManifest::Check::running);
+    return out;
 }
 
 QUrl AppStart::mainWindowUrl() { return QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")); }
@@ -214,7 +237,7 @@ QQuickWindow *AppStart::showMainWindow(QQmlEngine &engine)
     }
     _root = std::move(root);
     _mainWindow = window;
-    if (!_options.initAfterRootView || _options.selfTest) {
+    if (!_options.initAfterRootView) {
         WindowSetup::prepareMainWindow(window);
         return window;
     }
@@ -264,6 +287,16 @@ QQuickWindow *AppStart::showCustomerWindow(QQmlEngine &engine, const QString &li
 }
 
 namespace {
+
+// The self-test's HTTP-DNS step: the switch may be on, but nothing is asked.
+class SelfTestHttpDns : public HttpDnsManagerPort {
+public:
+    QCoro::Task<> initialize(QStringList) override
+    {
+        LogWork::writeLog(QStringLiteral("self-test: HTTP-DNS not asked"), LogErrorType::netError);
+        co_return;
+    }
+};
 
 // Global's HTTP-DNS step: initialises the process-wide resolver.
 class HttpDnsStarter : public HttpDnsManagerPort {
@@ -322,6 +355,23 @@ void AppStart::installServices()
     Global::instance().setInitSteps(std::move(steps));
 }
 
+void AppStart::pointSelfTestAtNothing()
+{
+    // Whatever the settings of this machine say, the self-test's requests find nobody at once: the
+    // merchant API of this run is a closed port on this machine (after the start has settled its
+    // base URL, so the start's own step runs as always), and the HTTP-DNS resolver the late
+    // start-up may make starts without asking anyone.
+    Hooks h = hooks();
+    const auto settle = h.settleBaseUrl;
+    h.settleBaseUrl = [settle]() -> QCoro::Task<> {
+        if (settle)
+            co_await settle();
+        Apis::setBaseUrl(QString::fromLatin1(selfTestBaseUrl));
+    };
+    setHooks(std::move(h));
+    Global::instance().setHttpDnsFactory([] { return std::make_unique<SelfTestHttpDns>(); });
+}
+
 void AppStart::prepareEngine(QQmlEngine &engine)
 {
     AppSeamSources::prepareEngine(engine);
@@ -361,6 +411,8 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
         LogWork::writeLog(QStringLiteral("plugin: ") + e, LogErrorType::netError);
 
     installServices();
+    if (selfTest)
+        pointSelfTestAtNothing();
 
     QQmlEngine engine;
     prepareEngine(engine);
@@ -397,7 +449,7 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
         if (loginMark)
             new ShownFrameMark(window, QStringLiteral("loginCard"), [] { QCoreApplication::exit(0); });
         if (selfTest) {
-            // The self-test passes once the root view has drawn its first frame.
+            // The root view's first frame is noted; the self-test goes on through the start.
             QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&sinceStart, splash] {
                 // The moment on the machine's monotonic clock, for a caller timing the start from
                 // outside without the exit's own work; the first stage printed its own splash's.
@@ -405,8 +457,27 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
                     LaunchNames::printFirstFrameMark();
                 LogWork::writeLog(QStringLiteral("self-test: first frame after %1 ms").arg(sinceStart.elapsed()),
                                   LogErrorType::netError);
-                QCoreApplication::exit(0);
             }, Qt::SingleShotConnection);
+            // Once the login page is on screen every start step has run: the verdict.
+            new ShownFrameMark(window, QStringLiteral("loginCard"), [&sinceStart] {
+                const QStringList problems =
+                    selfTestProblems(Global::instance().startFailures(), SeamManifest::liveEntries());
+                for (const QString &problem : problems) {
+                    std::fprintf(stderr, "self-test: %s\n", problem.toLocal8Bit().constData());
+                    LogWork::writeExceptionLog(QStringLiteral("self-test: ") + problem);
+                }
+                LogWork::writeLog(QStringLiteral("self-test: login page after %1 ms, %2 problem(s)")
+                                      .arg(sinceStart.elapsed())
+                                      .arg(problems.size()),
+                                  LogErrorType::netError);
+                QCoreApplication::exit(selfTestExitCode(problems));
+            }, false);
+            // A start that never reaches the login page fails too.
+            QTimer::singleShot(selfTestLoginTimeoutMs, &app, [] {
+                std::fprintf(stderr, "self-test: the login page did not show within %d ms\n", selfTestLoginTimeoutMs);
+                LogWork::writeExceptionLog(QStringLiteral("self-test: the login page did not show"));
+                QCoreApplication::exit(1);
+            });
         }
     };
     QTimer::singleShot(0, &app, [&] {

@@ -13,6 +13,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGuiApplication;
 class QQuickWindow;
@@ -44,14 +45,15 @@ public:
 
     struct Options {
         QStringList entries;       // arguments after the program's name
-        bool selfTest = false;     // "--self-test": show the root view and exit 0 (no instance check)
+        // "--self-test": the start as a real one runs it (no instance check), up to the login page;
+        // see runProcess.
+        bool selfTest = false;
         QString instanceKey = SingleInstanceGuard::defaultKey();
         // Where log lines go: exception lines to the exception log, the others with their type.
         std::function<void(const QString &text, bool exception)> log;
         // The main window's splash page is built first: in place of Global::init the start
         // settles only the splash text's language before the single-instance check, and
-        // Global::init runs once the root view is made, without waiting for its first frame
-        // (never in a self-test, which ends at that frame).
+        // Global::init runs once the root view is made, without waiting for its first frame.
         bool initAfterRootView = false;
     };
 
@@ -97,11 +99,27 @@ public:
     // The main window's root view.
     static QUrl mainWindowUrl();
 
+    // The self-test's verdict once the login page is on screen: the start steps that failed and
+    // every seam whose state differs from the seam manifest's (an installed seam that is not set, a
+    // seam not built yet that is, a seam the manifest does not list); empty when it passes.
+    static QStringList selfTestProblems(const QStringList &startFailures, const SeamEntries &live);
+    // The self-test's exit code for those problems: 0 with none, 1 otherwise.
+    static int selfTestExitCode(const QStringList &problems) { return problems.isEmpty() ? 0 : 1; }
+    // The self-test's merchant API: a closed port on this machine, so that no request waits.
+    static constexpr const char *selfTestBaseUrl = "http://127.0.0.1:9/";
+    // The self-test fails when the login page has not shown by then.
+    static constexpr int selfTestLoginTimeoutMs = 50000;
+
 private:
     void log(const QString &text, bool exception);
+    // The self-test's requests reach nobody and its network steps do not wait (runProcess).
+    static void pointSelfTestAtNothing();
     QCoro::Task<Outcome> mainWindowMode();
+    // Ends the start (with _outcome set) when another instance runs.
+    QCoro::Task<> singleInstanceCheck();
 
     Options _options;
+    std::optional<Outcome> _outcome;
     CustomerWindowArgs _customer;
     std::unique_ptr<SingleInstanceGuard> _guard;
     QPointer<QQuickWindow> _mainWindow;

@@ -70,6 +70,10 @@ public:
     void whenInitFinished(QObject *context, std::function<void()> then);
     // Once, from the splash page.
     QCoro::Task<> lazyAuthorInit();
+    // A start step that failed (Global::init, the late start-up), as its log line says it; the
+    // self-test fails on any.
+    void noteStartFailure(const QString &text) { _startFailures.append(text); }
+    const QStringList &startFailures() const { return _startFailures; }
     // Closes the customer screen when it is switched on (then waits 500 ms) and ends the process
     // with exit code 0.
     QCoro::Task<> exitApp();
@@ -86,4 +90,5 @@ private:
     QStringList _httpDnsBootstrap;
     std::function<void()> _bluetoothCheck;
     std::function<void(int)> _exit;
+    QStringList _startFailures;
 };

@@ -21,11 +21,14 @@
 // measured against uses the same road.
 class ShownFrameMark : public QObject {
 public:
-    ShownFrameMark(QQuickWindow *window, QString itemName, std::function<void()> done)
+    // `printMark` false: only `done` is called (the self-test, whose first-frame line is its first
+    // frame's).
+    ShownFrameMark(QQuickWindow *window, QString itemName, std::function<void()> done, bool printMark = true)
         : QObject(window)
         , _window(window)
         , _itemName(std::move(itemName))
         , _done(std::move(done))
+        , _printMark(printMark)
     {
         // The scene's own thread, before its frame is synchronised.
         connect(window, &QQuickWindow::afterAnimating, this, [this] {
@@ -41,7 +44,8 @@ public:
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
             if (!_synchronised.load() || _printed.exchange(true))
                 return;
-            LaunchNames::printFirstFrameMark();
+            if (_printMark)
+                LaunchNames::printFirstFrameMark();
             QMetaObject::invokeMethod(this, [this] {
                 if (_done)
                     _done();
@@ -73,6 +77,7 @@ private:
     QPointer<QQuickWindow> _window;
     QString _itemName;
     std::function<void()> _done;
+    bool _printMark = true;
     std::atomic_bool _shown = false;
     std::atomic_bool _synchronised = false;
     std::atomic_bool _printed = false;

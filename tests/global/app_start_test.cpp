@@ -498,6 +498,26 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.index == 0 ? "selfTest" : "loginTiming");
     });
 
+// The self-test runs the start as a real start runs it (Global::init, the splash page's late
+// start-up and wait) up to the login page, checks the start steps and the seam manifest there and
+// ends with code 0; its merchant API is a closed port of this machine, so no step waits for an
+// answer.
+TEST(AppProcess, theSelfTestGoesThroughTheStartToTheLoginPage)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QString output;
+    ASSERT_NO_FATAL_FAILURE(runToItsEnd(home, QStringLiteral("--self-test"), output));
+    // No problem line: the only "self-test: " line is the first frame's moment.
+    EXPECT_EQ(output.count(QStringLiteral("self-test: ")), output.count(QStringLiteral("self-test: first frame at ")))
+        << output.toStdString();
+    const QString logged = logsIn(home, QStringLiteral("*NE.log"));
+    EXPECT_TRUE(logged.contains(QStringLiteral("self-test: login page after"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral(" 0 problem(s)"))) << logged.toStdString();
+    EXPECT_TRUE(logsIn(home, QStringLiteral("*routeInfo.log")).contains(QStringLiteral("didReplace: newRoute /login oldRoute /")));
+    EXPECT_FALSE(logsIn(home, QStringLiteral("*.log")).contains(QStringLiteral("Global.init() 失败")));
+}
+
 // The first stage without the rest of the program beside it ends with code 1 and says why.
 TEST(AppProcess, aFirstStageWithoutTheProgramLibraryEndsWithCodeOne)
 {

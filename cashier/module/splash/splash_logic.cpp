@@ -162,9 +162,13 @@ QCoro::Task<> SplashLogic::run()
     try {
         co_await Global::instance().lazyAuthorInit();
     } catch (const std::exception &e) {
-        LogWork::writeExceptionLog(QStringLiteral("Global.lazyAuthorInit() 失败: ") + QString::fromUtf8(e.what()));
+        const QString failure = QStringLiteral("Global.lazyAuthorInit() 失败: ") + QString::fromUtf8(e.what());
+        LogWork::writeExceptionLog(failure);
+        Global::instance().noteStartFailure(failure);
     } catch (...) {
-        LogWork::writeExceptionLog(QStringLiteral("Global.lazyAuthorInit() 失败"));
+        const QString failure = QStringLiteral("Global.lazyAuthorInit() 失败");
+        LogWork::writeExceptionLog(failure);
+        Global::instance().noteStartFailure(failure);
     }
     // The wait runs from here; the login page is made ready to show while it lasts.
     QCoro::Task<> wait = AppClock::sleep(delayMs);

@@ -1,0 +1,402 @@
+#include "global/seam_manifest.h"
+
+#include "global/app_channel_manager.h"
+#include "global/app_start.h"
+#include "global/global.h"
+#include "global/mobile_monitor.h"
+#include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_table_list_logic.h"
+#include "module/after_account/after_account_member_hooks.h"
+#include "module/after_account/after_account_operation_panel_logic.h"
+#include "module/after_account/after_account_pay_hooks.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/after_payment_home_state.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "module/config/cart_ports.h"
+#include "module/config/selling_dialogs.h"
+#include "module/login/login_services.h"
+#include "module/member/member_information_logic.h"
+#include "module/operation_panel_widget/operation_panel_goods_count_state.h"
+#include "module/options/options_line_session.h"
+#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
+#include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
+#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/scanner/scan_routing_hooks.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/take_order/take_order_logic.h"
+#include "module/vouches_verify/coupon_verify_util.h"
+#include "net/mqtt/mqtt_link_hooks.h"
+#include "net/net_ui_hooks.h"
+#include "net/network_health_interceptor.h"
+#include "net/repository_hooks.h"
+#include "net/request_identity.h"
+#include "pub/entity/cart/cart_record_hooks.h"
+#include "pub/ext/money_unit.h"
+#include "pub/log/log_config.h"
+#include "pub/log/log_helper.h"
+#include "pub/manager/session_hooks.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/printer/blu/blu_printer_manager.h"
+#include "pub/printer/blu/bluetooth_printer_port.h"
+#include "pub/printer/print/printer_test_print.h"
+#include "pub/printer/printer_manager.h"
+#include "pub/printer/printer_task.h"
+#include "pub/printer/usb/usb_printer_channel.h"
+#include "pub/printer/usb/usb_printer_manager.h"
+#include "pub/provider/country_code_notifier.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/service/check_goods_utils.h"
+#include "pub/widget/custom_quick_pay_state.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/checkout_ports.h"
+#include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
+#include "pub/widget/dialog/ui_net_hooks.h"
+#include "utils/common_utils.h"
+#include "utils/device_info_util.h"
+
+#include <QHash>
+
+const std::vector<SeamRow> &SeamManifest::rows()
+{
+    static const std::vector<SeamRow> table{
+    {"RepositoryHooks.loginResponse", SeamState::installed, "services", "the logged-in user's login record"},
+    {"RepositoryHooks.saveLoginInfo", SeamState::installed, "services", "keeps a successful login's record"},
+    {"RepositoryHooks.addUserInfo", SeamState::installed, "services", "adds the login to the remembered users"},
+    {"RepositoryHooks.selectedCountry", SeamState::bound, "login", "the country of the login page, once its controller is made"},
+    {"RepositoryHooks.reportUSBPrinterInfo", SeamState::installed, "services", "the USB printer report after a login"},
+    {"RepositoryHooks.isDinnerMode", SeamState::installed, "services", "the shop's business mode"},
+    {"RepositoryHooks.tableScreenRegistered", SeamState::installed, "after_payment_home", "the table screen's controller is registered"},
+    {"RepositoryHooks.singleTableCalculateSettleAmount", SeamState::installed, "after_payment_home", "the table screen recomputes an order's amount"},
+    {"RepositoryHooks.language", SeamState::installed, "services", "the server language of the interface language"},
+    {"RepositoryHooks.isNewMqttInstance", SeamState::installed, "realtime", "the newer MQTT instance is in use"},
+    {"RepositoryHooks.shopDetail", SeamState::installed, "services", "the shop detail of the session"},
+    {"RepositoryHooks.businessConfig", SeamState::installed, "services", "the shop's business configuration"},
+    {"CartRecordHooks.loginResponse", SeamState::installed, "services", "the login record for the cart requests' shop and merchant"},
+    {"CartRecordHooks.goodsDetail", SeamState::installed, "services", "the goods cache for the missing-choice questions"},
+    {"OrderMealHooks.sendToCustomerScreen", SeamState::builtIn, "after_payment_home", "unset: the customer-screen senders (benchmarks and tests capture here)"},
+    {"OrderMealHooks.writePriceDisplay", SeamState::installed, "after_payment_home", "the serial price display's amount"},
+    {"OrderMealHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the serial price display back to 0.00"},
+    {"OrderMealHooks.isGroupPurchaseVerificationGoods", SeamState::installed, "after_payment_home", "a line of the voucher-first flow"},
+    {"OrderMealHooks.finishVerificationCouponGoods", SeamState::installed, "after_payment_home", "ends the voucher-first flow"},
+    {"OrderMealHooks.revokeVerificationCouponFirst", SeamState::installed, "after_payment_home", "revokes a verification record"},
+    {"OrderMealHooks.isVerifyFlowInProgress", SeamState::installed, "after_payment_home", "a voucher-first flow is in progress"},
+    {"OrderMealHooks.subtractContinuousWeigh", SeamState::installed, "after_payment_home", "lowers the continuous-weighing anchor"},
+    {"OrderMealHooks.resetContinuousWeigh", SeamState::installed, "after_payment_home", "the continuous-weighing anchor back to 0"},
+    {"OrderMealHooks.reverseOrderFlag", SeamState::installed, "after_payment_home", "the table screen's re-opened-order flag"},
+    {"OrderMealHooks.clearReverseOrderFlag", SeamState::installed, "after_payment_home", "clears the re-opened-order flag"},
+    {"OrderMealHooks.setSearchQuery", SeamState::installed, "after_payment_home", "the title bar's goods search query"},
+    {"OrderMealHooks.handleProductBarcode", SeamState::installed, "after_payment_home", "a blind-scanned product barcode into the cart"},
+    {"OrderMealHooks.handleGroupFirstVerify", SeamState::installed, "after_payment_home", "a blind-scanned voucher verified before ordering"},
+    {"OrderMealHooks.registerBlindScan", SeamState::installed, "after_payment_home", "the page's callback with the scan manager"},
+    {"OrderMealHooks.unregisterBlindScan", SeamState::installed, "after_payment_home", "its removal"},
+    {"OrderMealHooks.clearAdvanceCouponRecords", SeamState::installed, "shell", "the pay-first cart's voucher records after an order"},
+    {"OrderMealHooks.resetSplitBillAfterOrder", SeamState::installed, "shell", "the split bill's goods after an order"},
+    {"OrderMealHooks.logoutCheckoutMember", SeamState::installed, "shell", "the checkout's member after a cancelled order"},
+    {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
+    {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
+    {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
+    {"AfterAccountMemberHooks.memberUseFlag", SeamState::installed, "after_account", "the table member's use flag"},
+    {"AfterAccountMemberHooks.memberEntity", SeamState::installed, "after_account", "the table's member and coupon"},
+    {"AfterAccountMemberHooks.updateEntityList", SeamState::installed, "after_account", "the table member with a new flag"},
+    {"AfterAccountMemberHooks.deleteMemberEntity", SeamState::installed, "after_account", "the member leaves the table"},
+    {"AfterAccountMemberHooks.refreshMemberInformation", SeamState::installed, "after_account", "the member panel refreshed"},
+    {"AfterAccountMemberHooks.setMemberBenefitsPayAmount", SeamState::installed, "after_account", "the benefits' pay amount"},
+    {"AfterAccountPayHooks.earnestMoneyConsumption", SeamState::notBuilt, "deposits", "choosing and binding a customer deposit"},
+    {"AfterAccountPayHooks.earnestMoneyConsumptionCancel", SeamState::notBuilt, "deposits", "unbinding a deposit from the order"},
+    {"AfterAccountPayHooks.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the deposits is refunded"},
+    {"AfterAccountPayHooks.startPayVoicePlay", SeamState::notBuilt, "payment voice", "announces a payment"},
+    {"AfterAccountPayHooks.chooseOnAccount", SeamState::installed, "after_account", "the on-account customer and amount (on-account dialogs)"},
+    {"AfterAccountPayHooks.deleteCreditDetailEntity", SeamState::installed, "after_account", "forgets a finished table's credit customer"},
+    {"AfterAccountPayHooks.voucherVerification", SeamState::installed, "after_account", "the voucher method's verification"},
+    {"AfterAccountPayHooks.loginMember", SeamState::installed, "after_account", "the member card's login"},
+    {"AfterAccountPayHooks.discountEntry", SeamState::installed, "after_account", "a discount entry's tap"},
+    {"AfterAccountPayHooks.activityTap", SeamState::installed, "after_account", "an activity's tap"},
+    {"AfterAccountPayHooks.showWaitPayDialog2", SeamState::installed, "shell", "the scan-pay wait dialog of fast food"},
+    {"AfterAccountOperationSeams.isOpenShift", SeamState::installed, "after_account", "the open-shift check"},
+    {"AfterAccountOperationSeams.splitNum", SeamState::installed, "after_account", "the split-by-count dialog"},
+    {"QuickMealCheckoutPayHooks.toPay", SeamState::installed, "quick_meal", "pays with a method"},
+    {"QuickMealCheckoutPayHooks.shouldProcessFinishClick", SeamState::installed, "quick_meal", "the finish button's debounce"},
+    {"QuickMealCheckoutPayHooks.shouldDirectSubmitOrder", SeamState::installed, "quick_meal", "submits without payment"},
+    {"QuickMealCheckoutPayHooks.couponPay", SeamState::installed, "quick_meal", "the voucher payment"},
+    {"QuickMealCheckoutPayHooks.finishOrder", SeamState::installed, "quick_meal", "finishes the order"},
+    {"QuickMealCheckoutPayHooks.zeroYuanPayment", SeamState::installed, "quick_meal", "the zero-amount payment"},
+    {"QuickMealCheckoutPayHooks.getRemainMoney", SeamState::installed, "quick_meal", "the amount still due"},
+    {"QuickMealCheckoutPayHooks.onlyCouponPayInPayList", SeamState::installed, "quick_meal", "only voucher rows are paid"},
+    {"QuickMealCheckoutPayHooks.cancelPayment", SeamState::installed, "quick_meal", "cancels a payment"},
+    {"QuickMealCheckoutPayHooks.cancelScanPayment", SeamState::installed, "quick_meal", "cancels a scanned payment"},
+    {"QuickMealCheckoutPayHooks.cancelJifenPay", SeamState::installed, "quick_meal", "cancels the points payment"},
+    {"QuickMealCheckoutPayHooks.removeFavourableByUniqueId", SeamState::installed, "quick_meal", "removes a discount"},
+    {"QuickMealCheckoutPayHooks.updateOrderDiscount", SeamState::installed, "quick_meal", "the whole-order discount"},
+    {"QuickMealCheckoutPayHooks.updateActId", SeamState::installed, "quick_meal", "the chosen activity"},
+    {"QuickMealCheckoutPayHooks.updateCouponEntity", SeamState::installed, "quick_meal", "the member coupon"},
+    {"QuickMealCheckoutPayHooks.updateTel", SeamState::installed, "quick_meal", "the member's phone"},
+    {"QuickMealCheckoutPayHooks.removeDepositPay", SeamState::installed, "quick_meal", "drops a deposit row"},
+    {"QuickMealCheckoutPayHooks.earnestMoneyConsumptionCancel", SeamState::notBuilt, "deposits", "unbinding a deposit from the fast-food order"},
+    {"QuickMealCheckoutPayHooks.isShowSelectCommission", SeamState::installed, "quick_meal", "the commission-staff picker"},
+    {"QuickMealOrderCodeHooks.dishesCode", SeamState::installed, "shell", "the fast-food cart's plate code (for the pay-first table dialogs)"},
+    {"QuickMealOrderCodeHooks.updateDishesCode", SeamState::installed, "shell", "sets the plate code"},
+    {"QuickMealOrderCodeHooks.tableInfo", SeamState::installed, "shell", "the fast-food cart's table"},
+    {"QuickMealOrderCodeHooks.updateTableId", SeamState::installed, "shell", "sets the table"},
+    {"QuickMealOrderCodeHooks.setSkip", SeamState::installed, "shell", "skips the plate and table choice"},
+    {"SessionHooks", SeamState::installed, "services", "the session services' hooks (the step table below)"},
+    {"SessionHooks.stopConnectionMonitor", SeamState::installed, "realtime", "login clean-up: the connection monitor stops"},
+    {"SessionHooks.resetContinuousWeighAnchor", SeamState::notBuilt, "peripheral", "login clean-up: the scale's continuous-weighing anchor back to 0"},
+    {"SessionHooks.mqttLogOutAndClear", SeamState::installed, "realtime", "login clean-up: MQTT logs out"},
+    {"SessionHooks.resetMemberPanelMember", SeamState::installed, "member", "login clean-up: the member panel's member"},
+    {"SessionHooks.forgetMemberBenefitsCoupon", SeamState::installed, "member", "login clean-up: the benefits' coupon"},
+    {"SessionHooks.clearMemberPanel", SeamState::installed, "member", "login clean-up: the member panel"},
+    {"SessionHooks.resetMemberConfig", SeamState::installed, "kit", "login clean-up: the member configuration"},
+    {"SessionHooks.disposeKitchenDisplayServer", SeamState::installed, "realtime", "login clean-up: the kitchen-display server"},
+    {"SessionHooks.clearFastFoodCartForLogout", SeamState::installed, "quick_meal", "the user's logout: the fast-food cart"},
+    {"SessionHooks.reloadPrinterList", SeamState::installed, "printer", "device registration: the printer list"},
+    {"SessionHooks.kitchenDisplayServerIsRunning", SeamState::installed, "realtime", "device registration: the kitchen-display server runs"},
+    {"SessionHooks.startKitchenDisplayServer", SeamState::installed, "realtime", "device registration: starts it"},
+    {"SessionHooks.mqttInitAndConnect", SeamState::installed, "realtime", "device registration: MQTT connects"},
+    {"SessionHooks.autoGetPrinterListByTimer", SeamState::installed, "printer", "the app timer's printer-list retry"},
+    {"SessionHooks.usbDeviceList", SeamState::installed, "printer", "the goods cache's USB devices"},
+    {"SessionHooks.showUpdateVersionDialog", SeamState::installed, "kit", "the version check's update dialog"},
+    {"SellingShellHooks.querySecondaryScreenConfig", SeamState::installed, "shell", "the data sync's customer-screen configuration"},
+    {"SellingShellHooks.updateCouponEnable", SeamState::installed, "app_bar", "the voucher switch"},
+    {"SellingShellHooks.updateNewCouponType", SeamState::installed, "app_bar", "the voucher methods"},
+    {"SellingShellHooks.saveQuickPaymentList", SeamState::installed, "app_bar", "the quick-pay list"},
+    {"SellingShellHooks.changeDishesTableCodeValue", SeamState::notBuilt, "quick_meal", "the fast-food cart's order-way hint"},
+    {"SellingShellHooks.fastFoodCashierActList", SeamState::installed, "quick_meal", "the fast-food activities fetched again"},
+    {"SellingShellHooks.fastFoodActivities", SeamState::installed, "quick_meal", "the fast-food activities of the login"},
+    {"SellingShellHooks.tableScreenRegistered", SeamState::installed, "after_payment_home", "the table screen is open"},
+    {"SellingShellHooks.refreshTables", SeamState::installed, "after_payment_home", "the table screen's reload"},
+    {"SellingShellHooks.fetchUnReadNoticeList", SeamState::installed, "shell", "the message centre's unread notices"},
+    {"SellingShellHooks.verifyFirstInProgress", SeamState::installed, "shell", "the voucher-first flow is in progress"},
+    {"SellingShellHooks.closeAttachedPopups", SeamState::notBuilt, "vouches_verify", "the verify-first flow's attached pop-ups"},
+    {"SellingShellHooks.callNumberFlag", SeamState::notBuilt, "call number", "the call-number configuration's flag"},
+    {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::notBuilt, "call number", "the call dialog"},
+    {"SellingShellHooks.initMustList", SeamState::installed, "quick_meal", "the must-order goods into an empty fast-food cart"},
+    {"SellingShellHooks.resetFastFoodGroupPage", SeamState::installed, "quick_meal", "the fast-food group bar's first page"},
+    {"SellingShellHooks.isScanCode", SeamState::installed, "shell", "a typed text the scanner dispatch handles"},
+    {"SellingShellHooks.registerScanCallback", SeamState::installed, "shell", "the goods search's scanner callback"},
+    {"SellingShellHooks.unregisterScanCallback", SeamState::installed, "shell", "its removal"},
+    {"QuickMealGoodsCartPort.addGoodsToShoppingTrolley", SeamState::installed, "quick_meal", "a goods card's tap into the fast-food cart"},
+    {"QuickMealGoodsCartPort.cartLines", SeamState::installed, "quick_meal", "the fast-food cart's lines for the recount"},
+    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoods", SeamState::installed, "after_payment_home", "a goods push to the goods browser"},
+    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsNext", SeamState::installed, "after_payment_home", "the goods-list reload"},
+    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsChangeListener", SeamState::installed, "after_payment_home", "the goods badges"},
+    {"ListCashierTableLogic.checkoutTableSource", SeamState::installed, "shell", "the dine-in checkout's table for the table screen"},
+    {"MemberInformationLogic.vipInfoSender", SeamState::installed, "shell", "the member's name and level on the customer screen"},
+    {"ShopManager.configSource", SeamState::installed, "services", "the shop configuration of the session"},
+    {"ShopManager.paymentsSource", SeamState::installed, "services", "the shop's payment methods"},
+    {"ShopManager.localeSource", SeamState::installed, "intl", "the interface language"},
+    {"MoneyUnit.autoMoneyUnitProvider", SeamState::installed, "services", "the shop's decimal display"},
+    {"CurrencySymbol.formatter", SeamState::installed, "kit", "the amount text"},
+    {"CountryCodeNotifier.defaultSource", SeamState::installed, "kit", "the repository's country list"},
+    {"NetworkHealthInterceptor.monitor", SeamState::installed, "realtime", "network faults to the connection monitor"},
+    {"DeviceInfoUtil.loggedInShopIdProvider", SeamState::installed, "services", "the logged-in shop for the device identity"},
+    {"LogConfig.deviceInfoProvider", SeamState::installed, "core", "the log header's device information"},
+    {"LogConfig.networkStateProvider", SeamState::installed, "realtime", "the log header's network state"},
+    {"LogHelper.shopProvider", SeamState::installed, "services", "the log mail's shop"},
+    {"RequestIdentity", SeamState::installed, "intl", "the request headers' language and system version"},
+    {"MqttLinkHooks", SeamState::installed, "shell", "print pushes, toasts and log upload of the MQTT link"},
+    {"NetUiHooks", SeamState::bound, "kit", "the request pipeline's screens, installed by the root view (UiNetHooks)"},
+    {"UiNetHooks.loginOutClear", SeamState::installed, "kit", "the login-expiry clean-up"},
+    {"QuickPayHost", SeamState::installed, "shell", "the quick-pay panel pays through the pay-first bill or fast food"},
+    {"QuickPayGoodsCheck", SeamState::builtIn, "kit", "unset: the carts' completeness check"},
+    {"CartPorts.dineIn", SeamState::bound, "after_payment_home", "the ordering cart, while it is open"},
+    {"SellingCartPorts.payFirst", SeamState::bound, "advance_payment_home", "the pay-first cart, while it is open"},
+    {"SellingCartPorts.fastFood", SeamState::installed, "quick_meal", "the fast-food cart"},
+    {"SellingCartPorts.dineInOptions", SeamState::bound, "operation_panel_widget", "the ordering panel's option dialog, while it is open"},
+    {"OptionsCarts.payFirst", SeamState::bound, "advance_payment_home", "the pay-first cart takes option lines, while it is open"},
+    {"OptionsCarts.fastFood", SeamState::installed, "quick_meal", "the fast-food cart takes option lines"},
+    {"CheckGoodsUtils.advanceCart", SeamState::notBuilt, "advance_payment_home", "the pay-first cart's completeness check before payment"},
+    {"CheckGoodsUtils.quickMealCart", SeamState::installed, "quick_meal", "the fast-food cart's completeness check"},
+    {"CounterCartPort", SeamState::bound, "advance_payment_home", "the pay-first cart's goods counts, while it is open"},
+    {"TakeOrderLogic.counter", SeamState::bound, "advance_payment_home", "the pay-first cart's held orders, while it is open"},
+    {"CouponVerifyUtil.recordStore", SeamState::installed, "advance_payment_home", "the pay-first cart's voucher-first records"},
+    {"BluPrinterManager.enableDialog", SeamState::installed, "kit", "the \"switch Bluetooth on\" dialog"},
+    {"BluetoothPrinterPort", SeamState::installed, "printer", "the Bluetooth printer port"},
+    {"QuarnelChannel", SeamState::installed, "printer", "the USB printer channel (usblp)"},
+    {"USBPrinterManager.picturePipeline", SeamState::installed, "printer", "picture jobs of USB printers"},
+    {"PrinterTask.picturePipeline", SeamState::installed, "printer", "picture jobs of network printers"},
+    {"PrinterTestPrint.pictureTasks", SeamState::installed, "printer_print", "the test prints' picture jobs"},
+    {"PrinterTestPrint.landiPlugin", SeamState::notBuilt, "payment-terminal printers", "the built-in printer of a payment terminal (none on this platform)"},
+    {"PrinterTestPrint.sunmiPrinter", SeamState::notBuilt, "payment-terminal printers", "the built-in printer of a payment terminal (none on this platform)"},
+    {"QuickMealDialogUtils.waitPayDialogOpener", SeamState::installed, "quick_meal", "the scan-pay wait dialog"},
+    {"SubmitOrderAbnormalTipLogic.quickMealRecalculate", SeamState::notBuilt, "quick_meal", "the refused-order notice recalculates the fast-food cart"},
+    {"SubmitOrderAbnormalTipLogic.advanceRecalculate", SeamState::installed, "advance_payment_home", "the refused-order notice recalculates the pay-first bill"},
+    {"CommonUtils.clearSteps.showSubBannerPage", SeamState::installed, "shell", "logout: the customer screen's banner"},
+    {"CommonUtils.clearSteps.saveIsLogin", SeamState::installed, "services", "logout: the logged-in flag"},
+    {"CommonUtils.clearSteps.dismissAllDialogs", SeamState::installed, "kit", "logout: every dialog closed"},
+    {"CommonUtils.clearSteps.disposeDeviceRegistration", SeamState::installed, "services", "logout: the device registration"},
+    {"CommonUtils.clearSteps.clearGoodsCache", SeamState::installed, "services", "logout: the goods cache"},
+    {"CommonUtils.openShiftDialog", SeamState::notBuilt, "open shift", "the open-shift dialog"},
+    {"MobileMonitor.reportSink", SeamState::notBuilt, "usage reports", "where the error filter's reports go"},
+    {"MobileMonitor.initializer", SeamState::notBuilt, "usage reports", "the usage-report service's start"},
+    {"AppChannelManager.languageSwitch", SeamState::bound, "shell", "the edition's language switch, installed by the process start with the QML engine"},
+    {"StaffPermissionHelper.gate", SeamState::builtIn, "selling_core", "unset: the program's permission gate"},
+    {"SellingDialogs", SeamState::builtIn, "selling_core", "unset: the program's selling dialogs"},
+    {"LoginServices", SeamState::builtIn, "login", "unset: the program's login services"},
+    {"Global.InitSteps.packageInfo", SeamState::installed, "shell", "start step: the package information"},
+    {"Global.InitSteps.deviceInfo", SeamState::installed, "shell", "start step: the device identity for the stored shop"},
+    {"Global.InitSteps.pinyin", SeamState::installed, "shell", "start step: the on-screen keyboard's dictionary"},
+    {"Global.InitSteps.mobileMonitor", SeamState::installed, "shell", "start step: the usage-report client"},
+    {"Global.InitSteps.startGlobalTimer", SeamState::installed, "shell", "start step: the app-wide timer"},
+    {"Global.InitSteps.globalScan", SeamState::installed, "shell", "start step: the scan listener"},
+    {"Global.usbPrinterManager", SeamState::installed, "shell", "late start: the USB print worker"},
+    {"Global.httpDnsFactory", SeamState::installed, "shell", "late start: the HTTP-DNS resolver"},
+    {"Global.bluetoothPermissionCheck", SeamState::installed, "shell", "late start: the Bluetooth permission check"},
+    {"Global.exitHandler", SeamState::builtIn, "shell", "unset: the program's exit quits the event loop"},
+    {"AppStart.Hooks.packageInfo", SeamState::installed, "shell", "start step: the package information"},
+    {"AppStart.Hooks.settleBaseUrl", SeamState::installed, "shell", "start step: the server base URL of this run"},
+    {"DialogUtils.blindScanHooks.pause", SeamState::installed, "scanner", "a dialog pauses the blind scan"},
+    {"DialogUtils.blindScanHooks.resume", SeamState::installed, "scanner", "and resumes it"},
+    {"DialogUtils.payFirstHeldOrders", SeamState::installed, "take_order", "the pay-first counter's held orders"},
+    {"CheckoutPorts.quickMealCheckout", SeamState::installed, "quick_meal", "the payment dialogs' fast-food order"},
+    {"CheckoutPorts.payFirstDialogs", SeamState::installed, "advance_payment_home", "the checkout dialogs' pay-first cart and bill"},
+    {"PrinterManager.usbQueue", SeamState::installed, "printer", "USB print jobs"},
+    {"PrinterManager.usbDrawer", SeamState::installed, "printer", "the USB cash drawer"},
+    {"PrinterManager.bluetoothQueue", SeamState::installed, "printer", "Bluetooth print jobs"},
+    {"AdvanceBillServices.earnestMoneyConsumption", SeamState::notBuilt, "deposits", "the pay-first bill chooses a deposit"},
+    {"AdvanceBillServices.chosenDeposit", SeamState::notBuilt, "deposits", "the deposit chosen"},
+    {"AdvanceBillServices.orderBindDeposit", SeamState::notBuilt, "deposits", "binds the deposit to the order"},
+    {"AdvanceBillServices.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the deposits is refunded"},
+    {"AdvanceBillServices.depositRefundMethod", SeamState::notBuilt, "deposits", "the refund method chosen"},
+    {"AdvanceBillServices.printEarnestRefundTicket", SeamState::notBuilt, "deposits", "whether the refund ticket is printed"},
+    {"AdvanceBillServices.startPayVoicePlay", SeamState::notBuilt, "payment voice", "announces a payment"},
+    {"AdvanceBillServices.showOpenShiftDialog", SeamState::notBuilt, "open shift", "the open-shift dialog"},
+    {"AdvanceBillServices.cardTerminalPay", SeamState::installed, "advance_payment_home", "the card terminal (the edition's terminal object)"},
+    {"AdvanceBillServices.cardTerminalClean", SeamState::installed, "advance_payment_home", "the card terminal's clean-up"},
+    };
+    return table;
+}
+
+SeamEntries SeamManifest::liveEntries()
+{
+    SeamEntries out;
+    const auto add = [&out](const SeamEntries &entries) { out.append(entries); };
+    // ---- lower layers ----
+    add(LogConfig::seamEntries());
+    add(LogHelper::seamEntries());
+    add(MoneyUnit::seamEntries());
+    add(DeviceInfoUtil::seamEntries());
+    add(CommonUtils::seamEntries());
+    add(CartRecordHooks::instance().entries());
+    add(RepositoryHooks::instance().entries());
+    add(RequestIdentity::seamEntries());
+    add(NetUiHooks::seamEntries());
+    add(NetworkHealthInterceptor::seamEntries());
+    add(SessionHooks::seamEntries());
+    add(SessionSteps::program().entries());
+    add(ShopManager::seamEntries());
+    add(CheckGoodsUtils::seamEntries());
+    add(MqttLinkHooks::seamEntries());
+    add(PrinterManager::instance().seamEntries());
+    add(QuarnelChannel::seamEntries());
+    add(USBPrinterManager::seamEntries());
+    add(PrinterTask::seamEntries());
+    add(BluetoothPrinterPort::seamEntries());
+    add(BluPrinterManager::seamEntries());
+    // ---- kit and selling core ----
+    add(UiNetHooks::seamEntries());
+    add(CurrencySymbol::seamEntries());
+    add(CountryCodeNotifier::seamEntries());
+    add(QuickPayHost::seamEntries());
+    add(DialogUtils::seamEntries());
+    add(SubmitOrderAbnormalTipLogic::seamEntries());
+    add(CheckoutPorts::seamEntries());
+    add(SellingCartPorts::seamEntries());
+    add(SellingDialogs::seamEntries());
+    add(StaffPermissionHelper::seamEntries());
+    // ---- side features ----
+    add(PrinterTestPrint::seamEntries());
+    add(MemberInformationLogic::seamEntries());
+    add(CouponVerifyUtil::seamEntries());
+    add(OptionsCarts::seamEntries());
+    add(ScanRoutingHooks::instance().entries());
+    add(CounterCartPort::seamEntries());
+    add(SellingShellHooks::current().entries());
+    add(LoginServices::seamEntries());
+    add(TakeOrderLogic::seamEntries());
+    // ---- roads ----
+    add(OrderMealHooks::instance().entries());
+    add(AfterPaymentHomeState::seamEntries());
+    add(ListCashierTableLogic::seamEntries());
+    add(AfterAccountMemberHooks::instance().entries());
+    add(AfterAccountPayHooks::instance().entries());
+    add(AfterAccountOperationSeams::instance().entries());
+    add(AdvanceBillServices::seamEntries());
+    add(QuickMealOrderCodeHooks::instance().entries());
+    add(QuickMealCheckoutPayHooks::instance().entries());
+    add(QuickMealGoodsCartPort::seamEntries());
+    add(QuickMealDialogUtils::seamEntries());
+    // ---- shell ----
+    add(CommonUtils::screenSeamEntries());
+    add(MobileMonitor::seamEntries());
+    add(AppChannelManager::seamEntries());
+    add(Global::instance().seamEntries());
+    add(AppStart::seamEntries());
+    return out;
+}
+
+namespace {
+QString stateText(SeamState state)
+{
+    switch (state) {
+    case SeamState::installed: return QStringLiteral("installed");
+    case SeamState::bound: return QStringLiteral("bound later");
+    case SeamState::builtIn: return QStringLiteral("built-in default");
+    case SeamState::notBuilt: return QStringLiteral("not built yet");
+    }
+    return QString();
+}
+} // namespace
+
+QStringList SeamManifest::problems(const SeamEntries &live, Check check) { return problems(live, rows(), check); }
+
+QStringList SeamManifest::problems(const SeamEntries &live, const std::vector<SeamRow> &table, Check check)
+{
+    QStringList out;
+    QHash<QString, const SeamRow *> listed;
+    for (const SeamRow &row : table) {
+        const QString name = QString::fromUtf8(row.seam);
+        if (listed.contains(name))
+            out << QStringLiteral("listed twice: ") + name;
+        listed.insert(name, &row);
+    }
+    QHash<QString, bool> seen;
+    for (const SeamEntry &entry : live) {
+        if (seen.contains(entry.name)) {
+            out << QStringLiteral("reported twice by the seam structs: ") + entry.name;
+            continue;
+        }
+        seen.insert(entry.name, entry.set);
+        const SeamRow *row = listed.value(entry.name);
+        if (!row) {
+            out << QStringLiteral("not in the seam manifest: ") + entry.name;
+            continue;
+        }
+        const QString feature = QString::fromUtf8(row->feature);
+        bool expectSet = false;
+        switch (row->state) {
+        case SeamState::installed:
+            expectSet = true;
+            break;
+        case SeamState::notBuilt:
+            expectSet = false;
+            break;
+        case SeamState::bound:
+        case SeamState::builtIn:
+            if (check == Check::running)
+                continue;
+            expectSet = false;
+            break;
+        }
+        if (entry.set != expectSet)
+            out << QStringLiteral("%1 is %2, listed as %3 (%4)")
+                       .arg(entry.name, entry.set ? QStringLiteral("set") : QStringLiteral("unset"),
+                            stateText(row->state), feature);
+    }
+    for (const SeamRow &row : table) {
+        const QString name = QString::fromUtf8(row.seam);
+        if (!seen.contains(name))
+            out << QStringLiteral("listed, but no seam struct reports it: ") + name;
+    }
+    return out;
+}

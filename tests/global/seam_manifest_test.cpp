@@ -1,0 +1,166 @@
+// The seam manifest (global/seam_manifest.h) against the program's own wiring: the start as the
+// program runs it (AppStart::installServices, then the start with Global::init), with only the
+// outside world faked as the start tests fake it (the merchant server on loopback through the
+// deployment file, the machine's hardware, the clock). Every seam is in the state the manifest
+// lists, and the seam structs report no seam the manifest lacks.
+
+#include "fake_clock.h"
+#include "fake_device_identity_environment.h"
+#include "fake_merchant_server.h"
+#include "log_capture.h"
+#include "temp_home.h"
+#include "test_certificates.h"
+
+#include "global/app_start.h"
+#include "global/seam_manifest.h"
+#include "pub/manager/session_hooks.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "utils/app_clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SeamManifestTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppClock::setSource(&clock);
+        TestCertificates::trustTestCa();
+        ASSERT_TRUE(server.listen()) << TestCertificates::lastError().toStdString();
+        // The shop's deployment file points the production server at the fake one.
+        const QString confPath = home.path() + QStringLiteral("/cashier.conf");
+        QFile conf(confPath);
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("[server]\nbase_url_pro=" + server.baseUrl().toUtf8() + "\n");
+        conf.close();
+        qputenv("CASHIER_CONF", confPath.toUtf8());
+        identity.fakeHardware.info.productName = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+        identity.fakeHardware.info.machineId = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+        AppStart::installServices();
+        AppStart start(AppStart::Options{{}, true, QStringLiteral("cashier-seam-manifest-test"),
+                                         [this](const QString &text, bool) { startLog << text; }});
+        ASSERT_EQ(QCoro::waitFor(start.start()), AppStart::Outcome::mainWindow);
+    }
+    void TearDown() override
+    {
+        qunsetenv("CASHIER_CONF");
+        AppClock::setSource(nullptr);
+    }
+
+    TempHome home;
+    FakeClock clock;
+    FakeDeviceIdentityEnvironment identity;
+    FakeMerchantServer server;
+    LogCapture log;
+    QStringList startLog;
+};
+
+QString joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')); }
+
+} // namespace
+
+// After the start every seam is in its listed state, and every seam the structs report is listed.
+TEST_F(SeamManifestTest, everySeamIsInItsListedStateAfterTheStart)
+{
+    EXPECT_TRUE(startLog.isEmpty()) << joined(startLog).toStdString();
+    const QStringList problems = SeamManifest::problems(SeamManifest::liveEntries(), SeamManifest::Check::afterStart);
+    EXPECT_TRUE(problems.isEmpty()) << joined(problems).toStdString();
+    // The same start seen as the running program's check.
+    EXPECT_TRUE(SeamManifest::problems(SeamManifest::liveEntries(), SeamManifest::Check::running).isEmpty());
+}
+
+// The start's own steps used no installed seam while it was unset: only seams listed as not built
+// yet may have written the unset-seam line.
+TEST_F(SeamManifestTest, onlySeamsNotBuiltYetWriteTheUnsetSeamLine)
+{
+    QSet<QString> installed;
+    for (const SeamRow &row : SeamManifest::rows())
+        if (row.state == SeamState::installed)
+            installed.insert(QString::fromUtf8(row.seam));
+    for (const QString &seam : installed)
+        EXPECT_FALSE(UnsetSeamLog::reported(seam)) << seam.toStdString();
+}
+
+// Every row names a feature of the graph (or, for a seam not built yet, says what will fill it),
+// and says what the seam is.
+TEST(SeamManifest, everyRowNamesAFeatureOfTheGraph)
+{
+    const QSet<QString> features{
+        "core", "records", "net", "services", "realtime", "printer", "intl", "kit", "selling_core", "member",
+        "vouches_verify", "voucher_dialogs", "on_account", "options", "checkout_rows", "checkout_dialogs",
+        "cart_dialogs", "peripheral", "scanner", "ems_pay", "temp_goods", "product_search", "cashier",
+        "operation_panel_widget", "app_bar", "message_center", "connection_monitor", "login", "splash",
+        "payment_recovery", "take_order", "ticket_template", "get_logic", "printer_print", "after_payment_home",
+        "after_account", "advance_payment_home", "quick_meal", "shell"};
+    ASSERT_FALSE(SeamManifest::rows().empty());
+    for (const SeamRow &row : SeamManifest::rows()) {
+        const QString feature = QString::fromUtf8(row.feature);
+        EXPECT_FALSE(QString::fromUtf8(row.what).isEmpty()) << row.seam;
+        if (row.state == SeamState::notBuilt)
+            EXPECT_FALSE(feature.isEmpty()) << row.seam;
+        else
+            EXPECT_TRUE(features.contains(feature)) << row.seam << ": " << row.feature;
+    }
+}
+
+// The check on a planted table: each kind of difference is named, both ways.
+TEST(SeamManifest, theCheckNamesEveryDifference)
+{
+    const std::vector<SeamRow> table{
+        {"A.installed", SeamState::installed, "kit", "a"},
+        {"A.bound", SeamState::bound, "kit", "b"},
+        {"A.notBuilt", SeamState::notBuilt, "deposits", "c"},
+        {"A.builtIn", SeamState::builtIn, "kit", "d"},
+        {"A.gone", SeamState::installed, "kit", "e"},
+    };
+    const SeamEntries agreeing{{"A.installed", true}, {"A.bound", false}, {"A.notBuilt", false},
+                               {"A.builtIn", false}, {"A.gone", true}};
+    EXPECT_TRUE(SeamManifest::problems(agreeing, table, SeamManifest::Check::afterStart).isEmpty());
+
+    const SeamEntries live{{"A.installed", false}, {"A.bound", true}, {"A.notBuilt", true},
+                           {"A.builtIn", true}, {"A.unlisted", true}};
+    const QStringList afterStart = SeamManifest::problems(live, table, SeamManifest::Check::afterStart);
+    EXPECT_EQ(afterStart, (QStringList{"A.installed is unset, listed as installed (kit)",
+                                       "A.bound is set, listed as bound later (kit)",
+                                       "A.notBuilt is set, listed as not built yet (deposits)",
+                                       "A.builtIn is set, listed as built-in default (kit)",
+                                       "not in the seam manifest: A.unlisted",
+                                       "listed, but no seam struct reports it: A.gone"}));
+    // A running program has installed its bound seams and may run on a replaced built-in default.
+    const QStringList running = SeamManifest::problems(live, table, SeamManifest::Check::running);
+    EXPECT_EQ(running, (QStringList{"A.installed is unset, listed as installed (kit)",
+                                    "A.notBuilt is set, listed as not built yet (deposits)",
+                                    "not in the seam manifest: A.unlisted",
+                                    "listed, but no seam struct reports it: A.gone"}));
+}
+
+// The self-test's verdict (AppStart::selfTestProblems, which `cashier --self-test` calls once the
+// login page is on screen): the program's start passes; a seam the manifest lists as installed
+// that is not set, a seam gone from its struct, or a failed start step fails it.
+TEST_F(SeamManifestTest, theSelfTestFailsWhenAListedSeamIsMissing)
+{
+    const QStringList passing = AppStart::selfTestProblems({}, SeamManifest::liveEntries());
+    EXPECT_TRUE(passing.isEmpty()) << joined(passing).toStdString();
+    EXPECT_EQ(AppStart::selfTestExitCode(passing), 0);
+
+    // The printing engine's step of the session left out.
+    SessionSteps::program().reloadPrinterList = {};
+    const QStringList missing = AppStart::selfTestProblems({}, SeamManifest::liveEntries());
+    EXPECT_EQ(missing, QStringList{"SessionHooks.reloadPrinterList is unset, listed as installed (printer)"});
+    EXPECT_EQ(AppStart::selfTestExitCode(missing), 1);
+
+    // A seam a struct no longer reports, and a failed start step.
+    SeamEntries live = SeamManifest::liveEntries();
+    live.removeIf([](const SeamEntry &entry) { return entry.name == QStringLiteral("Global.InitSteps.pinyin"); });
+    const QStringList failing = AppStart::selfTestProblems({QStringLiteral("Global.init() 失败: boom")}, live);
+    EXPECT_TRUE(failing.contains(QStringLiteral("start step failed: Global.init() 失败: boom"))) << joined(failing).toStdString();
+    EXPECT_TRUE(failing.contains(QStringLiteral("listed, but no seam struct reports it: Global.InitSteps.pinyin")))
+        << joined(failing).toStdString();
+    EXPECT_EQ(AppStart::selfTestExitCode(failing), 1);
+}
