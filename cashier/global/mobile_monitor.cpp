@@ -1,4 +1,5 @@
 #include "global/mobile_monitor.h"
+#include "pub/log/unset_seam_log.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/log/log_work.h"
@@ -99,6 +100,8 @@ void MobileMonitor::initialize()
 {
     if (g_initializer)
         g_initializer();
+    else
+        UnsetSeamLog::once(QStringLiteral("MobileMonitor.initializer")); // no usage-report service yet
 }
 
 SeamEntries MobileMonitor::seamEntries()

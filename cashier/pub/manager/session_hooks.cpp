@@ -17,7 +17,10 @@ SessionHooks &SessionHooks::instance()
 }
 
 namespace {
-// Every step calls the program's entry; an empty entry keeps the silent default.
+void unsetStep(const char *step) { UnsetSeamLog::once(QStringLiteral("SessionHooks.") + QLatin1String(step)); }
+
+// Every step calls the program's entry; an empty entry keeps the silent default and writes the
+// unset-seam line once.
 class SteppedSessionHooks final : public SessionHooks {
 public:
     static const SessionSteps &s() { return SessionSteps::program(); }
@@ -25,75 +28,105 @@ public:
     {
         if (s().stopConnectionMonitor)
             s().stopConnectionMonitor();
+        else
+            unsetStep("stopConnectionMonitor");
     }
     void resetContinuousWeighAnchor() override
     {
         if (s().resetContinuousWeighAnchor)
             s().resetContinuousWeighAnchor();
+        else
+            unsetStep("resetContinuousWeighAnchor");
     }
     QCoro::Task<> mqttLogOutAndClear() override
     {
         if (s().mqttLogOutAndClear)
             co_await s().mqttLogOutAndClear();
+        else
+            unsetStep("mqttLogOutAndClear");
     }
     void resetMemberPanelMember() override
     {
         if (s().resetMemberPanelMember)
             s().resetMemberPanelMember();
+        else
+            unsetStep("resetMemberPanelMember");
     }
     void forgetMemberBenefitsCoupon() override
     {
         if (s().forgetMemberBenefitsCoupon)
             s().forgetMemberBenefitsCoupon();
+        else
+            unsetStep("forgetMemberBenefitsCoupon");
     }
     void clearMemberPanel() override
     {
         if (s().clearMemberPanel)
             s().clearMemberPanel();
+        else
+            unsetStep("clearMemberPanel");
     }
     void resetMemberConfig() override
     {
         if (s().resetMemberConfig)
             s().resetMemberConfig();
+        else
+            unsetStep("resetMemberConfig");
     }
     void disposeKitchenDisplayServer() override
     {
         if (s().disposeKitchenDisplayServer)
             s().disposeKitchenDisplayServer();
+        else
+            unsetStep("disposeKitchenDisplayServer");
     }
     void clearFastFoodCartForLogout() override
     {
         if (s().clearFastFoodCartForLogout)
             s().clearFastFoodCartForLogout();
+        else
+            unsetStep("clearFastFoodCartForLogout");
     }
     QCoro::Task<> reloadPrinterList() override
     {
         if (s().reloadPrinterList)
             co_await s().reloadPrinterList();
+        else
+            unsetStep("reloadPrinterList");
     }
     bool kitchenDisplayServerIsRunning() override
     {
-        return s().kitchenDisplayServerIsRunning ? s().kitchenDisplayServerIsRunning() : SessionHooks::kitchenDisplayServerIsRunning();
+        if (s().kitchenDisplayServerIsRunning)
+            return s().kitchenDisplayServerIsRunning();
+        unsetStep("kitchenDisplayServerIsRunning");
+        return SessionHooks::kitchenDisplayServerIsRunning();
     }
     void startKitchenDisplayServer(const QString &ip) override
     {
         if (s().startKitchenDisplayServer)
             s().startKitchenDisplayServer(ip);
+        else
+            unsetStep("startKitchenDisplayServer");
     }
     QCoro::Task<> mqttInitAndConnect() override
     {
         if (s().mqttInitAndConnect)
             co_await s().mqttInitAndConnect();
+        else
+            unsetStep("mqttInitAndConnect");
     }
     void autoGetPrinterListByTimer() override
     {
         if (s().autoGetPrinterListByTimer)
             s().autoGetPrinterListByTimer();
+        else
+            unsetStep("autoGetPrinterListByTimer");
     }
     QCoro::Task<std::optional<std::vector<nlohmann::ordered_json>>> usbDeviceList() override
     {
         if (s().usbDeviceList)
             co_return co_await s().usbDeviceList();
+        unsetStep("usbDeviceList");
         co_return co_await SessionHooks::usbDeviceList();
     }
     bool showUpdateVersionDialog(const QString &updateDesc, const QString &newUrl, bool forceUpdate,
@@ -101,6 +134,7 @@ public:
     {
         if (s().showUpdateVersionDialog)
             return s().showUpdateVersionDialog(updateDesc, newUrl, forceUpdate, std::move(onDone));
+        unsetStep("showUpdateVersionDialog");
         return SessionHooks::showUpdateVersionDialog(updateDesc, newUrl, forceUpdate, std::move(onDone));
     }
 };

@@ -1,4 +1,5 @@
 #include "pub/service/check_goods_utils.h"
+#include "pub/log/unset_seam_log.h"
 
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
@@ -85,6 +86,7 @@ bool CheckGoodsUtils::checkAdvanceGoodsList()
 {
     if (!g_advanceCart) {
         LogWork::writeLog(QStringLiteral("先付购物车未注册，跳过支付前商品检查"), LogErrorType::logic);
+        UnsetSeamLog::once(QStringLiteral("CheckGoodsUtils.advanceCart"));
         return true;
     }
     return check(*g_advanceCart, Variant::advance);

@@ -1,4 +1,5 @@
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
+#include "pub/log/unset_seam_log.h"
 
 #include "pub/log/log_work.h"
 
@@ -44,8 +45,10 @@ QCoro::Task<> SubmitOrderAbnormalTipLogic::_acknowledge()
         QPointer<SubmitOrderAbnormalTipLogic> self(this);
         if (hooks().quickMealRecalculate)
             co_await hooks().quickMealRecalculate();
-        else
+        else {
             LogWork::writeLog(QStringLiteral("order notice: no fast-food recalculation"), LogErrorType::exceptionError);
+            UnsetSeamLog::once(QStringLiteral("SubmitOrderAbnormalTipLogic.quickMealRecalculate"));
+        }
         if (self) {
             _busy = false;
             Q_EMIT busyChanged();
