@@ -11,7 +11,7 @@
 class ShellWiring {
 public:
     static void install();
-    // Parts of install() that tests use on their own.
+    // Pieces of install() that tests use on their own.
     static void installSellingRoads(); // between the roads, and the quick-pay host
     static void installTitleBar();     // the title bar's and data sync's entries
 };

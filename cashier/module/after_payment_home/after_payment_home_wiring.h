@@ -10,7 +10,7 @@ public:
     static void install();
     // Only the controller factories (part of install()).
     static void registerControllers();
-    // Parts of install() that tests use on their own.
+    // Pieces of install() that tests use on their own.
     static void installOrderMeal(); // the ordering page's hooks answered by the side features
     static void installDevices();   // the price display and the continuous-weighing anchor
 };
