@@ -41,23 +41,31 @@ set(CASHIER_LAYER_MAP
   "assets=ui"
 )
 
-# cashier_layer_of(<path relative to cashier/ or tests/> <out-var>)
-function(cashier_layer_of rel out)
+# cashier_longest_prefix(<path> <"folder=value" entries> <out-var>): the value of the entry with the
+# longest folder that is the path or holds it, "" when none does. Layers, features and test groups
+# all map folders this way.
+function(cashier_longest_prefix rel entries out)
   set(best "")
   set(bestLen -1)
-  foreach(entry IN LISTS CASHIER_LAYER_MAP)
+  foreach(entry IN LISTS entries)
     string(REPLACE "=" ";" pair "${entry}")
     list(GET pair 0 dir)
-    list(GET pair 1 layer)
+    list(GET pair 1 value)
     string(LENGTH "${dir}" len)
     # "${rel}/" starts with "${dir}/" when the folder is the listed one or below it.
     string(FIND "${rel}/" "${dir}/" pos)
     if(pos EQUAL 0 AND len GREATER bestLen)
-      set(best ${layer})
+      set(best ${value})
       set(bestLen ${len})
     endif()
   endforeach()
   set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# cashier_layer_of(<path relative to cashier/ or tests/> <out-var>)
+function(cashier_layer_of rel out)
+  cashier_longest_prefix("${rel}" "${CASHIER_LAYER_MAP}" found)
+  set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 # Precompiled headers shared by every target of the project (Qt core, QCoro and JSON).
