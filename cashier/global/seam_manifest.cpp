@@ -25,7 +25,7 @@
 #include "module/scanner/scan_routing_hooks.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/net_ui_hooks.h"
 #include "net/network_health_interceptor.h"

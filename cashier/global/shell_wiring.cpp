@@ -24,7 +24,7 @@
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/printer/blu/blu_printer_manager.h"

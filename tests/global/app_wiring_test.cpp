@@ -16,7 +16,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "global/global.h"
 #include "intl/messages_controller.h"
-#include "module/login/area_select_logic.h"
+#include "pub/widget/area_select_logic.h"
 #include "net/apis.h"
 #include "net/bad_certification_http_overrides.h"
 #include "pub/image/image_disk_cache.h"

@@ -5,7 +5,7 @@
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/product_search/search_state_notifier.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 
 void AdvancePaymentHomeWiring::registerControllers()
 {

@@ -17,7 +17,7 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/checkout_rows/pay_type_tiles.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/entity/order/request_post_order_pay.h"

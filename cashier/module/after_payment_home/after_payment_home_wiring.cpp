@@ -14,7 +14,7 @@
 #include "module/product_search/search_state_notifier.h"
 #include "module/scanner/blind_scan_handler.h"
 #include "module/scanner/global_scan_manager.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_entity.h"

@@ -4,12 +4,14 @@
 // alert: an amount with the shop's currency symbol, a weight as a plain decimal, and a line's name
 // in the interface language when the server sent one.
 
+#include "intl/messages.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/ext/int_formating.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace cart_line_text {
@@ -55,6 +57,29 @@ inline QString nameWithDish(const GoodsInfo &line, const GoodsSpuEntityDetail *d
     if (size.contains(dish, Qt::CaseInsensitive))
         return size;
     return dish + QLatin1Char('(') + size + QLatin1Char(')');
+}
+
+// The add-ons of a line: "flavouring", ":" and each add-on's name with its count for `count` of the
+// line, joined by ","; empty for none.
+inline QString attach(const std::optional<QList<AttachInfo>> &attaches, qint64 count)
+{
+    if (!attaches || attaches->isEmpty())
+        return QString();
+    QStringList entries;
+    for (const AttachInfo &a : *attaches)
+        entries << a.name.value_or(QString()) + QStringLiteral(" * ") + QString::number(count * a.num.value_or(1));
+    return Messages::text("flavouring") + QLatin1Char(':') + entries.join(QLatin1Char(','));
+}
+
+// The practices of a line: "methodWork", ":" and their names joined by ","; empty for none.
+inline QString method(const std::optional<QList<MethodInfo>> &methods)
+{
+    if (!methods || methods->isEmpty())
+        return QString();
+    QStringList names;
+    for (const MethodInfo &m : *methods)
+        names << m.name.value_or(QString());
+    return Messages::text("methodWork") + QLatin1Char(':') + names.join(QLatin1Char(','));
 }
 
 } // namespace cart_line_text

@@ -1,6 +1,5 @@
 #include "module/config/cart_row_model.h"
 
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/cart_line_text.h"
 #include "pub/service/cache_service.h"
 #include "module/config/goods_util.h"
@@ -19,8 +18,8 @@ QVariantMap row(const GoodsInfo &line, int index, bool selected,
     row[QStringLiteral("showPriceText")] = cart_line_text::money(line.getShowPrice());
     const std::optional<qint64> original = line.getOriginalPrice();
     row[QStringLiteral("originalPriceText")] = original ? cart_line_text::money(*original) : QString();
-    row[QStringLiteral("methodText")] = AfterShoppingTrolleyLogic::getMethod(line.methodList);
-    row[QStringLiteral("attachText")] = AfterShoppingTrolleyLogic::getAttach(line.attachList, line.num.value_or(1));
+    row[QStringLiteral("methodText")] = cart_line_text::method(line.methodList);
+    row[QStringLiteral("attachText")] = cart_line_text::attach(line.attachList, line.num.value_or(1));
     row[QStringLiteral("remark")] = line.remark.value_or(QString());
     row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
     row[QStringLiteral("waitStatus")] = line.waitStatus == QLatin1String("0");
@@ -43,8 +42,8 @@ QVariantMap row(const GoodsInfo &line, int index, bool selected,
             sub[QStringLiteral("index")] = j;
             sub[QStringLiteral("goodsName")] = cart_line_text::name(item.languageSkuName, item.skuName);
             sub[QStringLiteral("quantityText")] = QStringLiteral("*") + QString::number(item.num.value_or(1) * parentNum);
-            sub[QStringLiteral("methodText")] = AfterShoppingTrolleyLogic::getMethod(item.methodList);
-            sub[QStringLiteral("attachText")] = AfterShoppingTrolleyLogic::getAttach(item.attachList, parentNum);
+            sub[QStringLiteral("methodText")] = cart_line_text::method(item.methodList);
+            sub[QStringLiteral("attachText")] = cart_line_text::attach(item.attachList, parentNum);
             sub[QStringLiteral("remark")] = item.remark.value_or(QString());
             sub[QStringLiteral("waitStatus")] = item.waitStatus == QLatin1String("0");
             sub[QStringLiteral("gift")] = discount == QLatin1String("11");

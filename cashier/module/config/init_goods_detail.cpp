@@ -4,7 +4,7 @@
 #include "module/config/cart_ports.h"
 #include "module/config/goods_util.h"
 #include "module/config/selling_dialogs.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/network_repository.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"

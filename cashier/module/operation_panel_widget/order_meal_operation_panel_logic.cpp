@@ -11,7 +11,7 @@
 #include "module/options/options_line_session.h"
 #include "module/options/options_remark_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/log/log_work.h"

@@ -18,7 +18,7 @@
 #include "pub/widget/dialog/overlay_manager.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"

@@ -8,7 +8,7 @@
 #include "module/config/cart_line_text.h"
 #include "module/config/cart_row_model.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/ext/int_formating.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/service/cache_service.h"

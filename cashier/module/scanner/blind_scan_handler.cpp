@@ -6,7 +6,7 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/coupon_providers.h"
 #include "net/local/local_repository.h"

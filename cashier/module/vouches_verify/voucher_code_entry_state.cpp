@@ -1,7 +1,7 @@
 #include "module/vouches_verify/voucher_code_entry_state.h"
 
 #include "intl/messages.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/log/log_work.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"

@@ -7,7 +7,7 @@
 #include "module/cashier/list_goods_spu_controller.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "utils/common_utils.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/manager/user_info_manager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "module/config/cart_ports.h"
 #include "module/config/selling_dialogs.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/service/cache_service.h"
 
 #include <QCoro/QCoroTask>

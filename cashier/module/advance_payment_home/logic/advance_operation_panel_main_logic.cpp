@@ -12,7 +12,7 @@
 #include "module/options/options_remark_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/log/log_work.h"

@@ -13,7 +13,7 @@
 #include "module/config/cart_price_edit.h"
 #include "module/config/goods_util.h"
 #include "module/member/member_information_logic.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"

@@ -4,7 +4,7 @@
 // record id, and the counter's dishes-view flag. Both are app-wide states: they outlive the
 // counter screen and every change replaces the whole state, so watchers see each change.
 
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/coupon/coupon_record.h"
 

@@ -18,7 +18,7 @@
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"

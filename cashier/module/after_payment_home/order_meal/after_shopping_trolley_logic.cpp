@@ -13,7 +13,7 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/entity/request/place_order_request_entity.h"
 #include "pub/entity/table/table_utile.h"
 #include "pub/manager/shop_manager.h"
@@ -652,22 +652,12 @@ qint64 AfterShoppingTrolleyLogic::getServiceAmount(const ServiceFeeVoList &fee) 
 
 QString AfterShoppingTrolleyLogic::getAttach(const std::optional<QList<AttachInfo>> &attaches, qint64 count)
 {
-    if (!attaches || attaches->isEmpty())
-        return QString();
-    QStringList entries;
-    for (const AttachInfo &a : *attaches)
-        entries << a.name.value_or(QString()) + QStringLiteral(" * ") + QString::number(count * a.num.value_or(1));
-    return Messages::text("flavouring") + QLatin1Char(':') + entries.join(QLatin1Char(','));
+    return cart_line_text::attach(attaches, count);
 }
 
 QString AfterShoppingTrolleyLogic::getMethod(const std::optional<QList<MethodInfo>> &methods)
 {
-    if (!methods || methods->isEmpty())
-        return QString();
-    QStringList names;
-    for (const MethodInfo &m : *methods)
-        names << m.name.value_or(QString());
-    return Messages::text("methodWork") + QLatin1Char(':') + names.join(QLatin1Char(','));
+    return cart_line_text::method(methods);
 }
 
 // --- leaving ---------------------------------------------------------------------------------------

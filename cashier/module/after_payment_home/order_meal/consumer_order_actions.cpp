@@ -6,7 +6,7 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/coupon_providers.h"

@@ -16,7 +16,7 @@
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 #include "net/network_repository.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"

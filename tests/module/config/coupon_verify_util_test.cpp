@@ -1,4 +1,4 @@
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 
 #include "module/config/line_builder_fakes.h"
 #include "net/network_repository_fixture.h"

@@ -1,4 +1,4 @@
-#include "module/vouches_verify/coupon_verify_util.h"
+#include "module/config/coupon_verify_util.h"
 
 #include "intl/messages.h"
 #include "module/config/goods_util.h"

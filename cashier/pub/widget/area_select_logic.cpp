@@ -1,4 +1,4 @@
-#include "module/login/area_select_logic.h"
+#include "pub/widget/area_select_logic.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
