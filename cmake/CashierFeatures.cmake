@@ -39,6 +39,13 @@ cashier_feature(kit URI Cashier.Kit
   USES intl
   SUMMARY "shared controls, keypads, on-screen keyboard, dialog framework, navigator and route table, styles, pictures, shared providers")
 
+# What every selling road shares: the goods and cart rules and code tables of the selling screens,
+# the verify-first voucher state, and the permission gate with its dialog.
+cashier_feature(selling_core URI Cashier.SellingCore
+  FOLDERS module/config module/staff_permission
+  USES intl kit
+  SUMMARY "what every selling road shares: goods, cart and pay-type rules, verify-first vouchers, the permission gate")
+
 cashier_feature(printer_print URI Cashier.PrinterPrint
   FOLDERS pub/printer/print
   USES intl kit
@@ -78,7 +85,7 @@ cashier_feature(peripheral URI Cashier.Peripheral
 # features, the selling roads and the program's shell (start-up, root view, customer screen).
 cashier_feature(shell URI Cashier
   FOLDERS global web sub_screen qml module pub/get_logic pub/widget/dialog/pay
-  USES intl kit printer_print ticket_template take_order payment_recovery connection_monitor
+  USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral
   SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The account row of the authorisation dialog with its country list: a tap on the row outside
 // its input (icon, dial-code prefix) opens the server's countries in a list attached below the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.SellingCore
 
 // The left tab of the authorisation dialog: a white label on the selected picture, a blue one on
 // the unselected picture.

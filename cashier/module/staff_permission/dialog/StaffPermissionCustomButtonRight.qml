@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.SellingCore
 
 // The right tab of the authorisation dialog.
 StaffPermissionTabButton {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // What the two tab buttons share: the picture of their state under the label.
 Item {

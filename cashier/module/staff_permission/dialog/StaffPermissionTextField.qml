@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // One input row of the authorisation dialog: icon, optional dial-code prefix with its arrow, a
 // thin divider, the input with its hint, and the trailing control.

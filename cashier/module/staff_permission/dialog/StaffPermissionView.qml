@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The authorisation of one guarded operation by another staff member: account and password, or
 // phone number and SMS code. The controller (StaffPermissionViewModel) closes the dialog.
