@@ -4,6 +4,7 @@
 #include "global/app_start.h"
 #include "global/global.h"
 #include "global/mobile_monitor.h"
+#include "intl/messages_controller.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/after_account/after_account_member_hooks.h"
@@ -187,6 +188,8 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"ShopManager.localeSource", SeamState::installed, "intl", "the interface language"},
     {"MoneyUnit.autoMoneyUnitProvider", SeamState::installed, "services", "the shop's decimal display"},
     {"CurrencySymbol.formatter", SeamState::installed, "kit", "the amount text"},
+    {"CurrencySymbol.subScreenSink", SeamState::installed, "shell", "the currency symbol on the customer screen"},
+    {"MessagesController.subScreenSink", SeamState::installed, "shell", "the interface language on the customer screen"},
     {"CountryCodeNotifier.defaultSource", SeamState::installed, "kit", "the repository's country list"},
     {"NetworkHealthInterceptor.monitor", SeamState::installed, "realtime", "network faults to the connection monitor"},
     {"DeviceInfoUtil.loggedInShopIdProvider", SeamState::installed, "services", "the logged-in shop for the device identity"},
@@ -293,7 +296,8 @@ SeamEntries SeamManifest::liveEntries()
     add(PrinterTask::seamEntries());
     add(BluetoothPrinterPort::seamEntries());
     add(BluPrinterManager::seamEntries());
-    // ---- kit and selling core ----
+    // ---- translations, kit and selling core ----
+    add(MessagesController::instance().seamEntries());
     add(UiNetHooks::seamEntries());
     add(CurrencySymbol::seamEntries());
     add(CountryCodeNotifier::seamEntries());

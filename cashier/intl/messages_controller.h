@@ -2,6 +2,7 @@
 
 #include "intl/language_store.h"
 #include "intl/sub_screen_language_sink.h"
+#include "utils/seam_entry.h"
 
 #include <QList>
 #include <QObject>
@@ -40,6 +41,8 @@ public:
     LanguageStore &languageStore() const { return *_store; }
     // The customer-screen link; none means no customer screen is open.
     void setSubScreenSink(SubScreenLanguageSink *sink) { _subScreen = sink; }
+    // The seam above, for the seam manifest.
+    SeamEntries seamEntries() const { return {{QStringLiteral("MessagesController.subScreenSink"), _subScreen != nullptr}}; }
 
     // Engines whose views are redrawn on a change. An engine leaves the list when it is destroyed.
     void addEngine(QQmlEngine *engine);

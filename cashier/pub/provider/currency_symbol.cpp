@@ -73,5 +73,6 @@ QString CurrencySymbol::moneyText(const QVariant &amount) const
 
 SeamEntries CurrencySymbol::seamEntries()
 {
-    return {{QStringLiteral("CurrencySymbol.formatter"), bool(formatter())}};
+    return {{QStringLiteral("CurrencySymbol.formatter"), bool(formatter())},
+            {QStringLiteral("CurrencySymbol.subScreenSink"), bool(subScreenSink())}};
 }
