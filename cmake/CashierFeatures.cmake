@@ -42,7 +42,7 @@ cashier_feature(kit URI Cashier.Kit
 # What every selling road shares: the goods and cart rules and code tables of the selling screens,
 # the verify-first voucher state, and the permission gate with its dialog.
 cashier_feature(selling_core URI Cashier.SellingCore
-  FOLDERS module/config module/staff_permission
+  FOLDERS module/config module/staff_permission pub/get_logic pub/widget/dialog/pay
   USES intl kit
   SUMMARY "what every selling road shares: goods, cart and pay-type rules, verify-first vouchers, the permission gate")
 
@@ -81,12 +81,32 @@ cashier_feature(peripheral URI Cashier.Peripheral
   USES intl kit
   SUMMARY "the serial devices: scale, price display, and their settings dialogs")
 
+cashier_feature(vouches_verify URI Cashier.VouchesVerify
+  FOLDERS module/vouches_verify
+  USES intl kit selling_core
+  SUMMARY "group-buy vouchers: the code entry and the platforms' verification")
+
+cashier_feature(cart_dialogs URI Cashier.CartDialogs
+  FOLDERS module/cart_dialogs
+  USES intl kit selling_core
+  SUMMARY "the cart line's dialogs")
+
+cashier_feature(on_account URI Cashier.OnAccount
+  FOLDERS module/on_account
+  USES intl kit selling_core
+  SUMMARY "on account: credit customers and their payment")
+
+cashier_feature(ems_pay URI Cashier.EmsPay
+  FOLDERS module/ems_pay
+  USES intl kit selling_core
+  SUMMARY "the card terminal's payment")
+
 # The screens whose folders are not split into feature libraries yet: the selling core and side
 # features, the selling roads and the program's shell (start-up, root view, customer screen).
 cashier_feature(shell URI Cashier
-  FOLDERS global web sub_screen qml module pub/get_logic pub/widget/dialog/pay
+  FOLDERS global web sub_screen qml module
   USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
-       message_center peripheral
+       message_center peripheral vouches_verify cart_dialogs on_account ems_pay
   SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

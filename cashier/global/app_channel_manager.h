@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pub/constants/app_edition.h"
 #include "utils/seam_entry.h"
 
 #include <QCoro/QCoroTask>
@@ -11,9 +12,9 @@
 // and the sales-channel switch of the debug page.
 class AppChannelManager {
 public:
-    static constexpr bool isOMBRIX = true;
-    static constexpr bool isPelkan = false;
-    static constexpr bool isZelmarShopPOS = false;
+    static constexpr bool isOMBRIX = AppEdition::isOMBRIX;
+    static constexpr bool isPelkan = AppEdition::isPelkan;
+    static constexpr bool isZelmarShopPOS = AppEdition::isZelmarShopPOS;
 
     static inline const QStringList channels{QStringLiteral("HK"), QStringLiteral("PELKAN"),
                                              QStringLiteral("ZelmarShopPOS"), QStringLiteral("DorrelPOS"),

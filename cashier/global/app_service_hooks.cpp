@@ -76,4 +76,5 @@ void AppServiceHooks::registerControllers()
     AfterPaymentHomeWiring::registerControllers();
     AfterAccountWiring::registerControllers();
     AdvancePaymentHomeWiring::registerControllers();
+    ShellWiring::registerControllers();
 }

@@ -1,5 +1,6 @@
 #include "global/shell_wiring.h"
 
+#include "global/common_logic.h"
 #include "global/global.h"
 #include "global/sub_screen_senders.h"
 #include "net/connect_manager/connect_manager.h"
@@ -208,8 +209,15 @@ void ShellWiring::installTitleBar()
     Q_UNUSED(badgeConnected)
 }
 
+void ShellWiring::registerControllers()
+{
+    CommonLogic::registerType();
+    ListCountryCodeLogic::registerType();
+}
+
 void ShellWiring::install()
 {
+    registerControllers();
     // ---- the MQTT link (realtime) reaches the printing engine (printer), which lies beside it ----
     static ProgramMqttLinkHooks mqttLinkHooks;
     MqttLinkHooks::install(&mqttLinkHooks);

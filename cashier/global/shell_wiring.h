@@ -11,6 +11,9 @@
 class ShellWiring {
 public:
     static void install();
+    // The factories of the shell's app-wide controllers (the main window's close request, the
+    // country codes' place in the controllers' order).
+    static void registerControllers();
     // Pieces of install() that tests use on their own.
     static void installSellingRoads(); // between the roads, and the quick-pay host
     static void installTitleBar();     // the title bar's and data sync's entries

@@ -11,7 +11,7 @@
 #include "net/local/sp_manager.h"
 #include "intl/messages_controller.h"
 #include "net/net_test_fixture.h"
-#include "pub/get_logic/common_logic.h"
+#include "global/common_logic.h"
 #include "pub/manager/shop_manager.h"
 #include "log_capture.h"
 #include "temp_home.h"

@@ -1,9 +1,5 @@
 #include "module/after_account/after_account_operation_panel_logic.h"
 
-#include "global/app_channel_manager.h"
-#include "pub/widget/navigation/app_navigator.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/aa_pay/dialog/aa_pay_dialog_utils.h"
@@ -22,6 +18,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "pub/constants/app_edition.h"
 #include "pub/entity/device/account_modify_weigh_confirm_result.h"
 #include "pub/entity/request/reprint_make_ticket_request_entity.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -31,6 +28,9 @@
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -347,7 +347,7 @@ bool AccountOperationPanelLogic::canModifyWeight() const
     return is(line->spuType, "2") && !line->itemId.value_or(QString()).isEmpty();
 }
 
-bool AccountOperationPanelLogic::showServing() { return !AppChannelManager::isPelkan; }
+bool AccountOperationPanelLogic::showServing() { return !AppEdition::isPelkan; }
 
 bool AccountOperationPanelLogic::reverseOrder() const
 {

@@ -2,26 +2,24 @@
 // method, sending one payment and following its answer, the order's pay list and paid sum,
 // revoking payments, the payment voice and the amount due on the price display.
 
-#include "pub/service/pending_payment_book.h"
 #include "module/after_account/after_account_cashier_logic.h"
+#include "pub/service/pending_payment_book.h"
 
-#include "global/app_channel_manager.h"
-#include "pub/widget/navigation/app_navigator.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"
-#include "module/ems_pay/quenvi_utils.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/table_open_utils.h"
 #include "module/config/pay_utils.h"
+#include "module/ems_pay/quenvi_utils.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
-#include "module/after_payment_home/table/table_open_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "pub/constants/app_edition.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/ext/int_formating.h"
@@ -33,6 +31,8 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -962,7 +962,7 @@ void AfterAccountCashierLogic::voicePayPlay(std::optional<qint64> amount, const 
     const auto kind = kinds.constFind(*payType);
     if (kind == kinds.constEnd())
         return;
-    if (!AppChannelManager::isOMBRIX)
+    if (!AppEdition::isOMBRIX)
         return;
     if (SpManager::getBool(QString::fromLatin1(SpKeys::cashierPaymentVoicePlaySwitch), true) == false)
         return;

@@ -1,18 +1,18 @@
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 
-#include "global/app_channel_manager.h"
-#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/login/login_logic.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "pub/constants/app_edition.h"
 #include "pub/manager/app_global_timer_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -67,7 +67,7 @@ QVariantList CashierMainTitleBarLogic::buttons() const
     const ShopManager &shop = shopManager();
     const bool fastFood = shop._shopBusinessModeType == ShopBusinessModeType::fastFood;
     QVariantList out;
-    if (fastFood && !AppChannelManager::isPelkan)
+    if (fastFood && !AppEdition::isPelkan)
         out << titleButton("callNumber", "assets/images/call_food_pick_up_loudspeaker_logo.png", "call_food_pick_up_call_number");
     out << titleButton("dataSync", "assets/images/bar_renew_icon.png", "update");
     if (shop.isMixedPayShop())

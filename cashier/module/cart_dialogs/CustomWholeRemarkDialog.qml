@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // A free-text remark: a hint, a length limit with its counter, no lone blank, and no empty text.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // The reason chooser: the title after a red "*", one chip per preset, and below them either the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // The edit price dialog: a new sale price for the SKU in yuan, sent to the server before the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // The goods that could not be ordered because they changed on the server: one row per SKU with

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // How many rows the goods-group label bar shows (1 to 5).

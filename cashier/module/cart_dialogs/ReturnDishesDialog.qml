@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // The return dishes side panel on the right of the checkout: how many of the line go back and

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // The quantity block of the return dishes panel: minus, the quantity and plus over the give

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // The change-quantity dialog: the line's count shown selected, a keypad of whole numbers, and the

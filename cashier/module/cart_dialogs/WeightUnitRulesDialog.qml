@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // How many grams make one unit of a goods unit: digits only, saved on the server, then handed

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // The give dialog, shown under the tag "OptionsDiscountsGive" with the cart line as goodsInfo:

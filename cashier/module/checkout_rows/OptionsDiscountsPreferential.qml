@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.CartDialogs
 import Cashier.Kit
 
 // The rate tab: the rate field with its discount keypad and the discount reasons.

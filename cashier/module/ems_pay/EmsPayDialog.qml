@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.EmsPay
 import Cashier.Kit
 
 // The card-terminal payment in progress: no button; after 120 s the query dialog takes its place.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.EmsPay
 import Cashier.Kit
 
 // The card-terminal payment failed.

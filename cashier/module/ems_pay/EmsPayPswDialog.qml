@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.EmsPay
 import Cashier.Kit
 
 // The card password: letters, digits and the terminal's signs only, hidden unless the eye is open.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.EmsPay
 import Cashier.Kit
 
 // No terminal result within 120 s: query again (a new 120 s) or cancel the terminal sale.

@@ -1,6 +1,6 @@
 #include "module/ems_pay/quenvi_utils.h"
 
-#include "global/app_channel_manager.h"
+#include "pub/constants/app_edition.h"
 #include "pub/log/log_work.h"
 
 QuenviUtils *QuenviUtils::_ins = nullptr;
@@ -18,7 +18,7 @@ void QuenviUtils::clean() { requestPayId.reset(); }
 
 QCoro::Task<> QuenviUtils::cancelPay()
 {
-    if constexpr (!AppChannelManager::isPelkan && !AppChannelManager::isZelmarShopPOS)
+    if constexpr (!AppEdition::isPelkan && !AppEdition::isZelmarShopPOS)
         co_return;
     // A terminal edition revokes its pending sale here.
     LogWork::writeLog(QStringLiteral("刷卡撤销: 无终端交易"), LogErrorType::emsPay);

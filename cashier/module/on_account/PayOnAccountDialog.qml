@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.OnAccount
 
 // The on-account amount: the chosen customer with the change button, the amount typed on the
 // keypad (prefilled with what is due within the customer's credit) and the quick amounts. Closes

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.OnAccount
 
 // The credit customer's search (type "1": digits of the mobile number) or password (type "2": six
 // digits, shown as "*") on a keypad or the keyboard. Closes with the digits, the pay token, or none.

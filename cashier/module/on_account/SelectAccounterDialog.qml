@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.OnAccount
 
 // The customers the search found: a tap chooses one (blue border); "determine" closes with it.
 Item {

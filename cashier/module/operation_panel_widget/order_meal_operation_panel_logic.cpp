@@ -1,23 +1,23 @@
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 
-#include "global/app_channel_manager.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/config/goods_util.h"
 #include "module/operation_panel_widget/attached_option_panel.h"
 #include "module/options/options_line_session.h"
 #include "module/options/options_remark_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/config/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
+#include "pub/constants/app_edition.h"
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 
 #include <memory>
@@ -173,7 +173,7 @@ QString OrderMealOperationPanelLogic::getAfterOrderMealPackageDes() const
     return Messages::text(_hasLines() && line && panelIs(line->isPackage, "1") ? "cancelPack" : "pack");
 }
 
-bool OrderMealOperationPanelLogic::showBatchButton() { return !AppChannelManager::isPelkan; }
+bool OrderMealOperationPanelLogic::showBatchButton() { return !AppEdition::isPelkan; }
 
 bool OrderMealOperationPanelLogic::_hasLines() const
 {

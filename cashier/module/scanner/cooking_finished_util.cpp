@@ -1,7 +1,7 @@
 #include "module/scanner/cooking_finished_util.h"
 
-#include "global/app_channel_manager.h"
 #include "net/network_repository.h"
+#include "pub/constants/app_edition.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -52,7 +52,7 @@ bool CookingFinishedUtil::isCookingFinishedBarCode(const QString &code) const
 
 QCoro::Task<> CookingFinishedUtil::cookingFinishedBarCode(QString code)
 {
-    if (!AppChannelManager::isPelkan && !AppChannelManager::isOMBRIX) {
+    if (!AppEdition::isPelkan && !AppEdition::isOMBRIX) {
         cookingLog(QStringLiteral("出餐码上报非Pelkan Ombrix 渠道"));
         co_return;
     }

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VouchesVerify
 
 // The voucher platform chooser: one button per voucher payment method of the shop, the chosen one
 // highlighted; a tap chooses it. The note "coupon_only_tips" below.

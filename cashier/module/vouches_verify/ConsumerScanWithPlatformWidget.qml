@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VouchesVerify
 
 // The scan view of the voucher code dialogs: the scanner picture, the hint, the focused scan field
 // a keyboard-wedge scanner types into, and "clear". A code is taken 1 s after typing paused.

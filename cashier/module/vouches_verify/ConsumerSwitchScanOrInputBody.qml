@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.VouchesVerify
 
 // The verify-first dialog's body: the scan view or the keypad, each made anew at every switch.
 Loader {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VouchesVerify
 
 // The text button that switches the verify-first dialog between scanning and the keypad.
 Text {

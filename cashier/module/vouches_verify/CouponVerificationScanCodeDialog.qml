@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VouchesVerify
 
 // The verify-first dialog of the ordering page: the voucher platform and the code, scanned or
 // typed. Closes with the code, or with nothing from the close button; the caller reads the chosen

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VouchesVerify
 
 // Head of the verify-first dialog: "verify_coupon", the scan/keypad switch and the close button.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VouchesVerify
 
 // The voucher step of the checkouts: scan the code or type it on the keypad; closes with the
 // code, or with nothing from the close icon.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VouchesVerify
 
 // One key of the voucher keypad: a label (bold, 22 points) or, for "backSpace", the backspace icon.
 Rectangle {

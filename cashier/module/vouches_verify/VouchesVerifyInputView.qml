@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VouchesVerify
 
 // The on-screen keypad of the voucher code dialogs: the code field (a scanner or a keyboard can
 // type into it too), digits, "00", backspace, clear and verify.

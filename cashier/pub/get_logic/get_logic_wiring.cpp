@@ -1,13 +1,10 @@
 #include "pub/get_logic/get_logic_wiring.h"
 
-#include "pub/get_logic/common_logic.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 
 void GetLogicWiring::install()
 {
-    CommonLogic::registerType();
     ServiceAndMustListLogic::registerType();
     LocalRemarkLogic::registerType();
-    ListCountryCodeLogic::registerType();
 }

@@ -1,39 +1,39 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "utils/json_guard.h"
 #include "module/config/cart_row_model.h"
+#include "utils/json_guard.h"
 
-#include "pub/widget/navigation/page_controller_lookup.h"
-#include "global/app_channel_manager.h"
-#include "pub/widget/navigation/app_navigator.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/config/coupon_verify_util.h"
-#include "pub/entity/request/place_order_request_entity.h"
-#include "pub/entity/table/table_utile.h"
-#include "pub/manager/shop_manager.h"
-#include "pub/service/check_goods_utils.h"
-#include "pub/widget/dialog/dialog_utils.h"
-#include "utils/common_utils.h"
 #include "module/config/cart_line_text.h"
 #include "module/config/cart_price_edit.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/config/goods_util.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "pub/constants/app_edition.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
+#include "pub/entity/request/place_order_request_entity.h"
+#include "pub/entity/table/table_utile.h"
 #include "pub/ext/int_formating.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/log/log_work.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/service/cache_service.h"
+#include "pub/service/check_goods_utils.h"
 #include "pub/service/init_must_goods_util.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
+#include "utils/common_utils.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -1283,7 +1283,7 @@ bool AfterShoppingTrolleyLogic::sendOrderFirstEnabled() const
     return !goodsList.isEmpty() && !order_meal_out::isVerifyFlowInProgress();
 }
 
-bool AfterShoppingTrolleyLogic::isPelkan() { return AppChannelManager::isPelkan; }
+bool AfterShoppingTrolleyLogic::isPelkan() { return AppEdition::isPelkan; }
 
 bool AfterShoppingTrolleyLogic::reverseOrder() const { return order_meal_out::reverseOrderFlag(); }
 

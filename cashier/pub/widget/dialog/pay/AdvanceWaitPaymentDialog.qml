@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.SellingCore
 
 // The pay-status wait of the pay-first counter and the fast-food screen.
 WaitPaymentView {

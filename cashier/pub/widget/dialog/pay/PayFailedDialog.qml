@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The payment failed: the reason, and a button that closes the dialog (reloading the dine-in bill
 // first when the failure asks for it).

@@ -1,7 +1,7 @@
 import QtQuick
-import Cashier
 import Cashier.Intl
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The amount keypad of one payment: the amount typed in yuan, the change or the amount still
 // lacking for cash, quick amounts and the keypad. It closes with the amount in fen.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The whole-order rate: typed or picked from the presets, applied to the open checkout.
 PayOrderDiscountView {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The shared body of the whole-order rate and reduction dialogs: title, display line, keypad,
 // reason chips and field, and "cancel" / "determine".

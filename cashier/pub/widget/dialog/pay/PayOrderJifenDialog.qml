@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // How many of the member's points pay part of the bill: the points typed on the keypad, the
 // level's rule, and what the server allows for the points typed.

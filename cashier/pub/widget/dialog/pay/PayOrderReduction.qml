@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The whole-order reduction, at most the amount still due, applied to the open checkout.
 PayOrderDiscountView {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // A pay-status wait ran out of time: query again, cancel the payment on the server, or close and
 // leave it pending.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The refund confirmation of a scan-code payment: the payment and its amount, the reason chooser,
 // cancel and confirm. Confirm hands the reason to the caller, which closes the dialog itself.

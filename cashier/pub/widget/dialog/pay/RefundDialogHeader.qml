@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The header bar of the refund dialogs: the title "tuiKuan" and the close mark.
 Rectangle {

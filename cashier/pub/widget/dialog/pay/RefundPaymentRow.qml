@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The payment being refunded: its name on the left, the amount on the right.
 Rectangle {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The refund reason chooser: the shop's preset reasons as chips, and a field for another reason.
 Column {

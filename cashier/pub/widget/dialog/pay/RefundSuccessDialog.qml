@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The result of a scan-code payment refund.
 Item {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // A selectable reason or remark chip with a check corner: a selected chip has a blue outline, a
 // bold blue title and a blue corner with a tick; the others are grey.

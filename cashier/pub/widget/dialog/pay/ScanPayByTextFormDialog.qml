@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // Scan pay: the amount to charge (changed through the amount keypad), a picture of how to show
 // the code, and the code field that a scanner fills and ends with Enter.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The panel of both pay-status wait dialogs: a spinner of white dots in a blue rounded square over
 // "orderPayWait". No button and no countdown: the wait ends only by its outcome.

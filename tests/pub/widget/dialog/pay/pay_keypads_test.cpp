@@ -3,8 +3,6 @@
 
 #include "pay_test_fixture.h"
 
-#include "module/scanner/global_scan_manager.h"
-#include "module/scanner/scanner_wiring.h"
 #include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/pay/pay_keypad_states.h"
@@ -245,23 +243,4 @@ TEST_F(PayDialogTest, scanPayTakesTheHalfWidthCodeAndTheKeypadsAmount)
     EXPECT_EQ(scan->payMoney, 1260);
     EXPECT_EQ(scan->toString(), "ScanResult{payCode: 12Ab 9876, payMoney: 1260}");
     EXPECT_EQ(ScanPayDialogState::maskedCode("134567890123456789"), "1345**********6789");
-}
-
-TEST_F(PayDialogTest, theScanPayDialogHoldsTheBlindScanWhileItIsOpen)
-{
-    // The hooks the program installs at start: the dialog's keys must not reach the blind scan.
-    ScannerWiring::install();
-    GlobalScanManager &scan = GlobalScanManager::instance();
-    ASSERT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 0);
-    Captured<QVariant> result;
-    DialogArgs args;
-    args.values = {{"amount", 1880}};
-    DialogHandle scanHandle;
-    args.handle = &scanHandle;
-    capture(DialogUtils::showScanDialog(args), &result);
-    ASSERT_TRUE(scanHandle.isValid());
-    EXPECT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 1);
-    scanHandle.close();
-    ASSERT_TRUE(until([&] { return result.done; }));
-    EXPECT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 0);
 }

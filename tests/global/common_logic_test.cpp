@@ -1,5 +1,5 @@
 // The common controller's close path with a real customer-screen process, and the shared state.
-#include "pub/get_logic/common_logic.h"
+#include "global/common_logic.h"
 
 #include "global/sub_window_manager.h"
 #include "global/window_setup.h"

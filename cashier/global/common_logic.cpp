@@ -1,4 +1,4 @@
-#include "pub/get_logic/common_logic.h"
+#include "global/common_logic.h"
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "global/sub_screen_senders.h"

@@ -1,0 +1,26 @@
+// The scan-pay dialog of the checkouts holds the blind scan while it is open, with the scanner's
+// hooks as the program installs them.
+#include "module/scanner/global_scan_manager.h"
+#include "pub/widget/dialog/pay/pay_test_fixture.h"
+
+#include "module/scanner/scanner_wiring.h"
+#include "pub/widget/dialog/pay/points_and_scan_states.h"
+
+TEST_F(PayDialogTest, theScanPayDialogHoldsTheBlindScanWhileItIsOpen)
+{
+    // The hooks the program installs at start: the dialog's keys must not reach the blind scan.
+    ScannerWiring::install();
+    GlobalScanManager &scan = GlobalScanManager::instance();
+    ASSERT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 0);
+    Captured<QVariant> result;
+    DialogArgs args;
+    args.values = {{"amount", 1880}};
+    DialogHandle scanHandle;
+    args.handle = &scanHandle;
+    capture(DialogUtils::showScanDialog(args), &result);
+    ASSERT_TRUE(scanHandle.isValid());
+    EXPECT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 1);
+    scanHandle.close();
+    ASSERT_TRUE(until([&] { return result.done; }));
+    EXPECT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 0);
+}
