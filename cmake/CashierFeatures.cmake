@@ -101,12 +101,17 @@ cashier_feature(ems_pay URI Cashier.EmsPay
   USES intl kit selling_core
   SUMMARY "the card terminal's payment")
 
+cashier_feature(splash URI Cashier.Splash
+  FOLDERS module/splash
+  USES intl kit
+  SUMMARY "the splash page: waits for the start-up, runs the late one, then shows the login page")
+
 # The screens whose folders are not split into feature libraries yet: the selling core and side
 # features, the selling roads and the program's shell (start-up, root view, customer screen).
 cashier_feature(shell URI Cashier
   FOLDERS global web sub_screen qml module
   USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
-       message_center peripheral vouches_verify cart_dialogs on_account ems_pay
+       message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash
   SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

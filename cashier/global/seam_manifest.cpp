@@ -15,6 +15,7 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/cart_ports.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/config/selling_dialogs.h"
 #include "module/login/login_services.h"
 #include "module/member/member_information_logic.h"
@@ -24,9 +25,9 @@
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 #include "module/scanner/scan_routing_hooks.h"
+#include "module/splash/splash_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
-#include "module/config/coupon_verify_util.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/net_ui_hooks.h"
 #include "net/network_health_interceptor.h"
@@ -173,9 +174,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::notBuilt, "call number", "the call dialog"},
     {"SellingShellHooks.initMustList", SeamState::installed, "quick_meal", "the must-order goods into an empty fast-food cart"},
     {"SellingShellHooks.resetFastFoodGroupPage", SeamState::installed, "quick_meal", "the fast-food group bar's first page"},
-    {"SellingShellHooks.isScanCode", SeamState::installed, "shell", "a typed text the scanner dispatch handles"},
-    {"SellingShellHooks.registerScanCallback", SeamState::installed, "shell", "the goods search's scanner callback"},
-    {"SellingShellHooks.unregisterScanCallback", SeamState::installed, "shell", "its removal"},
     {"QuickMealGoodsCartPort.addGoodsToShoppingTrolley", SeamState::installed, "quick_meal", "a goods card's tap into the fast-food cart"},
     {"QuickMealGoodsCartPort.cartLines", SeamState::installed, "quick_meal", "the fast-food cart's lines for the recount"},
     {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoods", SeamState::installed, "after_payment_home", "a goods push to the goods browser"},
@@ -189,6 +187,9 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"MoneyUnit.autoMoneyUnitProvider", SeamState::installed, "services", "the shop's decimal display"},
     {"CurrencySymbol.formatter", SeamState::installed, "kit", "the amount text"},
     {"CurrencySymbol.subScreenSink", SeamState::installed, "shell", "the currency symbol on the customer screen"},
+    {"SplashStart.whenInitFinished", SeamState::installed, "shell", "the splash page waits for the process-wide start-up"},
+    {"SplashStart.lazyAuthorInit", SeamState::installed, "shell", "the late start-up the splash page runs"},
+    {"SplashStart.noteStartFailure", SeamState::installed, "shell", "a failed late start-up fails the self-test"},
     {"MessagesController.subScreenSink", SeamState::installed, "shell", "the interface language on the customer screen"},
     {"CountryCodeNotifier.defaultSource", SeamState::installed, "kit", "the repository's country list"},
     {"NetworkHealthInterceptor.monitor", SeamState::installed, "realtime", "network faults to the connection monitor"},
@@ -300,6 +301,7 @@ SeamEntries SeamManifest::liveEntries()
     add(MessagesController::instance().seamEntries());
     add(UiNetHooks::seamEntries());
     add(CurrencySymbol::seamEntries());
+    add(SplashStart::seamEntries());
     add(CountryCodeNotifier::seamEntries());
     add(QuickPayHost::seamEntries());
     add(DialogUtils::seamEntries());

@@ -3,20 +3,17 @@
 #include "global/common_logic.h"
 #include "global/global.h"
 #include "global/sub_screen_senders.h"
-#include "net/connect_manager/connect_manager.h"
-#include "net/mqtt/mqtt_link_hooks.h"
-#include "pub/printer/printer_manager.h"
-#include "utils/app_toast.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
-#include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/member/member_information_logic.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
@@ -25,13 +22,17 @@
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
-#include "module/config/coupon_verify_util.h"
+#include "module/splash/splash_logic.h"
+#include "net/connect_manager/connect_manager.h"
+#include "net/mqtt/mqtt_link_hooks.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/printer/blu/blu_printer_manager.h"
+#include "pub/printer/printer_manager.h"
 #include "pub/printer/usb/usb_printer_manager.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
 namespace {
@@ -186,13 +187,6 @@ void ShellWiring::installTitleBar()
     shell.querySecondaryScreenConfig = [] { return sub_screen::querySecondaryScreenConfig(); };
     // The title bar's verify-first question (vouchers).
     shell.verifyFirstInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
-    // The goods search box only needs the scan to pass through; its callback ignores the code.
-    shell.registerScanCallback = [](QObject *owner) {
-        GlobalScanManager::instance().registerCallback(owner, [](const QString &) {});
-    };
-    shell.unregisterScanCallback = [](QObject *owner) { GlobalScanManager::instance().unregisterCallback(owner); };
-    // A typed text that blind scanning recognises is left to the scan dispatcher.
-    shell.isScanCode = [](QString text) { return BlindScanRecognizer::recognize(text) != BlindScanType::none; };
     // The message centre: the title bar's unread fetch (without pop-ups) and its badge.
     shell.fetchUnReadNoticeList = [] {
         [](QCoro::Task<> fetch) -> QCoro::Task<> { co_await std::move(fetch); }(
@@ -207,6 +201,17 @@ void ShellWiring::installTitleBar()
         return true;
     }();
     Q_UNUSED(badgeConnected)
+}
+
+void ShellWiring::installSplashStart()
+{
+    // The splash page waits for the process-wide start-up and runs the late one.
+    SplashStart::instance() = SplashStart{
+        .whenInitFinished = [](QObject *context,
+                               std::function<void()> then) { Global::instance().whenInitFinished(context, std::move(then)); },
+        .lazyAuthorInit = [] { return Global::instance().lazyAuthorInit(); },
+        .noteStartFailure = [](const QString &failure) { Global::instance().noteStartFailure(failure); },
+    };
 }
 
 void ShellWiring::registerControllers()
@@ -231,6 +236,7 @@ void ShellWiring::install()
     CommonUtils::clearSteps().showSubBannerPage = &shellShowSubBannerPage;
     // ---- the customer screen hears the kit's currency symbol and the interface language ----
     sub_screen::installSenders();
+    installSplashStart();
     // ---- the main window's start steps of the printing engine and the scanner ----
     static UsbWorkerStart usbStart;
     Global::instance().setUsbPrinterManager(&usbStart);

@@ -17,4 +17,5 @@ public:
     // Pieces of install() that tests use on their own.
     static void installSellingRoads(); // between the roads, and the quick-pay host
     static void installTitleBar();     // the title bar's and data sync's entries
+    static void installSplashStart();  // what the splash page waits for and runs of the start-up
 };

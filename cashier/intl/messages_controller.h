@@ -41,6 +41,8 @@ public:
     LanguageStore &languageStore() const { return *_store; }
     // The customer-screen link; none means no customer screen is open.
     void setSubScreenSink(SubScreenLanguageSink *sink) { _subScreen = sink; }
+    // The customer screen's language sink; null until the shell installs it.
+    SubScreenLanguageSink *subScreenSink() const { return _subScreen; }
     // The seam above, for the seam manifest.
     SeamEntries seamEntries() const { return {{QStringLiteral("MessagesController.subScreenSink"), _subScreen != nullptr}}; }
 

@@ -2,18 +2,19 @@
 #include "global/app_channel_manager.h"
 #include "global/app_start.h"
 #include "global/clean_shop_data.h"
-#include "pub/provider/currency_symbol.h"
 #include "global/global.h"
 #include "global/shell_settings.h"
+#include "global/shell_wiring.h"
 #include "global/single_instance_guard.h"
 #include "global/sub_window_manager.h"
 #include "net/local/sp_manager.h"
 #include "pub/log/log_helper.h"
+#include "pub/provider/currency_symbol.h"
 #include "qml/qml_harness.h"
-#include "temp_home.h"
-#include "utils/app_clock.h"
 #include "sub_screen/sub_screen_widget_state.h"
 #include "sub_screen/sub_window_channel.h"
+#include "temp_home.h"
+#include "utils/app_clock.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
@@ -138,6 +139,7 @@ TEST_F(StartFixture, customerScreenArgumentsOpenTheCustomerWindowReadOnly)
 
 TEST_F(StartFixture, theSplashIsDrawnBeforeTheStartUpWhichItsLateStartUpWaitsFor)
 {
+    ShellWiring::installSplashStart();
     struct CountingPrinter : UsbPrinterManagerPort {
         int starts = 0;
         void start() override { ++starts; }

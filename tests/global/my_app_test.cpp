@@ -1,11 +1,12 @@
 #include "fake_clock.h"
-#include "pub/widget/navigation/app_navigator.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "global/global.h"
 #include "global/shell_settings.h"
+#include "global/shell_wiring.h"
 #include "module/login/login_logic.h"
-#include "qml/qml_harness.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
+#include "qml/qml_harness.h"
 
 #include <QCoro/QCoroSignal>
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ QString topPageTitle(QmlHarness &harness)
 
 TEST(MyApp, showsTheSplashThenTheLoginPageNoEarlierThan800ms)
 {
+    ShellWiring::installSplashStart();
     FakeClock clock;
     CountingPrinter printer;
     Global::instance().setUsbPrinterManager(&printer);
@@ -152,6 +154,7 @@ TEST(MyApp, theLoginPageIsBuiltDuringTheSplashWaitAndShownAsItEnds)
 
 TEST(MyApp, theSplashWaitsForTheHttpDnsStartBeforeItsDelay)
 {
+    ShellWiring::installSplashStart();
     FakeClock clock;
     MemoryShellSettings settings;
     ShellSettings::setInstance(&settings);

@@ -3,7 +3,6 @@
 #include "intl/messages.h"
 #include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
-#include "module/login/login_logic.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/app_edition.h"
@@ -212,9 +211,10 @@ void CashierMainTitleBarLogic::switchBusinessMode()
     AppClock::singleShot(modeSwitchDelayMs, &AppNavigator::instance(), [toFastFood] {
         if (toFastFood) {
             SellingShellHooks::current().initMustList();
-            LoginUtils::switchToHomePage(QStringLiteral("/quickMealMain"), false);
+            // The mode's home route alone, as after a login that fetches nothing.
+            AppNavigator::instance().replaceAll(QStringLiteral("/quickMealMain"));
         } else {
-            LoginUtils::switchToHomePage(QStringLiteral("/table"), false);
+            AppNavigator::instance().replaceAll(QStringLiteral("/table"));
         }
     });
 }

@@ -2,7 +2,7 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
-#include "global/sub_window_language_sink.h"
+#include "intl/messages_controller.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
@@ -188,7 +188,8 @@ void ProgressDialogLogic::_setCountryCode(const QString &code)
 QCoro::Task<> ProgressDialogLogic::_loginQuery()
 {
     CommonDataManager::instance().saveIsLogin(true);
-    SubWindowLanguageSink().changeSubLanguage(localRepository().readLanguageCode(), localRepository().readCountryCode());
+    if (SubScreenLanguageSink *sink = MessagesController::instance().subScreenSink())
+        sink->changeSubLanguage(localRepository().readLanguageCode(), localRepository().readCountryCode());
     progressDetach(LocalRemarkLogic::to()->getRemark());
     co_await queryPaymentList();
     co_await _queryCashierActList();

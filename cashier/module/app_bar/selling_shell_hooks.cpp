@@ -7,43 +7,9 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 void shellUnset(const char *seam) { UnsetSeamLog::once(QString::fromLatin1(seam)); }
-
-// The code shapes of the scanner dispatch, in its order of tests: group-buy and takeout codes,
-// member codes, payment codes, product barcodes.
-bool shellLooksLikeScanCode(const QString &text)
-{
-    if (text.size() > 7 && (text.startsWith(QLatin1Char('M')) || text.startsWith(QLatin1Char('D'))
-                            || text.startsWith(QLatin1Char('E'))))
-        return true;
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    const bool allDigits = digits.match(text).hasMatch();
-    if (allDigits && text.size() == 24)
-        return true;
-    static const QRegularExpression payment(
-        QStringLiteral("^(1[0-5]\\d{16}|2[5-9]\\d{14,22}|30\\d{14,22}|62\\d{14,17})$"));
-    if (payment.match(text).hasMatch())
-        return true;
-    if (text.contains(QLatin1String("douyin")) || text.contains(QLatin1String("ele"))
-        || text.contains(QLatin1String("ksurl")))
-        return true;
-    bool ean13 = false;
-    if (allDigits && text.size() == 13) {
-        int sum = 0;
-        for (int i = 0; i < 12; ++i)
-            sum += (text.at(i).unicode() - '0') * (i % 2 ? 3 : 1);
-        ean13 = (10 - sum % 10) % 10 == text.at(12).unicode() - '0';
-    }
-    if (allDigits && text.size() >= 12 && text.size() <= 14 && !text.startsWith(QLatin1String("69")) && !ean13)
-        return true;
-    if (allDigits && text.size() > 4 && text.startsWith(QLatin1String("69")))
-        return true;
-    return ean13;
-}
 
 // The stand-ins of the entries nobody installed: each does its plain default and writes the
 // unset-seam line once. Named functions, so that SellingShellHooks::entries() can tell them.
@@ -94,14 +60,6 @@ std::optional<QString> shellDefaultCallNumberFlag()
 void shellDefaultShowCallPickUpAlertDialog() { shellUnset("CallFoodPickUpAlertDialogUtils"); }
 void shellDefaultInitMustList() { shellUnset("QuickMealShopTrolleyGoodsListNotifier"); }
 void shellDefaultResetFastFoodGroupPage() { shellUnset("QuickMealGroupBar"); }
-bool shellDefaultIsScanCode(QString text)
-{
-    shellUnset("BlindScanRecognizer");
-    return shellLooksLikeScanCode(text);
-}
-void shellDefaultRegisterScanCallback(QObject *) { shellUnset("GlobalScanManager"); }
-void shellDefaultUnregisterScanCallback(QObject *) { shellUnset("GlobalScanManager"); }
-
 #define SHELL_ENTRIES(X)                                                                                              \
     X(querySecondaryScreenConfig, QuerySecondaryScreenConfig)                                                        \
     X(updateCouponEnable, UpdateCouponEnable)                                                                        \
@@ -118,10 +76,7 @@ void shellDefaultUnregisterScanCallback(QObject *) { shellUnset("GlobalScanManag
     X(callNumberFlag, CallNumberFlag)                                                                                \
     X(showCallPickUpAlertDialog, ShowCallPickUpAlertDialog)                                                          \
     X(initMustList, InitMustList)                                                                                    \
-    X(resetFastFoodGroupPage, ResetFastFoodGroupPage)                                                                \
-    X(isScanCode, IsScanCode)                                                                                        \
-    X(registerScanCallback, RegisterScanCallback)                                                                    \
-    X(unregisterScanCallback, UnregisterScanCallback)
+    X(resetFastFoodGroupPage, ResetFastFoodGroupPage)
 
 SellingShellHooks withDefaults(SellingShellHooks h)
 {

@@ -2,9 +2,9 @@
 
 #include "utils/seam_entry.h"
 
-// What the data-sync dialog, the title bar and the goods search ask of screens and services that
-// live elsewhere in the program (the fast-food cart, the table screen, the voucher state, the
-// connection monitor, the message centre, the scanner). Each entry is called through here; an
+// What the data-sync dialog and the title bar ask of screens and services that live elsewhere in
+// the program (the fast-food cart, the table screen, the voucher state, the connection monitor,
+// the message centre). Each entry is called through here; an
 // entry nobody installed does its plain default and writes the unset-seam line once.
 
 #include "pub/entity/order/cashier_act_list_entity.h"
@@ -54,13 +54,6 @@ struct SellingShellHooks {
     // group bar's page to the first.
     std::function<void()> initMustList;
     std::function<void()> resetFastFoodGroupPage;
-
-    // --- goods search ---
-    // Whether a typed text is a code the scanner dispatch handles (anything but "none").
-    std::function<bool(QString)> isScanCode;
-    // The app-wide scanner's plain callbacks.
-    std::function<void(QObject *owner)> registerScanCallback;
-    std::function<void(QObject *owner)> unregisterScanCallback;
 
     // The hooks in use (entries left empty do their defaults).
     static SellingShellHooks &current();

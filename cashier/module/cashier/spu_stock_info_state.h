@@ -1,10 +1,12 @@
 #pragma once
 
-// The stock marks of the goods pages: a goods card's mark (SpuStockInfoState) and a set-meal item
-// card's mark (SkuStockInfoState). Each reads its numbers from the goods cache when its id is set
-// and listens for the cache's stock events of its own id; the figure it shows is its own copy,
-// refreshed only by such an event. The views draw what `kind` says.
+// The stock mark of a goods card of the goods pages (SpuStockInfoState); the set-meal item card's
+// mark and the rules both share are the selling core's (module/config/sku_stock_info_state.h).
+// It reads its numbers from the goods cache when its id is set and listens for the cache's stock
+// events of its own id; the figure it shows is its own copy, refreshed only by such an event. The
+// views draw what `kind` says.
 
+#include "module/config/sku_stock_info_state.h"
 #include "pub/entity/base/record_io.h"
 #include "pub/event/event_bus_util.h"
 
@@ -57,36 +59,5 @@ private:
     int _cardMode = -1;
     std::optional<entity::Number> _latestStockNum;
     std::optional<QString> _unitName;
-    EventSubscription _subscription;
-};
-
-class SkuStockInfoState : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString skuId READ skuId WRITE setSkuId NOTIFY changed)
-    Q_PROPERTY(int kind READ kind NOTIFY changed)
-    Q_PROPERTY(QString text READ text NOTIFY changed)
-public:
-    // Nothing, the taken-off-sale picture, the sold-out picture, the red label.
-    enum Kind { none = 0, takenOffPicture = 1, soldOutPicture = 2, label = 3 };
-    Q_ENUM(Kind)
-
-    explicit SkuStockInfoState(QObject *parent = nullptr);
-    ~SkuStockInfoState() override;
-
-    QString skuId() const { return _skuId; }
-    void setSkuId(const QString &skuId);
-    int kind() const;
-    QString text() const;
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    void _onStockChanged(const std::optional<QString> &skuId);
-
-    QString _skuId;
-    std::optional<entity::Number> _latestStockNum;
-    std::optional<QString> _status;
     EventSubscription _subscription;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // A set-meal item card: name (two lines), the piece count and unit or the surcharge, the "not now"
 // tag, the stock mark, and for optional items a stepper and a red badge with the count.

@@ -1,12 +1,13 @@
 #include "module/product_search/is_dishes_logic.h"
 
-#include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
-#include "module/app_bar/selling_shell_hooks.h"
 #include "module/product_search/search_state_notifier.h"
+#include "module/scanner/blind_scan_manager.h"
+#include "module/scanner/global_scan_manager.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "utils/app_clock.h"
 
@@ -28,7 +29,7 @@ IsDishesLogic::IsDishesLogic(QObject *parent)
 
 IsDishesLogic::~IsDishesLogic()
 {
-    SellingShellHooks::current().unregisterScanCallback(this);
+    GlobalScanManager::instance().unregisterCallback(this);
     SearchStateNotifier::searchStateProvider().unwatch();
 }
 
@@ -49,7 +50,8 @@ void IsDishesLogic::setShown(bool shown)
 
 void IsDishesLogic::start()
 {
-    SellingShellHooks::current().registerScanCallback(this);
+    // The box only needs the scan to pass through; its callback ignores the code.
+    GlobalScanManager::instance().registerCallback(this, [](const QString &) {});
     requestFocus(false);
     SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
     if (!search.queryName().isEmpty() || search.count() > 0) {
@@ -77,7 +79,7 @@ void IsDishesLogic::_search()
         return;
     }
     // A scan arrives as fast keystrokes: the scanner dispatch handles codes.
-    if (SellingShellHooks::current().isScanCode(_searchText))
+    if (BlindScanRecognizer::recognize(_searchText) != BlindScanType::none)
         return;
     search.updateSpuList(_searchText);
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Splash
 
 // The first page: runs the late start-up, then gives way to the login page.
 Rectangle {

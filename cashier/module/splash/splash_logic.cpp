@@ -1,13 +1,13 @@
 #include "module/splash/splash_logic.h"
 
-#include "pub/widget/navigation/app_navigator.h"
-#include "global/global.h"
 #include "intl/messages.h"
-#include "pub/res/screen_scale.h"
 #include "pub/image/image_assets.h"
 #include "pub/log/log_work.h"
-#include "utils/app_clock.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/res/screen_scale.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/routers.h"
+#include "utils/app_clock.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -141,6 +141,31 @@ int SplashLogic::prepareLoginPage()
     return entryId;
 }
 
+SplashStart &SplashStart::instance()
+{
+    static SplashStart start;
+    return start;
+}
+
+SeamEntries SplashStart::seamEntries()
+{
+    const SplashStart &s = instance();
+    return {{QStringLiteral("SplashStart.whenInitFinished"), bool(s.whenInitFinished)},
+            {QStringLiteral("SplashStart.lazyAuthorInit"), bool(s.lazyAuthorInit)},
+            {QStringLiteral("SplashStart.noteStartFailure"), bool(s.noteStartFailure)}};
+}
+
+namespace {
+void noteSplashStartFailure(const QString &failure)
+{
+    LogWork::writeExceptionLog(failure);
+    if (SplashStart::instance().noteStartFailure)
+        SplashStart::instance().noteStartFailure(failure);
+    else
+        UnsetSeamLog::once(QStringLiteral("SplashStart.noteStartFailure"));
+}
+} // namespace
+
 SplashLogic::SplashLogic(QObject *parent)
     : QObject(parent)
 {
@@ -153,22 +178,27 @@ void SplashLogic::start()
     _started = true;
     // The process-wide start-up may still run: the splash page is built before it. The late
     // start-up and the wait follow its end at once.
-    Global::instance().whenInitFinished(this, [this] { run(); });
+    SplashStart &steps = SplashStart::instance();
+    if (!steps.whenInitFinished) {
+        UnsetSeamLog::once(QStringLiteral("SplashStart.whenInitFinished"));
+        run();
+        return;
+    }
+    steps.whenInitFinished(this, [this] { run(); });
 }
 
 QCoro::Task<> SplashLogic::run()
 {
     QPointer<SplashLogic> self(this);
     try {
-        co_await Global::instance().lazyAuthorInit();
+        if (SplashStart::instance().lazyAuthorInit)
+            co_await SplashStart::instance().lazyAuthorInit();
+        else
+            UnsetSeamLog::once(QStringLiteral("SplashStart.lazyAuthorInit"));
     } catch (const std::exception &e) {
-        const QString failure = QStringLiteral("Global.lazyAuthorInit() 失败: ") + QString::fromUtf8(e.what());
-        LogWork::writeExceptionLog(failure);
-        Global::instance().noteStartFailure(failure);
+        noteSplashStartFailure(QStringLiteral("Global.lazyAuthorInit() 失败: ") + QString::fromUtf8(e.what()));
     } catch (...) {
-        const QString failure = QStringLiteral("Global.lazyAuthorInit() 失败");
-        LogWork::writeExceptionLog(failure);
-        Global::instance().noteStartFailure(failure);
+        noteSplashStartFailure(QStringLiteral("Global.lazyAuthorInit() 失败"));
     }
     // The wait runs from here; the login page is made ready to show while it lasts.
     QCoro::Task<> wait = AppClock::sleep(delayMs);

@@ -1,9 +1,32 @@
 #pragma once
 
+#include "utils/seam_entry.h"
+
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QString>
+
+#include <functional>
+
+// What the splash page waits for and runs of the program's start-up, which lies above it;
+// installed once by the shell's wiring. An entry nobody installed writes the unset-seam line once:
+// the page then waits for nothing and runs no late start-up.
+struct SplashStart {
+    // Calls `then` once the process-wide start-up has ended (at once when none runs); never when
+    // `context` has gone.
+    std::function<void(QObject *context, std::function<void()> then)> whenInitFinished;
+    // The late start-up (it may throw).
+    std::function<QCoro::Task<>()> lazyAuthorInit;
+    // A start step that failed, as its log line says it (the self-test fails on any).
+    std::function<void(const QString &failure)> noteStartFailure;
+
+    static SplashStart &instance();
+    // Each entry with whether it is set (for the seam manifest).
+    static SeamEntries seamEntries();
+};
 
 // The splash page's state: once the process-wide start-up has ended, runs the late start-up,
 // waits 800 ms and replaces the splash route by the login page, whether the late start-up

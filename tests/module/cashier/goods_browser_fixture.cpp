@@ -57,7 +57,8 @@ void GoodsBrowserTest::SetUp()
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
     StaffPermissionHelper::setGate(&gate);
     cart.install();
-    AppServiceHooks::registerControllers();
+    // The browser's and the label selector's factories, as the goods browser registers them at start.
+    CashierWiring::install();
 }
 
 void GoodsBrowserTest::TearDown()

@@ -9,15 +9,20 @@
 #include "recording_toast_presenter.h"
 
 #include "pub/widget/navigation/app_navigator.h"
-#include "global/app_service_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "global/get_controller_util.h"
+#include "intl/intl_wiring.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
+#include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/take_order/take_order_logic.h"
+#include "module/take_order/take_order_wiring.h"
 #include "pub/ext/money_unit.h"
+#include "pub/get_logic/get_logic_wiring.h"
 #include "pub/get_logic/local_remark_logic.h"
+#include "pub/manager/services_wiring.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/kit_wiring.h"
+#include "utils/core_wiring.h"
 
 #include <QCoreApplication>
 
@@ -87,11 +92,22 @@ protected:
         Messages::install();
         MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
         AppNavigator::instance().start(QStringLiteral("/"));
-        // As at program start: the factories, the held-order seam and the initial binding.
-        AppServiceHooks::install();
+        // As at program start, the wiring of what the checkout rows stand on: the lower layers,
+        // the kit, the selling core's shared controllers, the cart dialogs and the held orders,
+        // and the app-wide controllers of the initial binding they look up.
+        CoreWiring::install();
+        ServicesWiring::install();
+        IntlWiring::install();
+        KitWiring::install();
+        GetLogicWiring::install();
+        CartDialogsWiring::install();
+        TakeOrderWiring::install();
+        TakeOrderWiring::registerControllers();
         // Amounts with two decimals, as a shop without the trimmed money unit shows them.
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        GetControllerUtil::initGetController();
+        ControllerRegistry &registry = ControllerRegistry::instance();
+        registry.put(QStringLiteral("TakeOrderLogic"), QString(), ControllerRegistry::appOwner, false, false);
+        registry.put(QStringLiteral("LocalRemarkLogic"), QString(), ControllerRegistry::appOwner, false, true);
         TakeOrderLogic::setCounter(&payFirst);
     }
     void TearDown() override

@@ -6,7 +6,6 @@
 #include "fake_clock.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
-#include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/init_goods_detail.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/manager/shop_manager.h"

@@ -9,7 +9,7 @@
 #include "global/app_seam_sources.h"
 #include "global/app_start.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/app_bar/selling_shell_hooks.h"
+#include "module/product_search/is_dishes_logic.h"
 #include "module/scanner/global_scan_manager.h"
 #include "pub/manager/common_data_manager.h"
 
@@ -61,12 +61,12 @@ TEST(ScannerStart, aBurstTypedIntoTheRealMainWindowReachesTheRegisteredPage)
     EXPECT_EQ(received, QStringList{QStringLiteral("A7X-204/none")});
 
     // The goods search box's plain callback and the ordering page's removal go to the dispatcher.
-    QObject searchBox;
-    SellingShellHooks::current().registerScanCallback(&searchBox);
+    auto searchBox = std::make_unique<IsDishesLogic>();
+    searchBox->start();
     EXPECT_EQ(GlobalScanManager::instance().callbackCount(), 1);
     order_meal_out::unregisterBlindScan(&page);
     EXPECT_EQ(GlobalScanManager::instance().contextCallbackCount(), 0);
-    SellingShellHooks::current().unregisterScanCallback(&searchBox);
+    searchBox.reset();
     EXPECT_EQ(GlobalScanManager::instance().callbackCount(), 0);
 
     AppClock::setSource(nullptr);

@@ -345,7 +345,7 @@ TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
     // Pages that have not landed open the placeholder; the shell's own pages are found.
     bool pending = false;
     EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/")), &pending),
-              QUrl(QStringLiteral("qrc:/Cashier/module/splash/SplashPage.qml")));
+              QUrl(QStringLiteral("qrc:/Cashier/Splash/module/splash/SplashPage.qml")));
     EXPECT_FALSE(pending);
     EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/accountManagerView")), &pending),
               Routers::pendingPageUrl());

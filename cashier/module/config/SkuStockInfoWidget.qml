@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.SellingCore
 
 // The stock mark of a set-meal item card: taken off sale, sold out, or the red label of the
 // remaining stock.
