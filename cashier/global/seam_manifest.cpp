@@ -14,6 +14,7 @@
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/checkout_dialogs/cancel_order_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/config/selling_dialogs.h"
@@ -95,6 +96,8 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"OrderMealHooks.clearAdvanceCouponRecords", SeamState::installed, "shell", "the pay-first cart's voucher records after an order"},
     {"OrderMealHooks.resetSplitBillAfterOrder", SeamState::installed, "shell", "the split bill's goods after an order"},
     {"OrderMealHooks.logoutCheckoutMember", SeamState::installed, "shell", "the checkout's member after a cancelled order"},
+    {"CancelOrderHooks.showCustomerBanner", SeamState::installed, "after_payment_home", "the customer screen's banner after a cancelled table order"},
+    {"CancelOrderHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the price display back to 0.00 after a cancelled table order"},
     {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
     {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
     {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
@@ -181,6 +184,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsChangeListener", SeamState::installed, "after_payment_home", "the goods badges"},
     {"ListCashierTableLogic.checkoutTableSource", SeamState::installed, "shell", "the dine-in checkout's table for the table screen"},
     {"MemberInformationLogic.vipInfoSender", SeamState::installed, "shell", "the member's name and level on the customer screen"},
+    {"MemberInformationLogic.tableRecompute", SeamState::installed, "after_payment_home", "a table's amount again after its member changed"},
     {"ShopManager.configSource", SeamState::installed, "services", "the shop configuration of the session"},
     {"ShopManager.paymentsSource", SeamState::installed, "services", "the shop's payment methods"},
     {"ShopManager.localeSource", SeamState::installed, "intl", "the interface language"},
@@ -315,6 +319,7 @@ SeamEntries SeamManifest::liveEntries()
     add(MemberInformationLogic::seamEntries());
     add(CouponVerifyUtil::seamEntries());
     add(OptionsCarts::seamEntries());
+    add(CancelOrderHooks::instance().entries());
     add(ScanRoutingHooks::instance().entries());
     add(CounterCartPort::seamEntries());
     add(SellingShellHooks::current().entries());

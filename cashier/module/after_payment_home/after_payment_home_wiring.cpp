@@ -9,6 +9,8 @@
 #include "module/after_payment_home/table/table_search_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/cashier/cashier_mqtt_utils.h"
+#include "module/checkout_dialogs/cancel_order_hooks.h"
+#include "module/member/member_information_logic.h"
 #include "module/peripheral/display/serial_util.h"
 #include "module/peripheral/scale/electronic_scale_weight_provider.h"
 #include "module/product_search/search_state_notifier.h"
@@ -66,6 +68,15 @@ void dineInShell()
     hooks.refreshTables = []() -> QCoro::Task<bool> { co_return co_await ListCashierTableLogic::to()->refreshApi(); };
 }
 
+// A table's order cancelled in its dialog: the customer screen and the price display as the
+// ordering page leaves them.
+void dineInCancelOrder()
+{
+    CancelOrderHooks &hooks = CancelOrderHooks::instance();
+    hooks.showCustomerBanner = [] { order_meal_out::showSubBannerPage(); };
+    hooks.resetPriceDisplay = [] { order_meal_out::resetPriceDisplay(); };
+}
+
 } // namespace
 
 void AfterPaymentHomeWiring::installOrderMeal()
@@ -117,6 +128,13 @@ void AfterPaymentHomeWiring::registerControllers()
     // Also answers the repository's table-screen questions (RepositoryHooks.tableScreenRegistered
     // and singleTableCalculateSettleAmount).
     ListCashierTableLogic::registerType();
+    // The members' changes of a table reach its amount while the table screen is open.
+    MemberInformationLogic::tableRecompute() = [](const QString &tableId) {
+        if (!ListCashierTableLogic::isRegistered())
+            return;
+        if (ListCashierTableLogic *tables = ListCashierTableLogic::to())
+            tables->singleTableCalculateSettleAmount(std::nullopt, tableId);
+    };
     ChangeCombineTableLogic::registerType();
     TableSearchBoxLogic::registerType();
     TableSearchLogic::registerType();
@@ -130,4 +148,5 @@ void AfterPaymentHomeWiring::install()
     installDevices();
     dineInScans();
     dineInShell();
+    dineInCancelOrder();
 }

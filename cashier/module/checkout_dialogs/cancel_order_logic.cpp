@@ -2,9 +2,9 @@
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/table/table_state_date.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
+#include "module/checkout_dialogs/cancel_order_hooks.h"
+#include "module/config/table_ptr.h"
 #include "net/network_repository.h"
 #include "pub/log/unset_seam_log.h"
 
@@ -77,10 +77,10 @@ QCoro::Task<bool> CancelOrderLogic::confirmTask(QPointer<QQuickItem> view)
     Q_EMIT busyChanged();
     if (!done)
         co_return false;
-    order_meal_out::showSubBannerPage();
+    cancel_order_out::showCustomerBanner();
     // Over the table screen the table screen keeps the display; the dialog closes all the same.
     if (AppNavigator::instance().currentRoute() != QLatin1String("/table"))
-        order_meal_out::resetPriceDisplay();
+        cancel_order_out::resetPriceDisplay();
     if (view)
         cart_dialogs::closeDialogOf(view, true);
     co_return true;

@@ -4,7 +4,6 @@
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/member/member_details_state.h"
 #include "module/member/member_information_logic.h"
 #include "net/network_repository.h"
@@ -32,14 +31,6 @@ std::optional<bool> benefitsFlag(const QVariant &v)
 
 // A strip page holds two cards.
 int benefitsPages(int total) { return total <= 0 ? 0 : (total + 1) / 2; }
-
-void benefitsRecomputeTable(const QString &tableId)
-{
-    if (tableId.isEmpty() || !ControllerRegistry::instance().contains(QStringLiteral("ListCashierTableLogic")))
-        return;
-    if (ListCashierTableLogic *tables = ListCashierTableLogic::to())
-        tables->singleTableCalculateSettleAmount(std::nullopt, tableId);
-}
 
 } // namespace
 
@@ -253,7 +244,7 @@ void MemberBenefitsLogic::fetchUseVipBenefitsStatus(std::optional<bool> isFromQu
     MemberSaleCalls *port = portOf(sale);
     useVipBenefits = port && port->isExistVipBenefits();
     if (sale == Sale::dineIn && *useVipBenefits)
-        benefitsRecomputeTable(tableId);
+        MemberInformationLogic::recomputeTable(tableId);
     Q_EMIT changed();
 }
 
@@ -273,7 +264,7 @@ QCoro::Task<> MemberBenefitsLogic::changeUseVipBenefits(bool use, std::optional<
             co_return;
         if (done) {
             if (sale == Sale::dineIn)
-                benefitsRecomputeTable(tableId);
+                MemberInformationLogic::recomputeTable(tableId);
             useVipBenefits = use;
         }
     }

@@ -1,29 +1,23 @@
 #include "module/member/member_discount_rule.h"
 
-#include "pub/widget/navigation/controller_registry.h"
-#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/quick_meal/quick_meal_providers.h"
+#include "module/config/cart_ports.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/member_config_notifier.h"
 
 namespace {
-template <class Logic> Logic *ruleRegistered()
-{
-    return qobject_cast<Logic *>(ControllerRegistry::instance().find(QString::fromLatin1(Logic::typeName)));
-}
+// A cart's controller installs its port while it exists: none installed means that screen is not
+// open, and its cart counts as empty.
+template <class Port> bool ruleEmpty(const Port *cart) { return !cart || cart->cartLines().isEmpty(); }
 
 bool ruleCartEmpty(std::optional<bool> isFromQuickMeal)
 {
     try {
         if (shopManager()._shopBusinessModeType == ShopBusinessModeType::fastFood) {
             if (isFromQuickMeal.value_or(false))
-                return QuickMealCartState::instance().goodsList().isEmpty();
-            const AdvanceShoppingTrolleyLogic *cart = ruleRegistered<AdvanceShoppingTrolleyLogic>();
-            return !cart || cart->goodsList.isEmpty();
+                return ruleEmpty(SellingCartPorts::fastFood());
+            return ruleEmpty(SellingCartPorts::payFirst());
         }
-        const AfterShoppingTrolleyLogic *cart = ruleRegistered<AfterShoppingTrolleyLogic>();
-        return !cart || cart->goodsList.isEmpty();
+        return ruleEmpty(CartPorts::dineIn());
     } catch (...) {
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
-#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "pub/log/unset_seam_log.h"
 
 void MemberInformationLogic::registerType()
@@ -18,12 +17,32 @@ void memberVipInfoUnset(const std::optional<QString> &, const std::optional<QStr
 {
     UnsetSeamLog::once(QStringLiteral("MemberInformationLogic.vipInfoSender"));
 }
+
+// The table recompute's stand-in until the table screen's feature installs it.
+void memberTableRecomputeUnset(const QString &)
+{
+    UnsetSeamLog::once(QStringLiteral("MemberInformationLogic.tableRecompute"));
+}
 } // namespace
 
 MemberInformationLogic::VipInfoSender &MemberInformationLogic::vipInfoSender()
 {
     static VipInfoSender sender = &memberVipInfoUnset;
     return sender;
+}
+
+MemberInformationLogic::TableRecompute &MemberInformationLogic::tableRecompute()
+{
+    static TableRecompute recompute = &memberTableRecomputeUnset;
+    return recompute;
+}
+
+void MemberInformationLogic::recomputeTable(const QString &tableId)
+{
+    if (tableId.isEmpty())
+        return;
+    if (const TableRecompute &recompute = tableRecompute())
+        recompute(tableId);
 }
 
 MemberInformationLogic::MemberInformationLogic(QObject *parent) : QObject(parent) {}
@@ -73,14 +92,6 @@ DetailMemberEntityByTableId MemberInformationLogic::_entry(DetailInquiryEntity i
     return entry;
 }
 
-void MemberInformationLogic::_recomputeTable(const QString &tableId)
-{
-    if (tableId.isEmpty() || !ControllerRegistry::instance().contains(QStringLiteral("ListCashierTableLogic")))
-        return;
-    if (ListCashierTableLogic *tables = ListCashierTableLogic::to())
-        tables->singleTableCalculateSettleAmount(std::nullopt, tableId);
-}
-
 QString MemberInformationLogic::_tel(const DetailInquiryEntity &inquiry)
 {
     const MemberInfo *info = inquiry.info();
@@ -99,7 +110,7 @@ void MemberInformationLogic::addEntityList(DetailInquiryEntity inquiry, const QS
                                            std::optional<QString> cancelCoupon)
 {
     _tableMembers.append(_entry(std::move(inquiry), tableId, std::move(cancelCoupon)));
-    _recomputeTable(tableId);
+    recomputeTable(tableId);
 }
 
 void MemberInformationLogic::updateEntityList(DetailInquiryEntity inquiry, const QString &tableId,
@@ -113,7 +124,7 @@ void MemberInformationLogic::updateEntityList(DetailInquiryEntity inquiry, const
     // A coupon chosen earlier for the table goes with the old entry.
     *entry = _entry(std::move(inquiry), tableId, std::move(cancelCoupon));
     EventBusUtil::fire(MemberInfoRefreshEvent(_tel(entry->inquiry)));
-    _recomputeTable(tableId);
+    recomputeTable(tableId);
     Q_EMIT changed();
 }
 
@@ -124,7 +135,7 @@ void MemberInformationLogic::deleteMemberEntity(const std::optional<QString> &ta
     for (qsizetype i = 0; i < _tableMembers.size(); ++i) {
         if (_tableMembers.at(i).tableId == *tableId) {
             _tableMembers.removeAt(i);
-            _recomputeTable(*tableId);
+            recomputeTable(*tableId);
             return;
         }
     }
@@ -190,5 +201,6 @@ void MemberInformationLogic::updateMemberBalanceSum(const std::optional<QString>
 
 SeamEntries MemberInformationLogic::seamEntries()
 {
-    return {{QStringLiteral("MemberInformationLogic.vipInfoSender"), seamSet(vipInfoSender(), &memberVipInfoUnset)}};
+    return {{QStringLiteral("MemberInformationLogic.vipInfoSender"), seamSet(vipInfoSender(), &memberVipInfoUnset)},
+            {QStringLiteral("MemberInformationLogic.tableRecompute"), seamSet(tableRecompute(), &memberTableRecomputeUnset)}};
 }

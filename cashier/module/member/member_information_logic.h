@@ -58,6 +58,12 @@ public:
     // Shows a member on the customer screen: display name and level name (both none: no member).
     using VipInfoSender = std::function<void(const std::optional<QString> &name, const std::optional<QString> &level)>;
     static VipInfoSender &vipInfoSender();
+    // Computes a dine-in table's amount again after its member, coupon or balance changed; the table
+    // screen lies above the members and installs it at start, doing nothing while it is not open.
+    using TableRecompute = std::function<void(const QString &tableId)>;
+    static TableRecompute &tableRecompute();
+    // Asks for the table's new amount; nothing for an empty id.
+    static void recomputeTable(const QString &tableId);
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();
 
@@ -103,7 +109,6 @@ private:
     DetailMemberEntityByTableId *_find(const QString &tableId);
     static DetailMemberEntityByTableId _entry(DetailInquiryEntity inquiry, const QString &tableId,
                                               std::optional<QString> cancelCoupon);
-    static void _recomputeTable(const QString &tableId);
     static QString _tel(const DetailInquiryEntity &inquiry);
 
     DetailInquiryEntity _currentMember;

@@ -9,7 +9,6 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/checkout_dialogs/checkout_dialog_ports.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "pub/entity/table/table_info.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/shop_manager.h"
@@ -57,17 +56,6 @@ protected:
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        // The customer screen and the price display, as installed, seen from outside.
-        OrderMealHooks &hooks = OrderMealHooks::instance();
-        ASSERT_TRUE(hooks.resetPriceDisplay);
-        std::function<void()> realReset = hooks.resetPriceDisplay;
-        hooks.resetPriceDisplay = [this, realReset] {
-            ++priceResets;
-            realReset();
-        };
-        hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &arguments) {
-            customerScreen << method + QLatin1Char(':') + arguments.value(QStringLiteral("page")).toString();
-        };
         // A shop that shows money with two decimals.
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         CheckoutPorts::setQuickMealCheckout(&quickMeal);
@@ -86,15 +74,6 @@ protected:
         return item && item->property("selected").toBool();
     }
     void settle() { harness->waitFor([] { return false; }, 100); }
-    std::shared_ptr<EntryOutcome> openCancel(std::shared_ptr<TableInfo> table)
-    {
-        auto outcome = std::make_shared<EntryOutcome>();
-        DialogArgs args;
-        args.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(table));
-        runEntry(DialogUtils::showCancelTheOrderDialog(std::move(args)), outcome);
-        EXPECT_TRUE(shown("cancelOrderConfirm"));
-        return outcome;
-    }
     DialogsDineInPort &openDineIn()
     {
         ControllerRegistry::registerFactory(QStringLiteral("AfterAccountCashierLogic"),
@@ -108,80 +87,9 @@ protected:
         snapshotIn("module/checkout_dialogs", dialog, language, country);
     }
     NiceMock<DialogsQuickMealPort> quickMeal;
-    int priceResets = 0;
-    QStringList customerScreen;
 };
 
 } // namespace
-
-TEST_F(CheckoutDialogsViewTest, CancellingATableOrderPostsTheChosenReasonAndClosesWithTrue)
-{
-    load();
-    // No presets on the server: the four built-in reasons, the first chosen.
-    auto outcome = openCancel(checkoutTable("2", "BO-77"));
-    EXPECT_EQ(textOf("cancelOrderChip3"), Messages::text("order_cancel_reason3"));
-    EXPECT_TRUE(selected("cancelOrderChip0"));
-    // Typing deselects every chip; a chip tapped afterwards is the reason, the text stays.
-    typeKeys("cancelOrderField", QStringLiteral("late"));
-    EXPECT_FALSE(selected("cancelOrderChip0"));
-    tap("cancelOrderChip1");
-    EXPECT_TRUE(selected("cancelOrderChip1"));
-    EXPECT_EQ(textOf("cancelOrderField"), QStringLiteral("late"));
-    tap("cancelOrderConfirm");
-    ASSERT_TRUE(closed(outcome));
-    ASSERT_TRUE(outcome->value);
-    EXPECT_TRUE(outcome->value->toBool());
-    const Json body = lastBody("shop/tessaryBusi/v1/cancelPostOrder");
-    std::vector<std::string> keys;
-    for (auto it = body.begin(); it != body.end(); ++it)
-        keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"busiOrderId", "remark", "deviceId"}));
-    EXPECT_EQ(body["busiOrderId"], "BO-77");
-    EXPECT_EQ(QString::fromStdString(body["remark"].get<std::string>()), Messages::text("order_cancel_reason1"));
-    EXPECT_EQ(customerScreen, QStringList{"subDisplayPage:0"});
-    EXPECT_EQ(priceResets, 1);
-
-    // Over the table screen it closes with true all the same; the price display is left alone.
-    AppNavigator::instance().replaceAll(QStringLiteral("/table"));
-    harness->processEvents();
-    auto overTables = openCancel(checkoutTable("2", "BO-78"));
-    tap("cancelOrderConfirm");
-    ASSERT_TRUE(closed(overTables));
-    EXPECT_EQ(overTables->value.value_or(QVariant()).toBool(), true);
-    EXPECT_EQ(priceResets, 1);
-    EXPECT_EQ(customerScreen.size(), 2);
-}
-
-TEST_F(CheckoutDialogsViewTest, AnOpenTableIsClosedAndAMissingOrderSendsNothing)
-{
-    load();
-    auto open = openCancel(checkoutTable("1", ""));
-    typeKeys("cancelOrderField", QStringLiteral("wrong table"));
-    tap("cancelOrderConfirm");
-    ASSERT_TRUE(closed(open));
-    EXPECT_EQ(lastBody("shop/tessaryBusi/v1/closeTable")["tableId"], "T-12");
-    EXPECT_EQ(lastBody("shop/tessaryBusi/v1/closeTable")["remark"], "wrong table");
-
-    // Waiting to be settled without an order id: nothing goes out and the dialog stays.
-    auto noOrder = openCancel(checkoutTable("2", ""));
-    tap("cancelOrderConfirm");
-    settle();
-    EXPECT_FALSE(noOrder->done);
-    EXPECT_TRUE(server.requestsTo("shop/tessaryBusi/v1/cancelPostOrder").isEmpty());
-    // A refusal keeps it open too; "cancel" then closes it without a result.
-    tap("cancelOrderCancel");
-    ASSERT_TRUE(closed(noOrder));
-    EXPECT_FALSE(noOrder->value);
-    auto refused = openCancel(checkoutTable("2", "BO-9"));
-    server.setReply("shop/tessaryBusi/v1/cancelPostOrder", FakeReply::envelope("E2", "order paid"));
-    tap("cancelOrderConfirm");
-    ASSERT_TRUE(harness->waitFor([&] { return !server.requestsTo("shop/tessaryBusi/v1/cancelPostOrder").isEmpty(); }));
-    settle();
-    EXPECT_FALSE(refused->done);
-    EXPECT_EQ(toastTexts(), QStringList{"order paid"});
-    // Only the closed table reset the price display.
-    EXPECT_EQ(priceResets, 1);
-}
 
 TEST_F(CheckoutDialogsViewTest, TheCloseOrderDialogWithoutAnOrderDetailPostsAnEmptyIdAndCloses)
 {

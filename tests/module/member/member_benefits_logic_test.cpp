@@ -10,7 +10,7 @@
 
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
-#include "global/app_service_hooks.h"
+#include "module/member/member_wiring.h"
 #include "pub/manager/shop_manager.h"
 
 using repotest::json;
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         NetworkRepositoryTest::SetUp();
-        AppServiceHooks::registerControllers();
+        MemberWiring::registerControllers();
         ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
         sale = FakeDineInSale::open();
         ASSERT_NE(sale, nullptr);

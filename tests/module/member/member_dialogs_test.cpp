@@ -8,8 +8,8 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/member/member_password_logic.h"
+#include "module/member/member_wiring.h"
 #include "module/scanner/global_scan_manager.h"
-#include "global/app_service_hooks.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         NetworkRepositoryTest::SetUp();
-        AppServiceHooks::registerControllers();
+        MemberWiring::registerControllers();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/debugPage"));

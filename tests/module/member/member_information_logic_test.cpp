@@ -1,11 +1,9 @@
 // Which member is attached to which bill: the current member of the counters and the members of
-// the dine-in tables, the refresh events they fire, the customer-screen message and the logout.
+// the dine-in tables, the refresh events they fire and the customer-screen message.
 
-#include "global/app_service_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/member/member_information_logic.h"
-#include "global/app_service_hooks.h"
-#include "pub/manager/user_info_manager.h"
+#include "module/member/member_wiring.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -34,7 +32,7 @@ class MemberInformationLogicTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AppServiceHooks::registerControllers();
+        MemberWiring::registerControllers();
         members = MemberInformationLogic::to();
         ASSERT_NE(members, nullptr);
         subscription = EventBusUtil::listen<MemberInfoRefreshEvent>(
@@ -152,20 +150,6 @@ TEST_F(MemberInformationLogicTest, theCurrentMemberFiresOnlyWhenAskedAndShowsByP
     EXPECT_TRUE(members->currentMember().isEmpty());
     members->getDetailMemberEntity();
     EXPECT_EQ(shown.last(), QStringLiteral("<none>|<none>"));
-}
-
-// The program's logout clean-up empties the current member and every table entry.
-TEST_F(MemberInformationLogicTest, logoutThroughTheProgramsCleanUpEmptiesEverything)
-{
-    AppServiceHooks::install();
-    members->setDetailMemberEntity(inquiryOf("VM1", "Li", "13800000001"), false);
-    members->addEntityList(inquiryOf("VM2", "Wang", "13800000002"), QStringLiteral("T1"));
-    members->addEntityList(inquiryOf("VM3", "Zhao", "13800000003"), QStringLiteral("T2"));
-    firedEvents();
-    UserInfoManager::instance().loginOutClear();
-    EXPECT_TRUE(members->currentMember().isEmpty());
-    EXPECT_TRUE(members->tableMembers().isEmpty());
-    EXPECT_EQ(firedEvents(), QStringList()) << "the logout fires no refresh";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/config/table_ptr.h"
 #include "pub/entity/table/list_cashier_table_entity.h"
 #include "pub/entity/table/table_info.h"
 
@@ -10,11 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-// A table as the table screen shares it: one object sits in its area, in the all-areas lists and
-// in one status list at once, and the ordering and checkout pages receive the same object.
-using TablePtr = std::shared_ptr<TableInfo>;
-Q_DECLARE_METATYPE(TablePtr)
 
 // The state filter of the table screen.
 enum class TableState { all, empty, order, settleAccounts, cleared };

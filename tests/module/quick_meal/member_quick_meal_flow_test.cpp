@@ -4,7 +4,7 @@
 // balance through the fast-food payment engine, and a coupon tapped there reaches the fast-food
 // calculation, against the fake merchant server.
 
-#include "../quick_meal/quick_meal_checkout_pay_fixture.h"
+#include "quick_meal_checkout_pay_fixture.h"
 
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_inquiry_port.h"

@@ -5,7 +5,7 @@
 
 #include "net/network_repository_fixture.h"
 
-#include "member_sale_fake.h"
+#include "module/member/member_sale_fake.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
