@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-class QQuickItem;
+#include <QQuickItem>
 
 class DiscountsReasonState : public QObject {
     Q_OBJECT

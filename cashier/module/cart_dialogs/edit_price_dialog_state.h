@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class QQuickItem;
+#include <QQuickItem>
 
 class EditPriceDialogState : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QVariantList>
 
-class QQuickItem;
+#include <QQuickItem>
 
 class GoodsInfoChangeList : public QObject {
     Q_OBJECT

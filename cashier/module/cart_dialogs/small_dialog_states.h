@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class QQuickItem;
+#include <QQuickItem>
 
 // How many grams make one unit of a goods unit; saved on the server, then handed back.
 class WeightUnitRulesDialogState : public QObject {

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class QQuickItem;
+#include <QQuickItem>
 
 // What the dialog closes with: the new quantity. It converts to an integer, so an opener may read
 // the result as the number itself.
