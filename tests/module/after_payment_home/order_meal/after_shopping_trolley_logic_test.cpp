@@ -3,7 +3,7 @@
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/order_meal/consumer_order_actions.h"
+#include "module/operation_panel_widget/consumer_order_actions.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 
 #include "net/net_test_fixture.h"
