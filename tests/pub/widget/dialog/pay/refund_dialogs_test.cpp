@@ -109,6 +109,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.SellingCore
 Item {
     width: 1080; height: 608
     RefundDialog2 {
@@ -157,6 +158,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.SellingCore
 Rectangle {
     color: "#A8000000"
     %1 {
