@@ -208,6 +208,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"QuickPayHost", SeamState::installed, "shell", "the quick-pay panel pays through the pay-first bill or fast food"},
     {"QuickPayGoodsCheck", SeamState::builtIn, "kit", "unset: the carts' completeness check"},
     {"CartPorts.dineIn", SeamState::bound, "after_payment_home", "the ordering cart, while it is open"},
+    {"CartPorts.dineInOrdering", SeamState::bound, "after_payment_home", "the ordering cart for its panel, option dialogs and blind scan, while it is open"},
     {"SellingCartPorts.payFirst", SeamState::bound, "advance_payment_home", "the pay-first cart, while it is open"},
     {"SellingCartPorts.fastFood", SeamState::installed, "quick_meal", "the fast-food cart"},
     {"SellingCartPorts.dineInOptions", SeamState::bound, "operation_panel_widget", "the ordering panel's option dialog, while it is open"},

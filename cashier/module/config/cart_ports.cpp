@@ -1,7 +1,10 @@
 #include "module/config/cart_ports.h"
 
+#include "pub/widget/navigation/page_controller_lookup.h"
+
 namespace {
 DineInCartPort *g_dineIn = nullptr;
+DineInOrderingPort *g_dineInOrdering = nullptr;
 }
 
 DineInCartPort *CartPorts::dineIn() { return g_dineIn; }
@@ -12,6 +15,25 @@ void CartPorts::clearDineIn(DineInCartPort *cart)
 {
     if (g_dineIn == cart)
         g_dineIn = nullptr;
+}
+
+DineInOrderingPort *CartPorts::dineInOrdering() { return g_dineInOrdering; }
+
+void CartPorts::setDineInOrdering(DineInOrderingPort *cart) { g_dineInOrdering = cart; }
+
+void CartPorts::clearDineInOrdering(DineInOrderingPort *cart)
+{
+    if (g_dineInOrdering == cart)
+        g_dineInOrdering = nullptr;
+}
+
+DineInOrderingPort *CartPorts::openDineInOrdering()
+{
+    if (g_dineInOrdering)
+        return g_dineInOrdering;
+    // The cart made here installs itself while it is constructed.
+    findOrRegisterPageController(QString::fromLatin1(DineInOrderingPort::controllerType));
+    return g_dineInOrdering;
 }
 
 namespace {
@@ -42,6 +64,7 @@ void SellingCartPorts::clearDineInOptions(DineInOptionsPort *dialog) { clearIfSa
 SeamEntries SellingCartPorts::seamEntries()
 {
     return {{QStringLiteral("CartPorts.dineIn"), g_dineIn != nullptr},
+            {QStringLiteral("CartPorts.dineInOrdering"), g_dineInOrdering != nullptr},
             {QStringLiteral("SellingCartPorts.payFirst"), g_payFirst != nullptr},
             {QStringLiteral("SellingCartPorts.fastFood"), g_fastFood != nullptr},
             {QStringLiteral("SellingCartPorts.dineInOptions"), g_dineInOptions != nullptr}};

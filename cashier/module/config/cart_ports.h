@@ -22,12 +22,92 @@ public:
     virtual void raiseNewestLine(int delta) = 0;
 };
 
+// ---- The dine-in cart as the screens beside the ordering page reach it --------------------------
+// The operation panel and its order buttons, the option dialogs and the blind scan. The ordering
+// page's cart (AfterShoppingTrolleyLogic) installs it while it exists.
+
+#include "pub/entity/table/table_info.h"
+
+#include <QCoro/QCoroTask>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
+
+class DineInOrderingPort : public DineInCartPort {
+public:
+    // The controller type under which the ordering page's route binding makes the cart.
+    static constexpr const char *controllerType = "AfterShoppingTrolleyLogic";
+
+    // ---- what it holds ----
+    // The selected line, null when the cart has none.
+    virtual const GoodsInfo *selectedLine() const = 0;
+    virtual int selectedIndex() const = 0;
+    // The selected set-meal item of the selected line, none when the line itself is selected.
+    virtual std::optional<int> selectedItemIndex() const = 0;
+    virtual bool inBatchOperation() const = 0;
+    // The new line the option dialog is composing for the cart, none otherwise.
+    virtual std::optional<GoodsInfo> composedLine() const = 0;
+    virtual QString wholeOrderRemark() const = 0;
+    // The table being served, null until the page has it.
+    virtual std::shared_ptr<TableInfo> table() const = 0;
+    // The order buttons: a finished order of the table is being settled again; sending the order
+    // first is shown and possible; the wait call is possible, and its caption.
+    virtual bool reverseOrder() const = 0;
+    virtual bool sendOrderFirstVisible() const = 0;
+    virtual bool sendOrderFirstEnabled() const = 0;
+    virtual bool canWaitCall() const = 0;
+    virtual QString waitCallTitle() const = 0;
+    // Calls `changed` after every change of what the cart holds and once more when the cart goes,
+    // until `context` goes.
+    virtual void onChanged(QObject *context, std::function<void()> changed) = 0;
+
+    // ---- what it does ----
+    // The stepper on the selected line.
+    virtual void decreaseSelected() = 0;
+    virtual void increaseSelected() = 0;
+    virtual void setLineCount(qint64 count, const GoodsInfo &line) = 0;
+    // A line no longer in the cart is left alone.
+    virtual void deleteLine(const GoodsInfo &line) = 0;
+    // Replaces the selected line by `line` and recalculates.
+    virtual void replaceSelectedLine(GoodsInfo line) = 0;
+    // Holds `line` as the line being composed and has the panel's option dialog add it.
+    virtual void composeWithOptions(GoodsInfo line) = 0;
+    virtual void clearComposedLine() = 0;
+    virtual void togglePackSelected() = 0;
+    virtual void setLineRemark(const QString &text) = 0;
+    virtual void setWholeOrderRemark(const QString &text) = 0;
+    // The accepted price (fen as text) for every line of the SKU.
+    virtual QCoro::Task<> editPrice(QString priceText, QString skuId) = 0;
+    virtual void toggleBatchOperation() = 0;
+    // Revokes the voucher of a voucher line; once revoked the line leaves the cart. True when revoked.
+    virtual QCoro::Task<bool> revokeVoucherLine(GoodsInfo line) = 0;
+    // The order a voucher verified before ordering went to (an empty id changes nothing).
+    virtual void setVoucherOrderId(const QString &busiOrderId) = 0;
+    // Sends the cart to the kitchen and stays on the page.
+    virtual void sendOrderFirst() = 0;
+    // Holds the selected dishes until the guest calls for them, or releases them.
+    virtual void toggleWaitCall() = 0;
+    // After the permission: the cancel-order dialog, then the cart empties, the table is freed and
+    // the page goes back.
+    virtual QCoro::Task<> cancelOrder() = 0;
+};
+
 class CartPorts {
 public:
     static DineInCartPort *dineIn();
     // The cart installs itself; installing nullptr (or another cart's removal of itself) clears it.
     static void setDineIn(DineInCartPort *cart);
     static void clearDineIn(DineInCartPort *cart);
+
+    static DineInOrderingPort *dineInOrdering();
+    static void setDineInOrdering(DineInOrderingPort *cart);
+    static void clearDineInOrdering(DineInOrderingPort *cart);
+    // The installed cart; when none is, the registry makes the ordering page's cart for the app
+    // (writing its "not found" log line), as the page's own look-up does. Null only when that
+    // controller type has no factory.
+    static DineInOrderingPort *openDineInOrdering();
 };
 
 // ---- The pay-first counter's cart, the fast-food screen's cart and the options dialogs ----------

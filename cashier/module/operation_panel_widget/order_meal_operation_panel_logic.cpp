@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/config/goods_util.h"
 #include "module/operation_panel_widget/attached_option_panel.h"
@@ -91,22 +90,18 @@ void OrderMealOperationPanelLogic::setPanelContext(QQuickItem *item)
 
 // ---- readers -----------------------------------------------------------------------------------------
 
-AfterShoppingTrolleyLogic *OrderMealOperationPanelLogic::_cart() const
-{
-    return qobject_cast<AfterShoppingTrolleyLogic *>(
-        ControllerRegistry::instance().find(QString::fromLatin1(AfterShoppingTrolleyLogic::typeName)));
-}
+DineInOrderingPort *OrderMealOperationPanelLogic::_cart() { return CartPorts::dineInOrdering(); }
 
 QList<GoodsInfo> OrderMealOperationPanelLogic::getGoodsList() const
 {
-    AfterShoppingTrolleyLogic *cart = _cart();
-    return cart ? cart->goodsList : QList<GoodsInfo>();
+    DineInOrderingPort *cart = _cart();
+    return cart ? cart->cartLines() : QList<GoodsInfo>();
 }
 
 const GoodsInfo *OrderMealOperationPanelLogic::getSelectGoods() const
 {
-    AfterShoppingTrolleyLogic *cart = _cart();
-    return cart ? cart->getSelectGoods() : nullptr;
+    DineInOrderingPort *cart = _cart();
+    return cart ? cart->selectedLine() : nullptr;
 }
 
 std::optional<QString> OrderMealOperationPanelLogic::getSpuId() const
@@ -150,8 +145,8 @@ std::optional<GoodsInfo> OrderMealOperationPanelLogic::getSelectGoodsInfo(int in
 
 bool OrderMealOperationPanelLogic::inBatchOperation() const
 {
-    AfterShoppingTrolleyLogic *cart = _cart();
-    return cart && cart->inBatchOperationValue;
+    DineInOrderingPort *cart = _cart();
+    return cart && cart->inBatchOperation();
 }
 
 qint64 OrderMealOperationPanelLogic::getGoodsNum() const
@@ -177,8 +172,8 @@ bool OrderMealOperationPanelLogic::showBatchButton() { return !AppEdition::isPel
 
 bool OrderMealOperationPanelLogic::_hasLines() const
 {
-    AfterShoppingTrolleyLogic *cart = _cart();
-    return cart && !cart->goodsList.isEmpty();
+    DineInOrderingPort *cart = _cart();
+    return cart && !cart->cartLines().isEmpty();
 }
 bool OrderMealOperationPanelLogic::_isCouponLine() const
 {
@@ -187,13 +182,13 @@ bool OrderMealOperationPanelLogic::_isCouponLine() const
 }
 bool OrderMealOperationPanelLogic::_itemSelected() const
 {
-    AfterShoppingTrolleyLogic *cart = _cart();
-    return cart && cart->subSelectPosValue.has_value();
+    DineInOrderingPort *cart = _cart();
+    return cart && cart->selectedItemIndex().has_value();
 }
 bool OrderMealOperationPanelLogic::_pending() const
 {
-    AfterShoppingTrolleyLogic *cart = _cart();
-    return cart && cart->goodsInfo.has_value();
+    DineInOrderingPort *cart = _cart();
+    return cart && cart->composedLine().has_value();
 }
 
 // ---- rules --------------------------------------------------------------------------------------------
@@ -219,10 +214,10 @@ bool OrderMealOperationPanelLogic::canOpenSpecificationMethod() const
     if (GoodsUtil::isWeightGood(detail->spuType))
         return true;
     if (GoodsUtil::isPackageGood(detail->spuType)) {
-        AfterShoppingTrolleyLogic *cart = _cart();
-        if (!cart->subSelectPosValue)
+        const std::optional<int> itemIndex = _cart()->selectedItemIndex();
+        if (!itemIndex)
             return CouponVerifyUtil::isCouponGood(*line);
-        if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*line, *cart->subSelectPosValue))
+        if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*line, *itemIndex))
             if (GoodsUtil::packageFixSkuHasMethod(*detail, item->skuId)
                 || GoodsUtil::packageOptionalSkuHasMethod(*detail, item->packageSetId, item->skuId))
                 return true;
@@ -239,10 +234,10 @@ bool OrderMealOperationPanelLogic::canOpenAttach() const
     if (!detail)
         return false;
     if (GoodsUtil::isPackageGood(detail->spuType)) {
-        AfterShoppingTrolleyLogic *cart = _cart();
-        if (!cart->subSelectPosValue)
+        const std::optional<int> itemIndex = _cart()->selectedItemIndex();
+        if (!itemIndex)
             return false;
-        if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*line, *cart->subSelectPosValue))
+        if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*line, *itemIndex))
             if (GoodsUtil::packageFixSkuHasAttach(*detail, item->skuId)
                 || GoodsUtil::packageOptionalSkuHasAttach(*detail, item->packageSetId, item->skuId))
                 return true;
@@ -266,16 +261,18 @@ bool OrderMealOperationPanelLogic::canBatchOperation() const { return _hasLines(
 
 void OrderMealOperationPanelLogic::decreasedNum()
 {
-    if (canDecreasedNum())
-        AfterShoppingTrolleyLogic::to()->decreasedNum();
+    if (!canDecreasedNum())
+        return;
+    if (DineInOrderingPort *cart = CartPorts::openDineInOrdering())
+        cart->decreaseSelected();
 }
 
 void OrderMealOperationPanelLogic::increasedNum()
 {
     if (!_hasLines())
         return;
-    AfterShoppingTrolleyLogic *cart = _cart();
-    const std::optional<GoodsInfo> line = getSelectGoodsInfo(cart->selectPos());
+    DineInOrderingPort *cart = _cart();
+    const std::optional<GoodsInfo> line = getSelectGoodsInfo(cart->selectedIndex());
     if (!line || panelIs(line->isPackageCouponDeduction, "1"))
         return;
     const qint64 num = line->num.value_or(0);
@@ -289,7 +286,7 @@ void OrderMealOperationPanelLogic::increasedNum()
                                                   line->unitName.value_or(QString())}));
         return;
     }
-    cart->increasedNum();
+    cart->increaseSelected();
 }
 
 QCoro::Task<> OrderMealOperationPanelLogic::changeGoodNumTask()
@@ -302,13 +299,13 @@ QCoro::Task<> OrderMealOperationPanelLogic::changeGoodNumTask()
     const std::optional<qint64> count = co_await panelAskCount(line);
     if (!self || !count)
         co_return;
-    AfterShoppingTrolleyLogic *cart = _cart();
+    DineInOrderingPort *cart = _cart();
     if (!cart)
         co_return;
     if (*count != 0)
-        cart->modifyGoodsNum(*count, line);
+        cart->setLineCount(*count, line);
     else
-        cart->deleteGoodsList(line);
+        cart->deleteLine(line);
     Q_EMIT updated();
 }
 
@@ -329,8 +326,8 @@ void OrderMealOperationPanelLogic::openSpecificationMethod(bool isAdd)
 {
     std::optional<GoodsInfo> info;
     if (isAdd)
-        if (AfterShoppingTrolleyLogic *cart = _cart())
-            info = cart->goodsInfo;
+        if (DineInOrderingPort *cart = _cart())
+            info = cart->composedLine();
     openSpecificationMethodTask(std::move(info), isAdd);
 }
 
@@ -338,10 +335,12 @@ void OrderMealOperationPanelLogic::openSpecificationMethod(std::optional<GoodsIn
 {
     // A new line goes through the cart, which holds it as the line being composed and asks for it
     // to be added; without one the dialog edits the line the cart just selected.
-    if (line)
-        AfterShoppingTrolleyLogic::to()->openSpecificationMethod(std::move(line));
-    else
+    if (!line) {
         openSpecificationMethodTask(std::nullopt, false);
+        return;
+    }
+    if (DineInOrderingPort *cart = CartPorts::openDineInOrdering())
+        cart->composeWithOptions(std::move(*line));
 }
 
 QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::optional<GoodsInfo> info, bool isAdd)
@@ -350,12 +349,12 @@ QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::opt
     if (specPanelOpen)
         co_return;
     std::optional<GoodsInfo> line = info;
-    AfterShoppingTrolleyLogic *cart = _cart();
+    DineInOrderingPort *cart = _cart();
     if (!line && cart)
-        line = getSelectGoodsInfo(cart->selectPos());
+        line = getSelectGoodsInfo(cart->selectedIndex());
     if (!line)
         co_return;
-    const std::optional<int> itemIndex = cart ? cart->subSelectPosValue : std::nullopt;
+    const std::optional<int> itemIndex = cart ? cart->selectedItemIndex() : std::nullopt;
     specPanelOpen = true;
     const bool continuous =
         SpManager::getBool(QString::fromLatin1(SpKeys::electronicScaleContinuousWeighSwitch), false).value_or(false);
@@ -365,8 +364,8 @@ QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::opt
     const std::optional<QVariant> result = co_await _showAttached(mainView, properties, mainView, false, &specPanelOpen);
     if (!self)
         co_return;
-    if (AfterShoppingTrolleyLogic *open = _cart())
-        open->setGoodsInfo(std::nullopt);
+    if (DineInOrderingPort *open = _cart())
+        open->clearComposedLine();
     specPanelOpen = false;
     CouponVerifyUtil &coupons = CouponVerifyUtil::instance();
     const QString recordId = line->verificationRecordId.value_or(QString());
@@ -385,18 +384,20 @@ QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::opt
                 co_await openSpecificationMethodTask(info, true);
                 co_return;
             }
-            co_await AfterShoppingTrolleyLogic::to()->revokeVerificationCouponFirst(*line);
+            if (DineInOrderingPort *revoking = CartPorts::openDineInOrdering())
+                co_await revoking->revokeVoucherLine(*line);
             LogWork::writeLog(QStringLiteral("撤销团购核销成功，结束核销流程 verificationRecordId:") + recordId,
                               LogErrorType::scanCode);
         }
         co_return;
     }
     // A body that confirms with a result hands back its line.
-    AfterShoppingTrolleyLogic *target = AfterShoppingTrolleyLogic::to();
-    if (isAdd)
-        target->addGoodsList(session->line);
-    else
-        target->updateGoodListInfo(session->line, target->selectPos());
+    if (DineInOrderingPort *target = CartPorts::openDineInOrdering()) {
+        if (isAdd)
+            target->addGoodsToCart(session->line);
+        else
+            target->replaceSelectedLine(session->line);
+    }
     if (coupons.isVerificationCouponGoods) {
         coupons.finishVerificationCouponGoods();
         LogWork::writeLog(QStringLiteral("团购核销商品确认规格/做法选择，结束核销流程 verificationRecordId:") + recordId,
@@ -409,14 +410,14 @@ QCoro::Task<> OrderMealOperationPanelLogic::openOptionsReinforcedTask()
     QPointer<OrderMealOperationPanelLogic> self(this);
     if (attachPanelOpen)
         co_return;
-    AfterShoppingTrolleyLogic *cart = _cart();
+    DineInOrderingPort *cart = _cart();
     if (!cart)
         co_return;
-    const std::optional<GoodsInfo> line = getSelectGoodsInfo(cart->selectPos());
+    const std::optional<GoodsInfo> line = getSelectGoodsInfo(cart->selectedIndex());
     if (!line)
         co_return;
     attachPanelOpen = true;
-    auto session = std::make_unique<OptionsLineSession>(*line, cart->subSelectPosValue);
+    auto session = std::make_unique<OptionsLineSession>(*line, cart->selectedItemIndex());
     const QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(session.get())}};
     const QString attachView = QString::fromLatin1(OptionsLineSession::reinforcedTag);
     const std::optional<QVariant> result = co_await _showAttached(attachView, properties, attachView, true, &attachPanelOpen);
@@ -425,13 +426,13 @@ QCoro::Task<> OrderMealOperationPanelLogic::openOptionsReinforcedTask()
     attachPanelOpen = false;
     // The dialog closes without a result: its changes reached the cart with every tap.
     if (result && result->isValid() && _cart())
-        _cart()->updateGoodListInfo(session->line, _cart()->selectPos());
+        _cart()->replaceSelectedLine(session->line);
 }
 
 void OrderMealOperationPanelLogic::afterOrderMealPackage()
 {
     if (!_pending() && _cart())
-        _cart()->isSinglePackage();
+        _cart()->togglePackSelected();
 }
 
 QCoro::Task<> OrderMealOperationPanelLogic::openOptionsRemarkTask()
@@ -439,14 +440,15 @@ QCoro::Task<> OrderMealOperationPanelLogic::openOptionsRemarkTask()
     QPointer<OrderMealOperationPanelLogic> self(this);
     if (remarkPanelOpen)
         co_return;
-    AfterShoppingTrolleyLogic *cart = _cart();
-    const QString whole = cart ? cart->remarkText : QString();
+    DineInOrderingPort *cart = _cart();
+    const QString whole = cart ? cart->wholeOrderRemark() : QString();
     const GoodsInfo *selected = getSelectGoods();
     const bool hasLine = selected != nullptr;
     QString lineRemark;
     if (selected) {
-        if (GoodsUtil::isPackageGood(selected->spuType) && cart->subSelectPosValue) {
-            if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*selected, *cart->subSelectPosValue))
+        const std::optional<int> itemIndex = cart->selectedItemIndex();
+        if (GoodsUtil::isPackageGood(selected->spuType) && itemIndex) {
+            if (const std::optional<SubGoodsInfo> item = GoodsUtil::getSubGoodsInfo(*selected, *itemIndex))
                 lineRemark = item->remark.value_or(QString());
         } else {
             lineRemark = selected->remark.value_or(QString());
@@ -468,13 +470,13 @@ QCoro::Task<> OrderMealOperationPanelLogic::openOptionsRemarkTask()
     const QString text = map.value(QStringLiteral("remark")).toString();
     bool ok = false;
     const int index = map.value(QStringLiteral("index")).toString().toInt(&ok);
-    AfterShoppingTrolleyLogic *open = _cart();
+    DineInOrderingPort *open = _cart();
     if (!open)
         co_return;
     if (hasLine && ok && index == 0)
-        open->upDataSingleRemark(text);
+        open->setLineRemark(text);
     else
-        open->upDataWholeRemark(text);
+        open->setWholeOrderRemark(text);
 }
 
 QCoro::Task<> OrderMealOperationPanelLogic::editGoodsPriceTask()
@@ -491,7 +493,7 @@ QCoro::Task<> OrderMealOperationPanelLogic::editGoodsPriceTask()
     const std::optional<QString> price = co_await panelEditPrice(name, priceNow, skuId, spuId);
     if (!self || !price || !_cart())
         co_return;
-    co_await _cart()->editGoodsPrice(*price, skuId);
+    co_await _cart()->editPrice(*price, skuId);
 }
 
 QCoro::Task<> OrderMealOperationPanelLogic::deleteGoodsTask()
@@ -510,16 +512,19 @@ QCoro::Task<> OrderMealOperationPanelLogic::deleteGoodsTask()
         const bool yes = co_await optionsConfirm(title, message, confirm);
         if (!yes || !self)
             co_return;
-        const bool revoked = co_await AfterShoppingTrolleyLogic::to()->revokeVerificationCouponFirst(line);
+        DineInOrderingPort *revoking = CartPorts::openDineInOrdering();
+        if (!revoking)
+            co_return;
+        const bool revoked = co_await revoking->revokeVoucherLine(line);
         if (!revoked || !self || !_cart())
             co_return;
     }
-    if (AfterShoppingTrolleyLogic *cart = _cart())
-        cart->deleteGoodsList(line);
+    if (DineInOrderingPort *cart = _cart())
+        cart->deleteLine(line);
 }
 
 void OrderMealOperationPanelLogic::batchOperation()
 {
-    if (AfterShoppingTrolleyLogic *cart = _cart())
-        cart->batchOperation();
+    if (DineInOrderingPort *cart = _cart())
+        cart->toggleBatchOperation();
 }

@@ -18,8 +18,6 @@
 #include <functional>
 #include <optional>
 
-class AfterShoppingTrolleyLogic;
-
 // The dialogs the panel opens that belong to other screens; the program's open the dialog entries
 // "showUpdateDishesDialog" and "showEditPriceDialog". A test puts its own answers in.
 struct OrderMealPanelDialogs {
@@ -120,7 +118,8 @@ Q_SIGNALS:
     void panelContextChanged();
 
 private:
-    AfterShoppingTrolleyLogic *_cart() const;
+    // The dine-in cart while it is open.
+    static DineInOrderingPort *_cart();
     bool _hasLines() const;
     bool _isCouponLine() const;
     bool _itemSelected() const;

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/config/cart_ports.h"
 #include "module/config/goods_util.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
@@ -41,10 +41,8 @@ void OptionsCarts::handOver(const GoodsInfo &line, bool isFromQuickMeal)
 {
     if (ShopManager::instance()._shopBusinessModeType != ShopBusinessModeType::fastFood) {
         // The dine-in cart only while its page is open.
-        if (AfterShoppingTrolleyLogic::isRegistered()) {
-            AfterShoppingTrolleyLogic *cart = AfterShoppingTrolleyLogic::to();
-            cart->updateGoodListInfo(line, cart->selectPos());
-        }
+        if (DineInOrderingPort *cart = CartPorts::dineInOrdering())
+            cart->replaceSelectedLine(line);
         return;
     }
     OptionsLineReceiver *cart = isFromQuickMeal ? optionsFastFoodCart : optionsPayFirstCart;
@@ -184,7 +182,10 @@ QCoro::Task<bool> OptionsLineSession::close()
         if (!yes || !self)
             co_return false;
         // The revocation always goes through the dine-in cart, whichever screen opened the dialog.
-        const bool revoked = co_await AfterShoppingTrolleyLogic::to()->revokeVerificationCouponFirst(voucherLine);
+        DineInOrderingPort *cart = CartPorts::openDineInOrdering();
+        if (!cart)
+            co_return false;
+        const bool revoked = co_await cart->revokeVoucherLine(voucherLine);
         if (!revoked || !self)
             co_return false;
     }

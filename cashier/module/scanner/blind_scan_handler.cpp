@@ -3,9 +3,9 @@
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/config/init_goods_detail.h"
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
+#include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/coupon_providers.h"
@@ -69,14 +69,15 @@ QCoro::Task<> blindStartVerifyCouponFirst(CouponGoodsInfo goods, AfterCouponPrep
     if (shop.isAfterPayShop() || shop.isMixedPayShopDinner()) {
         QString orderId;
         QString tableId;
-        if (AfterShoppingTrolleyLogic *trolley = AfterShoppingTrolleyLogic::to(); trolley && trolley->tableInfo) {
-            orderId = trolley->tableInfo->busiOrderId.value_or(QString());
-            tableId = trolley->tableInfo->tableId.value_or(QString());
+        DineInOrderingPort *trolley = CartPorts::openDineInOrdering();
+        if (const std::shared_ptr<TableInfo> table = trolley ? trolley->table() : nullptr) {
+            orderId = table->busiOrderId.value_or(QString());
+            tableId = table->tableId.value_or(QString());
         }
         co_await util.verifyCouponFirst(orderId, QStringLiteral("2"), std::move(goods), std::move(prepared),
                                         std::move(payType), std::move(source), tableId, [](const QString &busiOrderId) {
-                                            if (AfterShoppingTrolleyLogic *trolley = AfterShoppingTrolleyLogic::to())
-                                                trolley->setVerificationCouponBusiOrderId(busiOrderId);
+                                            if (DineInOrderingPort *trolley = CartPorts::openDineInOrdering())
+                                                trolley->setVoucherOrderId(busiOrderId);
                                         });
         co_return;
     }

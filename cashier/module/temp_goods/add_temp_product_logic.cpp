@@ -2,7 +2,6 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/cart_ports.h"
 #include "module/config/init_goods_detail.h"
 #include "module/options/options_weight_specification_practice_body_state.h"
@@ -427,11 +426,12 @@ GoodsInfo AddTempProductLogic::_lineOf(const GoodsSpuEntityDetail &detail)
 void AddTempProductLogic::_toCart(const GoodsInfo &line, bool isFromQuickMeal)
 {
     if (ShopManager::instance()._shopBusinessModeType != ShopBusinessModeType::fastFood) {
-        if (!AfterShoppingTrolleyLogic::isRegistered()) {
+        DineInCartPort *cart = CartPorts::dineIn();
+        if (!cart) {
             UnsetSeamLog::once(QStringLiteral("AddTempProductLogic: dine-in cart"));
             return;
         }
-        AfterShoppingTrolleyLogic::to()->addGoodsList(line);
+        cart->addGoodsToCart(line);
         return;
     }
     if (isFromQuickMeal) {

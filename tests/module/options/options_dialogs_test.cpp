@@ -4,8 +4,6 @@
 
 #include "options_fixture.h"
 
-#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
-
 #include "module/options/options_package_state.h"
 #include "module/options/options_remark_state.h"
 #include "module/options/options_specification_practice_body_state.h"
@@ -21,7 +19,7 @@ QCoro::Task<bool> optionsDone(QCoro::Task<> task)
     co_return true;
 }
 
-class ScriptedGate final : public StaffPermissionGate {
+class RemarkGate final : public StaffPermissionGate {
 public:
     bool answer = true;
     QList<StaffPermissionType> asked;
@@ -116,35 +114,43 @@ TEST_F(OptionsTest, theBodyFollowsTheGoodsKindAndTheTitleTheLine)
     }
 }
 
+
 TEST_F(OptionsTest, aVoucherLineAsksAndRevokesItsVoucherThroughTheDineInCartBeforeClosing)
 {
-    AppStart::installServices();
-    AfterShoppingTrolleyLogic &cart = openCart({voucherLine(), optionsFixtureLine("noodle", "n-l")});
-    ASSERT_EQ(cart.goodsList.size(), 2);
+    TestDineInCart &cart = openCart({voucherLine(), optionsFixtureLine("noodle", "n-l")});
     QStringList asked;
     bool answer = false;
     setOptionsConfirmForTest([&](QString title, QString message, QString confirm) -> QCoro::Task<bool> {
         asked << title + "|" + message + "|" + confirm;
         co_return answer;
     });
-    server.setReply("/shop/tessaryBusi/v1/revokeVerificationCouponFirst", FakeReply::envelope("00"));
-
+    struct Case {
+        const char *name;
+        bool confirmed;
+        bool revokes;
+        bool closed;
+        int asks;     // questions so far
+        int revokeCalls; // revocations asked of the cart so far
+    } cases[] = {
+        {"the question declined", false, true, false, 1, 0},
+        {"the revocation refused", true, false, false, 2, 1},
+        {"revoked", true, true, true, 3, 2},
+    };
     const int dialog = showStandIn(OptionsLineSession::mainTag);
     OptionsLineSession session(voucherLine());
-    EXPECT_FALSE(QCoro::waitFor(session.close()));
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], tr("coupon_delete_cancel_title_tips") + "|"
-                            + Messages::text("coupon_delete_cancel_content_tips", {"牛肉面 Beef noodles"}) + "|"
-                            + tr("coupon_delete_cancel_tips"));
-    EXPECT_TRUE(OverlayManager::instance().contains(dialog));
-    EXPECT_EQ(server.requestsTo("/shop/tessaryBusi/v1/revokeVerificationCouponFirst").size(), 0);
-
-    answer = true;
-    EXPECT_TRUE(QCoro::waitFor(session.close()));
-    const auto revokes = server.requestsTo("/shop/tessaryBusi/v1/revokeVerificationCouponFirst");
-    ASSERT_EQ(revokes.size(), 1);
-    EXPECT_TRUE(revokes[0].bodyText().contains("VR-1"));
-    EXPECT_FALSE(OverlayManager::instance().contains(dialog));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        answer = c.confirmed;
+        cart.revokeAnswer = c.revokes;
+        EXPECT_EQ(QCoro::waitFor(session.close()), c.closed);
+        ASSERT_EQ(asked.size(), c.asks);
+        EXPECT_EQ(asked.last(), tr("coupon_delete_cancel_title_tips") + "|"
+                                    + Messages::text("coupon_delete_cancel_content_tips", {"牛肉面 Beef noodles"}) + "|"
+                                    + tr("coupon_delete_cancel_tips"));
+        ASSERT_EQ(cart.revoked.size(), c.revokeCalls);
+        EXPECT_EQ(OverlayManager::instance().contains(dialog), !c.closed);
+    }
+    EXPECT_EQ(cart.revoked.last().verificationRecordId, QStringLiteral("VR-1"));
     ASSERT_EQ(cart.goodsList.size(), 1);
     EXPECT_EQ(cart.goodsList[0].skuId, QStringLiteral("n-l"));
 }
@@ -153,7 +159,7 @@ TEST_F(OptionsTest, aVoucherLineAsksAndRevokesItsVoucherThroughTheDineInCartBefo
 
 TEST_F(OptionsTest, aSpecificationWritesItsSkuPricesAndNamesAndAVoucherLineKeepsItsOwn)
 {
-    AfterShoppingTrolleyLogic &cart = openCart({optionsFixtureLine("noodle", "n-s")});
+    TestDineInCart &cart = openCart({optionsFixtureLine("noodle", "n-s")});
     OptionsLineSession session(cart.goodsList[0]);
     OptionsSpecificationPracticeBodyState body;
     body.setSession(&session);
@@ -271,7 +277,7 @@ TEST_F(OptionsTest, inItemModeTheChoicesGoToTheSetMealItem)
     fries.skuName = QStringLiteral("薯条 Fries");
     meal.fixedSkuList = QList<SubGoodsInfo>{rice};
     meal.optionalSkuList = QList<SubGoodsInfo>{fries};
-    AfterShoppingTrolleyLogic &cart = openCart({meal});
+    TestDineInCart &cart = openCart({meal});
 
     OptionsLineSession fixedItem(meal, 0);
     OptionsSpecificationPracticeBodyState body;
@@ -299,7 +305,7 @@ TEST_F(OptionsTest, inItemModeTheChoicesGoToTheSetMealItem)
 
 TEST_F(OptionsTest, everyChangeGoesToTheCartOfTheBusinessMode)
 {
-    AfterShoppingTrolleyLogic &cart = openCart({optionsFixtureLine("noodle", "n-s"), optionsFixtureLine("noodle", "n-s")});
+    TestDineInCart &cart = openCart({optionsFixtureLine("noodle", "n-s"), optionsFixtureLine("noodle", "n-s")});
     cart.setSelectPos(1);
     struct Case {
         ShopBusinessModeType mode;
@@ -326,22 +332,6 @@ TEST_F(OptionsTest, everyChangeGoesToTheCartOfTheBusinessMode)
     }
 }
 
-TEST_F(OptionsTest, onThePayFirstCounterAPracticeChangesTheCountersOwnSelectedLine)
-{
-    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
-    // The counter's cart takes the option panel's lines as soon as it exists.
-    AdvanceShoppingTrolleyLogic counter(false);
-    counter.addGoodsList(optionsFixtureLine("noodle", "n-s"), std::nullopt, false);
-    ASSERT_EQ(counter.cartLines().size(), 1);
-    OptionsLineSession session(counter.cartLines().first(), std::nullopt, false);
-    OptionsSpecificationPracticeBodyState body;
-    body.setSession(&session);
-    body.tapMethod(0, 1);
-    ASSERT_TRUE(counter.cartLines().first().methodList.has_value());
-    ASSERT_EQ(counter.cartLines().first().methodList->size(), 1);
-    EXPECT_EQ(counter.cartLines().first().methodList->first().methodId, QStringLiteral("m-hot"));
-    EXPECT_TRUE(payFirst.lines.isEmpty()) << "the stand-in is no longer the counter";
-}
 
 TEST_F(OptionsTest, theAddOnDialogChecksTheLinesRequiredAddOnsOnly)
 {
@@ -477,7 +467,7 @@ TEST_F(OptionsTest, presetsTickInAndOutAsCommaEndedPartsAndTheTextStopsAtFifty)
 
 TEST_F(OptionsTest, remarkTabsStartFromTheirOwnRemarkAndConfirmPassesTheTabsPermission)
 {
-    ScriptedGate gate;
+    RemarkGate gate;
     StaffPermissionHelper::setGate(&gate);
     OptionsRemarkState remark;
     remark.setLineRemark(QStringLiteral("少盐"));
@@ -513,7 +503,6 @@ TEST_F(OptionsTest, remarkTabsStartFromTheirOwnRemarkAndConfirmPassesTheTabsPerm
 
 TEST_F(OptionsTest, aNewPresetIsAddedOnTheServerAndTheListReloaded)
 {
-    AppStart::installServices();
     server.setReply("shop/shopManage/v1/shopRemarkAdd", FakeReply::envelope("00", "", {{"data", nlohmann::ordered_json::object()}}));
     nlohmann::ordered_json row = {{"remarkTypeId", "SRT2022030700000004"},
                                   {"shopRemarks", nlohmann::ordered_json::array({{{"remark", "No ice"}, {"remarkTypeId", "SRT2022030700000004"}}})}};

@@ -1,21 +1,23 @@
 #pragma once
 
-// What the option dialog and operation panel tests share: the goods details of
-// tests/data/module/options/goods_details.json in the goods cache, a dine-in cart put in the
-// controller registry as its route binding would, the fake merchant server and recorders of the
-// toasts and of the other selling screens' carts.
+// What the option dialog tests share: the goods details of
+// tests/data/module/options/goods_details.json in the goods cache, a test dine-in cart installed
+// through the cart ports, the fake merchant server and recorders of the toasts and of the other
+// selling screens' carts.
 
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/options/options_line_session.h"
 
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
+#include "test_dine_in_cart.h"
 
-#include "global/app_start.h"
-#include "pub/widget/navigation/controller_registry.h"
+#include "intl/intl_wiring.h"
 #include "intl/messages.h"
+#include "pub/manager/services_wiring.h"
+#include "pub/widget/kit_wiring.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "utils/core_wiring.h"
 #include "net/local/sp_manager.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/shop_manager.h"
@@ -61,15 +63,10 @@ protected:
     {
         PipelineTest::SetUp();
         Messages::install();
-        // The program's wiring (the goods cache behind the records, the voucher revocation...).
-        AppStart::installServices();
+        installWiring();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
-        OrderMealHooks &hooks = OrderMealHooks::instance();
-        hooks.sendToCustomerScreen = [](const QString &, const QVariantMap &) {};
-        hooks.writePriceDisplay = [](const QString &) {};
-        hooks.resetPriceDisplay = [] {};
         for (const char *spu : {"noodle", "combo", "rice"}) {
             auto detail = GoodsSpuEntityDetail::fromJson(optionsFixtureJson(spu));
             ASSERT_TRUE(detail.has_value()) << spu;
@@ -86,28 +83,33 @@ protected:
         OptionsCarts::clearFastFood(&fastFood);
         ControllerRegistry::instance().releaseOwner(routeOwner);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OrderMealHooks::instance() = OrderMealHooks();
+        dineIn.reset();
+        resetWiring();
         MoneyUnit::setAutoMoneyUnitProvider({});
         PipelineTest::TearDown();
     }
 
-    // The dine-in cart as the ordering page's binding puts it, holding `lines` (newest first).
-    AfterShoppingTrolleyLogic &openCart(QList<GoodsInfo> lines = {})
+    // The wiring of the layers and features below the option dialogs (the goods cache behind the
+    // records, the shop's configuration...); a test of a screen above them installs its own.
+    virtual void installWiring()
     {
-        // Made as the binding makes it, set up here instead of from the route's arguments.
-        const QString type = QString::fromLatin1(AfterShoppingTrolleyLogic::typeName);
-        AfterShoppingTrolleyLogic::registerType();
-        ControllerRegistry::registerFactory(type, [] { return new AfterShoppingTrolleyLogic(false); });
-        const bool made = ControllerRegistry::instance().put(type, QString(), routeOwner);
-        AfterShoppingTrolleyLogic *cart = AfterShoppingTrolleyLogic::to();
-        if (made) {
-            const QVariantMap args{{QStringLiteral("serviceFeeVoListKey"), QVariant::fromValue(QList<ServiceFeeVoList>())}};
-            QCoro::waitFor(cart->onInit(args));
-        }
+        CoreWiring::install();
+        ServicesWiring::install();
+        IntlWiring::install();
+        KitWiring::install();
+    }
+    // Undoes what installWiring set that outlives the test.
+    virtual void resetWiring() {}
+
+    // The dine-in cart, open from now on and holding `lines` (newest first), the first selected.
+    TestDineInCart &openCart(QList<GoodsInfo> lines = {})
+    {
+        if (!dineIn)
+            dineIn = std::make_unique<TestDineInCart>();
         for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            cart->addGoodsList(*it);
-        cart->setSelectPos(0);
-        return *cart;
+            dineIn->addGoodsToCart(*it);
+        dineIn->setSelectPos(0);
+        return *dineIn;
     }
     GoodsInfo voucherLine() const
     {
@@ -133,4 +135,5 @@ protected:
     RecordingToastPresenter toasts;
     RecordingOptionsCart payFirst;
     RecordingOptionsCart fastFood;
+    std::unique_ptr<TestDineInCart> dineIn;
 };

@@ -9,6 +9,7 @@
 #include "module/temp_goods/add_temp_product_logic.h"
 #include "module/temp_goods/cashier_dialog_utils.h"
 #include "module/temp_goods/custom_num_dialog_state.h"
+#include "module/temp_goods/temp_goods_wiring.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "qml/qml_harness.h"
@@ -30,6 +31,11 @@ QCoro::Task<> tempRunDialog(QCoro::Task<> task, std::shared_ptr<bool> done)
 
 class TempGoodsTest : public OptionsTest {
 protected:
+    void installWiring() override
+    {
+        OptionsTest::installWiring();
+        TempGoodsWiring::install();
+    }
     void SetUp() override
     {
         OptionsTest::SetUp();
@@ -162,7 +168,7 @@ protected:
 
 TEST_F(TempGoodsTest, aFishHeadByWeightGoesToTheDineInCart)
 {
-    AfterShoppingTrolleyLogic &cart = openCart();
+    TestDineInCart &cart = openCart();
     load("en", "US");
     AddTempProductLogic &logic = openDialog();
     ASSERT_NE(visible("addTempProductDialog"), nullptr);
@@ -262,7 +268,7 @@ TEST_F(TempGoodsTest, creationIsRefusedUntilNameStallAndUnitAreThereAndHappensOn
     ASSERT_TRUE(harness->waitFor([&] { return *closedFlag; }, 5000));
     EXPECT_EQ(creations().size(), 1);
     EXPECT_EQ(readBacks().size(), 2);
-    const GoodsInfo &line = AfterShoppingTrolleyLogic::to()->goodsList[0];
+    const GoodsInfo &line = dineIn->goodsList[0];
     EXPECT_EQ(line.num, 3);
     EXPECT_EQ(line.spuType, QStringLiteral("0"));
     EXPECT_EQ(line.goodsWeight, 0.0);

@@ -39,6 +39,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <string_view>
+
 #include <cmath>
 
 namespace {
@@ -124,6 +126,7 @@ AfterShoppingTrolleyLogic::AfterShoppingTrolleyLogic(bool startFromRoute, QObjec
     : QObject(parent)
 {
     CartPorts::setDineIn(this);
+    CartPorts::setDineInOrdering(this);
     connect(this, &AfterShoppingTrolleyLogic::panelRefresh, this, &AfterShoppingTrolleyLogic::_onPanelRefresh);
     // The rows' practice and add-on texts and the wait-call title are made in the language of the moment.
     connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &AfterShoppingTrolleyLogic::updated);
@@ -140,6 +143,7 @@ AfterShoppingTrolleyLogic::~AfterShoppingTrolleyLogic()
 {
     onClose();
     CartPorts::clearDineIn(this);
+    CartPorts::clearDineInOrdering(this);
 }
 
 void AfterShoppingTrolleyLogic::registerType()
@@ -158,6 +162,9 @@ bool AfterShoppingTrolleyLogic::isRegistered()
 }
 
 AfterShoppingTrolleyLogic *AfterShoppingTrolleyLogic::to() { return findPageController<AfterShoppingTrolleyLogic>(); }
+
+// The ports' look-up makes the cart under the port's name when none is open.
+static_assert(std::string_view(AfterShoppingTrolleyLogic::typeName) == DineInOrderingPort::controllerType);
 
 QString AfterShoppingTrolleyLogic::tableId() const
 {
@@ -373,6 +380,19 @@ GoodsInfo *AfterShoppingTrolleyLogic::getSelectGoods()
         return nullptr;
     const int index = std::clamp(selectPosValue, 0, int(goodsList.size()) - 1);
     return &goodsList[index];
+}
+
+const GoodsInfo *AfterShoppingTrolleyLogic::selectedLine() const
+{
+    if (goodsList.isEmpty())
+        return nullptr;
+    return &goodsList[std::clamp(selectPosValue, 0, int(goodsList.size()) - 1)];
+}
+
+void AfterShoppingTrolleyLogic::onChanged(QObject *context, std::function<void()> changed)
+{
+    connect(this, &AfterShoppingTrolleyLogic::updated, context, changed);
+    connect(this, &QObject::destroyed, context, changed);
 }
 
 void AfterShoppingTrolleyLogic::setGoodsInfo(std::optional<GoodsInfo> line)
@@ -634,6 +654,39 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::revokeVerificationCouponFirst(Goods
     }
     co_return revoked;
 }
+
+namespace {
+AfterShoppingTrolleyLogic *registeredCart()
+{
+    return qobject_cast<AfterShoppingTrolleyLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(AfterShoppingTrolleyLogic::typeName)));
+}
+
+// The dialog, then the table's clean-up, with whichever cart is open once the dialog has closed.
+QCoro::Task<> cancelTableOrder(std::shared_ptr<TableInfo> table)
+{
+    DialogArgs args;
+    if (table)
+        args.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(table));
+    const std::optional<bool> cancelled = co_await DialogUtils::showCancelTheOrderDialog(std::move(args));
+    if (cancelled != true)
+        co_return;
+    order_meal_out::showSubBannerPage();
+    AfterShoppingTrolleyLogic *cart = registeredCart();
+    if (cart)
+        cart->clearShopping();
+    if (auto *tables = qobject_cast<ListCashierTableLogic *>(
+            ControllerRegistry::instance().find(QStringLiteral("ListCashierTableLogic"))))
+        tables->cleaTable(table);
+    if (ControllerRegistry::instance().contains(QStringLiteral("AfterAccountCashierLogic")))
+        order_meal_out::logoutCheckoutMember();
+    if (cart)
+        cart->getBack();
+}
+} // namespace
+
+// Not a coroutine: the cart may go while the dialog is open.
+QCoro::Task<> AfterShoppingTrolleyLogic::cancelOrder() { return cancelTableOrder(tableInfo); }
 
 void AfterShoppingTrolleyLogic::setVerificationCouponBusiOrderId(const QString &id)
 {

@@ -20,10 +20,11 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-class AfterShoppingTrolleyLogic : public QObject, public DineInCartPort {
+class AfterShoppingTrolleyLogic : public QObject, public DineInOrderingPort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route binding of /afterOrderMeal")
@@ -60,6 +61,33 @@ public:
     QList<GoodsInfo> cartLines() const override { return goodsList; }
     void addGoodsToCart(GoodsInfo line) override { addGoodsList(std::move(line)); }
     void raiseNewestLine(int delta) override { updateGoodsNum(delta, true, 0); }
+
+    // --- DineInOrderingPort (the operation panel, its order buttons, option dialogs, blind scan) ---
+    const GoodsInfo *selectedLine() const override;
+    int selectedIndex() const override { return selectPosValue; }
+    std::optional<int> selectedItemIndex() const override { return subSelectPosValue; }
+    std::optional<GoodsInfo> composedLine() const override { return goodsInfo; }
+    QString wholeOrderRemark() const override { return remarkText; }
+    std::shared_ptr<TableInfo> table() const override { return tableInfo; }
+    QString waitCallTitle() const override { return getWaitCallTitle(); }
+    void onChanged(QObject *context, std::function<void()> changed) override;
+    void decreaseSelected() override { decreasedNum(); }
+    void increaseSelected() override { increasedNum(); }
+    void setLineCount(qint64 count, const GoodsInfo &line) override { modifyGoodsNum(count, line); }
+    void deleteLine(const GoodsInfo &line) override { deleteGoodsList(line); }
+    void replaceSelectedLine(GoodsInfo line) override { updateGoodListInfo(std::move(line), selectPos()); }
+    void composeWithOptions(GoodsInfo line) override { openSpecificationMethod(std::move(line)); }
+    void clearComposedLine() override { setGoodsInfo(std::nullopt); }
+    void togglePackSelected() override { isSinglePackage(); }
+    void setLineRemark(const QString &text) override { upDataSingleRemark(text); }
+    void setWholeOrderRemark(const QString &text) override { upDataWholeRemark(text); }
+    QCoro::Task<> editPrice(QString priceText, QString skuId) override { return editGoodsPrice(std::move(priceText), std::move(skuId)); }
+    void toggleBatchOperation() override { batchOperation(); }
+    QCoro::Task<bool> revokeVoucherLine(GoodsInfo line) override { return revokeVerificationCouponFirst(std::move(line)); }
+    void setVoucherOrderId(const QString &busiOrderId) override { setVerificationCouponBusiOrderId(busiOrderId); }
+    void sendOrderFirst() override { takeOrderAndContinue(); }
+    void toggleWaitCall() override { waitCallGoodsAddTag(); }
+    QCoro::Task<> cancelOrder() override;
 
     // --- set-up ---
     QCoro::Task<> onInit(QVariantMap arguments);
@@ -139,7 +167,7 @@ public:
     int goodsCount() const { return int(goodsList.size()); }
     int selectPos() const { return selectPosValue; }
     int subSelectPosOrMinus() const { return subSelectPosValue.value_or(-1); }
-    bool inBatchOperation() const { return inBatchOperationValue; }
+    bool inBatchOperation() const override { return inBatchOperationValue; }
     bool inBatchOperationAllSelect() const { return inBatchOperationAllSelectValue; }
     int selectNum() const { return selectNumValue; }
     bool isAllPackage() const { return isAllPackageValue; }
@@ -217,11 +245,11 @@ public:
     QCoro::Task<> verificationCouponFirstInfoQuery(std::shared_ptr<TableInfo> table);
 
     // Wait-call: dishes held until the guest calls for them ("waitStatus" "0").
-    bool sendOrderFirstVisible() const;
-    bool sendOrderFirstEnabled() const;
-    bool canWaitCall() const;
+    bool sendOrderFirstVisible() const override;
+    bool sendOrderFirstEnabled() const override;
+    bool canWaitCall() const override;
     QString getWaitCallTitle() const;
-    bool reverseOrder() const;
+    bool reverseOrder() const override;
     Q_INVOKABLE void waitCallGoodsAddTag();
     static bool allSubGoodsInfoIsWait(const GoodsInfo &line);
     static bool inBatchOperationIsHaveNoWaitCallGoods(const QList<GoodsInfo> &lines);

@@ -3,7 +3,7 @@
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/order_meal/consumer_order_actions.h"
+#include "module/operation_panel_widget/consumer_order_actions.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 
 #include "net/net_test_fixture.h"
@@ -543,6 +543,8 @@ TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
         ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
     ASSERT_NE(cart, nullptr);
     EXPECT_EQ(CartPorts::dineIn(), static_cast<DineInCartPort *>(cart));
+    EXPECT_EQ(CartPorts::dineInOrdering(), static_cast<DineInOrderingPort *>(cart));
+    EXPECT_EQ(CartPorts::openDineInOrdering(), static_cast<DineInOrderingPort *>(cart)) << "the open cart, none made";
     EXPECT_TRUE(QTest::qWaitFor([&] { return cart->tableInfo != nullptr; }, 5000));
     EXPECT_EQ(cart->tableId(), QStringLiteral("T5"));
 
@@ -568,6 +570,7 @@ TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(navigator.contains(entry));
     EXPECT_EQ(CartPorts::dineIn(), nullptr);
+    EXPECT_EQ(CartPorts::dineInOrdering(), nullptr);
     const int again = navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(trolleyTable("T5", 2)));
     settle();
     auto *reopened = qobject_cast<AfterShoppingTrolleyLogic *>(

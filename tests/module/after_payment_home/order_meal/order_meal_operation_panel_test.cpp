@@ -2,7 +2,7 @@
 // tests/data/module/options and the fake merchant server: the enabling rules of every state of the
 // cart, the stepper's limits, the actions and the attached option panels.
 
-#include "../options/options_fixture.h"
+#include "ordering_options_fixture.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/config/cart_ports.h"
@@ -38,11 +38,11 @@ OptionsLineSession *panelSessionOf(const char *tag)
     return nullptr;
 }
 
-class PanelTest : public OptionsTest {
+class PanelTest : public OrderingOptionsTest {
 protected:
     void SetUp() override
     {
-        OptionsTest::SetUp();
+        OrderingOptionsTest::SetUp();
         GoodsSpuEntityDetail fish;
         fish.spuId = QStringLiteral("fish");
         fish.spuType = QStringLiteral("2");
@@ -55,7 +55,7 @@ protected:
     {
         OrderMealOperationPanelLogic::setDialogsForTest({});
         StaffPermissionHelper::setGate(nullptr);
-        OptionsTest::TearDown();
+        OrderingOptionsTest::TearDown();
     }
     OrderMealOperationPanelLogic &panel() { return *OrderMealOperationPanelLogic::to(); }
     GoodsInfo setMealLine() const

@@ -2,7 +2,7 @@
 // 1920 x 1080 above the overlay layer, as the root view draws them; any QML warning fails a test.
 // References in zh_CN and en_US under tests/data/module/options/.
 
-#include "options_fixture.h"
+#include "ordering_options_fixture.h"
 
 #include "intl/messages_controller.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
@@ -29,11 +29,11 @@ Item {
 }
 )";
 
-class OptionsViewTest : public OptionsTest {
+class OptionsViewTest : public OrderingOptionsTest {
 protected:
     void SetUp() override
     {
-        OptionsTest::SetUp();
+        OrderingOptionsTest::SetUp();
         OrderMealOperationPanelLogic::registerType();
         ControllerRegistry::instance().put(QString::fromLatin1(OrderMealOperationPanelLogic::typeName), QString(),
                                            routeOwner);
@@ -45,7 +45,7 @@ protected:
             harness->processEvents();
             harness.reset();
         }
-        OptionsTest::TearDown();
+        OrderingOptionsTest::TearDown();
     }
     void language(const char *lang, const char *country)
     {

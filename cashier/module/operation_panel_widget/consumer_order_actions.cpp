@@ -1,27 +1,16 @@
-#include "module/after_payment_home/order_meal/consumer_order_actions.h"
+#include "module/operation_panel_widget/consumer_order_actions.h"
 
-#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/table/list_cashier_table_logic.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/coupon_providers.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/key_board_utils.h"
 
-#include <QPointer>
-
 namespace {
-AfterShoppingTrolleyLogic *registeredCart()
-{
-    return qobject_cast<AfterShoppingTrolleyLogic *>(
-        ControllerRegistry::instance().find(QString::fromLatin1(AfterShoppingTrolleyLogic::typeName)));
-}
-
 QCoro::Task<> consumerIKnow(QString key)
 {
     DialogArgs args;
@@ -31,13 +20,63 @@ QCoro::Task<> consumerIKnow(QString key)
 } // namespace
 
 ConsumerOrderActions::ConsumerOrderActions(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), _cart(CartPorts::dineInOrdering())
 {
     connect(&CouponEnable::couponEnableProvider(), &CouponEnable::changed, this,
             &ConsumerOrderActions::couponEnableChanged);
+    if (_cart)
+        _cart->onChanged(this, [this] { Q_EMIT cartChanged(); });
+}
+
+DineInOrderingPort *ConsumerOrderActions::_openCart() const
+{
+    // The cart the button was made with, until it goes.
+    return _cart && CartPorts::dineInOrdering() == _cart ? _cart : nullptr;
 }
 
 bool ConsumerOrderActions::couponEnable() const { return CouponEnable::couponEnableProvider().state(); }
+
+bool ConsumerOrderActions::reverseOrder() const
+{
+    const DineInOrderingPort *cart = _openCart();
+    return cart && cart->reverseOrder();
+}
+
+bool ConsumerOrderActions::sendOrderFirstVisible() const
+{
+    const DineInOrderingPort *cart = _openCart();
+    return cart && cart->sendOrderFirstVisible();
+}
+
+bool ConsumerOrderActions::sendOrderFirstEnabled() const
+{
+    const DineInOrderingPort *cart = _openCart();
+    return cart && cart->sendOrderFirstEnabled();
+}
+
+bool ConsumerOrderActions::canWaitCall() const
+{
+    const DineInOrderingPort *cart = _openCart();
+    return cart && cart->canWaitCall();
+}
+
+QString ConsumerOrderActions::waitCallTitle() const
+{
+    const DineInOrderingPort *cart = _openCart();
+    return cart ? cart->waitCallTitle() : QString();
+}
+
+void ConsumerOrderActions::sendOrderFirstTapped()
+{
+    if (DineInOrderingPort *cart = _openCart())
+        cart->sendOrderFirst();
+}
+
+void ConsumerOrderActions::waitCallTapped()
+{
+    if (DineInOrderingPort *cart = _openCart())
+        cart->toggleWaitCall();
+}
 
 QCoro::Task<> ConsumerOrderActions::cancelOrder()
 {
@@ -46,27 +85,10 @@ QCoro::Task<> ConsumerOrderActions::cancelOrder()
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderCancel);
     if (!allowed)
         co_return;
-    AfterShoppingTrolleyLogic *cart = registeredCart();
+    DineInOrderingPort *cart = CartPorts::dineInOrdering();
     if (!cart)
         co_return;
-    const std::shared_ptr<TableInfo> table = cart->tableInfo;
-    DialogArgs args;
-    if (table)
-        args.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(table));
-    const std::optional<bool> cancelled = co_await DialogUtils::showCancelTheOrderDialog(std::move(args));
-    if (cancelled != true)
-        co_return;
-    order_meal_out::showSubBannerPage();
-    cart = registeredCart();
-    if (cart)
-        cart->clearShopping();
-    if (auto *tables = qobject_cast<ListCashierTableLogic *>(
-            ControllerRegistry::instance().find(QStringLiteral("ListCashierTableLogic"))))
-        tables->cleaTable(table);
-    if (ControllerRegistry::instance().contains(QStringLiteral("AfterAccountCashierLogic")))
-        order_meal_out::logoutCheckoutMember();
-    if (cart)
-        cart->getBack();
+    co_await cart->cancelOrder();
 }
 
 QCoro::Task<> ConsumerOrderActions::groupPurchaseFirst()
@@ -124,14 +146,14 @@ QCoro::Task<> ConsumerOrderActions::_verificationCouponFirstPrepare(std::optiona
     if (shop.isAdvancePayShop() || shop.isMixedPayShopFast()) {
         util.verifyCouponFirst(QString(), QStringLiteral("1"), *goods, record, payType, couponSource, QString());
     } else if (shop.isAfterPayShop() || shop.isMixedPayShopDinner()) {
-        AfterShoppingTrolleyLogic *cart = registeredCart();
-        const std::shared_ptr<TableInfo> table = cart ? cart->tableInfo : nullptr;
-        QPointer<AfterShoppingTrolleyLogic> target(cart);
+        DineInOrderingPort *cart = CartPorts::dineInOrdering();
+        const std::shared_ptr<TableInfo> table = cart ? cart->table() : nullptr;
         util.verifyCouponFirst(table ? table->busiOrderId.value_or(QString()) : QString(), QStringLiteral("2"), *goods,
                                record, payType, couponSource, table ? table->tableId.value_or(QString()) : QString(),
-                               [target](const QString &busiOrderId) {
-                                   if (target && !busiOrderId.isEmpty())
-                                       target->setVerificationCouponBusiOrderId(busiOrderId);
+                               [cart](const QString &busiOrderId) {
+                                   // Only while the same cart is still open.
+                                   if (cart && CartPorts::dineInOrdering() == cart && !busiOrderId.isEmpty())
+                                       cart->setVoucherOrderId(busiOrderId);
                                });
     } else {
         LogWork::writeLog(QStringLiteral("先核销验券准备：未知的店铺类型"), LogErrorType::coupon);

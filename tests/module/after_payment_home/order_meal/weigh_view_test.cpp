@@ -2,7 +2,7 @@
 // ordering page (normal and continuous weighing) and in the modify-weight frame; any QML warning
 // fails a test. References in zh_CN and en_US under tests/data/module/options/.
 
-#include "options_fixture.h"
+#include "ordering_options_fixture.h"
 
 #include "intl/messages_controller.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
@@ -53,11 +53,11 @@ Rectangle {
 }
 )";
 
-class WeighViewTest : public OptionsTest {
+class WeighViewTest : public OrderingOptionsTest {
 protected:
     void SetUp() override
     {
-        OptionsTest::SetUp();
+        OrderingOptionsTest::SetUp();
         auto detail = GoodsSpuEntityDetail::fromJson(nlohmann::ordered_json{
             {"spuId", "fish"}, {"spuName", "Sea bass"}, {"languageSpuName", "鲈鱼 Sea bass"}, {"spuType", "2"},
             {"unitId", "u-jin"}, {"unitName", "斤"}, {"unitRules", "500"},
@@ -87,7 +87,7 @@ protected:
             harness.reset();
         }
         ContinuousWeighProvider::instance().reset();
-        OptionsTest::TearDown();
+        OrderingOptionsTest::TearDown();
     }
     static GoodsInfo fish()
     {
