@@ -98,7 +98,7 @@ cashier_feature(on_account URI Cashier.OnAccount
 
 cashier_feature(ems_pay URI Cashier.EmsPay
   FOLDERS module/ems_pay
-  USES intl kit selling_core
+  USES intl kit
   SUMMARY "the card terminal's payment")
 
 cashier_feature(splash URI Cashier.Splash
@@ -106,12 +106,69 @@ cashier_feature(splash URI Cashier.Splash
   USES intl kit
   SUMMARY "the splash page: waits for the start-up, runs the late one, then shows the login page")
 
+cashier_feature(options URI Cashier.Options
+  FOLDERS module/options
+  USES intl kit selling_core peripheral
+  SUMMARY "the option dialogs of a cart line: specifications, practices, weighing, set meals, remarks")
+
+cashier_feature(temp_goods URI Cashier.TempGoods
+  FOLDERS module/temp_goods
+  USES intl kit selling_core options
+  SUMMARY "temporary goods and the typed price or quantity of the goods pages")
+
+cashier_feature(cashier URI Cashier.GoodsBrowser
+  FOLDERS module/cashier
+  USES intl kit selling_core temp_goods
+  SUMMARY "the goods browser: groups, goods cards and their stock marks, the label selector")
+
+cashier_feature(scanner URI Cashier.Scanner
+  FOLDERS module/scanner
+  USES intl kit selling_core
+  SUMMARY "the barcode scanner: the scan listener, blind-scan recognition and routing")
+
+cashier_feature(product_search URI Cashier.ProductSearch
+  FOLDERS module/product_search
+  USES intl kit selling_core cashier scanner
+  SUMMARY "the goods search box and its results")
+
+cashier_feature(operation_panel_widget URI Cashier.OperationPanel
+  FOLDERS module/operation_panel_widget
+  USES intl kit selling_core options cashier
+  SUMMARY "the operation panel's buttons, the ordering panel and its order buttons")
+
+cashier_feature(checkout_dialogs URI Cashier.CheckoutDialogs
+  FOLDERS module/checkout_dialogs
+  USES intl kit selling_core cart_dialogs
+  SUMMARY "the checkouts' dialogs: free order, wipe, campaigns, voice, order type, cancel the order")
+
+cashier_feature(checkout_rows URI Cashier.CheckoutRows
+  FOLDERS module/checkout_rows
+  USES intl kit selling_core take_order cart_dialogs options checkout_dialogs
+  SUMMARY "the checkouts' bill rows and pay-type items, the discount, give and receipt dialogs")
+
+cashier_feature(member URI Cashier.Member
+  FOLDERS module/member
+  USES intl kit selling_core scanner
+  SUMMARY "members: look-up, details, benefits, member prices and the member's payment")
+
+cashier_feature(voucher_dialogs URI Cashier.VoucherDialogs
+  FOLDERS module/voucher_dialogs
+  USES intl kit selling_core member
+  SUMMARY "the voucher information dialogs of the checkouts")
+
+cashier_feature(app_bar URI Cashier.AppBar
+  FOLDERS module/app_bar
+  USES intl kit selling_core connection_monitor message_center product_search
+  SUMMARY "the selling pages' title bar, the data-sync dialog and the quick-pay list")
+
 # The screens whose folders are not split into feature libraries yet: the selling core and side
 # features, the selling roads and the program's shell (start-up, root view, customer screen).
 cashier_feature(shell URI Cashier
   FOLDERS global web sub_screen qml module
   USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
-       message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash
+       message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
+       scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
+       app_bar
   SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // On white: the picture of the selected cart line on the left five eighths, the order list on the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // The image banner: the default picture without images, one still image, or a carousel that

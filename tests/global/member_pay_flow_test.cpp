@@ -371,6 +371,7 @@ TEST_F(MemberPayFlowTest, theAnonymousCardShowsItsRegistrationRowsOnRequest)
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.Member
 Rectangle {
     width: 1920; height: 1080; color: "#F5F6F7"
     property var cells

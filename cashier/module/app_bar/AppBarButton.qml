@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.AppBar
 import Cashier.Kit
 
 // One button of the title bar: the 24-unit icon (or a round network picture), the label under it

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Cashier
+import Cashier.AppBar
 import Cashier.Kit
 
 // The blue bar across the top of the selling screens: back arrow and title, the shop name above

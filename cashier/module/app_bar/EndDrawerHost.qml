@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.AppBar
 import Cashier.Kit
 
 // The side panel of a selling screen, 382 design units wide, sliding over the page from the right

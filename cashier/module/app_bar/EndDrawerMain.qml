@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.AppBar
 import Cashier.ConnectionMonitor
 import Cashier.MessageCenter
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.AppBar
 import Cashier.Kit
 
 // The data-sync dialog: a card with its title, the bar and the percentage under it. It has no

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.AppBar
 import Cashier.Kit
 
 // The takeaway login page's top bar: back arrow and "aggregatedTakeout" at the left (back closes

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.AppBar
 import Cashier.Kit
 
 // The personal centre of the end drawer, for now its title only.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // The red round count of a goods in the cart, drawn on its card. With slideIn it slides down into

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // One group tab chip: the group's name, blue when selected, with the red count of its goods in

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // The picture card of a goods (four per row): the picture, the stock mark, the first campaign

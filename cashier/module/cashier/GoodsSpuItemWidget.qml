@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // The text card of a goods: name, campaign tag, member price and price per unit, the stock mark

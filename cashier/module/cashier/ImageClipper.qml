@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // A picture from the server: the picture when its address is usable (decoded at the box's size),

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // The bar of group tabs above the goods pages: a single scrolling line with back and on buttons,

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // The goods browser of a selling screen: the group tabs above a pager of goods pages, inside the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // The goods page of one group: a grid of goods cards (text cards, or picture cards at four per row

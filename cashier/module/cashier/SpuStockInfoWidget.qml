@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
 
 // The stock mark of a goods card: the sold-out picture, the remaining stock (a dark label on

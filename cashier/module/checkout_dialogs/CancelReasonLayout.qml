@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // The shared body of the cancel-the-order and close-order dialogs: title, question, the reason

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // Cancels the dine-in order of a table, or closes a table without an order, with a reason.

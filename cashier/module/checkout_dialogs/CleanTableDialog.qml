@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // A confirmation before a table is cleared: the opener's action runs on "determine" and closes the

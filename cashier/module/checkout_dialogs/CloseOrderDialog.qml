@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 
 // Closes the unpaid order of the order detail with a reason; it closes whatever the server says.
 CancelReasonLayout {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // The keypad of the custom round-off amount: digits, ".", "00", backspace, clear and "determine".

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // The round-off options beside the receivable's "eraseZero" tap.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // One activity tile: the name centred on at most two lines and a badge in the upper-left corner.

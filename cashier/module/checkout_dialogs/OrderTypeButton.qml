@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // One order way: light blue with a blue frame and label when chosen, white with a grey frame

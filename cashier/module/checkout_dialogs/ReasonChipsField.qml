@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // The reason chips and the custom-reason field of the cancel, close-order and free-order dialogs,

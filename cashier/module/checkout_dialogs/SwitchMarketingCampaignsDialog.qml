@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // Choosing the one cashier activity of the order, or none.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // The activity tags of one goods item.

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-class QQuickItem;
+#include <QQuickItem>
 
 namespace checkout_dialogs {
 // The table a dialog was opened with: a shared TableInfo, a TableInfo value, its JSON text or its

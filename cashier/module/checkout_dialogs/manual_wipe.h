@@ -17,7 +17,7 @@
 #include <functional>
 #include <optional>
 
-class QQuickItem;
+#include <QQuickItem>
 
 namespace manual_wipe {
 

@@ -16,7 +16,7 @@
 #include <optional>
 
 class CheckoutDialogCalls;
-class QQuickItem;
+#include <QQuickItem>
 
 // What choosing an activity would void: the names shown and the cart lines whose cashier discount
 // goes.

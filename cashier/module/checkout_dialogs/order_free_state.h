@@ -5,7 +5,7 @@
 
 #include "module/checkout_dialogs/reason_choice.h"
 
-class QQuickItem;
+#include <QQuickItem>
 
 class OrderFreeState : public ReasonChoice {
     Q_OBJECT

@@ -10,7 +10,7 @@
 #include <QQmlEngine>
 #include <QVariantList>
 
-class QQuickItem;
+#include <QQuickItem>
 
 class SetAdvanceOrderTypeState : public QObject {
     Q_OBJECT

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // One applied discount of a bill, in small grey text: a dot and the description, the amount and,

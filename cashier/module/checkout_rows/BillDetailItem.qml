@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // A bill line: caption (with a fold arrow), amount and an optional action, in 220 : 74 : 58. A

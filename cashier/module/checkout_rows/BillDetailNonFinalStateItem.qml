@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // A payment still in progress: its name, the amount with "payment in progress" in brackets, the

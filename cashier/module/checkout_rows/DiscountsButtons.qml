@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // The cancel and confirm buttons at the foot of the discount dialogs; both always active.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // The input field of a discount dialog: the rate, the amount or the give quantity as its dialog's

@@ -1,6 +1,7 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
+import Cashier.Options
 
 // The line discount dialog, shown under the tag "OptionsDiscounts" with the cart line as
 // goodsInfo. Confirm closes the tag with the line carrying its new manual discount; close and

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // The tab area of the line discount dialog: "singleDiscount" (rate) and "singleReduction"

@@ -1,7 +1,8 @@
 import QtQuick
-import Cashier
 import Cashier.CartDialogs
+import Cashier.CheckoutRows
 import Cashier.Kit
+import Cashier.Options
 
 // The give dialog, shown under the tag "OptionsDiscountsGive" with the cart line as goodsInfo:
 // how many portions to give (1 to the line's count), with the give keypad and the gift reasons.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.CartDialogs
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // The rate tab: the rate field with its discount keypad and the discount reasons.

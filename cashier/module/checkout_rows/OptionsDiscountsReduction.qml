@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.CartDialogs
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // The amount tab: the amount field with its reduction keypad and the reduction reasons.

@@ -1,5 +1,6 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
+import Cashier.Options
 
 // The held-order panel of the pay-first counter, shown under the tag "OptionsReceipt": the title
 // "retrieveOrder", a close icon, and the held orders in the middle 348 of 428 parts.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // The held orders as cards at the left, the goods of the selected one at the right (76 : 250 with

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // One payment-method tile: a rounded square in the method's colour with its icon and its name

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // One member coupon: on the left the cash amount with its threshold (or "redeem a product"), on the
 // right the name, the validity and the rules link; the selected look when it is the coupon chosen

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // Every condition of one member coupon: its card, then content, validity, week days, times,
 // threshold, channels and goods; "vip_comeBack" and the close icon close it.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The recharge benefits of a member level, one rule a row: a grey label of fixed width and the
 // value beside it. rows: level_view::rows, each {label, value}.

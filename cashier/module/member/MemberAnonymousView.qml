@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The summary of an anonymous member card: card number, type, remark and level, and on request
 // the registration rows. Each row has three equal cells.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The member's coupons as a strip of cards, two a page, paged by the arrows. Outside detail mode a
 // tap on a usable card chooses it (or drops it again); a tap on an unusable one tells why. In detail

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The member balance payment: the member and the payment choices, the member's coupons, the
 // amount due, and "cancel" / "queRen". The payment itself is made by the selling screen.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The member details of the back office: the member summary, the member's coupons and level
 // benefits, and the four member operations (cancel the membership, adjust points, edit, recharge).

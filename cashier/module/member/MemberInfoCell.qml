@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // One cell of the member's registration rows: the label with ":" and the value, kept inside the
 // cell (a long value ends in "…"; a label never takes more than most of the cell).

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The member part of the balance-payment dialog: who the member is and the payment choices, each
 // switched on the benefits controller. A plain layout until the full view lands.

@@ -1,7 +1,7 @@
 import QtQuick
-import Cashier
 import Cashier.Intl
 import Cashier.Kit
+import Cashier.Member
 
 // The member summary of the member details: the registration data (the real-name or the anonymous
 // card view), then balance, points, coupons and growth side by side (3 : 2 : 3 : 2). It keeps the

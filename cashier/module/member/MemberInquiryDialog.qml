@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The member look-up: the search text of the look-up controller, a digit keypad with "clear" and
 // backspace, and cancel / confirm. The whole dialog holds the keyboard focus and takes digits,

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // One member of the selection list: the phone line and the name line.
 Column {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The member's pay password: six digits from the on-screen keypad (shown by a tap on the password
 // box) or the keyboard, masked unless the eye is open; "verification" has the server check them.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The registration data of a real-name member: name, phone, card number, gender, level and card
 // type, and on request the registration rows. Each row has three equal cells.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The choice among several members found by one search; "determine" queries the marked member.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.OperationPanel
 
 // "cancelOrder": after the permission and the cancel-order dialog the table is freed and the page
 // goes back. Disabled while a finished order of the table is being re-settled.

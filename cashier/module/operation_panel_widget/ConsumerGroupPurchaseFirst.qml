@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.OperationPanel
 
 // "group_purchase_first": verifies a group-buy voucher before ordering; its goods enter the cart.
 // Only while the shop allows verifying before ordering.

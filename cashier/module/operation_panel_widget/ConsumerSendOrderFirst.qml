@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.OperationPanel
 
 // "sendOrderFirst": sends the cart to the kitchen and stays on the page. Shown for an opened or
 // ordered table only; without lines or during a voucher verification it has no action.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.OperationPanel
 
 // The wait-call button: holds the selected dishes until the guest calls for them, or releases
 // them. Disabled while a finished order of the table is being re-settled.

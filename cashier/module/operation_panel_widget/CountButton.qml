@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The minus or plus key of a number stepper, 34 units high. Stacked minus, number box, plus they
 // read as one rounded box: the minus key rounds its top corners, the plus key its bottom ones.

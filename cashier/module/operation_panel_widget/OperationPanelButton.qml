@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The button of an operation panel column: an outlined caption 44 units high, blue while it has
 // an action, grey without one or when dimmed; an optional round red badge at the top right. Inside

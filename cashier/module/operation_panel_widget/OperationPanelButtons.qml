@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The scrolling column of buttons under an operation panel's stepper. Every shown button takes
 // the same height, at most the design's 44 units and low enough that the whole column fits the

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The number stepper of the pay-first counter: minus, the count box, plus; nothing without the
 // pay-first cart.

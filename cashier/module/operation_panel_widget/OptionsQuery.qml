@@ -1,6 +1,7 @@
 import QtQuick
-import Cashier
+import Cashier.GoodsBrowser
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The goods search results laid over the goods browser while the title-bar search holds a query:
 // cards four to a row, or "notFoundProduct" when a query matches nothing.

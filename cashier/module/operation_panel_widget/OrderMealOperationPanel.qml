@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The operation column of the dine-in ordering page: the stepper of the selected line, then the
 // buttons of the line and the cart (only wait call, batch and cancel order in batch operation).

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // One add-on option: name, price, and a "—" count "+" stepper ("—" is inert while not chosen).
 Rectangle {

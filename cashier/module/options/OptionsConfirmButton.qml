@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // The blue "determine" button at the bottom of the option bodies.
 Rectangle {

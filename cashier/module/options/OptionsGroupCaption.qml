@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // A group's name followed, for a required group, by a red tag.
 Row {

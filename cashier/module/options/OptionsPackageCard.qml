@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 import Cashier.SellingCore
 
 // A set-meal item card: name (two lines), the piece count and unit or the surcharge, the "not now"

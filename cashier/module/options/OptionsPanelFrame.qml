@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // The white panel of the option dialogs, 724/1080 of the screen wide and the screen height less 56
 // units high: a title bar (title at the left, a close icon whose whole box reacts) over the body.

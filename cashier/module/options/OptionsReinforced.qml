@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Options
 
 // The add-on dialog of one cart line or set-meal item: the add-on groups only. Its close icon and
 // confirm both refuse while the line lacks a required add-on.

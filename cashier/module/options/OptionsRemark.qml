@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // The remark dialog: the selected line's remark and the whole order's, each a text of at most 50
 // characters with the shop's presets to tick in; confirm passes the tab's staff permission and

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // The circular "—" or "+" key of the option cards; an inactive key is grey and ignores taps.
 Rectangle {

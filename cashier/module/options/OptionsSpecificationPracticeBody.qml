@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // Variants, practices and add-ons of one line (or practices and add-ons of one set-meal
 // item). Every tap is written into the line and handed to its cart at once; confirm only checks

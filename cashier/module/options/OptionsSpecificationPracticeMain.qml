@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Options
 
 // The option dialog of one cart line: the body fits the goods kind (weighed goods, a whole set
 // meal, or variants, practices and add-ons); the close icon refuses while a required choice

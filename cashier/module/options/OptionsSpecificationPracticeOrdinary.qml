@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Options
 
 // The ordinary body between two empty margins (40 : 348 : 40).
 Item {

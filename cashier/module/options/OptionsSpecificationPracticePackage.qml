@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // The set-meal body: the fixed items, then one section per optional group with its rules, the
 // pieces chosen and its status; confirm writes the chosen items into the line.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.Options
 
 // The weighed-goods body between two empty margins (40 : 348 : 40). The option dialog gives it
 // its session; the checkout's modify-weight dialog also sets its tag and the modify flag.

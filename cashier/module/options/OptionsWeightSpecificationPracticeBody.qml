@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // The weight of a weighed line from the scale or the keypad, its amount, the line's practices and
 // add-ons, and the confirm. In continuous weighing the keypad is faded and refuses; in modify mode

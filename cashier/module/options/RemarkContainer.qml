@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // A preset remark chip: the text in a rounded box, highlighted when chosen, with a tick picture in
 // the top right corner. The grid cell around it takes the tap.

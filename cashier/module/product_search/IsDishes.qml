@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.ProductSearch
 
 // The goods search box of the selling screens: search icon, the field (goods name, pinyin or
 // mnemonic code), "clear" while it holds text and the keyboard icon. It keeps the input focus so

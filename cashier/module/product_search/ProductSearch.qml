@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.ProductSearch
 
 // The table screen's search field: the search icon, a field that takes the focus at once and a
 // "clear" button; every change goes to the table screen's search logic.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.ProductSearch
 
 // The table screen's middle control: a hint box that switches the table search on when tapped,
 // then the search field itself.

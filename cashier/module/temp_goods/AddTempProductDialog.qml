@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.TempGoods
 
 // The temporary goods dialog: name, group, price, number, stalls and unit in three pairs of rows,
 // the single-item remark and the add-to-cart button, which creates the goods on the server and puts

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.TempGoods
 
 // The keypad dialog of a typed price or quantity: the title with a close button, the typed text
 // over a thin line, twelve keys and "queRen", which hands back exactly what was typed.

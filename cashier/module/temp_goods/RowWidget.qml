@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.TempGoods
 
 // One framed row 34 units high: the label cell (76 parts, light grey, right-aligned) and the value
 // cell (169 parts, right-aligned), split by a thin line.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.TempGoods
 
 // A drop-down over a list of texts: the caller's `child` is the button; a tap opens the list below
 // it with a check mark at the chosen texts, and a tap on an entry reports its index through

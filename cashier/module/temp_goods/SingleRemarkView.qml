@@ -1,6 +1,7 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Options
+import Cashier.TempGoods
 
 // The single-item remark of the temporary goods: the shop's presets as chips (six to a row) and
 // one box for a typed remark, which a tap fills or offers to delete.

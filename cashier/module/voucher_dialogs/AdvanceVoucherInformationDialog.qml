@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VoucherDialogs
 
 // The voucher information dialog of the pay-first counter, the fast-food checkout and the order
 // records.

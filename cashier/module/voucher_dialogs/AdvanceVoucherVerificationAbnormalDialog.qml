@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.VoucherDialogs
 
 // The pay-first voucher conflict question (true: write off anyway) and its notice mode.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VoucherDialogs
 
 // The voucher information dialog of the dine-in checkout and of the voucher-first question.
 Item {

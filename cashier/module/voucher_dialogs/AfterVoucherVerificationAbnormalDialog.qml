@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.VoucherDialogs
 
 // The dine-in voucher conflict question; continuing completes the voucher payment itself.
 Item {

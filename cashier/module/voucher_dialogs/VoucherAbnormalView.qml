@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VoucherDialogs
 
 // What both voucher conflict dialogs show: the close icon, the attention picture, the title and
 // the text, and the buttons of the mode.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.VoucherDialogs
 
 // What both voucher information dialogs show: the title row with the close button, the deal and
 // its prices, the bounds, the write-off count with minus and plus, the deduction and the two

@@ -18,7 +18,7 @@
 
 #include <optional>
 
-class QQuickItem;
+#include <QQuickItem>
 
 class VoucherAbnormalState : public QObject {
     Q_OBJECT

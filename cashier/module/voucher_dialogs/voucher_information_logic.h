@@ -23,7 +23,7 @@
 
 #include <optional>
 
-class QQuickItem;
+#include <QQuickItem>
 
 // What both dialogs show and count.
 class VoucherInformationLogicBase : public QObject {

@@ -2,6 +2,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.AppBar
 // A selling screen's frame with its title bar and end drawer, the panels left empty, for the end
 // drawer's tests and screenshots; the navigator's dialogs and the overlay layer above it.
 Item {

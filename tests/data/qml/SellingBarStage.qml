@@ -2,6 +2,8 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.AppBar
+import Cashier.ProductSearch
 // A selling screen reduced to its frame for title bar tests and screenshots: the bar with its
 // middle control, a light page with the goods search results (when there is a query) and the
 // on-screen search keyboard host.

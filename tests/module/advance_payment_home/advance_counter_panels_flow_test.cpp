@@ -60,7 +60,7 @@ protected:
         MessagesController::instance().addEngine(&body->engine());
         body->setWindowSize({1920, 1080});
         body->setInitialProperties({{QStringLiteral("tag"), QStringLiteral("advance")}});
-        ASSERT_TRUE(body->load(QUrl(QStringLiteral("qrc:/Cashier/module/cashier/OptionsDetailCoreBody.qml"))))
+        ASSERT_TRUE(body->load(QUrl(QStringLiteral("qrc:/Cashier/GoodsBrowser/module/cashier/OptionsDetailCoreBody.qml"))))
             << body->lastErrors().join('\n').toStdString();
         clock.advance(NetStateViewLogic::loadedDelayMs);
         ASSERT_TRUE(until([&] {

@@ -23,6 +23,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.AppBar
 Rectangle {
     objectName: "stage"
     // The page's end drawer, counted.

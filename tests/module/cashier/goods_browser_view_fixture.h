@@ -22,7 +22,7 @@
 
 namespace goodsbrowser {
 
-const QUrl bodyUrl(QStringLiteral("qrc:/Cashier/module/cashier/OptionsDetailCoreBody.qml"));
+const QUrl bodyUrl(QStringLiteral("qrc:/Cashier/GoodsBrowser/module/cashier/OptionsDetailCoreBody.qml"));
 
 inline json menu(const char *unit = "bowl")
 {

@@ -28,6 +28,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.CheckoutRows
 Item {
     id: root
     width: 1920

@@ -355,6 +355,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.TempGoods
 Item {
     width: 1920; height: 1080
     property var picked: []

@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The operation column of a split order: the checkout panel's buttons, those that change goods,
 // table or order refused while any bill has payments, the discount only for a bill without

@@ -1,6 +1,10 @@
 import QtQuick
 import Cashier
+import Cashier.AppBar
+import Cashier.GoodsBrowser
 import Cashier.Kit
+import Cashier.OperationPanel
+import Cashier.ProductSearch
 
 // The body of the pay-first counter, redrawn by the view flag: the ordering view (cart panel,
 // operation panel, goods browser with the search results over it, the search keyboard along the

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.CheckoutRows
 import Cashier.Kit
 
 // The tax row after the cart's lines: shown only when the bill carries a tax of 1 fen or more.

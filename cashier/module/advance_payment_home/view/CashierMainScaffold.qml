@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.AppBar
 import Cashier.Kit
 
 // The page frame of the selling screens: the title bar on top, below it the left, middle and right

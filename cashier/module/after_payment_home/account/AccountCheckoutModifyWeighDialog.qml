@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.Kit
+import Cashier.Options
 
 // The weight change of a weighed line at the checkout, attached to the modify-weight button: the
 // goods name and a close icon over the weigh body in its modify mode (keypad only, the kitchen

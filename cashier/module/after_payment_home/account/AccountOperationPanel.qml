@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The operation column of the dine-in checkout, between the cart and the bill: gift, return,
 // dinner ready, expedite, line discount, batch mode, table change and combine, cancel order,

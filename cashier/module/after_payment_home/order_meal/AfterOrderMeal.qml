@@ -1,6 +1,10 @@
 import QtQuick
 import Cashier
+import Cashier.AppBar
+import Cashier.GoodsBrowser
 import Cashier.Kit
+import Cashier.OperationPanel
+import Cashier.ProductSearch
 
 // The dine-in ordering page: the title bar with the goods search, then cart, operation panel and
 // goods region side by side (283 : 74 : 723). While the search holds a query the results cover

@@ -1,6 +1,8 @@
 import QtQuick
 import Cashier
+import Cashier.AppBar
 import Cashier.Kit
+import Cashier.ProductSearch
 
 // The page of route "/table", the home screen of a dine-in shop: the title bar with the table
 // search box, the state panel, the table list with the search overlay above it, and the end drawer.

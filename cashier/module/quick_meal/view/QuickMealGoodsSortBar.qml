@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.GoodsBrowser
 
 // One group tab of the fast-food browser: the shared group chip with its model, and a red count
 // badge 16 across.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.GoodsBrowser
 
 // The text card of the fast-food browser: the goods browsers' shared text card, its stock mark
 // drawn as on text cards.

@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.GoodsBrowser
 
 // The stock mark of one fast-food goods card: the shared stock mark; `pictureCards` picks how it
 // draws (the picture card draws its own sold-out layer).

@@ -1,6 +1,8 @@
 import QtQuick
 import Cashier
+import Cashier.AppBar
 import Cashier.Kit
+import Cashier.ProductSearch
 
 // The fast-food screen ("/quickMealMain"): the title bar ("order" with the goods search, or
 // "pay"), then the cart, the operation column and the goods browser (order mode) or the checkout

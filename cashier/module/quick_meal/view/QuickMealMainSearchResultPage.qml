@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.OperationPanel
 
 // The goods search overlay of order mode: the goods matching the title bar's search as cards,
 // four to a row, or "notFoundProduct" when the query matches nothing. A sold-out card does not

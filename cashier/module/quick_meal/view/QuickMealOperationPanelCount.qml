@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The quantity control of the fast-food operation column: minus, the number box (a tap opens the
 // quantity dialog), plus. The keys are off for weighed, n-th-piece and voucher set-meal lines

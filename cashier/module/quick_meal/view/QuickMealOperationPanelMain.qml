@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.Kit
+import Cashier.OperationPanel
 
 // The operation column of the fast-food screen (both modes): the quantity control, then the
 // buttons of the selected line and of the order in a scrolling column. The option panels open

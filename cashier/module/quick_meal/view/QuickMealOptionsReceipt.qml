@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier
+import Cashier.Options
 
 // The held-orders panel of the fast-food screen, under the tag "OptionsReceipt": the title
 // "retrieveOrder", a close icon, and the body in the middle 348 of 428 parts.

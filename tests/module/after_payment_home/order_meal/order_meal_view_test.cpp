@@ -330,7 +330,7 @@ TEST_F(OrderMealViewTest, aResizeClosesAnOpenPanel)
     OverlayOptions attached;
     attached.attached = true;
     attached.tag = QStringLiteral("OptionsRemark");
-    const int panel = OverlayManager::instance().show(QUrl(QStringLiteral("qrc:/Cashier/module/product_search/ProductSearch.qml")), {}, attached);
+    const int panel = OverlayManager::instance().show(QUrl(QStringLiteral("qrc:/Cashier/ProductSearch/module/product_search/ProductSearch.qml")), {}, attached);
     ASSERT_TRUE(OverlayManager::instance().contains(panel));
     harness->window()->resize(1600, 900);
     harness->rootObject()->setProperty("width", 1600);
@@ -395,7 +395,7 @@ TEST_F(OrderMealViewTest, backFromAReopenedOrderClearsTheFlagZeroesTheDisplayAnd
     CacheService::instance().updateTableOrder(QStringLiteral("B2"));
     OverlayOptions attached;
     attached.attached = true;
-    const int panel = OverlayManager::instance().show(QUrl(QStringLiteral("qrc:/Cashier/module/product_search/ProductSearch.qml")), {}, attached);
+    const int panel = OverlayManager::instance().show(QUrl(QStringLiteral("qrc:/Cashier/ProductSearch/module/product_search/ProductSearch.qml")), {}, attached);
     QMetaObject::invokeMethod(harness->find("orderTitleBar"), "backClicked");
     EXPECT_FALSE(OverlayManager::instance().contains(panel));
     EXPECT_EQ(CacheService::instance().getTableOrder(QStringLiteral("B2")), nullptr);
@@ -416,7 +416,7 @@ TEST_F(OrderMealViewTest, theCounterStepperOnAPaidBillRefusesTheCountDialog)
     harness = std::make_unique<QmlHarness>();
     MessagesController::instance().addEngine(&harness->engine());
     harness->setWindowSize({200, 300});
-    ASSERT_TRUE(harness->loadData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nItem { width: 200; height: 300\n"
+    ASSERT_TRUE(harness->loadData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.OperationPanel\nimport Cashier.Options\nimport Cashier.ProductSearch\nItem { width: 200; height: 300\n"
                                   " OperationPanelGoodsCount { width: 130 } }"));
     EXPECT_EQ(textsOf("goodsCountText"), QStringList{"2"});
     counter.payments = true;
@@ -443,7 +443,7 @@ TEST_F(OrderMealViewTest, panelButtonsFollowTheirActionAndDimmedFlags)
     harness = std::make_unique<QmlHarness>();
     harness->setWindowSize({300, 200});
     ASSERT_TRUE(harness->loadData(
-        "import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nColumn { width: 130; property int presses: 0; property int taps: 0\n"
+        "import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.OperationPanel\nimport Cashier.Options\nimport Cashier.ProductSearch\nColumn { width: 130; property int presses: 0; property int taps: 0\n"
         " OperationPanelButton { objectName: 'none'; caption: 'A'; hasAction: false; onPressed: parent.presses += 100 }\n"
         " OperationPanelButton { objectName: 'dim'; caption: 'B'; dimmed: true; onPressed: parent.presses += 1 }\n"
         " CountButton { objectName: 'off'; disabled: true; onTapped: parent.taps += 100 }\n"

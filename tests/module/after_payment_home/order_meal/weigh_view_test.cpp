@@ -22,6 +22,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.Options
 Item {
     width: 1920
     height: 1080
@@ -36,6 +37,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.Options
 Rectangle {
     width: 1920
     height: 1080
