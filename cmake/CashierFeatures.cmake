@@ -161,6 +161,22 @@ cashier_feature(app_bar URI Cashier.AppBar
   USES intl kit selling_core connection_monitor message_center product_search
   SUMMARY "the selling pages' title bar, the data-sync dialog and the quick-pay list")
 
+# The selling roads, bottom to top.
+cashier_feature(after_payment_home URI Cashier.DineIn
+  FOLDERS module/after_payment_home
+  USES intl kit selling_core peripheral options cashier scanner product_search operation_panel_widget checkout_dialogs
+       member app_bar
+  SUMMARY "dine-in: the table screen, opening a table, the ordering page and its cart")
+
+# The split bill lives inside the dine-in checkout (its views are parts of the checkout page and it
+# works on the checkout's own bill), so the two share one library. The checkout views the other
+# checkouts reuse (bill detail, pay types, the operation panel) sit with it.
+cashier_feature(after_account URI Cashier.DineInCheckout
+  FOLDERS module/after_account module/aa_pay module/after_payment_home/account
+  USES intl kit selling_core cart_dialogs on_account ems_pay peripheral options scanner operation_panel_widget
+       checkout_dialogs checkout_rows member app_bar after_payment_home
+  SUMMARY "the dine-in checkout with its split bill, and the checkout views the other checkouts reuse")
+
 # The screens whose folders are not split into feature libraries yet: the selling core and side
 # features, the selling roads and the program's shell (start-up, root view, customer screen).
 cashier_feature(shell URI Cashier
@@ -168,7 +184,7 @@ cashier_feature(shell URI Cashier
   USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
-       app_bar
+       app_bar after_payment_home after_account
   SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

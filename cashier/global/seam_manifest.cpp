@@ -17,6 +17,7 @@
 #include "module/checkout_dialogs/cancel_order_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/customer_screen_port.h"
 #include "module/config/selling_dialogs.h"
 #include "module/login/login_services.h"
 #include "module/member/member_information_logic.h"
@@ -191,6 +192,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"MoneyUnit.autoMoneyUnitProvider", SeamState::installed, "services", "the shop's decimal display"},
     {"CurrencySymbol.formatter", SeamState::installed, "kit", "the amount text"},
     {"CurrencySymbol.subScreenSink", SeamState::installed, "shell", "the currency symbol on the customer screen"},
+    {"CustomerScreenPort", SeamState::installed, "shell", "the selling screens' customer-screen pages, cart line and remark"},
     {"SplashStart.whenInitFinished", SeamState::installed, "shell", "the splash page waits for the process-wide start-up"},
     {"SplashStart.lazyAuthorInit", SeamState::installed, "shell", "the late start-up the splash page runs"},
     {"SplashStart.noteStartFailure", SeamState::installed, "shell", "a failed late start-up fails the self-test"},
@@ -307,6 +309,7 @@ SeamEntries SeamManifest::liveEntries()
     add(UiNetHooks::seamEntries());
     add(CurrencySymbol::seamEntries());
     add(SplashStart::seamEntries());
+    add(CustomerScreenPort::seamEntries());
     add(CountryCodeNotifier::seamEntries());
     add(QuickPayHost::seamEntries());
     add(DialogUtils::seamEntries());

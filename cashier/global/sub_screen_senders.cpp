@@ -1,5 +1,7 @@
 #include "global/sub_screen_senders.h"
 
+#include "module/config/customer_screen_port.h"
+
 #include "pub/provider/currency_symbol.h"
 #include "global/sub_window_language_sink.h"
 #include "global/sub_window_manager.h"
@@ -209,8 +211,22 @@ void changeSubSymbol(QString symbol)
     detach(_sendMsgToSubScreenWin(QStringLiteral("subSymbol"), {{QStringLiteral("currencySymbol"), symbol}}));
 }
 
+namespace {
+// The selling screens' customer-screen calls, sent to the customer window.
+class ProgramCustomerScreen final : public CustomerScreenPort {
+public:
+    void showSubBannerPage() override { sub_screen::showSubBannerPage(); }
+    void showSubPayPage() override { sub_screen::showSubPayPage(); }
+    void showSubOrderPage(const std::optional<entity::Json> &detail) override { sub_screen::showSubOrderPage(detail); }
+    void sendSelectedGoodsIndex(int index) override { sub_screen::sendSelectedGoodsIndex(index); }
+    void sendOrderRemark(const QString &remark) override { sub_screen::sendOrderRemark(remark); }
+};
+} // namespace
+
 void installSenders()
 {
+    static ProgramCustomerScreen customerScreen;
+    CustomerScreenPort::install(&customerScreen);
     CurrencySymbol::setSubScreenSink([](const QString &symbol) { changeSubSymbol(symbol); });
     static SubWindowLanguageSink languageSink;
     MessagesController::instance().setSubScreenSink(&languageSink);

@@ -3,7 +3,7 @@
 // login starts the monitor, the table screen's title bar opens the panel with the server's
 // verdicts, a recheck, a failed request that asks for a pass, and the logout that resets the flags.
 #include "login_form.h"
-#include "../module/after_payment_home/table/table_root_view_fixture.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "log_capture.h"
 #include "module/connection_monitor/connection_monitor_panel_logic.h"

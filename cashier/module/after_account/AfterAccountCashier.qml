@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.AppBar
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The dine-in checkout page: the title bar, then cart, operation panel and main area side by side

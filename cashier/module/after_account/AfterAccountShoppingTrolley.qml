@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The cart column of the dine-in checkout: the table and its guests, the batch bar, the bill's

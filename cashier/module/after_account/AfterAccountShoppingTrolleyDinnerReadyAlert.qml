@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // Asked before a payment while the order still holds dishes that wait for the table's call: the

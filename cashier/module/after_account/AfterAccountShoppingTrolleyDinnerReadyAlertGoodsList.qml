@@ -1,5 +1,6 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
+import Cashier.DineInCheckout
 
 // The held lines of the dinner-ready alert, each with its set-meal items below it; no prices, no
 // wait tags, no selection.

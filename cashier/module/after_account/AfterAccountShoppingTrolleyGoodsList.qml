@@ -1,5 +1,6 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The bill's goods lines of the checkout cart with their set-meal items and the order remark.

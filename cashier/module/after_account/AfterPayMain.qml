@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 
 // The checkout's main area while the order is not split: a white area in two halves of equal
 // width, the pay types and activities on the left and the bill detail on the right.

@@ -5,7 +5,7 @@
 #include "module/aa_pay/dialog/aa_pay_dialog_utils.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
-#include "module/after_account/after_account_operation_reason.h"
+#include "module/after_payment_home/dialog/give_refund_goods_reason_state.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"

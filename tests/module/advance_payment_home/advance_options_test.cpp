@@ -1,6 +1,6 @@
 // The option dialog on the pay-first counter: its practice changes reach the counter's own cart.
 
-#include "../options/options_fixture.h"
+#include "module/options/options_fixture.h"
 
 #include "global/app_start.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"

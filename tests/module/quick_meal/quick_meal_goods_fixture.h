@@ -4,7 +4,7 @@
 // server, fake clock, goods cache), the fast-food goods state emptied, and a recording cart behind
 // the browser's cart port that keeps lines and reports their counts as the fast-food cart does.
 
-#include "../cashier/goods_browser_fixture.h"
+#include "module/cashier/goods_browser_fixture.h"
 
 #include "module/quick_meal/goods/quick_meal_goods_browser_state.h"
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"

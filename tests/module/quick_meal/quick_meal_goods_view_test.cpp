@@ -1,7 +1,7 @@
 // The fast-food goods browser drawn offscreen in a window of its own: the wrapped and one-line
 // group bars, the cards and their taps, and the reference screenshots in zh_CN and en_US.
 #include "quick_meal_goods_fixture.h"
-#include "../cashier/goods_card_badge.h"
+#include "module/cashier/goods_card_badge.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"

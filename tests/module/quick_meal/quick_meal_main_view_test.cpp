@@ -3,7 +3,7 @@
 // drawer. Any QML warning fails a test.
 
 #include "quick_meal_fixture.h"
-#include "../app_bar/end_drawer_checks.h"
+#include "module/app_bar/end_drawer_checks.h"
 
 #include "intl/messages_controller.h"
 #include "module/product_search/search_state_notifier.h"

@@ -2,7 +2,7 @@
 // the dialog stage; the number dialog's rules; the drop-down view. References in zh_CN and en_US
 // under tests/data/module/temp_goods/.
 
-#include "../options/options_fixture.h"
+#include "module/options/options_fixture.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"

@@ -2,7 +2,7 @@
 // is answered with a recorded reply of its record and must give back what that record reads from
 // it (as the record writes it again). An operation tied to the wrong record, or still reading the
 // reply as a plain map, gives something else.
-#include "../network_repository_fixture.h"
+#include "net/network_repository_fixture.h"
 
 #include "pub/entity/goods/creat_goods_package_data.h"
 

@@ -5,7 +5,7 @@
 // configuration (handover model "2", type "1") and the system clock unless it asks otherwise with
 // "noShopDetail", "noBusinessConfig" or "fixedClock" (2026-12-15 02:00:00 UTC, 1797300000000 ms).
 
-#include "../network_repository_fixture.h"
+#include "net/network_repository_fixture.h"
 
 #include "fake_clock.h"
 

@@ -1,4 +1,4 @@
-#include "../network_repository_fixture.h"
+#include "net/network_repository_fixture.h"
 
 using namespace repotest;
 

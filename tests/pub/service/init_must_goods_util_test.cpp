@@ -1,6 +1,6 @@
 #include "pub/service/init_must_goods_util.h"
 
-#include "../manager/session_test_fakes.h"
+#include "pub/manager/session_test_fakes.h"
 
 #include "fake_clock.h"
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // Which pre-settlement bills to print: the whole order's and any of the split bills'. Opens with

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // Into how many bills the order is split: a keypad from 2 to 26, closed with the count.

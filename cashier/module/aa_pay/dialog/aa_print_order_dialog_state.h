@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
-class QQuickItem;
+#include <QQuickItem>
 
 class AaPrintOrderDialogState : public QObject {
     Q_OBJECT

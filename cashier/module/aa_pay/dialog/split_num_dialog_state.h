@@ -7,7 +7,7 @@
 #include <QQmlEngine>
 #include <QString>
 
-class QQuickItem;
+#include <QQuickItem>
 
 class SplitNumDialogState : public QObject {
     Q_OBJECT

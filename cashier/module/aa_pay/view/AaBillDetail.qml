@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.CheckoutRows
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The right half of a split order's main area: the shown bill's amounts, fees and discounts, the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 import Cashier.OperationPanel
 

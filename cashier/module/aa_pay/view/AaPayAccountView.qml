@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.AppBar
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The split-bill pay page: the split cart, the per-bill operation column and the split main area

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 
 // The main area of a split order: the split pay types and the bill detail, two equal halves.
 Rectangle {

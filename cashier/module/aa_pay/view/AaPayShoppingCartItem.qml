@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // One goods line of the split-bill cart: tick (batch mode), held and packed tags, the name on one

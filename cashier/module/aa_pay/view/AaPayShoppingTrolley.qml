@@ -1,5 +1,6 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The cart of a split order: the bill switcher, the shown bill's lines (greyed under the paid

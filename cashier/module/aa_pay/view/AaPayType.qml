@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The pay types of a split order: the split variant of the pay-type list.

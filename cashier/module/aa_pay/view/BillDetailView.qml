@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The fee block or the discount block of a bill card: heading, lines and, when above 0, the total.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The fee lines of a bill card: goods, packing, tax and service fees above 0.

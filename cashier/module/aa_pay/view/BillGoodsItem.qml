@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // One goods line of a bill card (not the goods pane's row). On the current, unpaid card a tap on

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The goods table of a bill card (a view, not the order-detail record of a similar name).

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // One bill of the split editor: its goods, fee and discount details and amount, the paid stamp

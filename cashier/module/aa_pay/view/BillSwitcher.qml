@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The bar of bills of the split-bill cart: one item per bill, the paid ones marked; a tap makes

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The bill pane of the split editor: the strip of bill cards between its paging arrows, the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The split editor: the goods still to be put on a bill on the left (283), the bill cards on the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // One unassigned goods line of the split editor's goods pane (not the bill card's row): tick box,

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The goods pane of the split editor: the unassigned lines to tick, and the button that puts the

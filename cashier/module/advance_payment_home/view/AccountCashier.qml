@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.AppBar
+import Cashier.DineIn
 import Cashier.GoodsBrowser
 import Cashier.Kit
 import Cashier.OperationPanel

@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier
 import Cashier.CheckoutRows
+import Cashier.DineIn
 import Cashier.Kit
 
 // The scrolling list of the counter's cart: each line with its set-meal items, then the footer

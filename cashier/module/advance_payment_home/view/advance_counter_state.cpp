@@ -1,8 +1,5 @@
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/provider/currency_symbol.h"
-#include "global/sub_screen_senders.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -15,17 +12,20 @@
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/checkout_rows/pay_type_tiles.h"
 #include "module/config/cart_row_model.h"
+#include "module/config/coupon_verify_util.h"
+#include "module/config/customer_screen_port.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "module/config/coupon_verify_util.h"
 #include "net/local/local_repository.h"
+#include "pub/entity/member/member_info_provider.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/widget/custom_quick_pay_state.h"
-#include "pub/entity/member/member_info_provider.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -325,7 +325,7 @@ QCoro::Task<> AdvanceCounterState::clearTask()
         co_return;
     if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
         cart->clear();
-    sub_screen::showSubOrderPage();
+    customer_screen::showSubOrderPage();
     Q_UNUSED(self)
 }
 

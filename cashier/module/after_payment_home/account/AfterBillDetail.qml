@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.CheckoutRows
+import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The right half of the checkout's main area: the server's bill (amounts, fees, discounts,

@@ -1,6 +1,7 @@
 import QtQuick
-import Cashier
+import Cashier.DineInCheckout
 import Cashier.Kit
+import Cashier.Member
 
 // The left half of the checkout's main area: the header with the member's log-out link, the member
 // card and the scrolling list of discount entries, activities and payment methods. Every part only

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The reason of a gift or return at the checkout: the heading with a close icon, the required

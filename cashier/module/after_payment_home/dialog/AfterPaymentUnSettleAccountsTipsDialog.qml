@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // Leaving the checkout of a re-opened order: settle it later (true) or now (false). A picture

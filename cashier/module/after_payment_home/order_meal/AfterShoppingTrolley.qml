@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The cart column of the ordering page: the table number, the batch bar, the new lines with the

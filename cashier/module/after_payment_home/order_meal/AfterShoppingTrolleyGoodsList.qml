@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The scrolling list of the ordering cart: the new lines with their set-meal items, the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The goods already ordered on the table, in grey below the new lines: name, "*" quantity and

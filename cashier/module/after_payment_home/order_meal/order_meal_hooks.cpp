@@ -1,9 +1,9 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 
-#include "pub/provider/currency_symbol.h"
-#include "global/sub_screen_senders.h"
 #include "intl/messages_controller.h"
+#include "module/config/customer_screen_port.h"
 #include "pub/log/unset_seam_log.h"
+#include "pub/provider/currency_symbol.h"
 
 #include <QJsonDocument>
 
@@ -34,7 +34,7 @@ namespace order_meal_out {
 void showSubOrderPage(const std::optional<entity::Json> &detail)
 {
     if (!orderMealHooks().sendToCustomerScreen) {
-        sub_screen::showSubOrderPage(detail);
+        customer_screen::showSubOrderPage(detail);
         return;
     }
     if (!detail) {
@@ -53,27 +53,27 @@ void showSubOrderPage(const std::optional<entity::Json> &detail)
 void sendSelectedGoodsIndex(int index)
 {
     if (!captured(QStringLiteral("goodsIndex"), {{QStringLiteral("selectedIndex"), index}}))
-        sub_screen::sendSelectedGoodsIndex(index);
+        customer_screen::sendSelectedGoodsIndex(index);
 }
 
 void sendOrderRemark(const QString &remark)
 {
     if (!captured(QStringLiteral("orderRemark"), {{QStringLiteral("orderRemark"), remark}}))
-        sub_screen::sendOrderRemark(remark);
+        customer_screen::sendOrderRemark(remark);
 }
 
 void showSubBannerPage()
 {
     if (!captured(QStringLiteral("subDisplayPage"), {{QStringLiteral("page"), 0},
                                                      {QStringLiteral("currencySymbol"), CurrencySymbol::instance().symbol()}}))
-        sub_screen::showSubBannerPage();
+        customer_screen::showSubBannerPage();
 }
 
 void showSubPayPage()
 {
     if (!captured(QStringLiteral("subDisplayPage"), {{QStringLiteral("subDisplayPage"), 2},
                                                      {QStringLiteral("currencySymbol"), CurrencySymbol::instance().symbol()}}))
-        sub_screen::showSubPayPage();
+        customer_screen::showSubPayPage();
 }
 
 void writePriceDisplay(const QString &amount)

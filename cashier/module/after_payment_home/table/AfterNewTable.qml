@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 
 // The floor plan: one page per area, changed only by the head bar. Sizes and positions are the
 // server's logical pixels, not scaled.

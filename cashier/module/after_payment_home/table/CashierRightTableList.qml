@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 
 // The table list frame: the area head bar over the floor plan (floor-plan shops) or the grid.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 
 // The area head bar: area tabs and the "<<" / ">>" buttons. It is drawn again only when the
 // selected area or the loaded areas change, not on every update of the tables.

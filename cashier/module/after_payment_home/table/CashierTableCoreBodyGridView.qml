@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 
 // The grid of list mode: one page per area, swiped sideways; six tiles a row on each page.
 ListView {

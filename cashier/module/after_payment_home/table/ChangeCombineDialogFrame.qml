@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The panel of the change and combine dialogs: a header with its title and close icon, the body,

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The area tabs of the picking dialog (the areas holding a table to settle), with the arrows that

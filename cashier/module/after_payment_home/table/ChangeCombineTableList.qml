@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The tables to settle of the area shown in the picking dialog; a tap selects the table to move

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The four-column grid of the change and combine dialogs: tiles without extras, and over a chosen

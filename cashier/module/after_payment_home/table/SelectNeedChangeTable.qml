@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The first dialog of changing or combining tables: the tables waiting for settlement, area by

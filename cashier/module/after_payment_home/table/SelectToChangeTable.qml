@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The target of a change of table: a free table, area by area. Opened by the picking dialog or by

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 
 // The area tabs of the change's target dialog: the areas holding a free table.
 ChangeCombineTableHead {

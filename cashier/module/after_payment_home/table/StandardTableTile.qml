@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // A grid cell holding one table's standard tile (the card of the controller); a table of an

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // A table operation of the left column: a bold centred label on a 45-unit button.

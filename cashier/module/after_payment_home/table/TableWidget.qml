@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // One table as every grid of tables draws it: its name, its status, its guests, the time since its

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The time since a table's order started, rebuilt when the table screen's minute value moves.

@@ -1,6 +1,6 @@
 #include "module/after_payment_home/table/table_open_utils.h"
 
-#include "module/after_account/after_account_operation_reason.h"
+#include "module/after_payment_home/dialog/give_refund_goods_reason_state.h"
 #include "module/after_payment_home/table_open/table_open_main_state.h"
 #include "net/network_repository.h"
 #include "pub/manager/shop_manager.h"

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The guest-count keypad: twelve keys in three columns that edit the panel's field directly.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.DineIn
 import Cashier.Kit
 
 // The commission staff list: mobile and name per row, a check mark on the chosen one, and two

@@ -30,7 +30,7 @@
 
 namespace {
 
-const QUrl orderPageUrl(QStringLiteral("qrc:/Cashier/module/after_payment_home/order_meal/AfterOrderMeal.qml"));
+const QUrl orderPageUrl(QStringLiteral("qrc:/Cashier/DineIn/module/after_payment_home/order_meal/AfterOrderMeal.qml"));
 
 GoodsInfo viewLine(const char *spu, const char *name, qint64 price, std::optional<qint64> num, const char *type = "0")
 {
@@ -416,7 +416,7 @@ TEST_F(OrderMealViewTest, theCounterStepperOnAPaidBillRefusesTheCountDialog)
     harness = std::make_unique<QmlHarness>();
     MessagesController::instance().addEngine(&harness->engine());
     harness->setWindowSize({200, 300});
-    ASSERT_TRUE(harness->loadData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.OperationPanel\nimport Cashier.Options\nimport Cashier.ProductSearch\nItem { width: 200; height: 300\n"
+    ASSERT_TRUE(harness->loadData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.OperationPanel\nimport Cashier.Options\nimport Cashier.ProductSearch\nimport Cashier.DineIn\nItem { width: 200; height: 300\n"
                                   " OperationPanelGoodsCount { width: 130 } }"));
     EXPECT_EQ(textsOf("goodsCountText"), QStringList{"2"});
     counter.payments = true;
@@ -443,7 +443,7 @@ TEST_F(OrderMealViewTest, panelButtonsFollowTheirActionAndDimmedFlags)
     harness = std::make_unique<QmlHarness>();
     harness->setWindowSize({300, 200});
     ASSERT_TRUE(harness->loadData(
-        "import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.OperationPanel\nimport Cashier.Options\nimport Cashier.ProductSearch\nColumn { width: 130; property int presses: 0; property int taps: 0\n"
+        "import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.OperationPanel\nimport Cashier.Options\nimport Cashier.ProductSearch\nimport Cashier.DineIn\nColumn { width: 130; property int presses: 0; property int taps: 0\n"
         " OperationPanelButton { objectName: 'none'; caption: 'A'; hasAction: false; onPressed: parent.presses += 100 }\n"
         " OperationPanelButton { objectName: 'dim'; caption: 'B'; dimmed: true; onPressed: parent.presses += 1 }\n"
         " CountButton { objectName: 'off'; disabled: true; onTapped: parent.taps += 100 }\n"

@@ -4,7 +4,7 @@
 // dine-in wait dialog, which polls on the fake clock until paid; the order is finished once, the
 // table screen shows the table's next state, and the receipt the server then pushes is printed.
 // Also the reference pictures of the pay-type column and the dinner-ready alert.
-#include "../after_payment_home/table/table_root_view_fixture.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "print_job_builder.h"
 #include "printer_clock_pump.h"

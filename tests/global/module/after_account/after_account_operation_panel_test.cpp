@@ -6,7 +6,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
-#include "module/after_account/after_account_operation_reason.h"
+#include "module/after_payment_home/dialog/give_refund_goods_reason_state.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/log/unset_seam_log.h"

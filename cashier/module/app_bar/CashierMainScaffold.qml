@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier
 import Cashier.AppBar
 import Cashier.Kit
 

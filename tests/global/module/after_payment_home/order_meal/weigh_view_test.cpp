@@ -23,6 +23,8 @@ import Cashier
 import Cashier.Kit
 import Cashier.Intl
 import Cashier.Options
+import Cashier.DineIn
+import Cashier.DineInCheckout
 Item {
     width: 1920
     height: 1080
@@ -38,6 +40,8 @@ import Cashier
 import Cashier.Kit
 import Cashier.Intl
 import Cashier.Options
+import Cashier.DineIn
+import Cashier.DineInCheckout
 Rectangle {
     width: 1920
     height: 1080

@@ -6,7 +6,7 @@
 // goods cache as the login's data sync leaves them, and the goods list the ordering page's browser
 // asks for).
 
-#include "../table/table_root_view_fixture.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "global/app_start.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"

@@ -21,6 +21,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.DineIn
 Item {
     width: 1920
     height: 1080

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Member
 
 // The member part of the counter's pay panel: the header "selectDiscount" with the log-out link
 // while a member is attached, and the member card (level, phone or card number, balance, coupons,

@@ -3,7 +3,7 @@
 // no automatic finish, and a printer sink: a pay tile refuses while goods are on no bill; cash
 // pays bill 1, a scanned code pays bill 2 and is polled to paid; the settle bar pays zero for the
 // bill of 0, names it and finishes once; the receipt the server then pushes is printed.
-#include "../after_payment_home/table/table_root_view_fixture.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "counter_devices.h"
 #include "print_job_builder.h"

@@ -2,8 +2,8 @@
 // dine-in checkout of a table, against the fake merchant server holding a small split model:
 // ticking and adding goods, taking a line out, adding and deleting bills, confirming, cancelling
 // and leaving; the bill switcher of the split-bill cart; and how both look.
-#include "split_model.h"
-#include "../after_payment_home/table/table_root_view_fixture.h"
+#include "module/aa_pay/split_model.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "global/app_start.h"
 #include "intl/messages.h"

@@ -17,6 +17,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.DineInCheckout
 Item {
     width: 600
     height: 1000

@@ -4,8 +4,8 @@
 // total; the table's member through the member controllers; the pre-settlement statement from the
 // tap to the printer; adding dishes and leaving a re-opened order; the page's end drawer.
 #include "stand_in_customer_screen.h"
-#include "../after_payment_home/table/table_root_view_fixture.h"
-#include "../app_bar/end_drawer_checks.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
+#include "module/app_bar/end_drawer_checks.h"
 
 #include "global/app_start.h"
 #include "global/sub_window_manager.h"

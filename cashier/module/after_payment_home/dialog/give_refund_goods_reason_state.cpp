@@ -1,4 +1,4 @@
-#include "module/after_account/after_account_operation_reason.h"
+#include "module/after_payment_home/dialog/give_refund_goods_reason_state.h"
 
 #include "intl/messages.h"
 #include "utils/app_toast.h"

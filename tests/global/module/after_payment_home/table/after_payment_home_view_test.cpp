@@ -28,7 +28,7 @@
 
 namespace {
 
-const QUrl homePage(QStringLiteral("qrc:/Cashier/module/after_payment_home/table/AfterPaymentHome.qml"));
+const QUrl homePage(QStringLiteral("qrc:/Cashier/DineIn/module/after_payment_home/table/AfterPaymentHome.qml"));
 
 class ViewPushSource final : public MqttConfigSource {
 public:

@@ -2,7 +2,7 @@
 // against the fake merchant server: return, gift, serving, weight change, guests and reprints with
 // the exact requests, the reason dialog and the unsettled-bill question on screen, and the
 // reference pictures of the column, both dialogs and the weight overlay in zh_CN and en_US.
-#include "../after_payment_home/table/table_root_view_fixture.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "global/app_start.h"
 #include "intl/messages.h"

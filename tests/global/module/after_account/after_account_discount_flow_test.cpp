@@ -4,7 +4,7 @@
 // revoke link, a wipe chosen at the receivable's link is sent, a covered order is finished once
 // however often the settle button is tapped, and the bill detail is drawn with fees, tax, six
 // discounts, a pending payment and the invoice on.
-#include "../after_payment_home/table/table_root_view_fixture.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "global/app_start.h"
 #include "global/get_controller_util.h"

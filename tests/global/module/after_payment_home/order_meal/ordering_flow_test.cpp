@@ -4,9 +4,9 @@
 // customer screen follows over its link, the title bar opens the page's end drawer, and back on
 // the table screen the table's cart waits for the next visit.
 #include "stand_in_customer_screen.h"
-#include "../table/table_root_view_fixture.h"
-#include "../../app_bar/end_drawer_checks.h"
-#include "../../cashier/goods_card_badge.h"
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
+#include "module/app_bar/end_drawer_checks.h"
+#include "module/cashier/goods_card_badge.h"
 
 #include "global/app_start.h"
 #include "global/sub_window_manager.h"

@@ -4,7 +4,7 @@
 // ordering page's hooks), the customer screen and the price display left silent, and the page's
 // own cart put in the controller registry as its route binding would.
 
-#include "../../options/options_fixture.h"
+#include "module/options/options_fixture.h"
 
 #include "global/app_start.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
