@@ -243,7 +243,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AppChannelManager.languageSwitch", SeamState::bound, "shell", "the edition's language switch, installed by the process start with the QML engine"},
     {"StaffPermissionHelper.gate", SeamState::builtIn, "selling_core", "unset: the program's permission gate"},
     {"SellingDialogs", SeamState::builtIn, "selling_core", "unset: the program's selling dialogs"},
-    {"LoginServices", SeamState::builtIn, "login", "unset: the program's login services"},
+    {"LoginServices", SeamState::installed, "shell", "the login page's server, session, dialogs, exit, unbinding and after-login steps"},
     {"Global.InitSteps.packageInfo", SeamState::installed, "shell", "start step: the package information"},
     {"Global.InitSteps.deviceInfo", SeamState::installed, "shell", "start step: the device identity for the stored shop"},
     {"Global.InitSteps.pinyin", SeamState::installed, "shell", "start step: the on-screen keyboard's dictionary"},

@@ -2,6 +2,7 @@
 
 #include "global/common_logic.h"
 #include "global/global.h"
+#include "global/login_app_services.h"
 #include "global/sub_screen_senders.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
@@ -14,6 +15,7 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/login/login_services.h"
 #include "module/member/member_information_logic.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
@@ -214,6 +216,14 @@ void ShellWiring::installSplashStart()
     };
 }
 
+void ShellWiring::installLogin()
+{
+    // The login page reaches the server, the session, the dialogs, the steps after a login (title
+    // bar, members, fast food's order-way hint, ...) and the shell's exit and shop unbinding
+    // through the program's login services.
+    LoginServices::setDefault(&appLoginServices());
+}
+
 void ShellWiring::registerControllers()
 {
     CommonLogic::registerType();
@@ -237,6 +247,7 @@ void ShellWiring::install()
     // ---- the customer screen hears the kit's currency symbol and the interface language ----
     sub_screen::installSenders();
     installSplashStart();
+    installLogin();
     // ---- the main window's start steps of the printing engine and the scanner ----
     static UsbWorkerStart usbStart;
     Global::instance().setUsbPrinterManager(&usbStart);

@@ -3,10 +3,12 @@
 #include "global/app_start.h"
 #include "global/clean_shop_data.h"
 #include "global/global.h"
+#include "global/login_app_services.h"
 #include "global/shell_settings.h"
 #include "global/shell_wiring.h"
 #include "global/single_instance_guard.h"
 #include "global/sub_window_manager.h"
+#include "module/login/login_services.h"
 #include "net/local/sp_manager.h"
 #include "pub/log/log_helper.h"
 #include "pub/provider/currency_symbol.h"
@@ -336,6 +338,30 @@ TEST_F(StartFixture, cleanShopDataForgetsTheShopBindingOnly)
         EXPECT_FALSE(settings.contains(k)) << k.toStdString();
     for (const QString &k : kept)
         EXPECT_TRUE(settings.contains(k)) << k.toStdString();
+}
+
+// The login page's exit and unbinding, through the services the shell installs for it, are the
+// shell's own: the program's exit and the removal of the shop binding.
+TEST_F(StartFixture, theLoginPageLeavesAndUnbindsThroughTheShell)
+{
+    ShellWiring::installLogin();
+    LoginServices &services = LoginServices::current();
+    EXPECT_EQ(&services, &appLoginServices());
+
+    QList<int> codes;
+    Global::instance().setExitHandler([&](int code) { codes << code; });
+    services.exitApp();
+    EXPECT_EQ(codes, QList<int>{0});
+    Global::instance().setExitHandler({});
+
+    const QString kept = QString::fromLatin1(ShellKeys::languageCode);
+    for (const QString &k : shopBindingKeys() + QStringList{kept})
+        QCoro::waitFor(settings.putString(k, QStringLiteral("v")));
+    QCoro::waitFor(services.cleanShopData());
+    for (const QString &k : shopBindingKeys())
+        EXPECT_FALSE(settings.contains(k)) << k.toStdString();
+    EXPECT_TRUE(settings.contains(kept));
+    LoginServices::setDefault(nullptr);
 }
 
 TEST(CurrencySymbol, amountsShowTheShopSymbolOrTheYuanSign)

@@ -2,11 +2,9 @@
 
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "net/request_identity.h"
+#include "pub/constants/app_edition.h"
 
-#include "global/app_channel_manager.h"
 #include "pub/widget/navigation/app_navigator.h"
-#include "global/global.h"
-#include "global/clean_shop_data.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
@@ -59,17 +57,6 @@ const MenuLanguage kMenu[] = {
 };
 
 } // namespace
-
-// --- LoginServices default -----------------------------------------------------------------------
-
-namespace {
-LoginServices *g_defaultServices = nullptr;
-} // namespace
-
-LoginServices *appLoginServices(); // login_app_services.cpp
-
-void LoginServices::setDefault(LoginServices *services) { g_defaultServices = services; }
-LoginServices &LoginServices::current() { return g_defaultServices ? *g_defaultServices : *appLoginServices(); }
 
 // --- construction and look-up ----------------------------------------------------------------
 
@@ -138,7 +125,8 @@ QString LoginLogic::versionText() const
 {
     return QStringLiteral("v") + RequestIdentity::instance().appVersion();
 }
-QString LoginLogic::appName() const { return AppChannelManager::getAppName(); }
+// The program's name in the interface language (the key "cashier").
+QString LoginLogic::appName() const { return qtTrId("cashier"); }
 
 // --- the login -----------------------------------------------------------------------------------
 
@@ -379,7 +367,7 @@ QCoro::Task<> LoginLogic::_continueAfterVersionCheck()
     co_await services->showSynDataDialog();
     services->startDeviceRegistration();
     services->setUsageReportUser(localRepository().readShopId());
-    if (!(AppChannelManager::isPelkan || AppChannelManager::isZelmarShopPOS)) {
+    if (!(AppEdition::isPelkan || AppEdition::isZelmarShopPOS)) {
         services->queryCallNumberConfig();
         services->fetchMakingNumber();
     }
@@ -426,7 +414,7 @@ QCoro::Task<> LoginLogic::unbindStoreTask(bool fromStatusAlert)
     if (!confirmed)
         co_return;
     const int loading = services->showLoadingDialog(Messages::text("unbindingInProgress"));
-    co_await cleanShopData();
+    co_await services->cleanShopData();
     CurrencySymbol::instance().setCodeEntity(std::nullopt);
     LogWork::writeLog(fromStatusAlert ? QStringLiteral("unbindStorePrompt, CurrencySymbol:null")
                                       : QStringLiteral("unbindStorePrompt:currencySymbol:null"),
@@ -673,7 +661,7 @@ bool LoginLogic::isUserLogoUrlErr() const
     return logo.isEmpty() || logo.contains(QLatin1String("null")) || QUrl(logo).path().contains(QLatin1String("null"));
 }
 
-void LoginLogic::exitApp() { Global::instance().exitApp(); }
+void LoginLogic::exitApp() { _services->exitApp(); }
 
 // --- language menu -------------------------------------------------------------------------------
 
@@ -729,8 +717,3 @@ namespace {
 // The route binding of "/login" finds the controller's factory under its type.
 const bool kLoginLogicRegistered = (LoginLogic::registerType(), true);
 } // namespace
-
-SeamEntries LoginServices::seamEntries()
-{
-    return {{QStringLiteral("LoginServices"), g_defaultServices != nullptr}};
-}

@@ -15,18 +15,21 @@
 #include <optional>
 
 // What the login road asks of the rest of the program: the server operations, the session's
-// remembered users and shop data, the dialogs and the steps after a login that other screens and
-// services own. The controller calls only through this, so a test hands in a fake and the program
-// installs the real one (LoginServices::setDefault).
+// remembered users and shop data, the dialogs, the steps after a login that other screens and
+// services own and the shell's own steps (leaving the program, forgetting the shop). The controller
+// calls only through this, so a test hands in a fake and the shell installs the program's own at
+// start (LoginServices::setDefault in ShellWiring::install).
 class LoginServices {
 public:
     virtual ~LoginServices() = default;
 
-    // The services the controllers made from now on use (the caller keeps ownership; nullptr puts
-    // back the program's own).
+    // The services the controllers made from now on use (the caller keeps ownership; nullptr
+    // leaves none installed).
     static void setDefault(LoginServices *services);
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();
+    // The installed services. With none installed: services that log the unset seam once and
+    // refuse every step (no login, no dialog, nothing removed), so the page stays where it is.
     static LoginServices &current();
 
     // --- server ---
@@ -57,6 +60,13 @@ public:
     virtual QCoro::Task<> showIKnowAlertDialog(QString text, QString button) = 0;
     // The confirm/cancel alert; true when confirmed.
     virtual QCoro::Task<bool> showAlertDialog(QString text) = 0;
+
+    // --- the shell's own steps ---
+    // Leaves the program (the customer screen is closed first when it is shown).
+    virtual void exitApp() = 0;
+    // Removes the settings that bind this register to its shop, each removal awaited before the
+    // next; the language choice and the server base URL stay.
+    virtual QCoro::Task<> cleanShopData() = 0;
 
     // --- steps after the login that other parts of the program own ---
     virtual void clearStaffPermissionMenu() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/login/login_services.h"
+#include "net/local/local_repository.h"
 
 #include <QStringList>
 
@@ -120,6 +121,13 @@ public:
         steps << "confirmAlert";
         alerts << text;
         co_return confirmAlerts;
+    }
+    void exitApp() override { steps << "exitApp"; }
+    // Forgets the shop in the settings store as the program's does, so a test reads the unbound state.
+    QCoro::Task<> cleanShopData() override
+    {
+        steps << "cleanShopData";
+        co_await LocalRepository::instance().cleanShopData();
     }
     void clearStaffPermissionMenu() override { steps << "clearStaffPermissionMenu"; }
     void updateStaffPermissionMenu(const QList<ResourceList> &) override { steps << "updateStaffPermissionMenu"; }

@@ -4,9 +4,9 @@
 #include "fake_login_services.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "global/sp_shell_settings.h"
 #include "intl/messages.h"
 #include "net/local/local_repository.h"
+#include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
@@ -25,22 +25,17 @@ struct LoginLogicTest : ::testing::Test {
     FakeClock clock;
     RecordingToastPresenter toasts;
     FakeLoginServices services;
-    // The program's shell settings over the settings file (unbinding removes keys through it).
-    SpShellSettings shellSettings;
 
     void SetUp() override
     {
         AppClock::setSource(&clock);
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        ASSERT_TRUE(QCoro::waitFor(shellSettings.open()));
-        ShellSettings::setInstance(&shellSettings);
         LoginServices::setDefault(&services);
         services.orderDetail = FakeLoginServices::detail(std::nullopt);
     }
     void TearDown() override
     {
         LoginServices::setDefault(nullptr);
-        ShellSettings::setInstance(nullptr);
         AppClock::setSource(nullptr);
     }
     void bindShop(const QString &shopId = QStringLiteral("1001"))
@@ -299,6 +294,7 @@ TEST_F(LoginLogicTest, DeregisteredShopOnARepeatedLoginOffersUnbinding)
     EXPECT_TRUE(logic.state()->showsLoginForm());
     EXPECT_TRUE(services.users.isEmpty());
     EXPECT_TRUE(services.steps.contains("clearMemberConfig"));
+    EXPECT_TRUE(services.steps.contains("cleanShopData"));
     EXPECT_EQ(localRepository().readShopId(), "");
     EXPECT_TRUE(localRepository().readFirstLogin());
     EXPECT_EQ(services.openLoading, 0);
@@ -574,8 +570,12 @@ TEST_F(LoginLogicTest, UnbindingFromTheShopBarAfterARememberedUser)
     services.confirmAlerts = false;
     QCoro::waitFor(logic.unbindStoreTask(false));
     EXPECT_FALSE(logic.state()->firstLogin);
+    EXPECT_FALSE(services.steps.contains("cleanShopData")) << "a refused unbinding keeps the shop";
+    EXPECT_EQ(localRepository().readShopId(), "1001");
     services.confirmAlerts = true;
     QCoro::waitFor(logic.unbindStoreTask(false));
+    EXPECT_EQ(services.steps.count("cleanShopData"), 1);
+    EXPECT_EQ(localRepository().readShopId(), "");
     EXPECT_TRUE(logic.state()->firstLogin);
     EXPECT_FALSE(logic.state()->showLoginForm);
     EXPECT_TRUE(logic.state()->showsLoginForm());
@@ -616,6 +616,33 @@ TEST_F(LoginLogicTest, LogoAddressAndLanguageMenu)
     QCoro::waitFor(localRepository().saveLanguageCode("ug"));
     QCoro::waitFor(localRepository().saveCountryCode("CN"));
     EXPECT_EQ(LoginLogic::storedLanguageValue(), "17");
+}
+
+// The exit goes to the installed services. With none installed (the shell installs the program's
+// at start), the seam says so and every step is refused: no login, no unbinding, the page stays.
+TEST_F(LoginLogicTest, TheExitGoesToTheServicesAndWithoutAnyEveryStepIsRefused)
+{
+    bindShop();
+    {
+        LoginLogic logic(&services);
+        logic.exitApp();
+        EXPECT_EQ(services.steps, QStringList{"exitApp"});
+    }
+    LoginServices::setDefault(nullptr);
+    AppNavigator::instance().replaceAll(QStringLiteral("/login"));
+    LoginLogic *logic = LoginLogic::to();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("LoginServices")));
+    EXPECT_EQ(logic->userCount(), 0);
+    logic->state()->setUserNameText("13800138000");
+    logic->state()->setPasswordText("pw");
+    QCoro::waitFor(logic->loginNow());
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), "/login");
+    QCoro::waitFor(logic->unbindStoreTask(false));
+    EXPECT_EQ(localRepository().readShopId(), "1001");
+    EXPECT_FALSE(localRepository().readFirstLogin());
+    EXPECT_FALSE(logic->state()->firstLogin);
+    EXPECT_EQ(services.steps, QStringList{"exitApp"}) << "the fake set before is out of the way";
 }
 
 TEST_F(LoginLogicTest, ToFindsTheRouteControllerOrMakesOne)

@@ -1,5 +1,7 @@
-// The login road against the fake merchant server: the key request, the login with its RSA
-// fields, the shop order detail and the home route of the business mode.
+// The login road against the fake merchant server, through the program's own login services: the
+// key request, the login with its RSA fields, the shop order detail and the home route of the
+// business mode.
+#include "global/shell_wiring.h"
 #include "pub/manager/services_wiring.h"
 #include "module/login/login_logic.h"
 
@@ -37,6 +39,7 @@ struct LoginRoadTest : PipelineTest {
         // The repository's login answers from the logged-in user manager, as the program's wiring
         // installs them.
         ServicesWiring::installRepositoryAnswers();
+        ShellWiring::installLogin();
         Json keyReply = {{"publicKey", key.publicKeyBase64().toStdString()}, {"randomId", "id-1"},
                          {"randomNum", randomNum.toStdString()}};
         server.setReply("shop/userLogin/v1/genKeyAndRandom", FakeReply::envelope("00", "ok", keyReply));
@@ -50,6 +53,7 @@ struct LoginRoadTest : PipelineTest {
     void TearDown() override
     {
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        LoginServices::setDefault(nullptr);
         PipelineTest::TearDown();
     }
     void shopDetail(const char *businessModel)

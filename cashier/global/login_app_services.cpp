@@ -1,19 +1,20 @@
 // The program's own login services: every step goes to the part of the program that owns it. The
 // server calls are the repository's, the remembered users and the shop data the logged-in user
-// manager's, the dialogs the dialog facade's. Steps whose owner is not part of this build yet write
-// one log line and go on.
-#include "net/connection_monitor/connection_monitor_orchestrator.h"
-#include "module/login/login_services.h"
-#include "module/quick_meal/quick_meal_shop_trolley_state.h"
+// manager's, the dialogs the dialog facade's, leaving the program and forgetting the shop the
+// shell's. Steps whose owner is not part of this build yet write one log line and go on.
+#include "global/login_app_services.h"
 
-#include "pub/widget/navigation/app_navigator.h"
+#include "global/clean_shop_data.h"
+#include "global/global.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include "module/login/login_services.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "module/payment_recovery/payment_recovery.h"
+#include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
-#include "pub/get_logic/service_and_must_list_logic.h"
-
+#include "net/connection_monitor/connection_monitor_orchestrator.h"
 #include "net/network_repository.h"
+#include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/app_version_update_manager.h"
@@ -23,6 +24,7 @@
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/toast_overlay.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "utils/app_toast.h"
 #include "utils/file_utils.h"
 #include "utils/package_info_utils.h"
@@ -101,6 +103,10 @@ public:
         co_return answer && answer->toBool();
     }
 
+    // Not awaited by the login page: the program ends at the end of it.
+    void exitApp() override { Global::instance().exitApp(); }
+    QCoro::Task<> cleanShopData() override { co_await ::cleanShopData(); }
+
     void clearStaffPermissionMenu() override { StaffPermissionMenuManager::instance().clearCacheMemoryMenuData(); }
     void updateStaffPermissionMenu(const QList<ResourceList> &resources) override
     {
@@ -172,8 +178,9 @@ private:
 
 } // namespace
 
-LoginServices *appLoginServices()
+LoginServices &appLoginServices()
 {
+    // Made at its first use and kept for the whole process.
     static AppLoginServices *services = new AppLoginServices();
-    return services;
+    return *services;
 }

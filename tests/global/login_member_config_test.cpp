@@ -1,6 +1,7 @@
 // The login's member-configuration steps with the program's own login services, against the fake
 // merchant server: the loaded configuration lands in the app-wide notifier, a load that fails keeps
 // it without a toast, and the unbinding's clearing brings the rule back to "1".
+#include "global/shell_wiring.h"
 #include "module/login/login_services.h"
 
 #include "net/net_test_fixture.h"
@@ -23,6 +24,7 @@ struct LoginMemberConfigTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        ShellWiring::installLogin();
         // The kept login answer, with an org number of its own.
         RepositoryHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
             LoginResponseEntity record;
@@ -35,6 +37,7 @@ struct LoginMemberConfigTest : PipelineTest {
     void TearDown() override
     {
         RepositoryHooks::reset();
+        LoginServices::setDefault(nullptr);
         PipelineTest::TearDown();
     }
 

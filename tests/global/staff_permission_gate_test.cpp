@@ -1,5 +1,6 @@
 // The permission gate through the program's own login services (the steps a login takes) and its
 // real authorisation dialog in the overlay layer, answered by closing that overlay.
+#include "global/shell_wiring.h"
 #include "module/login/login_services.h"
 #include "module/staff_permission/dialog/staff_permission_dialog_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -48,8 +49,13 @@ protected:
     {
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         Messages::install();
+        ShellWiring::installLogin();
     }
-    void TearDown() override { OverlayManager::instance().closeAll(); }
+    void TearDown() override
+    {
+        OverlayManager::instance().closeAll();
+        LoginServices::setDefault(nullptr);
+    }
 
     // What a successful login of `userId` does with its permission resources.
     static void login(const QString &userId, const QStringList &codes)
