@@ -177,6 +177,11 @@ cashier_feature(after_account URI Cashier.DineInCheckout
        checkout_dialogs checkout_rows member app_bar after_payment_home
   SUMMARY "the dine-in checkout with its split bill, and the checkout views the other checkouts reuse")
 
+cashier_feature(login URI Cashier.Login
+  FOLDERS module/login
+  USES intl kit
+  SUMMARY "the login page: users, countries, the login and what follows it")
+
 # The screens whose folders are not split into feature libraries yet: the selling core and side
 # features, the selling roads and the program's shell (start-up, root view, customer screen).
 cashier_feature(shell URI Cashier
@@ -184,7 +189,7 @@ cashier_feature(shell URI Cashier
   USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
-       app_bar after_payment_home after_account
+       app_bar after_payment_home after_account login
   SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.Login
 
 // The country-code selector around a phone row. The row lies over a drop-down button: taps on its
 // input and its clear button stay the row's own, a tap anywhere else on it (icon, dial-code

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Login
 
 // The clear button of a login field.
 AppIcon {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Login
 
 // The avatar of a remembered user: the program's default avatar picture.
 AppIcon {

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.Login
 
 // One mode tab of the login form, drawn on its tab picture: white text on blue when selected, blue
 // text otherwise.

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Intl
 import Cashier.Kit
+import Cashier.Login
 
 // The page of route "/login": background, language menu and window buttons around the login card.
 Item {

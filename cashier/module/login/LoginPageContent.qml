@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.Login
 
 // The centre of the login page: the login form or the remembered-user view on a card, with the
 // shop bar and the version line, and the keyboard's confirm order through the fields.

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Intl
 import Cashier.Kit
+import Cashier.Login
 
 // The remembered-user view: the offered user with a login button, or the list of remembered users
 // with the add tile and delete mode.

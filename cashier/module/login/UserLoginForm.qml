@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.Login
 
 // The login form: title, mode tabs, store number (first login), phone with its country selector,
 // then the password or the SMS code.

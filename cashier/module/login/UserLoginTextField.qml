@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
 import Cashier.Kit
+import Cashier.Login
 
 // One framed input row of the login card: icon, optional dial-code prefix, divider, input, suffix.
 Rectangle {

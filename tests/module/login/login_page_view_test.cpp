@@ -36,7 +36,7 @@ bool fontCovers(const QFont &font, QChar c)
     return false;
 }
 
-const QUrl loginPage(QStringLiteral("qrc:/Cashier/module/login/LoginPage.qml"));
+const QUrl loginPage(QStringLiteral("qrc:/Cashier/Login/module/login/LoginPage.qml"));
 
 struct LoginPageViewTest : ::testing::Test {
     TempHome home;
@@ -433,6 +433,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.Login
 Item {
     width: 600; height: 500
     property var chosen: []
