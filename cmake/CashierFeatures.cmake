@@ -138,7 +138,7 @@ cashier_feature(operation_panel_widget URI Cashier.OperationPanel
 
 cashier_feature(checkout_dialogs URI Cashier.CheckoutDialogs
   FOLDERS module/checkout_dialogs
-  USES intl kit selling_core cart_dialogs
+  USES intl kit selling_core cart_dialogs scanner
   SUMMARY "the checkouts' dialogs: free order, wipe, campaigns, voice, order type, cancel the order")
 
 cashier_feature(checkout_rows URI Cashier.CheckoutRows

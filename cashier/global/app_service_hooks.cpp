@@ -8,6 +8,7 @@
 #include "module/app_bar/app_bar_wiring.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
+#include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 #include "module/member/member_wiring.h"
 #include "module/on_account/on_account_wiring.h"
 #include "module/operation_panel_widget/operation_panel_widget_wiring.h"
@@ -46,6 +47,7 @@ void AppServiceHooks::install()
     TempGoodsWiring::install();           // temp_goods: temporary goods controller
     CashierWiring::install();             // cashier: goods list and label selector controllers
     OperationPanelWidgetWiring::install(); // operation_panel_widget: ordering panel controller
+    CheckoutDialogsWiring::install();     // checkout_dialogs: the checkouts' scan-pay wait dialog
     AppBarWiring::install();              // app_bar: data-sync controller, quick-pay list, voucher state
     TakeOrderWiring::install();           // take_order: held orders and their delete confirmation
     TicketTemplateWiring::install();      // ticket_template: ticket template controller

@@ -15,6 +15,7 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/config/customer_screen_port.h"
@@ -23,7 +24,6 @@
 #include "module/member/member_information_logic.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/options/options_line_session.h"
-#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 #include "module/scanner/scan_routing_hooks.h"
@@ -99,6 +99,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"OrderMealHooks.logoutCheckoutMember", SeamState::installed, "shell", "the checkout's member after a cancelled order"},
     {"CancelOrderHooks.showCustomerBanner", SeamState::installed, "after_payment_home", "the customer screen's banner after a cancelled table order"},
     {"CancelOrderHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the price display back to 0.00 after a cancelled table order"},
+    {"ScanPayWaitDialog.opener", SeamState::installed, "checkout_dialogs", "the checkouts' scan-pay wait dialog"},
     {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
     {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
     {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
@@ -118,7 +119,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AfterAccountPayHooks.loginMember", SeamState::installed, "after_account", "the member card's login"},
     {"AfterAccountPayHooks.discountEntry", SeamState::installed, "after_account", "a discount entry's tap"},
     {"AfterAccountPayHooks.activityTap", SeamState::installed, "after_account", "an activity's tap"},
-    {"AfterAccountPayHooks.showWaitPayDialog2", SeamState::installed, "shell", "the scan-pay wait dialog of fast food"},
     {"AfterAccountOperationSeams.isOpenShift", SeamState::installed, "after_account", "the open-shift check"},
     {"AfterAccountOperationSeams.splitNum", SeamState::installed, "after_account", "the split-by-count dialog"},
     {"QuickMealCheckoutPayHooks.toPay", SeamState::installed, "quick_meal", "pays with a method"},
@@ -229,7 +229,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"PrinterTestPrint.pictureTasks", SeamState::installed, "printer_print", "the test prints' picture jobs"},
     {"PrinterTestPrint.landiPlugin", SeamState::notBuilt, "payment-terminal printers", "the built-in printer of a payment terminal (none on this platform)"},
     {"PrinterTestPrint.sunmiPrinter", SeamState::notBuilt, "payment-terminal printers", "the built-in printer of a payment terminal (none on this platform)"},
-    {"QuickMealDialogUtils.waitPayDialogOpener", SeamState::installed, "quick_meal", "the scan-pay wait dialog"},
     {"SubmitOrderAbnormalTipLogic.quickMealRecalculate", SeamState::notBuilt, "quick_meal", "the refused-order notice recalculates the fast-food cart"},
     {"SubmitOrderAbnormalTipLogic.advanceRecalculate", SeamState::installed, "advance_payment_home", "the refused-order notice recalculates the pay-first bill"},
     {"CommonUtils.clearSteps.showSubBannerPage", SeamState::installed, "shell", "logout: the customer screen's banner"},
@@ -324,6 +323,7 @@ SeamEntries SeamManifest::liveEntries()
     add(CouponVerifyUtil::seamEntries());
     add(OptionsCarts::seamEntries());
     add(CancelOrderHooks::instance().entries());
+    add(ScanPayWaitDialog::seamEntries());
     add(ScanRoutingHooks::instance().entries());
     add(CounterCartPort::seamEntries());
     add(SellingShellHooks::current().entries());
@@ -340,7 +340,6 @@ SeamEntries SeamManifest::liveEntries()
     add(QuickMealOrderCodeHooks::instance().entries());
     add(QuickMealCheckoutPayHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());
-    add(QuickMealDialogUtils::seamEntries());
     // ---- shell ----
     add(CommonUtils::screenSeamEntries());
     add(MobileMonitor::seamEntries());

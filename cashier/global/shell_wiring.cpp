@@ -9,7 +9,6 @@
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_account/after_account_cashier_logic.h"
-#include "module/after_account/after_account_pay_hooks.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
@@ -19,7 +18,6 @@
 #include "module/member/member_information_logic.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
-#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "module/quick_meal/checkout/quick_meal_person_select.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/scanner/blind_scan_manager.h"
@@ -161,22 +159,6 @@ void ShellWiring::installSellingRoads()
         co_await QuickMealCheckoutPayUtils::updateTableId(std::move(table));
     };
     codes.setSkip = [] { QuickMealCheckoutState::instance().setIsSkip(true); };
-    // ---- the dine-in checkout and fast food ----
-    // The dine-in checkout waits for a scanned payment in fast food's wait dialog; its own steps
-    // run on their own, so the dialog is not waited for.
-    AfterAccountPayHooks::instance().showWaitPayDialog2 = [](AfterAccountPayHooks::PendingCall query,
-                                                             AfterAccountPayHooks::PendingCall cancel) {
-        QuickMealDialogUtils::showWaitPayDialog2(
-            [cancel](PayRowsInfo row) -> QCoro::Task<> {
-                cancel(row);
-                co_return;
-            },
-            [query](PayRowsInfo row) -> QCoro::Task<bool> {
-                query(row);
-                co_return false;
-            });
-        return true;
-    };
     // ---- the quick-pay panel (kit) pays through the pay-first counter's bill or fast food ----
     static ProgramQuickPayHost quickPayHost;
     QuickPayHost::install(&quickPayHost);

@@ -10,6 +10,7 @@
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_open_utils.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/config/pay_utils.h"
 #include "module/ems_pay/quenvi_utils.h"
 #include "module/member/member_detail_pay_state.h"
@@ -637,10 +638,12 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
     options.payCode.reset();
     options.token.reset();
 
-    // 3. The scan-pay wait dialog, opened before sending.
+    // 3. The checkouts' scan-pay wait dialog, opened before sending. Its steps below run on their
+    // own, so the dialog is not waited for; the query and the cancel answer at once, and the
+    // dialog learns their outcome from the wait-dialog events.
     bool waitDialog2 = false;
-    if (scan && AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().showWaitPayDialog2), "showWaitPayDialog2")) {
-        AfterAccountPayHooks::PendingCall query = [self, requestPayId](const PayRowsInfo &row) {
+    if (scan && ScanPayWaitDialog::isAvailable()) {
+        ScanPayWaitDialog::QueryCallback query = [self, requestPayId](PayRowsInfo row) -> QCoro::Task<bool> {
             auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending,
                           QString requestId) -> QCoro::Task<> {
                 NetResult<entity::Json> reply = co_await NetworkRepository::instance().queryPayResult(
@@ -656,9 +659,10 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                     reply->has_value() ? payResponseOf(**reply) : std::nullopt;
                 logic->_dealPayResult(pending, answered ? answered->payStatus.value_or(QString()) : QString());
             };
-            run(self, row, requestPayId);
+            run(self, std::move(row), requestPayId);
+            co_return false;
         };
-        AfterAccountPayHooks::PendingCall cancel = [self](const PayRowsInfo &row) {
+        ScanPayWaitDialog::CancelCallback cancel = [self](PayRowsInfo row) -> QCoro::Task<> {
             auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending) -> QCoro::Task<> {
                 const std::optional<bool> yes =
                     co_await DialogUtils::showCancelScanPayAlertDialog(Messages::text("scan_pay_tips1"));
@@ -667,9 +671,11 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                 logic->_closeScanPayDialog();
                 co_await logic->revokePostOrderPay(pending, false);
             };
-            run(self, row);
+            run(self, std::move(row));
+            co_return;
         };
-        waitDialog2 = AfterAccountPayHooks::instance().showWaitPayDialog2(std::move(query), std::move(cancel));
+        ScanPayWaitDialog::show(std::move(cancel), std::move(query));
+        waitDialog2 = true;
     }
 
     // 4. Send, with the payment kept until its answer is known.

@@ -30,6 +30,5 @@ SeamEntries AfterAccountPayHooks::entries() const
             {QStringLiteral("AfterAccountPayHooks.voucherVerification"), bool(voucherVerification)},
             {QStringLiteral("AfterAccountPayHooks.loginMember"), bool(loginMember)},
             {QStringLiteral("AfterAccountPayHooks.discountEntry"), bool(discountEntry)},
-            {QStringLiteral("AfterAccountPayHooks.activityTap"), bool(activityTap)},
-            {QStringLiteral("AfterAccountPayHooks.showWaitPayDialog2"), bool(showWaitPayDialog2)}};
+            {QStringLiteral("AfterAccountPayHooks.activityTap"), bool(activityTap)}};
 }

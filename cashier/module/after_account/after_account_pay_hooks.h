@@ -3,10 +3,9 @@
 #include "utils/seam_entry.h"
 
 // What the dine-in checkout's payments need of screens that are built elsewhere: the deposit
-// dialogs, the payment voice, the credit-customer search, the voucher check, the member look-up
-// and the scan-pay wait dialog of the fast-food screen. The start installs each one; where its
-// owner is not built yet the installed answer logs once and says "no" (nothing chosen, nothing
-// shown), so the payment stops without a request.
+// dialogs, the payment voice, the credit-customer search, the voucher check and the member
+// look-up. The start installs each one; where its owner is not built yet the installed answer
+// logs once and says "no" (nothing chosen, nothing shown), so the payment stops without a request.
 
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
@@ -33,7 +32,6 @@ struct AfterAccountPayHooks {
         QString creditUserId;
         std::optional<QString> token;
     };
-    using PendingCall = std::function<void(const PayRowsInfo &row)>;
 
     // Finds, confirms and binds a deposit to the order (remaining amount, order id); true when one
     // was bound.
@@ -59,9 +57,6 @@ struct AfterAccountPayHooks {
     // were tapped.
     std::function<void(QString type)> discountEntry;
     std::function<void(QString activityId)> activityTap;
-    // Opens the scan-pay wait dialog that polls through `query` and cancels through `cancel`;
-    // false when no such dialog is shown (the checkout then waits in its own wait dialog).
-    std::function<bool(PendingCall query, PendingCall cancel)> showWaitPayDialog2;
 
     static AfterAccountPayHooks &instance();
     // Each entry of this seam with whether it is set (for the seam manifest).

@@ -516,3 +516,36 @@ TEST_F(QuickMealCheckoutPayTest, blindScanGuards)
     QCoro::waitFor(Pay::blindScanPay(QStringLiteral("28901"), 1000, method("2", "S1", "Scan")));
     EXPECT_FALSE(logs.matching(QStringLiteral("blindScanPay: 扫码支付在途，忽略本次发起")).isEmpty());
 }
+
+// The checkout's scan-pay wait dialog, opened through the wiring set at start: closing the orphan
+// time-out reads the order's payments again, so a payment that reached the server counts before
+// another one is taken.
+TEST_F(QuickMealCheckoutPayTest, closingTheScanWaitDialogsOrphanTimeoutReloadsTheOrdersPayments)
+{
+    checkout().setBusiOrderId(QStringLiteral("B1"));
+    const QString payListPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
+    server.setReply(payListPath,
+                    FakeReply::envelope(QStringLiteral("00"), QString(),
+                                        {{"payList", {{{"payId", "P9"}, {"busiOrderId", "B1"}, {"amount", 2180},
+                                                       {"payStatus", "2"}, {"payType", "3"}}}}}));
+    bool closed = false;
+    auto open = [](bool *done) -> QCoro::Task<> {
+        co_await QuickMealCheckoutPayUtils::_showScanWaitDialog(PayTypeInfo(), QStringLiteral("R1"));
+        *done = true;
+    };
+    QCoro::Task<> waiting = open(&closed);
+    ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayLoading") != nullptr; }));
+    for (int i = 0; i < 75; ++i)
+        clock.advance(1000);
+    ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayOrphanTimeout") && stage.find("waitPayOrphanTimeout")->isVisible(); }));
+    EXPECT_TRUE(server.requestsTo(payListPath).isEmpty());
+    ASSERT_TRUE(stage.click("waitPayIKnowButton"));
+    ASSERT_TRUE(stage.waitFor([&] { return closed; }));
+    ASSERT_TRUE(stage.waitFor([&] { return !server.requestsTo(payListPath).isEmpty(); }));
+    EXPECT_TRUE(stage.waitFor([&] { return checkout().hasPayAmount() == 2180; })) << checkout().hasPayAmount();
+    const auto sent = server.requestsTo(payListPath);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].body.toStdString())["busiOrderId"], "B1");
+    checkout().setBusiOrderId(std::nullopt);
+    checkout().changePayList({});
+}

@@ -9,11 +9,11 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
-#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "module/on_account/on_account_payment.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
@@ -322,7 +322,7 @@ QCoro::Task<> AdvanceBillLogic::scanCodePay(QString payCode, qint64 amount, PayT
     const QString request = CommonUtils::requestPayId();
     // Plain forwarders: the coroutines take everything by value, so nothing depends on the
     // lifetime of these closures. The wait dialog runs on its own; the result below moves it on.
-    QuickMealDialogUtils::showWaitPayDialog2(
+    ScanPayWaitDialog::show(
         [self](PayRowsInfo row) { return scanWaitCancel(self, std::move(row)); },
         [self, payType, request](PayRowsInfo row) { return scanWaitQuery(self, payType, request, std::move(row)); });
     FirstPayArgs args;

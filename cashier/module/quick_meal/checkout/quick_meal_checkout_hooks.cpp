@@ -1,5 +1,4 @@
 #include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
-#include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
@@ -197,5 +196,4 @@ void QuickMealCheckoutHooks::install()
     page.isShowSelectCommission = [](QList<PayRowsInfo> payList, QList<TessaryDepositList> deposits) {
         return QuickMealPersonSelectUtils::isShowSelectCommission(std::move(payList), std::move(deposits));
     };
-    WaitPayDialog2Opener::install();
 }

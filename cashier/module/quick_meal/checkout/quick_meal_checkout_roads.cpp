@@ -8,10 +8,10 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
 #include "module/on_account/on_account_payment.h"
-#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "module/quick_meal/checkout/quick_meal_pay_on_account_utils.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
@@ -159,13 +159,13 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 am
 QCoro::Task<> QuickMealCheckoutPayUtils::_showScanWaitDialog(PayTypeInfo method, QString requestPayId)
 {
     // Plain forwarders: the coroutines take everything by value.
-    QuickMealDialogUtils::CancelCallback cancel = [](PayRowsInfo row) { return _scanCancel(std::move(row)); };
-    QuickMealDialogUtils::QueryCallback query = [method, requestPayId](PayRowsInfo row) {
+    ScanPayWaitDialog::CancelCallback cancel = [](PayRowsInfo row) { return _scanCancel(std::move(row)); };
+    ScanPayWaitDialog::QueryCallback query = [method, requestPayId](PayRowsInfo row) {
         return _scanQuery(method, requestPayId, std::move(row));
     };
     // No answer came at all: the payment may still have reached the server, so the order's
     // payments are read again before another one is taken.
-    co_await QuickMealDialogUtils::showWaitPayDialog2(std::move(cancel), std::move(query), [] { queryPayList(); });
+    co_await ScanPayWaitDialog::show(std::move(cancel), std::move(query), [] { queryPayList(); });
 }
 
 QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QString requestPayId, PayRowsInfo row)

@@ -1,31 +1,9 @@
 #include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 
 #include "module/quick_meal/checkout/quick_meal_person_select.h"
-#include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QVariantMap>
-
-namespace {
-QuickMealDialogUtils::WaitPayDialogOpener &opener()
-{
-    static QuickMealDialogUtils::WaitPayDialogOpener installed;
-    return installed;
-}
-} // namespace
-
-void QuickMealDialogUtils::setWaitPayDialogOpener(WaitPayDialogOpener open) { opener() = std::move(open); }
-
-QCoro::Task<> QuickMealDialogUtils::showWaitPayDialog2(CancelCallback cancel, QueryCallback query,
-                                                       OrphanClosedCallback orphanClosed)
-{
-    if (!opener()) {
-        UnsetSeamLog::once(QStringLiteral("QuickMealDialogUtils.showWaitPayDialog2"));
-        co_return;
-    }
-    const WaitPayDialogOpener open = opener();
-    co_await open(std::move(cancel), std::move(query), std::move(orphanClosed));
-}
 
 QCoro::Task<std::optional<StaffInfo>> QuickMealDialogUtils::showCommissionSelectDialog()
 {
@@ -52,9 +30,4 @@ QCoro::Task<std::optional<StaffInfo>> QuickMealDialogUtils::showCommissionSelect
     staff.staffId = map.value(QStringLiteral("staffId")).toString();
     staff.staffName = map.value(QStringLiteral("staffName")).toString();
     co_return staff;
-}
-
-SeamEntries QuickMealDialogUtils::seamEntries()
-{
-    return {{QStringLiteral("QuickMealDialogUtils.waitPayDialogOpener"), bool(opener())}};
 }

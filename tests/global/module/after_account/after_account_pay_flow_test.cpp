@@ -398,7 +398,7 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
 {
     AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
     EXPECT_TRUE(hooks.chooseOnAccount && hooks.deleteCreditDetailEntity && hooks.voucherVerification
-                && hooks.loginMember && hooks.discountEntry && hooks.activityTap && hooks.showWaitPayDialog2);
+                && hooks.loginMember && hooks.discountEntry && hooks.activityTap);
     EXPECT_FALSE(hooks.earnestMoneyConsumption || hooks.earnestMoneyConsumptionRefund || hooks.startPayVoicePlay);
     grant({"finishOrder", "finishOrderDebtPending", "payDeposit"});
     language("zh", "CN");
@@ -429,7 +429,7 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
     ASSERT_TRUE(until([&] { return int(server.requestsTo(resultPath).size()) > asked; }));
     EXPECT_TRUE(dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty());
-    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.showWaitPayDialog2")));
+    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("ScanPayWaitDialog.opener")));
     AppNavigator::instance().closeDialog(dialogs(QStringLiteral("WaitPayDialog2")).first().id);
     ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
 

@@ -10,6 +10,7 @@
 #include "intl/messages_controller.h"
 #include "module/after_account/after_account_dinner_ready_alert_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -59,7 +60,7 @@ std::shared_ptr<PayTypeInfo> method(const char *id, const char *type, const char
 
 struct PayTest : CheckoutTest {
     QList<std::pair<qint64, QString>> voices;
-    QList<AfterAccountPayHooks::PendingCall> queries;
+    QList<ScanPayWaitDialog::QueryCallback> queries;
     QList<WaitScanPayDialogEvent> scanEvents;
     EventSubscription scanSubscription;
 
@@ -69,6 +70,7 @@ struct PayTest : CheckoutTest {
         AfterAccountCashierLogic::_isScanPaying = false;
         AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
+        ScanPayWaitDialog::setOpener({});
         AfterAccountPayHooks::instance().startPayVoicePlay = [this](qint64 amount, QString kind) { voices << std::pair{amount, kind}; };
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
@@ -83,6 +85,7 @@ struct PayTest : CheckoutTest {
         scanSubscription.cancel();
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
+        ScanPayWaitDialog::setOpener({});
         CheckoutTest::TearDown();
     }
     void openBill(qint64 total, CheckoutJson lines = CheckoutJson::array({checkoutLineJson("宫保鸡丁", 8650, 1)}))
@@ -91,6 +94,15 @@ struct PayTest : CheckoutTest {
         answerPreview(bill(total, lines));
         preview();
         ASSERT_EQ(checkout->totalAmount, total);
+    }
+    // The checkouts' scan-pay wait dialog stood in for: it opens, keeps its query and stays open.
+    void standInScanWaitDialog()
+    {
+        ScanPayWaitDialog::setOpener([this](ScanPayWaitDialog::CancelCallback, ScanPayWaitDialog::QueryCallback query,
+                                            ScanPayWaitDialog::OrphanClosedCallback) -> QCoro::Task<> {
+            queries << std::move(query);
+            co_return;
+        });
     }
     PayTypeInfo pm(int i) const { return *CommonDataManager::instance().shopPaymentList()->at(i); }
     // A tap on method `i`, followed to the end of its flow: a dialog's answer resumes the flow on
@@ -231,11 +243,7 @@ TEST_F(PayTest, StartingChecksStopBeforeAnyRequest)
 TEST_F(PayTest, ScanCodeIsSentOnceAndItsPolledResultIsRecordedOnce)
 {
     openBill(8650);
-    AfterAccountPayHooks::instance().showWaitPayDialog2 = [this](AfterAccountPayHooks::PendingCall query,
-                                                                 AfterAccountPayHooks::PendingCall) {
-        queries << query;
-        return true;
-    };
+    standInScanWaitDialog();
     server.setReply(payPath, FakeReply::held(paid(row("1", 8650, "P2", "3"))));
     checkout->scanCodePay(QStringLiteral("134567890123456789"), 8650, pm(1));
     checkout->scanCodePay(QStringLiteral("134567890123456789"), 8650, pm(1));
@@ -323,7 +331,7 @@ TEST_F(PayTest, ResultBranchesOfOnePayment)
     }
 
     // A scan payment whose request is lost: the time-out event carries the request.
-    AfterAccountPayHooks::instance().showWaitPayDialog2 = [](auto, auto) { return true; };
+    standInScanWaitDialog();
     server.setReply(payPath, FakeReply::drop());
     (void)QCoro::waitFor(checkout->postOrderPay(CashierType::scan, 700, pm(1), QStringLiteral("R-2"), {}));
     ASSERT_TRUE(until([&] { return !scanEvents.isEmpty(); }));
@@ -905,7 +913,7 @@ TEST_F(PayTest, OnePaymentReportedByReplyAndPollOrScannedTwiceIsRecordedOnce)
 {
     openBill(8650);
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
-    AfterAccountPayHooks::instance().showWaitPayDialog2 = [](auto, auto) { return true; };
+    standInScanWaitDialog();
     LogCapture log;
     server.setReply(payPath, FakeReply::held(paid(row("2", 3000, "S1", "3"))));
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 3000, "S1", "3")})}}));

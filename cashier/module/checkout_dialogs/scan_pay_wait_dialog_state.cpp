@@ -1,4 +1,4 @@
-#include "module/quick_meal/dialog/wait_pay_dialog2_state.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog_state.h"
 
 #include "module/scanner/global_scan_manager.h"
 #include "pub/log/log_work.h"
@@ -62,7 +62,7 @@ void TextNumTimer::_tick()
 
 // --- dialog ----------------------------------------------------------------------------------------
 
-WaitPayDialog2State::WaitPayDialog2State(RowCallback onCancel, RowCallback onQueryStatus, QObject *parent)
+ScanPayWaitDialogState::ScanPayWaitDialogState(RowCallback onCancel, RowCallback onQueryStatus, QObject *parent)
     : QObject(parent)
     , _onCancel(std::move(onCancel))
     , _onQueryStatus(std::move(onQueryStatus))
@@ -70,9 +70,9 @@ WaitPayDialog2State::WaitPayDialog2State(RowCallback onCancel, RowCallback onQue
 {
 }
 
-WaitPayDialog2State::~WaitPayDialog2State() { close(); }
+ScanPayWaitDialogState::~ScanPayWaitDialogState() { close(); }
 
-void WaitPayDialog2State::open()
+void ScanPayWaitDialogState::open()
 {
     if (_open)
         return;
@@ -81,9 +81,9 @@ void WaitPayDialog2State::open()
     GlobalScanManager::instance().pauseBlindScan(BlindScanPauseReason::scanPayDialog);
     _loadTimer = new AppTimer(this);
     _loadTimer->setSingleShot(true);
-    connect(_loadTimer, &AppTimer::timeout, this, &WaitPayDialog2State::_onLoadingTimeout);
+    connect(_loadTimer, &AppTimer::timeout, this, &ScanPayWaitDialogState::_onLoadingTimeout);
     _loadTimer->start(loadingTimeoutMs);
-    QPointer<WaitPayDialog2State> self(this);
+    QPointer<ScanPayWaitDialogState> self(this);
     _subscription = EventBusUtil::listen<WaitScanPayDialogEvent>(
         [self](const WaitScanPayDialogEvent &event) {
             if (self)
@@ -93,7 +93,7 @@ void WaitPayDialog2State::open()
     Q_EMIT changed();
 }
 
-void WaitPayDialog2State::close()
+void ScanPayWaitDialogState::close()
 {
     if (!_open)
         return;
@@ -105,7 +105,7 @@ void WaitPayDialog2State::close()
     _dropCounter();
 }
 
-void WaitPayDialog2State::_dropCounter()
+void ScanPayWaitDialogState::_dropCounter()
 {
     if (!_counter)
         return;
@@ -115,7 +115,7 @@ void WaitPayDialog2State::_dropCounter()
     _counter = nullptr;
 }
 
-QString WaitPayDialog2State::content() const
+QString ScanPayWaitDialogState::content() const
 {
     switch (_state.dialogStatus) {
     case DialogStatus::loading:
@@ -128,17 +128,17 @@ QString WaitPayDialog2State::content() const
     return _state.payRowsInfo ? QStringLiteral("timeout") : QStringLiteral("orphanTimeout");
 }
 
-int WaitPayDialog2State::counter() const { return _counter ? _counter->count() : 0; }
+int ScanPayWaitDialogState::counter() const { return _counter ? _counter->count() : 0; }
 
-QString WaitPayDialog2State::counterText() const { return _counter ? _counter->text() : QString(); }
+QString ScanPayWaitDialogState::counterText() const { return _counter ? _counter->text() : QString(); }
 
-int WaitPayDialog2State::counterKey() const
+int ScanPayWaitDialogState::counterKey() const
 {
     const QDateTime start = _state.loadingStartTime.isValid() ? _state.loadingStartTime : AppClock::now();
     return start.time().msec();
 }
 
-WaitPayDialog2State::Step WaitPayDialog2State::stepFor(int c)
+ScanPayWaitDialogState::Step ScanPayWaitDialogState::stepFor(int c)
 {
     if (c > waitingSeconds)
         return Step::timeout;
@@ -149,7 +149,7 @@ WaitPayDialog2State::Step WaitPayDialog2State::stepFor(int c)
     return Step::nothing;
 }
 
-void WaitPayDialog2State::_setState(DialogState next)
+void ScanPayWaitDialogState::_setState(DialogState next)
 {
     _state = std::move(next);
     if (_state.dialogStatus != DialogStatus::waiting) {
@@ -160,25 +160,25 @@ void WaitPayDialog2State::_setState(DialogState next)
         const qint64 elapsedMs = _state.loadingStartTime.msecsTo(AppClock::now());
         const int initial = std::max<qint64>(1, elapsedMs / 1000);
         _dropCounter();
-        QPointer<WaitPayDialog2State> self(this);
+        QPointer<ScanPayWaitDialogState> self(this);
         _counter = new TextNumTimer(initial, [self](int c) {
             if (self)
                 self->_onTick(c);
         }, this);
         _counterKeyOfTimer = counterKey();
-        connect(_counter.data(), &TextNumTimer::countChanged, this, &WaitPayDialog2State::counterChanged);
+        connect(_counter.data(), &TextNumTimer::countChanged, this, &ScanPayWaitDialogState::counterChanged);
     }
     Q_EMIT changed();
     Q_EMIT counterChanged();
 }
 
-void WaitPayDialog2State::_query()
+void ScanPayWaitDialogState::_query()
 {
     if (_onQueryStatus)
         _onQueryStatus(_state.payRowsInfo);
 }
 
-void WaitPayDialog2State::_onEvent(const WaitScanPayDialogEvent &event)
+void ScanPayWaitDialogState::_onEvent(const WaitScanPayDialogEvent &event)
 {
     if (!_open)
         return;
@@ -203,7 +203,7 @@ void WaitPayDialog2State::_onEvent(const WaitScanPayDialogEvent &event)
         _query();
 }
 
-void WaitPayDialog2State::_onLoadingTimeout()
+void ScanPayWaitDialogState::_onLoadingTimeout()
 {
     if (!_open || _state.dialogStatus != DialogStatus::loading)
         return;
@@ -213,7 +213,7 @@ void WaitPayDialog2State::_onLoadingTimeout()
     _setState(_state.copyWith(DialogStatus::timeout));
 }
 
-void WaitPayDialog2State::_onTick(int c)
+void ScanPayWaitDialogState::_onTick(int c)
 {
     if (!_open || _state.dialogStatus != DialogStatus::waiting)
         return;
@@ -229,7 +229,7 @@ void WaitPayDialog2State::_onTick(int c)
     }
 }
 
-void WaitPayDialog2State::checkPaymentResultTapped()
+void ScanPayWaitDialogState::checkPaymentResultTapped()
 {
     if (!_open || !_state.payRowsInfo || _state.dialogStatus == DialogStatus::loading)
         return;
@@ -239,7 +239,7 @@ void WaitPayDialog2State::checkPaymentResultTapped()
     _query();
 }
 
-void WaitPayDialog2State::cancelTapped()
+void ScanPayWaitDialogState::cancelTapped()
 {
     if (!_open || !_state.payRowsInfo || _state.dialogStatus == DialogStatus::loading)
         return;
@@ -247,7 +247,7 @@ void WaitPayDialog2State::cancelTapped()
         _onCancel(_state.payRowsInfo);
 }
 
-void WaitPayDialog2State::iKnowTapped()
+void ScanPayWaitDialogState::iKnowTapped()
 {
     if (content() != QLatin1String("orphanTimeout"))
         return;

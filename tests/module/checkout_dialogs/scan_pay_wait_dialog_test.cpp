@@ -1,20 +1,17 @@
-// The scan-pay wait dialog on the fake clock: when it queries the pending payment, when it gives
-// up, what its buttons do, the 75-second guard of the loading phase with its pay-log line, and
-// blind scanning paused while it is open. The dialog itself is drawn in every content at
-// 1920 x 1080.
+// The checkouts' scan-pay wait dialog on the fake clock: when it queries the pending payment, when
+// it gives up, what its buttons do, the 75-second guard of the loading phase with its pay-log
+// line, and blind scanning paused while it is open. The dialog itself is drawn in every content
+// at 1920 x 1080.
 
-#include "quick_meal_fixture.h"
+#include "module/checkout_dialogs/checkout_dialogs_wiring.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog_state.h"
 
-#include "intl/messages_controller.h"
-#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
-#include "module/quick_meal/dialog/wait_pay_dialog2_opener.h"
-#include "module/quick_meal/dialog/wait_pay_dialog2_state.h"
+#include "dialog_stage_fixture.h"
+#include "log_capture.h"
 #include "module/scanner/global_scan_manager.h"
 #include "pub/log/log_helper.h"
-#include "pub/res/screen_scale.h"
-#include "qml/qml_harness.h"
-#include "screenshot.h"
-#include "pub/widget/navigation/app_navigator.h"
+#include "pub/log/unset_seam_log.h"
 
 #include <QFile>
 
@@ -22,16 +19,21 @@ namespace {
 
 PayRowsInfo pendingRow()
 {
-    return PayRowsInfo{.amount = 3600, .busiOrderId = QStringLiteral("B1"), .payType = QStringLiteral("3"),
-                       .paymentName = QStringLiteral("WeChat"), .requestPayId = QStringLiteral("R1")};
+    PayRowsInfo row;
+    row.amount = 3600;
+    row.busiOrderId = QStringLiteral("B1");
+    row.payType = QStringLiteral("3");
+    row.paymentName = QStringLiteral("WeChat");
+    row.requestPayId = QStringLiteral("R1");
+    return row;
 }
 
-class WaitPayDialog2Test : public QuickMealTest {
+class ScanPayWaitDialogTest : public DialogStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealTest::SetUp();
-        dialog = std::make_unique<WaitPayDialog2State>(
+        DialogStageTest::SetUp();
+        dialog = std::make_unique<ScanPayWaitDialogState>(
             [this](std::optional<PayRowsInfo> row) { cancels << row.value_or(PayRowsInfo()).requestPayId.value_or(QString()); },
             [this](std::optional<PayRowsInfo> row) {
                 EXPECT_TRUE(row.has_value());
@@ -42,7 +44,12 @@ protected:
     void TearDown() override
     {
         dialog.reset();
-        QuickMealTest::TearDown();
+        DialogStageTest::TearDown();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
     }
     static void fire(WaitScanPayDialogEvent::Status status, bool withRow = true)
     {
@@ -81,12 +88,12 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    std::unique_ptr<WaitPayDialog2State> dialog;
+    std::unique_ptr<ScanPayWaitDialogState> dialog;
     QList<int> queries;
     QStringList cancels;
 };
 
-TEST_F(WaitPayDialog2Test, waitingEventQueriesAtOnceThenOnTheScheduleAndTimesOutAfterTheStepFrom46)
+TEST_F(ScanPayWaitDialogTest, waitingEventQueriesAtOnceThenOnTheScheduleAndTimesOutAfterTheStepFrom46)
 {
     EXPECT_EQ(dialog->content(), "loading");
     EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 1);
@@ -107,19 +114,19 @@ TEST_F(WaitPayDialog2Test, waitingEventQueriesAtOnceThenOnTheScheduleAndTimesOut
     EXPECT_EQ(stepsQueried().size(), 9) << "no query after the time-out";
 }
 
-TEST_F(WaitPayDialog2Test, stepRuleFromOne)
+TEST_F(ScanPayWaitDialogTest, stepRuleFromOne)
 {
     QList<int> queried;
     int timeoutAt = 0;
     for (int c = 1; c <= 50 && !timeoutAt; ++c) {
-        switch (WaitPayDialog2State::stepFor(c)) {
-        case WaitPayDialog2State::Step::query:
+        switch (ScanPayWaitDialogState::stepFor(c)) {
+        case ScanPayWaitDialogState::Step::query:
             queried << c;
             break;
-        case WaitPayDialog2State::Step::timeout:
+        case ScanPayWaitDialogState::Step::timeout:
             timeoutAt = c;
             break;
-        case WaitPayDialog2State::Step::nothing:
+        case ScanPayWaitDialogState::Step::nothing:
             break;
         }
     }
@@ -127,7 +134,7 @@ TEST_F(WaitPayDialog2Test, stepRuleFromOne)
     EXPECT_EQ(timeoutAt, 46);
 }
 
-TEST_F(WaitPayDialog2Test, timeoutEventWithARowShowsBothButtonsWithoutAQuery)
+TEST_F(ScanPayWaitDialogTest, timeoutEventWithARowShowsBothButtonsWithoutAQuery)
 {
     fire(WaitScanPayDialogEvent::Status::timeout);
     EXPECT_EQ(dialog->content(), "timeout");
@@ -141,7 +148,7 @@ TEST_F(WaitPayDialog2Test, timeoutEventWithARowShowsBothButtonsWithoutAQuery)
     EXPECT_EQ(queries, QList<int>{1});
 }
 
-TEST_F(WaitPayDialog2Test, checkPaymentResultAt22RestartsTheCounterAtOneWithOneQuery)
+TEST_F(ScanPayWaitDialogTest, checkPaymentResultAt22RestartsTheCounterAtOneWithOneQuery)
 {
     seconds(1);
     fire(WaitScanPayDialogEvent::Status::waiting);
@@ -156,7 +163,7 @@ TEST_F(WaitPayDialog2Test, checkPaymentResultAt22RestartsTheCounterAtOneWithOneQ
     EXPECT_EQ(stepsQueried(), (QList<int>{2, 4}));
 }
 
-TEST_F(WaitPayDialog2Test, loadingGuardActsOnlyOnAStillLoadingDialog)
+TEST_F(ScanPayWaitDialogTest, loadingGuardActsOnlyOnAStillLoadingDialog)
 {
     // A waiting event at 70 s: the guard at 75 s leaves it alone (the counter is past 45 and
     // gives up by itself, keeping the row).
@@ -167,7 +174,7 @@ TEST_F(WaitPayDialog2Test, loadingGuardActsOnlyOnAStillLoadingDialog)
     EXPECT_FALSE(payLog().contains(QStringLiteral("WaitPayDialog2: loading 态超时(75s)")));
 }
 
-TEST_F(WaitPayDialog2Test, noEventIn75SecondsGivesTheOrphanTimeoutAndItsLogLine)
+TEST_F(ScanPayWaitDialogTest, noEventIn75SecondsGivesTheOrphanTimeoutAndItsLogLine)
 {
     bool closed = false;
     dialog->closeDialog = [&] { closed = true; };
@@ -184,7 +191,7 @@ TEST_F(WaitPayDialog2Test, noEventIn75SecondsGivesTheOrphanTimeoutAndItsLogLine)
     EXPECT_TRUE(closed);
 }
 
-TEST_F(WaitPayDialog2Test, closingResumesBlindScanningAndLaterEventsReachNobody)
+TEST_F(ScanPayWaitDialogTest, closingResumesBlindScanningAndLaterEventsReachNobody)
 {
     dialog->close();
     EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 0);
@@ -194,8 +201,9 @@ TEST_F(WaitPayDialog2Test, closingResumesBlindScanningAndLaterEventsReachNobody)
     EXPECT_EQ(dialog->content(), "loading");
 }
 
-// Drawn as the payment opens it: over the navigator, in a card a tap outside does not close.
-TEST_F(WaitPayDialog2Test, screenshotsOfTheFourContents)
+// Drawn as a checkout opens it, through the opener installed at start: over the navigator, in a
+// card a tap outside does not close.
+TEST_F(ScanPayWaitDialogTest, screenshotsOfTheFourContents)
 {
     dialog.reset();
     AppNavigator::instance().start(QStringLiteral("/login"));
@@ -207,10 +215,11 @@ TEST_F(WaitPayDialog2Test, screenshotsOfTheFourContents)
         const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
         auto shot = [&](const char *name) {
             stage.waitFor([] { return false; }, 150);
-            EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/quick_meal/wait_pay_dialog2_") + name + "_" + suffix, 0.01));
+            EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/checkout_dialogs/wait_pay_dialog2_") + name + "_" + suffix, 0.01));
         };
         auto open = [](bool *closed) -> QCoro::Task<> {
-            co_await WaitPayDialog2Opener::show([](std::optional<PayRowsInfo>) {}, [](std::optional<PayRowsInfo>) {});
+            co_await ScanPayWaitDialog::show([](PayRowsInfo) -> QCoro::Task<> { co_return; },
+                                             [](PayRowsInfo) -> QCoro::Task<bool> { co_return false; });
             *closed = true;
         };
 
@@ -244,40 +253,37 @@ TEST_F(WaitPayDialog2Test, screenshotsOfTheFourContents)
     }
 }
 
-// The checkout's wait dialog, opened through the wiring set at start: closing the orphan time-out
-// reads the order's payments again, so a payment that reached the server counts before another
-// one is taken.
-TEST_F(WaitPayDialog2Test, closingTheOrphanTimeoutReloadsTheOrdersPayments)
+// Without an opener (a start that left the checkout dialogs' wiring out) no dialog opens: the call
+// completes at once and the missing seam is logged once, however often it is asked for.
+TEST_F(ScanPayWaitDialogTest, withoutAnOpenerNothingOpensAndTheSeamIsLoggedOnce)
 {
     dialog.reset();
-    AppNavigator::instance().start(QStringLiteral("/login"));
-    QmlHarness stage;
-    ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
-    checkout().setBusiOrderId(QStringLiteral("B1"));
-    const QString payListPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
-    server.setReply(payListPath,
-                    FakeReply::envelope(QStringLiteral("00"), QString(),
-                                        {{"payList", {{{"payId", "P9"}, {"busiOrderId", "B1"}, {"amount", 2180},
-                                                       {"payStatus", "2"}, {"payType", "3"}}}}}));
-    bool closed = false;
-    auto open = [](bool *done) -> QCoro::Task<> {
-        co_await QuickMealCheckoutPayUtils::_showScanWaitDialog(PayTypeInfo(), QStringLiteral("R1"));
-        *done = true;
-    };
-    QCoro::Task<> waiting = open(&closed);
-    ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayLoading") != nullptr; }));
-    seconds(75);
-    ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayOrphanTimeout") && stage.find("waitPayOrphanTimeout")->isVisible(); }));
-    EXPECT_TRUE(server.requestsTo(payListPath).isEmpty());
-    ASSERT_TRUE(stage.click("waitPayIKnowButton"));
-    ASSERT_TRUE(stage.waitFor([&] { return closed; }));
-    ASSERT_TRUE(stage.waitFor([&] { return !server.requestsTo(payListPath).isEmpty(); }));
-    EXPECT_TRUE(stage.waitFor([&] { return checkout().hasPayAmount() == 2180; })) << checkout().hasPayAmount();
-    const auto sent = server.requestsTo(payListPath);
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].body.toStdString())["busiOrderId"], "B1");
-    checkout().setBusiOrderId(std::nullopt);
-    checkout().changePayList({});
+    LogCapture log;
+    ScanPayWaitDialog::setOpener({});
+    EXPECT_FALSE(ScanPayWaitDialog::isAvailable());
+    int asked = 0;
+    QCoro::Task<> shown = ScanPayWaitDialog::show(
+        [&](PayRowsInfo) -> QCoro::Task<> {
+            ++asked;
+            co_return;
+        },
+        [&](PayRowsInfo) -> QCoro::Task<bool> {
+            ++asked;
+            co_return false;
+        });
+    EXPECT_TRUE(shown.isReady());
+    fire(WaitScanPayDialogEvent::Status::waiting);
+    EXPECT_EQ(asked, 0);
+    for (const NavEntry &e : AppNavigator::instance().stack())
+        EXPECT_FALSE(e.dialog) << e.source.toString().toStdString();
+    EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 0);
+    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("ScanPayWaitDialog.opener")));
+    EXPECT_EQ(log.matching(QStringLiteral("未安装: ScanPayWaitDialog.opener，使用默认实现")).size(), 1);
+    EXPECT_EQ(ScanPayWaitDialog::seamEntries(), (SeamEntries{{QStringLiteral("ScanPayWaitDialog.opener"), false}}));
+
+    CheckoutDialogsWiring::install();
+    EXPECT_TRUE(ScanPayWaitDialog::isAvailable());
+    EXPECT_EQ(ScanPayWaitDialog::seamEntries(), (SeamEntries{{QStringLiteral("ScanPayWaitDialog.opener"), true}}));
 }
 
 } // namespace

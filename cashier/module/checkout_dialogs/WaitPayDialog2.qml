@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Cashier
+import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // The scan-pay wait dialog: the request on its way (spinner), the payment pending (counter in a
@@ -9,7 +9,7 @@ import Cashier.Kit
 Rectangle {
     id: dialog
     objectName: "waitPayDialog2"
-    property WaitPayDialog2State dialogState: null
+    property ScanPayWaitDialogState dialogState: null
     readonly property string content: dialogState ? dialogState.content : "loading"
 
     implicitWidth: ScreenScale.w(338)

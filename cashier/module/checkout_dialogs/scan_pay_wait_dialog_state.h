@@ -66,10 +66,10 @@ private:
     AppTimer *_timer;
 };
 
-class WaitPayDialog2State : public QObject {
+class ScanPayWaitDialogState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("opened by QuickMealDialogUtils::showWaitPayDialog2")
+    QML_UNCREATABLE("opened by ScanPayWaitDialog::show")
     // "loading", "waiting", "timeout" (with a row) or "orphanTimeout" (without one).
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(QString counterText READ counterText NOTIFY counterChanged)
@@ -83,8 +83,8 @@ public:
     // Past this count the waiting phase gives up.
     static constexpr int waitingSeconds = 45;
 
-    WaitPayDialog2State(RowCallback onCancel, RowCallback onQueryStatus, QObject *parent = nullptr);
-    ~WaitPayDialog2State() override;
+    ScanPayWaitDialogState(RowCallback onCancel, RowCallback onQueryStatus, QObject *parent = nullptr);
+    ~ScanPayWaitDialogState() override;
 
     // Opened: loading from now, blind scanning paused, the guard started, the events followed.
     void open();

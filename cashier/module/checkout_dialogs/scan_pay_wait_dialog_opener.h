@@ -1,0 +1,17 @@
+#pragma once
+
+// Opens the scan-pay wait dialog's view. The checkouts reach it through ScanPayWaitDialog::show,
+// whose opener install() sets at start.
+
+#include "module/checkout_dialogs/scan_pay_wait_dialog_state.h"
+
+#include <QCoro/QCoroTask>
+
+namespace ScanPayWaitDialogOpener {
+// The dialog in a white card with rounded corners that a tap outside does not close; completes
+// when it closes. `onCancel` and `onQueryStatus` receive the pending row.
+QCoro::Task<> show(ScanPayWaitDialogState::RowCallback onCancel, ScanPayWaitDialogState::RowCallback onQueryStatus,
+                   std::function<void()> onOrphanClosed = {});
+// Makes this dialog the one ScanPayWaitDialog::show opens.
+void install();
+} // namespace ScanPayWaitDialogOpener
