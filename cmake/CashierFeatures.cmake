@@ -177,20 +177,33 @@ cashier_feature(after_account URI Cashier.DineInCheckout
        checkout_dialogs checkout_rows member app_bar after_payment_home
   SUMMARY "the dine-in checkout with its split bill, and the checkout views the other checkouts reuse")
 
+cashier_feature(advance_payment_home URI Cashier.PayFirst
+  FOLDERS module/advance_payment_home
+  USES intl kit selling_core take_order on_account ems_pay options temp_goods cashier scanner product_search
+       operation_panel_widget checkout_dialogs checkout_rows member app_bar after_payment_home after_account
+  SUMMARY "the pay-first counter: the counter page, its cart, the bill and its payment")
+
+cashier_feature(quick_meal URI Cashier.FastFood
+  FOLDERS module/quick_meal
+  USES intl kit selling_core take_order on_account peripheral options temp_goods cashier scanner
+       product_search operation_panel_widget checkout_dialogs checkout_rows member app_bar after_payment_home
+       after_account advance_payment_home
+  SUMMARY "fast food: the goods page, the cart, the checkout and its payment engine")
+
 cashier_feature(login URI Cashier.Login
   FOLDERS module/login
   USES intl kit
   SUMMARY "the login page: users, countries, the login and what follows it")
 
-# The screens whose folders are not split into feature libraries yet: the selling core and side
-# features, the selling roads and the program's shell (start-up, root view, customer screen).
+# The program's shell: start-up and the composition root, the web views, the customer screen and
+# the root view.
 cashier_feature(shell URI Cashier
-  FOLDERS global web sub_screen qml module
+  FOLDERS global web sub_screen qml
   USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
-       app_bar after_payment_home after_account login
-  SUMMARY "start-up, root view and customer screen, with the selling screens not yet in features of their own")
+       app_bar after_payment_home after_account advance_payment_home quick_meal login
+  SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""
 # outside the screen layer.

@@ -4,7 +4,7 @@
 // program's wiring (AppStart::installServices, the fast-food payment engine, the login's home
 // step) against the fake merchant server.
 
-#include "module/quick_meal/quick_meal_checkout_pay_fixture.h"
+#include "global/module/quick_meal/quick_meal_checkout_pay_fixture.h"
 
 #include "pub/provider/currency_symbol.h"
 #include "module/login/login_logic.h"

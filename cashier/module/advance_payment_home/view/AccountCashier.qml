@@ -1,10 +1,10 @@
 import QtQuick
-import Cashier
 import Cashier.AppBar
 import Cashier.DineIn
 import Cashier.GoodsBrowser
 import Cashier.Kit
 import Cashier.OperationPanel
+import Cashier.PayFirst
 import Cashier.ProductSearch
 
 // The body of the pay-first counter, redrawn by the view flag: the ordering view (cart panel,

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.PayFirst
 
 // The count and totals under the bill list: the number of goods, the amount receivable and, when
 // it differs, the amount before discounts struck through; the tax-included line below.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.PayFirst
 
 // The left column of the counter's paying view: the order's title row, the cart's lines, the
 // totals and the "addDish" button back to the ordering view.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.PayFirst
 
 // The order's title row: the edit icon and the table, plate code or order-way hint (a tap opens
 // the short-code dialog), and on the right the member icon and button.

@@ -1,7 +1,7 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
 import Cashier.OperationPanel
+import Cashier.PayFirst
 
 // The operation column of the pay-first counter: the count control of the selected line, then the
 // buttons of the line and of the cart. The option panels open attached to this column's right edge.

@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.DineInCheckout
+import Cashier.PayFirst
 
 // The right panel of the counter's paying view: the pay types on the left, the bill detail on the
 // right, separated by a one-pixel divider.

@@ -1,8 +1,8 @@
 import QtQuick
-import Cashier
 import Cashier.DineInCheckout
 import Cashier.Kit
 import Cashier.Member
+import Cashier.PayFirst
 
 // The left half of the counter's pay panel: the member page on top and the discount, activity and
 // payment method list below it. Shown anew, it loads the activities and adds the verified coupons'

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.PayFirst
 
 // The page of route "/home", the pay-first counter. A tap that no control takes moves the focus
 // off the focused text input; the body is AccountCashier. From its first frame the page follows

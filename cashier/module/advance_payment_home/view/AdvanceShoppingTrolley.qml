@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.PayFirst
 
 // The cart panel of the counter's ordering view: the order's title row, the cart's lines, the pack
 // switch and the clear button, the totals as last priced by the server and the quick-pay strip.

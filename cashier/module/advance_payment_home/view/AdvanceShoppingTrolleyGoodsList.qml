@@ -1,8 +1,8 @@
 import QtQuick
-import Cashier
 import Cashier.CheckoutRows
 import Cashier.DineIn
 import Cashier.Kit
+import Cashier.PayFirst
 
 // The scrolling list of the counter's cart: each line with its set-meal items, then the footer
 // (packing fee, service fees, tax, order remark). After every change the selected line is scrolled

@@ -1,7 +1,7 @@
 import QtQuick
-import Cashier
 import Cashier.CheckoutRows
 import Cashier.Kit
+import Cashier.PayFirst
 
 // The tax row after the cart's lines: shown only when the bill carries a tax of 1 fen or more.
 BillFeeDetailItem {

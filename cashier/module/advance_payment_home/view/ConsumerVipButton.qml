@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.Kit
+import Cashier.PayFirst
 
 // The member button of the counter's cart title: "memberLogin" without a member, else the member's
 // phone or card number on one line, cut at the box's end. The counter decides what a tap does.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The totals line of the pay-mode cart, right-aligned: the item count, the amount to pay, the

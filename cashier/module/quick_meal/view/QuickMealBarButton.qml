@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // An arrow button of the group bars: dark and tappable when active, light grey and inert otherwise.

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 
 // The fast-food checkout page: the pay types on the left, the bill detail on the right, two equal
 // halves split by a one-unit divider. Both read the same checkout state.

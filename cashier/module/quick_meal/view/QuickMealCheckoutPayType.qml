@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.DineInCheckout
+import Cashier.FastFood
 
 // The left half of the fast-food checkout: the member card above the discount entries, the
 // activities and the pay methods (the checkouts' shared views), fed by the fast-food checkout

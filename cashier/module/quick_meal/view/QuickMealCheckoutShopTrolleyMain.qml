@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The pay-mode cart column: the top bar with the member button, the cart lines, the totals line

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The fast-food goods browser: the group bar on top (one line, or wrapped lines by the stored line

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.GoodsBrowser
 
 // One group tab of the fast-food browser: the shared group chip with its model, and a red count

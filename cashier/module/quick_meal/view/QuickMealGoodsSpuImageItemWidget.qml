@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.GoodsBrowser
 
 // The picture card of the fast-food browser (four per line): the goods browsers' shared picture

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.GoodsBrowser
 
 // The text card of the fast-food browser: the goods browsers' shared text card, its stock mark

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The goods page of one group: text cards (4, 5 or 6 per line) or picture cards (4 per line with

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.GoodsBrowser
 
 // The stock mark of one fast-food goods card: the shared stock mark; `pictureCards` picks how it

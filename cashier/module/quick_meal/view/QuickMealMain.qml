@@ -1,6 +1,6 @@
 import QtQuick
-import Cashier
 import Cashier.AppBar
+import Cashier.FastFood
 import Cashier.Kit
 import Cashier.ProductSearch
 

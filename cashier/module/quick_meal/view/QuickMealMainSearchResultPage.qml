@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.OperationPanel
 
 // The goods search overlay of order mode: the goods matching the title bar's search as cards,

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The wrapped group bar: the tabs and the "setRule" chip wrapped into rows, lineCount of them in

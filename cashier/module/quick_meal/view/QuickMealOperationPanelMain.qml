@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 import Cashier.OperationPanel
 

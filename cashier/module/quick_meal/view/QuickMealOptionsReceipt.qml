@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Options
 
 // The held-orders panel of the fast-food screen, under the tag "OptionsReceipt": the title

@@ -1,7 +1,7 @@
 import QtQuick
-import Cashier
 import Cashier.CheckoutRows
 import Cashier.DineIn
+import Cashier.FastFood
 import Cashier.Kit
 
 // The lines of the fast-food cart, each with its set-meal items, then the footer (packing fee,

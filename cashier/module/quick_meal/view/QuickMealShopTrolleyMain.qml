@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The order-mode cart of the fast-food screen: the header, the lines, the activity strip, the

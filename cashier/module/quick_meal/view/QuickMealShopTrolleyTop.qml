@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The top row of the fast-food cart, 56 design units high: at the left the chosen table, else the

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The one-line group bar: the tabs and the "setRule" chip in a horizontal strip, then a left and a

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier
+import Cashier.FastFood
 import Cashier.Kit
 
 // The member button of the fast-food cart's top bar: "memberLogin" without a member, else the

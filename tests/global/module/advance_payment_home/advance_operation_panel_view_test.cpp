@@ -19,6 +19,7 @@ import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.PayFirst
 Rectangle {
     width: 1920; height: 1080
     color: "#F5F6F7"

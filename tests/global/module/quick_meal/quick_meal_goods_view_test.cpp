@@ -1,6 +1,6 @@
 // The fast-food goods browser drawn offscreen in a window of its own: the wrapped and one-line
 // group bars, the cards and their taps, and the reference screenshots in zh_CN and en_US.
-#include "quick_meal_goods_fixture.h"
+#include "module/quick_meal/quick_meal_goods_fixture.h"
 #include "module/cashier/goods_card_badge.h"
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -29,7 +29,7 @@ using namespace quickmeal;
 
 namespace {
 
-const QUrl mainUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealGoodsMain.qml"));
+const QUrl mainUrl(QStringLiteral("qrc:/Cashier/FastFood/module/quick_meal/view/QuickMealGoodsMain.qml"));
 
 json menu(const char *unit, int extraGroups = 14)
 {

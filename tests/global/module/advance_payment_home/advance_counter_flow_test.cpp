@@ -89,7 +89,7 @@ TEST_F(AdvanceCounterFlowTest, aCashierPicksStepsGivesHoldsAndRetrievesAnOrder)
     MessagesController::instance().addEngine(&view.engine());
     view.setWindowSize({1920, 1080});
     ScreenScale::instance().setWindowWidth(1920);
-    ASSERT_TRUE(view.load(QUrl(QStringLiteral("qrc:/Cashier/module/advance_payment_home/view/AdvanceOperationPanelMain.qml"))))
+    ASSERT_TRUE(view.load(QUrl(QStringLiteral("qrc:/Cashier/PayFirst/module/advance_payment_home/view/AdvanceOperationPanelMain.qml"))))
         << view.lastErrors().join('\n').toStdString();
     view.processEvents();
 

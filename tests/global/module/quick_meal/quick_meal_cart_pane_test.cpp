@@ -26,6 +26,7 @@ const QByteArray quickMealScene = R"(import QtQuick
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.FastFood
 Item {
     width: 1920
     height: 1080

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QUrl quickMealUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealMain.qml"));
+const QUrl quickMealUrl(QStringLiteral("qrc:/Cashier/FastFood/module/quick_meal/view/QuickMealMain.qml"));
 
 class QuickMealMainViewTest : public QuickMealTest {
 protected:

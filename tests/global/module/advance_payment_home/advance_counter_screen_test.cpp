@@ -141,7 +141,7 @@ protected:
         MessagesController::instance().addEngine(&page->engine());
         page->setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(page->load(QUrl(QStringLiteral("qrc:/Cashier/module/advance_payment_home/view/AdvancePaymentHome.qml"))))
+        ASSERT_TRUE(page->load(QUrl(QStringLiteral("qrc:/Cashier/PayFirst/module/advance_payment_home/view/AdvancePaymentHome.qml"))))
             << page->lastErrors().join('\n').toStdString();
         frames();
     }

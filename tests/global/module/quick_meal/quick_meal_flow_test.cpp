@@ -104,6 +104,7 @@ protected:
 import Cashier
 import Cashier.Kit
 import Cashier.Intl
+import Cashier.FastFood
 Item {
     width: 1920
     height: 1080

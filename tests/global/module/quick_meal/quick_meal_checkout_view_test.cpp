@@ -15,7 +15,7 @@
 
 namespace {
 
-const QUrl quickMealMainUrl(QStringLiteral("qrc:/Cashier/module/quick_meal/view/QuickMealMain.qml"));
+const QUrl quickMealMainUrl(QStringLiteral("qrc:/Cashier/FastFood/module/quick_meal/view/QuickMealMain.qml"));
 const QString queryPayStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
 
 class QuickMealCheckoutViewTest : public QuickMealPayTest {
