@@ -61,12 +61,6 @@ struct OnAccountFlowTest : PayDialogTest {
         MoneyUnit::setAutoMoneyUnitProvider({});
         PayDialogTest::TearDown();
     }
-    bool tap(const char *name)
-    {
-        harness.processEvents();
-        QQuickItem *item = harness.find(QString::fromLatin1(name));
-        return item && harness.click(item);
-    }
     ::testing::AssertionResult typeDigits(const char *digits)
     {
         for (const char *d = digits; *d; ++d) {

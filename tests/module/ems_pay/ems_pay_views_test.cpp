@@ -13,16 +13,7 @@
 #include "screenshot.h"
 
 namespace {
-
-struct EmsPayViewsTest : PayDialogTest {
-    bool tap(const char *name)
-    {
-        harness.processEvents();
-        QQuickItem *item = harness.find(QString::fromLatin1(name));
-        return item && harness.click(item);
-    }
-};
-
+using EmsPayViewsTest = PayDialogTest;
 } // namespace
 
 TEST_F(EmsPayViewsTest, everyTerminalDialogLooksLikeItsReference)

@@ -38,12 +38,6 @@ struct OnAccountViewsTest : PayDialogTest {
                                                                         row("CU2", "王芳", "13900005678", 4500, 500)})}}));
         ASSERT_TRUE(QCoro::waitFor(SearchOnAccountLogic::to()->searchShopCreditUser(QStringLiteral("5678"))));
     }
-    bool tap(const char *name)
-    {
-        harness.processEvents();
-        QQuickItem *item = harness.find(QString::fromLatin1(name));
-        return item && harness.click(item);
-    }
 };
 
 } // namespace

@@ -118,6 +118,13 @@ struct PayDialogTest : PipelineTest {
             harness.processEvents();
         }
     }
+    // Taps the item of that objectName on the stage; false when there is none.
+    bool tap(const char *name)
+    {
+        harness.processEvents();
+        QQuickItem *item = harness.find(QString::fromLatin1(name));
+        return item && harness.click(item);
+    }
     bool untilTopView(const QString &view)
     {
         return until([&] {
