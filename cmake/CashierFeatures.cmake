@@ -39,12 +39,15 @@ cashier_feature(kit URI Cashier.Kit
   USES intl
   SUMMARY "shared controls, keypads, on-screen keyboard, dialog framework, navigator and route table, styles, pictures, shared providers")
 
-# What every selling road shares: the goods and cart rules and code tables of the selling screens,
-# the verify-first voucher state, and the permission gate with its dialog.
+# What every selling road shares, in one library because every road and most side features use
+# these and they call each other: the goods and cart rules and code tables of the selling screens,
+# the cart ports and the customer-screen port, the verify-first voucher state, the permission gate
+# with its dialog, the shared selling controllers (remark presets, must-order goods, service fees)
+# and the pay dialogs with the checkout ports.
 cashier_feature(selling_core URI Cashier.SellingCore
   FOLDERS module/config module/staff_permission pub/get_logic pub/widget/dialog/pay
   USES intl kit
-  SUMMARY "what every selling road shares: goods, cart and pay-type rules, verify-first vouchers, the permission gate")
+  SUMMARY "what every selling road shares: goods, cart and pay-type rules, cart ports, verify-first vouchers, the permission gate, remark presets and service fees, the pay dialogs")
 
 cashier_feature(printer_print URI Cashier.PrinterPrint
   FOLDERS pub/printer/print
