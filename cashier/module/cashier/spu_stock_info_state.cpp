@@ -46,12 +46,6 @@ void SpuStockInfoState::_onStockChanged(const std::optional<QString> &spuId)
     Q_EMIT changed();
 }
 
-QString SpuStockInfoState::stockText(const entity::Number &stock) { return StockMark::stockText(stock); }
-
-QString SpuStockInfoState::leftText(const entity::Number &stock, const QString &unit)
-{
-    return StockMark::leftText(stock, unit);
-}
 
 void SpuStockInfoState::setCardMode(int mode)
 {
@@ -78,7 +72,7 @@ QString SpuStockInfoState::text() const
 {
     if (!_latestStockNum || GoodsUtil::isSellOut(_latestStockNum))
         return QString();
-    return leftText(*_latestStockNum, _unitName.value_or(QString()));
+    return StockMark::leftText(*_latestStockNum, _unitName.value_or(QString()));
 }
 
 qreal SpuStockInfoState::textSize() const

@@ -45,10 +45,6 @@ public:
     int cardMode() const { return _cardMode; }
     void setCardMode(int mode);
 
-    // "xLeft" with a stock figure and a unit.
-    static QString leftText(const entity::Number &stock, const QString &unit);
-    static QString stockText(const entity::Number &stock);
-
 Q_SIGNALS:
     void changed();
 

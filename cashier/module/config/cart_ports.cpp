@@ -5,27 +5,30 @@
 namespace {
 DineInCartPort *g_dineIn = nullptr;
 DineInOrderingPort *g_dineInOrdering = nullptr;
+PayFirstCartPort *g_payFirst = nullptr;
+FastFoodCartPort *g_fastFood = nullptr;
+DineInOptionsPort *g_dineInOptions = nullptr;
+
+// A cart's removal of itself clears its slot only while the slot still holds that cart.
+template <class P>
+void clearIfSame(P *&slot, P *value)
+{
+    if (slot == value)
+        slot = nullptr;
 }
+} // namespace
 
 DineInCartPort *CartPorts::dineIn() { return g_dineIn; }
 
 void CartPorts::setDineIn(DineInCartPort *cart) { g_dineIn = cart; }
 
-void CartPorts::clearDineIn(DineInCartPort *cart)
-{
-    if (g_dineIn == cart)
-        g_dineIn = nullptr;
-}
+void CartPorts::clearDineIn(DineInCartPort *cart) { clearIfSame(g_dineIn, cart); }
 
 DineInOrderingPort *CartPorts::dineInOrdering() { return g_dineInOrdering; }
 
 void CartPorts::setDineInOrdering(DineInOrderingPort *cart) { g_dineInOrdering = cart; }
 
-void CartPorts::clearDineInOrdering(DineInOrderingPort *cart)
-{
-    if (g_dineInOrdering == cart)
-        g_dineInOrdering = nullptr;
-}
+void CartPorts::clearDineInOrdering(DineInOrderingPort *cart) { clearIfSame(g_dineInOrdering, cart); }
 
 DineInOrderingPort *CartPorts::openDineInOrdering()
 {
@@ -35,19 +38,6 @@ DineInOrderingPort *CartPorts::openDineInOrdering()
     findOrRegisterPageController(QString::fromLatin1(DineInOrderingPort::controllerType));
     return g_dineInOrdering;
 }
-
-namespace {
-PayFirstCartPort *g_payFirst = nullptr;
-FastFoodCartPort *g_fastFood = nullptr;
-DineInOptionsPort *g_dineInOptions = nullptr;
-
-template <class P>
-void clearIfSame(P *&slot, P *value)
-{
-    if (slot == value)
-        slot = nullptr;
-}
-} // namespace
 
 PayFirstCartPort *SellingCartPorts::payFirst() { return g_payFirst; }
 void SellingCartPorts::setPayFirst(PayFirstCartPort *cart) { g_payFirst = cart; }
