@@ -11,10 +11,10 @@
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
+#include "module/config/checkout_rules.h"
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_port.h"
 #include "module/scanner/blind_scan_handler.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
@@ -431,8 +431,7 @@ void AfterAccountCashierLogic::_refreshBatchSelection()
 QCoro::Task<> AfterAccountCashierLogic::printPreOrder()
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text("account_authorization_orderPrintPreTicket"), StaffPermissionType::orderPrintPreTicket);
+    const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::orderPrintPreTicket);
     if (!allowed || !self)
         co_return;
     co_await preOrderInfo();

@@ -7,6 +7,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/pay_utils.h"
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -189,8 +190,7 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
         co_return;
     }
     if (type == QLatin1String("10")) {
-        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            Messages::text("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
+        const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::finishOrderOrderFree);
         if (!self || !allowed)
             co_return;
         DialogUtils::showOrderFree();

@@ -16,7 +16,7 @@
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/checkout_rows/pay_type_tiles.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/coupon_verify_util.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
@@ -71,8 +71,7 @@ QCoro::Task<> AfterAccountCashierLogic::depositTap(PayTypeInfo method)
 {
     Q_UNUSED(method)
     QPointer<AfterAccountCashierLogic> self(this);
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text("account_authorization_payDeposit"), StaffPermissionType::payDeposit);
+    const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::payDeposit);
     if (!self || !allowed)
         co_return;
     const qint64 remain = unpaidAmount();

@@ -12,6 +12,7 @@
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
+#include "module/config/optional_text.h"
 #include "module/member/member_information_logic.h"
 #include "module/operation_panel_widget/attached_option_panel.h"
 #include "module/options/options_line_session.h"
@@ -40,17 +41,16 @@
 
 namespace {
 
-bool is(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
-bool isSetMeal(const GoodsInfo &line) { return is(line.spuType, "3"); }
+bool isSetMeal(const GoodsInfo &line) { return OptionalText::is(line.spuType, "3"); }
 bool isGifted(const GoodsInfo &line)
 {
-    return line.cashierGoodsDiscount && is(line.cashierGoodsDiscount->discountType, "11");
+    return line.cashierGoodsDiscount && OptionalText::is(line.cashierGoodsDiscount->discountType, "11");
 }
 QString discountTypeOf(const GoodsInfo &line)
 {
     return line.cashierGoodsDiscount ? line.cashierGoodsDiscount->discountType.value_or(QString()) : QString();
 }
-bool held(const std::optional<QString> &waitStatus) { return is(waitStatus, "0"); }
+bool held(const std::optional<QString> &waitStatus) { return OptionalText::is(waitStatus, "0"); }
 
 QCoro::Task<> iKnow(const char *key)
 {
@@ -266,7 +266,7 @@ QString AccountOperationPanelLogic::getGiftDishesTitle() const
 bool AccountOperationPanelLogic::isFixedPrice() const
 {
     const std::optional<GoodsInfo> line = getSelectGoods();
-    return line && is(line->isFixedPrice, "1");
+    return line && OptionalText::is(line->isFixedPrice, "1");
 }
 
 QString AccountOperationPanelLogic::getDiscountName() const
@@ -344,7 +344,7 @@ bool AccountOperationPanelLogic::canModifyWeight() const
     const std::optional<GoodsInfo> line = getSelectGoods();
     if (!line || subItemSelected())
         return false;
-    return is(line->spuType, "2") && !line->itemId.value_or(QString()).isEmpty();
+    return OptionalText::is(line->spuType, "2") && !line->itemId.value_or(QString()).isEmpty();
 }
 
 bool AccountOperationPanelLogic::showServing() { return !AppEdition::isPelkan; }
@@ -373,7 +373,7 @@ bool AccountOperationPanelLogic::_hasCouponType1Payment() const
     if (!checkout)
         return false;
     return std::any_of(checkout->payList.begin(), checkout->payList.end(),
-                       [](const PayRowsInfo &row) { return is(row.couponType, "1"); });
+                       [](const PayRowsInfo &row) { return OptionalText::is(row.couponType, "1"); });
 }
 
 bool AccountOperationPanelLogic::_hasAnyPayment() const
@@ -622,7 +622,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
     }
 
     const std::optional<GoodsInfo> line = getSelectGoods();
-    if (line && is(line->isPackageCouponDeduction, "1")) {
+    if (line && OptionalText::is(line->isPackageCouponDeduction, "1")) {
         co_await iKnow("coupon_verify_group_fail_tips");
         co_return;
     }
@@ -709,7 +709,7 @@ QCoro::Task<> AccountOperationPanelLogic::giftDishes(QPointer<QQuickItem> contex
         co_return;
     }
     const std::optional<GoodsInfo> line = getSelectGoods();
-    if (line && is(line->isPackageCouponDeduction, "1")) {
+    if (line && OptionalText::is(line->isPackageCouponDeduction, "1")) {
         co_await iKnow("coupon_discus_conflict_tips");
         co_return;
     }
@@ -761,7 +761,7 @@ QCoro::Task<> AccountOperationPanelLogic::discountReduction(QPointer<QQuickItem>
     if (!allowed || !self)
         co_return;
     const std::optional<GoodsInfo> line = getSelectGoods();
-    if (line && is(line->isPackageCouponDeduction, "1")) {
+    if (line && OptionalText::is(line->isPackageCouponDeduction, "1")) {
         co_await iKnow("coupon_discus_conflict_tips");
         co_return;
     }

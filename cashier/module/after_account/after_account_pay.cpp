@@ -11,16 +11,13 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/pay_utils.h"
 #include "module/ems_pay/quenvi_utils.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/local/sp_keys.h"
-#include "net/local/sp_manager.h"
 #include "net/network_repository.h"
-#include "pub/constants/app_edition.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/ext/int_formating.h"
@@ -237,20 +234,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::_passesPayChecks(PayTypeInfo method)
     QPointer<AfterAccountCashierLogic> self(this);
     const QString type = method.paymentType.value_or(QString());
     // 1. Permission.
-    std::optional<std::pair<const char *, StaffPermissionType>> right;
-    if (type == QLatin1String("1") || type == QLatin1String("2"))
-        right.emplace("account_authorization_finishOrder", StaffPermissionType::finishOrder);
-    else if (type == QLatin1String("8"))
-        right.emplace("account_authorization_finishOrderDebtPending", StaffPermissionType::finishOrderDebtPending);
-    else if (payUtils().isCouponPay(type))
-        right.emplace("account_authorization_finishOrderGroupPurchase", StaffPermissionType::finishOrderGroupPurchase);
-    if (right) {
-        const QString title = Messages::text(right->first);
-        const StaffPermissionType permission = right->second;
-        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, permission);
-        if (!self || !allowed)
-            co_return false;
-    }
+    const bool allowed = co_await CheckoutGate::askForPayment(type);
+    if (!self || !allowed)
+        co_return false;
     // 2. Held dishes.
     const bool goOn = co_await canGoNextToPay();
     if (!self || !goOn)
@@ -260,15 +246,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::_passesPayChecks(PayTypeInfo method)
     if (!self || !shiftOpen)
         co_return false;
     // 4. Pending payments, 5. nothing due.
-    if (!payList.isEmpty() && isNonFinalState()) {
-        toastCenter("nonFinalPaymentToast");
+    if (PayListRules::refusesWhilePending(isNonFinalState()))
         co_return false;
-    }
-    if (unpaidAmount() <= 0) {
-        toastCenter("paymentSufficientToast");
-        co_return false;
-    }
-    co_return true;
+    co_return !PayListRules::refusesWhenCovered(unpaidAmount());
 }
 
 QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
@@ -942,38 +922,17 @@ QCoro::Task<bool> AfterAccountCashierLogic::cancelJifenPay()
 
 bool AfterAccountCashierLogic::isVoiceCanPlay(const std::optional<QString> &paymentNameId) const
 {
-    if (!paymentNameId || paymentNameId->isEmpty())
-        return true;
-    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
-    if (!methods)
-        return false;
-    for (const std::shared_ptr<PayTypeInfo> &method : *methods)
-        if (method && method->id == *paymentNameId && method->source == QLatin1String("3"))
-            return true;
-    return false;
+    return PaymentVoice::isMethodAnnounced(paymentNameId);
 }
 
 void AfterAccountCashierLogic::voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
                                             const std::optional<QString> &paymentNameId)
 {
-    if (!amount || !payType || payType->isEmpty())
-        return;
-    if (!isVoiceCanPlay(paymentNameId))
-        return;
-    static const QHash<QString, QString> kinds{{QStringLiteral("1"), QStringLiteral("cash")},
-                                               {QStringLiteral("3"), QStringLiteral("weChat")},
-                                               {QStringLiteral("4"), QStringLiteral("alipay")},
-                                               {QStringLiteral("5"), QStringLiteral("unionPay")},
-                                               {QStringLiteral("6"), QStringLiteral("membershipCard")}};
-    const auto kind = kinds.constFind(*payType);
-    if (kind == kinds.constEnd())
-        return;
-    if (!AppEdition::isOMBRIX)
-        return;
-    if (SpManager::getBool(QString::fromLatin1(SpKeys::cashierPaymentVoicePlaySwitch), true) == false)
+    const std::optional<VoicePlayPayType> kind = PaymentVoice::announcementOf(amount, payType, paymentNameId);
+    if (!kind)
         return;
     if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().startPayVoicePlay), "startPayVoicePlay"))
-        AfterAccountPayHooks::instance().startPayVoicePlay(*amount, *kind);
+        AfterAccountPayHooks::instance().startPayVoicePlay(*amount, PaymentVoice::kindName(*kind));
 }
 
 void AfterAccountCashierLogic::remainMoneyShowToDigitalDisplay()

@@ -10,9 +10,10 @@
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/batch_marks.h"
 #include "module/config/cart_line_text.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/goods_util.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -65,11 +66,6 @@ std::shared_ptr<TableInfo> checkoutArgumentsAsTable(const QVariantMap &arguments
 }
 
 // Toggles a mark: unmarked or false becomes true, true becomes unmarked.
-std::optional<bool> toggledMark(const std::optional<bool> &mark)
-{
-    return mark == true ? std::nullopt : std::optional<bool>(true);
-}
-
 template <class F>
 void forEachItem(GoodsInfo &line, F &&f)
 {
@@ -229,12 +225,7 @@ void AfterAccountShoppingTrolleyLogic::setSelectPos(int index)
     selectPosValue = index;
     subSelectPos.reset();
     if (inBatchOperationValue && !goodsList.isEmpty()) {
-        GoodsInfo &line = goodsList[std::clamp(index, 0, int(goodsList.size()) - 1)];
-        line.selected = toggledMark(line.selected);
-        if (cart_line_text::isSetMeal(line)) {
-            const std::optional<bool> mark = line.selected;
-            forEachItem(line, [&](SubGoodsInfo &item) { item.selected = mark; });
-        }
+        BatchMarks::toggleLine(goodsList[std::clamp(index, 0, int(goodsList.size()) - 1)]);
         inBatchOperationSelectNum();
         refreshAllSelectCheckBoxStatus();
     }
@@ -275,52 +266,18 @@ void AfterAccountShoppingTrolleyLogic::setInBatchOperationAllSelect(bool value)
     if (goodsList.isEmpty())
         return;
     inBatchOperationAllSelectValue = value;
-    const std::optional<bool> mark = value ? std::optional<bool>(true) : std::nullopt;
-    for (GoodsInfo &line : goodsList) {
-        line.selected = mark;
-        if (cart_line_text::isSetMeal(line))
-            forEachItem(line, [&](SubGoodsInfo &item) { item.selected = mark; });
-    }
+    BatchMarks::markAll(goodsList, value);
     inBatchOperationSelectNum();
     refreshAllSelectCheckBoxStatus();
     _flipPanelRefresh();
     Q_EMIT updated();
 }
 
-void AfterAccountShoppingTrolleyLogic::inBatchOperationSelectNum()
-{
-    int sum = 0;
-    for (const GoodsInfo &line : goodsList) {
-        if (!cart_line_text::isSetMeal(line)) {
-            sum += line.selected == true ? 1 : 0;
-            continue;
-        }
-        if (line.selected != true)
-            continue;
-        int items = 0;
-        int marked = 0;
-        forEachItem(line, [&](const SubGoodsInfo &item) {
-            ++items;
-            marked += item.selected == true ? 1 : 0;
-        });
-        sum += marked == items ? 1 : marked;
-    }
-    selectNumValue = sum;
-}
+void AfterAccountShoppingTrolleyLogic::inBatchOperationSelectNum() { selectNumValue = BatchMarks::markedCount(goodsList); }
 
 bool AfterAccountShoppingTrolleyLogic::inBatchOperationIsHaveNotSelectGoods() const
 {
-    for (const GoodsInfo &line : goodsList) {
-        if (cart_line_text::isSetMeal(line)) {
-            bool unmarked = false;
-            forEachItem(line, [&](const SubGoodsInfo &item) { unmarked = unmarked || !item.selected.has_value(); });
-            if (unmarked)
-                return true;
-        } else if (!line.selected.has_value()) {
-            return true;
-        }
-    }
-    return false;
+    return BatchMarks::hasUnmarked(goodsList);
 }
 
 void AfterAccountShoppingTrolleyLogic::refreshAllSelectCheckBoxStatus()
@@ -410,8 +367,7 @@ QVariantMap AfterAccountShoppingTrolleyLogic::rowAt(int i) const
 QCoro::Task<> AfterAccountShoppingTrolleyLogic::addDish()
 {
     QPointer<AfterAccountShoppingTrolleyLogic> self(this);
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text("account_authorization_orderAddNewGoods"), StaffPermissionType::orderAddNewGoods);
+    const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::orderAddNewGoods);
     if (!allowed || !self)
         co_return;
     if (AfterAccountCashierLogic::isRegistered()) {

@@ -4,6 +4,7 @@
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/checkout_dialogs/manual_wipe.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/pay_utils.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -198,18 +199,16 @@ QCoro::Task<> AfterBillDetailState::settleTask()
     // One settlement at a time: a second tap while the order is being finished does nothing.
     if (!checkout || _settling || checkout->isFinishing())
         co_return;
-    const qint64 due = checkout->unpaidAmount();
-    if (due > 0)
-        co_return;
     const bool paidSomething = !checkout->payList.isEmpty() || !checkout->depositList.isEmpty();
-    if (due != 0 && !paidSomething)
+    const SettleRule::Step step = SettleRule::stepFor(checkout->unpaidAmount(), paidSomething, checkout->hasCreditPay);
+    if (step == SettleRule::Step::nothing)
         co_return;
     _settling = true;
     const auto done = [self] {
         if (self)
             self->_settling = false;
     };
-    if (due < 0 && checkout->hasCreditPay) {
+    if (step == SettleRule::Step::noChangeOnCredit) {
         co_await tellNoChangeOnAccount();
         done();
         co_return;
@@ -219,7 +218,7 @@ QCoro::Task<> AfterBillDetailState::settleTask()
         done();
         co_return;
     }
-    if (!paidSomething) {
+    if (step == SettleRule::Step::zeroPayment) {
         co_await checkout->zeroYuanPaymentTask(std::nullopt);
         done();
         co_return;

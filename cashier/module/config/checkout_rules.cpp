@@ -35,7 +35,7 @@ QCoro::Task<bool> CheckoutGate::ask(StaffPermissionType type)
 
 QCoro::Task<bool> CheckoutGate::askForPayment(QString paymentType)
 {
-    const std::optional<StaffPermissionType> right = rightFor(paymentType);
+    const std::optional<StaffPermissionType> right = rightForPayment(paymentType);
     if (!right)
         co_return true;
     co_return co_await ask(*right);

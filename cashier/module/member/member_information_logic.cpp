@@ -2,6 +2,7 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
+#include "net/network_repository.h"
 #include "pub/log/unset_seam_log.h"
 
 void MemberInformationLogic::registerType()
@@ -203,4 +204,16 @@ SeamEntries MemberInformationLogic::seamEntries()
 {
     return {{QStringLiteral("MemberInformationLogic.vipInfoSender"), seamSet(vipInfoSender(), &memberVipInfoUnset)},
             {QStringLiteral("MemberInformationLogic.tableRecompute"), seamSet(tableRecompute(), &memberTableRecomputeUnset)}};
+}
+
+QCoro::Task<std::optional<qint64>> MemberInformationLogic::reloadCurrentMember(QString memberId)
+{
+    const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
+    if (!reply || !*reply || !(*reply)->data)
+        co_return std::nullopt;
+    MemberInformationLogic *members = to();
+    DetailInquiryEntity next = members->getDetailMemberEntity();
+    next.entity = **reply;
+    members->updateMemberEntitySum(next);
+    co_return (*reply)->data->balanceSum.value_or(0);
 }

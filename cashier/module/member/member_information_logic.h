@@ -6,6 +6,7 @@
 #include "pub/entity/member/detail_member_entity.h"
 #include "pub/event/event_bus_util.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -77,6 +78,10 @@ public:
     // Clears the current member (the table push's call).
     Q_INVOKABLE void setDetailMemberEntity() { setDetailMemberEntity(std::nullopt, true); }
     void updateMemberEntitySum(DetailInquiryEntity entity);
+    // Reads the current member `memberId` again from the server and, when it answers with the
+    // member, shows that in place of the current one (its use-member flag kept). The member's new
+    // balance; none when the member could not be read.
+    static QCoro::Task<std::optional<qint64>> reloadCurrentMember(QString memberId);
     // Answers the current member and shows it on the customer screen.
     const DetailInquiryEntity &getDetailMemberEntity();
     // Forgets the current member and every table entry (logout).

@@ -4,7 +4,9 @@
 #include "intl/messages_controller.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/config/goods_util.h"
+#include "module/config/optional_text.h"
 #include "module/operation_panel_widget/attached_option_panel.h"
+#include "module/operation_panel_widget/cart_line_dialogs.h"
 #include "module/options/options_line_session.h"
 #include "module/options/options_remark_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -25,31 +27,18 @@ namespace {
 
 OrderMealPanelDialogs panelDialogsOverride;
 
-bool panelIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
-
 QCoro::Task<std::optional<qint64>> panelAskCount(GoodsInfo line)
 {
     if (panelDialogsOverride.askCount)
         co_return co_await panelDialogsOverride.askCount(std::move(line));
-    DialogArgs args;
-    args.values.insert(QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump()));
-    const QString entry = QStringLiteral("showUpdateDishesDialog");
-    const std::optional<QVariant> result = co_await DialogUtils::openEntry(entry, args);
-    if (result && result->canConvert<qint64>())
-        co_return result->toLongLong();
-    co_return std::nullopt;
+    co_return co_await showLineCountDialog(std::move(line));
 }
 
 QCoro::Task<std::optional<QString>> panelEditPrice(QString name, QString price, QString skuId, QString spuId)
 {
     if (panelDialogsOverride.editPrice)
         co_return co_await panelDialogsOverride.editPrice(name, price, skuId, spuId);
-    DialogArgs args;
-    args.values = {{QStringLiteral("name"), name},
-                   {QStringLiteral("price"), price},
-                   {QStringLiteral("skuId"), skuId},
-                   {QStringLiteral("spuId"), spuId}};
-    co_return co_await DialogUtils::showEditPriceDialog(std::move(args));
+    co_return co_await showLinePriceDialog(std::move(name), std::move(price), std::move(skuId), std::move(spuId));
 }
 
 } // namespace
@@ -165,7 +154,7 @@ QString OrderMealOperationPanelLogic::getBatchOperationTitle() const
 QString OrderMealOperationPanelLogic::getAfterOrderMealPackageDes() const
 {
     const GoodsInfo *line = getSelectGoods();
-    return Messages::text(_hasLines() && line && panelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(_hasLines() && line && OptionalText::is(line->isPackage, "1") ? "cancelPack" : "pack");
 }
 
 bool OrderMealOperationPanelLogic::showBatchButton() { return !AppEdition::isPelkan; }
@@ -178,7 +167,7 @@ bool OrderMealOperationPanelLogic::_hasLines() const
 bool OrderMealOperationPanelLogic::_isCouponLine() const
 {
     const GoodsInfo *line = getSelectGoods();
-    return line && panelIs(line->isPackageCouponDeduction, "1");
+    return line && OptionalText::is(line->isPackageCouponDeduction, "1");
 }
 bool OrderMealOperationPanelLogic::_itemSelected() const
 {
@@ -250,7 +239,7 @@ bool OrderMealOperationPanelLogic::afterOrderMealCanPackage() const { return _ha
 bool OrderMealOperationPanelLogic::getIsVariablePrice() const
 {
     const GoodsInfo *line = getSelectGoods();
-    return line && !_isCouponLine() && panelIs(line->isVariablePrice, "1");
+    return line && !_isCouponLine() && OptionalText::is(line->isVariablePrice, "1");
 }
 
 bool OrderMealOperationPanelLogic::canDeleteGoods() const { return !_pending() && _hasLines() && !_itemSelected(); }
@@ -273,7 +262,7 @@ void OrderMealOperationPanelLogic::increasedNum()
         return;
     DineInOrderingPort *cart = _cart();
     const std::optional<GoodsInfo> line = getSelectGoodsInfo(cart->selectedIndex());
-    if (!line || panelIs(line->isPackageCouponDeduction, "1"))
+    if (!line || OptionalText::is(line->isPackageCouponDeduction, "1"))
         return;
     const qint64 num = line->num.value_or(0);
     if (line->latestStockNum && entity::numberToDouble(*line->latestStockNum) <= double(num)) {
@@ -370,7 +359,7 @@ QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::opt
     CouponVerifyUtil &coupons = CouponVerifyUtil::instance();
     const QString recordId = line->verificationRecordId.value_or(QString());
     if (!result) {
-        if (!recordId.isEmpty() && coupons.isVerificationCouponGoods && panelIs(line->isPackageCouponDeduction, "1")) {
+        if (!recordId.isEmpty() && coupons.isVerificationCouponGoods && OptionalText::is(line->isPackageCouponDeduction, "1")) {
             const QString title = Messages::text("group_purchase_first");
             const QString message = Messages::text("coupon_verify_group_goods_no_add_tips");
             const QString confirm = Messages::text("coupon_verify_add_goods_tips");
@@ -503,7 +492,7 @@ QCoro::Task<> OrderMealOperationPanelLogic::deleteGoodsTask()
     if (!selected)
         co_return;
     const GoodsInfo line = *selected;
-    if (panelIs(line.isPackageCouponDeduction, "1")) {
+    if (OptionalText::is(line.isPackageCouponDeduction, "1")) {
         // Built before the await: g++ 12 mishandles a braced list inside a co_await expression.
         const QStringList nameArg{line.languageSkuName.value_or(QString())};
         const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), nameArg);

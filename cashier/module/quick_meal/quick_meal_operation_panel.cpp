@@ -4,7 +4,10 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/goods_util.h"
+#include "module/config/optional_text.h"
+#include "module/operation_panel_widget/cart_line_dialogs.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/service/cache_service.h"
@@ -17,8 +20,6 @@ QuickMealPanelDialogs qmPanelDialogs;
 
 QuickMealCartState &qmPanelCart() { return QuickMealCartState::instance(); }
 void qmPanelToast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
-bool qmPanelIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
-bool qmPanelFilled(const std::optional<QString> &value) { return value && !value->isEmpty(); }
 
 const GoodsInfo *qmSelectedLine()
 {
@@ -54,24 +55,14 @@ QCoro::Task<std::optional<QString>> qmEditPrice(QString name, QString price, QSt
 {
     if (qmPanelDialogs.editPrice)
         co_return co_await qmPanelDialogs.editPrice(name, price, skuId, spuId);
-    DialogArgs args;
-    args.values = {{QStringLiteral("name"), name},
-                   {QStringLiteral("price"), price},
-                   {QStringLiteral("skuId"), skuId},
-                   {QStringLiteral("spuId"), spuId}};
-    co_return co_await DialogUtils::showEditPriceDialog(std::move(args));
+    co_return co_await showLinePriceDialog(std::move(name), std::move(price), std::move(skuId), std::move(spuId));
 }
 
 QCoro::Task<std::optional<qint64>> qmUpdateDishes(GoodsInfo line)
 {
     if (qmPanelDialogs.updateDishes)
         co_return co_await qmPanelDialogs.updateDishes(line);
-    DialogArgs args;
-    args.values.insert(QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump()));
-    const std::optional<QVariant> result = co_await DialogUtils::openEntry(QStringLiteral("showUpdateDishesDialog"), args);
-    if (result && result->canConvert<qint64>())
-        co_return result->toLongLong();
-    co_return std::nullopt;
+    co_return co_await showLineCountDialog(std::move(line));
 }
 
 } // namespace
@@ -110,7 +101,7 @@ bool QuickMealOperationPanelCanOpenSpecPracticeNotifier::compute(const GoodsInfo
         return false;
     if (at->fixed)
         return GoodsUtil::packageFixSkuHasMethod(*detail, at->item->skuId);
-    return qmPanelFilled(at->item->skuId) && qmPanelFilled(at->item->packageSetId)
+    return OptionalText::filled(at->item->skuId) && OptionalText::filled(at->item->packageSetId)
            && GoodsUtil::packageOptionalSkuHasMethod(*detail, at->item->packageSetId, at->item->skuId);
 }
 
@@ -146,8 +137,8 @@ bool QuickMealOperationPanelIsAttachNotifier::compute(const GoodsInfo *line, con
     if (!at)
         return false;
     if (at->fixed)
-        return qmPanelFilled(at->item->skuId) && GoodsUtil::packageFixSkuHasAttach(*detail, at->item->skuId);
-    return qmPanelFilled(at->item->skuId) && qmPanelFilled(at->item->packageSetId)
+        return OptionalText::filled(at->item->skuId) && GoodsUtil::packageFixSkuHasAttach(*detail, at->item->skuId);
+    return OptionalText::filled(at->item->skuId) && OptionalText::filled(at->item->packageSetId)
            && GoodsUtil::packageOptionalSkuHasAttach(*detail, at->item->packageSetId, at->item->skuId);
 }
 
@@ -242,12 +233,12 @@ QString QuickMealOperationPanelMainLogic::_typeOf(const GoodsInfo *line)
 
 bool QuickMealOperationPanelMainLogic::_isVoucherSetMeal(const GoodsInfo *line)
 {
-    return line && qmPanelIs(line->isPackageCouponDeduction, "1");
+    return line && OptionalText::is(line->isPackageCouponDeduction, "1");
 }
 
 bool QuickMealOperationPanelMainLogic::_locked(const GoodsInfo *line)
 {
-    return line && (GoodsUtil::isWeightGood(line->spuType) || qmPanelIs(line->isNDiscount, "1") || _isVoucherSetMeal(line));
+    return line && (GoodsUtil::isWeightGood(line->spuType) || OptionalText::is(line->isNDiscount, "1") || _isVoucherSetMeal(line));
 }
 
 // ---- what the column shows -----------------------------------------------------------------------------
@@ -279,7 +270,7 @@ bool QuickMealOperationPanelMainLogic::discountEnabled() const
 {
     const GoodsInfo *selected = _selected();
     return !_pending() && !_empty() && !_itemSelected() && _typeOf(_lineL()) != QLatin1String("11")
-           && !(selected && (_isVoucherSetMeal(selected) || qmPanelIs(selected->isFixedPrice, "1")));
+           && !(selected && (_isVoucherSetMeal(selected) || OptionalText::is(selected->isFixedPrice, "1")));
 }
 
 QString QuickMealOperationPanelMainLogic::discountCaption() const
@@ -302,7 +293,7 @@ bool QuickMealOperationPanelMainLogic::packEnabled() const { return !_pending() 
 QString QuickMealOperationPanelMainLogic::packCaption() const
 {
     const GoodsInfo *line = _lineL();
-    return Messages::text(line && qmPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(line && OptionalText::is(line->isPackage, "1") ? "cancelPack" : "pack");
 }
 
 bool QuickMealOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
@@ -314,7 +305,7 @@ bool QuickMealOperationPanelMainLogic::showGroupPurchase() const { return InDish
 bool QuickMealOperationPanelMainLogic::editPriceEnabled() const
 {
     const GoodsInfo *line = _lineL();
-    return line && qmPanelIs(line->isVariablePrice, "1") && !_isVoucherSetMeal(line);
+    return line && OptionalText::is(line->isVariablePrice, "1") && !_isVoucherSetMeal(line);
 }
 
 // ---- taps ----------------------------------------------------------------------------------------------
@@ -451,8 +442,7 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_saveOrderTapped()
 {
     if (!saveOrderEnabled())
         co_return;
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text("account_authorization_orderSaveOrder"),
-                                                                              StaffPermissionType::orderSaveOrder);
+    const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::orderSaveOrder);
     if (!allowed)
         co_return;
     if (!editingAllowed()) {
@@ -468,8 +458,7 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_retrieveTapped()
 {
     if (!retrieveEnabled())
         co_return;
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text("account_authorization_orderTakeOutOrder"),
-                                                                              StaffPermissionType::orderTakeOutOrder);
+    const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::orderTakeOutOrder);
     if (!allowed)
         co_return;
     if (!editingAllowed()) {
@@ -483,8 +472,7 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_editPriceTapped()
 {
     if (!editPriceEnabled())
         co_return;
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text("account_authorization_orderModifyGoodsPrice"),
-                                                                              StaffPermissionType::orderModifyGoodsPrice);
+    const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::orderModifyGoodsPrice);
     if (!allowed)
         co_return;
     // A price change would leave the paid order's lines and the server's price apart.

@@ -19,6 +19,7 @@
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/optional_text.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
@@ -36,7 +37,6 @@ namespace {
 
 QuickMealCartState &qmCart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &qmCheckout() { return QuickMealCheckoutState::instance(); }
-bool qmFilled(const std::optional<QString> &v) { return v && !v->isEmpty(); }
 
 bool qmContinuousWeighOn()
 {
@@ -169,8 +169,8 @@ void QuickMealOperationPanelUtils::increasedNum()
         return;
     }
     if (line->saleMaxNum && *line->saleMaxNum != 0 && q >= *line->saleMaxNum) {
-        const QString name = qmFilled(line->languageSkuName) ? *line->languageSkuName : line->skuName.value_or(QString());
-        const QString unit = qmFilled(line->unitName) ? *line->unitName : QStringLiteral("份");
+        const QString name = OptionalText::filled(line->languageSkuName) ? *line->languageSkuName : line->skuName.value_or(QString());
+        const QString unit = OptionalText::filled(line->unitName) ? *line->unitName : QStringLiteral("份");
         AppToast::showToastCenter(Messages::text(QStringLiteral("dialog_limitedPurchase"),
                                                  {name, QString::number(*line->saleMaxNum), unit}));
         return;
@@ -383,12 +383,12 @@ void QuickMealOperationPanelUtils::startCalculate(bool act) { goodsCalculate(act
 void QuickMealOperationPanelUtils::applyActivity(const ReturnGoodsCalculateDetail &detail, bool act)
 {
     std::optional<QString> id = detail.activity ? detail.activity->activityId : std::nullopt;
-    if (act && !qmFilled(id))
+    if (act && !OptionalText::filled(id))
         AppToast::showToastCenter(Messages::text("notMeetingTheParticipationConditionsForThisActivityToast"));
     if (detail.activity && detail.activity->used == 0) {
         AppToast::showToastCenter(detail.activity->msg.value_or(QStringLiteral("未返回信息")));
         id.reset();
-    } else if (!qmFilled(id)) {
+    } else if (!OptionalText::filled(id)) {
         id.reset();
     }
     // No new calculation: the answer already is the one for this activity.
@@ -406,7 +406,7 @@ QCoro::Task<bool> QuickMealOperationPanelUtils::goodsCalculate(bool act)
     const qint64 seqId = UserInfoManager::instance().nextCalculateSeqId();
     const RequestGoodsCalculate request = buildCalculateRequest(seqId);
     const QList<GoodsInfo> sentLines = qmCart().goodsList();
-    const bool sentTel = qmFilled(request.tel);
+    const bool sentTel = OptionalText::filled(request.tel);
     const bool sentUpdateInfo = request.isUpdateInfo.value_or(false);
     const QString body = requestGoodsCalculateToJson(request);
     const auto reply = co_await NetworkRepository::instance().orderView(body, false);

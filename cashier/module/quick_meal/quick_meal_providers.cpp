@@ -3,6 +3,8 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/config/cart_line_text.h"
+#include "module/config/checkout_rules.h"
+#include "module/config/optional_text.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "net/network_repository.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-bool qmpFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 
 template <class R>
 bool qmpSameRecords(const QList<R> &a, const QList<R> &b)
@@ -117,16 +118,7 @@ void QuickMealCartState::resetShoppingTrolleyGoodsInfoList(QList<GoodsInfo> line
 
 void QuickMealCartState::removeGoodsCouponRecord(const QString &verificationRecordId)
 {
-    for (GoodsInfo &line : _goodsList) {
-        if (line.verificationRecordId.value_or(QString()) != verificationRecordId)
-            continue;
-        line.verificationRecordId.reset();
-        line.isPackageCouponDeduction.reset();
-        if (line.passThroughFiled) {
-            line.passThroughFiled->verificationRecordId.reset();
-            line.passThroughFiled->isPackageCouponDeduction.reset();
-        }
-    }
+    PayListRules::dropVoucherRecordFromLines(_goodsList, verificationRecordId);
 }
 
 QCoro::Task<> QuickMealCartState::initMustList()
@@ -207,7 +199,7 @@ QCoro::Task<std::optional<QList<CashierActListEntityData>>> QuickMealCartState::
 
 QString QuickMealCartState::cashierActName() const
 {
-    if (qmpFilled(_actId))
+    if (OptionalText::filled(_actId))
         if (const CashierActListEntityData *found = qmpFindActivity(_actList, _actId))
             return Messages::text(QStringLiteral("participatedIn")) + found->activityName.value_or(QString());
     return Messages::text(QStringLiteral("canParticipateIn"), {QString::number(_actList ? _actList->size() : 0)});
@@ -298,7 +290,7 @@ QVariantList QuickMealCartState::lineRows() const
 {
     QVariantList rows;
     for (const GoodsInfo &line : _goodsList) {
-        const QString name = qmpFilled(line.languageSkuName) ? *line.languageSkuName : line.skuName.value_or(QString());
+        const QString name = OptionalText::filled(line.languageSkuName) ? *line.languageSkuName : line.skuName.value_or(QString());
         const qint64 real = line.statisticGoods && line.statisticGoods->allRealPriceSum
                                 ? *line.statisticGoods->allRealPriceSum
                                 : line.price.value_or(0) * line.num.value_or(1);
@@ -335,7 +327,7 @@ void QuickMealCheckoutState::changePayList(QList<PayRowsInfo> rows)
 
 void QuickMealCheckoutState::addPayRowsInfo(PayRowsInfo row)
 {
-    if (qmpFilled(row.payId)) {
+    if (OptionalText::filled(row.payId)) {
         const bool known = std::any_of(_payList.cbegin(), _payList.cend(), [&](const PayRowsInfo &r) { return r.payId == row.payId; });
         if (known) {
             LogWork::writeLog(QStringLiteral("addPayRowsInfo: 支付已存在，跳过重复添加 payId=") + *row.payId, LogErrorType::logic);
@@ -377,16 +369,7 @@ void QuickMealCheckoutState::addCouponPay()
         });
         if (present)
             continue;
-        PayRowsInfo row;
-        row.paymentName = record.paymentName;
-        row.amount = record.amount;
-        row.verificationRecordId = record.verificationRecordId;
-        row.paymentNameId = record.paymentNameId;
-        row.busiOrderId = record.busiOrderId;
-        row.payStatus = QStringLiteral("2");
-        row.couponType = QStringLiteral("0");
-        row.status = QStringLiteral("2");
-        addPayRowsInfo(std::move(row));
+        addPayRowsInfo(PayListRules::voucherFirstRowOf(record));
     }
 }
 

@@ -3,13 +3,13 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/pay_utils.h"
 #include "module/member/member_information_logic.h"
 #include "module/voucher_dialogs/voucher_line_choice.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/shop_manager.h"
-#include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
@@ -32,17 +32,6 @@ QString moneyLine(const char *label, std::optional<qint64> fen)
 }
 
 void logVoucher(const QString &text) { LogWork::writeLog(text, LogErrorType::coupon); }
-
-std::optional<QString> commissionStaffId()
-{
-    const auto &staff = UserInfoManager::instance().commissionStaff;
-    return staff ? staff->staffId : std::nullopt;
-}
-std::optional<QString> commissionStaffName()
-{
-    const auto &staff = UserInfoManager::instance().commissionStaff;
-    return staff ? staff->staffName : std::nullopt;
-}
 
 // The checkout that takes a pay-first voucher payment: the shop's configuration decides.
 VoucherCheckoutCalls *paymentCheckout()
@@ -351,7 +340,7 @@ QCoro::Task<> AdvanceVoucherInformationLogic::_verificationNext(CouponPrepareDet
             co_return;
     }
     if (paymentCheckout()->voucherIsFirstPayment()) {
-        const bool submitted = co_await paymentCheckout()->voucherSubmitOrder(commissionStaffId(), commissionStaffName());
+        const bool submitted = co_await paymentCheckout()->voucherSubmitOrder(CommissionStaff::id(), CommissionStaff::name());
         if (!submitted || !paymentCheckout())
             co_return;
     }

@@ -1,4 +1,6 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/config/checkout_rules.h"
+#include "module/config/optional_text.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/service/pending_payment_book.h"
@@ -12,13 +14,11 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
-#include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
-#include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/custom_quick_pay_state.h"
@@ -32,8 +32,6 @@
 
 namespace {
 
-bool billFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool billIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
 
 void billLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 
@@ -116,16 +114,16 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
     if (detail.serviceFeeList)
         serviceFeeList = *detail.serviceFeeList;
     std::optional<QString> activity = detail.activity ? detail.activity->activityId : std::nullopt;
-    if (act && !billFilled(activity))
+    if (act && !OptionalText::filled(activity))
         AppToast::showToastCenter(Messages::text("notMeetingTheParticipationConditionsForThisActivityToast"));
     if (detail.activity && detail.activity->used == 0) {
         AppToast::showToastCenter(detail.activity->msg.value_or(QString()));
         activity.reset();
     }
-    if (!billFilled(activity))
+    if (!OptionalText::filled(activity))
         activity.reset();
     setActId(activity, false, false, false);
-    if (detail.coupon && billIs(detail.coupon->used, "0")) {
+    if (detail.coupon && OptionalText::is(detail.coupon->used, "0")) {
         AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
         cart->setCouponEntity(std::nullopt);
     }
@@ -134,7 +132,7 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
     orderAmt = detail.orderAmt.value_or(0);
     taxAmount = detail.taxAmount.value_or(0);
     includeTaxAmount = detail.includeTaxAmount;
-    if (billFilled(cart->tel)) {
+    if (OptionalText::filled(cart->tel)) {
         Q_EMIT MemberInformationLogic::to()->changed();
         MemberBenefitsLogic::to()->setPayAmount();
     }
@@ -396,21 +394,21 @@ void AdvanceBillLogic::_closeTopDialog()
 QCoro::Task<> AdvanceBillLogic::addPayList(PayRowsInfo row, bool autoFinishOrder)
 {
     QPointer<AdvanceBillLogic> self(this);
-    if (!billFilled(busiOrderIdValue) || isCancelling)
+    if (!OptionalText::filled(busiOrderIdValue) || isCancelling)
         co_return;
-    if (billFilled(row.payId)) {
+    if (OptionalText::filled(row.payId)) {
         for (const PayRowsInfo &r : payListStore)
             if (r.payId == row.payId)
                 co_return;
     }
-    if (billFilled(row.verificationRecordId)) {
+    if (OptionalText::filled(row.verificationRecordId)) {
         for (const PayRowsInfo &r : payListStore)
             if (r.verificationRecordId == row.verificationRecordId && r.couponType == row.couponType)
                 co_return;
     }
     payListStore << row;
     paidAmount += row.amount.value_or(0);
-    if (billIs(row.payType, "8"))
+    if (OptionalText::is(row.payType, "8"))
         isCreditPay = true;
     recomputeDeposits();
     if (getRemainMoney() != 0 || !autoFinishOrder) {
@@ -450,7 +448,7 @@ QCoro::Task<> AdvanceBillLogic::addPayList(PayRowsInfo row, bool autoFinishOrder
 void AdvanceBillLogic::addNonFinalPayListRow(const PayRowsInfo &row)
 {
     payListStore << row;
-    if (billIs(row.payType, "8"))
+    if (OptionalText::is(row.payType, "8"))
         isCreditPay = true;
     Q_EMIT updated();
 }
@@ -484,9 +482,9 @@ void AdvanceBillLogic::removePayList(const PayRowsInfo &row, bool isReduce)
     }
     if (isReduce && paidAmount > 0)
         paidAmount = std::max<qint64>(0, paidAmount - row.amount.value_or(0));
-    if (billIs(row.payType, "8"))
+    if (OptionalText::is(row.payType, "8"))
         isCreditPay = false;
-    if (billIs(row.payType, "6")) {
+    if (OptionalText::is(row.payType, "6")) {
         MemberInformationLogic *members = MemberInformationLogic::to();
         DetailInquiryEntity member = members->getDetailMemberEntity();
         if (MemberInfo *info = member.info()) {
@@ -500,7 +498,7 @@ void AdvanceBillLogic::removePayList(const PayRowsInfo &row, bool isReduce)
 
 void AdvanceBillLogic::closeUnpaidOrder()
 {
-    if (!payListStore.isEmpty() || !depositList.isEmpty() || !billFilled(busiOrderIdValue))
+    if (!payListStore.isEmpty() || !depositList.isEmpty() || !OptionalText::filled(busiOrderIdValue))
         return;
     const QString id = *busiOrderIdValue;
     QPointer<AdvanceBillLogic> self(this);
@@ -524,73 +522,31 @@ void AdvanceBillLogic::addCouponPay()
     for (const CouponRecord &record : advanceCouponProvider().state()) {
         bool present = false;
         for (const PayRowsInfo &r : payListStore)
-            present = present || (billIs(r.couponType, "0") && r.verificationRecordId == record.verificationRecordId);
+            present = present || (OptionalText::is(r.couponType, "0") && r.verificationRecordId == record.verificationRecordId);
         if (present)
             continue;
-        PayRowsInfo row;
-        row.paymentName = record.paymentName;
-        row.amount = record.amount;
-        row.verificationRecordId = record.verificationRecordId;
-        row.paymentNameId = record.paymentNameId;
-        row.busiOrderId = record.busiOrderId;
-        row.payStatus = QStringLiteral("2");
-        row.couponType = QStringLiteral("0");
-        row.status = QStringLiteral("2");
-        payListStore << row;
+        payListStore << PayListRules::voucherFirstRowOf(record);
     }
 }
 
-bool AdvanceBillLogic::onlyCouponPayInPayList() const
-{
-    if (payListStore.isEmpty())
-        return false;
-    for (const PayRowsInfo &r : payListStore)
-        if (!billIs(r.couponType, "0") || !billFilled(r.verificationRecordId))
-            return false;
-    return true;
-}
+bool AdvanceBillLogic::onlyCouponPayInPayList() const { return PayListRules::onlyVoucherFirstRows(payListStore); }
 
-bool AdvanceBillLogic::isFirstPayment() const
-{
-    return (payListStore.isEmpty() || onlyCouponPayInPayList()) && depositList.isEmpty();
-}
+bool AdvanceBillLogic::isFirstPayment() const { return PayListRules::isFirstPayment(payListStore, !depositList.isEmpty()); }
 
-bool AdvanceBillLogic::hasBusiOrderId() const
-{
-    for (const PayRowsInfo &r : payListStore)
-        if (!billFilled(r.verificationRecordId) && billFilled(r.busiOrderId))
-            return true;
-    return false;
-}
+bool AdvanceBillLogic::hasBusiOrderId() const { return PayListRules::hasOrderedPayment(payListStore); }
 
 bool AdvanceBillLogic::onlyCouponFirstGoods() const
 {
     const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
-    const int records = advanceCouponProvider().count();
-    if (!cart || cart->goodsList.isEmpty() || records == 0)
-        return false;
-    for (const GoodsInfo &line : cart->goodsList)
-        if (!billFilled(line.verificationRecordId) || !billIs(line.isPackageCouponDeduction, "1"))
-            return false;
-    return records == cart->goodsList.size();
+    return cart && PayListRules::onlyVoucherGoods(cart->goodsList, advanceCouponProvider().count());
 }
 
 bool AdvanceBillLogic::shouldDirectSubmitOrder() const
 {
-    if (hasBusiOrderId())
-        return false;
-    if (onlyCouponFirstGoods())
-        return true;
-    return !payListStore.isEmpty() && onlyCouponPayInPayList() && depositList.isEmpty();
+    return PayListRules::submitsBeforeSettling(payListStore, !depositList.isEmpty(), onlyCouponFirstGoods());
 }
 
-bool AdvanceBillLogic::isNonFinalState() const
-{
-    for (const PayRowsInfo &r : payListStore)
-        if (!billIs(r.status, "2"))
-            return true;
-    return false;
-}
+bool AdvanceBillLogic::isNonFinalState() const { return PayListRules::hasPendingPayment(payListStore); }
 
 // ---- the order ---------------------------------------------------------------------------------
 
@@ -619,7 +575,7 @@ QCoro::Task<bool> AdvanceBillLogic::submitOrder(std::optional<QString> commissio
         co_return false;
     if (reply) {
         const std::optional<QString> id = *reply ? (*reply)->detail : std::nullopt;
-        if (!billFilled(id)) {
+        if (!OptionalText::filled(id)) {
             billLog(QStringLiteral("先付submitOrder: 返回的订单号为空"));
             co_return false;
         }
@@ -645,9 +601,9 @@ QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
         co_return;
     }
     isFinishing = true;
-    if (!billFilled(busiOrderIdValue)) {
+    if (!OptionalText::filled(busiOrderIdValue)) {
         for (const PayRowsInfo &r : payListStore)
-            if (billFilled(r.busiOrderId))
+            if (OptionalText::filled(r.busiOrderId))
                 busiOrderIdValue = r.busiOrderId;
     }
     NetworkRepository::FinishOrderOptions options;
@@ -690,7 +646,7 @@ QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
     order_meal_out::resetPriceDisplay();
     order_meal_out::showSubPayPage();
-    UserInfoManager::instance().commissionStaff.reset();
+    CommissionStaff::clear();
 }
 
 void AdvanceBillLogic::clear()
@@ -758,14 +714,9 @@ std::optional<QString> &AdvanceBillLogic::lastRequestPayId()
 QCoro::Task<> AdvanceBillLogic::_refreshMember(QString memberId)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
-    if (!self || !reply || !*reply || !(*reply)->data)
-        co_return;
-    memberBalance = (*reply)->data->balanceSum.value_or(0);
-    MemberInformationLogic *members = MemberInformationLogic::to();
-    DetailInquiryEntity next = members->getDetailMemberEntity();
-    next.entity = **reply;
-    members->updateMemberEntitySum(next);
+    const std::optional<qint64> balance = co_await MemberInformationLogic::reloadCurrentMember(std::move(memberId));
+    if (self && balance)
+        memberBalance = *balance;
 }
 
 QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amount, PayTypeInfo payType,
@@ -774,9 +725,9 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     QPointer<AdvanceBillLogic> self(this);
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
     const MemberInfo *info = member.info();
-    if (!billFilled(busiOrderIdValue)) {
+    if (!OptionalText::filled(busiOrderIdValue)) {
         for (const PayRowsInfo &r : payListStore)
-            if (billFilled(r.busiOrderId))
+            if (OptionalText::filled(r.busiOrderId))
                 busiOrderIdValue = r.busiOrderId;
     }
     const bool isScan = cashierType == CashierType::scan;
@@ -790,7 +741,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     request.paymentNameId = payType.id;
     request.requestPayId = requestPayId;
     if (info) {
-        request.tel = billFilled(info->tel) ? info->tel : info->memberId;
+        request.tel = OptionalText::filled(info->tel) ? info->tel : info->memberId;
         request.countryDialCode = info->countryDialCode;
     }
     if (args.payCode)
@@ -874,7 +825,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         co_return false;
     }
     if (*status == QLatin1String("2")) {
-        if (cashierType == CashierType::member && info && billFilled(info->memberId)) {
+        if (cashierType == CashierType::member && info && OptionalText::filled(info->memberId)) {
             co_await _refreshMember(*info->memberId);
             if (!self)
                 co_return false;
@@ -955,30 +906,7 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
 void AdvanceBillLogic::voicePayPlay(std::optional<qint64> amount, const std::optional<QString> &payType,
                                     const std::optional<QString> &paymentNameId)
 {
-    if (!amount || !billFilled(payType))
-        return;
-    bool announced = !billFilled(paymentNameId);
-    if (!announced) {
-        if (const auto methods = CommonDataManager::instance().shopPaymentList())
-            for (const auto &m : *methods)
-                announced = announced || (m && m->id == paymentNameId && billIs(m->source, "3"));
-    }
-    if (!announced)
-        return;
-    std::optional<VoicePlayPayType> kind;
-    if (*payType == QLatin1String("1"))
-        kind = VoicePlayPayType::cash;
-    else if (*payType == QLatin1String("3"))
-        kind = VoicePlayPayType::weChat;
-    else if (*payType == QLatin1String("4"))
-        kind = VoicePlayPayType::alipay;
-    else if (*payType == QLatin1String("5"))
-        kind = VoicePlayPayType::unionPay;
-    else if (*payType == QLatin1String("6"))
-        kind = VoicePlayPayType::membershipCard;
-    if (!kind)
-        return;
-    if (SpManager::getBool(QStringLiteral("cashierPaymentVoicePlaySwitch"), true).value_or(true))
+    if (const std::optional<VoicePlayPayType> kind = PaymentVoice::announcementOf(amount, payType, paymentNameId))
         AdvanceBillServices::current().startPayVoicePlay(*amount, *kind);
 }
 
@@ -1008,7 +936,8 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
             self->isCancelling = false;
     });
     const bool scanRefund = refundReason.has_value();
-    if (!scanRefund && !row.payType && billIs(row.couponType, "0")) {
+    const PaymentRevocation::Road road = PaymentRevocation::roadOf(row);
+    if (!scanRefund && road == PaymentRevocation::Road::voucherFirst) {
         const QString record = row.verificationRecordId.value_or(QString());
         const bool revoked = co_await order_meal_out::revokeVerificationCouponFirst(record);
         if (!self)
@@ -1025,7 +954,7 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
         closeUnpaidOrder();
         co_return;
     }
-    if (billIs(row.payType, "10")) {
+    if (road == PaymentRevocation::Road::cardTerminal) {
         cancelEmsPay(row, isReduce);
         co_return;
     }
@@ -1042,7 +971,7 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
     }
     removePayList(row, isReduce);
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-    if (billIs(row.payType, "6") && member.info() && billFilled(member.info()->memberId)) {
+    if (PaymentRevocation::givesMemberBalanceBack(row) && member.info() && OptionalText::filled(member.info()->memberId)) {
         co_await _refreshMember(*member.info()->memberId);
         if (!self)
             co_return;

@@ -3,6 +3,7 @@
 // the member rules, then the road of the method kind.
 
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/config/optional_text.h"
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
@@ -14,12 +15,13 @@
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
+#include "module/config/checkout_rules.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_detail_pay_state.h"
+#include "module/member/member_discount_rule.h"
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_port.h"
 #include "module/scanner/blind_scan_handler.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"
@@ -39,41 +41,6 @@
 
 namespace {
 
-bool payFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool payIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
-
-std::optional<QString> staffId()
-{
-    const auto &staff = UserInfoManager::instance().commissionStaff;
-    return staff ? staff->staffId : std::nullopt;
-}
-std::optional<QString> staffName()
-{
-    const auto &staff = UserInfoManager::instance().commissionStaff;
-    return staff ? staff->staffName : std::nullopt;
-}
-
-// The permission gate of a method kind; none for the kinds that ask no gate here.
-std::optional<StaffPermissionType> gateOf(const QString &kind)
-{
-    if (kind == QLatin1String("1") || kind == QLatin1String("2"))
-        return StaffPermissionType::finishOrder;
-    if (kind == QLatin1String("8"))
-        return StaffPermissionType::finishOrderDebtPending;
-    if (PayTypeInfo::isVoucherKind(kind))
-        return StaffPermissionType::finishOrderGroupPurchase;
-    return std::nullopt;
-}
-
-QString gateTitle(StaffPermissionType type)
-{
-    switch (type) {
-    case StaffPermissionType::finishOrderDebtPending: return Messages::text("account_authorization_finishOrderDebtPending");
-    case StaffPermissionType::finishOrderGroupPurchase: return Messages::text("account_authorization_finishOrderGroupPurchase");
-    case StaffPermissionType::payDeposit: return Messages::text("account_authorization_payDeposit");
-    default: return Messages::text("account_authorization_finishOrder");
-    }
-}
 
 QCoro::Task<bool> scanWaitQuery(QPointer<AdvanceBillLogic> self, PayTypeInfo payType, QString request, PayRowsInfo row)
 {
@@ -110,7 +77,7 @@ bool AdvanceBillLogic::_askPlateCode(const PayTypeInfo &payType, bool honourSkip
     (void)payType;
     const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     return payListStore.isEmpty() && depositList.isEmpty()
-           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && cart && !payFilled(cart->dishCode)
+           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && cart && !OptionalText::filled(cart->dishCode)
            && cart->tableId.isEmpty() && !(honourSkip && isSkip);
 }
 
@@ -118,19 +85,17 @@ QCoro::Task<bool> AdvanceBillLogic::_submitIfFirst()
 {
     if (!isFirstPayment())
         co_return true;
-    co_return co_await submitOrder(staffId(), staffName());
+    co_return co_await submitOrder(CommissionStaff::id(), CommissionStaff::name());
 }
 
 QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
     const QString kind = payType.paymentType.value_or(QString());
-    if (const std::optional<StaffPermissionType> gate = gateOf(kind)) {
-        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle(*gate), *gate);
-        if (!self || !allowed)
-            co_return false;
-    }
-    const bool open = co_await OpenShiftCheck::isOpenShift();
+    const bool allowed = co_await CheckoutGate::askForPayment(kind);
+    if (!self || !allowed)
+        co_return false;
+    const bool open = co_await CommonUtils::isOpenShift();
     if (!self || !open)
         co_return false;
     if (kind != QLatin1String("3") && _askPlateCode(payType, true)) {
@@ -147,15 +112,9 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
         if (!self || !priced)
             co_return false;
     }
-    if (!payListStore.isEmpty() && isNonFinalState()) {
-        AppToast::showToastCenter(Messages::text("nonFinalPaymentToast"));
+    if (!payListStore.isEmpty() && PayListRules::refusesWhilePending(isNonFinalState()))
         co_return false;
-    }
-    if (getRemainMoney() <= 0) {
-        AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
-        co_return false;
-    }
-    co_return true;
+    co_return !PayListRules::refusesWhenCovered(getRemainMoney());
 }
 
 QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
@@ -180,16 +139,10 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
             co_return;
         }
         const QString memberId = member.info()->memberId.value_or(QString());
-        const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
+        // The balance tested is the one held before the query; the views get the new one.
+        co_await MemberInformationLogic::reloadCurrentMember(memberId);
         if (!self)
             co_return;
-        if (reply && *reply && (*reply)->data) {
-            // The balance tested is the one held before the query; the views get the new one.
-            memberBalance = member.info()->balanceSum.value_or(0);
-            DetailInquiryEntity next = members->getDetailMemberEntity();
-            next.entity = **reply;
-            members->updateMemberEntitySum(next);
-        }
         if (memberBalance == 0) {
             const QString id = memberId;
             DialogAction recharge([id](const DialogHandle &alert) {
@@ -206,10 +159,7 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
     }
     MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
     if (benefits->isMemberDiscountRuleSufficient() && kind != QLatin1String("3")) {
-        bool memberPaid = false;
-        for (const PayRowsInfo &r : payListStore)
-            memberPaid = memberPaid || payIs(r.payType, "6") || payIs(r.payType, "s");
-        if (payIs(member.useMemberFlag, "1") || memberPaid) {
+        if (OptionalText::is(member.useMemberFlag, "1") || hasMemberPaymentForRows(payListStore)) {
             DialogAlertOptions options;
             options.title = Messages::text("memberPayment");
             options.positiveDes = Messages::text("queRen");
@@ -272,7 +222,7 @@ QCoro::Task<> AdvanceBillLogic::crashPay(PayTypeInfo payType)
     if (!amount || *amount == 0)
         co_return;
     const QString request = CommonUtils::requestPayId();
-    const bool openDrawer = payIs(payType.cashBoxOpen, "1");
+    const bool openDrawer = OptionalText::is(payType.cashBoxOpen, "1");
     const bool submitted = co_await _submitIfFirst();
     if (!self || !submitted)
         co_return;
@@ -331,7 +281,7 @@ QCoro::Task<> AdvanceBillLogic::scanCodePay(QString payCode, qint64 amount, PayT
     if (!isFirstPayment()) {
         co_await firstPay(CashierType::scan, amount, payType, request, std::move(args));
     } else {
-        const bool submitted = co_await submitOrder(staffId(), staffName(), false);
+        const bool submitted = co_await submitOrder(CommissionStaff::id(), CommissionStaff::name(), false);
         if (self && submitted)
             co_await firstPay(CashierType::scan, amount, payType, request, std::move(args));
         else if (self)
@@ -372,7 +322,7 @@ std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType()
     if (!methods)
         return std::nullopt;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
-        if (!method || !payIs(method->paymentType, "2"))
+        if (!method || !OptionalText::is(method->paymentType, "2"))
             continue;
         PayTypeInfo copy = method->copyWith();
         copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");
@@ -503,7 +453,7 @@ void AdvanceBillLogic::memberJifenPayRequest(qint64 amount, PayTypeInfo method, 
 QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, bool honourSkip, bool needMember)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const bool open = co_await OpenShiftCheck::isOpenShift();
+    const bool open = co_await CommonUtils::isOpenShift();
     if (!self || !open)
         co_return false;
     if (_askPlateCode(payType, honourSkip)) {
@@ -515,10 +465,10 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
     const MemberInfo *info = member.info();
     if (!info)
         co_return !needMember;
-    if (!payIs(info->isSetPwd, "1"))
+    if (!OptionalText::is(info->isSetPwd, "1"))
         co_return true;
     // A pay password can only be checked against the member's id.
-    if (!payFilled(info->memberId))
+    if (!OptionalText::filled(info->memberId))
         co_return false;
     DialogArgs args;
     args.values = {{QStringLiteral("memberId"), *info->memberId}};
@@ -569,7 +519,7 @@ QCoro::Task<> AdvanceBillLogic::cancelJifenPay()
     QPointer<AdvanceBillLogic> self(this);
     const QList<PayRowsInfo> rows = payListStore;
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (!payIs(rows.at(i).payType, "s") && !payIs(rows.at(i).payType, "6"))
+        if (!OptionalText::is(rows.at(i).payType, "s") && !OptionalText::is(rows.at(i).payType, "6"))
             continue;
         co_await cancelPayment(rows.at(i), true);
         if (!self)
@@ -639,7 +589,7 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
     if (!*reply || !(*reply)->detail)
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
-    if (payIs(detail.type, "0") && (!payListStore.isEmpty() || !depositList.isEmpty())) {
+    if (OptionalText::is(detail.type, "0") && (!payListStore.isEmpty() || !depositList.isEmpty())) {
         DialogArgs abnormal;
         abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
@@ -696,8 +646,7 @@ std::optional<GoodsInfo> AdvanceBillLogic::voucherSplit(const QString &itemId, q
 QCoro::Task<> AdvanceBillLogic::depositPay(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle(StaffPermissionType::payDeposit),
-                                                                              StaffPermissionType::payDeposit);
+    const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::payDeposit);
     if (!self || !allowed)
         co_return;
     const qint64 remain = getRemainMoney();
@@ -757,7 +706,7 @@ QCoro::Task<> AdvanceBillLogic::EMSPay(PayTypeInfo payType)
 QCoro::Task<> AdvanceBillLogic::couponPay()
 {
     QPointer<AdvanceBillLogic> self(this);
-    const bool submitted = co_await submitOrder(staffId(), staffName());
+    const bool submitted = co_await submitOrder(CommissionStaff::id(), CommissionStaff::name());
     if (self && submitted)
         finishOrder();
 }
@@ -769,7 +718,7 @@ QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
     const bool priced = co_await orderView();
     if (!self || !priced || getRemainMoney() != 0)
         co_return;
-    const bool submitted = co_await submitOrder(staffId(), staffName());
+    const bool submitted = co_await submitOrder(CommissionStaff::id(), CommissionStaff::name());
     if (!self || !submitted)
         co_return;
     const QString request = CommonUtils::requestPayId();
@@ -783,7 +732,7 @@ QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
     pay.requestPayId = request;
     if (const MemberInfo *info = member.info()) {
         pay.countryDialCode = info->countryDialCode;
-        pay.tel = payFilled(info->tel) ? info->tel : info->memberId;
+        pay.tel = OptionalText::filled(info->tel) ? info->tel : info->memberId;
     }
     pay.discountAmt = allStatisticGoods.allDiscountPriceTotalSum;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(pay)));

@@ -1,7 +1,5 @@
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 
-#include "utils/common_utils.h"
-
 #include "module/ems_pay/quenvi_utils.h"
 #include "pub/log/unset_seam_log.h"
 
@@ -75,12 +73,6 @@ void AdvanceBillServices::cardTerminalPay(const QString &amount)
 void ProgramAdvanceBillServices::cardTerminalPay(const QString &amount) { quenviUtils().startPay(amount); }
 
 void ProgramAdvanceBillServices::cardTerminalClean() { quenviUtils().clean(); }
-
-QCoro::Task<bool> OpenShiftCheck::isOpenShift()
-{
-    // One shift rule for every checkout; the open-shift dialog is the one installed for all of them.
-    co_return co_await CommonUtils::isOpenShift();
-}
 
 SeamEntries AdvanceBillServices::seamEntries()
 {

@@ -6,6 +6,7 @@
 // customer deposits, the payment voice, the open-shift dialog and the card terminal. The program installs its forms at start (`AppStart::installServices`); until a
 // real owner replaces a call, it logs one line the first time it is used and answers "nothing".
 
+#include "module/config/checkout_rules.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/event/event_bus_util.h"
@@ -22,15 +23,6 @@
 // The scan road moves its wait dialog on with WaitScanPayDialogEvent.
 using ScanWaitStatus = WaitScanPayDialogEvent::Status;
 
-// May the cashier take money now: true at once when the shop has no shift handover; otherwise
-// asks the server for an open shift and, when there is none, opens the open-shift dialog and
-// answers false (CommonUtils::isOpenShift).
-namespace OpenShiftCheck {
-QCoro::Task<bool> isOpenShift();
-}
-
-// Kinds the payment voice announces.
-enum class VoicePlayPayType { cash, weChat, alipay, unionPay, membershipCard };
 
 class AdvanceBillServices {
 public:
@@ -48,6 +40,7 @@ public:
     virtual std::optional<bool> printEarnestRefundTicket();
 
     // ---- voice, shift, card terminal ----
+    // Plays the announcement the checkout rules chose (PaymentVoice::announcementOf).
     virtual void startPayVoicePlay(qint64 amount, VoicePlayPayType kind);
     virtual void showOpenShiftDialog();
     virtual void cardTerminalPay(const QString &amount);

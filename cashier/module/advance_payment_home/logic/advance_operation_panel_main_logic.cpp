@@ -13,6 +13,8 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/optional_text.h"
+#include "module/operation_panel_widget/cart_line_dialogs.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/log/log_work.h"
@@ -28,22 +30,13 @@ namespace {
 
 AdvancePanelDialogs advPanelDialogs;
 
-bool advPanelIs(const std::optional<QString> &value, const char *code)
-{
-    return value.value_or(QString()) == QLatin1String(code);
-}
 void advPanelToast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
 
 QCoro::Task<std::optional<QString>> advPanelEditPrice(QString name, QString price, QString skuId, QString spuId)
 {
     if (advPanelDialogs.editPrice)
         co_return co_await advPanelDialogs.editPrice(name, price, skuId, spuId);
-    DialogArgs args;
-    args.values = {{QStringLiteral("name"), name},
-                   {QStringLiteral("price"), price},
-                   {QStringLiteral("skuId"), skuId},
-                   {QStringLiteral("spuId"), spuId}};
-    co_return co_await DialogUtils::showEditPriceDialog(std::move(args));
+    co_return co_await showLinePriceDialog(std::move(name), std::move(price), std::move(skuId), std::move(spuId));
 }
 
 } // namespace
@@ -167,7 +160,7 @@ bool AdvanceOperationPanelMainLogic::attachEnabled() const
 bool AdvanceOperationPanelMainLogic::discountEnabled() const
 {
     const GoodsInfo *line = _line();
-    return !_pending() && line && !_itemSelected() && !advPanelIs(line->isFixedPrice, "1") && _discountType() != QLatin1String("11")
+    return !_pending() && line && !_itemSelected() && !OptionalText::is(line->isFixedPrice, "1") && _discountType() != QLatin1String("11")
            && !_isCouponLine();
 }
 
@@ -196,7 +189,7 @@ bool AdvanceOperationPanelMainLogic::packEnabled() const { return !_pending() &&
 QString AdvanceOperationPanelMainLogic::packCaption() const
 {
     const GoodsInfo *line = _line();
-    return Messages::text(line && advPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(line && OptionalText::is(line->isPackage, "1") ? "cancelPack" : "pack");
 }
 
 bool AdvanceOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
@@ -220,7 +213,7 @@ bool AdvanceOperationPanelMainLogic::showGroupPurchase() const { return isDishes
 bool AdvanceOperationPanelMainLogic::editPriceEnabled() const
 {
     const GoodsInfo *line = _line();
-    return line && !_pending() && advPanelIs(line->isVariablePrice, "1") && !_isCouponLine();
+    return line && !_pending() && OptionalText::is(line->isVariablePrice, "1") && !_isCouponLine();
 }
 
 // ---- add-ons ---------------------------------------------------------------------------------------------

@@ -11,9 +11,11 @@
 #include "module/config/cart_line_text.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/cart_price_edit.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/goods_util.h"
 #include "module/member/member_information_logic.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/optional_text.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
@@ -39,8 +41,6 @@
 
 namespace {
 
-bool advIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
-bool advFilled(const std::optional<QString> &value) { return value && !value->isEmpty(); }
 
 bool advContinuousWeighOn()
 {
@@ -51,7 +51,7 @@ bool advInVerifyFlow(const GoodsInfo &line) { return CouponVerifyUtil::instance(
 
 QString advLineName(const GoodsInfo &line)
 {
-    if (advFilled(line.languageSkuName))
+    if (OptionalText::filled(line.languageSkuName))
         return *line.languageSkuName;
     return line.skuName.value_or(QString());
 }
@@ -248,7 +248,7 @@ void AdvanceShoppingTrolleyLogic::increasedNum()
         return;
     }
     if (line.saleMaxNum && *line.saleMaxNum != 0 && num >= *line.saleMaxNum) {
-        const QString unit = advFilled(line.unitName) ? *line.unitName : QStringLiteral("份");
+        const QString unit = OptionalText::filled(line.unitName) ? *line.unitName : QStringLiteral("份");
         AppToast::showToastCenter(Messages::text(QStringLiteral("dialog_limitedPurchase"),
                                                  {advLineName(line), QString::number(*line.saleMaxNum), unit}));
         return;
@@ -454,13 +454,13 @@ bool AdvanceShoppingTrolleyLogic::canOpenSpecificationMethod() const
 
 bool AdvanceShoppingTrolleyLogic::getFixed(const GoodsSpuEntityDetail &detail, const std::optional<QString> &skuId)
 {
-    return advFilled(skuId) && GoodsUtil::packageFixSkuHasMethod(detail, skuId);
+    return OptionalText::filled(skuId) && GoodsUtil::packageFixSkuHasMethod(detail, skuId);
 }
 
 bool AdvanceShoppingTrolleyLogic::getOptional(const GoodsSpuEntityDetail &detail, const std::optional<QString> &skuId,
                                               const std::optional<QString> &packageSetId)
 {
-    return advFilled(skuId) && advFilled(packageSetId) && GoodsUtil::packageOptionalSkuHasMethod(detail, packageSetId, skuId);
+    return OptionalText::filled(skuId) && OptionalText::filled(packageSetId) && GoodsUtil::packageOptionalSkuHasMethod(detail, packageSetId, skuId);
 }
 
 bool AdvanceShoppingTrolleyLogic::isOpen(const GoodsSpuEntityDetail *detail) const
@@ -587,7 +587,7 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
         _refreshBill();
     } else {
         const std::optional<QString> picked = detail.activity ? detail.activity->activityId : std::nullopt;
-        if (!advFilled(picked)) {
+        if (!OptionalText::filled(picked)) {
             actId.reset();
             _refreshBill();
         } else if (picked != actId && isUseAuto == QLatin1String("1")) {
@@ -595,7 +595,7 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
             _refreshBill();
         }
     }
-    if (detail.coupon && advIs(detail.coupon->used, "0")) {
+    if (detail.coupon && OptionalText::is(detail.coupon->used, "0")) {
         AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
         setCouponEntity(std::nullopt);
     }
@@ -664,7 +664,7 @@ void AdvanceShoppingTrolleyLogic::updateTel(std::optional<QString> dialCode, std
 
 void AdvanceShoppingTrolleyLogic::loginOrOutMember(bool autoFinishOrder)
 {
-    if (advFilled(tel)) {
+    if (OptionalText::filled(tel)) {
         tel.reset();
         countryDialCode.clear();
         name.reset();
@@ -685,7 +685,7 @@ bool AdvanceShoppingTrolleyLogic::isExistVipBenefits() const
     if (goodsList.isEmpty() || !discounts)
         return false;
     return std::any_of(discounts->cbegin(), discounts->cend(), [](const DiscountInfo &d) {
-        return advIs(d.discountType, "0") || advIs(d.discountType, "1") || advIs(d.discountType, "2");
+        return OptionalText::is(d.discountType, "0") || OptionalText::is(d.discountType, "1") || OptionalText::is(d.discountType, "2");
     });
 }
 
@@ -702,8 +702,8 @@ QCoro::Task<bool> AdvanceShoppingTrolleyLogic::userVipBenefits(bool use)
     members->setDetailMemberEntity(member);
     const MemberInfo *info = member.info();
     // Only a level discount combines with a chosen activity.
-    const bool levelDiscount = info && info->memberLevel && advIs(info->memberLevel->discountType, "2");
-    if (!(use && advFilled(actId) && levelDiscount))
+    const bool levelDiscount = info && info->memberLevel && OptionalText::is(info->memberLevel->discountType, "2");
+    if (!(use && OptionalText::filled(actId) && levelDiscount))
         actId.reset();
     setIsUpdateInfo();
     _refreshBill();
@@ -713,7 +713,7 @@ QCoro::Task<bool> AdvanceShoppingTrolleyLogic::userVipBenefits(bool use)
         co_return true;
     }
     const std::optional<QString> dialCode = info ? info->countryDialCode : std::nullopt;
-    const std::optional<QString> phone = info && advFilled(info->tel) ? info->tel : (info ? info->memberId : std::nullopt);
+    const std::optional<QString> phone = info && OptionalText::filled(info->tel) ? info->tel : (info ? info->memberId : std::nullopt);
     const std::optional<QString> memberName = info ? info->name : std::nullopt;
     co_await bill->updateTel(dialCode, phone, memberName);
     co_return true;
@@ -828,8 +828,8 @@ void AdvanceShoppingTrolleyLogic::isSinglePackage()
     GoodsInfo *line = selectedLine();
     if (!line)
         return;
-    line->isPackage = advIs(line->isPackage, "1") ? QStringLiteral("0") : QStringLiteral("1");
-    isWholePack = std::all_of(goodsList.cbegin(), goodsList.cend(), [](const GoodsInfo &g) { return advIs(g.isPackage, "1"); });
+    line->isPackage = OptionalText::is(line->isPackage, "1") ? QStringLiteral("0") : QStringLiteral("1");
+    isWholePack = std::all_of(goodsList.cbegin(), goodsList.cend(), [](const GoodsInfo &g) { return OptionalText::is(g.isPackage, "1"); });
     _startCalculate();
     Q_EMIT updated();
 }
@@ -874,16 +874,7 @@ void AdvanceShoppingTrolleyLogic::upDataWholeRemark(const QString &text)
 
 void AdvanceShoppingTrolleyLogic::removeGoodsCouponRecord(const QString &verificationRecordId)
 {
-    for (GoodsInfo &line : goodsList) {
-        if (line.verificationRecordId.value_or(QString()) != verificationRecordId)
-            continue;
-        line.verificationRecordId.reset();
-        line.isPackageCouponDeduction.reset();
-        if (line.passThroughFiled) {
-            line.passThroughFiled->verificationRecordId.reset();
-            line.passThroughFiled->isPackageCouponDeduction.reset();
-        }
-    }
+    PayListRules::dropVoucherRecordFromLines(goodsList, verificationRecordId);
 }
 
 // --- held orders -------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/checkout_rows/pay_type_tiles.h"
 #include "module/config/cart_row_model.h"
+#include "module/config/checkout_rules.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/config/customer_screen_port.h"
 #include "module/member/member_benefits_logic.h"
@@ -496,8 +497,7 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
         co_return;
     }
     if (type == QLatin1String("10")) {
-        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            Messages::text("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
+        const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::finishOrderOrderFree);
         if (bill && allowed)
             DialogUtils::showOrderFree();
     }
@@ -779,43 +779,38 @@ QCoro::Task<> AdvanceCounterState::settleTask()
     if (!bill)
         co_return;
     const qint64 remain = bill->getRemainMoney();
-    const bool locked = _locked();
-    if (remain < 1 && locked) {
-        if (remain != 0 && hasOnAccountPayment(bill->payListStore)) {
-            co_await tellNoChangeOnAccount();
-            co_return;
-        }
-        const bool shiftOpen = co_await CommonUtils::isOpenShift();
-        if (!bill || !shiftOpen)
-            co_return;
-        if (bill->shouldDirectSubmitOrder()) {
-            const std::optional<StaffInfo> &staff = UserInfoManager::instance().commissionStaff;
-            std::optional<QString> staffId = staff ? staff->staffId : std::nullopt;
-            std::optional<QString> staffName = staff ? staff->staffName : std::nullopt;
-            const bool submitted = co_await bill->submitOrder(staffId, staffName);
-            if (!bill || !submitted)
-                co_return;
-        }
-        if (!bill->depositList.isEmpty()) {
-            const QList<TessaryDepositList> deposits = bill->depositList;
-            AdvanceBillServices &services = AdvanceBillServices::current();
-            const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
-            if (!bill || !refunded)
-                co_return;
-            AdvanceBillLogic::FinishArgs args;
-            args.tessaryDepositList = deposits;
-            args.refundMethod = services.depositRefundMethod();
-            args.printEarnestRefundTicket = services.printEarnestRefundTicket();
-            QCoro::Task<> finishing = bill->finishOrder(std::move(args));
-            co_await std::move(finishing);
-            co_return;
-        }
-        co_await bill->finishOrder();
+    const SettleRule::Step step = SettleRule::stepFor(remain, _locked(), hasOnAccountPayment(bill->payListStore));
+    if (step == SettleRule::Step::nothing)
+        co_return;
+    if (step == SettleRule::Step::noChangeOnCredit) {
+        co_await tellNoChangeOnAccount();
         co_return;
     }
-    if (remain == 0 && !locked) {
-        const bool shiftOpen = co_await CommonUtils::isOpenShift();
-        if (bill && shiftOpen)
-            co_await bill->zeroYuanPayment();
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
+    if (!bill || !shiftOpen)
+        co_return;
+    if (step == SettleRule::Step::zeroPayment) {
+        co_await bill->zeroYuanPayment();
+        co_return;
     }
+    if (bill->shouldDirectSubmitOrder()) {
+        const bool submitted = co_await bill->submitOrder(CommissionStaff::id(), CommissionStaff::name());
+        if (!bill || !submitted)
+            co_return;
+    }
+    if (!bill->depositList.isEmpty()) {
+        const QList<TessaryDepositList> deposits = bill->depositList;
+        AdvanceBillServices &services = AdvanceBillServices::current();
+        const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
+        if (!bill || !refunded)
+            co_return;
+        AdvanceBillLogic::FinishArgs args;
+        args.tessaryDepositList = deposits;
+        args.refundMethod = services.depositRefundMethod();
+        args.printEarnestRefundTicket = services.printEarnestRefundTicket();
+        QCoro::Task<> finishing = bill->finishOrder(std::move(args));
+        co_await std::move(finishing);
+        co_return;
+    }
+    co_await bill->finishOrder();
 }

@@ -7,6 +7,7 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
+#include "module/config/batch_marks.h"
 #include "module/config/cart_line_text.h"
 #include "module/config/cart_price_edit.h"
 #include "module/config/coupon_verify_util.h"
@@ -347,15 +348,7 @@ void AfterShoppingTrolleyLogic::setSelectPos(int index)
     selectPosValue = index;
     subSelectPosValue.reset();
     if (inBatchOperationValue && index >= 0 && index < goodsList.size()) {
-        GoodsInfo &line = goodsList[index];
-        const bool mark = line.selected != true;
-        line.selected = mark ? std::optional<bool>(true) : std::nullopt;
-        if (cart_line_text::isSetMeal(line)) {
-            for (auto *items : {&line.fixedSkuList, &line.optionalSkuList})
-                if (*items)
-                    for (SubGoodsInfo &item : **items)
-                        item.selected = line.selected;
-        }
+        BatchMarks::toggleLine(goodsList[index]);
         inBatchOperationSelectNum();
         refreshAllSelectCheckBoxStatus();
     }
@@ -426,44 +419,9 @@ void AfterShoppingTrolleyLogic::batchOperation()
     Q_EMIT updated();
 }
 
-bool AfterShoppingTrolleyLogic::inBatchOperationIsHaveNotSelectGoods() const
-{
-    for (const GoodsInfo &line : goodsList) {
-        if (cart_line_text::isSetMeal(line)) {
-            for (const auto *items : {&line.fixedSkuList, &line.optionalSkuList})
-                if (*items)
-                    for (const SubGoodsInfo &item : **items)
-                        if (item.selected != true)
-                            return true;
-        } else if (line.selected != true) {
-            return true;
-        }
-    }
-    return false;
-}
+bool AfterShoppingTrolleyLogic::inBatchOperationIsHaveNotSelectGoods() const { return BatchMarks::hasUnmarked(goodsList); }
 
-void AfterShoppingTrolleyLogic::inBatchOperationSelectNum()
-{
-    int count = 0;
-    for (const GoodsInfo &line : std::as_const(goodsList)) {
-        if (!cart_line_text::isSetMeal(line)) {
-            count += line.selected == true ? 1 : 0;
-            continue;
-        }
-        if (line.selected != true)
-            continue;
-        int marked = 0;
-        int items = 0;
-        for (const auto *list : {&line.fixedSkuList, &line.optionalSkuList})
-            if (*list)
-                for (const SubGoodsInfo &item : **list) {
-                    ++items;
-                    marked += item.selected == true ? 1 : 0;
-                }
-        count += marked == items ? 1 : marked;
-    }
-    selectNumValue = count;
-}
+void AfterShoppingTrolleyLogic::inBatchOperationSelectNum() { selectNumValue = BatchMarks::markedCount(goodsList); }
 
 void AfterShoppingTrolleyLogic::refreshAllSelectCheckBoxStatus()
 {
@@ -1231,15 +1189,7 @@ void AfterShoppingTrolleyLogic::setInBatchOperationAllSelect(bool value)
     if (goodsList.isEmpty())
         return;
     inBatchOperationAllSelectValue = value;
-    const std::optional<bool> mark = value ? std::optional<bool>(true) : std::nullopt;
-    for (GoodsInfo &line : goodsList) {
-        line.selected = mark;
-        if (cart_line_text::isSetMeal(line))
-            for (auto *items : {&line.fixedSkuList, &line.optionalSkuList})
-                if (*items)
-                    for (SubGoodsInfo &item : **items)
-                        item.selected = mark;
-    }
+    BatchMarks::markAll(goodsList, value);
     inBatchOperationSelectNum();
     refreshAllSelectCheckBoxStatus();
     _flipPanelRefresh();

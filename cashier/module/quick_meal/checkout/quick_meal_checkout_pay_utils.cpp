@@ -10,14 +10,16 @@
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/checkout_rules.h"
+#include "module/config/optional_text.h"
 #include "module/member/member_benefits_logic.h"
+#include "module/member/member_discount_rule.h"
 #include "module/member/member_information_logic.h"
+#include "module/quick_meal/checkout/quick_meal_pay_support.h"
 #include "module/quick_meal/checkout/quick_meal_person_select.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/entity/request/request_first_pay.h"
 #include "pub/ext/int_formating.h"
@@ -45,51 +47,7 @@ namespace {
 
 using Utils = QuickMealCheckoutPayUtils;
 
-bool qpFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool qpIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
-void qpLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
-QuickMealCartState &qpCart() { return QuickMealCartState::instance(); }
-QuickMealCheckoutState &qpCheckout() { return QuickMealCheckoutState::instance(); }
-
-std::optional<QString> qpStaffId()
-{
-    const auto &staff = UserInfoManager::instance().commissionStaff;
-    return staff ? staff->staffId : std::nullopt;
-}
-std::optional<QString> qpStaffName()
-{
-    const auto &staff = UserInfoManager::instance().commissionStaff;
-    return staff ? staff->staffName : std::nullopt;
-}
-
-std::optional<StaffPermissionType> qpGateOf(const QString &kind)
-{
-    if (kind == QLatin1String("1") || kind == QLatin1String("2"))
-        return StaffPermissionType::finishOrder;
-    if (kind == QLatin1String("8"))
-        return StaffPermissionType::finishOrderDebtPending;
-    if (PayTypeInfo::isVoucherKind(kind))
-        return StaffPermissionType::finishOrderGroupPurchase;
-    return std::nullopt;
-}
-
-QString qpGateTitle(StaffPermissionType type)
-{
-    switch (type) {
-    case StaffPermissionType::finishOrderDebtPending: return Messages::text("account_authorization_finishOrderDebtPending");
-    case StaffPermissionType::finishOrderGroupPurchase: return Messages::text("account_authorization_finishOrderGroupPurchase");
-    default: return Messages::text("account_authorization_finishOrder");
-    }
-}
-
-void qpPayFailed(const QString &reason)
-{
-    DialogArgs failed;
-    failed.values = {{QStringLiteral("reason"), reason}};
-    DialogUtils::showPayFailedDialog(failed);
-}
-
-void qpOpenWaitPayment(qint64 amount, const QString &orderId, const QString &name, const QString &requestPayId,
+void openFastFoodWaitPayment(qint64 amount, const QString &orderId, const QString &name, const QString &requestPayId,
                        const std::optional<QString> &payId)
 {
     DialogArgs wait;
@@ -102,28 +60,16 @@ void qpOpenWaitPayment(qint64 amount, const QString &orderId, const QString &nam
 }
 
 // The order id of the checkout or, without one, that of the last pay row that has one.
-std::optional<QString> qpOrderId()
+std::optional<QString> currentFastFoodOrderId()
 {
-    std::optional<QString> id = qpCheckout().busiOrderId();
-    if (qpFilled(id))
+    std::optional<QString> id = FastFoodPay::checkout().busiOrderId();
+    if (OptionalText::filled(id))
         return id;
-    const QList<PayRowsInfo> &rows = qpCheckout().payList();
+    const QList<PayRowsInfo> &rows = FastFoodPay::checkout().payList();
     for (qsizetype i = rows.size() - 1; i >= 0; --i)
-        if (qpFilled(rows.at(i).busiOrderId))
+        if (OptionalText::filled(rows.at(i).busiOrderId))
             return rows.at(i).busiOrderId;
     return id;
-}
-
-// Reads the member again and replaces the current one, keeping its use-member flag.
-QCoro::Task<> qpRefreshMember(QString memberId)
-{
-    const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
-    if (!reply || !*reply || !(*reply)->data)
-        co_return;
-    MemberInformationLogic *members = MemberInformationLogic::to();
-    DetailInquiryEntity next = members->getDetailMemberEntity();
-    next.entity = **reply;
-    members->updateMemberEntitySum(next);
 }
 
 } // namespace
@@ -150,34 +96,23 @@ void QuickMealCheckoutPayUtils::_closeTopDialog()
 
 bool QuickMealCheckoutPayUtils::onlyCouponPayInPayList()
 {
-    const QList<PayRowsInfo> &rows = qpCheckout().payList();
-    if (rows.isEmpty())
-        return false;
-    for (const PayRowsInfo &r : rows)
-        if (!qpIs(r.couponType, "0") || !qpFilled(r.verificationRecordId))
-            return false;
-    return true;
+    return PayListRules::onlyVoucherFirstRows(FastFoodPay::checkout().payList());
 }
 
 bool QuickMealCheckoutPayUtils::isFirstPayment()
 {
-    return (qpCheckout().payList().isEmpty() || onlyCouponPayInPayList()) && qpCheckout().depositPayList().isEmpty();
+    const QuickMealCheckoutState &checkout = FastFoodPay::checkout();
+    return PayListRules::isFirstPayment(checkout.payList(), !checkout.depositPayList().isEmpty());
 }
 
-bool QuickMealCheckoutPayUtils::_isNonFinalState()
-{
-    for (const PayRowsInfo &r : qpCheckout().payList())
-        if (!qpIs(r.status, "2"))
-            return true;
-    return false;
-}
+bool QuickMealCheckoutPayUtils::_isNonFinalState() { return PayListRules::hasPendingPayment(FastFoodPay::checkout().payList()); }
 
 bool QuickMealCheckoutPayUtils::_needsOrderShortCode()
 {
-    const QuickMealCartState &cart = qpCart();
-    return qpCheckout().payList().isEmpty() && qpCheckout().depositPayList().isEmpty()
-           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && !qpFilled(cart.dishesCode())
-           && !cart.tableInfo() && !qpCheckout().isSkip();
+    const QuickMealCartState &cart = FastFoodPay::cart();
+    return FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()
+           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && !OptionalText::filled(cart.dishesCode())
+           && !cart.tableInfo() && !FastFoodPay::checkout().isSkip();
 }
 
 QCoro::Task<> QuickMealCheckoutPayUtils::_askOrderShortCode()
@@ -194,49 +129,28 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_askOrderShortCode()
 qint64 QuickMealCheckoutPayUtils::getRemainMoney()
 {
     _remainAmountShowToDigitalDisplay();
-    const QuickMealCheckoutState &checkout = qpCheckout();
-    return qpCart().orderRealAmt() - checkout.hasPayAmount() - checkout.depositTotalRemainAmount()
+    const QuickMealCheckoutState &checkout = FastFoodPay::checkout();
+    return FastFoodPay::cart().orderRealAmt() - checkout.hasPayAmount() - checkout.depositTotalRemainAmount()
            - QuickMealCheckoutState::couponPayAmount();
 }
 
 void QuickMealCheckoutPayUtils::_remainAmountShowToDigitalDisplay()
 {
     // Deposits are not taken off what the customer sees on the price display.
-    const qint64 value = qpCart().orderRealAmt() - qpCheckout().hasPayAmount() - QuickMealCheckoutState::couponPayAmount();
+    const qint64 value = FastFoodPay::cart().orderRealAmt() - FastFoodPay::checkout().hasPayAmount() - QuickMealCheckoutState::couponPayAmount();
     if (value > 0)
         order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(value));
 }
 
 bool QuickMealCheckoutPayUtils::_isVoiceCanPlay(const std::optional<QString> &paymentNameId)
 {
-    if (!qpFilled(paymentNameId))
-        return true;
-    if (const auto methods = CommonDataManager::instance().shopPaymentList())
-        for (const auto &m : *methods)
-            if (m && m->id == paymentNameId)
-                return qpIs(m->source, "3");
-    return false;
+    return PaymentVoice::isMethodAnnounced(paymentNameId);
 }
 
 void QuickMealCheckoutPayUtils::voicePayPlay(std::optional<qint64> amount, std::optional<QString> payType,
                                              std::optional<QString> paymentNameId)
 {
-    if (!amount || !qpFilled(payType) || !_isVoiceCanPlay(paymentNameId))
-        return;
-    std::optional<VoicePlayPayType> kind;
-    if (*payType == QLatin1String("1"))
-        kind = VoicePlayPayType::cash;
-    else if (*payType == QLatin1String("3"))
-        kind = VoicePlayPayType::weChat;
-    else if (*payType == QLatin1String("4"))
-        kind = VoicePlayPayType::alipay;
-    else if (*payType == QLatin1String("5"))
-        kind = VoicePlayPayType::unionPay;
-    else if (*payType == QLatin1String("6"))
-        kind = VoicePlayPayType::membershipCard;
-    if (!kind)
-        return;
-    if (SpManager::getBool(QStringLiteral("cashierPaymentVoicePlaySwitch"), true).value_or(true))
+    if (const std::optional<VoicePlayPayType> kind = PaymentVoice::announcementOf(amount, payType, paymentNameId))
         AdvanceBillServices::current().startPayVoicePlay(*amount, *kind);
 }
 
@@ -245,17 +159,14 @@ void QuickMealCheckoutPayUtils::voicePayPlay(std::optional<qint64> amount, std::
 QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
 {
     if (_isPayActionRunning) {
-        qpLog(QStringLiteral("直接点单toPay: 上一笔支付操作进行中，忽略本次点击 ") + method.paymentName.value_or(QString()));
+        FastFoodPay::log(QStringLiteral("直接点单toPay: 上一笔支付操作进行中，忽略本次点击 ") + method.paymentName.value_or(QString()));
         co_return;
     }
     _isPayActionRunning = true;
     const auto done = qScopeGuard([] { _isPayActionRunning = false; });
     const QString kind = method.paymentType.value_or(QString());
-    if (const std::optional<StaffPermissionType> gate = qpGateOf(kind)) {
-        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(qpGateTitle(*gate), *gate);
-        if (!allowed)
-            co_return;
-    }
+    if (!co_await CheckoutGate::askForPayment(kind))
+        co_return;
     if (!co_await CommonUtils::isOpenShift())
         co_return;
     if (kind != QLatin1String("3"))
@@ -265,23 +176,17 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
         co_await couponPay();
         co_return;
     }
-    if (qpCheckout().payList().isEmpty() && qpCheckout().depositPayList().isEmpty()) {
+    if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
         if (!co_await QuickMealOperationPanelUtils::goodsCalculate())
             co_return;
     }
-    if (!qpCheckout().payList().isEmpty() && _isNonFinalState()) {
-        AppToast::showToastCenter(Messages::text("nonFinalPaymentToast"));
+    if (PayListRules::refusesWhilePending(_isNonFinalState()) || PayListRules::refusesWhenCovered(remain))
         co_return;
-    }
-    if (remain <= 0) {
-        AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
-        co_return;
-    }
     MemberInformationLogic *members = MemberInformationLogic::to();
     const DetailInquiryEntity member = members->getDetailMemberEntity();
     if (kind == QLatin1String("3")) {
         if (!member.info()) {
-            if (qpCheckout().payList().isEmpty() && qpCheckout().depositPayList().isEmpty()) {
+            if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
                 DialogArgs args;
                 args.values = {{QStringLiteral("isFromQuickMeal"), true},
                                {QStringLiteral("autoFinishOrder"), method.autoFinishOrder.value_or(false)}};
@@ -292,16 +197,10 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
             co_return;
         }
         const std::optional<QString> memberId = member.info()->memberId;
-        const auto reply = co_await NetworkRepository::instance().queryMember(memberId.value_or(QString()));
         // The zero-balance test reads the member just refreshed: a balance topped up elsewhere
         // must not be refused, nor an emptied one let through.
-        qint64 balance = member.info()->balanceSum.value_or(0);
-        if (reply && *reply && (*reply)->data) {
-            DetailInquiryEntity next = members->getDetailMemberEntity();
-            next.entity = **reply;
-            members->updateMemberEntitySum(next);
-            balance = (*reply)->data->balanceSum.value_or(0);
-        }
+        const qint64 balance = (co_await MemberInformationLogic::reloadCurrentMember(memberId.value_or(QString())))
+                                   .value_or(member.info()->balanceSum.value_or(0));
         if (balance == 0) {
             const QString id = memberId.value_or(QString());
             DialogAction recharge([id](const DialogHandle &alert) {
@@ -316,10 +215,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
             co_return;
         }
     } else if (MemberBenefitsLogic::to()->isMemberDiscountRuleSufficient()) {
-        bool memberPaid = false;
-        for (const PayRowsInfo &r : qpCheckout().payList())
-            memberPaid = memberPaid || (qpIs(r.payType, "6") && qpIs(r.payStatus, "2"));
-        if (qpIs(member.useMemberFlag, "1") || memberPaid) {
+        if (OptionalText::is(member.useMemberFlag, "1") || hasMemberPaymentForRows(FastFoodPay::checkout().payList())) {
             DialogAlertOptions options;
             options.title = Messages::text("memberPayment");
             options.positiveDes = Messages::text("queRen");
@@ -359,7 +255,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_selectPaymentMethod(PayTypeInfo method
 QCoro::Task<bool> QuickMealCheckoutPayUtils::submitOrder(std::optional<QString> commissionStaffId,
                                                          std::optional<QString> commissionStaffName, bool showLoading)
 {
-    const QuickMealCartState &cart = qpCart();
+    const QuickMealCartState &cart = FastFoodPay::cart();
     RequestGoodsCalculate request = QuickMealOperationPanelUtils::buildCalculateRequest(0);
     request.seqId.reset();
     request.isUpdateInfo.reset();
@@ -375,11 +271,11 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::submitOrder(std::optional<QString> 
     const auto reply = co_await NetworkRepository::instance().submitOrder(body, showLoading);
     if (reply) {
         const std::optional<QString> id = *reply ? (*reply)->detail : std::nullopt;
-        if (!qpFilled(id)) {
-            qpLog(QStringLiteral("直接点单submitOrder: 返回的订单号为空"));
+        if (!OptionalText::filled(id)) {
+            FastFoodPay::log(QStringLiteral("直接点单submitOrder: 返回的订单号为空"));
             co_return false;
         }
-        qpCheckout().setBusiOrderId(id);
+        FastFoodPay::checkout().setBusiOrderId(id);
         co_return true;
     }
     const ErrorEntity error = reply.error();
@@ -395,7 +291,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_submitIfFirst(bool showLoading)
 {
     if (!isFirstPayment())
         co_return true;
-    co_return co_await submitOrder(qpStaffId(), qpStaffName(), showLoading);
+    co_return co_await submitOrder(CommissionStaff::id(), CommissionStaff::name(), showLoading);
 }
 
 // ---- cash -------------------------------------------------------------------------------------------
@@ -409,7 +305,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_crashPay(PayTypeInfo method)
     } else {
         DialogArgs args;
         args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
-                       {QStringLiteral("orderAmount"), qpCart().orderRealAmt()},
+                       {QStringLiteral("orderAmount"), FastFoodPay::cart().orderRealAmt()},
                        {QStringLiteral("remainAmount"), remain},
                        {QStringLiteral("paymentType"), method.paymentType.value_or(QString())}};
         if (method.defaultPaymentAmount)
@@ -421,7 +317,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_crashPay(PayTypeInfo method)
     const QString request = CommonUtils::requestPayId();
     FirstPayArgs args;
     args.payType = PayType::cash;
-    args.openDrawer = qpIs(method.cashBoxOpen, "1");
+    args.openDrawer = OptionalText::is(method.cashBoxOpen, "1");
     if (!co_await _submitIfFirst())
         co_return;
     co_await firstPay(CashierType::cash, *amount, std::move(method), request, std::move(args));
@@ -434,7 +330,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
 {
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
     const std::optional<MemberInfo> info = member.info() ? std::optional<MemberInfo>(*member.info()) : std::nullopt;
-    const std::optional<QString> orderId = qpOrderId();
+    const std::optional<QString> orderId = currentFastFoodOrderId();
     const bool isScan = cashierType == CashierType::scan;
     RequestFirstPay::Args request;
     request.busiOrderId = orderId;
@@ -444,9 +340,9 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         request.authCode = args.payCode->trimmed();
     request.cashierType = cashierTypeCode(cashierType);
     request.amount = args.scoreToAmt ? *args.scoreToAmt : amount;
-    request.discountAmt = qpCart().goodsAllStatistic().allDiscountPriceTotalSum;
+    request.discountAmt = FastFoodPay::cart().goodsAllStatistic().allDiscountPriceTotalSum;
     if (info) {
-        request.tel = qpFilled(info->tel) ? info->tel : info->memberId;
+        request.tel = OptionalText::filled(info->tel) ? info->tel : info->memberId;
         request.countryDialCode = info->countryDialCode;
     }
     request.paymentName = method.paymentName;
@@ -461,7 +357,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
     PendingPayment pending = PendingPaymentBook::payment(PendingPayment::Road::quickMeal, orderId.value_or(QString()),
                                                          requestPayId, amount, method.paymentName.value_or(QString()));
-    pending.firstPayment = qpCheckout().payList().isEmpty();
+    pending.firstPayment = FastFoodPay::checkout().payList().isEmpty();
     co_await PendingPaymentBook::keep(pending);
     const auto reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
     const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
@@ -485,20 +381,20 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         } else {
             _closeTopDialog();
             if (netError)
-                qpOpenWaitPayment(amount, orderIdText, nameText, requestPayId, std::nullopt);
+                openFastFoodWaitPayment(amount, orderIdText, nameText, requestPayId, std::nullopt);
         }
         if (netError)
             LostReplyPayFailed::show(requestPayId, error.retMsg);
         else
-            qpPayFailed(error.retMsg);
+            FastFoodPay::showPayFailed(error.retMsg);
         co_return false;
     }
     const std::optional<PaymentDetail> detail = *reply ? (*reply)->detail : std::nullopt;
     const std::optional<QString> status = detail ? detail->payStatus : std::nullopt;
     if (!status) {
-        qpLog(QStringLiteral("firstPay: payStatus 为空，按失败处理（防弹窗孤儿化）"));
+        FastFoodPay::log(QStringLiteral("firstPay: payStatus 为空，按失败处理（防弹窗孤儿化）"));
         _closeTopDialog();
-        qpPayFailed(QString());
+        FastFoodPay::showPayFailed(QString());
         co_return false;
     }
     if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
@@ -510,13 +406,13 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
             EventBusUtil::fire(event);
         } else {
             _closeTopDialog();
-            qpOpenWaitPayment(amount, orderIdText, nameText, requestPayId, detail->payId);
+            openFastFoodWaitPayment(amount, orderIdText, nameText, requestPayId, detail->payId);
         }
         co_return false;
     }
     if (*status == QLatin1String("2")) {
-        if (cashierType == CashierType::member && info && qpFilled(info->memberId))
-            co_await qpRefreshMember(*info->memberId);
+        if (cashierType == CashierType::member && info && OptionalText::filled(info->memberId))
+            co_await MemberInformationLogic::reloadCurrentMember(*info->memberId);
         if (args.payType == PayType::cash && args.openDrawer)
             co_await PrinterManager::instance().openDrawer();
         PayRowsInfo row;
@@ -537,7 +433,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
     }
     if (QStringList{"3", "4", "5", "6"}.contains(*status)) {
         _closeTopDialog();
-        qpPayFailed(QString());
+        FastFoodPay::showPayFailed(QString());
     }
     co_return false;
 }
@@ -546,32 +442,32 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
 
 QCoro::Task<> QuickMealCheckoutPayUtils::addPayList(PayRowsInfo row, bool autoFinishOrder)
 {
-    QuickMealCheckoutState &checkout = qpCheckout();
+    QuickMealCheckoutState &checkout = FastFoodPay::checkout();
     const QString payId = row.payId.value_or(QString());
     if (!payId.isEmpty()) {
         for (const PayRowsInfo &r : checkout.payList()) {
             if (r.payId == row.payId) {
-                qpLog(QStringLiteral("直接点单addPayList: 支付已存在，跳过重复添加 payId=") + payId);
+                FastFoodPay::log(QStringLiteral("直接点单addPayList: 支付已存在，跳过重复添加 payId=") + payId);
                 co_return;
             }
         }
     }
     if (isFinishingOrder) {
-        qpLog(QStringLiteral("直接点单addPayList: 正在结账中，忽略支付成功回调 payId=") + payId);
+        FastFoodPay::log(QStringLiteral("直接点单addPayList: 正在结账中，忽略支付成功回调 payId=") + payId);
         co_return;
     }
     if (isCancellingPayment) {
-        qpLog(QStringLiteral("直接点单addPayList: 撤销支付进行中，忽略支付成功回调"));
+        FastFoodPay::log(QStringLiteral("直接点单addPayList: 撤销支付进行中，忽略支付成功回调"));
         co_return;
     }
     const qint64 paidBefore = checkout.hasPayAmount();
     checkout.addPayRowsInfo(row);
-    if (qpIs(row.payType, "d"))
+    if (OptionalText::is(row.payType, "d"))
         checkout.changeHasCreditPay(true);
     checkout.changeHasPayAmount(paidBefore + row.amount.value_or(0));
     const qint64 remain = getRemainMoney();
     if (remain != 0 || !autoFinishOrder) {
-        qpLog(QStringLiteral("直接点单addPayList: 进入结账页,hasPay:") + QString::number(paidBefore)
+        FastFoodPay::log(QStringLiteral("直接点单addPayList: 进入结账页,hasPay:") + QString::number(paidBefore)
               + QStringLiteral(" amount:") + QString::number(row.amount.value_or(0)) + QStringLiteral(" remainAmount:")
               + QString::number(remain));
         _closeTopDialog();
@@ -609,7 +505,7 @@ bool QuickMealCheckoutPayUtils::shouldProcessFinishClick()
         return true;
     }
 #ifndef NDEBUG
-    qpLog(QStringLiteral("shouldProcessFinishClick: 点击过快，忽略本次点击，间隔: ") + QString::number(interval)
+    FastFoodPay::log(QStringLiteral("shouldProcessFinishClick: 点击过快，忽略本次点击，间隔: ") + QString::number(interval)
           + QStringLiteral("ms"));
 #endif
     return false;
@@ -617,40 +513,27 @@ bool QuickMealCheckoutPayUtils::shouldProcessFinishClick()
 
 bool QuickMealCheckoutPayUtils::hasBusiOrderId()
 {
-    if (qpFilled(qpCheckout().busiOrderId()))
-        return true;
-    for (const PayRowsInfo &r : qpCheckout().payList())
-        if (!qpFilled(r.verificationRecordId) && qpFilled(r.busiOrderId))
-            return true;
-    return false;
+    const QuickMealCheckoutState &checkout = FastFoodPay::checkout();
+    return OptionalText::filled(checkout.busiOrderId()) || PayListRules::hasOrderedPayment(checkout.payList());
 }
 
 bool QuickMealCheckoutPayUtils::onlyCouponFirstGoods()
 {
-    const QList<GoodsInfo> &lines = qpCart().goodsList();
-    const int records = advanceCouponProvider().count();
-    if (lines.isEmpty() || records == 0)
-        return false;
-    for (const GoodsInfo &line : lines)
-        if (!qpFilled(line.verificationRecordId) || !qpIs(line.isPackageCouponDeduction, "1"))
-            return false;
-    return records == lines.size();
+    return PayListRules::onlyVoucherGoods(FastFoodPay::cart().goodsList(), advanceCouponProvider().count());
 }
 
 bool QuickMealCheckoutPayUtils::shouldDirectSubmitOrder()
 {
-    if (hasBusiOrderId())
-        return false;
-    if (onlyCouponFirstGoods())
-        return true;
-    if (qpCheckout().payList().isEmpty())
-        return false;
-    return onlyCouponPayInPayList() && qpCheckout().depositPayList().isEmpty();
+    // The checkout's own order id counts as a payment of the order already made.
+    const QuickMealCheckoutState &checkout = FastFoodPay::checkout();
+    return !OptionalText::filled(checkout.busiOrderId())
+           && PayListRules::submitsBeforeSettling(checkout.payList(), !checkout.depositPayList().isEmpty(),
+                                                  onlyCouponFirstGoods());
 }
 
 QCoro::Task<> QuickMealCheckoutPayUtils::couponPay()
 {
-    if (co_await submitOrder(qpStaffId(), qpStaffName()))
+    if (co_await submitOrder(CommissionStaff::id(), CommissionStaff::name()))
         finishOrder();
 }
 
@@ -659,18 +542,18 @@ QCoro::Task<> QuickMealCheckoutPayUtils::zeroYuanPayment()
     co_await QuickMealOperationPanelUtils::goodsCalculate();
     if (getRemainMoney() != 0)
         co_return;
-    if (!co_await submitOrder(qpStaffId(), qpStaffName()))
+    if (!co_await submitOrder(CommissionStaff::id(), CommissionStaff::name()))
         co_return;
     const QString request = CommonUtils::requestPayId();
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
     RequestFirstPay::Args pay;
-    pay.busiOrderId = qpCheckout().busiOrderId();
+    pay.busiOrderId = FastFoodPay::checkout().busiOrderId();
     pay.payType = QStringLiteral("1");
     pay.cashierType = cashierTypeCode(CashierType::cash);
     pay.amount = 0;
-    pay.discountAmt = qpCart().goodsAllStatistic().allDiscountPriceTotalSum;
+    pay.discountAmt = FastFoodPay::cart().goodsAllStatistic().allDiscountPriceTotalSum;
     if (const MemberInfo *info = member.info()) {
-        pay.tel = qpFilled(info->tel) ? info->tel : info->memberId;
+        pay.tel = OptionalText::filled(info->tel) ? info->tel : info->memberId;
         pay.countryDialCode = info->countryDialCode;
     }
     pay.paymentName = Messages::text("cashPayment");
@@ -684,11 +567,11 @@ QCoro::Task<> QuickMealCheckoutPayUtils::zeroYuanPayment()
     }
     const ErrorEntity error = reply.error();
     if (error.errorType == ErrorType::netConnectError) {
-        qpOpenWaitPayment(0, qpCheckout().busiOrderId().value_or(QString()), Messages::text("cashPayment"), request, std::nullopt);
+        openFastFoodWaitPayment(0, FastFoodPay::checkout().busiOrderId().value_or(QString()), Messages::text("cashPayment"), request, std::nullopt);
         LostReplyPayFailed::show(request, error.retMsg);
         co_return;
     }
-    qpPayFailed(error.retMsg);
+    FastFoodPay::showPayFailed(error.retMsg);
 }
 
 QCoro::Task<> QuickMealCheckoutPayUtils::orderFree(QString remark)
@@ -707,7 +590,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::finishOrder(FinishArgs args)
     }
     isFinishingOrder = true;
     const auto done = qScopeGuard([] { isFinishingOrder = false; });
-    const std::optional<QString> orderId = qpOrderId();
+    const std::optional<QString> orderId = currentFastFoodOrderId();
     NetworkRepository::FinishOrderOptions options;
     options.refundMethod = args.refundMethod;
     options.printEarnestRefundTicket = args.printEarnestRefundTicket;
@@ -719,8 +602,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::finishOrder(FinishArgs args)
     }
     options.showLoading = args.showLoading;
     options.verificationList = QStringList(advanceCouponProvider().state().keys());
-    const QString print = qpCheckout().isPrintAccountTicket();
-    const QString invoice = qpCheckout().isOpenInvoice();
+    const QString print = FastFoodPay::checkout().isPrintAccountTicket();
+    const QString invoice = FastFoodPay::checkout().isOpenInvoice();
     const auto reply = co_await NetworkRepository::instance().finishOrder(orderId, print, invoice, options);
     isFinishingOrder = false;
     if (!reply)
@@ -729,19 +612,19 @@ QCoro::Task<> QuickMealCheckoutPayUtils::finishOrder(FinishArgs args)
     PendingPaymentBook::forgetOrder(orderId.value_or(QString()));
     _closeTopDialog();
     co_await QuickMealOperationPanelUtils::clearShoppingTrolley(true);
-    qpCheckout().setIsOpenInvoice(QStringLiteral("0"));
+    FastFoodPay::checkout().setIsOpenInvoice(QStringLiteral("0"));
     AppToast::showToastCenter(Messages::text("successfullySettledTheAccount"));
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
-    qpCart().initMustList();
+    FastFoodPay::cart().initMustList();
     order_meal_out::resetPriceDisplay();
     order_meal_out::showSubPayPage();
-    QuickMealPersonSelectUtils::finishOrderClearCommissionStaffInfo();
+    CommissionStaff::clear();
     clearData();
 }
 
 void QuickMealCheckoutPayUtils::clearData()
 {
-    qpCart().setGoodsCalculate(std::nullopt);
+    FastFoodPay::cart().setGoodsCalculate(std::nullopt);
     if (advanceCouponProvider().count() > 0)
         advanceCouponProvider().clearRecords();
 }

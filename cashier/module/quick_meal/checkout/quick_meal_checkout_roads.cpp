@@ -9,14 +9,16 @@
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
+#include "module/config/checkout_rules.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
 #include "module/on_account/on_account_payment.h"
 #include "module/quick_meal/checkout/quick_meal_pay_on_account_utils.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/optional_text.h"
+#include "module/quick_meal/checkout/quick_meal_pay_support.h"
 #include "net/network_repository.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"
@@ -37,49 +39,14 @@ namespace {
 
 using Utils = QuickMealCheckoutPayUtils;
 
-bool qrFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool qrIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
-void qrLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
-QuickMealCartState &qrCart() { return QuickMealCartState::instance(); }
-QuickMealCheckoutState &qrCheckout() { return QuickMealCheckoutState::instance(); }
-
-std::optional<QString> qrStaffId()
-{
-    const auto &staff = UserInfoManager::instance().commissionStaff;
-    return staff ? staff->staffId : std::nullopt;
-}
-std::optional<QString> qrStaffName()
-{
-    const auto &staff = UserInfoManager::instance().commissionStaff;
-    return staff ? staff->staffName : std::nullopt;
-}
-
-void qrPayFailed()
-{
-    DialogArgs failed;
-    failed.values = {{QStringLiteral("reason"), QString()}};
-    DialogUtils::showPayFailedDialog(failed);
-}
-
-QCoro::Task<> qrRefreshMember(QString memberId)
-{
-    const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
-    if (!reply || !*reply || !(*reply)->data)
-        co_return;
-    MemberInformationLogic *members = MemberInformationLogic::to();
-    DetailInquiryEntity next = members->getDetailMemberEntity();
-    next.entity = **reply;
-    members->updateMemberEntitySum(next);
-}
-
 // Closes the order on the server; the order id goes when the request completes.
-QCoro::Task<> qrCloseOrder(std::optional<QString> orderId, bool clearToNull)
+QCoro::Task<> closeFastFoodOrder(std::optional<QString> orderId, bool clearToNull)
 {
     co_await NetworkRepository::instance().closeOrder(orderId.value_or(QString()));
-    qrCheckout().setBusiOrderId(clearToNull ? std::nullopt : std::optional<QString>(QString()));
+    FastFoodPay::checkout().setBusiOrderId(clearToNull ? std::nullopt : std::optional<QString>(QString()));
 }
 
-const QStringList &qrFailedStatuses()
+const QStringList &failedPayStatuses()
 {
     static const QStringList failed{"3", "4", "5", "6"};
     return failed;
@@ -95,7 +62,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanPay(PayTypeInfo method)
     DialogArgs args;
     args.values = {{QStringLiteral("amount"), remain},
                    {QStringLiteral("remainMoney"), remain},
-                   {QStringLiteral("orderRealAmt"), qrCart().orderRealAmt()}};
+                   {QStringLiteral("orderRealAmt"), FastFoodPay::cart().orderRealAmt()}};
     const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
     const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
     const QString code = scan ? scan->payCode.trimmed() : QString();
@@ -109,14 +76,13 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanPay(PayTypeInfo method)
 QCoro::Task<> QuickMealCheckoutPayUtils::blindScanPay(QString payCode, qint64 amount, PayTypeInfo method)
 {
     if (_isBlindScanPaying || _isScanCodePaying) {
-        qrLog(QStringLiteral("blindScanPay: 扫码支付在途，忽略本次发起"));
+        FastFoodPay::log(QStringLiteral("blindScanPay: 扫码支付在途，忽略本次发起"));
         co_return;
     }
     _isBlindScanPaying = true;
     {
         const auto clear = qScopeGuard([] { _isBlindScanPaying = false; });
-        const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-            Messages::text("account_authorization_finishOrder"), StaffPermissionType::finishOrder);
+        const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::finishOrder);
         if (!allowed)
             co_return;
         if (!co_await CommonUtils::isOpenShift())
@@ -133,7 +99,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::blindScanPay(QString payCode, qint64 am
 QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 amount, PayTypeInfo method)
 {
     if (_isScanCodePaying || _isBlindScanPaying) {
-        qrLog(QStringLiteral("_scanCodePay: 扫码支付在途，忽略本次发起"));
+        FastFoodPay::log(QStringLiteral("_scanCodePay: 扫码支付在途，忽略本次发起"));
         co_return;
     }
     _isScanCodePaying = true;
@@ -144,10 +110,10 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 am
     args.payType = std::nullopt;
     args.payCode = payCode;
     args.showLoading = false;
-    if (!qrCheckout().payList().isEmpty() && !onlyCouponPayInPayList()) {
+    if (!FastFoodPay::checkout().payList().isEmpty() && !onlyCouponPayInPayList()) {
         co_await firstPay(CashierType::scan, amount, method, request, std::move(args));
-    } else if (qrCheckout().depositPayList().isEmpty()) {
-        if (co_await submitOrder(qrStaffId(), qrStaffName(), false))
+    } else if (FastFoodPay::checkout().depositPayList().isEmpty()) {
+        if (co_await submitOrder(CommissionStaff::id(), CommissionStaff::name(), false))
             co_await firstPay(CashierType::scan, amount, method, request, std::move(args));
         else
             _closeTopDialog();
@@ -177,12 +143,12 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
         AppToast::showToastCenter(error.retMsg);
         if (error.retCode != QLatin1String("NEB7003"))
             co_return false;
-        if (qrCheckout().payList().isEmpty() && qrCheckout().depositPayList().isEmpty()) {
+        if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId.value_or(QString()));
-            qrCheckout().setBusiOrderId(QString());
+            FastFoodPay::checkout().setBusiOrderId(QString());
         }
         _closeTopDialog();
-        qrPayFailed();
+        FastFoodPay::showPayFailed();
         co_return true;
     }
     const std::optional<QueryPayStatusDetail> detail = *reply ? (*reply)->detail : std::nullopt;
@@ -190,7 +156,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
     if (row.requestPayId.value_or(QString()).isEmpty())
         row.requestPayId = requestPayId;
     _dealPayResult(std::move(method), row, status);
-    co_return status == QLatin1String("2") || status.isEmpty() || qrFailedStatuses().contains(status);
+    co_return status == QLatin1String("2") || status.isEmpty() || failedPayStatuses().contains(status);
 }
 
 void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo row, QString payStatus)
@@ -198,7 +164,7 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
     if (payStatus == QLatin1String("2")) {
         const QString request = row.requestPayId.value_or(QString());
         if (!request.isEmpty() && request == _lastHandledRequestPayId) {
-            qrLog(QStringLiteral("_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
+            FastFoodPay::log(QStringLiteral("_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
             return;
         }
         _lastHandledRequestPayId = request;
@@ -220,9 +186,9 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
             _closeTopDialog();
         return;
     }
-    if (payStatus.isEmpty() || qrFailedStatuses().contains(payStatus)) {
+    if (payStatus.isEmpty() || failedPayStatuses().contains(payStatus)) {
         _closeTopDialog();
-        qrPayFailed();
+        FastFoodPay::showPayFailed();
     }
 }
 
@@ -239,12 +205,12 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanCancel(PayRowsInfo row)
 
 void QuickMealCheckoutPayUtils::removePayListByPayId(const QString &payId)
 {
-    qrCheckout().removePayRowsInfoByPayId(payId);
+    FastFoodPay::checkout().removePayRowsInfoByPayId(payId);
 }
 
 void QuickMealCheckoutPayUtils::updatePayListByIndex(const PayRowsInfo &row)
 {
-    QuickMealCheckoutState &checkout = qrCheckout();
+    QuickMealCheckoutState &checkout = FastFoodPay::checkout();
     const QList<PayRowsInfo> &rows = checkout.payList();
     for (int i = 0; i < rows.size(); ++i) {
         if (rows.at(i).payId == row.payId) {
@@ -258,26 +224,26 @@ void QuickMealCheckoutPayUtils::updatePayListByIndex(const PayRowsInfo &row)
 QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
 {
     // The checkout's own order: a table chosen for the order carries no pay list of this order.
-    const std::optional<QString> orderId = qrCheckout().busiOrderId();
-    if (!qrFilled(orderId))
+    const std::optional<QString> orderId = FastFoodPay::checkout().busiOrderId();
+    if (!OptionalText::filled(orderId))
         co_return;
     const auto reply = co_await NetworkRepository::instance().queryPayList(orderId);
     if (!reply || !reply->has_value())
         co_return;
     const auto read = AfterQueryPayListEntity::fromJson(**reply);
     if (!read) {
-        qrLog(QStringLiteral("直接点单queryPayList: 支付列表无法读取"));
+        FastFoodPay::log(QStringLiteral("直接点单queryPayList: 支付列表无法读取"));
         co_return;
     }
     const QList<PayRowsInfo> rows = read->payList.value_or(QList<PayRowsInfo>());
-    QuickMealCheckoutState &checkout = qrCheckout();
+    QuickMealCheckoutState &checkout = FastFoodPay::checkout();
     checkout.setPayResponseList(rows);
     qint64 paid = 0;
     bool credit = false;
     for (const PayRowsInfo &r : rows) {
-        if (qrIs(r.payStatus, "2"))
+        if (OptionalText::is(r.payStatus, "2"))
             paid += r.amount.value_or(0);
-        credit = credit || qrIs(r.payType, "d");
+        credit = credit || OptionalText::is(r.payType, "d");
     }
     checkout.changeHasPayAmount(std::max<qint64>(0, paid));
     checkout.changeHasCreditPay(credit);
@@ -285,20 +251,20 @@ QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
 
 void QuickMealCheckoutPayUtils::addNonFinalPayList(const PayRowsInfo &row)
 {
-    qrCheckout().addPayRowsInfo(row);
-    if (qrIs(row.payType, "d"))
-        qrCheckout().changeHasCreditPay(true);
+    FastFoodPay::checkout().addPayRowsInfo(row);
+    if (OptionalText::is(row.payType, "d"))
+        FastFoodPay::checkout().changeHasCreditPay(true);
 }
 
 // ---- cancelling -----------------------------------------------------------------------------------------
 
 void QuickMealCheckoutPayUtils::_removePayList(const PayRowsInfo &row, bool isReduce)
 {
-    QuickMealCheckoutState &checkout = qrCheckout();
+    QuickMealCheckoutState &checkout = FastFoodPay::checkout();
     QList<PayRowsInfo> rows = checkout.payList();
     const entity::Json wanted = row.toJson();
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).toJson() == wanted || (qrFilled(row.payId) && rows.at(i).payId == row.payId)) {
+        if (rows.at(i).toJson() == wanted || (OptionalText::filled(row.payId) && rows.at(i).payId == row.payId)) {
             rows.removeAt(i);
             break;
         }
@@ -306,9 +272,9 @@ void QuickMealCheckoutPayUtils::_removePayList(const PayRowsInfo &row, bool isRe
     checkout.changePayList(rows);
     if (isReduce && checkout.hasPayAmount() > 0)
         checkout.changeHasPayAmount(std::max<qint64>(0, checkout.hasPayAmount() - row.amount.value_or(0)));
-    if (qrIs(row.payType, "d"))
+    if (OptionalText::is(row.payType, "d"))
         checkout.changeHasCreditPay(false);
-    if (qrIs(row.payType, "6")) {
+    if (OptionalText::is(row.payType, "6")) {
         MemberInformationLogic *members = MemberInformationLogic::to();
         DetailInquiryEntity member = members->getDetailMemberEntity();
         if (MemberInfo *info = member.info()) {
@@ -328,23 +294,24 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
     isCancellingPayment = true;
     const auto done = qScopeGuard([] { isCancellingPayment = false; });
     const std::optional<QString> orderId = row.busiOrderId;
-    QuickMealCheckoutState &checkout = qrCheckout();
-    if (!qrFilled(row.payType) && qrIs(row.couponType, "0")) {
+    QuickMealCheckoutState &checkout = FastFoodPay::checkout();
+    // Fast food takes no card-terminal payment: every row but a voucher-first one is refunded.
+    if (PaymentRevocation::roadOf(row) == PaymentRevocation::Road::voucherFirst) {
         const QString record = row.verificationRecordId.value_or(QString());
         const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
             CouponRevokeType::record, std::nullopt, std::nullopt, record);
         // A voucher the platform still holds as used stays on the order (and the order open):
         // dropping the row would sell the goods without the voucher's money.
         if (!revoked) {
-            qrLog(QStringLiteral("直接点单撤销券失败，保留券支付记录:") + record);
+            FastFoodPay::log(QStringLiteral("直接点单撤销券失败，保留券支付记录:") + record);
             AppToast::showToastCenter(Messages::text("coupon_verify_fail"));
             co_return;
         }
         co_await QuickMealOperationPanelUtils::goodsCalculate();
         _removePayList(row, false);
-        qrCart().removeGoodsCouponRecord(record);
-        if (checkout.depositPayList().isEmpty() && checkout.payList().isEmpty() && qrFilled(orderId))
-            co_await qrCloseOrder(orderId, true);
+        FastFoodPay::cart().removeGoodsCouponRecord(record);
+        if (checkout.depositPayList().isEmpty() && checkout.payList().isEmpty() && OptionalText::filled(orderId))
+            co_await closeFastFoodOrder(orderId, true);
         co_return;
     }
     const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
@@ -353,10 +320,10 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
         co_return;
     _removePayList(row, isReduce);
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-    if (qrIs(row.payType, "6") && member.info() && qrFilled(member.info()->memberId))
-        co_await qrRefreshMember(*member.info()->memberId);
+    if (PaymentRevocation::givesMemberBalanceBack(row) && member.info() && OptionalText::filled(member.info()->memberId))
+        co_await MemberInformationLogic::reloadCurrentMember(*member.info()->memberId);
     if (checkout.payList().isEmpty() && checkout.depositPayList().isEmpty())
-        co_await qrCloseOrder(orderId, true);
+        co_await closeFastFoodOrder(orderId, true);
 }
 
 QCoro::Task<> QuickMealCheckoutPayUtils::cancelScanPayment(PayRowsInfo row, QString refundReason)
@@ -375,15 +342,15 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelScanPayment(PayRowsInfo row, QStr
     co_await PayDialogUtils::instance().showCancelScanPayIKnowDialog(QString::number(row.amount.value_or(0)),
                                                                      row.paymentName.value_or(QString()));
     _removePayList(row, true);
-    if (qrCheckout().payList().isEmpty() && qrCheckout().depositPayList().isEmpty())
-        co_await qrCloseOrder(row.busiOrderId, true);
+    if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty())
+        co_await closeFastFoodOrder(row.busiOrderId, true);
 }
 
 QCoro::Task<> QuickMealCheckoutPayUtils::cancelJifenPay()
 {
-    const QList<PayRowsInfo> rows = qrCheckout().payList();
+    const QList<PayRowsInfo> rows = FastFoodPay::checkout().payList();
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (qrIs(rows.at(i).payType, "s") || qrIs(rows.at(i).payType, "6"))
+        if (OptionalText::is(rows.at(i).payType, "s") || OptionalText::is(rows.at(i).payType, "6"))
             co_await cancelPayment(rows.at(i), true);
     }
 }
@@ -393,7 +360,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelJifenPay()
 QCoro::Task<> QuickMealCheckoutPayUtils::_memberPay(PayTypeInfo method)
 {
     MemberDetailPayState::Opening opening =
-        MemberDetailPayState::openingFor(MemberInformationLogic::to()->getDetailMemberEntity(), qrCart().couponEntity());
+        MemberDetailPayState::openingFor(MemberInformationLogic::to()->getDetailMemberEntity(), FastFoodPay::cart().couponEntity());
     opening.isFromQuickMeal = true;
     opening.autoFinishOrder = method.autoFinishOrder.value_or(false);
     MemberDetailPayState::show(std::move(opening));
@@ -402,14 +369,14 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_memberPay(PayTypeInfo method)
 
 namespace {
 // The shift, the plate question and the pay password of a member payment; false stops it.
-QCoro::Task<bool> qrMemberQuestions()
+QCoro::Task<bool> askMemberPaymentQuestions()
 {
     if (!co_await CommonUtils::isOpenShift())
         co_return false;
     co_await Utils::_askOrderShortCode();
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
     const MemberInfo *info = member.info();
-    if (!info || !qrIs(info->isSetPwd, "1"))
+    if (!info || !OptionalText::is(info->isSetPwd, "1"))
         co_return true;
     DialogArgs args;
     args.values = {{QStringLiteral("memberId"), info->memberId.value_or(QString())}};
@@ -420,7 +387,7 @@ QCoro::Task<bool> qrMemberQuestions()
 
 QCoro::Task<> QuickMealCheckoutPayUtils::memberPayRequest(qint64 amount, PayTypeInfo method, bool isSkip)
 {
-    if (!isSkip && !co_await qrMemberQuestions())
+    if (!isSkip && !co_await askMemberPaymentQuestions())
         co_return;
     const QString request = CommonUtils::requestPayId();
     if (!co_await _submitIfFirst())
@@ -433,7 +400,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::memberPayRequest(qint64 amount, PayType
 QCoro::Task<> QuickMealCheckoutPayUtils::memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt,
                                                                qint64 useScore)
 {
-    if (!co_await qrMemberQuestions())
+    if (!co_await askMemberPaymentQuestions())
         co_return;
     const QString request = CommonUtils::requestPayId();
     if (!co_await _submitIfFirst())
@@ -449,7 +416,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::memberJifenPayRequest(qint64 amount, Pa
 
 QCoro::Task<> QuickMealCheckoutPayUtils::onAccountPay(PayTypeInfo method)
 {
-    if (qrCheckout().hasCreditPay()) {
+    if (FastFoodPay::checkout().hasCreditPay()) {
         AppToast::showToastCenter(Messages::text("credit_creditHasPayTips"));
         co_return;
     }
@@ -469,7 +436,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::onAccountPay(PayTypeInfo method)
 
 QCoro::Task<bool> QuickMealPayOnAccountUtils::searchShopCreditUser(QString telTail)
 {
-    QuickMealCheckoutState &checkout = qrCheckout();
+    QuickMealCheckoutState &checkout = FastFoodPay::checkout();
     checkout.setSelectCreditDetail(std::nullopt);
     const std::optional<SearchShopCreditUserEntity> reply = co_await NetworkRepository::instance().searchShopCreditUser(telTail);
     if (!reply)
@@ -480,7 +447,7 @@ QCoro::Task<bool> QuickMealPayOnAccountUtils::searchShopCreditUser(QString telTa
     co_return true;
 }
 
-void QuickMealPayOnAccountUtils::changeSelectCreditDetail() { qrCheckout().setSelectCreditDetail(std::nullopt); }
+void QuickMealPayOnAccountUtils::changeSelectCreditDetail() { FastFoodPay::checkout().setSelectCreditDetail(std::nullopt); }
 
 // ---- vouchers -----------------------------------------------------------------------------------------------------
 
@@ -497,7 +464,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method
         co_return;
     }
     QStringList skus;
-    for (const GoodsInfo &line : qrCart().goodsList())
+    for (const GoodsInfo &line : FastFoodPay::cart().goodsList())
         skus << line.skuId.value_or(QString());
     // The code goes out as the cashier typed it: the platform decides what blanks mean.
     const QString body = requestCouponPrepareEntityToJson(
@@ -510,7 +477,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method
     if (!*reply || !(*reply)->detail)
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
-    if (qrIs(detail.type, "0") && (!qrCheckout().payList().isEmpty() || !qrCheckout().depositPayList().isEmpty())) {
+    if (OptionalText::is(detail.type, "0") && (!FastFoodPay::checkout().payList().isEmpty() || !FastFoodPay::checkout().depositPayList().isEmpty())) {
         DialogArgs abnormal;
         abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
@@ -518,7 +485,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method
     }
     const QStringList applies = detail.skuIdList.value_or(QStringList());
     QVariantList lines;
-    for (const GoodsInfo &line : qrCart().goodsList())
+    for (const GoodsInfo &line : FastFoodPay::cart().goodsList())
         if (applies.contains(line.skuId.value_or(QString())))
             lines << QVariant::fromValue(QString::fromStdString(line.toJson().dump()));
     DialogArgs info;
@@ -553,8 +520,8 @@ QList<TessaryDepositList> QuickMealCheckoutPayUtils::_deductAmounts(qint64 avail
 
 void QuickMealCheckoutPayUtils::_resetExistDepositPayList()
 {
-    QuickMealCheckoutState &checkout = qrCheckout();
-    const qint64 available = qrCart().orderRealAmt() - checkout.hasPayAmount() - QuickMealCheckoutState::couponPayAmount();
+    QuickMealCheckoutState &checkout = FastFoodPay::checkout();
+    const qint64 available = FastFoodPay::cart().orderRealAmt() - checkout.hasPayAmount() - QuickMealCheckoutState::couponPayAmount();
     const QList<TessaryDepositList> deposits = _deductAmounts(available, checkout.depositPayList());
     checkout.changeDepositPayList(deposits);
     qint64 sum = 0;
@@ -565,8 +532,7 @@ void QuickMealCheckoutPayUtils::_resetExistDepositPayList()
 
 QCoro::Task<> QuickMealCheckoutPayUtils::_depositPay(PayTypeInfo method)
 {
-    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
-        Messages::text("account_authorization_payDeposit"), StaffPermissionType::payDeposit);
+    const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::payDeposit);
     if (!allowed)
         co_return;
     const qint64 due = getRemainMoney();
@@ -580,23 +546,23 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_depositPay(PayTypeInfo method)
     }
     if (!co_await _submitIfFirst())
         co_return;
-    const bool bound = co_await services.orderBindDeposit(qrCheckout().busiOrderId().value_or(QString()),
+    const bool bound = co_await services.orderBindDeposit(FastFoodPay::checkout().busiOrderId().value_or(QString()),
                                                           deposit->depositId.value_or(QString()));
     if (!bound)
         co_return;
     TessaryDepositList used = *deposit;
     used.deductedAmount = std::min(deposit->remainAmount.value_or(0), due);
-    QList<TessaryDepositList> deposits = qrCheckout().depositPayList();
+    QList<TessaryDepositList> deposits = FastFoodPay::checkout().depositPayList();
     deposits << used;
-    qrCheckout().changeDepositPayList(deposits);
+    FastFoodPay::checkout().changeDepositPayList(deposits);
     _resetExistDepositPayList();
-    if (method.autoFinishOrder.value_or(false) && getRemainMoney() == 0 && !qrCheckout().depositPayList().isEmpty()) {
-        const QList<TessaryDepositList> bound2 = qrCheckout().depositPayList();
+    if (method.autoFinishOrder.value_or(false) && getRemainMoney() == 0 && !FastFoodPay::checkout().depositPayList().isEmpty()) {
+        const QList<TessaryDepositList> bound2 = FastFoodPay::checkout().depositPayList();
         if (co_await services.earnestMoneyConsumptionRefund(bound2)) {
             FinishArgs args;
             args.refundMethod = services.depositRefundMethod();
             args.printEarnestRefundTicket = services.printEarnestRefundTicket();
-            args.tessaryDepositList = qrCheckout().depositPayList();
+            args.tessaryDepositList = FastFoodPay::checkout().depositPayList();
             finishOrder(std::move(args));
         }
     }
@@ -604,11 +570,11 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_depositPay(PayTypeInfo method)
 
 void QuickMealCheckoutPayUtils::removeDepositPay(const QString &depositId)
 {
-    QuickMealCheckoutState &checkout = qrCheckout();
+    QuickMealCheckoutState &checkout = FastFoodPay::checkout();
     checkout.removeDepositPayList(depositId);
     _resetExistDepositPayList();
     if (checkout.depositPayList().isEmpty() && checkout.payList().isEmpty())
-        qrCloseOrder(checkout.busiOrderId(), true);
+        closeFastFoodOrder(checkout.busiOrderId(), true);
 }
 
 // ---- order adjustments -----------------------------------------------------------------------------------------------
@@ -616,7 +582,7 @@ void QuickMealCheckoutPayUtils::removeDepositPay(const QString &depositId)
 QCoro::Task<> QuickMealCheckoutPayUtils::updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
                                                    std::optional<QString> name, bool isRefresh)
 {
-    QuickMealCartState &cart = qrCart();
+    QuickMealCartState &cart = FastFoodPay::cart();
     const bool dropCoupon = !tel.has_value();
     cart.setTel(std::move(tel));
     cart.setVipName(std::move(name));
@@ -629,22 +595,22 @@ QCoro::Task<> QuickMealCheckoutPayUtils::updateTel(std::optional<QString> countr
 
 QCoro::Task<> QuickMealCheckoutPayUtils::updateActId(std::optional<QString> actId, bool act, bool isUser, bool refresh)
 {
-    qrCart().setActId(std::move(actId));
+    FastFoodPay::cart().setActId(std::move(actId));
     if (isUser)
-        qrCart().setIsUseAuto(QStringLiteral("0"));
+        FastFoodPay::cart().setIsUseAuto(QStringLiteral("0"));
     if (refresh)
         co_await QuickMealOperationPanelUtils::goodsCalculate(act);
 }
 
 QCoro::Task<> QuickMealCheckoutPayUtils::updateCouponEntity(std::optional<CouponEntity> coupon)
 {
-    qrCart().setCouponEntity(std::move(coupon));
+    FastFoodPay::cart().setCouponEntity(std::move(coupon));
     co_await QuickMealOperationPanelUtils::goodsCalculate();
 }
 
 bool QuickMealCheckoutPayUtils::isExistVipBenefits()
 {
-    const QuickMealCartState &cart = qrCart();
+    const QuickMealCartState &cart = FastFoodPay::cart();
     if (cart.goodsList().isEmpty() || cart.payDiscountInfoList().isEmpty())
         return false;
     for (const PayDiscountInfo &entry : cart.payDiscountInfoList()) {
@@ -658,7 +624,7 @@ bool QuickMealCheckoutPayUtils::isExistVipBenefits()
 QCoro::Task<bool> QuickMealCheckoutPayUtils::userVipBenefits(bool on)
 {
     MemberInformationLogic *members = MemberInformationLogic::to();
-    QuickMealCartState &cart = qrCart();
+    QuickMealCartState &cart = FastFoodPay::cart();
     if (on && cart.actId() && cart.isUnionVip()) {
         DialogArgs args;
         args.values = {{QStringLiteral("names"), QStringList{*cart.isUnionVip()}}};
@@ -673,7 +639,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::userVipBenefits(bool on)
     // An activity that combines with member benefits stays when the member level's discount is
     // of the kind that stacks with activities.
     const bool keepActivity = on && cart.actId() && !cart.isUnionVip() && info && info->memberLevel
-                              && qrIs(info->memberLevel->discountType, "2");
+                              && OptionalText::is(info->memberLevel->discountType, "2");
     if (!keepActivity)
         cart.setActId(std::nullopt);
     cart.setIsUseAuto(QStringLiteral("0"));
@@ -681,7 +647,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::userVipBenefits(bool on)
     std::optional<QString> dial;
     std::optional<QString> name;
     if (info) {
-        tel = qrFilled(info->tel) ? info->tel : info->memberId;
+        tel = OptionalText::filled(info->tel) ? info->tel : info->memberId;
         dial = info->countryDialCode;
         name = info->name;
     }
@@ -699,14 +665,14 @@ QCoro::Task<> QuickMealCheckoutPayUtils::updateOrderDiscount(std::optional<QStri
     discount.orderReduceAmt = orderReduceAmt;
     discount.orderRate = orderRate;
     discount.remark = std::move(remark);
-    qrCart().changeOrderDiscount(discount);
+    FastFoodPay::cart().changeOrderDiscount(discount);
     if (isRefresh)
         co_await QuickMealOperationPanelUtils::goodsCalculate();
 }
 
 QCoro::Task<> QuickMealCheckoutPayUtils::removeFavourableByUniqueId(QString uniqueId, bool isRefresh)
 {
-    QuickMealCartState &cart = qrCart();
+    QuickMealCartState &cart = FastFoodPay::cart();
     if (uniqueId.isEmpty() || cart.goodsList().isEmpty())
         co_return;
     for (int i = int(cart.goodsList().size()) - 1; i >= 0; --i) {
@@ -723,7 +689,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::removeFavourableByUniqueId(QString uniq
 
 QCoro::Task<> QuickMealCheckoutPayUtils::updateTableId(std::optional<TableInfo> table)
 {
-    QuickMealCartState &cart = qrCart();
+    QuickMealCartState &cart = FastFoodPay::cart();
     const bool given = table.has_value();
     cart.setTableId(given ? table->tableId.value_or(QString()) : QString());
     cart.setTableInfo(std::move(table));
@@ -734,7 +700,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::updateTableId(std::optional<TableInfo> 
 
 QCoro::Task<> QuickMealCheckoutPayUtils::updateDishesCode(std::optional<QString> dishesCode)
 {
-    QuickMealCartState &cart = qrCart();
+    QuickMealCartState &cart = FastFoodPay::cart();
     const bool hadTable = cart.tableInfo().has_value();
     cart.setTableInfo(std::nullopt);
     cart.setTableId(QString());

@@ -1,5 +1,6 @@
 #include "module/quick_meal/checkout/quick_meal_person_select.h"
 
+#include "module/config/checkout_rules.h"
 #include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
 #include "net/network_repository.h"
 #include "pub/manager/user_info_manager.h"
@@ -135,11 +136,10 @@ void QuickMealPersonSelect::confirm() { _dialog.close(selectedValue()); }
 QCoro::Task<> QuickMealPersonSelectUtils::isShowSelectCommission(QList<PayRowsInfo> payList,
                                                                  QList<TessaryDepositList> deposits)
 {
-    if (!UserInfoManager::instance().isOpenEmployeeCommission() || !payList.isEmpty() || !deposits.isEmpty())
+    if (!CommissionStaff::isAsked(!payList.isEmpty(), !deposits.isEmpty()))
         co_return;
     const std::optional<StaffInfo> chosen = co_await QuickMealDialogUtils::showCommissionSelectDialog();
-    if (chosen)
-        UserInfoManager::instance().commissionStaff = chosen;
+    CommissionStaff::choose(chosen);
 }
 
-void QuickMealPersonSelectUtils::finishOrderClearCommissionStaffInfo() { UserInfoManager::instance().commissionStaff.reset(); }
+void QuickMealPersonSelectUtils::finishOrderClearCommissionStaffInfo() { CommissionStaff::clear(); }

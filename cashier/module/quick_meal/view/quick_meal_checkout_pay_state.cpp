@@ -8,6 +8,7 @@
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/checkout_rows/pay_type_tiles.h"
+#include "module/config/checkout_rules.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
@@ -541,44 +542,40 @@ QCoro::Task<> QuickMealCheckoutPayState::settleTask()
     if (!pay().shouldProcessFinishClick())
         co_return;
     const qint64 remain = checkout().remainAmount();
-    const bool started = paymentsStarted();
-    if (remain <= 0 && started) {
-        // No change is given on a credit payment.
-        if (remain < 0 && hasOnAccountPayment(checkout().payList())) {
-            co_await tellNoChangeOnAccount();
-            co_return;
-        }
-        const bool shiftOpen = co_await CommonUtils::isOpenShift();
-        if (!shiftOpen)
-            co_return;
-        const QList<TessaryDepositList> deposits = checkout().depositPayList();
-        if (!deposits.isEmpty()) {
-            AdvanceBillServices &services = AdvanceBillServices::current();
-            const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
-            if (!refunded)
-                co_return;
-            QuickMealFinishArgs args;
-            args.refundMethod = services.depositRefundMethod();
-            args.printEarnestRefundTicket = services.printEarnestRefundTicket();
-            args.tessaryDepositList = deposits;
-            auto finish = pay().finishOrder;
-            co_await finish(std::move(args));
-            co_return;
-        }
-        if (pay().shouldDirectSubmitOrder()) {
-            auto couponPay = pay().couponPay;
-            co_await couponPay();
-        } else {
-            auto finish = pay().finishOrder;
-            co_await finish(QuickMealFinishArgs{});
-        }
+    const SettleRule::Step step = SettleRule::stepFor(remain, paymentsStarted(), hasOnAccountPayment(checkout().payList()));
+    if (step == SettleRule::Step::nothing)
+        co_return;
+    if (step == SettleRule::Step::noChangeOnCredit) {
+        co_await tellNoChangeOnAccount();
         co_return;
     }
-    if (remain == 0) {
-        const bool shiftOpen = co_await CommonUtils::isOpenShift();
-        if (shiftOpen) {
-            auto zero = pay().zeroYuanPayment;
-            co_await zero();
-        }
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
+    if (!shiftOpen)
+        co_return;
+    if (step == SettleRule::Step::zeroPayment) {
+        auto zero = pay().zeroYuanPayment;
+        co_await zero();
+        co_return;
+    }
+    const QList<TessaryDepositList> deposits = checkout().depositPayList();
+    if (!deposits.isEmpty()) {
+        AdvanceBillServices &services = AdvanceBillServices::current();
+        const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
+        if (!refunded)
+            co_return;
+        QuickMealFinishArgs args;
+        args.refundMethod = services.depositRefundMethod();
+        args.printEarnestRefundTicket = services.printEarnestRefundTicket();
+        args.tessaryDepositList = deposits;
+        auto finish = pay().finishOrder;
+        co_await finish(std::move(args));
+        co_return;
+    }
+    if (pay().shouldDirectSubmitOrder()) {
+        auto couponPay = pay().couponPay;
+        co_await couponPay();
+    } else {
+        auto finish = pay().finishOrder;
+        co_await finish(QuickMealFinishArgs{});
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+// The kit dialogs every operation column (ordering, pay-first, fast food) opens for its selected
+// line, as the program opens them; each column keeps its own test seam in front of them.
+
+#include "pub/entity/cart/goods_info.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <optional>
+
+// The price dialog ("showEditPriceDialog") of the line `name` at `price` (SKU `skuId`, SPU
+// `spuId`): the new price, which the dialog has stored on the server; none when cancelled.
+QCoro::Task<std::optional<QString>> showLinePriceDialog(QString name, QString price, QString skuId, QString spuId);
+// The quantity dialog ("showUpdateDishesDialog") of `line`: the new number; none when cancelled.
+QCoro::Task<std::optional<qint64>> showLineCountDialog(GoodsInfo line);

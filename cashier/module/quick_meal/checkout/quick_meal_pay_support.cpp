@@ -1,0 +1,18 @@
+#include "module/quick_meal/checkout/quick_meal_pay_support.h"
+
+#include "module/quick_meal/quick_meal_providers.h"
+#include "pub/log/log_work.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
+void FastFoodPay::log(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
+
+QuickMealCartState &FastFoodPay::cart() { return QuickMealCartState::instance(); }
+
+QuickMealCheckoutState &FastFoodPay::checkout() { return QuickMealCheckoutState::instance(); }
+
+void FastFoodPay::showPayFailed(const QString &reason)
+{
+    DialogArgs failed;
+    failed.values = {{QStringLiteral("reason"), reason}};
+    DialogUtils::showPayFailedDialog(failed);
+}
