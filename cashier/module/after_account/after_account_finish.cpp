@@ -148,14 +148,7 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
     // The table as it is when the finish is sent.
     const TableInfo table = *current;
     NetworkRepository::FinishOptions options;
-    if (args.tessaryDepositList) {
-        std::vector<entity::Json> deposits;
-        for (const TessaryDepositList &deposit : *args.tessaryDepositList)
-            deposits.push_back(deposit.toJson());
-        options.tessaryDepositList = std::move(deposits);
-    }
-    options.printEarnestRefundTicket = args.printEarnestRefundTicket;
-    options.refundMethod = args.refundMethod;
+    FinishRequest::putDepositSettlement(options, args.tessaryDepositList, args.printEarnestRefundTicket, args.refundMethod);
     _isFinishing = true;
     NetResult<PaymentEntity> reply = co_await NetworkRepository::instance().finishPostOrder(
         table.busiOrderId, isPrintAccountTicket, openInvoice, std::move(options));

@@ -233,3 +233,21 @@ SettleRule::Step SettleRule::stepFor(qint64 remain, bool paymentsTaken, bool has
         return Step::noChangeOnCredit;
     return Step::finish;
 }
+
+// ---- finishing ------------------------------------------------------------------------------------
+
+void FinishRequest::putDepositSettlement(RepositoryFinishOptions &options,
+                                         const std::optional<QList<TessaryDepositList>> &deposits,
+                                         std::optional<bool> printEarnestRefundTicket, std::optional<QString> refundMethod)
+{
+    if (deposits) {
+        std::vector<entity::Json> used;
+        for (const TessaryDepositList &deposit : *deposits)
+            used.push_back(deposit.toJson());
+        options.tessaryDepositList = std::move(used);
+    } else {
+        options.tessaryDepositList.reset();
+    }
+    options.printEarnestRefundTicket = printEarnestRefundTicket;
+    options.refundMethod = std::move(refundMethod);
+}

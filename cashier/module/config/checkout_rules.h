@@ -7,9 +7,11 @@
 // keeps its own state and its own calls to the server; it asks these rules where they are the same.
 
 #include "module/staff_permission/model/staff_permission_type.h"
+#include "net/network_repository.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/coupon/coupon_record.h"
 #include "pub/entity/order/pay_rows_info.h"
+#include "pub/entity/order/tessary_deposit_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -125,3 +127,12 @@ enum class Step {
 // and whether one of them is on account.
 Step stepFor(qint64 remain, bool paymentsTaken, bool hasOnAccountPayment);
 } // namespace SettleRule
+
+// ---- finishing ------------------------------------------------------------------------------------
+
+namespace FinishRequest {
+// The deposit settlement a finish request carries: the deposits used (their JSON forms; none sends
+// null), whether the refund ticket is printed and how the rest of the deposits is refunded.
+void putDepositSettlement(RepositoryFinishOptions &options, const std::optional<QList<TessaryDepositList>> &deposits,
+                          std::optional<bool> printEarnestRefundTicket, std::optional<QString> refundMethod);
+} // namespace FinishRequest

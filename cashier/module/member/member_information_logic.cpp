@@ -217,3 +217,13 @@ QCoro::Task<std::optional<qint64>> MemberInformationLogic::reloadCurrentMember(Q
     members->updateMemberEntitySum(next);
     co_return (*reply)->data->balanceSum.value_or(0);
 }
+
+void MemberInformationLogic::giveBackToCurrentMember(qint64 amount)
+{
+    DetailInquiryEntity member = getDetailMemberEntity();
+    MemberInfo *info = member.info();
+    if (!info)
+        return;
+    info->balanceSum = info->balanceSum.value_or(0) + amount;
+    updateMemberEntitySum(member);
+}

@@ -82,6 +82,9 @@ public:
     // member, shows that in place of the current one (its use-member flag kept). The member's new
     // balance; none when the member could not be read.
     static QCoro::Task<std::optional<qint64>> reloadCurrentMember(QString memberId);
+    // A revoked member-balance payment of `amount` fen goes back onto the current member's shown
+    // balance (nothing without a current member).
+    void giveBackToCurrentMember(qint64 amount);
     // Answers the current member and shows it on the customer screen.
     const DetailInquiryEntity &getDetailMemberEntity();
     // Forgets the current member and every table entry (logout).

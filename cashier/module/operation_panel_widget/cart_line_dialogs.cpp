@@ -2,6 +2,18 @@
 
 #include "pub/widget/dialog/dialog_utils.h"
 
+LinePriceQuestion linePriceQuestionOf(const GoodsInfo &line)
+{
+    LinePriceQuestion question;
+    question.name = line.languageSkuName.value_or(QString());
+    if (question.name.isEmpty())
+        question.name = line.skuName.value_or(QString());
+    question.price = QString::number(line.price.value_or(0));
+    question.skuId = line.skuId.value_or(QString());
+    question.spuId = line.spuId.value_or(QString());
+    return question;
+}
+
 QCoro::Task<std::optional<QString>> showLinePriceDialog(QString name, QString price, QString skuId, QString spuId)
 {
     DialogArgs args;

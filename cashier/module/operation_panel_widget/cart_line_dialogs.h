@@ -10,6 +10,16 @@
 
 #include <optional>
 
+// What the price dialog is asked about a line: its shown name (the translated SKU name, else the
+// SKU name), its price in fen as text, its SKU and SPU ids.
+struct LinePriceQuestion {
+    QString name;
+    QString price;
+    QString skuId;
+    QString spuId;
+};
+LinePriceQuestion linePriceQuestionOf(const GoodsInfo &line);
+
 // The price dialog ("showEditPriceDialog") of the line `name` at `price` (SKU `skuId`, SPU
 // `spuId`): the new price, which the dialog has stored on the server; none when cancelled.
 QCoro::Task<std::optional<QString>> showLinePriceDialog(QString name, QString price, QString skuId, QString spuId);

@@ -483,13 +483,9 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_editPriceTapped()
     const GoodsInfo *line = _lineL();
     if (!line)
         co_return;
-    QString name = line->languageSkuName.value_or(QString());
-    if (name.isEmpty())
-        name = line->skuName.value_or(QString());
-    const QString price = QString::number(line->price.value_or(0));
-    const QString skuId = line->skuId.value_or(QString());
-    const QString spuId = line->spuId.value_or(QString());
-    const std::optional<QString> accepted = co_await qmEditPrice(name, price, skuId, spuId);
+    const LinePriceQuestion question = linePriceQuestionOf(*line);
+    const std::optional<QString> accepted =
+        co_await qmEditPrice(question.name, question.price, question.skuId, question.spuId);
     if (accepted)
-        co_await QuickMealOperationPanelUtils::editGoodsPrice(*accepted, skuId);
+        co_await QuickMealOperationPanelUtils::editGoodsPrice(*accepted, question.skuId);
 }

@@ -414,3 +414,30 @@ TEST_F(CheckoutRulesTest, VouchersPayingTheWholeOrderAndTheSubmitBeforeSettling)
         EXPECT_EQ(PayListRules::submitsBeforeSettling(c.rows, c.deposits, c.onlyGoods), c.submits);
     }
 }
+
+TEST_F(CheckoutRulesTest, AFinishRequestCarriesTheDepositSettlement)
+{
+    TessaryDepositList first;
+    first.depositId = QStringLiteral("D1");
+    TessaryDepositList second;
+    second.depositId = QStringLiteral("D2");
+    RepositoryFinishOptions options;
+    FinishRequest::putDepositSettlement(options, QList<TessaryDepositList>{first, second}, true, QStringLiteral("cash"));
+    ASSERT_TRUE(options.tessaryDepositList);
+    ASSERT_EQ(options.tessaryDepositList->size(), 2u);
+    EXPECT_EQ(options.tessaryDepositList->at(0), first.toJson());
+    EXPECT_EQ(options.tessaryDepositList->at(1), second.toJson());
+    EXPECT_EQ(options.printEarnestRefundTicket, true);
+    EXPECT_EQ(options.refundMethod, QStringLiteral("cash"));
+
+    // Without deposits the request sends none (null), and nothing of an earlier settlement stays.
+    FinishRequest::putDepositSettlement(options, std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_FALSE(options.tessaryDepositList);
+    EXPECT_FALSE(options.printEarnestRefundTicket);
+    EXPECT_FALSE(options.refundMethod);
+    // An empty list is sent as an empty list, not as null.
+    FinishRequest::putDepositSettlement(options, QList<TessaryDepositList>{}, false, std::nullopt);
+    ASSERT_TRUE(options.tessaryDepositList);
+    EXPECT_TRUE(options.tessaryDepositList->empty());
+    EXPECT_EQ(options.printEarnestRefundTicket, false);
+}

@@ -485,12 +485,7 @@ void AdvanceBillLogic::removePayList(const PayRowsInfo &row, bool isReduce)
     if (OptionalText::is(row.payType, "8"))
         isCreditPay = false;
     if (OptionalText::is(row.payType, "6")) {
-        MemberInformationLogic *members = MemberInformationLogic::to();
-        DetailInquiryEntity member = members->getDetailMemberEntity();
-        if (MemberInfo *info = member.info()) {
-            info->balanceSum = info->balanceSum.value_or(0) + row.amount.value_or(0);
-            members->updateMemberEntitySum(member);
-        }
+        MemberInformationLogic::to()->giveBackToCurrentMember(row.amount.value_or(0));
     }
     remainMoneyShowToDigitalDisplay();
     Q_EMIT updated();
@@ -607,14 +602,7 @@ QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
                 busiOrderIdValue = r.busiOrderId;
     }
     NetworkRepository::FinishOrderOptions options;
-    options.refundMethod = args.refundMethod;
-    options.printEarnestRefundTicket = args.printEarnestRefundTicket;
-    if (args.tessaryDepositList) {
-        std::vector<entity::Json> deposits;
-        for (const TessaryDepositList &d : *args.tessaryDepositList)
-            deposits.push_back(d.toJson());
-        options.tessaryDepositList = std::move(deposits);
-    }
+    FinishRequest::putDepositSettlement(options, args.tessaryDepositList, args.printEarnestRefundTicket, args.refundMethod);
     options.showLoading = args.showLoading;
     options.verificationList = QStringList(advanceCouponProvider().state().keys());
     const std::optional<QString> orderId = busiOrderIdValue;

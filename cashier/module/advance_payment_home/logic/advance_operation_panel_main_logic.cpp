@@ -600,15 +600,11 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::_editPriceTapped()
     const GoodsInfo *line = _line();
     if (!line || _pending())
         co_return;
-    QString name = line->languageSkuName.value_or(QString());
-    if (name.isEmpty())
-        name = line->skuName.value_or(QString());
-    const QString price = QString::number(line->price.value_or(0));
-    const QString skuId = line->skuId.value_or(QString());
-    const QString spuId = line->spuId.value_or(QString());
-    const std::optional<QString> accepted = co_await advPanelEditPrice(name, price, skuId, spuId);
+    const LinePriceQuestion question = linePriceQuestionOf(*line);
+    const std::optional<QString> accepted =
+        co_await advPanelEditPrice(question.name, question.price, question.skuId, question.spuId);
     if (!self || !accepted)
         co_return;
     if (AdvanceShoppingTrolleyLogic *cart = _cart())
-        co_await cart->editGoodsPrice(*accepted, skuId);
+        co_await cart->editGoodsPrice(*accepted, question.skuId);
 }

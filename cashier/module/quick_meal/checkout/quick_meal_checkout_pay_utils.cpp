@@ -592,14 +592,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::finishOrder(FinishArgs args)
     const auto done = qScopeGuard([] { isFinishingOrder = false; });
     const std::optional<QString> orderId = currentFastFoodOrderId();
     NetworkRepository::FinishOrderOptions options;
-    options.refundMethod = args.refundMethod;
-    options.printEarnestRefundTicket = args.printEarnestRefundTicket;
-    if (args.tessaryDepositList) {
-        std::vector<entity::Json> deposits;
-        for (const TessaryDepositList &d : *args.tessaryDepositList)
-            deposits.push_back(d.toJson());
-        options.tessaryDepositList = std::move(deposits);
-    }
+    FinishRequest::putDepositSettlement(options, args.tessaryDepositList, args.printEarnestRefundTicket, args.refundMethod);
     options.showLoading = args.showLoading;
     options.verificationList = QStringList(advanceCouponProvider().state().keys());
     const QString print = FastFoodPay::checkout().isPrintAccountTicket();

@@ -275,12 +275,7 @@ void QuickMealCheckoutPayUtils::_removePayList(const PayRowsInfo &row, bool isRe
     if (OptionalText::is(row.payType, "d"))
         checkout.changeHasCreditPay(false);
     if (OptionalText::is(row.payType, "6")) {
-        MemberInformationLogic *members = MemberInformationLogic::to();
-        DetailInquiryEntity member = members->getDetailMemberEntity();
-        if (MemberInfo *info = member.info()) {
-            info->balanceSum = info->balanceSum.value_or(0) + row.amount.value_or(0);
-            members->updateMemberEntitySum(member);
-        }
+        MemberInformationLogic::to()->giveBackToCurrentMember(row.amount.value_or(0));
         _remainAmountShowToDigitalDisplay();
     }
 }
