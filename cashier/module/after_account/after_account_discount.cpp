@@ -416,18 +416,7 @@ std::optional<QString> AfterAccountCashierLogic::memberTableId() const
 
 QList<RequestCouponPreCheck::Goods> AfterAccountCashierLogic::couponGoodsLines() const
 {
-    QList<RequestCouponPreCheck::Goods> lines;
-    if (!trolleyLogic)
-        return lines;
-    for (const GoodsInfo &line : trolleyLogic->goodsList) {
-        RequestCouponPreCheck::Goods goods;
-        goods.skuId = line.skuId;
-        goods.groupId = line.groupId;
-        if (line.statisticGoods && line.statisticGoods->allRealPriceSum)
-            goods.realAmount = QString::number(*line.statisticGoods->allRealPriceSum);
-        lines << goods;
-    }
-    return lines;
+    return trolleyLogic ? CheckoutCoupons::preCheckLinesOf(trolleyLogic->goodsList) : QList<RequestCouponPreCheck::Goods>();
 }
 
 QList<PayRowsInfo> AfterAccountCashierLogic::portPayList() const { return payList; }

@@ -208,6 +208,22 @@ void PayListRules::dropVoucherRecordFromLines(QList<GoodsInfo> &lines, const QSt
     }
 }
 
+// ---- coupons ------------------------------------------------------------------------------------
+
+QList<RequestCouponPreCheck::Goods> CheckoutCoupons::preCheckLinesOf(const QList<GoodsInfo> &lines)
+{
+    QList<RequestCouponPreCheck::Goods> out;
+    for (const GoodsInfo &line : lines) {
+        RequestCouponPreCheck::Goods goods;
+        goods.skuId = line.skuId;
+        goods.groupId = line.groupId;
+        if (line.statisticGoods && line.statisticGoods->allRealPriceSum)
+            goods.realAmount = QString::number(*line.statisticGoods->allRealPriceSum);
+        out << goods;
+    }
+    return out;
+}
+
 // ---- revoking a payment row -------------------------------------------------------------------------
 
 PaymentRevocation::Road PaymentRevocation::roadOf(const PayRowsInfo &row)

@@ -10,6 +10,7 @@
 #include "net/network_repository.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/coupon/coupon_record.h"
+#include "pub/entity/member/request_coupon_pre_check.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 
@@ -100,6 +101,14 @@ PayRowsInfo voucherFirstRowOf(const CouponRecord &record);
 // The cart lines paid by the voucher of `verificationRecordId` are no longer marked as its goods.
 void dropVoucherRecordFromLines(QList<GoodsInfo> &lines, const QString &verificationRecordId);
 } // namespace PayListRules
+
+// ---- coupons ------------------------------------------------------------------------------------
+
+namespace CheckoutCoupons {
+// The cart lines as the coupon pre-check takes them: SKU, group and, once the cart was calculated,
+// the line's real amount in fen as text.
+QList<RequestCouponPreCheck::Goods> preCheckLinesOf(const QList<GoodsInfo> &lines);
+} // namespace CheckoutCoupons
 
 // ---- revoking a payment row -------------------------------------------------------------------------
 

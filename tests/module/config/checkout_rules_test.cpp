@@ -441,3 +441,28 @@ TEST_F(CheckoutRulesTest, AFinishRequestCarriesTheDepositSettlement)
     EXPECT_TRUE(options.tessaryDepositList->empty());
     EXPECT_EQ(options.printEarnestRefundTicket, false);
 }
+
+TEST_F(CheckoutRulesTest, TheCouponPreCheckTakesEachLineWithItsRealAmountOnceCalculated)
+{
+    GoodsInfo calculated;
+    calculated.skuId = QStringLiteral("K1");
+    calculated.groupId = QStringLiteral("G1");
+    StatisticGoods totals;
+    totals.allRealPriceSum = 2350;
+    calculated.statisticGoods = totals;
+    GoodsInfo fresh;
+    fresh.skuId = QStringLiteral("K2");
+    GoodsInfo withoutSum = fresh;
+    withoutSum.statisticGoods = StatisticGoods{};
+    const QList<RequestCouponPreCheck::Goods> lines =
+        CheckoutCoupons::preCheckLinesOf(QList<GoodsInfo>{calculated, fresh, withoutSum});
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].skuId, QStringLiteral("K1"));
+    EXPECT_EQ(lines[0].groupId, QStringLiteral("G1"));
+    EXPECT_EQ(lines[0].realAmount, QStringLiteral("2350"));
+    EXPECT_EQ(lines[1].skuId, QStringLiteral("K2"));
+    EXPECT_EQ(lines[1].groupId, std::nullopt);
+    EXPECT_EQ(lines[1].realAmount, std::nullopt);
+    EXPECT_EQ(lines[2].realAmount, std::nullopt);
+    EXPECT_TRUE(CheckoutCoupons::preCheckLinesOf({}).isEmpty());
+}

@@ -220,19 +220,8 @@ QCoro::Task<> AdvanceBillLogic::updateTel(std::optional<QString> countryDialCode
 
 QList<RequestCouponPreCheck::Goods> AdvanceBillLogic::couponGoodsLines() const
 {
-    QList<RequestCouponPreCheck::Goods> lines;
     const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
-    if (!cart)
-        return lines;
-    for (const GoodsInfo &line : cart->goodsList) {
-        RequestCouponPreCheck::Goods goods;
-        goods.skuId = line.skuId;
-        goods.groupId = line.groupId;
-        if (line.statisticGoods && line.statisticGoods->allRealPriceSum)
-            goods.realAmount = QString::number(*line.statisticGoods->allRealPriceSum);
-        lines << goods;
-    }
-    return lines;
+    return cart ? CheckoutCoupons::preCheckLinesOf(cart->goodsList) : QList<RequestCouponPreCheck::Goods>();
 }
 
 std::optional<CouponEntity> AdvanceBillLogic::selectCouponEntity() const

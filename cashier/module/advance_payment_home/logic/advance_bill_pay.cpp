@@ -41,7 +41,6 @@
 
 namespace {
 
-
 QCoro::Task<bool> scanWaitQuery(QPointer<AdvanceBillLogic> self, PayTypeInfo payType, QString request, PayRowsInfo row)
 {
     if (!self)
