@@ -223,6 +223,11 @@ public:
     QCoro::Task<> orderFreeTask(OrderDiscount discount);
     // Spreads `amount` over the deposits in list order.
     static void _deductAmounts(qint64 amount, QList<TessaryDepositList> &deposits);
+    // The payment row of a pay reply ("payResponse"); none when the reply holds none.
+    static std::optional<PayRowsInfo> _payResponseOf(const entity::Json &reply);
+    // The open shift and, for a member with a pay password, that password: true when the member's
+    // payment may be sent.
+    QCoro::Task<bool> _memberPaymentAllowed();
     QCoro::Task<> depositTap(PayTypeInfo method);
     bool isFinishing() const { return _isFinishing; }
 

@@ -34,23 +34,6 @@
 
 #include <QTimer>
 
-namespace {
-
-
-std::optional<PayRowsInfo> zeroPayResponse(const entity::Json &reply)
-{
-    if (!reply.is_object())
-        return std::nullopt;
-    const auto it = reply.find("payResponse");
-    if (it == reply.end() || !it->is_object())
-        return std::nullopt;
-    if (auto row = PayRowsInfo::fromJson(*it))
-        return std::move(*row);
-    return std::nullopt;
-}
-
-} // namespace
-
 // --- deposits ------------------------------------------------------------------------------------------
 
 void AfterAccountCashierLogic::_deductAmounts(qint64 amount, QList<TessaryDepositList> &deposits)
@@ -264,7 +247,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
         if (!billId) {
             finishOrder();
         } else if (reply->has_value()) {
-            if (const std::optional<PayRowsInfo> row = zeroPayResponse(**reply)) {
+            if (const std::optional<PayRowsInfo> row = _payResponseOf(**reply)) {
                 if (autoFinish) {
                     addPayListTask(*row, true);
                 } else {

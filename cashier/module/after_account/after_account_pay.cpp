@@ -91,18 +91,6 @@ void openAfterWaitDialog(const QString &busiOrderId, const QString &paymentName,
     DialogUtils::showAfterWaitPaymentDialog(args);
 }
 
-std::optional<PayRowsInfo> payResponseOf(const entity::Json &reply)
-{
-    if (!reply.is_object())
-        return std::nullopt;
-    const auto it = reply.find("payResponse");
-    if (it == reply.end() || !it->is_object())
-        return std::nullopt;
-    if (auto row = PayRowsInfo::fromJson(*it))
-        return std::move(*row);
-    return std::nullopt;
-}
-
 // The table members' controller while it is registered.
 MemberInformationLogic *memberLogic()
 {
@@ -480,6 +468,32 @@ QCoro::Task<> AfterAccountCashierLogic::memberPay(PayTypeInfo method)
     MemberDetailPayState::show(std::move(opening));
 }
 
+std::optional<PayRowsInfo> AfterAccountCashierLogic::_payResponseOf(const entity::Json &reply)
+{
+    if (!reply.is_object())
+        return std::nullopt;
+    const auto it = reply.find("payResponse");
+    if (it == reply.end() || !it->is_object())
+        return std::nullopt;
+    if (auto row = PayRowsInfo::fromJson(*it))
+        return std::move(*row);
+    return std::nullopt;
+}
+
+QCoro::Task<bool> AfterAccountCashierLogic::_memberPaymentAllowed()
+{
+    QPointer<AfterAccountCashierLogic> self(this);
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
+    if (!self || !shiftOpen)
+        co_return false;
+    if (!memberInfo || memberInfo->isSetPwd != QLatin1String("1"))
+        co_return true;
+    DialogArgs args;
+    args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
+    const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
+    co_return self && verified == true;
+}
+
 QCoro::Task<> AfterAccountCashierLogic::memberPayRequestTask(std::optional<qint64> amount, PayTypeInfo method,
                                                               bool isSkip)
 {
@@ -487,16 +501,9 @@ QCoro::Task<> AfterAccountCashierLogic::memberPayRequestTask(std::optional<qint6
     if (!amount)
         co_return;
     if (!isSkip) {
-        const bool shiftOpen = co_await CommonUtils::isOpenShift();
-        if (!self || !shiftOpen)
+        const bool allowed = co_await _memberPaymentAllowed();
+        if (!self || !allowed)
             co_return;
-        if (memberInfo && memberInfo->isSetPwd == QLatin1String("1")) {
-            DialogArgs args;
-            args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
-            const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
-            if (!self || verified != true)
-                co_return;
-        }
     }
     PayOptions options;
     options.payType = PayType::member;
@@ -507,16 +514,9 @@ QCoro::Task<> AfterAccountCashierLogic::memberJifenPayRequestTask(qint64 amount,
                                                                    qint64 useScore)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    const bool shiftOpen = co_await CommonUtils::isOpenShift();
-    if (!self || !shiftOpen)
+    const bool allowed = co_await _memberPaymentAllowed();
+    if (!self || !allowed)
         co_return;
-    if (memberInfo && memberInfo->isSetPwd == QLatin1String("1")) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
-        const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
-        if (!self || verified != true)
-            co_return;
-    }
     PayOptions options;
     options.payType = PayType::jifen;
     options.useScore = useScore;
@@ -636,7 +636,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                     co_return;
                 }
                 const std::optional<PayRowsInfo> answered =
-                    reply->has_value() ? payResponseOf(**reply) : std::nullopt;
+                    reply->has_value() ? _payResponseOf(**reply) : std::nullopt;
                 logic->_dealPayResult(pending, answered ? answered->payStatus.value_or(QString()) : QString());
             };
             run(self, std::move(row), requestPayId);
@@ -671,7 +671,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
     {
         std::optional<QString> answeredStatus;
         if (reply && reply->has_value())
-            if (const std::optional<PayRowsInfo> answer = payResponseOf(**reply))
+            if (const std::optional<PayRowsInfo> answer = _payResponseOf(**reply))
                 answeredStatus = answer->payStatus;
         const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
         co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
@@ -680,7 +680,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         co_return std::nullopt;
 
     if (reply) {
-        const std::optional<PayRowsInfo> row = reply->has_value() ? payResponseOf(**reply) : std::nullopt;
+        const std::optional<PayRowsInfo> row = reply->has_value() ? _payResponseOf(**reply) : std::nullopt;
         const std::optional<QString> status = row ? row->payStatus : std::nullopt;
         // 5. The answer, by pay status.
         if (!status) {
