@@ -15,6 +15,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_port.h"
 #include "module/scanner/blind_scan_handler.h"
+#include "module/scanner/blind_scan_types.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
@@ -473,10 +474,7 @@ void AfterAccountCashierLogic::handleBlindScanResult(const QString &code, const 
         BlindScanHandler::handleMemberLogin(code);
         return;
     }
-    static const QStringList handedOn{QStringLiteral("groupMeituan"),
-                                      QStringLiteral("groupDouyin"), QStringLiteral("groupKuaishou"),
-                                      QStringLiteral("groupTaobao")};
-    if (handedOn.contains(kind)) {
+    if (isGroupBuyScanKind(kind)) {
         // Vouchers at the dine-in checkout always pay through the checkout's voucher verification.
         const std::optional<GroupBuyPlatform> which = groupBuyPlatformFrom(platform);
         if (!which)

@@ -10,6 +10,7 @@
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/scanner/blind_scan_handler.h"
+#include "module/scanner/blind_scan_types.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/service/check_goods_utils.h"
@@ -141,9 +142,7 @@ void QuickMealMainLogic::handleBlindScanResult(const QString &code, const QStrin
         BlindScanHandler::handleMemberLogin(code);
         return;
     }
-    static const QStringList groupKinds{QStringLiteral("groupMeituan"), QStringLiteral("groupDouyin"),
-                                        QStringLiteral("groupKuaishou"), QStringLiteral("groupTaobao")};
-    if (groupKinds.contains(kind)) {
+    if (isGroupBuyScanKind(kind)) {
         if (inDishes()) {
             order_meal_out::handleGroupFirstVerify(code, platform);
             return;

@@ -93,3 +93,13 @@ std::optional<BlindScanPauseReason> blindScanPauseReasonFrom(const QString &text
             return static_cast<BlindScanPauseReason>(i);
     return std::nullopt;
 }
+
+bool isGroupBuyScanKind(const QString &kind)
+{
+    for (std::size_t i = 0; i < blindScanTypeNames.size(); ++i) {
+        const auto type = static_cast<BlindScanType>(i);
+        if (groupBuyPlatformOf(type) && kind == QLatin1String(blindScanTypeNames.at(i)))
+            return true;
+    }
+    return false;
+}

@@ -36,6 +36,9 @@ QString groupBuyPayType(GroupBuyPlatform platform);
 QString groupBuyNameKey(GroupBuyPlatform platform);
 // The platform of a group kind; none for the other kinds.
 std::optional<GroupBuyPlatform> groupBuyPlatformOf(BlindScanType type);
+// Whether `kind` names a group-buy voucher kind ("groupMeituan", "groupDouyin", "groupKuaishou",
+// "groupTaobao"), as the selling pages are handed it.
+bool isGroupBuyScanKind(const QString &kind);
 
 // "memberLogin", "productBarcode"...
 QString blindScanTypeName(BlindScanType type);

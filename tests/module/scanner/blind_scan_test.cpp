@@ -58,6 +58,15 @@ TEST(BlindScanRecognizerTest, classifiesCodesByLengthPrefixAndPattern)
             << c.code << ": " << c.why;
 }
 
+TEST(BlindScanKindsTest, theSellingPagesTellTheFourGroupBuyKindsByName)
+{
+    for (const char *kind : {"groupMeituan", "groupDouyin", "groupKuaishou", "groupTaobao"})
+        EXPECT_TRUE(isGroupBuyScanKind(QString::fromLatin1(kind))) << kind;
+    for (const char *kind : {"paymentCode", "memberLogin", "productBarcode", "takeoutReport", "none", "", "groupmeituan",
+                             "meituan"})
+        EXPECT_FALSE(isGroupBuyScanKind(QString::fromLatin1(kind))) << kind;
+}
+
 TEST(BlindScanRecognizerTest, ean13NeedsThirteenDigitsAndItsCheckDigit)
 {
     const struct {

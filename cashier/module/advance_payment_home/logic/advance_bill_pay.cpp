@@ -22,6 +22,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_port.h"
 #include "module/scanner/blind_scan_handler.h"
+#include "module/scanner/blind_scan_types.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"
@@ -348,9 +349,7 @@ void AdvanceBillLogic::handleBlindScanResult(const QString &code, const QString 
         BlindScanHandler::handleMemberLogin(code);
         return;
     }
-    static const QStringList groupKinds{QStringLiteral("groupMeituan"), QStringLiteral("groupDouyin"),
-                                        QStringLiteral("groupKuaishou"), QStringLiteral("groupTaobao")};
-    if (groupKinds.contains(kind)) {
+    if (isGroupBuyScanKind(kind)) {
         // Before ordering the voucher's goods go into the cart; on the paying view the voucher pays
         // through its platform's method, which the voucher scan flow owns.
         if (isDishesProvider().state()) {

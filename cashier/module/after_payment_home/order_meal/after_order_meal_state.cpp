@@ -6,6 +6,7 @@
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/goods_util.h"
 #include "module/product_search/search_state_notifier.h"
+#include "module/scanner/blind_scan_types.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/widget/dialog/overlay_manager.h"
 
@@ -115,9 +116,7 @@ void AfterOrderMealState::registerBlindScan()
 
 void AfterOrderMealState::handleBlindScanResult(const QString &code, const QString &kind, const QString &platform)
 {
-    static const QStringList groupKinds{QStringLiteral("groupMeituan"), QStringLiteral("groupDouyin"),
-                                        QStringLiteral("groupKuaishou"), QStringLiteral("groupTaobao")};
-    if (groupKinds.contains(kind)) {
+    if (isGroupBuyScanKind(kind)) {
         order_meal_out::handleGroupFirstVerify(code, platform);
         return;
     }
