@@ -1,5 +1,6 @@
 // Picture printers as the program installs them at start: a pushed job for a network picture
 // printer is drawn, converted and sent as raster to the printer sink, reported and announced.
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "global/app_service_hooks.h"
@@ -105,7 +106,7 @@ Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0")
         // The system goes on taking a few bytes for a moment (of real time) after the printer
         // stopped reading, so the job fails by the stall limit of the printer's wait, or, with fake
         // time far ahead of real time, by the queue's watchdog first: reported failed once either way.
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(waitForEvents(
             [&] {
                 clock.advance(5000);
                 PrinterClockPump::settle();
@@ -206,7 +207,7 @@ TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakes
             break;
         // The printer takes some, until there is room for more of the picture and more comes.
         const qsizetype before = sink.allBytes().size() + sink.arrivedOnHung();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(waitForEvents(
             [&] {
                 if (sink.allBytes().size() + sink.arrivedOnHung() > before)
                     return true;
@@ -225,7 +226,7 @@ TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakes
     const auto bothEnded = [&] {
         return announced.contains(QStringLiteral("f-slow")) && !api.statusesOf(QStringLiteral("f-next")).isEmpty();
     };
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(waitForEvents(
         [&] {
             sink.readOnHung(64 * 1024);
             clock.advance(20);

@@ -1,6 +1,7 @@
 // The program's printer transports as AppServiceHooks installs them: a pushed job for a USB
 // printer reaches the usblp channel (a FIFO standing in for /dev/usb/lp0), the device cache lists
 // the printer and the drawer pulse reaches it.
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "fake_usb_printer_tree.h"
@@ -34,7 +35,7 @@ TEST(PrinterTransportHooks, PushedUsbJobIsPrintedThroughTheInstalledChannel)
     PrinterWiring::usbChannel().setRoots(tree.sysRoot(), tree.devRoot());
     // The start step after the splash page starts the USB worker.
     QCoro::waitFor(Global::instance().lazyAuthorInit());
-    ASSERT_TRUE(QTest::qWaitFor([] { return USBPrinterManager::instance().workerReady(); }, 30000));
+    ASSERT_TRUE(waitForEvents([] { return USBPrinterManager::instance().workerReady(); }, 30000));
 
     const QString name = QStringLiteral("Gprinter GP-80250 SN0001");
     const auto listed = QCoro::waitFor(cacheService().getDeviceList());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "pub/printer/printer_clock.h"
 
@@ -43,7 +44,7 @@ inline bool run(FakeClock &clock, qint64 ms, const std::function<bool()> &done =
 // must not run out before a loaded machine has answered.
 inline bool runPaced(FakeClock &clock, const std::function<bool()> &done, int realMs = 60000)
 {
-    return QTest::qWaitFor(
+    return waitForEvents(
         [&] {
             if (done())
                 return true;

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "printer_sink.h"
 
 #include <QDir>
@@ -206,17 +207,17 @@ void PrinterSink::clear()
 
 bool PrinterSink::waitForConnections(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return connectionCount() >= count; }, timeoutMs);
+    return waitForEvents([&] { return connectionCount() >= count; }, timeoutMs);
 }
 
 bool PrinterSink::waitForBytes(qsizetype totalBytes, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return allBytes().size() >= totalBytes; }, timeoutMs);
+    return waitForEvents([&] { return allBytes().size() >= totalBytes; }, timeoutMs);
 }
 
 bool PrinterSink::waitForClosed(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return _closed >= count; }, timeoutMs);
+    return waitForEvents([&] { return _closed >= count; }, timeoutMs);
 }
 
 int PrinterSink::hungClosedCount() const
@@ -232,7 +233,7 @@ int PrinterSink::hungClosedCount() const
 
 bool PrinterSink::waitForHungClosed(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return hungClosedCount() >= count; }, timeoutMs);
+    return waitForEvents([&] { return hungClosedCount() >= count; }, timeoutMs);
 }
 
 qsizetype PrinterSink::readOnHung(qsizetype most)

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "printer_sink.h"
 
 #include <QSignalSpy>
@@ -17,7 +18,7 @@ std::unique_ptr<QTcpSocket> connectTo(const PrinterSink &sink)
 
 bool waitConnected(QTcpSocket &s)
 {
-    return QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 5000);
+    return waitForEvents([&] { return s.state() == QAbstractSocket::ConnectedState; }, 5000);
 }
 
 } // namespace
@@ -116,7 +117,7 @@ TEST(PrinterSink, HangAcceptsButNeverReadsSoWritesStall)
     const QByteArray big(16 * 1024 * 1024, 'x');
     c->write(big);
     // The kernel takes what fits in the socket buffers; the rest never leaves.
-    EXPECT_FALSE(QTest::qWaitFor([&] { return c->bytesToWrite() == 0; }, 300));
+    EXPECT_FALSE(waitForEvents([&] { return c->bytesToWrite() == 0; }, 300));
     EXPECT_EQ(c->state(), QAbstractSocket::ConnectedState);
     EXPECT_TRUE(sink.connectionBytes(0).isEmpty());
     EXPECT_EQ(sink.closedCount(), 0);

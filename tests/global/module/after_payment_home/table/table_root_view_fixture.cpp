@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "table_root_view_fixture.h"
 
 void TableRootViewTest::plugPrinter()
@@ -173,7 +174,7 @@ QQuickItem *TableRootViewTest::onScreen(const QString &name) const
 bool TableRootViewTest::tap(const QString &name)
 {
     // The cashier taps once the overlay has gone, or after ten seconds at the latest.
-    static_cast<void>(QTest::qWaitFor([] { return !RequestLoading::isShown(); }, 10000));
+    static_cast<void>(waitForEvents([] { return !RequestLoading::isShown(); }, 10000));
     QQuickItem *item = onScreen(name);
     return item && harness->click(item);
 }
