@@ -52,7 +52,7 @@ T run(QCoro::Task<T> task)
 
 QString httpDnsLogText()
 {
-    (void)QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000)) << "the HTTP-DNS log is still being written";
     QFile file(TempHome::supportDir() + QLatin1Char('/') + httpdns::logFileName(AppClock::now().date()));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -630,7 +630,7 @@ TEST_F(HttpDnsTest, LogSwitchesFilesAtMidnight)
     writeHttpDnsLog(QStringLiteral("before"));
     clock.advance(2000);
     writeHttpDnsLog(QStringLiteral("after"));
-    (void)QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000));
     const auto read = [](const char *day) {
         QFile f(TempHome::supportDir() + QStringLiteral("/httpdns_") + QLatin1String(day) + QStringLiteral(".log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
