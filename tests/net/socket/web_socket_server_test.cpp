@@ -117,8 +117,9 @@ TEST(KdsServerPlace, theProgramListensOnEveryIpv4InterfaceAtPort9999)
 TEST_F(KdsServerTest, aDisplayIsServedWhileAnotherProgramHolds9999OnEveryInterface)
 {
     QTcpServer otherProgram;
-    if (!otherProgram.listen(QHostAddress::AnyIPv4, 9999))
+    if (!otherProgram.listen(QHostAddress::AnyIPv4, 9999)) {
         ASSERT_EQ(otherProgram.serverError(), QAbstractSocket::AddressInUseError);
+    }
     ASSERT_TRUE(startServer());
     EXPECT_NE(endpoint.port(), 0);
     EXPECT_NE(endpoint.port(), 9999);
