@@ -172,19 +172,24 @@ void PrinterSink::holdPort()
 {
     if (_heldPort >= 0 || _address.isNull() || _port == 0)
         return;
-    // Bound but not listening: a connection is refused, and no other socket can listen there.
-    // Connections of the last listen may still be in TIME_WAIT on the port, hence SO_REUSEADDR.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    // Bound but not listening: a connection is refused, and no other socket can bind there. Only
+    // when connections of the last listen still wait out TIME_WAIT on the port does the hold need
+    // SO_REUSEADDR, and then a socket asking for the same could still bind beside it.
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_port = htons(_port);
     sa.sin_addr.s_addr = htonl(_address.toIPv4Address());
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0) {
-        ADD_FAILURE() << "the refusing sink could not hold " << _address.toString().toStdString() << ':' << _port;
-        if (fd >= 0)
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0) {
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0) {
             ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) {
+        ADD_FAILURE() << "the refusing sink could not hold " << _address.toString().toStdString() << ':' << _port;
         return;
     }
     _heldPort = fd;

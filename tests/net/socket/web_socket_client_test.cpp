@@ -72,22 +72,25 @@ public:
     std::vector<QStringList> frames;
 
 private:
-    // Bound but not listening: connections are refused and nothing else can listen there. Earlier
-    // connections may still be in TIME_WAIT on the port, hence SO_REUSEADDR.
+    // Bound but not listening: connections are refused and nothing else can bind there. Only while
+    // earlier connections wait out TIME_WAIT on the port does the hold take SO_REUSEADDR.
     void holdPort()
     {
         if (_held >= 0)
             return;
-        _held = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int on = 1;
-        ::setsockopt(_held, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in sa{};
         sa.sin_family = AF_INET;
         sa.sin_port = htons(_port);
         sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        _held = ::socket(AF_INET, SOCK_STREAM, 0);
+        bool bound = ::bind(_held, reinterpret_cast<sockaddr *>(&sa), sizeof sa) == 0;
+        if (!bound) {
+            const int on = 1;
+            ::setsockopt(_held, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            bound = ::bind(_held, reinterpret_cast<sockaddr *>(&sa), sizeof sa) == 0;
+        }
         socklen_t length = sizeof sa;
-        if (::bind(_held, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0
-            || ::getsockname(_held, reinterpret_cast<sockaddr *>(&sa), &length) != 0) {
+        if (!bound || ::getsockname(_held, reinterpret_cast<sockaddr *>(&sa), &length) != 0) {
             ADD_FAILURE() << "the fake TV could not hold its port";
             return;
         }
