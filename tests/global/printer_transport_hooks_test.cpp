@@ -10,7 +10,7 @@
 #include "pub/printer/printer_wiring.h"
 #include "global/shell_settings.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/usb/usb_printer_channel.h"
@@ -60,7 +60,7 @@ TEST(PrinterTransportHooks, PushedUsbJobIsPrintedThroughTheInstalledChannel)
     pushed.printTime = AppClock::currentMSecsSinceEpoch();
     pushed.printNum = 1;
     PrinterManager::instance().checkMQTTPrinterContent(QString::fromStdString(pushed.toJson().dump()));
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !api.reports.isEmpty(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !api.reports.isEmpty(); }));
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-usb")), QStringList{QStringLiteral("2")});
 
     const PrinterDevice device = PrinterDevice::fromPrintInfo(usb);
@@ -74,7 +74,7 @@ TEST(PrinterTransportHooks, PushedUsbJobIsPrintedThroughTheInstalledChannel)
     // The drawer of the same printer.
     PrinterManager::instance().openDrawer();
     const QByteArray pulse("\x1b\x70\x30\x33\x30", 5);
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return tree.received(0).size() >= ticket.size() + pulse.size(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return tree.received(0).size() >= ticket.size() + pulse.size(); }));
     EXPECT_EQ(tree.received(0).mid(ticket.size()), pulse);
     EXPECT_EQ(api.reports.size(), 1) << "a drawer pulse is not a print job";
     ShellSettings::setInstance(nullptr);

@@ -115,6 +115,11 @@ void WebSocketServer::setListenAddress(const QHostAddress &address, quint16 port
 QHostAddress WebSocketServer::listenAddress() { return g_listenAddress; }
 quint16 WebSocketServer::listenPort() { return g_listenPort; }
 
+quint16 WebSocketServer::serverPort() const
+{
+    return _isRunning && _boundServer ? _boundServer->serverPort() : 0;
+}
+
 bool WebSocketServer::isAllowedPeer(const QHostAddress &address)
 {
     const QHostAddress v4 = plainIpv4(address);

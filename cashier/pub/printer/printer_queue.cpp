@@ -94,8 +94,10 @@ QCoro::Task<bool> PrinterQueue::start()
     connect(_worker, &QThread::started, workerObject, [workerObject] { workerObject->begin(); });
     connect(_worker, &QThread::finished, workerObject, &QObject::deleteLater);
     connect(_worker, &QThread::finished, this, [this, generation] { _onWorkerExit(generation); });
+    _workerStarting = std::make_unique<PrinterStepToken>();
     _worker->start();
     if (!_worker->isRunning() && _worker->isFinished()) {
+        _workerStarting.reset();
         _isStarted = false;
         _isPrinting = false;
         logNamed(_texts.startFailed);
@@ -115,6 +117,7 @@ QCoro::Task<> PrinterQueue::stop()
         _mainReceivePort->clear();
     _mainReceivePort.reset();
     _sendPort.reset();
+    _workerStarting.reset();
     if (_worker) {
         QThread *worker = std::exchange(_worker, nullptr);
         worker->disconnect(this);
@@ -145,6 +148,7 @@ void PrinterQueue::_onWorkerExit(quint64 generation)
         _reportPrinterResult(*curPrintContent->content, QStringLiteral("3"));
     _isPrinting = false;
     _watchdog->stop();
+    _workerStarting.reset();
     if (_worker)
         _worker->deleteLater();
     _worker = nullptr;
@@ -304,6 +308,7 @@ void PrinterQueue::_onMessage(quint64 generation, const QVariant &message)
     }
     const Command command = message.value<Command>();
     if (command.code == Codes::init) {
+        _workerStarting.reset();
         if (command.arg0.metaType() == QMetaType::fromType<PrinterPort>())
             _sendPort = command.arg0.value<PrinterPort>();
         _onWorkerReady();

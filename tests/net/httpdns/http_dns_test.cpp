@@ -53,7 +53,7 @@ T run(QCoro::Task<T> task)
 
 QString httpDnsLogText()
 {
-    (void)waitForEvents([] { return !httpdns::logPending(); }, 5000);
+    EXPECT_TRUE(waitForEvents([] { return !httpdns::logPending(); }, 5000)) << "the HTTP-DNS log is still being written";
     QFile file(TempHome::supportDir() + QLatin1Char('/') + httpdns::logFileName(AppClock::now().date()));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -631,7 +631,7 @@ TEST_F(HttpDnsTest, LogSwitchesFilesAtMidnight)
     writeHttpDnsLog(QStringLiteral("before"));
     clock.advance(2000);
     writeHttpDnsLog(QStringLiteral("after"));
-    (void)waitForEvents([] { return !httpdns::logPending(); }, 5000);
+    ASSERT_TRUE(waitForEvents([] { return !httpdns::logPending(); }, 5000));
     const auto read = [](const char *day) {
         QFile f(TempHome::supportDir() + QStringLiteral("/httpdns_") + QLatin1String(day) + QStringLiteral(".log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

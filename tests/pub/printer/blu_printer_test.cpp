@@ -3,7 +3,7 @@
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "pub/printer/blu/bluetooth_printer_port.h"
 #include "pub/printer/inner/inner_printer_manager.h"
@@ -14,7 +14,7 @@
 #include <deque>
 
 using namespace PrintJobBuilder;
-using PrinterClockPump::run;
+using IdleClock::run;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "fake_print_flow_api.h"
 #include "fake_usb_printer_tree.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/usb/usb_interface.h"
 #include "pub/printer/usb/usb_printer_channel.h"
@@ -16,7 +16,7 @@
 #include <atomic>
 
 using namespace PrintJobBuilder;
-using PrinterClockPump::run;
+using IdleClock::run;
 
 namespace {
 

@@ -397,7 +397,10 @@ void writePassThrough(const void *record, entity::Json &out)
     PassThroughFiled passThrough = *line.passThroughFiled;
     passThrough.verificationRecordId = line.verificationRecordId;
     passThrough.isPackageCouponDeduction = line.isPackageCouponDeduction;
-    out.get_ref<entity::Json::object_t &>().Container::emplace_back(std::string(kPassThroughKey), passThrough.toJson());
+    // The key is made in place: moving a temporary string into the entry trips g++ 12's bounds
+    // check at -O2 (a false -Warray-bounds on the short-string copy).
+    entity::Json value = passThrough.toJson();
+    out.get_ref<entity::Json::object_t &>().Container::emplace_back(kPassThroughKey, std::move(value));
 }
 
 } // namespace

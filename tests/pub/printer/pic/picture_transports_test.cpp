@@ -2,14 +2,14 @@
 // network receipts in 3072-byte pieces, network labels after refused connects, USB labels tried
 // again after 800 ms.
 #include "fake_clock.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/pic/picture_transports.h"
 #include "pub/printer/usb/usb_printer_channel.h"
 
 #include <gtest/gtest.h>
 
-using PrinterClockPump::run;
+using IdleClock::run;
 
 namespace {
 

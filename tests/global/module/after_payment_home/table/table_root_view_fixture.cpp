@@ -173,8 +173,11 @@ QQuickItem *TableRootViewTest::onScreen(const QString &name) const
 
 bool TableRootViewTest::tap(const QString &name)
 {
-    // The cashier taps once the overlay has gone, or after ten seconds at the latest.
-    static_cast<void>(waitForEvents([] { return !RequestLoading::isShown(); }, 10000));
+    // The cashier taps once the loading overlay has gone; one that never goes covers the tap.
+    if (!waitForEvents([] { return !RequestLoading::isShown(); }, 10000)) {
+        ADD_FAILURE() << "the loading overlay still covers " << name.toStdString();
+        return false;
+    }
     QQuickItem *item = onScreen(name);
     return item && harness->click(item);
 }
