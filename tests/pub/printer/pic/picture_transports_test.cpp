@@ -206,7 +206,7 @@ TEST(PictureTransports, UsbLabelIsTriedOnceMoreAfter800Ms)
         PrinterDevice device;
         device.windowsPrintName = QStringLiteral("Label 1");
         device.connectType = QStringLiteral("2");
-        TsplUsbPrinters printer(TSPLProfile(TSPlPaperSize::mm40x30()));
+        TsplUsbPrinters printer{TSPLProfile(TSPlPaperSize::mm40x30())};
         auto sending = PicPrinterManager::instance().usbTSPLPrinter(&printer, device, UsbDeviceInfo{device.windowsPrintName},
                                                                    {QByteArray("SIZE 40 mm,30 mm\r\n"), QByteArray("PRINT 1\r\n")});
         EXPECT_EQ(finish(clock, sending), c.printed);
