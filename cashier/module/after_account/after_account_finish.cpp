@@ -4,6 +4,7 @@
 
 #include "module/after_account/after_account_cashier_logic.h"
 
+#include "pub/constants/reply_codes.h"
 #include "pub/service/pending_payment_book.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/provider/currency_symbol.h"
@@ -194,8 +195,8 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
         co_return;
     }
     const ErrorEntity error = reply.error();
-    const bool ebo301 = error.retCode == QLatin1String("EBO301");
-    if (!ebo301 && error.retCode != QLatin1String("EBO302"))
+    const bool ebo301 = error.retCode == ReplyCode::vouchersBlockFinishing;
+    if (!ebo301 && error.retCode != ReplyCode::vouchersBlockCancelling)
         co_return;
     const std::optional<VerificationCouponFirstList> vouchers =
         co_await NetworkRepository::instance().verificationCouponFirstList(table.tableId);
@@ -291,8 +292,8 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
     const ErrorEntity error = reply.error();
     DialogArgs failed;
     failed.values = {{QStringLiteral("reason"), error.retMsg},
-                     {QStringLiteral("isRefresh"), error.retCode == QLatin1String("EBP001")}};
-    if (error.retCode != QLatin1String("EBP001") && error.errorType == ErrorType::netConnectError) {
+                     {QStringLiteral("isRefresh"), error.retCode == ReplyCode::paymentRefused}};
+    if (error.retCode != ReplyCode::paymentRefused && error.errorType == ErrorType::netConnectError) {
         DialogArgs wait;
         wait.values = {{QStringLiteral("busiOrderId"), busiOrderId},
                        {QStringLiteral("paymentName"), Messages::text("cashPayment")},

@@ -21,6 +21,7 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/ext/int_formating.h"
@@ -780,7 +781,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         _closeScanPayDialog();
     const ErrorEntity error = reply.error();
     const QString retMsg = error.retMsg;
-    if (error.retCode == QLatin1String("EBP001")) {
+    if (error.retCode == ReplyCode::paymentRefused) {
         showPayFailed(retMsg, true);
         co_return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 
+#include "pub/constants/reply_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/service/pending_payment_book.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -630,7 +631,7 @@ QCoro::Task<bool> AdvanceBillLogic::submitOrder(std::optional<QString> commissio
     static const QStringList refresh{"NEB0001", "NEB0002", "NEB0003", "NEB0004", "NEB0005"};
     if (refresh.contains(error.retCode))
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, true);
-    else if (error.retCode == QLatin1String("NEB0006") || error.retCode == QLatin1String("NEB0007"))
+    else if (error.retCode == ReplyCode::orderRefusedSixth || error.retCode == ReplyCode::orderRefusedSeventh)
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, false);
     co_return false;
 }

@@ -6,6 +6,7 @@
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
+#include "pub/constants/reply_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -453,7 +454,7 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
     if (!reply) {
         const ErrorEntity error = reply.error();
         AppToast::showToastCenter(error.retMsg);
-        if (error.retCode != QLatin1String("NEB7003"))
+        if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         if (payListStore.isEmpty() && depositList.isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId);

@@ -16,6 +16,7 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/entity/request/place_order_request_entity.h"
 #include "pub/entity/table/table_utile.h"
@@ -1035,7 +1036,7 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
         co_return false;
     if (!reply) {
         const ErrorEntity &error = reply.error();
-        if (error.retCode == QLatin1String("EBO004")) {
+        if (error.retCode == ReplyCode::goodsChanged) {
             const PlaceOrderResult *changed = error.dataAs<PlaceOrderResult>();
             std::optional<QList<PlaceOrderResult::ErrSkuList>> entries;
             if (changed)

@@ -1,5 +1,6 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 
+#include "pub/constants/reply_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -445,7 +446,7 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
         co_return;
     }
     const ErrorEntity error = opened ? ErrorEntity() : ErrorEntity::result2Error(opened);
-    if (error.retCode == QStringLiteral("EBT001"))
+    if (error.retCode == ReplyCode::tableStateChanged)
         co_await _refreshCurTableInfo(table);
     else if (!opened)
         AppToast::showToastCenter(error.retMsg);

@@ -5,6 +5,7 @@
 
 #include "pub/service/pending_payment_book.h"
 
+#include "pub/constants/reply_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -386,7 +387,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::submitOrder(std::optional<QString> 
     static const QStringList refresh{"NEB0001", "NEB0002", "NEB0003", "NEB0004", "NEB0005"};
     if (refresh.contains(error.retCode))
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, true, true);
-    else if (error.retCode == QLatin1String("NEB0006") || error.retCode == QLatin1String("NEB0007"))
+    else if (error.retCode == ReplyCode::orderRefusedSixth || error.retCode == ReplyCode::orderRefusedSeventh)
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, false, true);
     co_return false;
 }

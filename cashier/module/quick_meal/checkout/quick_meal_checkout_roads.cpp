@@ -4,6 +4,7 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
+#include "pub/constants/reply_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -175,7 +176,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
     if (!reply) {
         const ErrorEntity error = reply.error();
         AppToast::showToastCenter(error.retMsg);
-        if (error.retCode != QLatin1String("NEB7003"))
+        if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         if (qrCheckout().payList().isEmpty() && qrCheckout().depositPayList().isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId.value_or(QString()));

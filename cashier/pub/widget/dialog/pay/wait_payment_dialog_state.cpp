@@ -1,5 +1,6 @@
 #include "pub/widget/dialog/pay/wait_payment_dialog_state.h"
 
+#include "pub/constants/reply_codes.h"
 #include "pub/service/pending_payment_book.h"
 #include "intl/messages.h"
 #include "net/network_repository.h"
@@ -283,7 +284,7 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayStatus(QString busiOrderId)
         co_return;
     if (!reply) {
         // The answer to the last query of the cycle that the payment is unknown counts as not paid.
-        if (reply.error().retCode == QLatin1String("NEB7003") && _counter == lastQuietCount + 1)
+        if (reply.error().retCode == ReplyCode::payStatusQueryFailed && _counter == lastQuietCount + 1)
             co_await _advanceNotPaid();
         co_return;
     }
