@@ -1,5 +1,7 @@
 #include "module/after_account/after_account_cashier_logic.h"
 
+#include "pub/constants/payment_kinds.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -184,7 +186,7 @@ QCoro::Task<> AfterAccountCashierLogic::loadPayList()
     paidAmount = 0;
     hasCreditPay = false;
     for (const PayRowsInfo &row : payList) {
-        if (row.payStatus == QLatin1String("2"))
+        if (row.payStatus == PayStatus::paid)
             paidAmount += row.amount.value_or(0);
         hasCreditPay = hasCreditPay || row.payType == QLatin1String("d");
     }
@@ -498,7 +500,7 @@ std::optional<PayTypeInfo> AfterAccountCashierLogic::getFirstScanPayType() const
     if (!methods)
         return std::nullopt;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
-        if (!method || method->paymentType != QLatin1String("2"))
+        if (!method || method->paymentType != PaymentType::scan)
             continue;
         PayTypeInfo copy = method->copyWith();
         copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");

@@ -11,6 +11,7 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
+#include "module/config/pay_type.h"
 #include "module/config/pay_utils.h"
 #include "module/ems_pay/quenvi_utils.h"
 #include "module/member/member_detail_pay_state.h"
@@ -21,7 +22,10 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/ext/int_formating.h"
@@ -52,25 +56,12 @@ QString channelCode(CashierType type) { return cashierTypeCode(type); }
 // The wire code of a pay kind.
 QString payKindCode(PayType type)
 {
-    switch (type) {
-    case PayType::cash: return QStringLiteral("1");
-    case PayType::member: return QStringLiteral("6");
-    case PayType::voucher: return QStringLiteral("9");
-    case PayType::tiktok: return QStringLiteral("a");
-    case PayType::kWai: return QStringLiteral("c");
-    case PayType::taoBao: return QStringLiteral("r");
-    case PayType::onAccount: return QStringLiteral("d");
-    case PayType::ems: return QStringLiteral("g");
-    case PayType::jifen: return QStringLiteral("s");
-    case PayType::zfb: return QStringLiteral("t");
-    }
-    return QStringLiteral("1");
+    return payTypeCode(type);
 }
 
 bool isFailedStatus(const QString &status)
 {
-    return status == QLatin1String("3") || status == QLatin1String("4") || status == QLatin1String("5")
-        || status == QLatin1String("6");
+    return PayStatus::isFailedOrClosed(status);
 }
 
 void showPayFailed(const QString &reason, bool refresh = false)
@@ -200,7 +191,7 @@ qint64 AfterAccountCashierLogic::billRemainMoney(const BillData &bill) const
 bool AfterAccountCashierLogic::isNonFinalState() const
 {
     for (const PayRowsInfo &row : payList)
-        if (row.payStatus != QLatin1String("2"))
+        if (row.payStatus != PayStatus::paid)
             return true;
     return false;
 }
@@ -226,7 +217,7 @@ void AfterAccountCashierLogic::payMethodTapped(int index)
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         return;
     const PayTypeInfo method = *methods->at(index);
-    if (method.paymentType == QLatin1String("12")) {
+    if (method.paymentType == PaymentType::deposit) {
         depositTap(method);
         return;
     }
@@ -239,9 +230,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::_passesPayChecks(PayTypeInfo method)
     const QString type = method.paymentType.value_or(QString());
     // 1. Permission.
     std::optional<std::pair<const char *, StaffPermissionType>> right;
-    if (type == QLatin1String("1") || type == QLatin1String("2"))
+    if (type == PaymentType::cash || type == PaymentType::scan)
         right.emplace("account_authorization_finishOrder", StaffPermissionType::finishOrder);
-    else if (type == QLatin1String("8"))
+    else if (type == PaymentType::onAccount)
         right.emplace("account_authorization_finishOrderDebtPending", StaffPermissionType::finishOrderDebtPending);
     else if (payUtils().isCouponPay(type))
         right.emplace("account_authorization_finishOrderGroupPurchase", StaffPermissionType::finishOrderGroupPurchase);
@@ -290,7 +281,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
     const QString tableId = table ? table->tableId.value_or(QString()) : QString();
 
     // 7. Member balance.
-    if (type == QLatin1String("3")) {
+    if (type == PaymentType::memberBalance) {
         if (!memberInfo) {
             if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
                 AfterAccountPayHooks::instance().loginMember();
@@ -331,7 +322,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
         useMemberFlag = memberLogic()->getDetailMemberEntityByTableId(tableId).useMemberFlag;
     bool hasMemberPay = false;
     for (const PayRowsInfo &row : payList)
-        hasMemberPay = hasMemberPay || (row.payType == QLatin1String("6") && row.payStatus == QLatin1String("2"));
+        hasMemberPay = hasMemberPay || (row.payType == PayTypeCode::memberBalance && row.payStatus == PayStatus::paid);
     const QString yes = QStringLiteral("true");
     const QString no = QStringLiteral("false");
     LogWork::writeLog(QStringLiteral("toPay会员价校验: rule=") + (ruleTwo ? yes : no)
@@ -361,17 +352,17 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
 QCoro::Task<> AfterAccountCashierLogic::selectPaymentMethod(PayTypeInfo method)
 {
     const QString type = method.paymentType.value_or(QString());
-    if (type == QLatin1String("1"))
+    if (type == PaymentType::cash)
         co_await crashPay(method);
-    else if (type == QLatin1String("2"))
+    else if (type == PaymentType::scan)
         co_await scanPay(method);
-    else if (type == QLatin1String("3"))
+    else if (type == PaymentType::memberBalance)
         co_await memberPay(method);
     else if (payUtils().isCouponPay(type))
         co_await voucherVerificationPay(method);
-    else if (type == QLatin1String("8"))
+    else if (type == PaymentType::onAccount)
         co_await onAccountPay(method);
-    else if (type == QLatin1String("10"))
+    else if (type == PaymentType::cardTerminal)
         co_await EMSPay(method);
     else
         toastCenter("nonCurrentVersionPaymentToast");
@@ -711,9 +702,9 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
             showPayFailed(QString());
             co_return std::nullopt;
         }
-        if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+        if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
             if (!scan) {
-                if (method.paymentType != QLatin1String("10"))
+                if (method.paymentType != PaymentType::cardTerminal)
                     openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId,
                                         row->orderPayId, row->amount);
                 co_return row->orderPayId;
@@ -739,7 +730,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
             }
             co_return row->orderPayId;
         }
-        if (*status == QLatin1String("2")) {
+        if (*status == PayStatus::paid) {
             if (options.isCloseDialog)
                 _closeScanPayDialog();
             if (channel == CashierType::member && options.payType == PayType::member) {
@@ -812,7 +803,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
 
 void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QString &payStatus)
 {
-    if (payStatus == QLatin1String("2")) {
+    if (payStatus == PayStatus::paid) {
         const QString requestId = row.requestPayId.value_or(QString());
         if (!requestId.isEmpty() && requestId == _lastPaidRequestPayId) {
             payLog(QStringLiteral("正餐_dealPayResult: requestPayId=") + requestId + QStringLiteral(" 已处理，抛弃重复结果"));
@@ -902,7 +893,7 @@ void AfterAccountCashierLogic::removePayList(const PayRowsInfo &row, bool isRedu
     queryPayList();
     if (isReduce)
         paidAmount -= row.amount.value_or(0);
-    if (row.payType == QLatin1String("6") && memberLogic()) {
+    if (row.payType == PayTypeCode::memberBalance && memberLogic()) {
         const std::shared_ptr<TableInfo> table = _trolley()->table();
         const qint64 balance = (memberInfo ? memberInfo->balanceSum.value_or(0) : 0) + row.amount.value_or(0);
         memberLogic()->updateMemberBalanceSum(table ? table->tableId : std::nullopt, balance);
@@ -917,7 +908,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::cancelJifenPay()
     const QList<PayRowsInfo> rows = payList;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const PayRowsInfo row = *it;
-        if (row.payType != QLatin1String("s") && row.payType != QLatin1String("6"))
+        if (row.payType != PayTypeCode::memberPoints && row.payType != PayTypeCode::memberBalance)
             continue;
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!self)
@@ -949,7 +940,7 @@ bool AfterAccountCashierLogic::isVoiceCanPlay(const std::optional<QString> &paym
     if (!methods)
         return false;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods)
-        if (method && method->id == *paymentNameId && method->source == QLatin1String("3"))
+        if (method && method->id == *paymentNameId && method->source == PaymentMethodSource::system)
             return true;
     return false;
 }

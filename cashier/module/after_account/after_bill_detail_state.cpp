@@ -5,6 +5,7 @@
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/config/pay_utils.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -127,7 +128,7 @@ QCoro::Task<> AfterBillDetailState::revokePaymentTask(int index)
     if (!checkout || index < 0 || index >= checkout->payList.size())
         co_return;
     const PayRowsInfo row = checkout->payList.at(index);
-    if (row.payStatus != QLatin1String("2")) {
+    if (row.payStatus != PayStatus::paid) {
         co_await checkout->revokePostOrderPay(row);
         co_return;
     }

@@ -1,5 +1,7 @@
 #include "module/member/member_benefits_logic.h"
 
+#include "module/config/pay_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
@@ -213,7 +215,7 @@ bool MemberBenefitsLogic::checkMemberDiscountEligible(std::optional<bool> isFrom
     MemberSaleCalls *port = portOf(saleOf(isFromQuickMeal, std::nullopt));
     const QList<PayRowsInfo> pays = port ? port->payList() : QList<PayRowsInfo>();
     for (const PayRowsInfo &row : pays)
-        if (row.payType != QStringLiteral("6") && row.payStatus == QStringLiteral("2"))
+        if (row.payType != PayTypeCode::memberBalance && row.payStatus == PayStatus::paid)
             return false;
     getRemainMoney(isFromQuickMeal);
     return payAmount > 0 && payAmount >= remainMoney;

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -93,7 +94,7 @@ QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(const PendingPayme
     const RecoveryStatusAnswer answer = co_await askRecoveryStatus(payment);
     Outcome outcome = Outcome::unknown;
     const bool payFirst = payment.road != PendingPayment::Road::dineIn;
-    if (answer.replied && answer.payStatus == QLatin1String("2")) {
+    if (answer.replied && answer.payStatus == PayStatus::paid) {
         outcome = Outcome::paidOpen;
         if (payFirst) {
             const std::optional<QString> orderId = payment.busiOrderId;

@@ -1,6 +1,7 @@
 #include "pub/manager/shop_manager.h"
 
 #include "net/local/local_repository.h"
+#include "pub/constants/payment_kinds.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 #include "pub/log/unset_seam_log.h"
 #include "utils/deployment_config.h"
@@ -97,7 +98,7 @@ std::optional<PayTypeInfo> ShopManager::getMemberInfo() const
         return std::nullopt;
     }
     for (const PayTypeInfo &p : paymentsSource()())
-        if (p.paymentType == QLatin1String("3"))
+        if (p.paymentType == PaymentType::memberBalance)
             return p;
     return std::nullopt;
 }

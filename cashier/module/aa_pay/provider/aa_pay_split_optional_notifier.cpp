@@ -1,5 +1,6 @@
 #include "module/aa_pay/provider/aa_pay_split_optional_notifier.h"
 
+#include "pub/entity/codes/split_bill_pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
@@ -185,9 +186,9 @@ QCoro::Task<bool> AaPaySplitOptionalNotifier::aaOrderView()
     p.setOrderBillList(bills);
     // With no bill list the old list is an empty list of its own, so leaving asks first.
     p.setOldOrderBillList(reply->orderBillList ? bills : AaPayProviders::makeBills({}));
-    if (!bills->isEmpty() && bills->first().payStatus == QLatin1String("1")) {
+    if (!bills->isEmpty() && bills->first().payStatus == SplitBillPayStatus::paid) {
         for (int i = 0; i < bills->size(); ++i)
-            if (bills->at(i).payStatus != QLatin1String("1")) {
+            if (bills->at(i).payStatus != SplitBillPayStatus::paid) {
                 p.setBillSwitchOrder(i);
                 break;
             }

@@ -6,7 +6,10 @@
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/payment_kinds.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -57,9 +60,9 @@ std::optional<QString> staffName()
 // The permission gate of a method kind; none for the kinds that ask no gate here.
 std::optional<StaffPermissionType> gateOf(const QString &kind)
 {
-    if (kind == QLatin1String("1") || kind == QLatin1String("2"))
+    if (kind == PaymentType::cash || kind == PaymentType::scan)
         return StaffPermissionType::finishOrder;
-    if (kind == QLatin1String("8"))
+    if (kind == PaymentType::onAccount)
         return StaffPermissionType::finishOrderDebtPending;
     if (PayTypeInfo::isVoucherKind(kind))
         return StaffPermissionType::finishOrderGroupPurchase;
@@ -134,7 +137,7 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
     const bool open = co_await OpenShiftCheck::isOpenShift();
     if (!self || !open)
         co_return false;
-    if (kind != QLatin1String("3") && _askPlateCode(payType, true)) {
+    if (kind != PaymentType::memberBalance && _askPlateCode(payType, true)) {
         co_await DialogUtils::showOrderShortCode();
         if (!self)
             co_return false;
@@ -169,7 +172,7 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
     MemberInformationLogic *members = MemberInformationLogic::to();
     const DetailInquiryEntity member = members->getDetailMemberEntity();
     memberBalance = member.info() ? member.info()->balanceSum.value_or(0) : 0;
-    if (kind == QLatin1String("3")) {
+    if (kind == PaymentType::memberBalance) {
         if (!member.info()) {
             if (!payListStore.isEmpty() || !depositList.isEmpty()) {
                 AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
@@ -206,7 +209,7 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
         }
     }
     MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
-    if (benefits->isMemberDiscountRuleSufficient() && kind != QLatin1String("3")) {
+    if (benefits->isMemberDiscountRuleSufficient() && kind != PaymentType::memberBalance) {
         bool memberPaid = false;
         for (const PayRowsInfo &r : payListStore)
             memberPaid = memberPaid || payIs(r.payType, "6") || payIs(r.payType, "s");
@@ -234,19 +237,19 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
 QCoro::Task<> AdvanceBillLogic::selectPaymentMethod(PayTypeInfo payType)
 {
     const QString kind = payType.paymentType.value_or(QString());
-    if (kind == QLatin1String("1"))
+    if (kind == PaymentType::cash)
         co_await crashPay(std::move(payType));
-    else if (kind == QLatin1String("2"))
+    else if (kind == PaymentType::scan)
         co_await scanPay(std::move(payType));
-    else if (kind == QLatin1String("3"))
+    else if (kind == PaymentType::memberBalance)
         co_await memberPay(std::move(payType));
     else if (PayTypeInfo::isVoucherKind(kind))
         co_await voucherVerificationPay(std::move(payType));
-    else if (kind == QLatin1String("8"))
+    else if (kind == PaymentType::onAccount)
         co_await onAccountPay(std::move(payType));
     // The card terminal takes no payment in this edition: its road would submit an order that
     // nothing pays, so it is refused like any kind the counter does not take.
-    else if (kind == QLatin1String("12"))
+    else if (kind == PaymentType::deposit)
         co_await depositPay(std::move(payType));
     else
         AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
@@ -373,7 +376,7 @@ std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType()
     if (!methods)
         return std::nullopt;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
-        if (!method || !payIs(method->paymentType, "2"))
+        if (!method || !payIs(method->paymentType, PaymentType::scan))
             continue;
         PayTypeInfo copy = method->copyWith();
         copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");
@@ -479,7 +482,7 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
     }
     row.requestPayId = requestPayId;
     co_await _dealPayResult(std::move(payType), std::move(row), status);
-    co_return status == QLatin1String("2") || QStringList{"3", "4", "5", "6"}.contains(status);
+    co_return status == PayStatus::paid || PayStatus::isFailedOrClosed(status);
 }
 
 // ---- member balance and points ----------------------------------------------------------------
@@ -570,7 +573,7 @@ QCoro::Task<> AdvanceBillLogic::cancelJifenPay()
     QPointer<AdvanceBillLogic> self(this);
     const QList<PayRowsInfo> rows = payListStore;
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (!payIs(rows.at(i).payType, "s") && !payIs(rows.at(i).payType, "6"))
+        if (!payIs(rows.at(i).payType, PayTypeCode::memberPoints) && !payIs(rows.at(i).payType, PayTypeCode::memberBalance))
             continue;
         co_await cancelPayment(rows.at(i), true);
         if (!self)

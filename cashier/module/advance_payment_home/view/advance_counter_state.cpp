@@ -18,6 +18,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
+#include "pub/constants/payment_kinds.h"
 #include "pub/entity/member/member_info_provider.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
@@ -568,7 +569,7 @@ QCoro::Task<> AdvanceCounterState::payMethodTask(int index)
     if (!bill)
         co_return;
     // Everything but the member payment asks for the commission staff first (when the shop uses it).
-    if (method.paymentType != QLatin1String("3")) {
+    if (method.paymentType != PaymentType::memberBalance) {
         if (QuickPayHost *host = QuickPayHost::installed())
             co_await host->selectCommission(false);
         if (!bill)

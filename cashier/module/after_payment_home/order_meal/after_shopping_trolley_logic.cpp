@@ -18,6 +18,7 @@
 #include "pub/constants/app_edition.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/entity/request/place_order_request_entity.h"
 #include "pub/entity/table/table_utile.h"
 #include "pub/ext/int_formating.h"
@@ -1281,7 +1282,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
         };
         const bool inCart = std::any_of(goodsList.cbegin(), goodsList.cend(), carries);
         const bool ordered = oldGoodsList && std::any_of(oldGoodsList->cbegin(), oldGoodsList->cend(), carries);
-        if (!answer || answer->status == QLatin1String("2") || answer->status == QLatin1String("3") || inCart || ordered) {
+        if (!answer || answer->status == PayStatus::paid || answer->status == PayStatus::failed || inCart || ordered) {
             LogWork::writeLog(QStringLiteral("查询核销状态:核销成功 或者 核销失败 或者 核销记录存在 则跳过"),
                               LogErrorType::scanCode);
             continue;

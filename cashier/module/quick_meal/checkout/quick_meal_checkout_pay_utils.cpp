@@ -5,7 +5,12 @@
 
 #include "pub/service/pending_payment_book.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -65,9 +70,9 @@ std::optional<QString> qpStaffName()
 
 std::optional<StaffPermissionType> qpGateOf(const QString &kind)
 {
-    if (kind == QLatin1String("1") || kind == QLatin1String("2"))
+    if (kind == PaymentType::cash || kind == PaymentType::scan)
         return StaffPermissionType::finishOrder;
-    if (kind == QLatin1String("8"))
+    if (kind == PaymentType::onAccount)
         return StaffPermissionType::finishOrderDebtPending;
     if (PayTypeInfo::isVoucherKind(kind))
         return StaffPermissionType::finishOrderGroupPurchase;
@@ -155,7 +160,7 @@ bool QuickMealCheckoutPayUtils::onlyCouponPayInPayList()
     if (rows.isEmpty())
         return false;
     for (const PayRowsInfo &r : rows)
-        if (!qpIs(r.couponType, "0") || !qpFilled(r.verificationRecordId))
+        if (!qpIs(r.couponType, PayRowCouponType::couponVerification) || !qpFilled(r.verificationRecordId))
             return false;
     return true;
 }
@@ -168,7 +173,7 @@ bool QuickMealCheckoutPayUtils::isFirstPayment()
 bool QuickMealCheckoutPayUtils::_isNonFinalState()
 {
     for (const PayRowsInfo &r : qpCheckout().payList())
-        if (!qpIs(r.status, "2"))
+        if (!qpIs(r.status, PayStatus::paid))
             return true;
     return false;
 }
@@ -215,7 +220,7 @@ bool QuickMealCheckoutPayUtils::_isVoiceCanPlay(const std::optional<QString> &pa
     if (const auto methods = CommonDataManager::instance().shopPaymentList())
         for (const auto &m : *methods)
             if (m && m->id == paymentNameId)
-                return qpIs(m->source, "3");
+                return qpIs(m->source, PaymentMethodSource::system);
     return false;
 }
 
@@ -225,15 +230,15 @@ void QuickMealCheckoutPayUtils::voicePayPlay(std::optional<qint64> amount, std::
     if (!amount || !qpFilled(payType) || !_isVoiceCanPlay(paymentNameId))
         return;
     std::optional<VoicePlayPayType> kind;
-    if (*payType == QLatin1String("1"))
+    if (*payType == PayTypeCode::cash)
         kind = VoicePlayPayType::cash;
-    else if (*payType == QLatin1String("3"))
+    else if (*payType == PayTypeCode::weChat)
         kind = VoicePlayPayType::weChat;
-    else if (*payType == QLatin1String("4"))
+    else if (*payType == PayTypeCode::aliPay)
         kind = VoicePlayPayType::alipay;
-    else if (*payType == QLatin1String("5"))
+    else if (*payType == PayTypeCode::unionPay)
         kind = VoicePlayPayType::unionPay;
-    else if (*payType == QLatin1String("6"))
+    else if (*payType == PayTypeCode::memberBalance)
         kind = VoicePlayPayType::membershipCard;
     if (!kind)
         return;
@@ -259,7 +264,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
     }
     if (!co_await CommonUtils::isOpenShift())
         co_return;
-    if (kind != QLatin1String("3"))
+    if (kind != PaymentType::memberBalance)
         co_await _askOrderShortCode();
     const qint64 remain = getRemainMoney();
     if (onlyCouponFirstGoods() && remain == 0) {
@@ -280,7 +285,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
     }
     MemberInformationLogic *members = MemberInformationLogic::to();
     const DetailInquiryEntity member = members->getDetailMemberEntity();
-    if (kind == QLatin1String("3")) {
+    if (kind == PaymentType::memberBalance) {
         if (!member.info()) {
             if (qpCheckout().payList().isEmpty() && qpCheckout().depositPayList().isEmpty()) {
                 DialogArgs args;
@@ -339,17 +344,17 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
 QCoro::Task<> QuickMealCheckoutPayUtils::_selectPaymentMethod(PayTypeInfo method)
 {
     const QString kind = method.paymentType.value_or(QString());
-    if (kind == QLatin1String("1"))
+    if (kind == PaymentType::cash)
         co_await _crashPay(std::move(method));
-    else if (kind == QLatin1String("2"))
+    else if (kind == PaymentType::scan)
         co_await _scanPay(std::move(method));
-    else if (kind == QLatin1String("3"))
+    else if (kind == PaymentType::memberBalance)
         co_await _memberPay(std::move(method));
     else if (PayTypeInfo::isVoucherKind(kind))
         co_await _voucherVerificationPay(std::move(method));
-    else if (kind == QLatin1String("8"))
+    else if (kind == PaymentType::onAccount)
         co_await onAccountPay(std::move(method));
-    else if (kind == QLatin1String("12"))
+    else if (kind == PaymentType::deposit)
         co_await _depositPay(std::move(method));
     else
         AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
@@ -502,7 +507,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         qpPayFailed(QString());
         co_return false;
     }
-    if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+    if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
         if (isScan) {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
@@ -515,7 +520,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         }
         co_return false;
     }
-    if (*status == QLatin1String("2")) {
+    if (*status == PayStatus::paid) {
         if (cashierType == CashierType::member && info && qpFilled(info->memberId))
             co_await qpRefreshMember(*info->memberId);
         if (args.payType == PayType::cash && args.openDrawer)
@@ -536,7 +541,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
             co_await memberPayRequest(amount, method, true);
         co_return true;
     }
-    if (QStringList{"3", "4", "5", "6"}.contains(*status)) {
+    if (PayStatus::isFailedOrClosed(*status)) {
         _closeTopDialog();
         qpPayFailed(QString());
     }
@@ -567,7 +572,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::addPayList(PayRowsInfo row, bool autoFi
     }
     const qint64 paidBefore = checkout.hasPayAmount();
     checkout.addPayRowsInfo(row);
-    if (qpIs(row.payType, "d"))
+    if (qpIs(row.payType, PayTypeCode::onAccount))
         checkout.changeHasCreditPay(true);
     checkout.changeHasPayAmount(paidBefore + row.amount.value_or(0));
     const qint64 remain = getRemainMoney();

@@ -4,7 +4,10 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
+#include "module/config/pay_type.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -191,12 +194,12 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
     if (row.requestPayId.value_or(QString()).isEmpty())
         row.requestPayId = requestPayId;
     _dealPayResult(std::move(method), row, status);
-    co_return status == QLatin1String("2") || status.isEmpty() || qrFailedStatuses().contains(status);
+    co_return status == PayStatus::paid || status.isEmpty() || PayStatus::isFailedOrClosed(status);
 }
 
 void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo row, QString payStatus)
 {
-    if (payStatus == QLatin1String("2")) {
+    if (payStatus == PayStatus::paid) {
         const QString request = row.requestPayId.value_or(QString());
         if (!request.isEmpty() && request == _lastHandledRequestPayId) {
             qrLog(QStringLiteral("_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
@@ -221,7 +224,7 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
             _closeTopDialog();
         return;
     }
-    if (payStatus.isEmpty() || qrFailedStatuses().contains(payStatus)) {
+    if (payStatus.isEmpty() || PayStatus::isFailedOrClosed(payStatus)) {
         _closeTopDialog();
         qrPayFailed();
     }
@@ -276,9 +279,9 @@ QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
     qint64 paid = 0;
     bool credit = false;
     for (const PayRowsInfo &r : rows) {
-        if (qrIs(r.payStatus, "2"))
+        if (qrIs(r.payStatus, PayStatus::paid))
             paid += r.amount.value_or(0);
-        credit = credit || qrIs(r.payType, "d");
+        credit = credit || qrIs(r.payType, PayTypeCode::onAccount);
     }
     checkout.changeHasPayAmount(std::max<qint64>(0, paid));
     checkout.changeHasCreditPay(credit);
@@ -287,7 +290,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
 void QuickMealCheckoutPayUtils::addNonFinalPayList(const PayRowsInfo &row)
 {
     qrCheckout().addPayRowsInfo(row);
-    if (qrIs(row.payType, "d"))
+    if (qrIs(row.payType, PayTypeCode::onAccount))
         qrCheckout().changeHasCreditPay(true);
 }
 
@@ -307,9 +310,9 @@ void QuickMealCheckoutPayUtils::_removePayList(const PayRowsInfo &row, bool isRe
     checkout.changePayList(rows);
     if (isReduce && checkout.hasPayAmount() > 0)
         checkout.changeHasPayAmount(std::max<qint64>(0, checkout.hasPayAmount() - row.amount.value_or(0)));
-    if (qrIs(row.payType, "d"))
+    if (qrIs(row.payType, PayTypeCode::onAccount))
         checkout.changeHasCreditPay(false);
-    if (qrIs(row.payType, "6")) {
+    if (qrIs(row.payType, PayTypeCode::memberBalance)) {
         MemberInformationLogic *members = MemberInformationLogic::to();
         DetailInquiryEntity member = members->getDetailMemberEntity();
         if (MemberInfo *info = member.info()) {
@@ -330,7 +333,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
     const auto done = qScopeGuard([] { isCancellingPayment = false; });
     const std::optional<QString> orderId = row.busiOrderId;
     QuickMealCheckoutState &checkout = qrCheckout();
-    if (!qrFilled(row.payType) && qrIs(row.couponType, "0")) {
+    if (!qrFilled(row.payType) && qrIs(row.couponType, PayRowCouponType::couponVerification)) {
         const QString record = row.verificationRecordId.value_or(QString());
         const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
             CouponRevokeType::record, std::nullopt, std::nullopt, record);
@@ -354,7 +357,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
         co_return;
     _removePayList(row, isReduce);
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-    if (qrIs(row.payType, "6") && member.info() && qrFilled(member.info()->memberId))
+    if (qrIs(row.payType, PayTypeCode::memberBalance) && member.info() && qrFilled(member.info()->memberId))
         co_await qrRefreshMember(*member.info()->memberId);
     if (checkout.payList().isEmpty() && checkout.depositPayList().isEmpty())
         co_await qrCloseOrder(orderId, true);
@@ -384,7 +387,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelJifenPay()
 {
     const QList<PayRowsInfo> rows = qrCheckout().payList();
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (qrIs(rows.at(i).payType, "s") || qrIs(rows.at(i).payType, "6"))
+        if (qrIs(rows.at(i).payType, PayTypeCode::memberPoints) || qrIs(rows.at(i).payType, PayTypeCode::memberBalance))
             co_await cancelPayment(rows.at(i), true);
     }
 }

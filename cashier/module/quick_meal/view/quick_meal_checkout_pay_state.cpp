@@ -1,6 +1,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 
+#include "pub/constants/payment_kinds.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
@@ -343,7 +344,7 @@ QCoro::Task<> QuickMealCheckoutPayState::payMethodTask(int index)
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         co_return;
     PayTypeInfo method = *methods->at(index);
-    if (method.paymentType != QLatin1String("3")) {
+    if (method.paymentType != PaymentType::memberBalance) {
         auto ask = pay().isShowSelectCommission;
         co_await ask(checkout().payList(), checkout().depositPayList());
     }

@@ -2,6 +2,7 @@
 
 // The shop's payment methods and the method lists the selling and paying screens offer.
 
+#include "pub/constants/payment_kinds.h"
 #include "pub/entity/base/record_io.h"
 
 #include <cstdint>
