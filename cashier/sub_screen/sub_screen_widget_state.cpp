@@ -1,6 +1,7 @@
 #include "sub_screen/sub_screen_widget_state.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"

@@ -1,5 +1,6 @@
 #include "module/after_account/after_account_cashier_logic.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -294,7 +295,7 @@ void AfterAccountCashierLogic::_applyPreview(const ReturnPreviewOrderInfoEntity 
     split.setBillModelList(bill.billModelList.value_or(QList<BillData>()));
     split.setAaPayGoodsList(bill.allocatedBill ? bill.allocatedBill->goodsList.value_or(QList<GoodsInfo>())
                                                : QList<GoodsInfo>());
-    split.setAaPayBillFlag(bill.aABillFlag == QLatin1String("1"));
+    split.setAaPayBillFlag(bill.aABillFlag == Flag::yes);
     split.setAaPayBusiOrderId(table.busiOrderId.value_or(QString()));
     if (ListCashierTableLogic::isRegistered())
         ListCashierTableLogic::to()->updateaABillFlag(bill.aABillFlag.value_or(QString()));
@@ -316,7 +317,7 @@ void AfterAccountCashierLogic::_applyPreview(const ReturnPreviewOrderInfoEntity 
 
     after_account_members::updateEntityList(tableId, useMemberFlag);
 
-    if (bill.reverseOrderFlag == QLatin1String("1"))
+    if (bill.reverseOrderFlag == Flag::yes)
         AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(true);
 
     if (bill.activity && bill.activity->used == 0) {
@@ -328,10 +329,10 @@ void AfterAccountCashierLogic::_applyPreview(const ReturnPreviewOrderInfoEntity 
         actId.reset();
     }
 
-    if (bill.coupon && bill.coupon->used == QLatin1String("0")) {
+    if (bill.coupon && bill.coupon->used == Flag::no) {
         AppToast::showToastCenter(bill.coupon->msg.value_or(QString()));
         setCouponEntity(std::nullopt, false);
-    } else if (bill.coupon && bill.coupon->used == QLatin1String("1") && !selectCouponEntity) {
+    } else if (bill.coupon && bill.coupon->used == Flag::yes && !selectCouponEntity) {
         entity::Json coupon = entity::Json::object();
         coupon["couponEntityId"] = bill.coupon->couponEntityId ? entity::Json(bill.coupon->couponEntityId->toStdString())
                                                                : entity::Json(nullptr);
@@ -503,7 +504,7 @@ std::optional<PayTypeInfo> AfterAccountCashierLogic::getFirstScanPayType() const
         if (!method || method->paymentType != PaymentType::scan)
             continue;
         PayTypeInfo copy = method->copyWith();
-        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");
+        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == Flag::yes;
         return copy;
     }
     return std::nullopt;

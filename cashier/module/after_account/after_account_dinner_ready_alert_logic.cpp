@@ -1,5 +1,6 @@
 #include "module/after_account/after_account_dinner_ready_alert_logic.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
@@ -65,7 +66,7 @@ QVariantList AfterAccountShoppingTrolleyDinnerReadyAlertLogic::rows() const
         row[QStringLiteral("attachText")] =
             line.attachList && !line.attachList->isEmpty() ? getAttach(line.attachList, line.num.value_or(0)) : QString();
         row[QStringLiteral("remark")] = line.remark.value_or(QString());
-        row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
+        row[QStringLiteral("isPackage")] = line.isPackage == Flag::yes;
         row[QStringLiteral("gift")] =
             line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == QLatin1String("11");
         row[QStringLiteral("showAttachTag")] = line.isShowAttachTag();

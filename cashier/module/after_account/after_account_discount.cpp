@@ -11,6 +11,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/order/request_divided_order_goods.h"
 #include "pub/log/log_work.h"
 #include "pub/provider/member_config_notifier.h"
@@ -248,11 +249,11 @@ QCoro::Task<> AfterAccountCashierLogic::activityTap(QString activityId)
         co_return;
     QStringList conflicts;
     bool logoutMember = false;
-    if (activity->isUnionVip == QLatin1String("0") && memberInfo && memberInfo->tel) {
+    if (activity->isUnionVip == Flag::no && memberInfo && memberInfo->tel) {
         conflicts << Messages::text("vipDiscount");
         logoutMember = true;
     }
-    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    const bool noManual = activity->isUnionManual == Flag::no;
     if (noManual) {
         const QString whole = orderDiscount ? orderDiscount->discountType.value_or(QString()) : QString();
         if (whole == QLatin1String("8") || whole == QLatin1String("9"))

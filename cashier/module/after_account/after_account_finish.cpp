@@ -4,6 +4,7 @@
 
 #include "module/after_account/after_account_cashier_logic.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/service/pending_payment_book.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -92,7 +93,7 @@ QCoro::Task<> AfterAccountCashierLogic::depositTap(PayTypeInfo method)
     co_await preOrderInfo();
     if (!self)
         co_return;
-    if (LocalRepository::instance().readAutoPay() != QLatin1String("1") || totalAmount - paidAmount != depositDeductAmount
+    if (LocalRepository::instance().readAutoPay() != Flag::yes || totalAmount - paidAmount != depositDeductAmount
         || depositList.isEmpty())
         co_return;
     auto &refund = AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund;

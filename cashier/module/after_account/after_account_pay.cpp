@@ -22,6 +22,7 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/payment_method_source.h"
 #include "pub/constants/reply_codes.h"
@@ -332,7 +333,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
                           + QStringLiteral(", tableId=") + (table && table->tableId ? tableId : QStringLiteral("null")),
                       LogErrorType::logic);
     // 9. Member prices need member payments: they are switched off first.
-    if (ruleTwo && type != QLatin1String("3") && (useMemberFlag == QLatin1String("1") || hasMemberPay)) {
+    if (ruleTwo && type != PaymentType::memberBalance && (useMemberFlag == Flag::yes || hasMemberPay)) {
         DialogAlertOptions options;
         options.title = Messages::text("memberPayment");
         options.positiveDes = Messages::text("queRen");
@@ -502,7 +503,7 @@ QCoro::Task<> AfterAccountCashierLogic::memberPayRequestTask(std::optional<qint6
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!self || !shiftOpen)
             co_return;
-        if (memberInfo && memberInfo->isSetPwd == QLatin1String("1")) {
+        if (memberInfo && memberInfo->isSetPwd == Flag::yes) {
             DialogArgs args;
             args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
             const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
@@ -522,7 +523,7 @@ QCoro::Task<> AfterAccountCashierLogic::memberJifenPayRequestTask(qint64 amount,
     const bool shiftOpen = co_await CommonUtils::isOpenShift();
     if (!self || !shiftOpen)
         co_return;
-    if (memberInfo && memberInfo->isSetPwd == QLatin1String("1")) {
+    if (memberInfo && memberInfo->isSetPwd == Flag::yes) {
         DialogArgs args;
         args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
         const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
@@ -743,7 +744,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                 if (memberLogic() && balance)
                     memberLogic()->updateMemberBalanceSum(tableId, *balance);
             }
-            if (request.payType == QLatin1String("1") && method.cashBoxOpen == QLatin1String("1")) {
+            if (request.payType == PayTypeCode::cash && method.cashBoxOpen == Flag::yes) {
                 co_await PrinterManager::instance().openDrawer();
                 if (!self)
                     co_return std::nullopt;
@@ -842,7 +843,7 @@ QCoro::Task<> AfterAccountCashierLogic::addPayListTask(PayRowsInfo row, bool nee
     payList.append(row);
     paidAmount += row.amount.value_or(0);
     Q_EMIT updated();
-    if (unpaidAmount() == 0 && autoPay == QLatin1String("1")) {
+    if (unpaidAmount() == 0 && autoPay == Flag::yes) {
         co_await _autoFinish();
         co_return;
     }

@@ -1,6 +1,7 @@
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"

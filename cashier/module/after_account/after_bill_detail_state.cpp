@@ -5,6 +5,7 @@
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/config/pay_utils.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -59,7 +60,7 @@ QVariant AfterBillDetailState::payRowAt(int index) const
 }
 
 bool AfterBillDetailState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
-bool AfterBillDetailState::invoiceChecked() const { return _checkout && _checkout->openInvoice == QLatin1String("1"); }
+bool AfterBillDetailState::invoiceChecked() const { return _checkout && _checkout->openInvoice == Flag::yes; }
 
 // --- taps -----------------------------------------------------------------------------------------
 

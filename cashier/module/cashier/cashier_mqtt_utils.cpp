@@ -4,6 +4,7 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/service/cache_service.h"
 
 namespace {
@@ -16,7 +17,7 @@ ListGoodsSpuController *registeredBrowser()
 QCoro::Task<> CashierMqttUtils::mqttRefreshGoods(MqttGoodsContent content)
 {
     if (content.onlyModifyDetail && !content.onlyModifyDetail->isEmpty() &&
-        *content.onlyModifyDetail == QLatin1String("1")) {
+        *content.onlyModifyDetail == Flag::yes) {
         _onlyModifyGoodsDetail(content);
         co_return;
     }

@@ -1,5 +1,6 @@
 #include "module/cashier/list_goods_spu_controller.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -563,7 +564,7 @@ QObject *ListGoodsSpuController::tabAt(int index) const
 
 bool ListGoodsSpuController::tempAllowed() const
 {
-    return ShopOrderRules::isAddTemporarySpu(UserInfoManager::instance().shopBusiConfigDto()) == QLatin1String("1");
+    return ShopOrderRules::isAddTemporarySpu(UserInfoManager::instance().shopBusiConfigDto()) == Flag::yes;
 }
 
 std::optional<qint64> ListGoodsSpuController::cachedStock(const SpuList &goods)

@@ -1,6 +1,7 @@
 #include "module/config/cart_row_model.h"
 
 #include "module/config/cart_line_text.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/service/cache_service.h"
 #include "module/config/goods_util.h"
 

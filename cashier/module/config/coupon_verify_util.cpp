@@ -6,6 +6,7 @@
 #include "module/config/pay_utils.h"
 #include "module/config/selling_dialogs.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -98,7 +99,7 @@ void CouponVerifyUtil::_removeRecord(const QString &verificationRecordId)
 
 bool CouponVerifyUtil::isPackageCoupon(const std::optional<QString> &flag)
 {
-    return cvFilled(flag) && *flag == QLatin1String("1");
+    return cvFilled(flag) && *flag == Flag::yes;
 }
 
 bool CouponVerifyUtil::isCouponGood(const GoodsInfo &line)

@@ -1,6 +1,7 @@
 #include "module/config/goods_util.h"
 
 #include "intl/messages.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/service/cache_service.h"
 
@@ -17,7 +18,7 @@ bool anyRequired(const Groups &groups)
     if (!groups || groups->isEmpty())
         return false;
     for (const auto &g : *groups)
-        if (g.isRequired == QLatin1String("1"))
+        if (g.isRequired == Flag::yes)
             return true;
     return false;
 }

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/config/pay_type.h"
 #include "pub/constants/coupon_source.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 
 PayUtils &PayUtils::instance()
@@ -91,6 +92,6 @@ bool PayUtils::isScanPay(const QString &payType) const
     return payType == PayTypeCode::weChat || payType == PayTypeCode::aliPay || payType == PayTypeCode::unionPay;
 }
 
-bool PayUtils::isCashierShow(const QString &cashierShow) const { return cashierShow == QLatin1String("1"); }
+bool PayUtils::isCashierShow(const QString &cashierShow) const { return cashierShow == Flag::yes; }
 
-bool PayUtils::isIntegralDiscountable(const QString &flag) const { return flag == QLatin1String("1"); }
+bool PayUtils::isIntegralDiscountable(const QString &flag) const { return flag == Flag::yes; }

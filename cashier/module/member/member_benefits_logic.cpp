@@ -1,6 +1,7 @@
 #include "module/member/member_benefits_logic.h"
 
 #include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -288,7 +289,7 @@ void MemberBenefitsLogic::changeUsePay(bool use, std::optional<bool> isFromQuick
         if (use) {
             const bool eligible = checkMemberDiscountEligible(isFromQuickMeal);
             useVipBenefits = eligible;
-            if (eligible && _saleMemberFlag(saleOf(isFromQuickMeal, std::nullopt)) != QStringLiteral("1"))
+            if (eligible && _saleMemberFlag(saleOf(isFromQuickMeal, std::nullopt)) != Flag::yes)
                 changeUseVipBenefits(true, isFromQuickMeal, orderFastFoodPay);
         } else {
             useVipBenefits = false;
@@ -333,7 +334,7 @@ void MemberBenefitsLogic::_recheckMemberDiscountEligible(std::optional<bool> isF
         return;
     const bool eligible = checkMemberDiscountEligible(isFromQuickMeal);
     useVipBenefits = eligible;
-    if (eligible && _saleMemberFlag(saleOf(isFromQuickMeal, std::nullopt)) == QStringLiteral("1"))
+    if (eligible && _saleMemberFlag(saleOf(isFromQuickMeal, std::nullopt)) == Flag::yes)
         return;
     changeUseVipBenefits(eligible, isFromQuickMeal);
 }
@@ -344,7 +345,7 @@ QCoro::Task<> MemberBenefitsLogic::_refreshPreviewForRule2(std::optional<bool> i
     const Sale sale = saleOf(isFromQuickMeal, std::nullopt);
     if (sale == Sale::dineIn) {
         DetailInquiryEntity member = members->getDetailMemberEntityByTableId(tableId);
-        if (member.useMemberFlag != QStringLiteral("1")) {
+        if (member.useMemberFlag != Flag::yes) {
             member.useMemberFlag = QStringLiteral("1");
             members->updateEntityList(member, tableId);
         }
@@ -353,7 +354,7 @@ QCoro::Task<> MemberBenefitsLogic::_refreshPreviewForRule2(std::optional<bool> i
         co_return;
     }
     DetailInquiryEntity current = members->currentMember();
-    if (current.useMemberFlag != QStringLiteral("1")) {
+    if (current.useMemberFlag != Flag::yes) {
         current.useMemberFlag = QStringLiteral("1");
         members->setDetailMemberEntity(current);
     }

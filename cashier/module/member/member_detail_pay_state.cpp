@@ -1,5 +1,6 @@
 #include "module/member/member_detail_pay_state.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/member/member_benefits_logic.h"

@@ -1,5 +1,6 @@
 #include "module/member/member_details_state.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -84,7 +85,7 @@ QString getLimitStr(const MemberLevel &level)
                                          detailsMoney(level.discountAmount)});
     while (!text.isEmpty() && (text.endsWith(u',') || text.endsWith(u'\uFF0C') || text.back().isSpace()))
         text.chop(1);
-    if (level.upperLimit == QStringLiteral("1"))
+    if (level.upperLimit == Flag::yes)
         text += Messages::text(QStringLiteral("use_per_limit"), {detailsSymbol(), detailsMoney(level.upperLimitAmount)});
     return text;
 }
@@ -105,7 +106,7 @@ QString discountText(const std::optional<MemberLevel> &level)
 
 QVariantList rows(const std::optional<MemberLevel> &level)
 {
-    const bool attainable = level && level->attainable == QStringLiteral("1");
+    const bool attainable = level && level->attainable == Flag::yes;
     QVariantList out;
     out << detailsRow(Messages::text("vipDiscount"), discountText(level));
     out << detailsRow(Messages::text("vip_memberPoints"),
@@ -115,7 +116,7 @@ QVariantList rows(const std::optional<MemberLevel> &level)
                           Messages::text(QStringLiteral("use_get_integral"),
                                          {detailsSymbol(), detailsMoney(level->attainBalanceAmount),
                                           QString::number(level->attainScore.value_or(0))}));
-    if (level && level->discountable == QStringLiteral("1"))
+    if (level && level->discountable == Flag::yes)
         out << detailsRow(Messages::text("vip_deduction_rules"), getLimitStr(*level));
     return out;
 }
@@ -156,7 +157,7 @@ QString getApplicableTimeStr(const std::optional<QList<ApplicableTime>> &times)
 
 QString getLimitStr(const CouponEntity &coupon)
 {
-    if (coupon.isThreshold == QStringLiteral("0"))
+    if (coupon.isThreshold == Flag::no)
         return Messages::text("vip_notLimit");
     return Messages::text(QStringLiteral("vip_fullUse"), {detailsMoney(coupon.lowerThreshold)});
 }

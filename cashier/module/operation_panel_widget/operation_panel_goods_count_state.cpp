@@ -1,6 +1,7 @@
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 
 #include "intl/messages.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"

@@ -1,5 +1,6 @@
 #include "module/options/options_package_state.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"

@@ -1,5 +1,6 @@
 #include "module/options/options_specification_practice_body_state.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -16,7 +17,7 @@ QString bodyBracketed(const std::optional<QString> &name)
 {
     return QStringLiteral("「") + name.value_or(QString()) + QStringLiteral("」");
 }
-bool bodyFlag(const std::optional<QString> &flag) { return flag.value_or(QString()) == QLatin1String("1"); }
+bool bodyFlag(const std::optional<QString> &flag) { return flag.value_or(QString()) == Flag::yes; }
 
 template <class Groups, class Row>
 std::optional<Groups> bodyGroupsOf(const Row &row)

@@ -7,6 +7,7 @@
 #include "module/config/goods_util.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -242,12 +243,12 @@ QString QuickMealOperationPanelMainLogic::_typeOf(const GoodsInfo *line)
 
 bool QuickMealOperationPanelMainLogic::_isVoucherSetMeal(const GoodsInfo *line)
 {
-    return line && qmPanelIs(line->isPackageCouponDeduction, "1");
+    return line && qmPanelIs(line->isPackageCouponDeduction, Flag::yes);
 }
 
 bool QuickMealOperationPanelMainLogic::_locked(const GoodsInfo *line)
 {
-    return line && (GoodsUtil::isWeightGood(line->spuType) || qmPanelIs(line->isNDiscount, "1") || _isVoucherSetMeal(line));
+    return line && (GoodsUtil::isWeightGood(line->spuType) || qmPanelIs(line->isNDiscount, Flag::yes) || _isVoucherSetMeal(line));
 }
 
 // ---- what the column shows -----------------------------------------------------------------------------
@@ -302,7 +303,7 @@ bool QuickMealOperationPanelMainLogic::packEnabled() const { return !_pending() 
 QString QuickMealOperationPanelMainLogic::packCaption() const
 {
     const GoodsInfo *line = _lineL();
-    return Messages::text(line && qmPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(line && qmPanelIs(line->isPackage, Flag::yes) ? "cancelPack" : "pack");
 }
 
 bool QuickMealOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
@@ -314,7 +315,7 @@ bool QuickMealOperationPanelMainLogic::showGroupPurchase() const { return InDish
 bool QuickMealOperationPanelMainLogic::editPriceEnabled() const
 {
     const GoodsInfo *line = _lineL();
-    return line && qmPanelIs(line->isVariablePrice, "1") && !_isVoucherSetMeal(line);
+    return line && qmPanelIs(line->isVariablePrice, Flag::yes) && !_isVoucherSetMeal(line);
 }
 
 // ---- taps ----------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "net/network_repository.h"
 #include "net/repository/repository_support.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/entity/credit/credit_repayment_entity.h"
 #include "pub/log/log_work.h"
@@ -89,7 +90,7 @@ QCoro::Task<bool> NetworkRepository::addOrModefyCreditUser(Text countryDialCode,
                                                            Text creditUserId, bool isModify, Text mobile,
                                                            Text needPassword, Text password, Text userName)
 {
-    const bool withPassword = needPassword == QStringLiteral("1");
+    const bool withPassword = needPassword == Flag::yes;
     if (withPassword) {
         const std::optional<KeyAndRandom> key = co_await genKeyAndRandom(); // shows its own failure
         if (!key)

@@ -1,6 +1,7 @@
 #include "pub/manager/shop_manager.h"
 
 #include "net/local/local_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 #include "pub/log/unset_seam_log.h"
@@ -75,10 +76,10 @@ bool ShopManager::isMixedPayShopDinner() const
 {
     return isMixedPayShop() && _shopBusinessModeType == ShopBusinessModeType::dinner;
 }
-bool ShopManager::isAutoMoneyUnit() const { return decimalPoint == QLatin1String("1"); }
-bool ShopManager::isCredit() const { return _creditStatus == QLatin1String("1"); }
+bool ShopManager::isAutoMoneyUnit() const { return decimalPoint == Flag::yes; }
+bool ShopManager::isCredit() const { return _creditStatus == Flag::yes; }
 bool ShopManager::isHandoverShift() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::handoverShiftFlag); }
-bool ShopManager::useFrontCamera() const { return _frontOpen == QLatin1String("1"); }
+bool ShopManager::useFrontCamera() const { return _frontOpen == Flag::yes; }
 
 bool ShopManager::isEnableAreaCustomView() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::isEnableAreaCustomView); }
 bool ShopManager::isAutoOpenTable() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::autoOpenTable); }

@@ -4,6 +4,7 @@
 #include "net/local/sp_manager.h"
 #include "net/net_ui_hooks.h"
 #include "net/repository_hooks.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-bool isOn(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
+bool isOn(const std::optional<QString> &flag) { return flag == Flag::yes; }
 
 bool held(const std::optional<QString> &v) { return v && !v->isEmpty(); }
 

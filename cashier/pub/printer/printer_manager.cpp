@@ -1,6 +1,7 @@
 #include "pub/printer/printer_manager.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/network_printer.h"
 #include "pub/printer/print_flow_api.h"
@@ -137,7 +138,7 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
         }
     }
 
-    if (text(content.pullPrintContentFlag) == QLatin1String("1") || content.contentList.isEmpty()) {
+    if (text(content.pullPrintContentFlag) == Flag::yes || content.contentList.isEmpty()) {
         if (pullSeries >= maxPullSeries) {
             printLog(QStringLiteral("打印报文多次拉取后仍不完整，放弃拉取，") + flowJobIds(content));
             _reportPrinterResult(content, QStringLiteral("3"));
@@ -505,7 +506,7 @@ QCoro::Task<> PrinterManager::openDrawerByNetwork()
 {
     QList<PrintInfo> selected;
     for (const auto &p : std::as_const(_printInfoList)) {
-        if (!isNetEntry(p) || text(p.status) != QLatin1String("1") || text(p.deviceIp).isEmpty())
+        if (!isNetEntry(p) || text(p.status) != Flag::yes || text(p.deviceIp).isEmpty())
             continue;
         if (!PrinterUtils::instance().verifyPrinterIp(p.deviceIp))
             continue;

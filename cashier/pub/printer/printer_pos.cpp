@@ -1,6 +1,7 @@
 #include "pub/printer/printer_pos.h"
 
 #include "packages/escpos/generator.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/printer/ticket_util.h"
 
 namespace {
@@ -132,9 +133,9 @@ PrinterPos PrinterPos::fromContentList(const ContentList &element, bool picPrint
         const QString name = safeText(str(element.elementName));
         p.name = picPrint ? buildTextPic(name, value) : buildText(name, value);
     }
-    p.divideLine = str(element.divideLine) == u"1";
-    p.addSpace = str(element.addSpace) == u"1";
-    p.bold = str(element.fontBold) == u"1";
+    p.divideLine = str(element.divideLine) == Flag::yes;
+    p.addSpace = str(element.addSpace) == Flag::yes;
+    p.bold = str(element.fontBold) == Flag::yes;
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "packages/escpos/barcode.h"
 #include "packages/escpos/escpos_error.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/printer_pos.h"
 #include "pub/printer/tspl/tspl_generator.h"
@@ -334,7 +335,7 @@ std::expected<QList<QByteArray>, QString> PrinterUtils::generatorTSPLCommandNow(
                 continue;
             if (row.size() > 1) {
                 generator.row(PrinterPos::buildPosColumns(row));
-                if (row.first().divideLine.value_or(QString()) == u"1")
+                if (row.first().divideLine.value_or(QString()) == Flag::yes)
                     generator.hr();
                 continue;
             }

@@ -1,6 +1,7 @@
 #include "pub/service/check_goods_utils.h"
 #include "pub/log/unset_seam_log.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
 #include "utils/app_toast.h"
@@ -79,7 +80,7 @@ bool CheckGoodsUtils::isPackageGood(const std::optional<QString> &spuType)
 
 bool CheckGoodsUtils::isCouponGood(const GoodsInfo &line)
 {
-    return line.verificationRecordId && !line.verificationRecordId->isEmpty() && line.isPackageCouponDeduction == QLatin1String("1");
+    return line.verificationRecordId && !line.verificationRecordId->isEmpty() && line.isPackageCouponDeduction == Flag::yes;
 }
 
 bool CheckGoodsUtils::checkAdvanceGoodsList()

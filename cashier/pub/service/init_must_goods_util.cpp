@@ -1,5 +1,6 @@
 #include "pub/service/init_must_goods_util.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/session_server.h"
 #include "pub/service/cache_service.h"
@@ -25,7 +26,7 @@ QCoro::Task<std::expected<QList<GoodsInfo>, QString>> InitMustGoodsUtil::initMus
     const QString channelCode = ChannelTypeValue::code(channel);
     CacheService &cache = CacheService::instance();
     for (const MustEatVoList &configuration : *configurations) {
-        if (!configuration.goodsDefaultSkuDTO || configuration.status != QLatin1String("1")
+        if (!configuration.goodsDefaultSkuDTO || configuration.status != Flag::yes
             || !configuration.channelList.value_or(QStringList()).contains(channelCode))
             continue;
         const QList<GoodsDefaultSkuDto> &entries = *configuration.goodsDefaultSkuDTO;

@@ -1,8 +1,9 @@
+#include "pub/constants/flag_codes.h"
 #include "pub/service/query_sku_id_utils.h"
 
 namespace {
 
-bool flagIsOn(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
+bool flagIsOn(const std::optional<QString> &flag) { return flag == Flag::yes; }
 
 QString textOrNull(const std::optional<QString> &text) { return text ? *text : QStringLiteral("null"); }
 

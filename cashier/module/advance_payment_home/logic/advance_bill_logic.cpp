@@ -2,6 +2,7 @@
 
 #include "module/config/pay_type.h"
 #include "pub/constants/coupon_source.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_method_source.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/pay_row_coupon_type.h"
@@ -131,7 +132,7 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
     if (!billFilled(activity))
         activity.reset();
     setActId(activity, false, false, false);
-    if (detail.coupon && billIs(detail.coupon->used, "0")) {
+    if (detail.coupon && billIs(detail.coupon->used, Flag::no)) {
         AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
         cart->setCouponEntity(std::nullopt);
     }
@@ -576,7 +577,7 @@ bool AdvanceBillLogic::onlyCouponFirstGoods() const
     if (!cart || cart->goodsList.isEmpty() || records == 0)
         return false;
     for (const GoodsInfo &line : cart->goodsList)
-        if (!billFilled(line.verificationRecordId) || !billIs(line.isPackageCouponDeduction, "1"))
+        if (!billFilled(line.verificationRecordId) || !billIs(line.isPackageCouponDeduction, Flag::yes))
             return false;
     return records == cart->goodsList.size();
 }

@@ -7,6 +7,7 @@
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
 #include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/pay_status.h"
@@ -212,8 +213,8 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
     if (benefits->isMemberDiscountRuleSufficient() && kind != PaymentType::memberBalance) {
         bool memberPaid = false;
         for (const PayRowsInfo &r : payListStore)
-            memberPaid = memberPaid || payIs(r.payType, "6") || payIs(r.payType, "s");
-        if (payIs(member.useMemberFlag, "1") || memberPaid) {
+            memberPaid = memberPaid || payIs(r.payType, PayTypeCode::memberBalance) || payIs(r.payType, PayTypeCode::memberPoints);
+        if (payIs(member.useMemberFlag, Flag::yes) || memberPaid) {
             DialogAlertOptions options;
             options.title = Messages::text("memberPayment");
             options.positiveDes = Messages::text("queRen");
@@ -276,7 +277,7 @@ QCoro::Task<> AdvanceBillLogic::crashPay(PayTypeInfo payType)
     if (!amount || *amount == 0)
         co_return;
     const QString request = CommonUtils::requestPayId();
-    const bool openDrawer = payIs(payType.cashBoxOpen, "1");
+    const bool openDrawer = payIs(payType.cashBoxOpen, Flag::yes);
     const bool submitted = co_await _submitIfFirst();
     if (!self || !submitted)
         co_return;
@@ -379,7 +380,7 @@ std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType()
         if (!method || !payIs(method->paymentType, PaymentType::scan))
             continue;
         PayTypeInfo copy = method->copyWith();
-        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");
+        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == Flag::yes;
         return copy;
     }
     return std::nullopt;
@@ -519,7 +520,7 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
     const MemberInfo *info = member.info();
     if (!info)
         co_return !needMember;
-    if (!payIs(info->isSetPwd, "1"))
+    if (!payIs(info->isSetPwd, Flag::yes))
         co_return true;
     // A pay password can only be checked against the member's id.
     if (!payFilled(info->memberId))

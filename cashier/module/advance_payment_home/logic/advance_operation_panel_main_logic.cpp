@@ -1,5 +1,6 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -196,7 +197,7 @@ bool AdvanceOperationPanelMainLogic::packEnabled() const { return !_pending() &&
 QString AdvanceOperationPanelMainLogic::packCaption() const
 {
     const GoodsInfo *line = _line();
-    return Messages::text(line && advPanelIs(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(line && advPanelIs(line->isPackage, Flag::yes) ? "cancelPack" : "pack");
 }
 
 bool AdvanceOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
@@ -220,7 +221,7 @@ bool AdvanceOperationPanelMainLogic::showGroupPurchase() const { return isDishes
 bool AdvanceOperationPanelMainLogic::editPriceEnabled() const
 {
     const GoodsInfo *line = _line();
-    return line && !_pending() && advPanelIs(line->isVariablePrice, "1") && !_isCouponLine();
+    return line && !_pending() && advPanelIs(line->isVariablePrice, Flag::yes) && !_isCouponLine();
 }
 
 // ---- add-ons ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
@@ -590,12 +591,12 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
         if (!advFilled(picked)) {
             actId.reset();
             _refreshBill();
-        } else if (picked != actId && isUseAuto == QLatin1String("1")) {
+        } else if (picked != actId && isUseAuto == Flag::yes) {
             actId = picked;
             _refreshBill();
         }
     }
-    if (detail.coupon && advIs(detail.coupon->used, "0")) {
+    if (detail.coupon && advIs(detail.coupon->used, Flag::no)) {
         AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
         setCouponEntity(std::nullopt);
     }
@@ -828,8 +829,8 @@ void AdvanceShoppingTrolleyLogic::isSinglePackage()
     GoodsInfo *line = selectedLine();
     if (!line)
         return;
-    line->isPackage = advIs(line->isPackage, "1") ? QStringLiteral("0") : QStringLiteral("1");
-    isWholePack = std::all_of(goodsList.cbegin(), goodsList.cend(), [](const GoodsInfo &g) { return advIs(g.isPackage, "1"); });
+    line->isPackage = advIs(line->isPackage, Flag::yes) ? QStringLiteral("0") : QStringLiteral("1");
+    isWholePack = std::all_of(goodsList.cbegin(), goodsList.cend(), [](const GoodsInfo &g) { return advIs(g.isPackage, Flag::yes); });
     _startCalculate();
     Q_EMIT updated();
 }

@@ -18,6 +18,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/member/member_info_provider.h"
 #include "pub/manager/common_data_manager.h"
@@ -56,7 +57,7 @@ bool counterIsManualLineDiscount(const QString &type)
         || type == QLatin1String("h23");
 }
 
-bool counterAutoPayOn() { return LocalRepository::instance().readAutoPay() == QLatin1String("1"); }
+bool counterAutoPayOn() { return LocalRepository::instance().readAutoPay() == Flag::yes; }
 
 // A rate ("8", `rateTile`) or reduction ("9") tile after the permission gate: the tile's own
 // discount in force is cancelled (false); the other whole-order discount goes first once the
@@ -531,9 +532,9 @@ QCoro::Task<> AdvanceCounterState::activityTask(QString activityId)
         co_return;
     QStringList conflicts;
     QStringList uniqueIds;
-    if (activity->isUnionVip == QLatin1String("0") && cart->tel)
+    if (activity->isUnionVip == Flag::no && cart->tel)
         conflicts << Messages::text("vipDiscount");
-    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    const bool noManual = activity->isUnionManual == Flag::no;
     if (noManual) {
         const QString whole = cart->orderDiscount.discountType.value_or(QString());
         if (whole == QLatin1String("8") || whole == QLatin1String("9"))
@@ -603,7 +604,7 @@ BillDetailState::Figures AdvanceCounterState::billFigures() const
     figures.preferential = bill->allStatisticGoods.allDiscountPriceTotalSum.value_or(0);
     figures.receivable = bill->orderRealAmt;
     figures.discountsOpen = bill->isOpen;
-    figures.printOn = bill->isPrintAccountTicket == QLatin1String("1");
+    figures.printOn = bill->isPrintAccountTicket == Flag::yes;
     figures.remain = bill->getRemainMoney();
     return figures;
 }
@@ -645,7 +646,7 @@ bool AdvanceCounterState::invoiceShown() const { return ShopManager::instance().
 bool AdvanceCounterState::invoiceChecked() const
 {
     const AdvanceBillLogic *bill = _bill();
-    return bill && bill->electronicInvoice == QLatin1String("1");
+    return bill && bill->electronicInvoice == Flag::yes;
 }
 
 QCoro::Task<> AdvanceCounterState::revokeDiscountTask(int index)

@@ -16,6 +16,7 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/entity/codes/pay_status.h"
@@ -584,9 +585,9 @@ void AfterShoppingTrolleyLogic::isSinglePackage()
     GoodsInfo *line = getSelectGoods();
     if (!line)
         return;
-    line->isPackage = line->isPackage == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    line->isPackage = line->isPackage == Flag::yes ? QStringLiteral("0") : QStringLiteral("1");
     isAllPackageValue = std::all_of(goodsList.cbegin(), goodsList.cend(),
-                                    [](const GoodsInfo &g) { return g.isPackage == QLatin1String("1"); });
+                                    [](const GoodsInfo &g) { return g.isPackage == Flag::yes; });
     _flipPanelRefresh();
     sendSubGoodsInfo();
     Q_EMIT updated();
@@ -1210,7 +1211,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::clearAllGoods()
 {
     QPointer<AfterShoppingTrolleyLogic> self(this);
     const auto at = std::find_if(goodsList.cbegin(), goodsList.cend(),
-                                 [](const GoodsInfo &g) { return g.isPackageCouponDeduction == QLatin1String("1"); });
+                                 [](const GoodsInfo &g) { return g.isPackageCouponDeduction == Flag::yes; });
     if (at == goodsList.cend()) {
         clearShopping();
         co_return;

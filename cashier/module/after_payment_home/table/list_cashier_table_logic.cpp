@@ -1,5 +1,6 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -491,7 +492,7 @@ QCoro::Task<> ListCashierTableLogic::toSettleAccounts(TablePtr table)
         co_return;
     }
     AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(
-        table->reverseOrderFlag == QStringLiteral("1") ? std::optional<bool>(true) : std::nullopt);
+        table->reverseOrderFlag == Flag::yes ? std::optional<bool>(true) : std::nullopt);
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), tableVariant(table)}});
 }
 
@@ -536,7 +537,7 @@ void ListCashierTableLogic::toSettleAccountsFromOrderList(const DetailMainEntity
             return;
         }
     }
-    if (order.reverseOrderFlag == QStringLiteral("1")) {
+    if (order.reverseOrderFlag == Flag::yes) {
         to()->reverseCheckout(tableText(order.areaId), tableText(order.goodOrderNo), tableText(order.codeDesc),
                               order.guestNum.value_or(1), tableText(order.tableId), false);
         return;
@@ -636,6 +637,7 @@ QVariantList ListCashierTableLogic::tableCards(int page, bool filtered) const
         QVariantMap card = standardTileFields(*t);
         card.insert(QStringLiteral("settleAmount"), t->settleAmount ? QVariant(*t->settleAmount) : QVariant());
         card.insert(QStringLiteral("reverseOrderFlag"), tableText(t->reverseOrderFlag));
+        card.insert(QStringLiteral("reverseOrdered"), t->reverseOrderFlag == Flag::yes);
         card.insert(QStringLiteral("x"), num(shape.positionX));
         card.insert(QStringLiteral("y"), num(shape.positionY));
         card.insert(QStringLiteral("length"), num(shape.length));

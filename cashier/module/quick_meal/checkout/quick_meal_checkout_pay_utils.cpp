@@ -6,6 +6,7 @@
 #include "pub/service/pending_payment_book.h"
 
 #include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/payment_method_source.h"
 #include "pub/constants/reply_codes.h"
@@ -324,8 +325,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
     } else if (MemberBenefitsLogic::to()->isMemberDiscountRuleSufficient()) {
         bool memberPaid = false;
         for (const PayRowsInfo &r : qpCheckout().payList())
-            memberPaid = memberPaid || (qpIs(r.payType, "6") && qpIs(r.payStatus, "2"));
-        if (qpIs(member.useMemberFlag, "1") || memberPaid) {
+            memberPaid = memberPaid || (qpIs(r.payType, PayTypeCode::memberBalance) && qpIs(r.payStatus, PayStatus::paid));
+        if (qpIs(member.useMemberFlag, Flag::yes) || memberPaid) {
             DialogAlertOptions options;
             options.title = Messages::text("memberPayment");
             options.positiveDes = Messages::text("queRen");
@@ -427,7 +428,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_crashPay(PayTypeInfo method)
     const QString request = CommonUtils::requestPayId();
     FirstPayArgs args;
     args.payType = PayType::cash;
-    args.openDrawer = qpIs(method.cashBoxOpen, "1");
+    args.openDrawer = qpIs(method.cashBoxOpen, Flag::yes);
     if (!co_await _submitIfFirst())
         co_return;
     co_await firstPay(CashierType::cash, *amount, std::move(method), request, std::move(args));
@@ -638,7 +639,7 @@ bool QuickMealCheckoutPayUtils::onlyCouponFirstGoods()
     if (lines.isEmpty() || records == 0)
         return false;
     for (const GoodsInfo &line : lines)
-        if (!qpFilled(line.verificationRecordId) || !qpIs(line.isPackageCouponDeduction, "1"))
+        if (!qpFilled(line.verificationRecordId) || !qpIs(line.isPackageCouponDeduction, Flag::yes))
             return false;
     return records == lines.size();
 }

@@ -5,6 +5,7 @@
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
 #include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/pay_row_coupon_type.h"
 #include "pub/entity/codes/pay_status.h"
@@ -413,7 +414,7 @@ QCoro::Task<bool> qrMemberQuestions()
     co_await Utils::_askOrderShortCode();
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
     const MemberInfo *info = member.info();
-    if (!info || !qrIs(info->isSetPwd, "1"))
+    if (!info || !qrIs(info->isSetPwd, Flag::yes))
         co_return true;
     DialogArgs args;
     args.values = {{QStringLiteral("memberId"), info->memberId.value_or(QString())}};

@@ -1,5 +1,6 @@
 #include "module/quick_meal/goods/quick_meal_main_utils.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/cashier/goods_group_edits.h"
@@ -32,7 +33,7 @@ void quickMealRepublishByGroupId(const QList<QuickMealGoodsNotifier::GroupPtr> &
 
 QCoro::Task<> QuickMealMainUtils::mqttRefreshGoods(MqttGoodsContent content)
 {
-    if (content.onlyModifyDetail && *content.onlyModifyDetail == QLatin1String("1")) {
+    if (content.onlyModifyDetail && *content.onlyModifyDetail == Flag::yes) {
         _onlyModifyGoodsDetail(content);
         co_return;
     }

@@ -1,6 +1,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
@@ -38,7 +39,7 @@ QString payWithArg(const char *key, const QString &value)
                                               : base + QLatin1Char(' ') + value;
 }
 
-bool autoPayOn() { return LocalRepository::instance().readAutoPay() == QLatin1String("1"); }
+bool autoPayOn() { return LocalRepository::instance().readAutoPay() == Flag::yes; }
 
 const MemberInfo *member() { return MemberInformationLogic::to()->getDetailMemberEntity().info(); }
 
@@ -307,9 +308,9 @@ QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
         co_return;
     QStringList conflicts;
     QStringList uniqueIds;
-    if (activity->isUnionVip == QLatin1String("0") && cart().tel())
+    if (activity->isUnionVip == Flag::no && cart().tel())
         conflicts << Messages::text("vipDiscount");
-    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    const bool noManual = activity->isUnionManual == Flag::no;
     if (noManual) {
         const QString whole = cart().orderDiscount().discountType.value_or(QString());
         if (whole == QLatin1String("8") || whole == QLatin1String("9"))
@@ -373,7 +374,7 @@ BillDetailState::Figures QuickMealCheckoutPayState::billFigures() const
     figures.preferential = cart().goodsAllStatistic().allDiscountPriceTotalSum.value_or(0);
     figures.receivable = cart().orderRealAmt();
     figures.discountsOpen = checkout().discountIsExpand();
-    figures.printOn = checkout().isPrintAccountTicket() == QLatin1String("1");
+    figures.printOn = checkout().isPrintAccountTicket() == Flag::yes;
     figures.remain = checkout().remainAmount();
     return figures;
 }
@@ -405,7 +406,7 @@ QVariant QuickMealCheckoutPayState::payRowAt(int index) const
 }
 
 bool QuickMealCheckoutPayState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
-bool QuickMealCheckoutPayState::invoiceChecked() const { return checkout().isOpenInvoice() == QLatin1String("1"); }
+bool QuickMealCheckoutPayState::invoiceChecked() const { return checkout().isOpenInvoice() == Flag::yes; }
 
 QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
 {

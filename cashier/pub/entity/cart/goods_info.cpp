@@ -1,6 +1,7 @@
 #include "pub/entity/cart/goods_info.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/cart/cart_record_hooks.h"
 #include "utils/decimal_utils.h"
@@ -13,7 +14,7 @@ namespace cart_tags {
 
 namespace {
 
-bool isRequired(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
+bool isRequired(const std::optional<QString> &flag) { return flag == Flag::yes; }
 
 // Walks the required groups of `groups`: true at the first one that has no entries or none of
 // whose entry ids is among `chosen`.

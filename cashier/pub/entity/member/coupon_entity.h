@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/record_io.h"
 
 #include <QList>

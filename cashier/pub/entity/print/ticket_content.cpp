@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
 
@@ -179,7 +180,7 @@ bool TicketContent::isElementActive(const ContentList &element) const
         for (const ConfigList &entry : *g.configList) {
             const bool match = setMeal ? entry.contentType == QLatin1String("4") : entry.columnName == element.columnName;
             if (match)
-                return entry.status == QLatin1String("1");
+                return entry.status == Flag::yes;
         }
         return false;
     }

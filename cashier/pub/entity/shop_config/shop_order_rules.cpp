@@ -1,3 +1,4 @@
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 
 namespace {
@@ -56,7 +57,7 @@ QString ShopOrderRules::isAddTemporarySpu(const std::optional<ShopBusiConfigDto>
 bool ShopOrderRules::isOn(const std::optional<ShopBusiConfigDto> &config,
                           std::optional<QString> ShopBusiConfigDto::*flag)
 {
-    return config && (*config).*flag == QLatin1String("1");
+    return config && (*config).*flag == Flag::yes;
 }
 
 bool ShopOrderRules::isUtc8Zone(const std::optional<QString> &countryCode)
@@ -72,7 +73,7 @@ QList<MustOrderLine> ShopOrderRules::mustOrderLines(const std::optional<QList<Mu
     if (!rules)
         return lines;
     for (const MustEatVoList &rule : *rules) {
-        if (!rule.goodsDefaultSkuDTO || rule.status != QLatin1String("1"))
+        if (!rule.goodsDefaultSkuDTO || rule.status != Flag::yes)
             continue;
         if (!rule.channelList || !rule.channelList->contains(channel))
             continue;
