@@ -3,6 +3,7 @@
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/pay_status.h"
+#include "pub/entity/table/table_utile.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -226,7 +227,7 @@ void AfterAccountCashierLogic::setCouponEntity(std::optional<entity::Json> coupo
 
 bool AfterAccountCashierLogic::isAliveTable(const TableInfo *table)
 {
-    return table && table->tableStatus && !table->tableStatus->isEmpty() && *table->tableStatus == QLatin1String("2");
+    return table && table->tableStatus && !table->tableStatus->isEmpty() && *table->tableStatus == TableUtile::stateToSettle;
 }
 
 void AfterAccountCashierLogic::setTable(const TableInfo &table)

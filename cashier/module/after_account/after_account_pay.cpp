@@ -26,7 +26,9 @@
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/payment_method_source.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/member_discount_rule.h"
 #include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/wait_status.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/ext/int_formating.h"
@@ -202,7 +204,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::canGoNextToPay()
     AfterAccountShoppingTrolleyLogic *cart = _trolley();
     bool held = false;
     for (const GoodsInfo &line : cart->goodsList)
-        if (line.waitStatus == QLatin1String("0")) {
+        if (line.waitStatus == WaitStatus::heldUntilCalled) {
             held = true;
             break;
         }
@@ -317,7 +319,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
         }
     }
     // 8. The member price rule.
-    const bool ruleTwo = MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == QLatin1String("2");
+    const bool ruleTwo = MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == MemberDiscountRule::fullPayment;
     std::optional<QString> useMemberFlag;
     if (memberLogic())
         useMemberFlag = memberLogic()->getDetailMemberEntityByTableId(tableId).useMemberFlag;

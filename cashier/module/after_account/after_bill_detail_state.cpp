@@ -6,6 +6,7 @@
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/config/pay_utils.h"
 #include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/member_benefit_type.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -16,7 +17,7 @@ namespace {
 
 bool isMemberBenefit(const QString &type)
 {
-    return type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2");
+    return type == MemberBenefitType::memberPrice || type == MemberBenefitType::memberDiscount || type == MemberBenefitType::memberCoupon;
 }
 
 } // namespace

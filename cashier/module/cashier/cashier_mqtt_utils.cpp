@@ -5,6 +5,7 @@
 #include "net/mqtt/topic_apis.h"
 #include "net/network_repository.h"
 #include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/goods_push_status.h"
 #include "pub/service/cache_service.h"
 
 namespace {
@@ -75,12 +76,12 @@ QCoro::Task<> CashierMqttUtils::_fetchNewGoodsListSpu(QStringList spuIds)
         if (!spuId.isEmpty())
             cacheService().deleteGoodsDetail(spuId);
         const QString status = row.currentStatus.value_or(QString());
-        if (status == QLatin1String("1")) {
+        if (status == GoodsPushStatus::updated) {
             if (row.goodsSpu) {
                 _updateGoodsByGroupIdAndTag(*row.goodsSpu);
                 _updateGoodsDetail(*row.goodsSpu);
             }
-        } else if (status == QLatin1String("5")) {
+        } else if (status == GoodsPushStatus::soldOut) {
             if (row.tagAndGroupIdList && !row.tagAndGroupIdList->isEmpty() && !spuId.isEmpty())
                 _updateSellOutGoodsByGroupIdAndTag(spuId, *row.tagAndGroupIdList);
         } else if (!spuId.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "module/checkout_dialogs/marketing_campaigns_state.h"
 
 #include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
@@ -101,7 +102,7 @@ ActivityConflicts SwitchMarketingCampaignsState::conflictsOf(const CashierActLis
     if (activity.isUnionManual == Flag::no) {
         c.clearOrderDiscount = true;
         const std::optional<OrderDiscount> whole = order.orderDiscount();
-        if (whole && (whole->discountType == QLatin1String("8") || whole->discountType == QLatin1String("9")))
+        if (whole && (whole->discountType == DiscountType::orderRate || whole->discountType == DiscountType::orderReduction))
             c.names << Messages::text(QStringLiteral("dialog_cashierWholeDiscount"));
         for (const DiscountInfo &d : order.billDiscounts()) {
             if (!isCashierGoodsDiscount(d.discountType))

@@ -8,6 +8,7 @@
 #include "net/network_repository.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/voucher_consume_status.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
@@ -401,7 +402,7 @@ QCoro::Task<bool> CouponVerifyUtil::revokeVerificationCouponFirst(CouponRevokeTy
     std::optional<VerificationCouponFirstInfoQuery> query =
         co_await NetworkRepository::instance().verificationCouponFirstInfoQuery(verificationRecordId, requestId);
     const QString status = query ? cvOr(query->status) : QString();
-    if (status == QLatin1String("6")) {
+    if (status == VoucherConsumeStatus::succeeded) {
         _removeRecord(recordId);
         cvLog(QStringLiteral("撤销失败, 但已撤销: ") + recordId);
         co_return true;

@@ -24,7 +24,7 @@ InitGoodsDetail::HandOff &handOffForTest()
 
 QString igOr(const std::optional<QString> &text) { return text.value_or(QString()); }
 bool igFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool igIs(const std::optional<QString> &text, const char *code) { return igFilled(text) && *text == QLatin1String(code); }
+bool igIs(const std::optional<QString> &text, QLatin1StringView code) { return igFilled(text) && *text == code; }
 void igLog(const QString &text) { LogWork::writeLog(QStringLiteral("[InitGoodsDetail] ") + text, LogErrorType::logic); }
 
 template <class L>

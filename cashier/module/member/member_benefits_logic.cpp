@@ -2,6 +2,8 @@
 
 #include "module/config/pay_type.h"
 #include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/member_card_type.h"
+#include "pub/entity/codes/member_discount_rule.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -67,7 +69,7 @@ MemberSaleCalls *MemberBenefitsLogic::portOf(Sale sale)
 
 std::optional<QString> MemberBenefitsLogic::defaultUseMemberFlagOnLogin(std::optional<bool> isFromQuickMeal)
 {
-    if (MemberConfigNotifier::memberConfigProvider().memberDiscountRule() != QStringLiteral("2"))
+    if (MemberConfigNotifier::memberConfigProvider().memberDiscountRule() != MemberDiscountRule::fullPayment)
         return std::nullopt;
     MemberSaleCalls *port = portOf(saleOf(isFromQuickMeal, std::nullopt));
     const bool empty = !port || port->couponGoodsLines().isEmpty();
@@ -449,7 +451,7 @@ QCoro::Task<> MemberBenefitsLogic::featApi(std::optional<bool> detail, std::opti
             selectCouponEntity = port ? port->selectCouponEntity() : std::nullopt;
     }
     const MemberInfo *info = _info();
-    if (info && info->cardType == QStringLiteral("1"))
+    if (info && info->cardType == MemberCardType::anonymous)
         co_return;
     // From the first coupon on; a later call asks for the ones after those already loaded.
     if (_couponTotal > 0 && _loadedFromServer >= _couponTotal)

@@ -2,6 +2,7 @@
 
 #include "module/config/cart_ports.h"
 #include "module/config/pay_type.h"
+#include "pub/entity/codes/member_discount_rule.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/member_config_notifier.h"
@@ -32,7 +33,7 @@ bool ruleByMemberBalance(const PayRowsInfo &row) { return row.payType == PayType
 bool isMemberDiscountRuleSufficient()
 {
     try {
-        return MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == QLatin1String("2");
+        return MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == MemberDiscountRule::fullPayment;
     } catch (...) {
         return false;
     }

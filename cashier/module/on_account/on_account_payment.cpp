@@ -73,7 +73,7 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
 
     if (search) {
         DialogArgs searchArgs;
-        searchArgs.values = {{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("isFromQuickMeal"), quick}};
+        searchArgs.values = {{QStringLiteral("type"), QString(OnAccountSearchMode::search)}, {QStringLiteral("isFromQuickMeal"), quick}};
         const std::optional<QString> digits = co_await DialogUtils::showSearchOnAccountDialog(searchArgs);
         if (!digits)
             co_return std::nullopt;
@@ -124,7 +124,7 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
     choice.creditUserId = customer->creditUserId.value_or(QString());
     if (customer->needPassword == Flag::yes) {
         DialogArgs passwordArgs;
-        passwordArgs.values = {{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("isFromQuickMeal"), quick}};
+        passwordArgs.values = {{QStringLiteral("type"), QString(OnAccountSearchMode::password)}, {QStringLiteral("isFromQuickMeal"), quick}};
         choice.token = co_await DialogUtils::showSearchOnAccountDialog(passwordArgs);
         if (!choice.token)
             co_return std::nullopt;

@@ -26,7 +26,7 @@ namespace {
 
 OrderMealPanelDialogs panelDialogsOverride;
 
-bool panelIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
+bool panelIs(const std::optional<QString> &value, QLatin1StringView code) { return value.value_or(QString()) == code; }
 
 QCoro::Task<std::optional<qint64>> panelAskCount(GoodsInfo line)
 {

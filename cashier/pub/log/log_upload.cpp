@@ -9,6 +9,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/constants/flag_codes.h"
+#include "pub/constants/shop_type.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/device_info_util.h"
@@ -79,8 +80,8 @@ QString LogHelper::_buildMailBodyText()
     const auto row = [&rows, &separator](const QString &line) { rows << line << separator; };
     const std::optional<ShopIdentity> shop = currentShop();
     const QString shopType = LocalRepository::instance().readShopType();
-    const QString mode = shopType == QLatin1String("1")   ? QStringLiteral("快餐模式")
-                         : shopType == QLatin1String("2") ? QStringLiteral("正餐模式")
+    const QString mode = shopType == ShopType::payFirst   ? QStringLiteral("快餐模式")
+                         : shopType == ShopType::payAfter ? QStringLiteral("正餐模式")
                                                           : QStringLiteral("混合经营模式");
     const auto text = [](const char *key, const char *fallback = "") {
         return SpManager::getString(QString::fromLatin1(key), QString::fromLatin1(fallback));

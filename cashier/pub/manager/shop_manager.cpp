@@ -3,6 +3,7 @@
 #include "net/local/local_repository.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
+#include "pub/constants/shop_type.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 #include "pub/log/unset_seam_log.h"
 #include "utils/deployment_config.h"
@@ -65,9 +66,9 @@ std::optional<ShopBusiConfigDto> ShopManager::_config() const
     return configSource() ? configSource()() : std::nullopt;
 }
 
-bool ShopManager::isAdvancePayShop() const { return _shopType == QLatin1String("1"); }
-bool ShopManager::isAfterPayShop() const { return _shopType == QLatin1String("2"); }
-bool ShopManager::isMixedPayShop() const { return _shopType == QLatin1String("3"); }
+bool ShopManager::isAdvancePayShop() const { return _shopType == ShopType::payFirst; }
+bool ShopManager::isAfterPayShop() const { return _shopType == ShopType::payAfter; }
+bool ShopManager::isMixedPayShop() const { return _shopType == ShopType::mixed; }
 bool ShopManager::isMixedPayShopFast() const
 {
     return isMixedPayShop() && _shopBusinessModeType == ShopBusinessModeType::fastFood;

@@ -6,6 +6,7 @@
 #include "net/repository_hooks.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/cart/cart_record_hooks.h"
+#include "pub/entity/codes/shop_annex_type.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/common_data_manager.h"
@@ -161,7 +162,7 @@ QString UserInfoManager::getShopLogo() const
     if (!_shopDetail || !_shopDetail->shopAnnexVos)
         return QString();
     for (const ShopAnnexVos &annex : *_shopDetail->shopAnnexVos)
-        if (annex.annexType == QLatin1String("05"))
+        if (annex.annexType == ShopAnnexType::logo)
             return annex.annexPath.value_or(QString());
     return QString();
 }

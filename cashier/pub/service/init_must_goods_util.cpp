@@ -1,6 +1,7 @@
 #include "pub/service/init_must_goods_util.h"
 
 #include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/open_table_rule.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/session_server.h"
 #include "pub/service/cache_service.h"
@@ -72,7 +73,7 @@ QCoro::Task<std::expected<QList<GoodsInfo>, QString>> InitMustGoodsUtil::initMus
                 line.taxRate = spu->taxRate;
             }
             line.itemId = makeItemId(AppClock::currentMSecsSinceEpoch(), j);
-            line.num = configuration.openTableRule == QLatin1String("2") ? 1 : people;
+            line.num = configuration.openTableRule == OpenTableRule::onePerOrder ? 1 : people;
             const std::optional<GoodsDefaultSkuDto::BoxInfo> &box = entry.boxInfo;
             line.boxPrice = box ? box->boxPrice.value_or(0) : 0;
             line.boxSpuNum = box ? box->spuNumber.value_or(0) : 0;

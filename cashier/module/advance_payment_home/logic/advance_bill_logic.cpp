@@ -40,7 +40,7 @@
 namespace {
 
 bool billFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool billIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+bool billIs(const std::optional<QString> &text, QLatin1StringView value) { return text && *text == value; }
 
 void billLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 

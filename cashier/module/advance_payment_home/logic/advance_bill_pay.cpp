@@ -10,7 +10,9 @@
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/order_way.h"
 #include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -45,7 +47,7 @@
 namespace {
 
 bool payFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool payIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+bool payIs(const std::optional<QString> &text, QLatin1StringView value) { return text && *text == value; }
 
 std::optional<QString> staffId()
 {
@@ -115,7 +117,7 @@ bool AdvanceBillLogic::_askPlateCode(const PayTypeInfo &payType, bool honourSkip
     (void)payType;
     const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     return payListStore.isEmpty() && depositList.isEmpty()
-           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && cart && !payFilled(cart->dishCode)
+           && UserInfoManager::instance().cashierOrderWay != OrderWay::none && cart && !payFilled(cart->dishCode)
            && cart->tableId.isEmpty() && !(honourSkip && isSkip);
 }
 
@@ -644,7 +646,7 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
     if (!*reply || !(*reply)->detail)
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
-    if (payIs(detail.type, "0") && (!payListStore.isEmpty() || !depositList.isEmpty())) {
+    if (payIs(detail.type, VoucherType::package) && (!payListStore.isEmpty() || !depositList.isEmpty())) {
         DialogArgs abnormal;
         abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);

@@ -1,6 +1,9 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 
 #include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/member_benefit_type.h"
+#include "pub/entity/codes/member_level_discount_type.h"
+#include "pub/entity/codes/order_way.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
@@ -40,7 +43,7 @@
 
 namespace {
 
-bool advIs(const std::optional<QString> &value, const char *code) { return value.value_or(QString()) == QLatin1String(code); }
+bool advIs(const std::optional<QString> &value, QLatin1StringView code) { return value.value_or(QString()) == code; }
 bool advFilled(const std::optional<QString> &value) { return value && !value->isEmpty(); }
 
 bool advContinuousWeighOn()
@@ -517,11 +520,11 @@ void AdvanceShoppingTrolleyLogic::digitalDisplayOpenRefreshShowAmount()
 QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr()
 {
     const QString way = UserInfoManager::instance().cashierOrderWay;
-    if (way == QLatin1String("1"))
+    if (way == OrderWay::numberPlate)
         return Messages::text("orderNumberHint");
-    if (way == QLatin1String("2"))
+    if (way == OrderWay::table)
         return Messages::text("please_select_table_no");
-    if (way == QLatin1String("3") || way == QLatin1String("4"))
+    if (way == OrderWay::plateOrTable || way == OrderWay::none)
         return Messages::text("please_select_table_plate");
     return QString();
 }
@@ -686,7 +689,7 @@ bool AdvanceShoppingTrolleyLogic::isExistVipBenefits() const
     if (goodsList.isEmpty() || !discounts)
         return false;
     return std::any_of(discounts->cbegin(), discounts->cend(), [](const DiscountInfo &d) {
-        return advIs(d.discountType, "0") || advIs(d.discountType, "1") || advIs(d.discountType, "2");
+        return advIs(d.discountType, MemberBenefitType::memberPrice) || advIs(d.discountType, MemberBenefitType::memberDiscount) || advIs(d.discountType, MemberBenefitType::memberCoupon);
     });
 }
 
@@ -703,7 +706,7 @@ QCoro::Task<bool> AdvanceShoppingTrolleyLogic::userVipBenefits(bool use)
     members->setDetailMemberEntity(member);
     const MemberInfo *info = member.info();
     // Only a level discount combines with a chosen activity.
-    const bool levelDiscount = info && info->memberLevel && advIs(info->memberLevel->discountType, "2");
+    const bool levelDiscount = info && info->memberLevel && advIs(info->memberLevel->discountType, MemberLevelDiscountType::levelDiscount);
     if (!(use && advFilled(actId) && levelDiscount))
         actId.reset();
     setIsUpdateInfo();

@@ -20,6 +20,9 @@
 #include "net/local/local_repository.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/member_card_type.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/entity/member/member_info_provider.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
@@ -284,7 +287,7 @@ QString AdvanceCounterState::remarkText() const
 bool AdvanceCounterState::isSetMeal(int index) const
 {
     const AdvanceShoppingTrolleyLogic *cart = _cart();
-    return cart && index >= 0 && index < cart->goodsList.size() && cart->goodsList.at(index).spuType == QLatin1String("3");
+    return cart && index >= 0 && index < cart->goodsList.size() && cart->goodsList.at(index).spuType == SpuType::setMeal;
 }
 
 bool AdvanceCounterState::hasBill() const { return _bill() != nullptr; }
@@ -445,7 +448,7 @@ QString AdvanceCounterState::vipButtonText() const
     const MemberInfo *member = MemberInformationLogic::to()->getDetailMemberEntity().info();
     if (!member)
         return Messages::text("memberLogin");
-    return member->cardType == QLatin1String("0") ? member->tel.value_or(QString()) : member->cardNo.value_or(QString());
+    return member->cardType == MemberCardType::realName ? member->tel.value_or(QString()) : member->cardNo.value_or(QString());
 }
 
 void AdvanceCounterState::memberLogoutTapped()
@@ -480,14 +483,14 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
     QPointer<AdvanceBillLogic> bill = _bill();
     if (!bill || !_cart())
         co_return;
-    if (type == QLatin1String("8")) {
+    if (type == DiscountType::orderRate) {
         const bool open = co_await counterWholeOrderTile(bill, "account_authorization_finishOrderOrderDiscount",
                                                          StaffPermissionType::finishOrderOrderDiscount, true);
         if (bill && open)
             DialogUtils::showPayDiscountTotal();
         co_return;
     }
-    if (type == QLatin1String("9")) {
+    if (type == DiscountType::orderReduction) {
         const bool open = co_await counterWholeOrderTile(bill, "account_authorization_finishOrderOrderReduce",
                                                          StaffPermissionType::finishOrderOrderReduce, false);
         if (!bill || !open)
@@ -497,7 +500,7 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
         DialogUtils::showPayReductionTotal(args);
         co_return;
     }
-    if (type == QLatin1String("10")) {
+    if (type == DiscountType::freeOrder) {
         const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(
             Messages::text("account_authorization_finishOrderOrderFree"), StaffPermissionType::finishOrderOrderFree);
         if (bill && allowed)
@@ -537,7 +540,7 @@ QCoro::Task<> AdvanceCounterState::activityTask(QString activityId)
     const bool noManual = activity->isUnionManual == Flag::no;
     if (noManual) {
         const QString whole = cart->orderDiscount.discountType.value_or(QString());
-        if (whole == QLatin1String("8") || whole == QLatin1String("9"))
+        if (whole == DiscountType::orderRate || whole == DiscountType::orderReduction)
             conflicts << Messages::text("dialog_cashierWholeDiscount");
         for (const DiscountInfo &discount : bill->lastDiscounts.value_or(QList<DiscountInfo>())) {
             if (!counterIsManualLineDiscount(discount.discountType.value_or(QString())))

@@ -19,7 +19,10 @@
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
+#include "pub/entity/codes/goods_push_status.h"
 #include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/service_fee_type.h"
+#include "pub/entity/codes/wait_status.h"
 #include "pub/entity/request/place_order_request_entity.h"
 #include "pub/entity/table/table_utile.h"
 #include "pub/ext/int_formating.h"
@@ -823,7 +826,7 @@ QVariantList AfterShoppingTrolleyLogic::feeRows() const
         const qint64 amount = getServiceAmount(fee);
         if (amount == 0)
             continue;
-        const QString count = fee.serviceFeeType == QLatin1String("1")
+        const QString count = fee.serviceFeeType == ServiceFeeType::perPerson
                                   ? QString::number(tableInfo ? tableInfo->peopleNowNum.value_or(0) : 0)
                                   : QStringLiteral("1");
         out << QVariantMap{{QStringLiteral("name"), fee.serviceFeeName.value_or(QString())},
@@ -885,7 +888,7 @@ const char *finishName(int finish)
     return names[finish];
 }
 
-bool isHeld(const std::optional<QString> &waitStatus) { return waitStatus == QLatin1String("0"); }
+bool isHeld(const std::optional<QString> &waitStatus) { return waitStatus == WaitStatus::heldUntilCalled; }
 std::optional<QString> heldOrNone(bool held) { return held ? std::optional<QString>(QStringLiteral("0")) : std::nullopt; }
 
 // Fixed items first, then optional ones: the sub-line at `n` of a set meal.
@@ -1107,7 +1110,7 @@ void AfterShoppingTrolleyLogic::_bindNewOrder(const std::optional<QString> &newI
 bool AfterShoppingTrolleyLogic::isBusiOrderIdChange(const std::optional<QString> &newId,
                                                     const std::optional<QString> &oldId) const
 {
-    if (tableState() == QLatin1String("1"))
+    if (tableState() == TableUtile::stateOrdering)
         return true;
     if (!newId || newId->isEmpty())
         return false;
@@ -1138,9 +1141,9 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_goodsChanged(std::optional<QList<Place
             if (!browser)
                 continue;
             const QString status = row.currentStatus.value_or(QString());
-            if (status == QLatin1String("1"))
+            if (status == GoodsPushStatus::updated)
                 browser->updateGoodsByGroupIdAndTag(row.goodsSpu);
-            else if (status == QLatin1String("5"))
+            else if (status == GoodsPushStatus::soldOut)
                 browser->updateSellOutGoodsByGroupIdAndTag(row.spuId.value_or(QString()), row.tagAndGroupIdList);
             else
                 browser->deleteGoodsByGroupIdAndTag(row.spuId.value_or(QString()));
@@ -1331,7 +1334,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
 
 bool AfterShoppingTrolleyLogic::sendOrderFirstVisible() const
 {
-    return tableState() == QLatin1String("1") || tableState() == QLatin1String("2");
+    return tableState() == TableUtile::stateOrdering || tableState() == TableUtile::stateToSettle;
 }
 
 bool AfterShoppingTrolleyLogic::sendOrderFirstEnabled() const

@@ -2,6 +2,7 @@
 
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/table_shape_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -643,7 +644,7 @@ QVariantList ListCashierTableLogic::tableCards(int page, bool filtered) const
         card.insert(QStringLiteral("length"), num(shape.length));
         card.insert(QStringLiteral("width"), num(shape.width));
         card.insert(QStringLiteral("rotation"), num(shape.rotationAngle));
-        card.insert(QStringLiteral("round"), shape.shapeType == QStringLiteral("2"));
+        card.insert(QStringLiteral("round"), shape.shapeType == TableShapeType::circular);
         out << card;
     }
     return out;

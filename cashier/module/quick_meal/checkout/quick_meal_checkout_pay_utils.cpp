@@ -10,6 +10,7 @@
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/payment_method_source.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/order_way.h"
 #include "pub/entity/codes/pay_row_coupon_type.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -53,7 +54,7 @@ namespace {
 using Utils = QuickMealCheckoutPayUtils;
 
 bool qpFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool qpIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+bool qpIs(const std::optional<QString> &text, QLatin1StringView value) { return text && *text == value; }
 void qpLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 QuickMealCartState &qpCart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &qpCheckout() { return QuickMealCheckoutState::instance(); }
@@ -183,7 +184,7 @@ bool QuickMealCheckoutPayUtils::_needsOrderShortCode()
 {
     const QuickMealCartState &cart = qpCart();
     return qpCheckout().payList().isEmpty() && qpCheckout().depositPayList().isEmpty()
-           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && !qpFilled(cart.dishesCode())
+           && UserInfoManager::instance().cashierOrderWay != OrderWay::none && !qpFilled(cart.dishesCode())
            && !cart.tableInfo() && !qpCheckout().isSkip();
 }
 

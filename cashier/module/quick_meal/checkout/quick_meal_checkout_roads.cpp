@@ -7,8 +7,11 @@
 #include "module/config/pay_type.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/member_benefit_type.h"
+#include "pub/entity/codes/member_level_discount_type.h"
 #include "pub/entity/codes/pay_row_coupon_type.h"
 #include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -43,7 +46,7 @@ namespace {
 using Utils = QuickMealCheckoutPayUtils;
 
 bool qrFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool qrIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+bool qrIs(const std::optional<QString> &text, QLatin1StringView value) { return text && *text == value; }
 void qrLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 QuickMealCartState &qrCart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &qrCheckout() { return QuickMealCheckoutState::instance(); }
@@ -82,12 +85,6 @@ QCoro::Task<> qrCloseOrder(std::optional<QString> orderId, bool clearToNull)
 {
     co_await NetworkRepository::instance().closeOrder(orderId.value_or(QString()));
     qrCheckout().setBusiOrderId(clearToNull ? std::nullopt : std::optional<QString>(QString()));
-}
-
-const QStringList &qrFailedStatuses()
-{
-    static const QStringList failed{"3", "4", "5", "6"};
-    return failed;
 }
 
 } // namespace
@@ -515,7 +512,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method
     if (!*reply || !(*reply)->detail)
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
-    if (qrIs(detail.type, "0") && (!qrCheckout().payList().isEmpty() || !qrCheckout().depositPayList().isEmpty())) {
+    if (qrIs(detail.type, VoucherType::package) && (!qrCheckout().payList().isEmpty() || !qrCheckout().depositPayList().isEmpty())) {
         DialogArgs abnormal;
         abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
@@ -654,7 +651,7 @@ bool QuickMealCheckoutPayUtils::isExistVipBenefits()
         return false;
     for (const PayDiscountInfo &entry : cart.payDiscountInfoList()) {
         const QString type = entry.discountType;
-        if (type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2"))
+        if (type == MemberBenefitType::memberPrice || type == MemberBenefitType::memberDiscount || type == MemberBenefitType::memberCoupon)
             return true;
     }
     return false;
@@ -678,7 +675,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::userVipBenefits(bool on)
     // An activity that combines with member benefits stays when the member level's discount is
     // of the kind that stacks with activities.
     const bool keepActivity = on && cart.actId() && !cart.isUnionVip() && info && info->memberLevel
-                              && qrIs(info->memberLevel->discountType, "2");
+                              && qrIs(info->memberLevel->discountType, MemberLevelDiscountType::levelDiscount);
     if (!keepActivity)
         cart.setActId(std::nullopt);
     cart.setIsUseAuto(QStringLiteral("0"));

@@ -3,6 +3,8 @@
 
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/member_card_type.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
@@ -158,7 +160,7 @@ QString QuickMealCheckoutPayState::vipButtonText() const
     const MemberInfo *info = member();
     if (!info)
         return Messages::text("memberLogin");
-    return info->cardType == QLatin1String("0") ? info->tel.value_or(QString()) : info->cardNo.value_or(QString());
+    return info->cardType == MemberCardType::realName ? info->tel.value_or(QString()) : info->cardNo.value_or(QString());
 }
 
 void QuickMealCheckoutPayState::memberButtonTapped()
@@ -234,12 +236,12 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
     }
     const char *title = nullptr;
     StaffPermissionType right = StaffPermissionType::finishOrderOrderDiscount;
-    if (type == QLatin1String("8")) {
+    if (type == DiscountType::orderRate) {
         title = "account_authorization_finishOrderOrderDiscount";
-    } else if (type == QLatin1String("9")) {
+    } else if (type == DiscountType::orderReduction) {
         title = "account_authorization_finishOrderOrderReduce";
         right = StaffPermissionType::finishOrderOrderReduce;
-    } else if (type == QLatin1String("10")) {
+    } else if (type == DiscountType::freeOrder) {
         title = "account_authorization_finishOrderOrderFree";
         right = StaffPermissionType::finishOrderOrderFree;
     } else {
@@ -249,7 +251,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
     if (!allowed)
         co_return;
     const OrderDiscount now = cart().orderDiscount();
-    if (type == QLatin1String("8")) {
+    if (type == DiscountType::orderRate) {
         if (now.orderRate) {
             co_await cancelOrderDiscount(true);
             co_return;
@@ -264,7 +266,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
         DialogUtils::showPayDiscountTotal(quickMealArgs());
         co_return;
     }
-    if (type == QLatin1String("9")) {
+    if (type == DiscountType::orderReduction) {
         if (now.orderReduceAmt) {
             co_await cancelOrderDiscount(true);
             co_return;
@@ -313,7 +315,7 @@ QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
     const bool noManual = activity->isUnionManual == Flag::no;
     if (noManual) {
         const QString whole = cart().orderDiscount().discountType.value_or(QString());
-        if (whole == QLatin1String("8") || whole == QLatin1String("9"))
+        if (whole == DiscountType::orderRate || whole == DiscountType::orderReduction)
             conflicts << Messages::text("dialog_cashierWholeDiscount");
         for (const PayDiscountInfo &entry : cart().payDiscountInfoList()) {
             if (!isManualLineDiscount(entry.discountType))

@@ -4,6 +4,7 @@
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/cart/cart_record_hooks.h"
+#include "pub/entity/codes/spu_type.h"
 #include "utils/decimal_utils.h"
 
 #include <QSet>
@@ -150,7 +151,7 @@ qint64 GoodsInfo::getShowPrice() const
     }
     // A weighed line is priced by its weight alone (the exact product cut toward zero), whatever its
     // quantity.
-    if (spuType == QLatin1String("2"))
+    if (spuType == SpuType::weighed)
         return getAttachPrice(attachList)
                + weighedAmountFen(shortestDecimalText(goodsWeight.value_or(0.0)), price.value_or(0))
                + getMethodPrice(methodList);

@@ -1,4 +1,6 @@
 #include "pub/constants/flag_codes.h"
+#include "pub/constants/shop_type.h"
+#include "pub/entity/codes/open_table_rule.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 
 namespace {
@@ -20,12 +22,12 @@ QString ShopOrderRules::shopType(const std::optional<ShopBusiConfigDto> &config)
 
 bool ShopOrderRules::isKnownShopType(const QString &shopType)
 {
-    return shopType == QLatin1String("1") || shopType == QLatin1String("2") || shopType == QLatin1String("3");
+    return shopType == ShopType::payFirst || shopType == ShopType::payAfter || shopType == ShopType::mixed;
 }
 
 BusinessMode ShopOrderRules::businessMode(const QString &shopType)
 {
-    return shopType == QLatin1String("2") || shopType == QLatin1String("3") ? BusinessMode::dinner
+    return shopType == ShopType::payAfter || shopType == ShopType::mixed ? BusinessMode::dinner
                                                                             : BusinessMode::fastFood;
 }
 
@@ -77,7 +79,7 @@ QList<MustOrderLine> ShopOrderRules::mustOrderLines(const std::optional<QList<Mu
             continue;
         if (!rule.channelList || !rule.channelList->contains(channel))
             continue;
-        const qint64 quantity = rule.openTableRule == QLatin1String("2") ? 1 : guestCount;
+        const qint64 quantity = rule.openTableRule == OpenTableRule::onePerOrder ? 1 : guestCount;
         for (const GoodsDefaultSkuDto &item : *rule.goodsDefaultSkuDTO) {
             MustOrderLine line;
             line.item = item;
