@@ -11,6 +11,7 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
+#include "module/config/pay_type.h"
 #include "module/config/pay_utils.h"
 #include "module/ems_pay/quenvi_utils.h"
 #include "module/member/member_detail_pay_state.h"
@@ -21,6 +22,13 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/member_discount_rule.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/wait_status.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/ext/int_formating.h"
@@ -51,25 +59,12 @@ QString channelCode(CashierType type) { return cashierTypeCode(type); }
 // The wire code of a pay kind.
 QString payKindCode(PayType type)
 {
-    switch (type) {
-    case PayType::cash: return QStringLiteral("1");
-    case PayType::member: return QStringLiteral("6");
-    case PayType::voucher: return QStringLiteral("9");
-    case PayType::tiktok: return QStringLiteral("a");
-    case PayType::kWai: return QStringLiteral("c");
-    case PayType::taoBao: return QStringLiteral("r");
-    case PayType::onAccount: return QStringLiteral("d");
-    case PayType::ems: return QStringLiteral("g");
-    case PayType::jifen: return QStringLiteral("s");
-    case PayType::zfb: return QStringLiteral("t");
-    }
-    return QStringLiteral("1");
+    return payTypeCode(type);
 }
 
 bool isFailedStatus(const QString &status)
 {
-    return status == QLatin1String("3") || status == QLatin1String("4") || status == QLatin1String("5")
-        || status == QLatin1String("6");
+    return PayStatus::isFailedOrClosed(status);
 }
 
 void showPayFailed(const QString &reason, bool refresh = false)
@@ -199,7 +194,7 @@ qint64 AfterAccountCashierLogic::billRemainMoney(const BillData &bill) const
 bool AfterAccountCashierLogic::isNonFinalState() const
 {
     for (const PayRowsInfo &row : payList)
-        if (row.payStatus != QLatin1String("2"))
+        if (row.payStatus != PayStatus::paid)
             return true;
     return false;
 }
@@ -209,7 +204,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::canGoNextToPay()
     AfterAccountShoppingTrolleyLogic *cart = _trolley();
     bool held = false;
     for (const GoodsInfo &line : cart->goodsList)
-        if (line.waitStatus == QLatin1String("0")) {
+        if (line.waitStatus == WaitStatus::heldUntilCalled) {
             held = true;
             break;
         }
@@ -225,7 +220,7 @@ void AfterAccountCashierLogic::payMethodTapped(int index)
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         return;
     const PayTypeInfo method = *methods->at(index);
-    if (method.paymentType == QLatin1String("12")) {
+    if (method.paymentType == PaymentType::deposit) {
         depositTap(method);
         return;
     }
@@ -238,9 +233,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::_passesPayChecks(PayTypeInfo method)
     const QString type = method.paymentType.value_or(QString());
     // 1. Permission.
     std::optional<std::pair<const char *, StaffPermissionType>> right;
-    if (type == QLatin1String("1") || type == QLatin1String("2"))
+    if (type == PaymentType::cash || type == PaymentType::scan)
         right.emplace("account_authorization_finishOrder", StaffPermissionType::finishOrder);
-    else if (type == QLatin1String("8"))
+    else if (type == PaymentType::onAccount)
         right.emplace("account_authorization_finishOrderDebtPending", StaffPermissionType::finishOrderDebtPending);
     else if (payUtils().isCouponPay(type))
         right.emplace("account_authorization_finishOrderGroupPurchase", StaffPermissionType::finishOrderGroupPurchase);
@@ -289,7 +284,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
     const QString tableId = table ? table->tableId.value_or(QString()) : QString();
 
     // 7. Member balance.
-    if (type == QLatin1String("3")) {
+    if (type == PaymentType::memberBalance) {
         if (!memberInfo) {
             if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
                 AfterAccountPayHooks::instance().loginMember();
@@ -324,13 +319,13 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
         }
     }
     // 8. The member price rule.
-    const bool ruleTwo = MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == QLatin1String("2");
+    const bool ruleTwo = MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == MemberDiscountRule::fullPayment;
     std::optional<QString> useMemberFlag;
     if (memberLogic())
         useMemberFlag = memberLogic()->getDetailMemberEntityByTableId(tableId).useMemberFlag;
     bool hasMemberPay = false;
     for (const PayRowsInfo &row : payList)
-        hasMemberPay = hasMemberPay || (row.payType == QLatin1String("6") && row.payStatus == QLatin1String("2"));
+        hasMemberPay = hasMemberPay || (row.payType == PayTypeCode::memberBalance && row.payStatus == PayStatus::paid);
     const QString yes = QStringLiteral("true");
     const QString no = QStringLiteral("false");
     LogWork::writeLog(QStringLiteral("toPay会员价校验: rule=") + (ruleTwo ? yes : no)
@@ -340,7 +335,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
                           + QStringLiteral(", tableId=") + (table && table->tableId ? tableId : QStringLiteral("null")),
                       LogErrorType::logic);
     // 9. Member prices need member payments: they are switched off first.
-    if (ruleTwo && type != QLatin1String("3") && (useMemberFlag == QLatin1String("1") || hasMemberPay)) {
+    if (ruleTwo && type != PaymentType::memberBalance && (useMemberFlag == Flag::yes || hasMemberPay)) {
         DialogAlertOptions options;
         options.title = Messages::text("memberPayment");
         options.positiveDes = Messages::text("queRen");
@@ -360,17 +355,17 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
 QCoro::Task<> AfterAccountCashierLogic::selectPaymentMethod(PayTypeInfo method)
 {
     const QString type = method.paymentType.value_or(QString());
-    if (type == QLatin1String("1"))
+    if (type == PaymentType::cash)
         co_await crashPay(method);
-    else if (type == QLatin1String("2"))
+    else if (type == PaymentType::scan)
         co_await scanPay(method);
-    else if (type == QLatin1String("3"))
+    else if (type == PaymentType::memberBalance)
         co_await memberPay(method);
     else if (payUtils().isCouponPay(type))
         co_await voucherVerificationPay(method);
-    else if (type == QLatin1String("8"))
+    else if (type == PaymentType::onAccount)
         co_await onAccountPay(method);
-    else if (type == QLatin1String("10"))
+    else if (type == PaymentType::cardTerminal)
         co_await EMSPay(method);
     else
         toastCenter("nonCurrentVersionPaymentToast");
@@ -510,7 +505,7 @@ QCoro::Task<> AfterAccountCashierLogic::memberPayRequestTask(std::optional<qint6
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!self || !shiftOpen)
             co_return;
-        if (memberInfo && memberInfo->isSetPwd == QLatin1String("1")) {
+        if (memberInfo && memberInfo->isSetPwd == Flag::yes) {
             DialogArgs args;
             args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
             const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
@@ -530,7 +525,7 @@ QCoro::Task<> AfterAccountCashierLogic::memberJifenPayRequestTask(qint64 amount,
     const bool shiftOpen = co_await CommonUtils::isOpenShift();
     if (!self || !shiftOpen)
         co_return;
-    if (memberInfo && memberInfo->isSetPwd == QLatin1String("1")) {
+    if (memberInfo && memberInfo->isSetPwd == Flag::yes) {
         DialogArgs args;
         args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
         const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
@@ -710,9 +705,9 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
             showPayFailed(QString());
             co_return std::nullopt;
         }
-        if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+        if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
             if (!scan) {
-                if (method.paymentType != QLatin1String("10"))
+                if (method.paymentType != PaymentType::cardTerminal)
                     openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId,
                                         row->orderPayId, row->amount);
                 co_return row->orderPayId;
@@ -738,7 +733,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
             }
             co_return row->orderPayId;
         }
-        if (*status == QLatin1String("2")) {
+        if (*status == PayStatus::paid) {
             if (options.isCloseDialog)
                 _closeScanPayDialog();
             if (channel == CashierType::member && options.payType == PayType::member) {
@@ -751,7 +746,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                 if (memberLogic() && balance)
                     memberLogic()->updateMemberBalanceSum(tableId, *balance);
             }
-            if (request.payType == QLatin1String("1") && method.cashBoxOpen == QLatin1String("1")) {
+            if (request.payType == PayTypeCode::cash && method.cashBoxOpen == Flag::yes) {
                 co_await PrinterManager::instance().openDrawer();
                 if (!self)
                     co_return std::nullopt;
@@ -780,7 +775,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         _closeScanPayDialog();
     const ErrorEntity error = reply.error();
     const QString retMsg = error.retMsg;
-    if (error.retCode == QLatin1String("EBP001")) {
+    if (error.retCode == ReplyCode::paymentRefused) {
         showPayFailed(retMsg, true);
         co_return std::nullopt;
     }
@@ -811,7 +806,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
 
 void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QString &payStatus)
 {
-    if (payStatus == QLatin1String("2")) {
+    if (payStatus == PayStatus::paid) {
         const QString requestId = row.requestPayId.value_or(QString());
         if (!requestId.isEmpty() && requestId == _lastPaidRequestPayId) {
             payLog(QStringLiteral("正餐_dealPayResult: requestPayId=") + requestId + QStringLiteral(" 已处理，抛弃重复结果"));
@@ -850,7 +845,7 @@ QCoro::Task<> AfterAccountCashierLogic::addPayListTask(PayRowsInfo row, bool nee
     payList.append(row);
     paidAmount += row.amount.value_or(0);
     Q_EMIT updated();
-    if (unpaidAmount() == 0 && autoPay == QLatin1String("1")) {
+    if (unpaidAmount() == 0 && autoPay == Flag::yes) {
         co_await _autoFinish();
         co_return;
     }
@@ -901,7 +896,7 @@ void AfterAccountCashierLogic::removePayList(const PayRowsInfo &row, bool isRedu
     queryPayList();
     if (isReduce)
         paidAmount -= row.amount.value_or(0);
-    if (row.payType == QLatin1String("6") && memberLogic()) {
+    if (row.payType == PayTypeCode::memberBalance && memberLogic()) {
         const std::shared_ptr<TableInfo> table = _trolley()->table();
         const qint64 balance = (memberInfo ? memberInfo->balanceSum.value_or(0) : 0) + row.amount.value_or(0);
         memberLogic()->updateMemberBalanceSum(table ? table->tableId : std::nullopt, balance);
@@ -916,7 +911,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::cancelJifenPay()
     const QList<PayRowsInfo> rows = payList;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const PayRowsInfo row = *it;
-        if (row.payType != QLatin1String("s") && row.payType != QLatin1String("6"))
+        if (row.payType != PayTypeCode::memberPoints && row.payType != PayTypeCode::memberBalance)
             continue;
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!self)
@@ -948,7 +943,7 @@ bool AfterAccountCashierLogic::isVoiceCanPlay(const std::optional<QString> &paym
     if (!methods)
         return false;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods)
-        if (method && method->id == *paymentNameId && method->source == QLatin1String("3"))
+        if (method && method->id == *paymentNameId && method->source == PaymentMethodSource::system)
             return true;
     return false;
 }

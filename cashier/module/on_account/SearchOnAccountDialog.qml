@@ -49,7 +49,7 @@ FocusScope {
             Text {
                 objectName: "searchOnAccountTitle"
                 anchors.centerIn: parent
-                text: dialog.type === "1" ? qsTrId("credit_searchCrediter") : qsTrId("credit_passwordAuthentication")
+                text: !search.isPassword ? qsTrId("credit_searchCrediter") : qsTrId("credit_passwordAuthentication")
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
@@ -74,7 +74,7 @@ FocusScope {
                 anchors { fill: parent; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideLeft
-                text: search.isEmpty ? (dialog.type === "1" ? qsTrId("credit_input4phone") : qsTrId("credit_input6password"))
+                text: search.isEmpty ? (!search.isPassword ? qsTrId("credit_input4phone") : qsTrId("credit_input6password"))
                                      : search.shownText
                 font.family: "Noto Sans CJK SC"
                 font.pixelSize: search.isEmpty ? ScreenScale.w(15) : ScreenScale.w(20)

@@ -8,8 +8,11 @@ Item {
     id: root
     objectName: "voucherVerificationScanCodeDialog"
     readonly property real u: ScreenScale.factor
-    // "0" scan, "1" keypad.
-    property string entryMode: "0"
+    // The two entry modes of the segment selector, "0" scan and "1" keypad (they also name its
+    // segments).
+    readonly property string scanMode: "0"
+    readonly property string keypadMode: "1"
+    property string entryMode: scanMode
     implicitWidth: 383 * u
     implicitHeight: body.implicitHeight + 32 * u
 
@@ -44,7 +47,7 @@ Item {
             objectName: "voucherEntrySwitch"
             anchors.horizontalCenter: parent.horizontalCenter
             Repeater {
-                model: [{ mode: "0", key: "vouchers_verify_scan" }, { mode: "1", key: "vouchers_verify_input" }]
+                model: [{ mode: root.scanMode, key: "vouchers_verify_scan" }, { mode: root.keypadMode, key: "vouchers_verify_input" }]
                 delegate: Rectangle {
                     required property var modelData
                     objectName: "voucherEntry" + modelData.mode
@@ -67,7 +70,7 @@ Item {
         Loader {
             id: scanWidget
             width: parent.width
-            visible: root.entryMode === "0"
+            visible: root.entryMode === root.scanMode
             sourceComponent: ConsumerScanWithPlatformWidget {
                 width: body.width
                 logName: "VoucherVerificationScanCodeDialog"
@@ -77,7 +80,7 @@ Item {
         }
         Loader {
             width: parent.width
-            active: root.entryMode === "1"
+            active: root.entryMode === root.keypadMode
             visible: active
             sourceComponent: VouchesVerifyInputView {
                 width: body.width

@@ -1,6 +1,7 @@
 #include "net/socket/web_socket_server.h"
 
 #include "net/local/local_repository.h"
+#include "pub/entity/codes/bind_print_type.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
 #include "utils/app_clock.h"
@@ -321,7 +322,7 @@ void WebSocketServer::handleClientData(QWebSocket *channel, const QString &text)
             if (!shopId || shopId->isEmpty() || !cashierId || cashierId->isEmpty())
                 return;
             const bool sameShop = *shopId == LocalRepository::instance().readShopId();
-            const bool mainCashier = AddDeviceManager::instance().bindPrintType == QLatin1String("1");
+            const bool mainCashier = AddDeviceManager::instance().bindPrintType == BindPrintType::mainCashier;
             if (sameShop && mainCashier) {
                 ClientConnection client;
                 client.channel = channel;

@@ -1,5 +1,6 @@
 #include "pub/printer/printer_queue.h"
 
+#include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/print_flow_api.h"
 #include "pub/printer/printer_utils.h"
@@ -145,7 +146,7 @@ void PrinterQueue::_onWorkerExit(quint64 generation)
         return;
     // The worker ended on its own: the job it held is lost with it.
     if (_isPrinting && curPrintContent)
-        _reportPrinterResult(*curPrintContent->content, QStringLiteral("3"));
+        _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
     _isPrinting = false;
     _watchdog->stop();
     _workerStarting.reset();
@@ -200,7 +201,7 @@ void PrinterQueue::_onWatchdog()
     logNamed(QStringLiteral(" 打印任务超时未返回结果，上报失败并重启子isolate")
              + (curPrintContent ? jobIds(*curPrintContent->content) : QString()));
     if (curPrintContent)
-        _reportPrinterResult(*curPrintContent->content, QStringLiteral("3"));
+        _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
     _isPrinting = false;
     _pendingMessage.reset();
     QCoro::connect(restart(), this, [this] { _printTask(); });
@@ -226,7 +227,7 @@ void PrinterQueue::_executePrintTask()
             _isPrinting = false;
             _watchdog->stop();
             logNamed(QStringLiteral(" 打印失败:") + error + jobIds(*job.content));
-            _reportPrinterResult(*job.content, QStringLiteral("3"));
+            _reportPrinterResult(*job.content, PrintResult::failed);
             _printTask();
         }
         return;
@@ -234,7 +235,7 @@ void PrinterQueue::_executePrintTask()
     _isPrinting = false;
     if (!_texts.tooOld.isEmpty())
         logNamed(_texts.tooOld + jobIds(*job.content));
-    _reportPrinterResult(*job.content, QStringLiteral("3"));
+    _reportPrinterResult(*job.content, PrintResult::failed);
     _printTask();
 }
 

@@ -1,5 +1,12 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/coupon_source.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_method_source.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/service/pending_payment_book.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -33,7 +40,7 @@
 namespace {
 
 bool billFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool billIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+bool billIs(const std::optional<QString> &text, QLatin1StringView value) { return text && *text == value; }
 
 void billLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 
@@ -125,7 +132,7 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
     if (!billFilled(activity))
         activity.reset();
     setActId(activity, false, false, false);
-    if (detail.coupon && billIs(detail.coupon->used, "0")) {
+    if (detail.coupon && billIs(detail.coupon->used, Flag::no)) {
         AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
         cart->setCouponEntity(std::nullopt);
     }
@@ -410,7 +417,7 @@ QCoro::Task<> AdvanceBillLogic::addPayList(PayRowsInfo row, bool autoFinishOrder
     }
     payListStore << row;
     paidAmount += row.amount.value_or(0);
-    if (billIs(row.payType, "8"))
+    if (billIs(row.payType, PayTypeCode::onAccountAlt))
         isCreditPay = true;
     recomputeDeposits();
     if (getRemainMoney() != 0 || !autoFinishOrder) {
@@ -450,7 +457,7 @@ QCoro::Task<> AdvanceBillLogic::addPayList(PayRowsInfo row, bool autoFinishOrder
 void AdvanceBillLogic::addNonFinalPayListRow(const PayRowsInfo &row)
 {
     payListStore << row;
-    if (billIs(row.payType, "8"))
+    if (billIs(row.payType, PayTypeCode::onAccountAlt))
         isCreditPay = true;
     Q_EMIT updated();
 }
@@ -484,9 +491,9 @@ void AdvanceBillLogic::removePayList(const PayRowsInfo &row, bool isReduce)
     }
     if (isReduce && paidAmount > 0)
         paidAmount = std::max<qint64>(0, paidAmount - row.amount.value_or(0));
-    if (billIs(row.payType, "8"))
+    if (billIs(row.payType, PayTypeCode::onAccountAlt))
         isCreditPay = false;
-    if (billIs(row.payType, "6")) {
+    if (billIs(row.payType, PayTypeCode::memberBalance)) {
         MemberInformationLogic *members = MemberInformationLogic::to();
         DetailInquiryEntity member = members->getDetailMemberEntity();
         if (MemberInfo *info = member.info()) {
@@ -524,7 +531,7 @@ void AdvanceBillLogic::addCouponPay()
     for (const CouponRecord &record : advanceCouponProvider().state()) {
         bool present = false;
         for (const PayRowsInfo &r : payListStore)
-            present = present || (billIs(r.couponType, "0") && r.verificationRecordId == record.verificationRecordId);
+            present = present || (billIs(r.couponType, PayRowCouponType::couponVerification) && r.verificationRecordId == record.verificationRecordId);
         if (present)
             continue;
         PayRowsInfo row;
@@ -545,7 +552,7 @@ bool AdvanceBillLogic::onlyCouponPayInPayList() const
     if (payListStore.isEmpty())
         return false;
     for (const PayRowsInfo &r : payListStore)
-        if (!billIs(r.couponType, "0") || !billFilled(r.verificationRecordId))
+        if (!billIs(r.couponType, PayRowCouponType::couponVerification) || !billFilled(r.verificationRecordId))
             return false;
     return true;
 }
@@ -570,7 +577,7 @@ bool AdvanceBillLogic::onlyCouponFirstGoods() const
     if (!cart || cart->goodsList.isEmpty() || records == 0)
         return false;
     for (const GoodsInfo &line : cart->goodsList)
-        if (!billFilled(line.verificationRecordId) || !billIs(line.isPackageCouponDeduction, "1"))
+        if (!billFilled(line.verificationRecordId) || !billIs(line.isPackageCouponDeduction, Flag::yes))
             return false;
     return records == cart->goodsList.size();
 }
@@ -587,7 +594,7 @@ bool AdvanceBillLogic::shouldDirectSubmitOrder() const
 bool AdvanceBillLogic::isNonFinalState() const
 {
     for (const PayRowsInfo &r : payListStore)
-        if (!billIs(r.status, "2"))
+        if (!billIs(r.status, PayStatus::paid))
             return true;
     return false;
 }
@@ -630,7 +637,7 @@ QCoro::Task<bool> AdvanceBillLogic::submitOrder(std::optional<QString> commissio
     static const QStringList refresh{"NEB0001", "NEB0002", "NEB0003", "NEB0004", "NEB0005"};
     if (refresh.contains(error.retCode))
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, true);
-    else if (error.retCode == QLatin1String("NEB0006") || error.retCode == QLatin1String("NEB0007"))
+    else if (error.retCode == ReplyCode::orderRefusedSixth || error.retCode == ReplyCode::orderRefusedSeventh)
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, false);
     co_return false;
 }
@@ -730,15 +737,15 @@ QString AdvanceBillLogic::payTypeCode(PayType type) { return ::payTypeCode(type)
 std::optional<PayType> AdvanceBillLogic::voucherPayType(const std::optional<QString> &paymentType)
 {
     const QString source = PayTypeInfo::voucherCouponSource(paymentType);
-    if (source == QLatin1String("1"))
+    if (source == CouponSource::meituan)
         return PayType::voucher;
-    if (source == QLatin1String("2"))
+    if (source == CouponSource::douyin)
         return PayType::tiktok;
-    if (source == QLatin1String("3"))
+    if (source == CouponSource::kuaishou)
         return PayType::kWai;
-    if (source == QLatin1String("6"))
+    if (source == CouponSource::taobao)
         return PayType::taoBao;
-    if (source == QLatin1String("7"))
+    if (source == CouponSource::alipay)
         return PayType::zfb;
     return std::nullopt;
 }
@@ -855,7 +862,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         DialogUtils::showPayFailedDialog(failed);
         co_return false;
     }
-    if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+    if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
         if (!isScan) {
             _closeTopDialog();
             DialogArgs wait;
@@ -873,7 +880,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         }
         co_return false;
     }
-    if (*status == QLatin1String("2")) {
+    if (*status == PayStatus::paid) {
         if (cashierType == CashierType::member && info && billFilled(info->memberId)) {
             co_await _refreshMember(*info->memberId);
             if (!self)
@@ -903,7 +910,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         AdvanceBillServices::current().cardTerminalClean();
         co_return true;
     }
-    if (QStringList{"3", "4", "5", "6"}.contains(*status)) {
+    if (PayStatus::isFailedOrClosed(*status)) {
         _closeTopDialog();
         DialogArgs failed;
         failed.values = {{QStringLiteral("reason"), QString()}};
@@ -914,7 +921,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
 
 QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsInfo row, QString payStatus)
 {
-    if (payStatus == QLatin1String("2")) {
+    if (payStatus == PayStatus::paid) {
         const QString request = row.requestPayId.value_or(QString());
         if (!request.isEmpty() && lastRequestPayId() == request) {
             billLog(QStringLiteral("先付_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
@@ -943,7 +950,7 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
             _closeTopDialog();
         co_return true;
     }
-    if (QStringList{"3", "4", "5", "6"}.contains(payStatus)) {
+    if (PayStatus::isFailedOrClosed(payStatus)) {
         _closeTopDialog();
         DialogArgs failed;
         failed.values = {{QStringLiteral("reason"), QString()}};
@@ -961,20 +968,20 @@ void AdvanceBillLogic::voicePayPlay(std::optional<qint64> amount, const std::opt
     if (!announced) {
         if (const auto methods = CommonDataManager::instance().shopPaymentList())
             for (const auto &m : *methods)
-                announced = announced || (m && m->id == paymentNameId && billIs(m->source, "3"));
+                announced = announced || (m && m->id == paymentNameId && billIs(m->source, PaymentMethodSource::system));
     }
     if (!announced)
         return;
     std::optional<VoicePlayPayType> kind;
-    if (*payType == QLatin1String("1"))
+    if (*payType == PayTypeCode::cash)
         kind = VoicePlayPayType::cash;
-    else if (*payType == QLatin1String("3"))
+    else if (*payType == PayTypeCode::weChat)
         kind = VoicePlayPayType::weChat;
-    else if (*payType == QLatin1String("4"))
+    else if (*payType == PayTypeCode::aliPay)
         kind = VoicePlayPayType::alipay;
-    else if (*payType == QLatin1String("5"))
+    else if (*payType == PayTypeCode::unionPay)
         kind = VoicePlayPayType::unionPay;
-    else if (*payType == QLatin1String("6"))
+    else if (*payType == PayTypeCode::memberBalance)
         kind = VoicePlayPayType::membershipCard;
     if (!kind)
         return;
@@ -1008,7 +1015,7 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
             self->isCancelling = false;
     });
     const bool scanRefund = refundReason.has_value();
-    if (!scanRefund && !row.payType && billIs(row.couponType, "0")) {
+    if (!scanRefund && !row.payType && billIs(row.couponType, PayRowCouponType::couponVerification)) {
         const QString record = row.verificationRecordId.value_or(QString());
         const bool revoked = co_await order_meal_out::revokeVerificationCouponFirst(record);
         if (!self)
@@ -1025,7 +1032,7 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
         closeUnpaidOrder();
         co_return;
     }
-    if (billIs(row.payType, "10")) {
+    if (billIs(row.payType, PayTypeCode::cardTerminal)) {
         cancelEmsPay(row, isReduce);
         co_return;
     }
@@ -1042,7 +1049,7 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
     }
     removePayList(row, isReduce);
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-    if (billIs(row.payType, "6") && member.info() && billFilled(member.info()->memberId)) {
+    if (billIs(row.payType, PayTypeCode::memberBalance) && member.info() && billFilled(member.info()->memberId)) {
         co_await _refreshMember(*member.info()->memberId);
         if (!self)
             co_return;

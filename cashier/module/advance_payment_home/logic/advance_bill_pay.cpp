@@ -6,6 +6,13 @@
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/order_way.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -40,7 +47,7 @@
 namespace {
 
 bool payFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool payIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+bool payIs(const std::optional<QString> &text, QLatin1StringView value) { return text && *text == value; }
 
 std::optional<QString> staffId()
 {
@@ -56,9 +63,9 @@ std::optional<QString> staffName()
 // The permission gate of a method kind; none for the kinds that ask no gate here.
 std::optional<StaffPermissionType> gateOf(const QString &kind)
 {
-    if (kind == QLatin1String("1") || kind == QLatin1String("2"))
+    if (kind == PaymentType::cash || kind == PaymentType::scan)
         return StaffPermissionType::finishOrder;
-    if (kind == QLatin1String("8"))
+    if (kind == PaymentType::onAccount)
         return StaffPermissionType::finishOrderDebtPending;
     if (PayTypeInfo::isVoucherKind(kind))
         return StaffPermissionType::finishOrderGroupPurchase;
@@ -110,7 +117,7 @@ bool AdvanceBillLogic::_askPlateCode(const PayTypeInfo &payType, bool honourSkip
     (void)payType;
     const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     return payListStore.isEmpty() && depositList.isEmpty()
-           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && cart && !payFilled(cart->dishCode)
+           && UserInfoManager::instance().cashierOrderWay != OrderWay::none && cart && !payFilled(cart->dishCode)
            && cart->tableId.isEmpty() && !(honourSkip && isSkip);
 }
 
@@ -133,7 +140,7 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
     const bool open = co_await OpenShiftCheck::isOpenShift();
     if (!self || !open)
         co_return false;
-    if (kind != QLatin1String("3") && _askPlateCode(payType, true)) {
+    if (kind != PaymentType::memberBalance && _askPlateCode(payType, true)) {
         co_await DialogUtils::showOrderShortCode();
         if (!self)
             co_return false;
@@ -168,7 +175,7 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
     MemberInformationLogic *members = MemberInformationLogic::to();
     const DetailInquiryEntity member = members->getDetailMemberEntity();
     memberBalance = member.info() ? member.info()->balanceSum.value_or(0) : 0;
-    if (kind == QLatin1String("3")) {
+    if (kind == PaymentType::memberBalance) {
         if (!member.info()) {
             if (!payListStore.isEmpty() || !depositList.isEmpty()) {
                 AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
@@ -205,11 +212,11 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
         }
     }
     MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
-    if (benefits->isMemberDiscountRuleSufficient() && kind != QLatin1String("3")) {
+    if (benefits->isMemberDiscountRuleSufficient() && kind != PaymentType::memberBalance) {
         bool memberPaid = false;
         for (const PayRowsInfo &r : payListStore)
-            memberPaid = memberPaid || payIs(r.payType, "6") || payIs(r.payType, "s");
-        if (payIs(member.useMemberFlag, "1") || memberPaid) {
+            memberPaid = memberPaid || payIs(r.payType, PayTypeCode::memberBalance) || payIs(r.payType, PayTypeCode::memberPoints);
+        if (payIs(member.useMemberFlag, Flag::yes) || memberPaid) {
             DialogAlertOptions options;
             options.title = Messages::text("memberPayment");
             options.positiveDes = Messages::text("queRen");
@@ -233,19 +240,19 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
 QCoro::Task<> AdvanceBillLogic::selectPaymentMethod(PayTypeInfo payType)
 {
     const QString kind = payType.paymentType.value_or(QString());
-    if (kind == QLatin1String("1"))
+    if (kind == PaymentType::cash)
         co_await crashPay(std::move(payType));
-    else if (kind == QLatin1String("2"))
+    else if (kind == PaymentType::scan)
         co_await scanPay(std::move(payType));
-    else if (kind == QLatin1String("3"))
+    else if (kind == PaymentType::memberBalance)
         co_await memberPay(std::move(payType));
     else if (PayTypeInfo::isVoucherKind(kind))
         co_await voucherVerificationPay(std::move(payType));
-    else if (kind == QLatin1String("8"))
+    else if (kind == PaymentType::onAccount)
         co_await onAccountPay(std::move(payType));
     // The card terminal takes no payment in this edition: its road would submit an order that
     // nothing pays, so it is refused like any kind the counter does not take.
-    else if (kind == QLatin1String("12"))
+    else if (kind == PaymentType::deposit)
         co_await depositPay(std::move(payType));
     else
         AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
@@ -272,7 +279,7 @@ QCoro::Task<> AdvanceBillLogic::crashPay(PayTypeInfo payType)
     if (!amount || *amount == 0)
         co_return;
     const QString request = CommonUtils::requestPayId();
-    const bool openDrawer = payIs(payType.cashBoxOpen, "1");
+    const bool openDrawer = payIs(payType.cashBoxOpen, Flag::yes);
     const bool submitted = co_await _submitIfFirst();
     if (!self || !submitted)
         co_return;
@@ -372,10 +379,10 @@ std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType()
     if (!methods)
         return std::nullopt;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
-        if (!method || !payIs(method->paymentType, "2"))
+        if (!method || !payIs(method->paymentType, PaymentType::scan))
             continue;
         PayTypeInfo copy = method->copyWith();
-        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");
+        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == Flag::yes;
         return copy;
     }
     return std::nullopt;
@@ -453,7 +460,7 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
     if (!reply) {
         const ErrorEntity error = reply.error();
         AppToast::showToastCenter(error.retMsg);
-        if (error.retCode != QLatin1String("NEB7003"))
+        if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         if (payListStore.isEmpty() && depositList.isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId);
@@ -478,7 +485,7 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
     }
     row.requestPayId = requestPayId;
     co_await _dealPayResult(std::move(payType), std::move(row), status);
-    co_return status == QLatin1String("2") || QStringList{"3", "4", "5", "6"}.contains(status);
+    co_return status == PayStatus::paid || PayStatus::isFailedOrClosed(status);
 }
 
 // ---- member balance and points ----------------------------------------------------------------
@@ -515,7 +522,7 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
     const MemberInfo *info = member.info();
     if (!info)
         co_return !needMember;
-    if (!payIs(info->isSetPwd, "1"))
+    if (!payIs(info->isSetPwd, Flag::yes))
         co_return true;
     // A pay password can only be checked against the member's id.
     if (!payFilled(info->memberId))
@@ -569,7 +576,7 @@ QCoro::Task<> AdvanceBillLogic::cancelJifenPay()
     QPointer<AdvanceBillLogic> self(this);
     const QList<PayRowsInfo> rows = payListStore;
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (!payIs(rows.at(i).payType, "s") && !payIs(rows.at(i).payType, "6"))
+        if (!payIs(rows.at(i).payType, PayTypeCode::memberPoints) && !payIs(rows.at(i).payType, PayTypeCode::memberBalance))
             continue;
         co_await cancelPayment(rows.at(i), true);
         if (!self)
@@ -639,7 +646,7 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
     if (!*reply || !(*reply)->detail)
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
-    if (payIs(detail.type, "0") && (!payListStore.isEmpty() || !depositList.isEmpty())) {
+    if (payIs(detail.type, VoucherType::package) && (!payListStore.isEmpty() || !depositList.isEmpty())) {
         DialogArgs abnormal;
         abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);

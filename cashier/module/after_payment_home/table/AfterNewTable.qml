@@ -115,8 +115,8 @@ ListView {
         rotation: card.rotation
         color: ({ "0": "#FFFFFF", "1": "#05CDAA", "2": "#FF8E3D", "3": "#A1B4CB" })[card.tableStatus] || "#FFFFFF"
         border.width: 1
-        border.color: card.tableStatus === "0" ? "#D9D9D9" : color
-        readonly property color ink: card.tableStatus === "0" ? "#292C38" : "#FFFFFF"
+        border.color: card.free ? "#D9D9D9" : color
+        readonly property color ink: card.free ? "#292C38" : "#FFFFFF"
         Column {
             anchors.centerIn: parent
             width: parent.width

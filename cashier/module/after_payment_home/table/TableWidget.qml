@@ -12,7 +12,7 @@ Rectangle {
     // Milliseconds since the epoch; null or undefined: no timer.
     property var startTime: null
     property color colour: "#FFFFFF"
-    property string reverseFlag: ""
+    property bool reversed: false
     property bool showRemainAmount: false
     property var remainAmount: null
     property real u: ScreenScale.factor
@@ -44,7 +44,7 @@ Rectangle {
         Rectangle {
             id: badge
             objectName: "tableCardReverse"
-            visible: tile.reverseFlag === "1"
+            visible: tile.reversed
             anchors.right: parent.right
             width: badgeText.implicitWidth + 6 * tile.u
             height: badgeText.implicitHeight + 2 * tile.u

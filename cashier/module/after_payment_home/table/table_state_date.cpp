@@ -56,7 +56,9 @@ QVariantMap standardTileFields(const TableInfo &table)
                     {QStringLiteral("tableId"), table.tableId.value_or(QString())},
                     {QStringLiteral("codeDesc"), table.codeDesc.value_or(QString())},
                     {QStringLiteral("tableStatus"), status},
-                    {QStringLiteral("guests"), status == QLatin1String("0") ? table.peopleNum.value_or(0)
+                    {QStringLiteral("free"), status == TableUtile::stateFree},
+                    {QStringLiteral("toSettle"), status == TableUtile::stateToSettle},
+                    {QStringLiteral("guests"), status == TableUtile::stateFree ? table.peopleNum.value_or(0)
                                                                            : table.peopleNowNum.value_or(0)}};
     for (const Look &look : looks) {
         if (status != QLatin1String(look.status))

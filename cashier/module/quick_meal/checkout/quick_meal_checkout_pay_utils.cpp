@@ -5,6 +5,14 @@
 
 #include "pub/service/pending_payment_book.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/order_way.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -46,7 +54,7 @@ namespace {
 using Utils = QuickMealCheckoutPayUtils;
 
 bool qpFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool qpIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+bool qpIs(const std::optional<QString> &text, QLatin1StringView value) { return text && *text == value; }
 void qpLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 QuickMealCartState &qpCart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &qpCheckout() { return QuickMealCheckoutState::instance(); }
@@ -64,9 +72,9 @@ std::optional<QString> qpStaffName()
 
 std::optional<StaffPermissionType> qpGateOf(const QString &kind)
 {
-    if (kind == QLatin1String("1") || kind == QLatin1String("2"))
+    if (kind == PaymentType::cash || kind == PaymentType::scan)
         return StaffPermissionType::finishOrder;
-    if (kind == QLatin1String("8"))
+    if (kind == PaymentType::onAccount)
         return StaffPermissionType::finishOrderDebtPending;
     if (PayTypeInfo::isVoucherKind(kind))
         return StaffPermissionType::finishOrderGroupPurchase;
@@ -154,7 +162,7 @@ bool QuickMealCheckoutPayUtils::onlyCouponPayInPayList()
     if (rows.isEmpty())
         return false;
     for (const PayRowsInfo &r : rows)
-        if (!qpIs(r.couponType, "0") || !qpFilled(r.verificationRecordId))
+        if (!qpIs(r.couponType, PayRowCouponType::couponVerification) || !qpFilled(r.verificationRecordId))
             return false;
     return true;
 }
@@ -167,7 +175,7 @@ bool QuickMealCheckoutPayUtils::isFirstPayment()
 bool QuickMealCheckoutPayUtils::_isNonFinalState()
 {
     for (const PayRowsInfo &r : qpCheckout().payList())
-        if (!qpIs(r.status, "2"))
+        if (!qpIs(r.status, PayStatus::paid))
             return true;
     return false;
 }
@@ -176,7 +184,7 @@ bool QuickMealCheckoutPayUtils::_needsOrderShortCode()
 {
     const QuickMealCartState &cart = qpCart();
     return qpCheckout().payList().isEmpty() && qpCheckout().depositPayList().isEmpty()
-           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && !qpFilled(cart.dishesCode())
+           && UserInfoManager::instance().cashierOrderWay != OrderWay::none && !qpFilled(cart.dishesCode())
            && !cart.tableInfo() && !qpCheckout().isSkip();
 }
 
@@ -214,7 +222,7 @@ bool QuickMealCheckoutPayUtils::_isVoiceCanPlay(const std::optional<QString> &pa
     if (const auto methods = CommonDataManager::instance().shopPaymentList())
         for (const auto &m : *methods)
             if (m && m->id == paymentNameId)
-                return qpIs(m->source, "3");
+                return qpIs(m->source, PaymentMethodSource::system);
     return false;
 }
 
@@ -224,15 +232,15 @@ void QuickMealCheckoutPayUtils::voicePayPlay(std::optional<qint64> amount, std::
     if (!amount || !qpFilled(payType) || !_isVoiceCanPlay(paymentNameId))
         return;
     std::optional<VoicePlayPayType> kind;
-    if (*payType == QLatin1String("1"))
+    if (*payType == PayTypeCode::cash)
         kind = VoicePlayPayType::cash;
-    else if (*payType == QLatin1String("3"))
+    else if (*payType == PayTypeCode::weChat)
         kind = VoicePlayPayType::weChat;
-    else if (*payType == QLatin1String("4"))
+    else if (*payType == PayTypeCode::aliPay)
         kind = VoicePlayPayType::alipay;
-    else if (*payType == QLatin1String("5"))
+    else if (*payType == PayTypeCode::unionPay)
         kind = VoicePlayPayType::unionPay;
-    else if (*payType == QLatin1String("6"))
+    else if (*payType == PayTypeCode::memberBalance)
         kind = VoicePlayPayType::membershipCard;
     if (!kind)
         return;
@@ -258,7 +266,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
     }
     if (!co_await CommonUtils::isOpenShift())
         co_return;
-    if (kind != QLatin1String("3"))
+    if (kind != PaymentType::memberBalance)
         co_await _askOrderShortCode();
     const qint64 remain = getRemainMoney();
     if (onlyCouponFirstGoods() && remain == 0) {
@@ -279,7 +287,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
     }
     MemberInformationLogic *members = MemberInformationLogic::to();
     const DetailInquiryEntity member = members->getDetailMemberEntity();
-    if (kind == QLatin1String("3")) {
+    if (kind == PaymentType::memberBalance) {
         if (!member.info()) {
             if (qpCheckout().payList().isEmpty() && qpCheckout().depositPayList().isEmpty()) {
                 DialogArgs args;
@@ -318,8 +326,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
     } else if (MemberBenefitsLogic::to()->isMemberDiscountRuleSufficient()) {
         bool memberPaid = false;
         for (const PayRowsInfo &r : qpCheckout().payList())
-            memberPaid = memberPaid || (qpIs(r.payType, "6") && qpIs(r.payStatus, "2"));
-        if (qpIs(member.useMemberFlag, "1") || memberPaid) {
+            memberPaid = memberPaid || (qpIs(r.payType, PayTypeCode::memberBalance) && qpIs(r.payStatus, PayStatus::paid));
+        if (qpIs(member.useMemberFlag, Flag::yes) || memberPaid) {
             DialogAlertOptions options;
             options.title = Messages::text("memberPayment");
             options.positiveDes = Messages::text("queRen");
@@ -338,17 +346,17 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
 QCoro::Task<> QuickMealCheckoutPayUtils::_selectPaymentMethod(PayTypeInfo method)
 {
     const QString kind = method.paymentType.value_or(QString());
-    if (kind == QLatin1String("1"))
+    if (kind == PaymentType::cash)
         co_await _crashPay(std::move(method));
-    else if (kind == QLatin1String("2"))
+    else if (kind == PaymentType::scan)
         co_await _scanPay(std::move(method));
-    else if (kind == QLatin1String("3"))
+    else if (kind == PaymentType::memberBalance)
         co_await _memberPay(std::move(method));
     else if (PayTypeInfo::isVoucherKind(kind))
         co_await _voucherVerificationPay(std::move(method));
-    else if (kind == QLatin1String("8"))
+    else if (kind == PaymentType::onAccount)
         co_await onAccountPay(std::move(method));
-    else if (kind == QLatin1String("12"))
+    else if (kind == PaymentType::deposit)
         co_await _depositPay(std::move(method));
     else
         AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
@@ -386,7 +394,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::submitOrder(std::optional<QString> 
     static const QStringList refresh{"NEB0001", "NEB0002", "NEB0003", "NEB0004", "NEB0005"};
     if (refresh.contains(error.retCode))
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, true, true);
-    else if (error.retCode == QLatin1String("NEB0006") || error.retCode == QLatin1String("NEB0007"))
+    else if (error.retCode == ReplyCode::orderRefusedSixth || error.retCode == ReplyCode::orderRefusedSeventh)
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, false, true);
     co_return false;
 }
@@ -421,7 +429,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_crashPay(PayTypeInfo method)
     const QString request = CommonUtils::requestPayId();
     FirstPayArgs args;
     args.payType = PayType::cash;
-    args.openDrawer = qpIs(method.cashBoxOpen, "1");
+    args.openDrawer = qpIs(method.cashBoxOpen, Flag::yes);
     if (!co_await _submitIfFirst())
         co_return;
     co_await firstPay(CashierType::cash, *amount, std::move(method), request, std::move(args));
@@ -501,7 +509,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         qpPayFailed(QString());
         co_return false;
     }
-    if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+    if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
         if (isScan) {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
@@ -514,7 +522,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         }
         co_return false;
     }
-    if (*status == QLatin1String("2")) {
+    if (*status == PayStatus::paid) {
         if (cashierType == CashierType::member && info && qpFilled(info->memberId))
             co_await qpRefreshMember(*info->memberId);
         if (args.payType == PayType::cash && args.openDrawer)
@@ -535,7 +543,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
             co_await memberPayRequest(amount, method, true);
         co_return true;
     }
-    if (QStringList{"3", "4", "5", "6"}.contains(*status)) {
+    if (PayStatus::isFailedOrClosed(*status)) {
         _closeTopDialog();
         qpPayFailed(QString());
     }
@@ -566,7 +574,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::addPayList(PayRowsInfo row, bool autoFi
     }
     const qint64 paidBefore = checkout.hasPayAmount();
     checkout.addPayRowsInfo(row);
-    if (qpIs(row.payType, "d"))
+    if (qpIs(row.payType, PayTypeCode::onAccount))
         checkout.changeHasCreditPay(true);
     checkout.changeHasPayAmount(paidBefore + row.amount.value_or(0));
     const qint64 remain = getRemainMoney();
@@ -632,7 +640,7 @@ bool QuickMealCheckoutPayUtils::onlyCouponFirstGoods()
     if (lines.isEmpty() || records == 0)
         return false;
     for (const GoodsInfo &line : lines)
-        if (!qpFilled(line.verificationRecordId) || !qpIs(line.isPackageCouponDeduction, "1"))
+        if (!qpFilled(line.verificationRecordId) || !qpIs(line.isPackageCouponDeduction, Flag::yes))
             return false;
     return records == lines.size();
 }

@@ -4,6 +4,14 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/member_benefit_type.h"
+#include "pub/entity/codes/member_level_discount_type.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -38,7 +46,7 @@ namespace {
 using Utils = QuickMealCheckoutPayUtils;
 
 bool qrFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool qrIs(const std::optional<QString> &text, const char *value) { return text && *text == QLatin1String(value); }
+bool qrIs(const std::optional<QString> &text, QLatin1StringView value) { return text && *text == value; }
 void qrLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 QuickMealCartState &qrCart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &qrCheckout() { return QuickMealCheckoutState::instance(); }
@@ -77,12 +85,6 @@ QCoro::Task<> qrCloseOrder(std::optional<QString> orderId, bool clearToNull)
 {
     co_await NetworkRepository::instance().closeOrder(orderId.value_or(QString()));
     qrCheckout().setBusiOrderId(clearToNull ? std::nullopt : std::optional<QString>(QString()));
-}
-
-const QStringList &qrFailedStatuses()
-{
-    static const QStringList failed{"3", "4", "5", "6"};
-    return failed;
 }
 
 } // namespace
@@ -175,7 +177,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
     if (!reply) {
         const ErrorEntity error = reply.error();
         AppToast::showToastCenter(error.retMsg);
-        if (error.retCode != QLatin1String("NEB7003"))
+        if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         if (qrCheckout().payList().isEmpty() && qrCheckout().depositPayList().isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId.value_or(QString()));
@@ -190,12 +192,12 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
     if (row.requestPayId.value_or(QString()).isEmpty())
         row.requestPayId = requestPayId;
     _dealPayResult(std::move(method), row, status);
-    co_return status == QLatin1String("2") || status.isEmpty() || qrFailedStatuses().contains(status);
+    co_return status == PayStatus::paid || status.isEmpty() || PayStatus::isFailedOrClosed(status);
 }
 
 void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo row, QString payStatus)
 {
-    if (payStatus == QLatin1String("2")) {
+    if (payStatus == PayStatus::paid) {
         const QString request = row.requestPayId.value_or(QString());
         if (!request.isEmpty() && request == _lastHandledRequestPayId) {
             qrLog(QStringLiteral("_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
@@ -220,7 +222,7 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
             _closeTopDialog();
         return;
     }
-    if (payStatus.isEmpty() || qrFailedStatuses().contains(payStatus)) {
+    if (payStatus.isEmpty() || PayStatus::isFailedOrClosed(payStatus)) {
         _closeTopDialog();
         qrPayFailed();
     }
@@ -275,9 +277,9 @@ QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
     qint64 paid = 0;
     bool credit = false;
     for (const PayRowsInfo &r : rows) {
-        if (qrIs(r.payStatus, "2"))
+        if (qrIs(r.payStatus, PayStatus::paid))
             paid += r.amount.value_or(0);
-        credit = credit || qrIs(r.payType, "d");
+        credit = credit || qrIs(r.payType, PayTypeCode::onAccount);
     }
     checkout.changeHasPayAmount(std::max<qint64>(0, paid));
     checkout.changeHasCreditPay(credit);
@@ -286,7 +288,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
 void QuickMealCheckoutPayUtils::addNonFinalPayList(const PayRowsInfo &row)
 {
     qrCheckout().addPayRowsInfo(row);
-    if (qrIs(row.payType, "d"))
+    if (qrIs(row.payType, PayTypeCode::onAccount))
         qrCheckout().changeHasCreditPay(true);
 }
 
@@ -306,9 +308,9 @@ void QuickMealCheckoutPayUtils::_removePayList(const PayRowsInfo &row, bool isRe
     checkout.changePayList(rows);
     if (isReduce && checkout.hasPayAmount() > 0)
         checkout.changeHasPayAmount(std::max<qint64>(0, checkout.hasPayAmount() - row.amount.value_or(0)));
-    if (qrIs(row.payType, "d"))
+    if (qrIs(row.payType, PayTypeCode::onAccount))
         checkout.changeHasCreditPay(false);
-    if (qrIs(row.payType, "6")) {
+    if (qrIs(row.payType, PayTypeCode::memberBalance)) {
         MemberInformationLogic *members = MemberInformationLogic::to();
         DetailInquiryEntity member = members->getDetailMemberEntity();
         if (MemberInfo *info = member.info()) {
@@ -329,7 +331,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
     const auto done = qScopeGuard([] { isCancellingPayment = false; });
     const std::optional<QString> orderId = row.busiOrderId;
     QuickMealCheckoutState &checkout = qrCheckout();
-    if (!qrFilled(row.payType) && qrIs(row.couponType, "0")) {
+    if (!qrFilled(row.payType) && qrIs(row.couponType, PayRowCouponType::couponVerification)) {
         const QString record = row.verificationRecordId.value_or(QString());
         const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
             CouponRevokeType::record, std::nullopt, std::nullopt, record);
@@ -353,7 +355,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
         co_return;
     _removePayList(row, isReduce);
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
-    if (qrIs(row.payType, "6") && member.info() && qrFilled(member.info()->memberId))
+    if (qrIs(row.payType, PayTypeCode::memberBalance) && member.info() && qrFilled(member.info()->memberId))
         co_await qrRefreshMember(*member.info()->memberId);
     if (checkout.payList().isEmpty() && checkout.depositPayList().isEmpty())
         co_await qrCloseOrder(orderId, true);
@@ -383,7 +385,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelJifenPay()
 {
     const QList<PayRowsInfo> rows = qrCheckout().payList();
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (qrIs(rows.at(i).payType, "s") || qrIs(rows.at(i).payType, "6"))
+        if (qrIs(rows.at(i).payType, PayTypeCode::memberPoints) || qrIs(rows.at(i).payType, PayTypeCode::memberBalance))
             co_await cancelPayment(rows.at(i), true);
     }
 }
@@ -409,7 +411,7 @@ QCoro::Task<bool> qrMemberQuestions()
     co_await Utils::_askOrderShortCode();
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
     const MemberInfo *info = member.info();
-    if (!info || !qrIs(info->isSetPwd, "1"))
+    if (!info || !qrIs(info->isSetPwd, Flag::yes))
         co_return true;
     DialogArgs args;
     args.values = {{QStringLiteral("memberId"), info->memberId.value_or(QString())}};
@@ -510,7 +512,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method
     if (!*reply || !(*reply)->detail)
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
-    if (qrIs(detail.type, "0") && (!qrCheckout().payList().isEmpty() || !qrCheckout().depositPayList().isEmpty())) {
+    if (qrIs(detail.type, VoucherType::package) && (!qrCheckout().payList().isEmpty() || !qrCheckout().depositPayList().isEmpty())) {
         DialogArgs abnormal;
         abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
@@ -649,7 +651,7 @@ bool QuickMealCheckoutPayUtils::isExistVipBenefits()
         return false;
     for (const PayDiscountInfo &entry : cart.payDiscountInfoList()) {
         const QString type = entry.discountType;
-        if (type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2"))
+        if (type == MemberBenefitType::memberPrice || type == MemberBenefitType::memberDiscount || type == MemberBenefitType::memberCoupon)
             return true;
     }
     return false;
@@ -673,7 +675,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::userVipBenefits(bool on)
     // An activity that combines with member benefits stays when the member level's discount is
     // of the kind that stacks with activities.
     const bool keepActivity = on && cart.actId() && !cart.isUnionVip() && info && info->memberLevel
-                              && qrIs(info->memberLevel->discountType, "2");
+                              && qrIs(info->memberLevel->discountType, MemberLevelDiscountType::levelDiscount);
     if (!keepActivity)
         cart.setActId(std::nullopt);
     cart.setIsUseAuto(QStringLiteral("0"));

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/codes/ticket_content_type.h"
 
 namespace {
 
@@ -170,16 +172,16 @@ bool TicketContent::isElementActive(const ContentList &element) const
     if (!detail)
         return false;
     const QString group = element.elementType.value_or(QString());
-    const bool setMeal = element.contentType == QLatin1String("4") && element.columnName == QLatin1String("packageName");
+    const bool setMeal = element.contentType == TicketContentType::setMeal && element.columnName == QLatin1String("packageName");
     for (const TicketContentDetail &g : *detail) {
         if (!g.configGroupId || groupIdText(*g.configGroupId) != group)
             continue;
         if (!g.configList)
             return false;
         for (const ConfigList &entry : *g.configList) {
-            const bool match = setMeal ? entry.contentType == QLatin1String("4") : entry.columnName == element.columnName;
+            const bool match = setMeal ? entry.contentType == TicketContentType::setMeal : entry.columnName == element.columnName;
             if (match)
-                return entry.status == QLatin1String("1");
+                return entry.status == Flag::yes;
         }
         return false;
     }
