@@ -4,10 +4,12 @@
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/goods/query_goods_list_entity.h"
+#include "pub/entity/goods/query_goods_package_entity.h"
 #include "pub/entity/kds/kds_card_item_list.h"
 #include "pub/entity/kds/mqtt_kds_content.h"
 #include "pub/entity/order/order_detail.h"
 #include "pub/entity/order/order_list_new_entity.h"
+#include "pub/entity/order/order_view_by_id_entity.h"
 #include "pub/entity/shift/collection_statistics_entity.h"
 #include "pub/entity/shift/page_handover_shift_list.h"
 #include "pub/entity/shift/query_handover_shift_list.h"
@@ -112,6 +114,8 @@ const std::set<std::string> kPracticeLineKeys = {
     "busiOrderId", "busiSubOrderId", "createTime", "goodsId", "isAttact", "masterGoodsId", "merchId",
     "payAmount", "payPrice", "remark", "salePrice", "shopId", "skuId", "skuName", "skuNum", "spuId", "spuName",
     "updateTime"};
+const std::set<std::string> kAmountRowKeys = {"amt", "name"};
+const std::set<std::string> kPackageImageKeys = {"showImageUrl", "simpleImageUrl"};
 const std::set<std::string> kOrderSetMealItemKeys = {
     "goodPrice", "goodsAttaches", "goodsMethod", "goodsWeight", "isPackage", "itemId", "num", "remark",
     "salePrice", "skuId", "skuName", "spuId", "spuType", "produceMethod", "addSupplies", "languageSkuName"};
@@ -138,6 +142,9 @@ std::vector<SharedFieldsCase> sharedFieldsCases()
         sharedFieldsCase<ItemList, PushDTOList, KdsItem>("pull item to push item", kKdsItemKeys),
         sharedFieldsCase<OrderListNewEntity::MethodList, MethodList, PracticeLine>("order list practice line",
                                                                                    kPracticeLineKeys),
+        sharedFieldsCase<FeeList, DetailItemInfo, AmountRow>("fee row to breakdown row", kAmountRowKeys),
+        sharedFieldsCase<OrderViewByIdEntity::DiscountList, FeeList, AmountRow>("discount row to fee row",
+                                                                                kAmountRowKeys),
         sharedFieldsCase<OrderDetail::OptionalSkuList, OrderDetail::FixedSkuList, OrderDetail::SetMealItem>(
             "order detail set-meal item", kOrderSetMealItemKeys),
         sharedFieldsCase<query_goods_list::OptionalSkuList, query_goods_list::FixedSkuList,
@@ -150,6 +157,8 @@ std::vector<SharedFieldsCase> sharedFieldsCases()
             "collection statistics shift to shift history row", kShiftHeaderKeys),
         sharedFieldsCase<SpuList, PackageList, GoodsTile>("goods tile to package entry", kGoodsTileKeys),
         sharedFieldsCase<ShopRemarks, RemarkRows, RemarkPreset>("remark preset", kRemarkPresetKeys),
+        sharedFieldsCase<query_goods_package::SpuImage, query_goods_package::SpuSmallImage,
+                         query_goods_package::PackageImage>("set-meal picture", kPackageImageKeys),
     };
 }
 
