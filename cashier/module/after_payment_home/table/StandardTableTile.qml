@@ -19,7 +19,7 @@ Item {
         statusLabel: cell.card.statusKey ? qsTrId(cell.card.statusKey) : ""
         guests: cell.card.guests !== undefined ? cell.card.guests : 0
         startTime: cell.card.startTime !== undefined ? cell.card.startTime : null
-        colour: cell.card.colour !== undefined ? cell.card.colour : "#FFFFFF"
+        colour: cell.card.colour !== undefined ? cell.card.colour : Theme.white
         reverseFlag: cell.withReverse && cell.card.reverseOrderFlag !== undefined ? cell.card.reverseOrderFlag : ""
         showRemainAmount: cell.withAmount && cell.card.tableStatus === "2" && TableRemainAmount.on
         remainAmount: cell.card.settleAmount !== undefined ? cell.card.settleAmount : null
