@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Cashier.Kit
 import Cashier
 
 // The main window. The start-up code sets it up (size, placement, no system title bar, maximised,
@@ -10,7 +9,7 @@ Window {
     objectName: "mainWindow"
     width: 1280
     height: 720
-    color: Theme.transparent
+    color: "transparent"
     title: ""
 
     MyApp {

@@ -50,7 +50,7 @@ Item {
                 objectName: "pageBackground"
                 anchors.fill: parent
                 visible: !host.dialog
-                color: Theme.pageBackground
+                color: "#F5F6F7"
             }
             Loader {
                 id: loader

@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Kit
 import Cashier
 
 // One cart line: badges, name, count or weight and amount; methods and the original price; the
@@ -13,7 +12,7 @@ Rectangle {
     property real pad: 0
     readonly property real gap: 4 * u
     readonly property bool chinese: Qt.uiLanguage.startsWith("zh")
-    color: row.selected ? Theme.listRowSelectedFill : Theme.transparent
+    color: row.selected ? "#E6F1FF" : "transparent"
     implicitHeight: lines.implicitHeight + 2 * gap
 
     Column {
@@ -34,8 +33,8 @@ Rectangle {
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
                     radius: 2 * item.u
-                    color: Theme.optionOrange
-                    Text { anchors.centerIn: parent; text: qsTrId("packIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                    color: "#FF8A00"
+                    Text { anchors.centerIn: parent; text: qsTrId("packIcon"); color: "white"; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 }
                 Text {
                     objectName: "goodInfoName"
@@ -46,7 +45,7 @@ Rectangle {
                     font.pixelSize: item.sizes.name * item.u
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: Theme.textStrong
+                    color: "#222222"
                 }
                 Rectangle {
                     id: gift
@@ -55,8 +54,8 @@ Rectangle {
                     height: item.sizes.badgeBox * item.u
                     anchors.verticalCenter: parent.verticalCenter
                     radius: 2 * item.u
-                    color: Theme.priceRed
-                    Text { anchors.centerIn: parent; text: qsTrId("giftIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                    color: "#F5483B"
+                    Text { anchors.centerIn: parent; text: qsTrId("giftIcon"); color: "white"; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 }
             }
             Text {
@@ -66,7 +65,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.row.quantityText || ""
                 font.pixelSize: item.sizes.small * item.u
-                color: Theme.textGrey55
+                color: "#555555"
             }
             Text {
                 objectName: "goodInfoAmount"
@@ -78,7 +77,7 @@ Rectangle {
                 font.pixelSize: item.sizes.amount * item.u
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
-                color: Theme.textStrong
+                color: "#222222"
             }
         }
         Item {
@@ -91,7 +90,7 @@ Rectangle {
                 text: item.row.methodText || ""
                 elide: Text.ElideRight
                 font.pixelSize: item.sizes.small * item.u
-                color: Theme.textGrey77
+                color: "#777777"
             }
             Text {
                 id: original
@@ -100,7 +99,7 @@ Rectangle {
                 text: item.row.originalPriceText || ""
                 font.strikeout: true
                 font.pixelSize: item.sizes.small * item.u
-                color: Theme.textHint
+                color: "#999999"
             }
         }
         Text {
@@ -109,7 +108,7 @@ Rectangle {
             text: item.row.attachText || ""
             wrapMode: Text.Wrap
             font.pixelSize: item.sizes.small * item.u
-            color: Theme.textGrey77
+            color: "#777777"
         }
         Text {
             visible: text !== ""
@@ -117,7 +116,7 @@ Rectangle {
             text: item.row.remarkText || ""
             wrapMode: Text.Wrap
             font.pixelSize: item.sizes.small * item.u
-            color: Theme.textGrey77
+            color: "#777777"
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Kit
 import Cashier
 
 // The set-meal items of one cart line, indented under it: name and count, then methods, add-ons
@@ -28,14 +27,14 @@ Column {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: items.sizes.itemName * items.u
-                    color: Theme.textGrey55
+                    color: "#555555"
                 }
                 Text {
                     width: parent.unit * 59
                     horizontalAlignment: Text.AlignRight
                     text: modelData.quantityText
                     font.pixelSize: items.sizes.itemName * items.u
-                    color: Theme.textGrey55
+                    color: "#555555"
                 }
                 Item { width: parent.unit * 73; height: 1 }
             }
@@ -49,7 +48,7 @@ Column {
                     text: modelData
                     wrapMode: Text.Wrap
                     font.pixelSize: items.sizes.itemSmall * items.u
-                    color: Theme.textGrey88
+                    color: "#888888"
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Kit
 import Cashier
 
 // The price summary below a thin divider: items and total, the fees, tax and discount when there
@@ -11,7 +10,7 @@ Column {
     property real u: 1
     property real textSize: 21
     property real pad: 0
-    Rectangle { width: parent.width; height: Math.max(1, u); color: Theme.dividerSubScreen }
+    Rectangle { width: parent.width; height: Math.max(1, u); color: "#E5E5E5" }
     Item { width: 1; height: summary.textSize * summary.u * 0.3 }
     Repeater {
         model: summary.subState.summaryRows
@@ -29,7 +28,7 @@ Column {
                 text: modelData.label
                 elide: Text.ElideRight
                 font.pixelSize: summary.textSize * summary.u
-                color: modelData.due ? Theme.dueRed : Theme.textPrimary
+                color: modelData.due ? "#F5222D" : "#333333"
             }
             Text {
                 id: amount
@@ -38,7 +37,7 @@ Column {
                 text: modelData.amount
                 font.bold: true
                 font.pixelSize: summary.textSize * summary.u
-                color: modelData.due ? Theme.dueRed : Theme.textPrimary
+                color: modelData.due ? "#F5222D" : "#333333"
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Kit
 import Cashier
 
 // The customer window's root view: the customer screen's body over the whole window. Its subState
@@ -9,7 +8,7 @@ Rectangle {
     objectName: "subWinApp"
     required property SubWindowChannel channel
     required property SubScreenWidgetState subState
-    color: Theme.white
+    color: "white"
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Cashier.Kit
 import Cashier
 
 // The customer-screen window. The customer screen's own view (SubWinApp) goes inside it; the
@@ -12,7 +11,7 @@ Window {
     required property SubScreenWidgetState subState
     width: 1280
     height: 720
-    color: Theme.white
+    color: "white"
     title: ""
     flags: Qt.Window | Qt.FramelessWindowHint
 

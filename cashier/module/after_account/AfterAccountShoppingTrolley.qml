@@ -10,7 +10,7 @@ Rectangle {
     objectName: "afterAccountShoppingTrolley"
     property AfterAccountShoppingTrolleyLogic cart: Controllers.find("AfterAccountShoppingTrolleyLogic")
     readonly property real s: ScreenScale.w(1)
-    color: Theme.white
+    color: "#FFFFFF"
 
     Column {
         id: top
@@ -29,10 +29,10 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: qsTrId("tableNumber") + ":" + (panel.cart ? panel.cart.tableCode : "")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize15 * panel.s
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 15 * panel.s
                 font.bold: true
-                color: Theme.textDark
+                color: "#292C38"
             }
             Row {
                 id: guests
@@ -44,9 +44,9 @@ Rectangle {
                     objectName: "checkoutPeopleNumber"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("peopleNumber") + ":" + (panel.cart ? panel.cart.peopleNowNum : "")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize13 * panel.s
-                    color: Theme.textDark
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 13 * panel.s
+                    color: "#292C38"
                 }
                 AppIcon {
                     objectName: "checkoutPeopleEdit"
@@ -61,7 +61,7 @@ Rectangle {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
         Item {
             objectName: "checkoutBatchBar"
             visible: panel.cart ? panel.cart.inBatchOperation : false
@@ -87,9 +87,9 @@ Rectangle {
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize13 * panel.s
-                color: Theme.brandBlue
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 13 * panel.s
+                color: "#1678F2"
             }
         }
     }
@@ -106,7 +106,7 @@ Rectangle {
         id: bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
         Item {
             width: parent.width
             height: 44 * panel.s
@@ -119,18 +119,18 @@ Rectangle {
                     objectName: "checkoutItemCount"
                     anchors.baseline: total.baseline
                     text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * panel.s
-                    color: Theme.textHint
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 11 * panel.s
+                    color: "#999999"
                 }
                 Text {
                     id: total
                     objectName: "checkoutTotalGoodsAmount"
                     text: panel.cart ? panel.cart.totalGoodsAmountText : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize17 * panel.s
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 17 * panel.s
                     font.bold: true
-                    color: Theme.dangerRed
+                    color: "#F52F3E"
                 }
                 // Keeps its place when the two amounts are equal, invisible.
                 Text {
@@ -138,10 +138,10 @@ Rectangle {
                     anchors.baseline: total.baseline
                     opacity: panel.cart && panel.cart.showGoodsAmount ? 1 : 0
                     text: panel.cart ? panel.cart.goodsAmountText : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * panel.s
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 11 * panel.s
                     font.strikeout: true
-                    color: Theme.textHint
+                    color: "#999999"
                 }
             }
         }
@@ -152,14 +152,14 @@ Rectangle {
                 objectName: "checkoutAddDish"
                 width: parent.width / 2
                 height: parent.height
-                color: Theme.brandBlueTint
-                border.color: Theme.brandBlue
+                color: "#E8F2FF"
+                border.color: "#1678F2"
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("addDish")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * panel.s
-                    color: Theme.brandBlue
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 15 * panel.s
+                    color: "#1678F2"
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -170,16 +170,16 @@ Rectangle {
                 objectName: "checkoutPrintStatement"
                 width: parent.width / 2
                 height: parent.height
-                color: Theme.brandBlue
+                color: "#1678F2"
                 Text {
                     anchors.centerIn: parent
                     width: parent.width - 8 * panel.s
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: qsTrId("printAdvanceStatement")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * panel.s
-                    color: Theme.white
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: 15 * panel.s
+                    color: "#FFFFFF"
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Kit
 import Cashier.DineInCheckout
 
 // The checkout's main area while the order is not split: a white area in two halves of equal
@@ -7,7 +6,7 @@ import Cashier.DineInCheckout
 Rectangle {
     id: main
     objectName: "afterPayMain"
-    color: Theme.white
+    color: "#FFFFFF"
 
     AfterPayType {
         objectName: "afterPayTypeHalf"
@@ -19,7 +18,7 @@ Rectangle {
         x: (main.width - 1) / 2
         width: 1
         height: main.height
-        color: Theme.divider
+        color: "#EEEEEE"
     }
     AfterBillDetail {
         objectName: "afterBillDetailHalf"

@@ -28,9 +28,9 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("setRowsNum")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: Theme.textDark
+                color: "#292C38"
             }
             AppIcon {
                 objectName: "labelRowsClose"
@@ -51,8 +51,8 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.value + qsTrId("row")
-                    color: Theme.textPrimary
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    color: "#333333"
+                    font.pixelSize: ScreenScale.w(14)
                 }
                 AppIcon {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }

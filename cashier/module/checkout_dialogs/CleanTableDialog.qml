@@ -13,7 +13,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: Theme.white
+    color: "white"
     radius: ScreenScale.w(10)
 
     AppIcon {
@@ -32,9 +32,9 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.title
-            font.pixelSize: ScreenScale.w(Theme.textSize18)
+            font.pixelSize: ScreenScale.w(18)
             font.bold: true
-            color: Theme.textDark
+            color: "#292C38"
         }
         Text {
             objectName: "cleanTableContent"
@@ -42,8 +42,8 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.content
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
-            color: Theme.textSecondary
+            font.pixelSize: ScreenScale.w(14)
+            color: "#666666"
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(390)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)
-    color: Theme.white
+    color: "white"
 
     ManualWipeAmountState { id: amountState; maximum: root.maximum }
 
@@ -24,9 +24,9 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("manualWipeAmountTitle")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: Theme.textDark
+                color: "#292C38"
             }
             AppIcon {
                 objectName: "manualWipeAmountClose"
@@ -41,23 +41,23 @@ Rectangle {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: Theme.brandBlue
+            border.color: "#1678F2"
             Text {
                 objectName: "manualWipeAmountEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: CurrencySymbol.symbol + " " + (amountState.entry.length > 0 ? amountState.entry : "0")
-                font.pixelSize: ScreenScale.w(Theme.textSize20)
-                color: Theme.textDark
+                font.pixelSize: ScreenScale.w(20)
+                color: "#292C38"
             }
         }
         Text {
             width: parent.width
             text: qsTrId("manualWipeAmountTip")
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
-            color: Theme.textHint
+            font.pixelSize: ScreenScale.w(11)
+            color: "#999999"
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
         ManualWipeAmountKeyboard {
             anchors.horizontalCenter: parent.horizontalCenter
             valid: amountState.valid

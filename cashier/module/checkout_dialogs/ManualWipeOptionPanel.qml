@@ -23,10 +23,10 @@ Item {
 
     ManualWipeOptionPanelState { id: panelState; amount: root.amount }
 
-    Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: Theme.divider }
+    Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#EEEEEE" }
     Rectangle {
         anchors { fill: column; margins: -1 }
-        color: Theme.black08
+        color: "#14000000"
         radius: ScreenScale.w(2)
     }
     Column {
@@ -42,7 +42,7 @@ Item {
                 readonly property real textWidth: label.implicitWidth
                 width: column.width
                 height: ScreenScale.w(34)
-                color: Theme.white
+                color: "white"
                 Text {
                     id: label
                     anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(8) }
@@ -51,14 +51,14 @@ Item {
                     text: modelData.text
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: ScreenScale.w(Theme.textSize11)
-                    color: Theme.textPrimary
+                    font.pixelSize: ScreenScale.w(11)
+                    color: "#333333"
                 }
                 Rectangle {
                     visible: index > 0
                     anchors { left: parent.left; right: parent.right; top: parent.top }
                     height: 1
-                    color: Theme.divider
+                    color: "#EEEEEE"
                 }
                 MouseArea { anchors.fill: parent; onClicked: panelState.select(modelData.kind, root) }
             }

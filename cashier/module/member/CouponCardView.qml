@@ -40,19 +40,19 @@ Item {
                 Text {
                     anchors.baseline: amountText.baseline
                     text: CurrencySymbol.symbol
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize12)
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(12)
                     font.bold: true
-                    color: Theme.couponOrange
+                    color: "#FF6A00"
                 }
                 Text {
                     id: amountText
                     objectName: "couponCardAmount"
                     text: card.coupon.amount
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize22)
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(22)
                     font.bold: true
-                    color: Theme.couponOrange
+                    color: "#FF6A00"
                 }
             }
             Text {
@@ -60,9 +60,9 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.coupon.limit
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
-                color: Theme.textBodyHint
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(10)
+                color: "#86909C"
                 elide: Text.ElideRight
             }
             Text {
@@ -70,10 +70,10 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("vip_redeemProduct")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(14)
                 font.bold: true
-                color: Theme.brandBlue
+                color: "#1678F2"
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -85,7 +85,7 @@ Item {
         y: ScreenScale.w(12)
         width: 1
         height: parent.height - ScreenScale.w(24)
-        color: card.coupon.cash ? Theme.couponCashFill : Theme.couponBlue
+        color: card.coupon.cash ? "#FFD9B0" : "#C9DDFF"
     }
     // Right: five sevenths.
     Column {
@@ -100,10 +100,10 @@ Item {
                 objectName: "couponCardName"
                 width: Math.min(implicitWidth, parent.width - tips.width - parent.spacing)
                 text: card.coupon.name
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
                 font.bold: true
-                color: Theme.textPrimary
+                color: "#333333"
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -118,9 +118,9 @@ Item {
             objectName: "couponCardValidity"
             width: parent.width
             text: card.coupon.validity
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
-            color: Theme.textBodyHint
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(10)
+            color: "#86909C"
             elide: Text.ElideRight
         }
         Item {
@@ -132,9 +132,9 @@ Item {
                 spacing: ScreenScale.w(2)
                 Text {
                     text: qsTrId("vip_useRules")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize10)
-                    color: Theme.textBody
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(10)
+                    color: "#4E5969"
                 }
                 AppIcon {
                     visible: card.selectable

@@ -26,10 +26,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("vip_couponRules")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(18)
                 font.bold: true
-                color: Theme.textPrimary
+                color: "#333333"
             }
             AppIcon {
                 objectName: "couponRulesClose"
@@ -74,19 +74,19 @@ Item {
                         Text {
                             width: ScreenScale.w(120)
                             text: parent.modelData.label
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(Theme.textSize13)
-                            color: Theme.textBodyHint
+                            font.family: "Noto Sans CJK SC"
+                            font.pixelSize: ScreenScale.w(13)
+                            color: "#86909C"
                             wrapMode: Text.Wrap
                         }
                         Text {
                             objectName: "couponRulesValue_" + parent.index
                             width: parent.width - ScreenScale.w(128)
                             text: parent.modelData.value
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(Theme.textSize13)
+                            font.family: "Noto Sans CJK SC"
+                            font.pixelSize: ScreenScale.w(13)
                             font.bold: true
-                            color: Theme.textPrimary
+                            color: "#333333"
                             wrapMode: Text.Wrap
                         }
                     }
@@ -100,13 +100,13 @@ Item {
             width: ScreenScale.w(200)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.brandBlue
+            color: "#1678F2"
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("vip_comeBack")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
-                color: Theme.white
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(15)
+                color: "#FFFFFF"
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
         }

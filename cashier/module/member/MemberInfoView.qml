@@ -39,7 +39,7 @@ Column {
     Component { id: realNameView; MemberRealNameView { cells: view.shown.cells } }
     Component { id: anonymousView; MemberAnonymousView { cells: view.shown.cells } }
 
-    Rectangle { width: view.width; height: 1; color: Theme.fillGrey }
+    Rectangle { width: view.width; height: 1; color: "#F2F3F5" }
 
     component Block: Column {
         property string label: ""
@@ -51,28 +51,28 @@ Column {
         Text {
             width: parent.width
             text: parent.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
-            color: Theme.textBodyHint
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#86909C"
             elide: Text.ElideRight
         }
         Text {
             objectName: parent.blockName + "Value"
             width: parent.width
             text: parent.value
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize22)
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(22)
             font.bold: true
-            color: Theme.textPrimary
+            color: "#333333"
             elide: Text.ElideRight
         }
         Text {
             visible: parent.note !== ""
             width: parent.width
             text: parent.note
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
-            color: Theme.textBodyHint
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(11)
+            color: "#86909C"
             elide: Text.ElideRight
         }
     }

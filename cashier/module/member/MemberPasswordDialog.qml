@@ -48,10 +48,10 @@ FocusScope {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("member_verification")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: Theme.textPrimary
+                color: "#333333"
             }
             AppIcon {
                 objectName: "memberPasswordClose"
@@ -70,7 +70,7 @@ FocusScope {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: Theme.borderLight
+            border.color: "#E5E6EB"
             MouseArea {
                 anchors.fill: parent
                 onClicked: if (dialog.logic) dialog.logic.keypadShown = true
@@ -80,9 +80,9 @@ FocusScope {
                 anchors.leftMargin: ScreenScale.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("card_password")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
-                color: Theme.textPrimary
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(14)
+                color: "#333333"
             }
             Row {
                 anchors.right: parent.right
@@ -93,10 +93,10 @@ FocusScope {
                     objectName: "memberPasswordText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.logic ? dialog.logic.shownPassword : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize16)
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(16)
                     font.letterSpacing: ScreenScale.w(3)
-                    color: Theme.textPrimary
+                    color: "#333333"
                 }
                 AppIcon {
                     objectName: "memberPasswordEye"
@@ -140,13 +140,13 @@ FocusScope {
                 height: ScreenScale.w(42)
                 radius: ScreenScale.w(6)
                 readonly property bool ready: dialog.logic ? dialog.logic.length === 6 : false
-                color: ready ? Theme.brandBlue : Theme.borderStrong
+                color: ready ? "#1678F2" : "#C9CDD4"
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("verification")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize15)
-                    color: Theme.white
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(15)
+                    color: "#FFFFFF"
                 }
                 MouseArea {
                     anchors.fill: parent

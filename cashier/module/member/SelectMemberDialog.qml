@@ -25,10 +25,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("vip_selectMember")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: Theme.textPrimary
+                color: "#333333"
             }
             AppIcon {
                 objectName: "selectMemberClose"
@@ -87,13 +87,13 @@ Item {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: "#1678F2"
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
-                        color: Theme.brandBlue
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(15)
+                        color: "#1678F2"
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
                 }
@@ -102,13 +102,13 @@ Item {
                     width: ScreenScale.w(160)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
-                    color: Theme.brandBlue
+                    color: "#1678F2"
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
-                        color: Theme.white
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(15)
+                        color: "#FFFFFF"
                     }
                     MouseArea {
                         anchors.fill: parent

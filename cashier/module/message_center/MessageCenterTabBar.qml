@@ -19,16 +19,16 @@ Item {
                 objectName: "messageCenterNoticeTab"
                 anchors.centerIn: parent
                 text: qsTrId("message_center_notice_title")
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.pixelSize: ScreenScale.w(18)
                 font.bold: bar.currentIndex === 0
-                color: Theme.textPrimary
+                color: "#333333"
             }
             Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 width: ScreenScale.w(28)
                 height: ScreenScale.w(3)
                 radius: height / 2
-                color: Theme.brandBlue
+                color: "#1678F2"
                 visible: bar.currentIndex === 0
             }
         }
@@ -36,6 +36,6 @@ Item {
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
-        color: Theme.dividerNotice
+        color: "#EAEAEA"
     }
 }

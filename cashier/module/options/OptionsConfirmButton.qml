@@ -11,13 +11,13 @@ Rectangle {
 
     width: 220 * u
     radius: 4 * u
-    color: Theme.brandBlue
+    color: "#1678F2"
     Text {
         anchors.centerIn: parent
         text: button.caption
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize15 * button.u
-        color: Theme.white
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 15 * button.u
+        color: "#FFFFFF"
     }
     MouseArea {
         anchors.fill: parent

@@ -14,10 +14,10 @@ Row {
     Text {
         objectName: "groupName"
         text: caption.text
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize14 * caption.u
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 14 * caption.u
         font.bold: true
-        color: Theme.textPrimary
+        color: "#333333"
     }
     Rectangle {
         objectName: "requiredTag"
@@ -26,15 +26,15 @@ Row {
         width: tag.implicitWidth + 8 * caption.u
         height: tag.implicitHeight + 2 * caption.u
         radius: 2 * caption.u
-        color: Theme.tipFillRed
-        border.color: Theme.dangerRed
+        color: "#FFF1F0"
+        border.color: "#F52F3E"
         Text {
             id: tag
             anchors.centerIn: parent
             text: caption.tagText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize10 * caption.u
-            color: Theme.dangerRed
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: 10 * caption.u
+            color: "#F52F3E"
         }
     }
 }

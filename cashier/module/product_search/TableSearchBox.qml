@@ -20,7 +20,7 @@ Item {
         visible: !box.searching
         anchors.fill: parent
         radius: height / 2
-        color: Theme.white20
+        color: "#33FFFFFF"
         Row {
             anchors.verticalCenter: parent.verticalCenter
             x: ScreenScale.w(12)
@@ -28,13 +28,13 @@ Item {
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/search_icon.png"
-                tint: Theme.white
+                tint: "white"
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("pleaseEnterTheTableNameAndNumberOfDiners")
-                color: Theme.titleBarSearchFill
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                color: "#D8E6FF"
+                font.pixelSize: ScreenScale.w(13)
             }
         }
         MouseArea {

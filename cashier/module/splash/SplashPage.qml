@@ -1,11 +1,10 @@
 import QtQuick
-import Cashier.Kit
 import Cashier.Splash
 
 // The first page: runs the late start-up, then gives way to the login page.
 Rectangle {
     objectName: "splashPage"
-    color: Theme.white
+    color: "white"
 
     SplashLogic {
         id: logic

@@ -12,9 +12,9 @@ Rectangle {
 
     height: 34 * u
     radius: 2 * u
-    border.color: Theme.borderLight
+    border.color: "#E5E6EB"
     border.width: 1
-    color: Theme.white
+    color: "#FFFFFF"
 
     Rectangle {
         id: labelCell
@@ -22,7 +22,7 @@ Rectangle {
         y: 1
         width: (row.width - 2) * 76 / 245
         height: row.height - 2
-        color: Theme.fillLight
+        color: "#F7F8FA"
         radius: 2 * row.u
         Loader {
             anchors.fill: parent
@@ -35,7 +35,7 @@ Rectangle {
         anchors.left: labelCell.right
         width: 1
         height: row.height
-        color: Theme.borderLight
+        color: "#E5E6EB"
     }
     Loader {
         anchors.left: labelCell.right

@@ -36,10 +36,10 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: view.state ? view.state.titleText : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize20)
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(20)
         font.bold: true
-        color: Theme.textDark
+        color: "#292C38"
     }
     Text {
         objectName: "voucherAbnormalText"
@@ -48,9 +48,9 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: view.state ? view.state.contentText : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize20)
-        color: Theme.textDark
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(20)
+        color: "#292C38"
     }
     Item { width: 1; height: ScreenScale.w(28) }
     DialogButton {

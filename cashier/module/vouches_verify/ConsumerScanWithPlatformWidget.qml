@@ -30,9 +30,9 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize14 * scan.u
-        color: Theme.textCaption
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: 14 * scan.u
+        color: "#646A73"
     }
     Row {
         width: parent.width
@@ -41,7 +41,7 @@ Column {
             width: parent.width - clearButton.width - parent.spacing
             height: 40 * scan.u
             radius: 4 * scan.u
-            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderGrey
+            border.color: field.activeFocus ? "#1678F2" : "#D9D9D9"
             TextInput {
                 id: field
                 objectName: "voucherScanField"
@@ -50,7 +50,7 @@ Column {
                 anchors.rightMargin: 10 * scan.u
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.pixelSize: Theme.textSize16 * scan.u
+                font.pixelSize: 16 * scan.u
                 onTextEdited: {
                     const shown = scanState.edit(field.text)
                     if (shown !== field.text)
@@ -64,13 +64,13 @@ Column {
             width: 72 * scan.u
             height: 40 * scan.u
             radius: 4 * scan.u
-            color: Theme.pageBackground
+            color: "#F5F6F7"
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("clear")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize14 * scan.u
-                color: Theme.textDark
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: 14 * scan.u
+                color: "#292C38"
             }
             MouseArea {
                 anchors.fill: parent

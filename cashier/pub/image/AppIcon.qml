@@ -29,7 +29,7 @@ Item {
         text: visible ? icon.entry.text : ""
         font.family: ImageAssets.iconFontFamily
         font.pixelSize: Math.max(1, Math.min(icon.width, icon.height))
-        color: icon.tint !== undefined ? icon.tint : (icon.entry.color || Theme.black)
+        color: icon.tint !== undefined ? icon.tint : (icon.entry.color || "black")
     }
 
     Image {
@@ -47,9 +47,9 @@ Item {
         visible: icon.kind === "tile"
         anchors.fill: parent
         radius: Math.min(width, height) * 0.2
-        color: icon.entry.color || Theme.transparent
+        color: icon.entry.color || "transparent"
         border.width: icon.entry.border ? 1 : 0
-        border.color: icon.entry.border || Theme.transparent
+        border.color: icon.entry.border || "transparent"
         Column {
             anchors.centerIn: parent
             width: parent.width * 0.86
@@ -60,7 +60,7 @@ Item {
                 text: visible ? icon.entry.text : ""
                 font.family: ImageAssets.iconFontFamily
                 font.pixelSize: Math.max(1, Math.min(icon.width, icon.height) * (tileLabel.visible ? 0.46 : 0.62))
-                color: icon.entry.labelColor || Theme.white
+                color: icon.entry.labelColor || "white"
             }
             Text {
                 id: tileLabel
@@ -71,7 +71,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: visible ? qsTrId(icon.entry.label) : ""
-                color: icon.entry.labelColor || Theme.white
+                color: icon.entry.labelColor || "white"
                 font.bold: true
                 font.pixelSize: Math.max(1, height)
                 // A long name (in some languages) takes two lines rather than shrinking to one.
@@ -90,10 +90,10 @@ Item {
         anchors.fill: parent
         radius: icon.entry.radius < 0 ? Math.min(width, height) / 2 : (icon.entry.radius || 0) * icon.u
         border.width: icon.entry.border ? 1 : 0
-        border.color: icon.entry.border || Theme.transparent
+        border.color: icon.entry.border || "transparent"
         gradient: Gradient {
-            GradientStop { position: 0; color: icon.entry.color || Theme.transparent }
-            GradientStop { position: 1; color: icon.entry.color2 || Theme.transparent }
+            GradientStop { position: 0; color: icon.entry.color || "transparent" }
+            GradientStop { position: 1; color: icon.entry.color2 || "transparent" }
         }
     }
 
@@ -104,13 +104,13 @@ Item {
         visible: icon.kind === "missing"
         anchors.fill: parent
         radius: Math.min(width, height) * 0.15
-        color: Theme.placeholderFill
+        color: "#ECEEF1"
         border.width: 1
-        border.color: Theme.borderPlaceholder
+        border.color: "#B8BEC6"
         Text {
             anchors.centerIn: parent
             text: "?"
-            color: Theme.placeholderInk
+            color: "#8A919B"
             font.bold: true
             font.pixelSize: Math.max(1, Math.min(parent.width, parent.height) * 0.6)
         }

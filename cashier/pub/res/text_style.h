@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pub/res/theme.h"
-
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -47,8 +45,8 @@ public:
     enum Decoration { NoDecoration = 0, Underline = 1, LineThrough = 2 };
     Q_ENUM(Decoration)
 
-    // The theme's family, which stands in for the design's (not shipped).
-    static QString defaultFamily() { return Theme::fontFamily(); }
+    // Stands in for the design's font family, which the program does not ship.
+    static QString defaultFamily() { return QStringLiteral("Noto Sans CJK SC"); }
 
     std::optional<QColor> color;
     std::optional<qreal> fontSize;      // logical pixels

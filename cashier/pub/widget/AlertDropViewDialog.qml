@@ -23,9 +23,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(3)
-        color: Theme.white
+        color: "#FFFFFF"
         border.width: 1
-        border.color: Theme.borderLight
+        border.color: "#E5E6EB"
         Text {
             objectName: "dropText"
             anchors.left: parent.left
@@ -34,9 +34,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             text: field.currentText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
-            color: Theme.textPrimary
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#333333"
         }
         Text {
             id: arrow
@@ -44,8 +44,8 @@ Item {
             anchors.rightMargin: ScreenScale.w(8)
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
-            color: Theme.textHint
+            font.pixelSize: ScreenScale.w(12)
+            color: "#999999"
         }
     }
     MouseArea {

@@ -12,9 +12,9 @@ Rectangle {
     implicitWidth: label.implicitWidth + ScreenScale.w(24)
     implicitHeight: ScreenScale.w(32)
     radius: ScreenScale.w(4)
-    color: selected ? Theme.chipSelectedFill : Theme.white
+    color: selected ? "#E8F3FF" : "#FFFFFF"
     border.width: 1
-    border.color: selected ? Theme.accentBlue : Theme.borderStrong
+    border.color: selected ? "#1990FF" : "#C9CDD4"
 
     Text {
         id: label
@@ -25,10 +25,10 @@ Rectangle {
                            : tag.alignment & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         text: tag.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
         font.bold: true
-        color: tag.selected ? Theme.accentBlue : Theme.textPrimary
+        color: tag.selected ? "#1990FF" : "#333333"
         elide: Text.ElideRight
     }
     MouseArea {

@@ -22,16 +22,16 @@ Item {
                 objectName: "digitPadKey_" + (modelData === "" ? "blank" : modelData)
                 width: pad.width / 3
                 height: pad.height / 4
-                color: tap.pressed && modelData !== "" ? Theme.fillGrey : Theme.white
+                color: tap.pressed && modelData !== "" ? "#F2F3F5" : "#FFFFFF"
                 border.width: 1
-                border.color: Theme.borderLight
+                border.color: "#E5E6EB"
                 Text {
                     anchors.centerIn: parent
                     visible: parent.modelData !== "delete"
                     text: parent.modelData
-                    font.family: Theme.fontFamily
+                    font.family: "Noto Sans CJK SC"
                     font.pixelSize: parent.height * 0.4
-                    color: Theme.textPrimary
+                    color: "#333333"
                 }
                 AppIcon {
                     anchors.centerIn: parent

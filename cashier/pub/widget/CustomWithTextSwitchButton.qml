@@ -14,16 +14,16 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: sw.value ? Theme.accentBlue : Theme.borderStrong
+        color: sw.value ? "#1990FF" : "#C9CDD4"
     }
     Text {
         objectName: "switchText"
         anchors.verticalCenter: parent.verticalCenter
         x: sw.value ? sw.height * 0.35 : sw.width - width - sw.height * 0.35
         text: sw.value ? qsTrId("switchOn") : qsTrId("switchOff")
-        font.family: Theme.fontFamily
+        font.family: "Noto Sans CJK SC"
         font.pixelSize: sw.height * 0.46
-        color: Theme.white
+        color: "#FFFFFF"
     }
     Rectangle {
         objectName: "switchKnob"
@@ -33,7 +33,7 @@ Item {
         radius: d / 2
         anchors.verticalCenter: parent.verticalCenter
         x: sw.value ? sw.width - d - (sw.height - d) / 2 : (sw.height - d) / 2
-        color: Theme.white
+        color: "#FFFFFF"
     }
     MouseArea {
         anchors.fill: parent

@@ -11,17 +11,17 @@ Rectangle {
     implicitWidth: label.implicitWidth + ScreenScale.w(20)
     implicitHeight: ScreenScale.w(30)
     radius: ScreenScale.w(4)
-    color: Theme.white
+    color: "#FFFFFF"
     border.width: 1
-    border.color: selected ? Theme.accentBlue : Theme.borderLight
+    border.color: selected ? "#1990FF" : "#E5E6EB"
 
     Text {
         id: label
         anchors.centerIn: parent
         text: chip.text
-        font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
-        color: chip.selected ? Theme.accentBlue : Theme.textHint
+        font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(12)
+        color: chip.selected ? "#1990FF" : "#999999"
     }
     MouseArea {
         anchors.fill: parent

@@ -45,21 +45,21 @@ MenuButton {
                     width: Math.min(implicitWidth, chooser.width - ScreenScale.w(30))
                     elide: Text.ElideRight
                     text: chooser.label
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
-                    color: Theme.textPrimary
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(13)
+                    color: "#333333"
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "▾"
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
-                    color: Theme.textHint
+                    font.pixelSize: ScreenScale.w(13)
+                    color: "#999999"
                 }
             }
         }
     }
     separator: Component {
-        Rectangle { height: 1; color: Theme.divider }
+        Rectangle { height: 1; color: "#EEEEEE" }
     }
     itemDelegate: Component {
         Item {
@@ -69,9 +69,9 @@ MenuButton {
                 anchors.verticalCenter: parent.verticalCenter
                 x: ScreenScale.w(10)
                 text: parent.modelData === undefined ? "" : parent.modelData
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
-                color: MenuButtonState.isTakenPort(text) ? Theme.textTaken : Theme.textPrimary
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                color: MenuButtonState.isTakenPort(text) ? "#AEB1B4" : "#333333"
             }
         }
     }

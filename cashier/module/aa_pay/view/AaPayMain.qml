@@ -1,12 +1,11 @@
 import QtQuick
-import Cashier.Kit
 import Cashier.DineInCheckout
 
 // The main area of a split order: the split pay types and the bill detail, two equal halves.
 Rectangle {
     id: main
     objectName: "aaPayMain"
-    color: Theme.white
+    color: "#FFFFFF"
 
     AaPayType {
         width: (main.width - 1) / 2
@@ -16,7 +15,7 @@ Rectangle {
         x: (main.width - 1) / 2
         width: 1
         height: main.height
-        color: Theme.divider
+        color: "#EEEEEE"
     }
     AaBillDetail {
         x: (main.width - 1) / 2 + 1

@@ -17,28 +17,28 @@ Column {
             objectName: "invoicingCount"
             anchors.baseline: amount.baseline
             text: info.counter ? info.counter.countText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
-            color: Theme.textHint
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(11)
+            color: "#999999"
         }
         Text {
             id: amount
             objectName: "invoicingAmount"
             text: info.counter ? info.counter.invoicingAmountText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize18)
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(18)
             font.bold: true
-            color: Theme.dangerRed
+            color: "#F52F3E"
         }
         Text {
             objectName: "invoicingOrderAmount"
             visible: text !== ""
             anchors.baseline: amount.baseline
             text: info.counter ? info.counter.invoicingOrderAmountText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(11)
             font.strikeout: true
-            color: Theme.textHint
+            color: "#999999"
         }
     }
     Text {
@@ -47,8 +47,8 @@ Column {
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(12)
         text: info.counter ? info.counter.includeTaxLine : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize11)
-        color: Theme.textHint
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(11)
+        color: "#999999"
     }
 }

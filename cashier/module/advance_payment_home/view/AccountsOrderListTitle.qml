@@ -30,10 +30,10 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: title.counter ? title.counter.titleText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(14)
             font.bold: true
-            color: Theme.textDark
+            color: "#292C38"
         }
     }
     MouseArea {

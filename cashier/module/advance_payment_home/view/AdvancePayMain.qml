@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Kit
 import Cashier.DineInCheckout
 import Cashier.PayFirst
 
@@ -9,7 +8,7 @@ Rectangle {
     id: main
     objectName: "advancePayMain"
     property AdvanceCounterState counter: null
-    color: Theme.white
+    color: "#FFFFFF"
 
     AdvancePayType {
         objectName: "advancePayTypeHalf"
@@ -21,7 +20,7 @@ Rectangle {
         x: (main.width - 1) / 2
         width: 1
         height: main.height
-        color: Theme.divider
+        color: "#EEEEEE"
     }
     AfterBillDetail {
         objectName: "advanceBillDetail"

@@ -30,10 +30,10 @@ Item {
         height: ScreenScale.w(32)
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("billDetails")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.family: "Noto Sans CJK SC"
+        font.pixelSize: ScreenScale.w(13)
         font.bold: true
-        color: Theme.textDark
+        color: "#292C38"
     }
     Rectangle {
         id: topDivider
@@ -41,7 +41,7 @@ Item {
         y: title.height
         width: detail._rowWidth
         height: 1
-        color: Theme.divider
+        color: "#EEEEEE"
     }
 
     Column {
@@ -88,7 +88,7 @@ Item {
             title: qsTrId("preferential")
             amountText: bill.preferentialText
             actionText: qsTrId(bill.openKey)
-            actionStyle: ({ hasColor: true, color: Theme.brandBlue })
+            actionStyle: ({ hasColor: true, color: "#1678F2" })
             onAction: bill.toggleOpen()
         }
         Flickable {
@@ -125,7 +125,7 @@ Item {
             title: qsTrId("receivable")
             amountText: bill.receivableText
             actionText: qsTrId("eraseZero")
-            actionStyle: ({ hasColor: true, color: Theme.brandBlue })
+            actionStyle: ({ hasColor: true, color: "#1678F2" })
             onActionAt: (context, position) => bill.wipeTapped(receivable, position)
         }
         Row {
@@ -137,13 +137,13 @@ Item {
                 width: ScreenScale.w(4)
                 height: width
                 radius: width / 2
-                color: Theme.textHint
+                color: "#999999"
             }
             Text {
                 text: qsTrId("advance_bill_include_tax_amount") + " " + bill.includeTaxText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
-                color: Theme.textHint
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(11)
+                color: "#999999"
             }
         }
     }
@@ -153,7 +153,7 @@ Item {
         y: amounts.y + amounts.height + ScreenScale.w(4)
         width: detail._rowWidth
         height: 1
-        color: Theme.dividerDark
+        color: "#D8D8D8"
     }
 
     Flickable {
@@ -251,22 +251,22 @@ Item {
                         height: width
                         radius: ScreenScale.w(3)
                         border.width: bill.invoiceChecked ? 0 : 1
-                        border.color: Theme.borderMedium
-                        color: bill.invoiceChecked ? Theme.brandBlue : Theme.white
+                        border.color: "#CCCCCC"
+                        color: bill.invoiceChecked ? "#1678F2" : "#FFFFFF"
                         Text {
                             anchors.centerIn: parent
                             visible: bill.invoiceChecked
                             text: "\u2713"
-                            color: Theme.white
-                            font.pixelSize: ScreenScale.w(Theme.textSize12)
+                            color: "#FFFFFF"
+                            font.pixelSize: ScreenScale.w(12)
                         }
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("open_invoice")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize12)
-                        color: Theme.textPrimary
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(12)
+                        color: "#333333"
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: bill.invoiceTapped() }
@@ -285,7 +285,7 @@ Item {
             width: footer.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: bill.settleGrey ? Theme.textSettled : Theme.brandBlue
+            color: bill.settleGrey ? "#757575" : "#1678F2"
             Text {
                 objectName: "billSettleText"
                 anchors.centerIn: parent
@@ -293,10 +293,10 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: bill.settleText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(15)
                 font.bold: true
-                color: Theme.white
+                color: "#FFFFFF"
             }
             MouseArea { anchors.fill: parent; onClicked: bill.settleTapped() }
         }

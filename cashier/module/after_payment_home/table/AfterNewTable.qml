@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Kit
 import Cashier.DineIn
 
 // The floor plan: one page per area, changed only by the head bar. Sizes and positions are the
@@ -35,13 +34,13 @@ ListView {
             objectName: "floorPlanEmpty" + pageItem.index
             anchors.fill: parent
             visible: !pageItem.area.hasTables
-            color: Theme.tablePageBackground
+            color: "#F3F7F8"
             radius: 8 * pages.u
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("no_image_table")
-                font.pixelSize: Theme.textSize13 * pages.u
-                color: Theme.textLabelGrey
+                font.pixelSize: 13 * pages.u
+                color: "#8A8F99"
             }
         }
         Rectangle {
@@ -49,7 +48,7 @@ ListView {
             visible: pageItem.area.hasTables === true
             radius: 8 * pages.u
             clip: true
-            color: Theme.tablePageBackground
+            color: "#F3F7F8"
             Flickable {
                 id: view
                 anchors.fill: parent
@@ -88,7 +87,7 @@ ListView {
                         objectName: "floorPlanVeil" + pageItem.index
                         anchors.fill: parent
                         visible: pages.logic !== null && pages.logic.tableState !== 0
-                        color: Theme.black45
+                        color: Qt.rgba(0, 0, 0, 0.45)
                         MouseArea { anchors.fill: parent }
                     }
                     Repeater {
@@ -114,10 +113,10 @@ ListView {
         radius: card.round ? card.width / 2 : 0
         transformOrigin: Item.TopLeft
         rotation: card.rotation
-        color: ({ "0": Theme.white, "1": Theme.successGreen, "2": Theme.warningOrange, "3": Theme.tableUncleaned })[card.tableStatus] || Theme.white
+        color: ({ "0": "#FFFFFF", "1": "#05CDAA", "2": "#FF8E3D", "3": "#A1B4CB" })[card.tableStatus] || "#FFFFFF"
         border.width: 1
-        border.color: card.free ? Theme.borderGrey : color
-        readonly property color ink: card.free ? Theme.textDark : Theme.white
+        border.color: card.free ? "#D9D9D9" : color
+        readonly property color ink: card.free ? "#292C38" : "#FFFFFF"
         Column {
             anchors.centerIn: parent
             width: parent.width

@@ -3,7 +3,6 @@
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 
-#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 namespace {
@@ -11,7 +10,7 @@ DialogRouteOptions changeCombineDialogOptions(const char *name)
 {
     DialogRouteOptions options;
     options.barrierDismissible = false;
-    options.barrierColor = Theme::argbText(Theme::black66());
+    options.barrierColor = QStringLiteral("#A8000000");
     options.card = false;
     options.name = QString::fromLatin1(name);
     return options;

@@ -1,7 +1,6 @@
 #include "module/after_payment_home/table/table_state_date.h"
 
 #include "pub/entity/table/table_utile.h"
-#include "pub/res/theme.h"
 
 QString TableStateValue::value(TableState state)
 {
@@ -45,13 +44,13 @@ QVariantMap standardTileFields(const TableInfo &table)
     struct Look {
         const char *status;
         const char *key;
-        QColor (*colour)();
+        const char *colour;
         bool timer;
     };
-    static constexpr Look looks[] = {{"0", "", &Theme::white, false},
-                                     {"1", "toBePlaced", &Theme::successGreen, true},
-                                     {"2", "accountEnRoute", &Theme::warningOrange, true},
-                                     {"3", "notCleaned", &Theme::tableUncleaned, false}};
+    static constexpr Look looks[] = {{"0", "", "#FFFFFF", false},
+                                     {"1", "toBePlaced", "#05CDAA", true},
+                                     {"2", "accountEnRoute", "#FF8E3D", true},
+                                     {"3", "notCleaned", "#A1B4CB", false}};
     const QString status = table.tableStatus.value_or(QString());
     QVariantMap out{{QStringLiteral("known"), false},
                     {QStringLiteral("tableId"), table.tableId.value_or(QString())},
@@ -66,7 +65,7 @@ QVariantMap standardTileFields(const TableInfo &table)
             continue;
         out.insert(QStringLiteral("known"), true);
         out.insert(QStringLiteral("statusKey"), QString::fromLatin1(look.key));
-        out.insert(QStringLiteral("colour"), Theme::rgbText(look.colour()));
+        out.insert(QStringLiteral("colour"), QString::fromLatin1(look.colour));
         if (look.timer && table.updateTime)
             out.insert(QStringLiteral("startTime"), *table.updateTime);
     }

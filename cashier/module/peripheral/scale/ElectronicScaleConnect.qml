@@ -29,29 +29,29 @@ PeripheralDialogFrame {
                 height: ScreenScale.w(30)
                 radius: ScreenScale.w(3)
                 border.width: 1
-                border.color: Theme.borderLight
+                border.color: "#E5E6EB"
                 Text {
                     objectName: "scaleShownWeight"
                     anchors.centerIn: parent
                     text: root.logic ? root.logic.shownWeight : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
-                    color: Theme.textPrimary
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(14)
+                    color: "#333333"
                 }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "g"
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
-                color: Theme.textPrimary
+                font.pixelSize: ScreenScale.w(13)
+                color: "#333333"
             }
             Text {
                 objectName: "scaleTestWeight"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("set_test_weight")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
-                color: Theme.brandBlue
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                color: "#1678F2"
             }
         }
     }
@@ -67,9 +67,9 @@ PeripheralDialogFrame {
             width: parent.width - ScreenScale.w(20)
             text: qsTrId("set_explanation") + qsTrId("set_weight_desc")
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
-            color: Theme.textHint
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(12)
+            color: "#999999"
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Kit
 import Cashier.FastFood
 
 // The fast-food checkout page: the pay types on the left, the bill detail on the right, two equal
@@ -8,7 +7,7 @@ Rectangle {
     id: main
     objectName: "quickMealCheckoutPayMain"
     property QuickMealCheckoutPayState checkout: QuickMealCheckoutPayState {}
-    color: Theme.white
+    color: "#FFFFFF"
 
     QuickMealCheckoutPayType {
         objectName: "quickMealCheckoutPayType"
@@ -20,7 +19,7 @@ Rectangle {
         x: (main.width - 1) / 2
         width: 1
         height: main.height
-        color: Theme.divider
+        color: "#EEEEEE"
     }
     QuickMealCheckoutPayDetail {
         objectName: "quickMealCheckoutPayDetail"

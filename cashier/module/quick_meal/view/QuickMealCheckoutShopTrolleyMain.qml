@@ -10,7 +10,7 @@ Rectangle {
     required property QuickMealMainLogic logic
     property QuickMealCheckoutPayState checkout: null
     readonly property QtObject cart: logic.cart
-    color: Theme.white
+    color: "#FFFFFF"
 
     Item {
         id: top
@@ -30,7 +30,7 @@ Rectangle {
                 checkout: column.checkout
             }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
     }
 
     ListView {
@@ -46,31 +46,31 @@ Rectangle {
             width: lines.width
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: Theme.fillLight
+            color: "#F7F8FA"
             Text {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(8); right: num.left; verticalCenter: parent.verticalCenter }
                 text: row.modelData.name
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
-                color: Theme.textPrimary
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                color: "#333333"
             }
             Text {
                 id: num
                 anchors { right: price.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: "x" + row.modelData.num
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
-                color: Theme.textSecondary
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
+                color: "#666666"
             }
             Text {
                 id: price
                 anchors { right: parent.right; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 text: row.modelData.price
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(13)
                 font.bold: true
-                color: Theme.textPrimary
+                color: "#333333"
             }
         }
     }
@@ -87,16 +87,16 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(12) }
         height: ScreenScale.w(56)
         radius: ScreenScale.w(6)
-        color: Theme.tileSelectedFill
+        color: "#EAF3FF"
         border.width: 1
-        border.color: Theme.brandBlue
+        border.color: "#1678F2"
         Text {
             anchors.centerIn: parent
             text: qsTrId("addDish")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: Theme.brandBlue
+            color: "#1678F2"
         }
         MouseArea { anchors.fill: parent; onClicked: if (column.checkout) column.checkout.addDishTapped() }
     }

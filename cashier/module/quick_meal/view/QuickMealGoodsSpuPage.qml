@@ -72,9 +72,9 @@ Item {
                 id: addTile
                 Rectangle {
                     radius: 6 * page.u
-                    color: Theme.white
+                    color: "white"
                     border.width: 1
-                    border.color: Theme.divider
+                    border.color: "#FFEEEEEE"
                     Column {
                         anchors.centerIn: parent
                         spacing: 6 * page.u
@@ -86,8 +86,8 @@ Item {
                             objectName: "quickMealAddTempText"
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTrId("add_temp_product")
-                            color: Theme.brandBlue
-                            font.pixelSize: Theme.textSize13 * page.u
+                            color: "#FF1678F2"
+                            font.pixelSize: 13 * page.u
                         }
                     }
                 }

@@ -10,7 +10,7 @@ Rectangle {
     property QtObject browser: null
     readonly property real u: ScreenScale.factor
     implicitHeight: 56 * u
-    color: Theme.white
+    color: "white"
 
     QuickMealSingleLineState {
         id: singleState

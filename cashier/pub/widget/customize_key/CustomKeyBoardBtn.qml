@@ -6,7 +6,7 @@ import Cashier.Kit
 Item {
     id: btn
     default property alias child: content.data
-    property color color: Theme.white
+    property color color: "#FFFFFF"
     signal tap(string value)
 
     function back() { tap("") }
@@ -21,7 +21,7 @@ Item {
         width: btn.width - 2 * btn._margin
         height: btn.height - 2 * btn._margin
         radius: ScreenScale.w(6)
-        color: Theme.black12
+        color: "#1F000000"
     }
     Rectangle {
         id: face

@@ -15,7 +15,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(8)
-        color: Theme.white
+        color: "white"
     }
     Column {
         id: column
@@ -27,9 +27,9 @@ Item {
                 objectName: "cancelDialogTitle"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                 text: root.texts.title || ""
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: Theme.textDark
+                color: "#292C38"
             }
             AppIcon {
                 objectName: "cancelDialogClose"
@@ -43,7 +43,7 @@ Item {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
         Text {
             objectName: "cancelDialogMessage"
             width: parent.width
@@ -54,8 +54,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.message || ""
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
-            color: Theme.textPrimary
+            font.pixelSize: ScreenScale.w(15)
+            color: "#333333"
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -20,7 +20,7 @@ Rectangle {
     width: ScreenScale.w(520)
     height: column.height + ScreenScale.w(24)
     radius: ScreenScale.w(8)
-    color: Theme.white
+    color: "#FFFFFF"
 
     CustomDatePickerState { id: picker }
     Component.onCompleted: picker.open(starTimeStr, endTimeStr, dayIndex, dateType)
@@ -53,10 +53,10 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("dateSelect")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: Theme.textPrimary
+                color: "#333333"
             }
             AppIcon {
                 objectName: "datePickerClose"
@@ -70,9 +70,9 @@ Rectangle {
 
         Text {
             text: qsTrId("quickSelect")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
-            color: Theme.textSecondary
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            color: "#666666"
         }
         Row {
             spacing: ScreenScale.w(10)
@@ -86,15 +86,15 @@ Rectangle {
                     width: (column.width - ScreenScale.w(30)) / 4
                     height: ScreenScale.w(34)
                     radius: ScreenScale.w(4)
-                    color: chosen ? Theme.chipSelectedFill : Theme.fillLight
+                    color: chosen ? "#E8F3FF" : "#F7F8FA"
                     border.width: 1
-                    border.color: chosen ? Theme.accentBlue : Theme.borderLight
+                    border.color: chosen ? "#1990FF" : "#E5E6EB"
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData.key)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize13)
-                        color: parent.chosen ? Theme.accentBlue : Theme.textPrimary
+                        font.family: "Noto Sans CJK SC"
+                        font.pixelSize: ScreenScale.w(13)
+                        color: parent.chosen ? "#1990FF" : "#333333"
                     }
                     MouseArea { anchors.fill: parent; onClicked: picker.changeData(parent.modelData.value) }
                 }
@@ -103,9 +103,9 @@ Rectangle {
 
         Text {
             text: qsTrId("custom")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
-            color: Theme.textSecondary
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(13)
+            color: "#666666"
         }
         Row {
             spacing: ScreenScale.w(8)
@@ -115,15 +115,15 @@ Rectangle {
                 width: (column.width - ScreenScale.w(40)) / 2
                 height: ScreenScale.w(34)
                 radius: ScreenScale.w(4)
-                color: editing ? Theme.chipSelectedFill : Theme.fillLight
+                color: editing ? "#E8F3FF" : "#F7F8FA"
                 border.width: 1
-                border.color: editing ? Theme.accentBlue : Theme.borderLight
+                border.color: editing ? "#1990FF" : "#E5E6EB"
                 Text {
                     anchors.centerIn: parent
                     text: parent.shown
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
-                    color: parent.editing ? Theme.accentBlue : Theme.textPrimary
+                    font.family: "Noto Sans CJK SC"
+                    font.pixelSize: ScreenScale.w(13)
+                    color: parent.editing ? "#1990FF" : "#333333"
                 }
             }
             RangeBox {
@@ -135,7 +135,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "—"
-                color: Theme.textHint
+                color: "#999999"
             }
             RangeBox {
                 objectName: "rangeEnd"
@@ -161,13 +161,13 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.accentBlue
+            color: "#1990FF"
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
-                color: Theme.white
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(16)
+                color: "#FFFFFF"
             }
             MouseArea {
                 anchors.fill: parent

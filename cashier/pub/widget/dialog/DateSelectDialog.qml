@@ -15,7 +15,7 @@ Rectangle {
     width: ScreenScale.w(420)
     height: ScreenScale.w(330)
     radius: ScreenScale.w(8)
-    color: Theme.white
+    color: "#FFFFFF"
 
     DateSelectDialogState { id: wheels }
     Component.onCompleted: {
@@ -63,10 +63,10 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: qsTrId("dateSelect")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: Theme.textPrimary
+            color: "#333333"
         }
         AppIcon {
             objectName: "dateSelectClose"
@@ -105,9 +105,9 @@ Rectangle {
                 text: (wheel.labels[index] !== undefined ? wheel.labels[index] : "") + qsTrId(wheel.unitKey)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
-                color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
+                font.family: "Noto Sans CJK SC"
+                font.pixelSize: ScreenScale.w(15)
+                color: index === wheel.currentIndex ? "#1990FF" : "#666666"
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
             }
         }
@@ -152,13 +152,13 @@ Rectangle {
         width: parent.width
         height: ScreenScale.w(50)
         radius: dialog.radius
-        color: Theme.accentBlue
+        color: "#1990FF"
         Text {
             anchors.centerIn: parent
             text: qsTrId("queRen")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
-            color: Theme.white
+            font.family: "Noto Sans CJK SC"
+            font.pixelSize: ScreenScale.w(16)
+            color: "#FFFFFF"
         }
         MouseArea { anchors.fill: parent; onClicked: dialog.close(true, wheels.result()) }
     }

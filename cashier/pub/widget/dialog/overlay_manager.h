@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pub/res/theme.h"
-
 #include <QAbstractListModel>
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -28,7 +26,7 @@ struct OverlayOptions {
     bool passThrough = false;
     // At most one overlay of this tag at a time: opening one closes the older ones.
     bool onlyOne = false;
-    QString maskColor = Theme::argbText(Theme::black30());
+    QString maskColor = QStringLiteral("#4D000000");
     bool maskDismissible = true;
     // Wrap the view in the standard raised card.
     bool card = false;

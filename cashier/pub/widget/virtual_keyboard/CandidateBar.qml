@@ -16,7 +16,7 @@ Rectangle {
 
     visible: _chinese
     implicitHeight: _chinese ? ScreenScale.w(44) : 0
-    color: Theme.fillGrey
+    color: "#F2F3F5"
     radius: ScreenScale.w(4)
 
     function _scrollRight() {
@@ -33,9 +33,9 @@ Rectangle {
         anchors.centerIn: parent
         visible: bar._composition.length === 0
         text: "输入拼音以获取候选词"
-        font.family: Theme.fontFamily
+        font.family: "Noto Sans CJK SC"
         font.pixelSize: bar._fontSize
-        color: Theme.textHint
+        color: "#999999"
     }
 
     Rectangle {
@@ -47,14 +47,14 @@ Rectangle {
         height: parent.height * 0.66
         width: compositionText.implicitWidth + ScreenScale.w(16)
         radius: height / 2
-        color: Theme.accentBlue
+        color: "#1990FF"
         Text {
             id: compositionText
             anchors.centerIn: parent
             text: bar._composition
-            font.family: Theme.fontFamily
+            font.family: "Noto Sans CJK SC"
             font.pixelSize: bar._fontSize
-            color: Theme.white
+            color: "#FFFFFF"
         }
     }
 
@@ -72,9 +72,9 @@ Rectangle {
             anchors.centerIn: parent
             visible: bar._candidates.length === 0
             text: "无匹配候选词"
-            font.family: Theme.fontFamily
+            font.family: "Noto Sans CJK SC"
             font.pixelSize: bar._fontSize
-            color: Theme.textHint
+            color: "#999999"
         }
 
         // All candidates sit in one scrolling row (no paging).
@@ -105,17 +105,17 @@ Rectangle {
                         height: list.height
                         width: Math.max(height, tileText.implicitWidth + ScreenScale.w(16))
                         radius: ScreenScale.w(4)
-                        color: Theme.white
+                        color: "#FFFFFF"
                         border.width: 1
-                        border.color: Theme.borderKeyboard
+                        border.color: "#DDDFE3"
                         Text {
                             id: tileText
                             anchors.centerIn: parent
                             text: parent.modelData
-                            font.family: Theme.fontFamily
+                            font.family: "Noto Sans CJK SC"
                             font.pixelSize: bar._fontSize * 1.1
                             font.bold: true
-                            color: Theme.black
+                            color: "#000000"
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -152,9 +152,9 @@ Rectangle {
             anchors.rightMargin: ScreenScale.w(6)
             anchors.verticalCenter: parent.verticalCenter
             text: "›"
-            font.family: Theme.fontFamily
+            font.family: "Noto Sans CJK SC"
             font.pixelSize: bar._fontSize * 1.6
-            color: Theme.textHint
+            color: "#999999"
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -ScreenScale.w(6)

@@ -7,15 +7,15 @@ Rectangle {
     id: bar
     signal closed()
     height: ScreenScale.w(48)
-    color: Theme.fillLight
+    color: "#F7F8FA"
     radius: ScreenScale.w(8)
 
     Text {
         anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
         text: qsTrId("tuiKuan")
-        font.pixelSize: ScreenScale.w(Theme.textSize16)
+        font.pixelSize: ScreenScale.w(16)
         font.bold: true
-        color: Theme.textPrimary
+        color: "#333333"
     }
     Item {
         objectName: "refundClose"

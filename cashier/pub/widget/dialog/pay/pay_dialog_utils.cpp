@@ -4,7 +4,6 @@
 #include "intl/messages.h"
 #include "pub/ext/string_ext.h"
 #include "pub/get_logic/local_remark_logic.h"
-#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/refund_reason_state.h"
 #include "utils/app_toast.h"
@@ -21,7 +20,7 @@ DialogRouteOptions refundRoute()
 {
     DialogRouteOptions route;
     route.barrierDismissible = false;
-    route.barrierColor = Theme::argbText(Theme::black66());
+    route.barrierColor = QStringLiteral("#A8000000");
     route.card = false;
     return route;
 }
