@@ -4,6 +4,7 @@
 #include "pub/entity/codes/discount_type.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/codes/wait_status.h"
+#include "pub/res/theme.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
@@ -113,7 +114,7 @@ QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showAfterAccountShoppi
     const bool owns = registry.put(type, QString(), owner);
     DialogRouteOptions options;
     options.barrierDismissible = false;
-    options.barrierColor = QStringLiteral("#A8000000");
+    options.barrierColor = Theme::argbText(Theme::black66());
     options.card = false;
     options.name = QStringLiteral("AfterAccountShoppingTrolleyDinnerReadyAlert");
     const DialogHandle handle = DialogUtils::openRoute(

@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(450)
     implicitHeight: content.implicitHeight + ScreenScale.w(32)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
 
     CustomWholeRemarkState {
         id: dialogState
@@ -33,9 +33,9 @@ Rectangle {
                 objectName: "customRemarkTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "customRemarkClose"
@@ -50,16 +50,16 @@ Rectangle {
             height: ScreenScale.w(96)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             TextArea {
                 id: field
                 objectName: "customRemarkField"
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: counter.top; margins: ScreenScale.w(4) }
                 wrapMode: TextEdit.Wrap
                 placeholderText: qsTrId(root.hint)
-                placeholderTextColor: "#BBBBBB"
+                placeholderTextColor: Theme.textPlaceholder
                 background: null
-                font.pixelSize: ScreenScale.w(14)
+                font.pixelSize: ScreenScale.w(Theme.textSize14)
                 onTextChanged: {
                     const kept = dialogState.edited(text)
                     if (kept !== text) {
@@ -75,8 +75,8 @@ Rectangle {
                 objectName: "customRemarkCounter"
                 anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(6) }
                 text: field.text.length + "/" + dialogState.textLenth
-                font.pixelSize: ScreenScale.w(12)
-                color: "#999999"
+                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                color: Theme.textHint
             }
         }
         Row {

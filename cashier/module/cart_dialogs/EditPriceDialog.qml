@@ -35,9 +35,9 @@ Item {
                 anchors { left: parent.left; right: close.left; verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
                 text: root.name
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 id: close
@@ -53,13 +53,13 @@ Item {
             height: ScreenScale.w(52)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             Text {
                 objectName: "editPriceEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: dialogState.entry
-                color: "#333333"
-                font.pixelSize: ScreenScale.w(24)
+                color: Theme.textPrimary
+                font.pixelSize: ScreenScale.w(Theme.textSize24)
             }
         }
         Grid {
@@ -77,8 +77,8 @@ Item {
                     Text {
                         visible: modelData !== "del"
                         text: modelData
-                        color: "#333333"
-                        font.pixelSize: ScreenScale.w(18)
+                        color: Theme.textPrimary
+                        font.pixelSize: ScreenScale.w(Theme.textSize18)
                     }
                     AppIcon { visible: modelData === "del"; name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }
                 }

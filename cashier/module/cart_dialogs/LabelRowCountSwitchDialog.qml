@@ -28,9 +28,9 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("setRowsNum")
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "labelRowsClose"
@@ -51,8 +51,8 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.value + qsTrId("row")
-                    color: "#333333"
-                    font.pixelSize: ScreenScale.w(14)
+                    color: Theme.textPrimary
+                    font.pixelSize: ScreenScale.w(Theme.textSize14)
                 }
                 AppIcon {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }

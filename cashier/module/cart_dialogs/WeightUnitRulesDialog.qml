@@ -34,8 +34,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("dialog_supplementUnitTips")
-            color: "#333333"
-            font.pixelSize: ScreenScale.w(15)
+            color: Theme.textPrimary
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -44,8 +44,8 @@ Item {
                 objectName: "weightUnitRulesLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "1" + root.unitName + "= "
-                color: "#333333"
-                font.pixelSize: ScreenScale.w(15)
+                color: Theme.textPrimary
+                font.pixelSize: ScreenScale.w(Theme.textSize15)
             }
             TextField {
                 id: input
@@ -55,7 +55,7 @@ Item {
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhDigitsOnly
                 placeholderText: qsTrId("dialog_pleaseInput")
-                font.pixelSize: ScreenScale.w(14)
+                font.pixelSize: ScreenScale.w(Theme.textSize14)
                 onTextEdited: {
                     const kept = dialogState.filter(text)
                     if (kept !== text)
@@ -66,8 +66,8 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dialog_g")
-                color: "#333333"
-                font.pixelSize: ScreenScale.w(15)
+                color: Theme.textPrimary
+                font.pixelSize: ScreenScale.w(Theme.textSize15)
             }
         }
         Row {

@@ -13,7 +13,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     AppIcon {
@@ -32,9 +32,9 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.title
-            font.pixelSize: ScreenScale.w(18)
+            font.pixelSize: ScreenScale.w(Theme.textSize18)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "cleanTableContent"
@@ -42,8 +42,8 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.content
-            font.pixelSize: ScreenScale.w(14)
-            color: "#666666"
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            color: Theme.textSecondary
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(390)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)
-    color: "white"
+    color: Theme.white
 
     ManualWipeAmountState { id: amountState; maximum: root.maximum }
 
@@ -24,9 +24,9 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("manualWipeAmountTitle")
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "manualWipeAmountClose"
@@ -41,23 +41,23 @@ Rectangle {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: "#1678F2"
+            border.color: Theme.brandBlue
             Text {
                 objectName: "manualWipeAmountEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: CurrencySymbol.symbol + " " + (amountState.entry.length > 0 ? amountState.entry : "0")
-                font.pixelSize: ScreenScale.w(20)
-                color: "#292C38"
+                font.pixelSize: ScreenScale.w(Theme.textSize20)
+                color: Theme.textDark
             }
         }
         Text {
             width: parent.width
             text: qsTrId("manualWipeAmountTip")
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(11)
-            color: "#999999"
+            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            color: Theme.textHint
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         ManualWipeAmountKeyboard {
             anchors.horizontalCenter: parent.horizontalCenter
             valid: amountState.valid

@@ -21,15 +21,15 @@ Item {
         width: Math.min(badgeText.implicitWidth + ScreenScale.w(8), tile.width * 0.9)
         height: ScreenScale.w(16)
         radius: ScreenScale.w(3)
-        color: tile.selected ? "#1678F2" : "#FF8E3D"
+        color: tile.selected ? Theme.brandBlue : Theme.warningOrange
         Text {
             id: badgeText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - ScreenScale.w(8))
             elide: Text.ElideRight
             text: tile.badge
-            font.pixelSize: ScreenScale.w(9)
-            color: "white"
+            font.pixelSize: ScreenScale.w(Theme.textSize9)
+            color: Theme.white
         }
     }
     Text {
@@ -40,8 +40,8 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.pixelSize: ScreenScale.w(12)
-        color: tile.selected ? "#1678F2" : "#333333"
+        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        color: tile.selected ? Theme.brandBlue : Theme.textPrimary
     }
     MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
 }

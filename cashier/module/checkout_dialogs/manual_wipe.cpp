@@ -6,6 +6,7 @@
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "pub/ext/int_formating.h"
 #include "pub/res/screen_scale.h"
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/keypad_keys.h"
@@ -79,7 +80,7 @@ QCoro::Task<> showManualWipeOptionPopup(QPointer<QQuickItem> context, QPointF ta
     options.target = QRectF(QPointF(overlay.width() - at.right, at.top), QSizeF(0, 0));
     options.alignment = Qt::AlignLeft | Qt::AlignBottom;
     options.tag = QStringLiteral("ManualWipeOptionPanel");
-    options.maskColor = QStringLiteral("#00000000");
+    options.maskColor = Theme::argbText(Theme::transparent());
     options.maskDismissible = true;
     const DialogHandle menu = DialogUtils::openOverlay(DialogUtils::viewUrl(QStringLiteral("ManualWipeOptionPanel")),
                                                        {{QStringLiteral("amount"), amount}}, std::move(options));

@@ -23,7 +23,7 @@ Item {
         width: ScreenScale.w(4)
         height: width
         radius: width / 2
-        color: "#999999"
+        color: Theme.textHint
     }
     Text {
         id: caption
@@ -35,9 +35,9 @@ Item {
         maximumLineCount: 2
         wrapMode: Text.Wrap
         elide: Text.ElideRight
-        color: "#999999"
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: ScreenScale.w(12)
+        color: Theme.textHint
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(Theme.textSize12)
     }
     Text {
         objectName: "billFavourableAmount"
@@ -46,9 +46,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.amountText
-        color: "#999999"
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: ScreenScale.w(12)
+        color: Theme.textHint
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(Theme.textSize12)
     }
     Text {
         objectName: "billFavourableAction"
@@ -58,9 +58,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.actionText
-        color: "#FF8E3D"
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: ScreenScale.w(12)
+        color: Theme.warningOrange
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(Theme.textSize12)
         MouseArea {
             anchors.fill: parent
             onClicked: row.action()

@@ -14,7 +14,7 @@ BillDetailItemBase {
     property string actionText: ""
     // A TextStyle; orange when absent.
     property var actionStyle: undefined
-    readonly property color _actionColor: actionStyle && actionStyle.hasColor ? actionStyle.color : "#FF8E3D"
+    readonly property color _actionColor: actionStyle && actionStyle.hasColor ? actionStyle.color : Theme.warningOrange
     readonly property real _unit: width / (220 + 74 + 58)
 
     implicitWidth: ScreenScale.w(352)
@@ -40,9 +40,9 @@ BillDetailItemBase {
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    color: "#333333"
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(13)
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(Theme.textSize13)
                 }
                 Text {
                     id: arrow
@@ -51,8 +51,8 @@ BillDetailItemBase {
                     // Kept in place on every line, so the columns of all lines meet.
                     opacity: row.foldable ? 1 : 0
                     text: row.unfolded ? "\u25B4" : "\u25BE"
-                    color: "#999999"
-                    font.pixelSize: ScreenScale.w(13)
+                    color: Theme.textHint
+                    font.pixelSize: ScreenScale.w(Theme.textSize13)
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -68,9 +68,9 @@ BillDetailItemBase {
                 text: row.amountText
                 maximumLineCount: 1
                 elide: Text.ElideLeft
-                color: "#333333"
-                font.family: "Noto Sans CJK SC"
-                font.pixelSize: ScreenScale.w(13)
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(Theme.textSize13)
             }
             Text {
                 id: actionCaption
@@ -88,8 +88,8 @@ BillDetailItemBase {
                 minimumPixelSize: ScreenScale.w(9)
                 elide: Text.ElideRight
                 color: row._actionColor
-                font.family: "Noto Sans CJK SC"
-                font.pixelSize: ScreenScale.w(13)
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(Theme.textSize13)
                 MouseArea {
                     anchors.fill: parent
                     onPressed: (mouse) => row.pressAction(actionCaption.mapToGlobal(mouse.x, mouse.y))
@@ -117,9 +117,9 @@ BillDetailItemBase {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId(part.modelData.key)
                     elide: Text.ElideRight
-                    color: "#999999"
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(12)
+                    color: Theme.textHint
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(Theme.textSize12)
                 }
                 Text {
                     objectName: "billDetailPartAmount"
@@ -128,9 +128,9 @@ BillDetailItemBase {
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
                     text: part.modelData.amount
-                    color: "#999999"
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(12)
+                    color: Theme.textHint
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(Theme.textSize12)
                 }
             }
         }

@@ -20,9 +20,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: row.title
         elide: Text.ElideRight
-        color: "#666666"
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: ScreenScale.w(12)
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(Theme.textSize12)
     }
     Text {
         objectName: "billFeeAmount"
@@ -31,8 +31,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.amountText
-        color: "#666666"
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: ScreenScale.w(12)
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(Theme.textSize12)
     }
 }

@@ -38,9 +38,9 @@ OptionsPanelFrame {
                 objectName: "giveOrdered"
                 // Built here so that it follows the interface language like the other texts.
                 text: qsTrId("xItemsHaveBeenOrdered").replace("%s", rules.lineNum)
-                color: "#999999"
-                font.family: "Noto Sans CJK SC"
-                font.pixelSize: ScreenScale.w(13)
+                color: Theme.textHint
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(Theme.textSize13)
             }
             Item {
                 width: parent.width
@@ -48,9 +48,9 @@ OptionsPanelFrame {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("giftQuantity")
-                    color: "#333333"
-                    font.family: "Noto Sans CJK SC"
-                    font.pixelSize: ScreenScale.w(15)
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(Theme.textSize15)
                     font.bold: true
                 }
                 Row {
@@ -64,15 +64,15 @@ OptionsPanelFrame {
                             width: modelData === "quantity" ? ScreenScale.w(120) : ScreenScale.w(48)
                             height: ScreenScale.w(48)
                             radius: ScreenScale.w(4)
-                            color: modelData === "quantity" ? "#F7F8FA" : "#FFFFFF"
+                            color: modelData === "quantity" ? Theme.fillLight : Theme.white
                             border.width: 1
-                            border.color: "#E5E6EB"
+                            border.color: Theme.borderLight
                             Text {
                                 anchors.centerIn: parent
                                 text: parent.modelData === "minus" ? "\u2014" : parent.modelData === "plus" ? "+" : rules.text
-                                color: "#222222"
-                                font.family: "Noto Sans CJK SC"
-                                font.pixelSize: ScreenScale.w(20)
+                                color: Theme.textStrong
+                                font.family: Theme.fontFamily
+                                font.pixelSize: ScreenScale.w(Theme.textSize20)
                                 font.bold: parent.modelData === "quantity"
                             }
                             MouseArea {

@@ -10,16 +10,16 @@ import Cashier.Kit
 Rectangle {
     id: panel
     objectName: "connectionMonitorPanel"
-    color: "#F5F6F7"
+    color: Theme.pageBackground
     implicitWidth: ScreenScale.w(382)
     implicitHeight: ScreenScale.w(600)
 
     property ConnectionMonitorPanelLogic logic: ConnectionMonitorPanelLogic {}
 
-    readonly property color blue: "#1990FF"
-    readonly property color red: "#F7583D"
-    readonly property color grey: "#999999"
-    readonly property color dark: "#333333"
+    readonly property color blue: Theme.accentBlue
+    readonly property color red: Theme.abnormalRed
+    readonly property color grey: Theme.textHint
+    readonly property color dark: Theme.textPrimary
     readonly property real pad: ScreenScale.w(16)
 
     Timer {
@@ -43,7 +43,7 @@ Rectangle {
             y: ScreenScale.w(12)
             text: row.label
             color: panel.dark
-            font.pixelSize: ScreenScale.w(15)
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
             font.bold: true
         }
         Text {
@@ -53,7 +53,7 @@ Rectangle {
             y: ScreenScale.w(12)
             text: row.verdict < 0 ? "- -" : row.verdict > 0 ? qsTrId("reachable") : qsTrId("unreachable")
             color: row.verdict < 0 ? panel.grey : row.verdict > 0 ? panel.blue : panel.red
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
         }
         Item {
             id: sub
@@ -77,7 +77,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: info.label
             color: panel.dark
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
         }
         Text {
             objectName: info.valueName
@@ -90,7 +90,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: panel.grey
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
         }
     }
 
@@ -98,13 +98,13 @@ Rectangle {
         x: panel.pad
         width: (parent ? parent.width : 0) - 2 * panel.pad
         height: 1
-        color: "#EEEEEE"
+        color: Theme.divider
     }
 
     component SubLine: Text {
         width: parent ? parent.width : 0
         color: panel.grey
-        font.pixelSize: ScreenScale.w(12)
+        font.pixelSize: ScreenScale.w(Theme.textSize12)
         wrapMode: Text.WrapAnywhere
         elide: Text.ElideRight
         maximumLineCount: 2
@@ -147,7 +147,7 @@ Rectangle {
                             anchors.centerIn: parent
                             name: "assets/images/title_bar_wifi_icon.png"
                             size: 34
-                            tint: "white"
+                            tint: Theme.white
                         }
                     }
                     Canvas {
@@ -187,7 +187,7 @@ Rectangle {
                     text: qsTrId(panel.logic.statusTitleKey)
                     color: panel.logic.titleColor
                     font.bold: panel.logic.titleBold
-                    font.pixelSize: ScreenScale.w(18)
+                    font.pixelSize: ScreenScale.w(Theme.textSize18)
                 }
             }
 
@@ -197,7 +197,7 @@ Rectangle {
                 width: parent.width
                 height: checks.height
                 radius: ScreenScale.w(8)
-                color: "white"
+                color: Theme.white
                 Column {
                     id: checks
                     width: parent.width
@@ -235,14 +235,14 @@ Rectangle {
                                     text: panel.logic.mqttHost
                                     elide: Text.ElideRight
                                     color: panel.logic.mqttHostFailed ? panel.red : panel.grey
-                                    font.pixelSize: ScreenScale.w(12)
+                                    font.pixelSize: ScreenScale.w(Theme.textSize12)
                                 }
                                 Text {
                                     id: port
                                     objectName: "connectionMonitorMqttPort"
                                     text: ":" + panel.logic.mqttPort
                                     color: panel.logic.mqttPortFailed ? panel.red : panel.grey
-                                    font.pixelSize: ScreenScale.w(12)
+                                    font.pixelSize: ScreenScale.w(Theme.textSize12)
                                 }
                             }
                             SubLine {
@@ -262,7 +262,7 @@ Rectangle {
                 width: parent.width
                 height: infos.height
                 radius: ScreenScale.w(8)
-                color: "white"
+                color: Theme.white
                 Column {
                     id: infos
                     width: parent.width
@@ -305,7 +305,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: panel.red
                 font.bold: true
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
             }
         }
     }
@@ -319,7 +319,7 @@ Rectangle {
             anchors.fill: parent
             anchors.margins: panel.pad
             radius: ScreenScale.w(6)
-            color: panel.logic.checking ? "#DCE1E5" : panel.blue
+            color: panel.logic.checking ? Theme.fillChecking : panel.blue
             Row {
                 anchors.centerIn: parent
                 spacing: ScreenScale.w(8)
@@ -330,13 +330,13 @@ Rectangle {
                     width: ScreenScale.w(20)
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
-                    palette.dark: "white"
+                    palette.dark: Theme.white
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("recheck")
-                    color: "white"
-                    font.pixelSize: ScreenScale.w(16)
+                    color: Theme.white
+                    font.pixelSize: ScreenScale.w(Theme.textSize16)
                     font.bold: true
                 }
             }

@@ -31,11 +31,11 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTrId("successfullySettledTheAccount")
             fontSizeMode: Text.Fit
-            font.pixelSize: ScreenScale.w(25)
+            font.pixelSize: ScreenScale.w(Theme.textSize25)
             minimumPixelSize: ScreenScale.w(16)
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
     }
 }

@@ -18,8 +18,8 @@ AppIcon {
     Text {
         anchors.centerIn: parent
         text: tab.text
-        color: tab.isSelected ? "white" : "#2F6BFF"
-        font.pixelSize: 10 * tab.u
+        color: tab.isSelected ? Theme.white : Theme.loginBlue
+        font.pixelSize: Theme.textSize10 * tab.u
     }
     MouseArea { anchors.fill: parent; onClicked: tab.tap() }
 }

@@ -52,9 +52,9 @@ Column {
         objectName: "loginTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         text: form.logic ? form.logic.appName : ""
-        font.pixelSize: 16 * form.u
+        font.pixelSize: Theme.textSize16 * form.u
         font.bold: true
-        color: "#222222"
+        color: Theme.textStrong
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -186,8 +186,8 @@ Column {
             objectName: "smsCodeButton"
             anchors.verticalCenter: parent.verticalCenter
             text: form.st && form.st.isEnable ? qsTrId("getCode") : (form.st ? form.st.autoCodeText : "")
-            color: form.st && form.st.isEnable ? "#2F6BFF" : "#666666"
-            font.pixelSize: 9 * form.u
+            color: form.st && form.st.isEnable ? Theme.loginBlue : Theme.textSecondary
+            font.pixelSize: Theme.textSize9 * form.u
             MouseArea {
                 anchors.fill: parent
                 enabled: form.st ? form.st.isEnable : false

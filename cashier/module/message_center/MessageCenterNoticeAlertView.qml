@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(360)
     implicitHeight: header.height + body.implicitHeight + footer.height + ScreenScale.w(40)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
 
     Item {
         id: header
@@ -25,9 +25,9 @@ Rectangle {
             text: root.logic ? root.logic.title : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: ScreenScale.w(18)
+            font.pixelSize: ScreenScale.w(Theme.textSize18)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         AppIcon {
             id: close
@@ -44,7 +44,7 @@ Rectangle {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
-            color: "#EAEAEA"
+            color: Theme.dividerNotice
         }
     }
     Column {
@@ -57,9 +57,9 @@ Rectangle {
             text: root.logic ? root.logic.content : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(16)
+            font.pixelSize: ScreenScale.w(Theme.textSize16)
             lineHeight: 1.3
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "messageCenterNoticeAlertTime"
@@ -68,8 +68,8 @@ Rectangle {
             visible: text !== ""
             text: root.logic ? root.logic.time : ""
             textFormat: Text.PlainText
-            font.pixelSize: ScreenScale.w(14)
-            color: "#999999"
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            color: Theme.textHint
         }
     }
     Item {

@@ -24,8 +24,8 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("message_center_notice_empty_tips")
-            font.pixelSize: ScreenScale.w(15)
-            color: "#999999"
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            color: Theme.textHint
         }
     }
 
@@ -38,8 +38,8 @@ Item {
             objectName: "messageCenterAllRead"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("message_center_notice_all_read")
-            font.pixelSize: ScreenScale.w(15)
-            color: "#1678F2"
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            color: Theme.brandBlue
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -ScreenScale.w(8)
@@ -49,7 +49,7 @@ Item {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
-            color: "#EAEAEA"
+            color: Theme.dividerNotice
         }
     }
 
@@ -84,7 +84,7 @@ Item {
                 width: ScreenScale.w(8)
                 height: width
                 radius: width / 2
-                color: "#F5222D"
+                color: Theme.dueRed
                 visible: row.modelData.unread
             }
             Text {
@@ -95,21 +95,21 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: ScreenScale.w(16)
-                color: "#333333"
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                color: Theme.textPrimary
             }
             Text {
                 id: time
                 anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                 text: row.modelData.time
                 textFormat: Text.PlainText
-                font.pixelSize: ScreenScale.w(14)
-                color: "#999999"
+                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                color: Theme.textHint
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: "#EAEAEA"
+                color: Theme.dividerNotice
             }
             MouseArea {
                 anchors.fill: parent

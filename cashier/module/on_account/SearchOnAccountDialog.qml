@@ -50,10 +50,10 @@ FocusScope {
                 objectName: "searchOnAccountTitle"
                 anchors.centerIn: parent
                 text: !search.isPassword ? qsTrId("credit_searchCrediter") : qsTrId("credit_passwordAuthentication")
-                font.family: "Noto Sans CJK SC"
-                font.pixelSize: ScreenScale.w(17)
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(Theme.textSize17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "searchOnAccountClose"
@@ -68,7 +68,7 @@ FocusScope {
             height: ScreenScale.w(50)
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: "#1678F2"
+            border.color: Theme.brandBlue
             Text {
                 objectName: "searchOnAccountInput"
                 anchors { fill: parent; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }
@@ -76,10 +76,10 @@ FocusScope {
                 elide: Text.ElideLeft
                 text: search.isEmpty ? (!search.isPassword ? qsTrId("credit_input4phone") : qsTrId("credit_input6password"))
                                      : search.shownText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: search.isEmpty ? ScreenScale.w(15) : ScreenScale.w(20)
                 font.letterSpacing: search.isEmpty ? 0 : ScreenScale.w(2)
-                color: search.isEmpty ? "#A8ABB2" : "#292C38"
+                color: search.isEmpty ? Theme.textInputEmpty : Theme.textDark
             }
         }
         Row {
@@ -106,7 +106,7 @@ FocusScope {
                     width: dialog._keyW
                     height: dialog._keyH * 2
                     onTap: search.clear()
-                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(17) }
+                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(Theme.textSize17) }
                 }
                 CustomKeyBoardBtn {
                     objectName: "searchOnAccountDelete"

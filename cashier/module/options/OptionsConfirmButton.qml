@@ -11,13 +11,13 @@ Rectangle {
 
     width: 220 * u
     radius: 4 * u
-    color: "#1678F2"
+    color: Theme.brandBlue
     Text {
         anchors.centerIn: parent
         text: button.caption
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: 15 * button.u
-        color: "#FFFFFF"
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textSize15 * button.u
+        color: Theme.white
     }
     MouseArea {
         anchors.fill: parent

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(36)
     radius: height / 2
-    color: "white"
+    color: Theme.white
 
     TextEditingController {
         id: controller
@@ -75,7 +75,7 @@ Rectangle {
             width: parent.width - x - (clearButton.visible ? clearButton.width + parent.spacing : 0)
                    - keyboardIcon.width - parent.spacing
             placeholderText: qsTrId("enterTheProductNamePinyinMnemonicCodeHint")
-            font.pixelSize: ScreenScale.w(13)
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
             background: null
             inputMethodHints: box.systemKeyboard ? Qt.ImhNone : Qt.ImhNoPredictiveText
             EnterKey.type: Qt.EnterKeyDone
@@ -98,8 +98,8 @@ Rectangle {
             visible: controller.text !== ""
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("clear")
-            color: "#1A6BFF"
-            font.pixelSize: ScreenScale.w(13)
+            color: Theme.titleBarBlue
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
             MouseArea {
                 anchors.fill: parent
                 onClicked: box.logic.clearInput()

@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(36)
     radius: height / 2
-    color: "white"
+    color: Theme.white
 
     Component.onDestruction: field.focus = false
 
@@ -32,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - clearButton.width - parent.spacing
             placeholderText: qsTrId("pleaseEnterTheTableNameAndNumberOfDiners")
-            font.pixelSize: ScreenScale.w(13)
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
             background: null
             focus: true
             Component.onCompleted: forceActiveFocus()
@@ -43,8 +43,8 @@ Rectangle {
             objectName: "productSearchClear"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("clear")
-            color: "#1A6BFF"
-            font.pixelSize: ScreenScale.w(13)
+            color: Theme.titleBarBlue
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
             MouseArea {
                 anchors.fill: parent
                 onClicked: {

@@ -17,9 +17,9 @@ Column {
     spacing: 0
 
     component Line: Text {
-        font.family: "Noto Sans CJK SC"
-        font.pixelSize: ScreenScale.w(15)
-        color: "#292C38"
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(Theme.textSize15)
+        color: Theme.textDark
     }
     component StepButton: Rectangle {
         id: step
@@ -29,13 +29,13 @@ Column {
         width: ScreenScale.w(28)
         height: ScreenScale.w(28)
         radius: ScreenScale.w(4)
-        color: dimmed ? "#D7D9DB" : "#E8F1FE"
+        color: dimmed ? Theme.borderInput : Theme.voucherFill
         Text {
             anchors.centerIn: parent
             text: step.glyph
-            font.pixelSize: ScreenScale.w(20)
+            font.pixelSize: ScreenScale.w(Theme.textSize20)
             font.bold: true
-            color: step.dimmed ? "#FFFFFF" : "#1678F2"
+            color: step.dimmed ? Theme.white : Theme.brandBlue
         }
         MouseArea { anchors.fill: parent; onClicked: step.tapped() }
     }
@@ -50,7 +50,7 @@ Column {
             width: parent.width - ScreenScale.w(70)
             elide: Text.ElideRight
             text: view.logic ? view.logic.titleText : ""
-            font.pixelSize: ScreenScale.w(17)
+            font.pixelSize: ScreenScale.w(Theme.textSize17)
             font.bold: true
         }
         AppIcon {
@@ -67,7 +67,7 @@ Column {
         width: parent.width - ScreenScale.w(40)
         height: info.height + ScreenScale.w(24)
         radius: ScreenScale.w(5)
-        color: "#F5F6F8"
+        color: Theme.fillVoucher
         Column {
             id: info
             x: ScreenScale.w(14)
@@ -80,11 +80,11 @@ Column {
                 wrapMode: Text.Wrap
                 text: view.logic ? view.logic.dealTitle : ""
                 font.bold: true
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
             }
-            Line { objectName: "voucherInfoMarketPrice"; text: view.logic ? view.logic.marketPriceText : ""; color: "#5C6170" }
-            Line { objectName: "voucherInfoGroupPrice"; text: view.logic ? view.logic.groupPriceText : ""; color: "#5C6170" }
-            Line { objectName: "voucherInfoBuyPrice"; text: view.logic ? view.logic.buyPriceText : ""; color: "#5C6170" }
+            Line { objectName: "voucherInfoMarketPrice"; text: view.logic ? view.logic.marketPriceText : ""; color: Theme.textPriceSlate }
+            Line { objectName: "voucherInfoGroupPrice"; text: view.logic ? view.logic.groupPriceText : ""; color: Theme.textPriceSlate }
+            Line { objectName: "voucherInfoBuyPrice"; text: view.logic ? view.logic.buyPriceText : ""; color: Theme.textPriceSlate }
         }
     }
     Item {
@@ -94,8 +94,8 @@ Column {
             objectName: "voucherInfoLimit"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: view.logic ? view.logic.limitText : ""
-            font.pixelSize: ScreenScale.w(13)
-            color: "#FF8E3D"
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            color: Theme.warningOrange
         }
     }
     Item {
@@ -121,7 +121,7 @@ Column {
                 width: ScreenScale.w(30)
                 horizontalAlignment: Text.AlignHCenter
                 text: view.logic ? String(view.logic.writeOffCount) : ""
-                font.pixelSize: ScreenScale.w(17)
+                font.pixelSize: ScreenScale.w(Theme.textSize17)
                 font.bold: true
             }
             StepButton {
@@ -145,8 +145,8 @@ Column {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: view.logic ? view.logic.deductionText : ""
             font.bold: true
-            font.pixelSize: ScreenScale.w(17)
-            color: "#FF5A1F"
+            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            color: Theme.priceOrange
         }
     }
     Item { width: 1; height: ScreenScale.w(12) }

@@ -17,7 +17,7 @@ Item {
     implicitHeight: body.implicitHeight + 32 * u
 
 
-    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: "#FFFFFF" }
+    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: Theme.white }
     Column {
         id: body
         x: 16 * root.u
@@ -30,10 +30,10 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("yanZhengTuanGouQuan")
-                font.family: "Noto Sans CJK SC"
-                font.pixelSize: 17 * root.u
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.textSize17 * root.u
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "voucherDialogClose"
@@ -53,14 +53,14 @@ Item {
                     objectName: "voucherEntry" + modelData.mode
                     width: 110 * root.u
                     height: 32 * root.u
-                    color: root.entryMode === modelData.mode ? "#1678F2" : "#FFFFFF"
-                    border.color: "#1678F2"
+                    color: root.entryMode === modelData.mode ? Theme.brandBlue : Theme.white
+                    border.color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId(modelData.key)
-                        font.family: "Noto Sans CJK SC"
-                        font.pixelSize: 14 * root.u
-                        color: root.entryMode === modelData.mode ? "#FFFFFF" : "#1678F2"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.textSize14 * root.u
+                        color: root.entryMode === modelData.mode ? Theme.white : Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.entryMode = modelData.mode }
                 }

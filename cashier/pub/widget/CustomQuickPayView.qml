@@ -17,7 +17,7 @@ Column {
         width: panel.width
         height: ScreenScale.w(30)
         radius: ScreenScale.w(4)
-        color: "#FFF7E8"
+        color: Theme.tipFillYellow
         Row {
             anchors { left: parent.left; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(4)
@@ -25,8 +25,8 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("set_quick_pay_tips")
-                font.pixelSize: ScreenScale.w(10)
-                color: "#FF8E3D"
+                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                color: Theme.warningOrange
             }
         }
         // The pointer towards the panel.

@@ -10,9 +10,9 @@ Column {
     spacing: ScreenScale.w(4)
     Text {
         text: qsTrId(block.discount ? "aa_discount_detail" : "feeDetail")
-        font.pixelSize: ScreenScale.w(13)
+        font.pixelSize: ScreenScale.w(Theme.textSize13)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     Repeater {
         model: block.discount ? block.bill.discounts : []
@@ -25,9 +25,9 @@ Column {
         anchors.right: parent.right
         Text {
             text: qsTrId(block.discount ? "aa_totalDiscount" : "totalFee") + " " + parent.total
-            font.pixelSize: ScreenScale.w(12)
+            font.pixelSize: ScreenScale.w(Theme.textSize12)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Item { width: ScreenScale.w(18); height: 1 }
     }

@@ -28,9 +28,9 @@ Item {
         Text {
             width: body.width - ScreenScale.w(24) - qty.width - price.width - 3 * body.spacing
             text: item.row.name
-            font.pixelSize: ScreenScale.w(13)
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
             wrapMode: Text.Wrap
         }
         Text {
@@ -38,8 +38,8 @@ Item {
             width: ScreenScale.w(40)
             horizontalAlignment: Text.AlignRight
             text: item.row.qty
-            font.pixelSize: ScreenScale.w(13)
-            color: "#292C38"
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            color: Theme.textDark
         }
         Column {
             id: price
@@ -48,21 +48,21 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignRight
                 text: item.row.price
-                font.pixelSize: ScreenScale.w(13)
-                color: "#292C38"
+                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                color: Theme.textDark
             }
             Text {
                 width: parent.width
                 visible: item.row.original.length > 0
                 horizontalAlignment: Text.AlignRight
                 text: item.row.original
-                font.pixelSize: ScreenScale.w(11)
+                font.pixelSize: ScreenScale.w(Theme.textSize11)
                 font.strikeout: true
-                color: "#A0A3AB"
+                color: Theme.textInputHint
             }
         }
     }
-    Rectangle { anchors.bottom: parent.bottom; x: ScreenScale.w(12); width: item.width - ScreenScale.w(24); height: 1; color: "#E8F2FF" }
+    Rectangle { anchors.bottom: parent.bottom; x: ScreenScale.w(12); width: item.width - ScreenScale.w(24); height: 1; color: Theme.brandBlueTint }
     // Over the tick box too: the row is one tap target.
     MouseArea { anchors.fill: parent; onClicked: item.tapped() }
 }

@@ -90,9 +90,9 @@ Flickable {
             bottomPadding: ScreenScale.w(4)
             text: list.counter ? list.counter.remarkText : ""
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
-            font.pixelSize: ScreenScale.w(10)
-            color: "#444444"
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            color: Theme.textMedium
         }
     }
 

@@ -17,7 +17,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(500)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     AfterPaymentGiveRefundGoodsDialogState {
@@ -41,9 +41,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: root.title
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "reasonDialogClose"
@@ -54,12 +54,12 @@ Rectangle {
             }
         }
         Row {
-            Text { text: "*"; color: "#F53F3F"; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(Theme.textSize14) }
             Text {
                 objectName: "reasonDialogLabel"
                 text: root.reasonLabel
-                color: "#333333"
-                font.pixelSize: ScreenScale.w(14)
+                color: Theme.textPrimary
+                font.pixelSize: ScreenScale.w(Theme.textSize14)
             }
         }
         Flow {
@@ -81,29 +81,29 @@ Rectangle {
         }
         Text {
             text: qsTrId("customReason")
-            color: "#333333"
-            font.pixelSize: ScreenScale.w(14)
+            color: Theme.textPrimary
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
         }
         Rectangle {
             width: parent.width
             height: ScreenScale.w(80)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: field.activeFocus ? "#1678F2" : "#E5E6EB"
+            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
             TextEdit {
                 id: field
                 objectName: "reasonDialogField"
                 anchors { fill: parent; margins: ScreenScale.w(10) }
                 wrapMode: TextEdit.Wrap
                 clip: true
-                font.pixelSize: ScreenScale.w(13)
-                color: "#333333"
+                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                color: Theme.textPrimary
                 onTextChanged: reasonState.textEdited(text)
                 Text {
                     visible: field.text.length === 0
                     text: qsTrId("pleaseEnterTheReason")
-                    color: "#BBBBBB"
-                    font.pixelSize: ScreenScale.w(13)
+                    color: Theme.textPlaceholder
+                    font.pixelSize: ScreenScale.w(Theme.textSize13)
                 }
             }
         }

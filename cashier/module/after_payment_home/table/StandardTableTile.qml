@@ -19,7 +19,7 @@ Item {
         statusLabel: cell.card.statusKey ? qsTrId(cell.card.statusKey) : ""
         guests: cell.card.guests !== undefined ? cell.card.guests : 0
         startTime: cell.card.startTime !== undefined ? cell.card.startTime : null
-        colour: cell.card.colour !== undefined ? cell.card.colour : "#FFFFFF"
+        colour: cell.card.colour !== undefined ? cell.card.colour : Theme.white
         reversed: cell.withReverse && cell.card.reverseOrdered === true
         showRemainAmount: cell.withAmount && cell.card.toSettle === true && TableRemainAmount.on
         remainAmount: cell.card.settleAmount !== undefined ? cell.card.settleAmount : null

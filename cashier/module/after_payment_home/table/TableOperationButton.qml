@@ -6,9 +6,9 @@ import Cashier.Kit
 Rectangle {
     id: button
     required property string label
-    property color background: "#FFFFFF"
-    property color borderColour: "#E4E8EA"
-    property color labelColour: "#292C38"
+    property color background: Theme.white
+    property color borderColour: Theme.borderTableButton
+    property color labelColour: Theme.textDark
     property real u: ScreenScale.factor
     signal tapped()
 
@@ -26,7 +26,7 @@ Rectangle {
         minimumPixelSize: 9 * button.u
         elide: Text.ElideRight
         text: button.label
-        font.pixelSize: 14 * button.u
+        font.pixelSize: Theme.textSize14 * button.u
         font.bold: true
         color: button.labelColour
     }

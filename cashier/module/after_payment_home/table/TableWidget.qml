@@ -11,7 +11,7 @@ Rectangle {
     required property var guests
     // Milliseconds since the epoch; null or undefined: no timer.
     property var startTime: null
-    property color colour: "#FFFFFF"
+    property color colour: Theme.white
     property bool reversed: false
     property bool showRemainAmount: false
     property var remainAmount: null
@@ -19,14 +19,14 @@ Rectangle {
     signal tapped()
 
     readonly property bool plain: statusLabel === ""
-    readonly property color ink: plain ? "#292C38" : "#FFFFFF"
+    readonly property color ink: plain ? Theme.textDark : Theme.white
     readonly property bool timed: startTime !== null && startTime !== undefined
 
     objectName: "tableCard_" + name
     radius: 6 * u
     color: colour
     border.width: plain ? 1 : 0
-    border.color: "#E4E8EA"
+    border.color: Theme.borderTableButton
 
     Item {
         anchors.fill: parent
@@ -36,7 +36,7 @@ Rectangle {
             objectName: "tableCardName"
             width: parent.width - (badge.visible ? badge.width + 4 * tile.u : 0)
             text: tile.name
-            font.pixelSize: 18 * tile.u
+            font.pixelSize: Theme.textSize18 * tile.u
             font.bold: true
             elide: Text.ElideRight
             color: tile.ink
@@ -49,13 +49,13 @@ Rectangle {
             width: badgeText.implicitWidth + 6 * tile.u
             height: badgeText.implicitHeight + 2 * tile.u
             radius: 2 * tile.u
-            color: Qt.rgba(1, 1, 1, 0.2)
+            color: Theme.white20
             Text {
                 id: badgeText
                 anchors.centerIn: parent
                 text: qsTrId("reverse_word2_icon")
-                font.pixelSize: 9 * tile.u
-                color: "#FFFFFF"
+                font.pixelSize: Theme.textSize9 * tile.u
+                color: Theme.white
             }
         }
         Column {
@@ -71,12 +71,12 @@ Rectangle {
                     objectName: "tableCardStatus"
                     width: parent.width - (amount.visible ? amount.implicitWidth + 4 * tile.u : 0)
                     text: tile.statusLabel
-                    font.pixelSize: 12 * tile.u
+                    font.pixelSize: Theme.textSize12 * tile.u
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 8 * tile.u
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 Text {
                     id: amount
@@ -84,9 +84,9 @@ Rectangle {
                     visible: tile.showRemainAmount
                     anchors.right: parent.right
                     text: visible ? CurrencySymbol.moneyText(tile.remainAmount === null || tile.remainAmount === undefined ? 0 : tile.remainAmount) : ""
-                    font.pixelSize: 12 * tile.u
+                    font.pixelSize: Theme.textSize12 * tile.u
                     font.bold: true
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
             }
             Item {
@@ -97,14 +97,14 @@ Rectangle {
                     objectName: "tableCardGuests"
                     width: parent.width - (timer.visible ? timer.width + 4 * tile.u : 0)
                     text: qsTrId("howManyPeople").replace("%s", tile.guests)
-                    font.pixelSize: 12 * tile.u
+                    font.pixelSize: Theme.textSize12 * tile.u
                     // One line beside the timer: a narrow tile draws it smaller rather than
                     // breaking the count from its word.
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 8 * tile.u
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    color: tile.plain ? "#8A8F99" : "#FFFFFF"
+                    color: tile.plain ? Theme.textLabelGrey : Theme.white
                 }
                 Row {
                     id: timer
@@ -117,7 +117,7 @@ Rectangle {
                         name: "assets/images/shalou_icon.png"
                         width: 10 * tile.u
                         height: 12 * tile.u
-                        tint: "#FFFFFF"
+                        tint: Theme.white
                     }
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter

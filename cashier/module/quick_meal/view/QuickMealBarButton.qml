@@ -18,15 +18,15 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: nav.glyph
-            color: nav.active ? "#FF333333" : "#FFC8CDD4"
-            font.pixelSize: 18 * nav.u
+            color: nav.active ? Theme.textPrimary : Theme.textDisabled
+            font.pixelSize: Theme.textSize18 * nav.u
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: nav.label !== ""
             text: nav.label
-            color: nav.active ? "#FF333333" : "#FFC8CDD4"
-            font.pixelSize: 10 * nav.u
+            color: nav.active ? Theme.textPrimary : Theme.textDisabled
+            font.pixelSize: Theme.textSize10 * nav.u
         }
     }
     MouseArea {

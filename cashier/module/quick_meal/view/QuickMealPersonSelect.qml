@@ -21,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(6)
-        color: "white"
+        color: Theme.white
     }
     Item {
         id: titleBar
@@ -31,11 +31,11 @@ Item {
             objectName: "quickMealPersonSelectTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("table_open_select_commission_title")
-            font.pixelSize: ScreenScale.w(16)
+            font.pixelSize: ScreenScale.w(Theme.textSize16)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
-        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#EEEEEE" }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Theme.divider }
     }
     Item {
         id: body
@@ -46,8 +46,8 @@ Item {
             visible: root.staffRows.length === 0
             anchors.centerIn: parent
             text: qsTrId("table_open_staff_no_data")
-            font.pixelSize: ScreenScale.w(14)
-            color: "#999999"
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            color: Theme.textHint
         }
         GridView {
             id: grid
@@ -68,9 +68,9 @@ Item {
                     objectName: "quickMealPersonSelectTile" + tileCell.index
                     anchors { fill: parent; margins: ScreenScale.w(5) }
                     radius: ScreenScale.w(6)
-                    color: "white"
+                    color: Theme.white
                     border.width: tileCell.modelData.isSelected ? ScreenScale.w(2) : 1
-                    border.color: tileCell.modelData.isSelected ? "#1678F2" : "#E0E0E0"
+                    border.color: tileCell.modelData.isSelected ? Theme.brandBlue : Theme.borderTile
                     Column {
                         anchors.centerIn: parent
                         spacing: ScreenScale.w(6)
@@ -85,8 +85,8 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             text: tileCell.modelData.staffName || ""
-                            font.pixelSize: ScreenScale.w(14)
-                            color: "#333333"
+                            font.pixelSize: ScreenScale.w(Theme.textSize14)
+                            color: Theme.textPrimary
                         }
                     }
                     MouseArea {

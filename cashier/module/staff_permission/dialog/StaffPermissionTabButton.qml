@@ -31,8 +31,8 @@ Item {
         objectName: "tabLabel"
         anchors.centerIn: parent
         text: tab.text
-        color: tab.isSelected ? "white" : "#2F6BFF"
-        font.pixelSize: ScreenScale.w(10)
+        color: tab.isSelected ? Theme.white : Theme.loginBlue
+        font.pixelSize: ScreenScale.w(Theme.textSize10)
     }
     MouseArea { anchors.fill: parent; onClicked: tab.tap() }
 }

@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(340)
     implicitHeight: column.implicitHeight + ScreenScale.w(40)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
 
     AppIcon {
         objectName: "staffPermissionClose"
@@ -38,17 +38,17 @@ Rectangle {
             objectName: "staffPermissionTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("account_authorization_title")
-            font.pixelSize: ScreenScale.w(15)
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
             font.bold: true
-            color: "#222222"
+            color: Theme.textStrong
         }
         Text {
             objectName: "staffPermissionTips"
             width: parent.width
             wrapMode: Text.Wrap
             text: root.logic ? root.logic.tipText : ""
-            font.pixelSize: ScreenScale.w(10)
-            color: "#666666"
+            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            color: Theme.textSecondary
         }
         Row {
             width: parent.width
@@ -133,8 +133,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 readonly property bool tappable: root.logic ? root.logic.sendMsgIsEnable : false
                 text: root.logic ? root.logic.autoCodeText : ""
-                color: tappable ? "#2F6BFF" : "#999999"
-                font.pixelSize: ScreenScale.w(9)
+                color: tappable ? Theme.loginBlue : Theme.textHint
+                font.pixelSize: ScreenScale.w(Theme.textSize9)
                 MouseArea {
                     anchors.fill: parent
                     enabled: parent.tappable
@@ -147,12 +147,12 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(34)
             radius: ScreenScale.w(4)
-            color: "#2F6BFF"
+            color: Theme.loginBlue
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("account_authorization_button_title")
-                color: "white"
-                font.pixelSize: ScreenScale.w(11)
+                color: Theme.white
+                font.pixelSize: ScreenScale.w(Theme.textSize11)
             }
             MouseArea { anchors.fill: parent; onClicked: root.logic.confirm() }
         }

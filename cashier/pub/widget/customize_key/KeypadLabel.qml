@@ -3,7 +3,7 @@ import Cashier.Kit
 
 // The dark grey label of a custom keypad key.
 Text {
-    font.family: "Noto Sans CJK SC"
-    font.pixelSize: ScreenScale.w(20)
-    color: "#333333"
+    font.family: Theme.fontFamily
+    font.pixelSize: ScreenScale.w(Theme.textSize20)
+    color: Theme.textPrimary
 }

@@ -33,8 +33,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.message || ""
-            font.pixelSize: ScreenScale.w(17)
-            color: "#333333"
+            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            color: Theme.textPrimary
         }
         DialogButton {
             objectName: "alertControllerButton"

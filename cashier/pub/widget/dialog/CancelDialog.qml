@@ -15,7 +15,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(8)
-        color: "white"
+        color: Theme.white
     }
     Column {
         id: column
@@ -27,9 +27,9 @@ Item {
                 objectName: "cancelDialogTitle"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                 text: root.texts.title || ""
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "cancelDialogClose"
@@ -43,7 +43,7 @@ Item {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Text {
             objectName: "cancelDialogMessage"
             width: parent.width
@@ -54,8 +54,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.message || ""
-            font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            color: Theme.textPrimary
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

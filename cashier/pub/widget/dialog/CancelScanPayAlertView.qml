@@ -16,9 +16,9 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         text: root.actions ? root.actions.texts.message : ""
-        font.pixelSize: ScreenScale.w(16)
+        font.pixelSize: ScreenScale.w(Theme.textSize16)
         font.bold: true
-        color: "#333333"
+        color: Theme.textPrimary
     }
     Row {
         id: buttons

@@ -15,16 +15,16 @@ CustomDialogWidget {
         objectName: "generalDialogNegative"
         padding: ScreenScale.w(8)
         text: root.negativeLabel
-        font.pixelSize: ScreenScale.w(15)
-        color: "#666666"
+        font.pixelSize: ScreenScale.w(Theme.textSize15)
+        color: Theme.textSecondary
         MouseArea { anchors.fill: parent; onClicked: root.negative() }
     }
     Text {
         objectName: "generalDialogPositive"
         padding: ScreenScale.w(8)
         text: root.positiveLabel
-        font.pixelSize: ScreenScale.w(15)
-        color: "#1678F2"
+        font.pixelSize: ScreenScale.w(Theme.textSize15)
+        color: Theme.brandBlue
         MouseArea { anchors.fill: parent; onClicked: root.positive() }
     }
 }

@@ -31,9 +31,9 @@ Item {
                     objectName: "customAlertTitle"
                     anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                     text: root.texts.title || ""
-                    font.pixelSize: ScreenScale.w(16)
+                    font.pixelSize: ScreenScale.w(Theme.textSize16)
                     font.bold: true
-                    color: "#292C38"
+                    color: Theme.textDark
                 }
                 AppIcon {
                     objectName: "customAlertClose"
@@ -62,9 +62,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: root.texts.message || ""
-                font.pixelSize: ScreenScale.w(18)
+                font.pixelSize: ScreenScale.w(Theme.textSize18)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

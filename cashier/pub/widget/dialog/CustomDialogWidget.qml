@@ -18,8 +18,8 @@ CustomDialog {
             objectName: "generalDialogTitle"
             width: parent.width - 2 * root.contentPadding
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(20)
-            color: "#292C38"
+            font.pixelSize: ScreenScale.w(Theme.textSize20)
+            color: Theme.textDark
         }
         Text {
             id: contentText
@@ -28,8 +28,8 @@ CustomDialog {
             wrapMode: Text.Wrap
             fontSizeMode: Text.Fit
             minimumPixelSize: ScreenScale.w(10)
-            font.pixelSize: ScreenScale.w(16)
-            color: "#333333"
+            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            color: Theme.textPrimary
         }
         Row {
             id: bar

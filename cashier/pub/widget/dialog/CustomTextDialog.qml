@@ -19,9 +19,9 @@ Item {
         Text {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("custom_text")
-            font.pixelSize: ScreenScale.w(16)
+            font.pixelSize: ScreenScale.w(Theme.textSize16)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         AppIcon {
             objectName: "customTextClose"
@@ -38,7 +38,7 @@ Item {
     Rectangle {
         id: box
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: buttons.top; margins: ScreenScale.w(20) }
-        border.color: "#D7D9DB"
+        border.color: Theme.borderInput
         radius: ScreenScale.w(4)
         TextArea {
             id: field
@@ -46,9 +46,9 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: counter.top; margins: ScreenScale.w(6) }
             wrapMode: TextEdit.Wrap
             placeholderText: qsTrId("input_custom_text")
-            placeholderTextColor: "#999999"
+            placeholderTextColor: Theme.textHint
             background: null
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
             text: root.initialText
             onTextChanged: {
                 if (text.length > root.maxLength) {
@@ -67,8 +67,8 @@ Item {
             objectName: "customTextCounter"
             anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(8) }
             text: field.text.length + "/" + root.maxLength
-            font.pixelSize: ScreenScale.w(12)
-            color: "#999999"
+            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            color: Theme.textHint
         }
     }
     Row {

@@ -10,7 +10,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(130)
     implicitHeight: ScreenScale.w(130)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
     Column {
         anchors.centerIn: parent
         spacing: ScreenScale.w(12)
@@ -24,8 +24,8 @@ Rectangle {
             objectName: "loadingDialogText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.actions ? root.actions.texts.text : ""
-            font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            color: Theme.textPrimary
         }
     }
 }

@@ -20,7 +20,7 @@ Item {
         id: card
         anchors { fill: parent; topMargin: root.bannerHeight / 2 }
         radius: ScreenScale.w(8)
-        color: "white"
+        color: Theme.white
         Flickable {
             id: textArea
             objectName: "newAlertTextArea"
@@ -39,9 +39,9 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: root.texts.message || ""
-                    font.pixelSize: ScreenScale.w(17)
+                    font.pixelSize: ScreenScale.w(Theme.textSize17)
                     font.bold: true
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 Text {
                     objectName: "newAlertDetail"
@@ -50,8 +50,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: root.texts.detail || ""
-                    font.pixelSize: ScreenScale.w(14)
-                    color: "#666666"
+                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    color: Theme.textSecondary
                 }
             }
         }

@@ -17,9 +17,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: root.dialogTitle
-        font.pixelSize: ScreenScale.w(16)
+        font.pixelSize: ScreenScale.w(Theme.textSize16)
         font.bold: true
-        color: "#333333"
+        color: Theme.textPrimary
     }
     AppIcon {
         objectName: "pendingDialogClose"

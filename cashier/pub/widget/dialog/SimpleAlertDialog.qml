@@ -11,8 +11,8 @@ Rectangle {
     implicitWidth: ScreenScale.w(320)
     implicitHeight: Math.max(ScreenScale.w(texts.minHeight || 146), column.implicitHeight + ScreenScale.w(32))
     radius: ScreenScale.w(8)
-    color: "white"
-    border.color: "#1A000000"
+    color: Theme.white
+    border.color: Theme.black10
 
     Column {
         id: column
@@ -24,8 +24,8 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.texts.title || ""
-            font.pixelSize: ScreenScale.w(15)
-            color: "#666666"
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            color: Theme.textSecondary
         }
         Text {
             objectName: "simpleAlertMessage"
@@ -33,9 +33,9 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.message || ""
-            font.pixelSize: ScreenScale.w(16)
+            font.pixelSize: ScreenScale.w(Theme.textSize16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

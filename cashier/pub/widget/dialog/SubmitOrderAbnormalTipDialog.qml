@@ -16,9 +16,9 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("dialog_payFail")
-            font.pixelSize: ScreenScale.w(17)
+            font.pixelSize: ScreenScale.w(Theme.textSize17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "submitOrderAbnormalMessage"
@@ -26,8 +26,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.logic ? root.logic.message : ""
-            font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            color: Theme.textPrimary
         }
         DialogButton {
             objectName: "submitOrderAbnormalButton"

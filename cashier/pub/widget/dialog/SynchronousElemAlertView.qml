@@ -21,9 +21,9 @@ Item {
                 objectName: "synchronousTitle"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                 text: root.texts.title || ""
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "synchronousClose"
@@ -37,7 +37,7 @@ Item {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         AppIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "assets/images/synchronous_icon.png"
@@ -49,8 +49,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.message || ""
-            font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            color: Theme.textPrimary
         }
         Item {
             width: parent.width

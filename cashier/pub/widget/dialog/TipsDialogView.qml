@@ -19,9 +19,9 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.texts.title || ""
-            font.pixelSize: ScreenScale.w(17)
+            font.pixelSize: ScreenScale.w(Theme.textSize17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "tipsContent"
@@ -29,16 +29,16 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.content || ""
-            font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            color: Theme.textPrimary
         }
         Text {
             objectName: "tipsButton"
             anchors.horizontalCenter: parent.horizontalCenter
             padding: ScreenScale.w(8)
             text: root.texts.button || ""
-            font.pixelSize: ScreenScale.w(15)
-            color: "#1678F2"
+            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            color: Theme.brandBlue
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.actions.trigger("confirm")

@@ -19,9 +19,9 @@ Item {
             objectName: "emptyText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("dish_menu_empty_tips")
-            font.pixelSize: ScreenScale.w(16)
+            font.pixelSize: ScreenScale.w(Theme.textSize16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         DialogButton {
             objectName: "emptyRefresh"

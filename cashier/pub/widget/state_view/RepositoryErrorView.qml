@@ -28,16 +28,16 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId(root.face.heading)
             property string face: root.face.name
-            font.pixelSize: ScreenScale.w(16)
+            font.pixelSize: ScreenScale.w(Theme.textSize16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "errorHint"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId(root.face.hint)
-            font.pixelSize: ScreenScale.w(13)
-            color: "#999999"
+            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            color: Theme.textHint
         }
         DialogButton {
             objectName: "errorRefresh"

@@ -19,9 +19,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: dialog.message
-        font.pixelSize: ScreenScale.w(16)
+        font.pixelSize: ScreenScale.w(Theme.textSize16)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     DialogButton {
         id: button

@@ -40,9 +40,9 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("payFailed")
-            font.pixelSize: ScreenScale.w(17)
+            font.pixelSize: ScreenScale.w(Theme.textSize17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "payFailedReason"
@@ -50,8 +50,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("failedReason") + "：" + dialog.reason + (dialog.isRefresh ? qsTrId("pleaseTry") : "")
-            font.pixelSize: ScreenScale.w(14)
-            color: "#666666"
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            color: Theme.textSecondary
         }
         Item { width: 1; height: ScreenScale.w(8) }
         DialogButton {

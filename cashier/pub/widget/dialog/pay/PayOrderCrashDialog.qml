@@ -41,9 +41,9 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.title
-                font.pixelSize: ScreenScale.w(17)
+                font.pixelSize: ScreenScale.w(Theme.textSize17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "payOrderCrashClose"
@@ -57,16 +57,16 @@ Item {
             width: parent.width
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
-            border.color: "#1678F2"
+            border.color: Theme.brandBlue
             Text {
                 objectName: "payOrderCrashAmount"
                 anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: CurrencySymbol.symbol + crash.amountText
-                font.pixelSize: ScreenScale.w(22)
+                font.pixelSize: ScreenScale.w(Theme.textSize22)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
         }
         Text {
@@ -75,8 +75,8 @@ Item {
             width: parent.width
             wrapMode: Text.Wrap
             text: crash.cashLine
-            font.pixelSize: ScreenScale.w(14)
-            color: "#FF8E3D"
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            color: Theme.warningOrange
         }
         Row {
             spacing: ScreenScale.w(8)
@@ -127,12 +127,12 @@ Item {
                     width: (column.width - ScreenScale.w(4)) / 4
                     height: dialog._key * 2
                     radius: ScreenScale.w(4)
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"
-                        font.pixelSize: ScreenScale.w(18)
-                        color: "white"
+                        font.pixelSize: ScreenScale.w(Theme.textSize18)
+                        color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: crash.confirm() }
                 }

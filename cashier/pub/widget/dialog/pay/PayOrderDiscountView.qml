@@ -30,9 +30,9 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: body.title
-                font.pixelSize: ScreenScale.w(17)
+                font.pixelSize: ScreenScale.w(Theme.textSize17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "orderDiscountClose"
@@ -46,15 +46,15 @@ Item {
             width: parent.width
             height: ScreenScale.w(46)
             radius: ScreenScale.w(4)
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             Text {
                 objectName: "orderDiscountDisplay"
                 anchors { fill: parent; rightMargin: ScreenScale.w(12) }
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 text: body.display
-                font.pixelSize: ScreenScale.w(18)
-                color: "#292C38"
+                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                color: Theme.textDark
             }
         }
         Loader {
@@ -64,8 +64,8 @@ Item {
         }
         Row {
             spacing: ScreenScale.w(2)
-            Text { text: "*"; color: "#EF4F39"; font.pixelSize: ScreenScale.w(14) }
-            Text { text: body.reasonLabel; color: "#292C38"; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.amountRed; font.pixelSize: ScreenScale.w(Theme.textSize14) }
+            Text { text: body.reasonLabel; color: Theme.textDark; font.pixelSize: ScreenScale.w(Theme.textSize14) }
         }
         Flow {
             width: parent.width
@@ -86,21 +86,21 @@ Item {
             width: parent.width
             height: ScreenScale.w(38)
             radius: ScreenScale.w(4)
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             TextInput {
                 id: reasonField
                 objectName: "orderDiscountReasonField"
                 anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
                 verticalAlignment: TextInput.AlignVCenter
-                font.pixelSize: ScreenScale.w(14)
+                font.pixelSize: ScreenScale.w(Theme.textSize14)
                 onTextEdited: body.logic.reason = text
                 onActiveFocusChanged: if (activeFocus) body.logic.reason = text
                 Text {
                     visible: reasonField.text === ""
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("customReason")
-                    color: "#999999"
-                    font.pixelSize: ScreenScale.w(14)
+                    color: Theme.textHint
+                    font.pixelSize: ScreenScale.w(Theme.textSize14)
                 }
             }
         }

@@ -53,17 +53,17 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("payResultTimeOut") + ", "
-            font.pixelSize: ScreenScale.w(16)
+            font.pixelSize: ScreenScale.w(Theme.textSize16)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("continueQueryPayResult") + ","
-            font.pixelSize: ScreenScale.w(14)
-            color: "#666666"
+            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            color: Theme.textSecondary
         }
         Item { width: 1; height: ScreenScale.w(8) }
         Row {

@@ -30,13 +30,13 @@ Column {
         width: root.width
         height: ScreenScale.w(36)
         placeholderText: qsTrId("scan_pay_custom_refund_reason")
-        font.pixelSize: ScreenScale.w(12)
+        font.pixelSize: ScreenScale.w(Theme.textSize12)
         onTextEdited: if (root.reasonState) root.reasonState.typeReason(text)
         background: Rectangle {
             radius: ScreenScale.w(4)
-            color: "#F7F8FA"
+            color: Theme.fillLight
             border.width: 1
-            border.color: custom.activeFocus ? "#1678F2" : "#E5E6EB"
+            border.color: custom.activeFocus ? Theme.brandBlue : Theme.borderLight
         }
     }
 }

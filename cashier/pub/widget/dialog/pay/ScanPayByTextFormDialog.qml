@@ -39,9 +39,9 @@ Item {
                 minimumPixelSize: ScreenScale.w(11)
                 elide: Text.ElideRight
                 text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "scanPayClose"
@@ -57,17 +57,17 @@ Item {
             Text {
                 objectName: "scanPayAmount"
                 text: CurrencySymbol.symbol + scan.amountText
-                font.pixelSize: ScreenScale.w(26)
+                font.pixelSize: ScreenScale.w(Theme.textSize26)
                 font.bold: true
-                color: "#FF5A1F"
+                color: Theme.priceOrange
             }
             Text {
                 objectName: "scanPayEdit"
                 visible: dialog.editPrice
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u270E"
-                font.pixelSize: ScreenScale.w(20)
-                color: "#1678F2"
+                font.pixelSize: ScreenScale.w(Theme.textSize20)
+                color: Theme.brandBlue
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: scan.editAmount() }
             }
         }
@@ -79,14 +79,14 @@ Item {
             width: parent.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             TextInput {
                 id: codeField
                 objectName: "scanPayCodeField"
                 anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                 verticalAlignment: TextInput.AlignVCenter
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
-                font.pixelSize: ScreenScale.w(16)
+                font.pixelSize: ScreenScale.w(Theme.textSize16)
                 onAccepted: scan.confirmCode(text)
             }
         }
