@@ -29,14 +29,14 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("paySuccess")
                 color: Theme.white
-                font.pixelSize: Theme.textSize70 * page.u
+                font.pixelSize: 70 * page.u
             }
             Text {
                 objectName: "subPayWelcome"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("tips_welcome")
                 color: Theme.white
-                font.pixelSize: Theme.textSize40 * page.u
+                font.pixelSize: 40 * page.u
             }
         }
     }

@@ -41,7 +41,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("vip_comeBack")
                     color: Theme.white
-                    font.pixelSize: ScreenScale.w(Theme.textSize16)
+                    font.pixelSize: ScreenScale.w(16)
                     font.bold: true
                 }
             }

@@ -182,7 +182,7 @@ TEST(ThemeLiterals, ThePlantedLiteralsAreNamedWithFileAndLine)
     const QString root = dir.path();
     writeThemeCheckFile(root + QStringLiteral("/cashier/pub/res/theme.h"),
                         "#define CASHIER_THEME_COLOURS(X) \\\n    X(brandBlue, 0xFF1678F2) \\\n    X(white, 0xFFFFFFFF)\n"
-                        "#define CASHIER_THEME_TEXT_SIZES(X) \\\n    X(textSize14, 14)\n");
+                        "#define CASHIER_THEME_FRACTIONAL_COLOURS(X) \\\n    X(white70, 1, 1, 1, 0.7)\n");
     writeThemeCheckFile(root + QStringLiteral("/cashier/screens/Card.qml"),
                         "import QtQuick\n"
                         "import Cashier.Kit\n"
@@ -192,7 +192,7 @@ TEST(ThemeLiterals, ThePlantedLiteralsAreNamedWithFileAndLine)
                         "    property string state: \"red\"\n"
                         "    color: selected ? \"#1678F2\" : Theme.white /* \"#000\" */\n"
                         "    border.color: Qt.rgba(0, 0, 0, 0.5)\n"
-                        "    Text { text: \"#12\"; font.family: \"Noto Sans CJK SC\"; font.pixelSize: ScreenScale.w(Theme.textSize14) }\n"
+                        "    Text { text: \"#12\"; font.family: \"Noto Sans CJK SC\"; color: Theme.white70 }\n"
                         "    Text { color: Theme.brandBlu; font: Qt.font({ family: 'Serif' }) }\n"
                         "}\n");
     writeThemeCheckFile(root + QStringLiteral("/cashier/screens/Row.qml"),
@@ -202,7 +202,7 @@ TEST(ThemeLiterals, ThePlantedLiteralsAreNamedWithFileAndLine)
     QString error;
     const QSet<QString> names = themeNamesOf(root + QStringLiteral("/cashier/pub/res/theme.h"), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_TRUE(names.contains(QStringLiteral("textSize14")));
+    EXPECT_TRUE(names.contains(QStringLiteral("white70")));
     EXPECT_EQ(themeLiteralsOutsideTheTheme(root, names),
               (QStringList{QStringLiteral("cashier/screens/Card.qml:5: named colour 'white' for ink"),
                            QStringLiteral("cashier/screens/Card.qml:7: colour literal \"#1678F2\""),

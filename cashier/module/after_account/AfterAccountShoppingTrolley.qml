@@ -30,7 +30,7 @@ Rectangle {
                 maximumLineCount: 1
                 text: qsTrId("tableNumber") + ":" + (panel.cart ? panel.cart.tableCode : "")
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize15 * panel.s
+                font.pixelSize: 15 * panel.s
                 font.bold: true
                 color: Theme.textDark
             }
@@ -45,7 +45,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("peopleNumber") + ":" + (panel.cart ? panel.cart.peopleNowNum : "")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize13 * panel.s
+                    font.pixelSize: 13 * panel.s
                     color: Theme.textDark
                 }
                 AppIcon {
@@ -88,7 +88,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize13 * panel.s
+                font.pixelSize: 13 * panel.s
                 color: Theme.brandBlue
             }
         }
@@ -120,7 +120,7 @@ Rectangle {
                     anchors.baseline: total.baseline
                     text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * panel.s
+                    font.pixelSize: 11 * panel.s
                     color: Theme.textHint
                 }
                 Text {
@@ -128,7 +128,7 @@ Rectangle {
                     objectName: "checkoutTotalGoodsAmount"
                     text: panel.cart ? panel.cart.totalGoodsAmountText : ""
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize17 * panel.s
+                    font.pixelSize: 17 * panel.s
                     font.bold: true
                     color: Theme.dangerRed
                 }
@@ -139,7 +139,7 @@ Rectangle {
                     opacity: panel.cart && panel.cart.showGoodsAmount ? 1 : 0
                     text: panel.cart ? panel.cart.goodsAmountText : ""
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * panel.s
+                    font.pixelSize: 11 * panel.s
                     font.strikeout: true
                     color: Theme.textHint
                 }
@@ -158,7 +158,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: qsTrId("addDish")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * panel.s
+                    font.pixelSize: 15 * panel.s
                     color: Theme.brandBlue
                 }
                 MouseArea {
@@ -178,7 +178,7 @@ Rectangle {
                     elide: Text.ElideRight
                     text: qsTrId("printAdvanceStatement")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * panel.s
+                    font.pixelSize: 15 * panel.s
                     color: Theme.white
                 }
                 MouseArea {

@@ -28,7 +28,7 @@ Rectangle {
             text: qsTrId("dinner_wait_call_ready_title")
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             font.bold: true
             color: Theme.textDark
         }
@@ -53,7 +53,7 @@ Rectangle {
             text: qsTrId("dinner_wait_call_ready_tips")
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
         Text {
@@ -62,7 +62,7 @@ Rectangle {
             text: qsTrId("dinner_wait_call_ready_goods_tips")
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textHint
         }
     }

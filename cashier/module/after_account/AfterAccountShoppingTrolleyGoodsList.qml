@@ -73,7 +73,7 @@ ListView {
             text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.orderRemark : ""
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: Theme.textMedium
         }
     }

@@ -61,7 +61,7 @@ Item {
         text: button.label
         color: button.labelColor
         maximumLineCount: 1
-        font.pixelSize: ScreenScale.w(Theme.textSize11)
+        font.pixelSize: ScreenScale.w(11)
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: ScreenScale.w(6)
     }
@@ -80,7 +80,7 @@ Item {
             anchors.centerIn: parent
             text: button.unreadText
             color: Theme.white
-            font.pixelSize: ScreenScale.w(Theme.textSize9)
+            font.pixelSize: ScreenScale.w(9)
         }
     }
     MouseArea {

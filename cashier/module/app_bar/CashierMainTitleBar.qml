@@ -55,7 +55,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: bar.title !== "" ? qsTrId(bar.title) : ""
                     color: Theme.white
-                    font.pixelSize: ScreenScale.w(Theme.textSize16)
+                    font.pixelSize: ScreenScale.w(16)
                     font.bold: true
                 }
             }
@@ -83,7 +83,7 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.white
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
             }
             Text {
                 objectName: "titleBarClock"
@@ -94,7 +94,7 @@ Rectangle {
                 minimumPixelSize: ScreenScale.w(7)
                 text: bar.logic.clockText
                 color: Theme.titleBarSearchFill
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
             }
         }
     }
@@ -166,7 +166,7 @@ Rectangle {
                     text: "!"
                     color: Theme.alertRed
                     font.bold: true
-                    font.pixelSize: ScreenScale.w(Theme.textSize8)
+                    font.pixelSize: ScreenScale.w(8)
                 }
             }
             Rectangle {

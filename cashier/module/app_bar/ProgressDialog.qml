@@ -45,7 +45,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("synchronizingServerData")
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textPrimary
         }
@@ -68,7 +68,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.logic ? root.logic.percentText : "0.0%"
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textSecondary
         }
     }

@@ -22,7 +22,7 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("aggregatedTakeout")
-            font.pixelSize: ScreenScale.w(Theme.textSize18)
+            font.pixelSize: ScreenScale.w(18)
             font.bold: true
             color: Theme.textPrimary
         }

@@ -13,7 +13,7 @@ Rectangle {
         y: ScreenScale.w(20)
         text: qsTrId("personalCenter")
         color: Theme.textPrimary
-        font.pixelSize: ScreenScale.w(Theme.textSize18)
+        font.pixelSize: ScreenScale.w(18)
         font.bold: true
     }
 }

@@ -33,7 +33,7 @@ Rectangle {
                 objectName: "customRemarkTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -59,7 +59,7 @@ Rectangle {
                 placeholderText: qsTrId(root.hint)
                 placeholderTextColor: Theme.textPlaceholder
                 background: null
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 onTextChanged: {
                     const kept = dialogState.edited(text)
                     if (kept !== text) {
@@ -75,7 +75,7 @@ Rectangle {
                 objectName: "customRemarkCounter"
                 anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(6) }
                 text: field.text.length + "/" + dialogState.textLenth
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
                 color: Theme.textHint
             }
         }

@@ -22,12 +22,12 @@ Column {
 
     Row {
         spacing: ScreenScale.w(2)
-        Text { text: "*"; color: Theme.errorRed; font.pixelSize: ScreenScale.w(Theme.textSize14) }
+        Text { text: "*"; color: Theme.errorRed; font.pixelSize: ScreenScale.w(14) }
         Text {
             objectName: "discountsReasonTitle"
             text: root.title
             color: Theme.textPrimary
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             font.bold: true
         }
     }
@@ -61,7 +61,7 @@ Column {
             elide: Text.ElideRight
             text: root._isPreset ? qsTrId("customReason") : root.reason
             color: root._isPreset ? Theme.textPlaceholder : Theme.accentBlue
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
         }
         MouseArea {
             anchors.fill: parent

@@ -35,7 +35,7 @@ Item {
                 anchors { left: parent.left; right: close.left; verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
                 text: root.name
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -59,7 +59,7 @@ Item {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: dialogState.entry
                 color: Theme.textPrimary
-                font.pixelSize: ScreenScale.w(Theme.textSize24)
+                font.pixelSize: ScreenScale.w(24)
             }
         }
         Grid {
@@ -78,7 +78,7 @@ Item {
                         visible: modelData !== "del"
                         text: modelData
                         color: Theme.textPrimary
-                        font.pixelSize: ScreenScale.w(Theme.textSize18)
+                        font.pixelSize: ScreenScale.w(18)
                     }
                     AppIcon { visible: modelData === "del"; name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }
                 }

@@ -30,7 +30,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTrId("dialog_shopUpdateTips")
-        font.pixelSize: ScreenScale.w(Theme.textSize16)
+        font.pixelSize: ScreenScale.w(16)
         font.bold: true
         color: Theme.textDark
     }
@@ -50,7 +50,7 @@ Item {
                     width: head.width / 2
                     height: head.height
                     color: Theme.fillLight
-                    Text { anchors.centerIn: parent; text: qsTrId(modelData); font.pixelSize: ScreenScale.w(Theme.textSize13); font.bold: true; color: Theme.textPrimary }
+                    Text { anchors.centerIn: parent; text: qsTrId(modelData); font.pixelSize: ScreenScale.w(13); font.bold: true; color: Theme.textPrimary }
                 }
             }
         }
@@ -72,7 +72,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: modelData.skuName
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                     color: Theme.textPrimary
                 }
                 Text {
@@ -82,7 +82,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: modelData.errDesc
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                     color: Theme.errorRed
                 }
             }

@@ -28,7 +28,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("setRowsNum")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -52,7 +52,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.value + qsTrId("row")
                     color: Theme.textPrimary
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                 }
                 AppIcon {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }

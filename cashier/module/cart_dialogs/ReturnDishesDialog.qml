@@ -37,7 +37,7 @@ Rectangle {
         Text {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("refundDishes")
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textDark
         }
@@ -57,7 +57,7 @@ Rectangle {
         text: qsTrId("returnConfirmation").replace("%s", root.logic ? root.logic.goodsName : "")
         elide: Text.ElideRight
         color: Theme.textPrimary
-        font.pixelSize: ScreenScale.w(Theme.textSize14)
+        font.pixelSize: ScreenScale.w(14)
     }
     Item {
         id: body

@@ -17,7 +17,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("quantityOfReturnedDishes")
             color: Theme.textPrimary
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
         }
         Text {
             objectName: "returnDishesWeight"
@@ -25,7 +25,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.block ? root.block.weightText : ""
             color: Theme.accentBlue
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
         }
         Row {
@@ -36,7 +36,7 @@ Item {
                 objectName: "returnDishesMinus"
                 width: ScreenScale.w(32); height: width; radius: width / 2
                 color: Theme.fillGrey
-                Text { anchors.centerIn: parent; text: "—"; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(Theme.textSize14) }
+                Text { anchors.centerIn: parent; text: "—"; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
                 MouseArea { anchors.fill: parent; onClicked: root.block.minus() }
             }
             Text {
@@ -46,14 +46,14 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: root.block ? root.block.shownQuantity : ""
                 color: Theme.textPrimary
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.pixelSize: ScreenScale.w(18)
                 font.bold: true
             }
             Rectangle {
                 objectName: "returnDishesPlus"
                 width: ScreenScale.w(32); height: width; radius: width / 2
                 color: Theme.accentBlue
-                Text { anchors.centerIn: parent; text: "+"; color: Theme.white; font.pixelSize: ScreenScale.w(Theme.textSize16) }
+                Text { anchors.centerIn: parent; text: "+"; color: Theme.white; font.pixelSize: ScreenScale.w(16) }
                 MouseArea { anchors.fill: parent; onClicked: root.block.plus() }
             }
         }

@@ -25,7 +25,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dialog_editProductNum")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -57,7 +57,7 @@ Item {
                 anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: root.logic ? root.logic.shownNum : ""
                 color: !!root.logic && root.logic.numText.length > 0 ? Theme.textPrimary : Theme.textPlaceholder
-                font.pixelSize: ScreenScale.w(Theme.textSize20)
+                font.pixelSize: ScreenScale.w(20)
             }
         }
         Grid {
@@ -81,7 +81,7 @@ Item {
                         visible: modelData !== "del"
                         text: modelData === "clear" ? qsTrId("clear") : modelData
                         color: Theme.textPrimary
-                        font.pixelSize: ScreenScale.w(Theme.textSize18)
+                        font.pixelSize: ScreenScale.w(18)
                     }
                     AppIcon { visible: modelData === "del"; name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }
                 }

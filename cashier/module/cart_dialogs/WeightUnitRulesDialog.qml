@@ -35,7 +35,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTrId("dialog_supplementUnitTips")
             color: Theme.textPrimary
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -45,7 +45,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "1" + root.unitName + "= "
                 color: Theme.textPrimary
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
             }
             TextField {
                 id: input
@@ -55,7 +55,7 @@ Item {
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhDigitsOnly
                 placeholderText: qsTrId("dialog_pleaseInput")
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 onTextEdited: {
                     const kept = dialogState.filter(text)
                     if (kept !== text)
@@ -67,7 +67,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dialog_g")
                 color: Theme.textPrimary
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
             }
         }
         Row {

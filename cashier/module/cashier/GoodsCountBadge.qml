@@ -44,6 +44,6 @@ Rectangle {
         anchors.centerIn: parent
         text: badge.count
         color: Theme.white
-        font.pixelSize: Theme.textSize12 * badge.u
+        font.pixelSize: 12 * badge.u
     }
 }

@@ -40,7 +40,7 @@ Item {
             anchors.centerIn: parent
             text: chip.tabInfo ? chip.tabInfo.name : ""
             color: chip.selected ? Theme.accentBlue : Theme.textTitle
-            font.pixelSize: Theme.textSize15 * chip.u
+            font.pixelSize: 15 * chip.u
         }
     }
 

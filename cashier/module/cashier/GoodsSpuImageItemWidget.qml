@@ -63,7 +63,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: Theme.white
-            font.pixelSize: Theme.textSize10 * card.u
+            font.pixelSize: 10 * card.u
         }
     }
 
@@ -80,7 +80,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: Theme.textTitle
-            font.pixelSize: Theme.textSize17 * card.u
+            font.pixelSize: 17 * card.u
         }
         Item {
             width: parent.width
@@ -91,7 +91,7 @@ Rectangle {
                 anchors.left: parent.left
                 text: qsTrId("price") + ":" + (card.spu.price || "") + "/" + (card.spu.unitName || "")
                 color: Theme.textTitle
-                font.pixelSize: Theme.textSize10 * card.u
+                font.pixelSize: 10 * card.u
             }
             Text {
                 objectName: "goodsVipPrice"
@@ -99,7 +99,7 @@ Rectangle {
                 visible: card.spu.hasVipPrice === true
                 text: visible ? qsTrId("memberPrice") + ":" + card.spu.vipPrice : ""
                 color: Theme.stockBrown
-                font.pixelSize: Theme.textSize10 * card.u
+                font.pixelSize: 10 * card.u
             }
         }
     }

@@ -91,7 +91,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("setRule")
                 color: Theme.accentBlue
-                font.pixelSize: Theme.textSize13 * bar.u
+                font.pixelSize: 13 * bar.u
             }
             MouseArea {
                 anchors.fill: parent
@@ -115,14 +115,14 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: nav.glyph
                 color: nav.active ? Theme.textPrimary : Theme.textDisabled
-                font.pixelSize: Theme.textSize18 * bar.u
+                font.pixelSize: 18 * bar.u
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: nav.label !== ""
                 text: nav.label
                 color: nav.active ? Theme.textPrimary : Theme.textDisabled
-                font.pixelSize: Theme.textSize10 * bar.u
+                font.pixelSize: 10 * bar.u
             }
         }
         MouseArea {

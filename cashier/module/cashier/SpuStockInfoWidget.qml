@@ -47,7 +47,7 @@ Item {
             anchors.centerIn: parent
             text: stockState.kind === 2 ? stockState.text : ""
             color: Theme.white
-            font.pixelSize: Theme.textSize10 * mark.u
+            font.pixelSize: 10 * mark.u
         }
     }
 

@@ -28,7 +28,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("cancelOrder")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -44,12 +44,12 @@ Rectangle {
             width: parent.width
             text: qsTrId("areYouSureYouWantToCancelTheOrder")
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textPrimary
         }
         Row {
-            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(Theme.textSize14) }
-            Text { text: qsTrId("reasonForCancellation") + "："; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(Theme.textSize14) }
+            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: qsTrId("reasonForCancellation") + "："; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
         }
         ReasonChipsField {
             id: reasons

@@ -32,7 +32,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.title
-            font.pixelSize: ScreenScale.w(Theme.textSize18)
+            font.pixelSize: ScreenScale.w(18)
             font.bold: true
             color: Theme.textDark
         }
@@ -42,7 +42,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.content
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textSecondary
         }
         Row {

@@ -30,7 +30,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("discountConflictReminder")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -47,7 +47,7 @@ Rectangle {
             width: parent.width
             text: qsTrId("discountConflictReminderTips")
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textPrimary
         }
         Repeater {
@@ -59,7 +59,7 @@ Rectangle {
                 width: body.width
                 text: modelData
                 wrapMode: Text.Wrap
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.requiredRed
             }
         }

@@ -24,7 +24,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("manualWipeAmountTitle")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -46,7 +46,7 @@ Rectangle {
                 objectName: "manualWipeAmountEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: CurrencySymbol.symbol + " " + (amountState.entry.length > 0 ? amountState.entry : "0")
-                font.pixelSize: ScreenScale.w(Theme.textSize20)
+                font.pixelSize: ScreenScale.w(20)
                 color: Theme.textDark
             }
         }
@@ -54,7 +54,7 @@ Rectangle {
             width: parent.width
             text: qsTrId("manualWipeAmountTip")
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            font.pixelSize: ScreenScale.w(11)
             color: Theme.textHint
         }
         Rectangle { width: parent.width; height: 1; color: Theme.divider }

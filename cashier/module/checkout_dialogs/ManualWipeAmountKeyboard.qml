@@ -26,7 +26,7 @@ Row {
                 height: root.keySize
                 radius: ScreenScale.w(4)
                 color: Theme.pageBackground
-                Text { anchors.centerIn: parent; text: parent.modelData; font.pixelSize: ScreenScale.w(Theme.textSize20); color: Theme.textPrimary }
+                Text { anchors.centerIn: parent; text: parent.modelData; font.pixelSize: ScreenScale.w(20); color: Theme.textPrimary }
                 MouseArea { anchors.fill: parent; onClicked: root.keyTapped(parent.modelData) }
             }
         }
@@ -48,7 +48,7 @@ Row {
             height: root.keySize
             radius: ScreenScale.w(4)
             color: Theme.pageBackground
-            Text { anchors.centerIn: parent; text: qsTrId("clear"); font.pixelSize: ScreenScale.w(Theme.textSize16); color: Theme.textPrimary }
+            Text { anchors.centerIn: parent; text: qsTrId("clear"); font.pixelSize: ScreenScale.w(16); color: Theme.textPrimary }
             MouseArea { anchors.fill: parent; onClicked: root.clearTapped() }
         }
         Rectangle {
@@ -63,7 +63,7 @@ Row {
                 objectName: "manualWipeKeyDetermineLabel"
                 anchors.centerIn: parent
                 text: qsTrId("determine")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: root.valid
                 color: Theme.white
             }

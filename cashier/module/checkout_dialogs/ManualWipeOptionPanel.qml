@@ -51,7 +51,7 @@ Item {
                     text: modelData.text
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: ScreenScale.w(Theme.textSize11)
+                    font.pixelSize: ScreenScale.w(11)
                     color: Theme.textPrimary
                 }
                 Rectangle {

@@ -28,7 +28,7 @@ Item {
             width: Math.min(implicitWidth, parent.width - ScreenScale.w(8))
             elide: Text.ElideRight
             text: tile.badge
-            font.pixelSize: ScreenScale.w(Theme.textSize9)
+            font.pixelSize: ScreenScale.w(9)
             color: Theme.white
         }
     }
@@ -40,7 +40,7 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         color: tile.selected ? Theme.brandBlue : Theme.textPrimary
     }
     MouseArea { anchors.fill: parent; onClicked: tile.tapped() }

@@ -28,7 +28,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("open_invoice")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -43,7 +43,7 @@ Rectangle {
                 width: parent.width - 2 * parent.padding
                 text: voice.invoiceable ? qsTrId("open_invoice_desc") : qsTrId("current_order_not_support_invoice")
                 wrapMode: Text.Wrap
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
                 color: Theme.textHint
             }
             Repeater {
@@ -54,12 +54,12 @@ Rectangle {
                     objectName: "openVoiceRow" + index
                     width: body.width - 2 * ScreenScale.w(16)
                     height: ScreenScale.w(24)
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; font.pixelSize: ScreenScale.w(Theme.textSize14); color: Theme.textPrimary }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; font.pixelSize: ScreenScale.w(14); color: Theme.textPrimary }
                     Text {
                         objectName: "openVoiceRowAmount" + index
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         text: modelData.amountText
-                        font.pixelSize: ScreenScale.w(Theme.textSize14)
+                        font.pixelSize: ScreenScale.w(14)
                         color: Theme.textPrimary
                     }
                 }
@@ -68,12 +68,12 @@ Rectangle {
                 visible: voice.showChange
                 width: body.width - 2 * ScreenScale.w(16)
                 height: ScreenScale.w(24)
-                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("zhaoling"); font.pixelSize: ScreenScale.w(Theme.textSize14); color: Theme.textPrimary }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("zhaoling"); font.pixelSize: ScreenScale.w(14); color: Theme.textPrimary }
                 Text {
                     objectName: "openVoiceChange"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: voice.changeText
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                     color: Theme.textPrimary
                 }
             }
@@ -81,12 +81,12 @@ Rectangle {
                 visible: voice.invoiceable
                 width: body.width - 2 * ScreenScale.w(16)
                 height: ScreenScale.w(28)
-                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("invoice_total_amount"); font.pixelSize: ScreenScale.w(Theme.textSize15); color: Theme.brandBlue }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("invoice_total_amount"); font.pixelSize: ScreenScale.w(15); color: Theme.brandBlue }
                 Text {
                     objectName: "openVoiceTotal"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: voice.totalText
-                    font.pixelSize: ScreenScale.w(Theme.textSize16)
+                    font.pixelSize: ScreenScale.w(16)
                     font.bold: true
                     color: Theme.brandBlue
                 }

@@ -26,7 +26,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("orderReduction")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -39,8 +39,8 @@ Rectangle {
             }
         }
         Row {
-            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(Theme.textSize14) }
-            Text { text: qsTrId("freeOrder"); color: Theme.textPrimary; font.pixelSize: ScreenScale.w(Theme.textSize14) }
+            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: qsTrId("freeOrder"); color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
         }
         ReasonChipsField {
             id: reasons

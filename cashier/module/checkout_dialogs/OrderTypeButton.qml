@@ -24,7 +24,7 @@ Rectangle {
         maximumLineCount: 2
         elide: Text.ElideRight
         text: button.text
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         color: button.selected ? Theme.brandBlue : Theme.textPrimary
     }
     MouseArea { anchors.fill: parent; onClicked: button.tapped() }

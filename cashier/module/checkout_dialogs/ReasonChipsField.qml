@@ -46,7 +46,7 @@ Column {
             anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
             verticalAlignment: TextInput.AlignVCenter
             clip: true
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
             onTextEdited: if (root.choice) root.choice.textEdited(text)
             onActiveFocusChanged: if (activeFocus && root.choice) root.choice.fieldFocused(text)
@@ -55,7 +55,7 @@ Column {
                 visible: field.text.length === 0
                 text: qsTrId("customReason")
                 color: Theme.textPlaceholder
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
             }
         }
     }

@@ -26,7 +26,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("select_cashier_way")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }

@@ -39,7 +39,7 @@ Rectangle {
                 elide: Text.ElideRight
                 text: action.label
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: action.filled ? Theme.white : Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: action.tapped() }
@@ -54,7 +54,7 @@ Rectangle {
             minimumPixelSize: ScreenScale.w(7)
             height: ScreenScale.w(24)
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: Theme.textHint
         }
     }
@@ -94,7 +94,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("orderPayWait")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
     }
@@ -112,7 +112,7 @@ Rectangle {
             text: qsTrId("scan_pay_tips2")
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textPrimary
         }
         Item {
@@ -129,7 +129,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: dialog.dialogState ? dialog.dialogState.counterText : ""
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.brandBlue
             }
@@ -161,7 +161,7 @@ Rectangle {
                 text: qsTrId("scan_pay_tips5")
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.textPrimary
             }
         }
@@ -192,7 +192,7 @@ Rectangle {
                 text: qsTrId("waitPayLoadingTimeout")
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.textPrimary
             }
         }
@@ -208,7 +208,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: qsTrId("dialog_iKnow")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: dialog.dialogState.iKnowTapped() }

@@ -37,7 +37,7 @@ Item {
         elide: Text.ElideRight
         color: Theme.textHint
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
     }
     Text {
         objectName: "billFavourableAmount"
@@ -48,7 +48,7 @@ Item {
         text: row.amountText
         color: Theme.textHint
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
     }
     Text {
         objectName: "billFavourableAction"
@@ -60,7 +60,7 @@ Item {
         text: row.actionText
         color: Theme.warningOrange
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         MouseArea {
             anchors.fill: parent
             onClicked: row.action()

@@ -42,7 +42,7 @@ BillDetailItemBase {
                     elide: Text.ElideRight
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                 }
                 Text {
                     id: arrow
@@ -52,7 +52,7 @@ BillDetailItemBase {
                     opacity: row.foldable ? 1 : 0
                     text: row.unfolded ? "\u25B4" : "\u25BE"
                     color: Theme.textHint
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -70,7 +70,7 @@ BillDetailItemBase {
                 elide: Text.ElideLeft
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
             }
             Text {
                 id: actionCaption
@@ -89,7 +89,7 @@ BillDetailItemBase {
                 elide: Text.ElideRight
                 color: row._actionColor
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 MouseArea {
                     anchors.fill: parent
                     onPressed: (mouse) => row.pressAction(actionCaption.mapToGlobal(mouse.x, mouse.y))
@@ -119,7 +119,7 @@ BillDetailItemBase {
                     elide: Text.ElideRight
                     color: Theme.textHint
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize12)
+                    font.pixelSize: ScreenScale.w(12)
                 }
                 Text {
                     objectName: "billDetailPartAmount"
@@ -130,7 +130,7 @@ BillDetailItemBase {
                     text: part.modelData.amount
                     color: Theme.textHint
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize12)
+                    font.pixelSize: ScreenScale.w(12)
                 }
             }
         }

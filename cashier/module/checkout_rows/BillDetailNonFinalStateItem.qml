@@ -33,7 +33,7 @@ Item {
             elide: Text.ElideRight
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
         }
         Row {
             id: state
@@ -46,14 +46,14 @@ Item {
                 text: CurrencySymbol.symbol + row.amountText + "(<font color=\"#F7583D\">" + qsTrId("paymentInProgress") + "</font>)"
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
             }
             Text {
                 objectName: "billNonFinalQuery"
                 text: qsTrId("checkPaymentResult")
                 color: Theme.accentBlue
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 MouseArea {
                     anchors.fill: parent
                     onClicked: row.query()
@@ -70,7 +70,7 @@ Item {
         text: row.actionText
         color: Theme.warningOrange
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         MouseArea {
             anchors.fill: parent
             onClicked: row.action()

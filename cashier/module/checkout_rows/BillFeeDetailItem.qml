@@ -22,7 +22,7 @@ Item {
         elide: Text.ElideRight
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
     }
     Text {
         objectName: "billFeeAmount"
@@ -33,6 +33,6 @@ Item {
         text: row.amountText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
     }
 }

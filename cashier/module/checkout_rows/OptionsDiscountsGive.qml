@@ -40,7 +40,7 @@ OptionsPanelFrame {
                 text: qsTrId("xItemsHaveBeenOrdered").replace("%s", rules.lineNum)
                 color: Theme.textHint
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
             }
             Item {
                 width: parent.width
@@ -50,7 +50,7 @@ OptionsPanelFrame {
                     text: qsTrId("giftQuantity")
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize15)
+                    font.pixelSize: ScreenScale.w(15)
                     font.bold: true
                 }
                 Row {
@@ -72,7 +72,7 @@ OptionsPanelFrame {
                                 text: parent.modelData === "minus" ? "\u2014" : parent.modelData === "plus" ? "+" : rules.text
                                 color: Theme.textStrong
                                 font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(Theme.textSize20)
+                                font.pixelSize: ScreenScale.w(20)
                                 font.bold: parent.modelData === "quantity"
                             }
                             MouseArea {

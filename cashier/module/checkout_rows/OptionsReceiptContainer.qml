@@ -52,7 +52,7 @@ Item {
                         text: card.modelData.position
                         color: card._text
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize26)
+                        font.pixelSize: ScreenScale.w(26)
                         font.bold: true
                     }
                     Text {
@@ -60,13 +60,13 @@ Item {
                         text: card.modelData.total
                         color: card._text
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize13)
+                        font.pixelSize: ScreenScale.w(13)
                     }
                     Text {
                         text: card.modelData.time
                         color: card._text
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize12)
+                        font.pixelSize: ScreenScale.w(12)
                     }
                 }
                 MouseArea {
@@ -99,7 +99,7 @@ Item {
                     elide: Text.ElideRight
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                 }
                 Text {
                     x: lines._lineUnit * 318
@@ -108,7 +108,7 @@ Item {
                     text: goodsRow.modelData.num
                     color: Theme.textHint
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                 }
                 Text {
                     objectName: "receiptLineAmount"
@@ -119,7 +119,7 @@ Item {
                     text: goodsRow.modelData.amount
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom

@@ -67,7 +67,7 @@ Rectangle {
         elide: Text.ElideRight
         color: Qt.colorEqual(rules.tileColor, Theme.white) ? Theme.textPrimary : Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
     }
     MouseArea {
         anchors.fill: parent

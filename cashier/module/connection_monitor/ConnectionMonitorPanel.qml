@@ -43,7 +43,7 @@ Rectangle {
             y: ScreenScale.w(12)
             text: row.label
             color: panel.dark
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             font.bold: true
         }
         Text {
@@ -53,7 +53,7 @@ Rectangle {
             y: ScreenScale.w(12)
             text: row.verdict < 0 ? "- -" : row.verdict > 0 ? qsTrId("reachable") : qsTrId("unreachable")
             color: row.verdict < 0 ? panel.grey : row.verdict > 0 ? panel.blue : panel.red
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
         }
         Item {
             id: sub
@@ -77,7 +77,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: info.label
             color: panel.dark
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
         }
         Text {
             objectName: info.valueName
@@ -90,7 +90,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: panel.grey
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
         }
     }
 
@@ -104,7 +104,7 @@ Rectangle {
     component SubLine: Text {
         width: parent ? parent.width : 0
         color: panel.grey
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         wrapMode: Text.WrapAnywhere
         elide: Text.ElideRight
         maximumLineCount: 2
@@ -187,7 +187,7 @@ Rectangle {
                     text: qsTrId(panel.logic.statusTitleKey)
                     color: panel.logic.titleColor
                     font.bold: panel.logic.titleBold
-                    font.pixelSize: ScreenScale.w(Theme.textSize18)
+                    font.pixelSize: ScreenScale.w(18)
                 }
             }
 
@@ -235,14 +235,14 @@ Rectangle {
                                     text: panel.logic.mqttHost
                                     elide: Text.ElideRight
                                     color: panel.logic.mqttHostFailed ? panel.red : panel.grey
-                                    font.pixelSize: ScreenScale.w(Theme.textSize12)
+                                    font.pixelSize: ScreenScale.w(12)
                                 }
                                 Text {
                                     id: port
                                     objectName: "connectionMonitorMqttPort"
                                     text: ":" + panel.logic.mqttPort
                                     color: panel.logic.mqttPortFailed ? panel.red : panel.grey
-                                    font.pixelSize: ScreenScale.w(Theme.textSize12)
+                                    font.pixelSize: ScreenScale.w(12)
                                 }
                             }
                             SubLine {
@@ -305,7 +305,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: panel.red
                 font.bold: true
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
             }
         }
     }
@@ -336,7 +336,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("recheck")
                     color: Theme.white
-                    font.pixelSize: ScreenScale.w(Theme.textSize16)
+                    font.pixelSize: ScreenScale.w(16)
                     font.bold: true
                 }
             }

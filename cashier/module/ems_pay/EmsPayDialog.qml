@@ -25,7 +25,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_loading_tip")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             font.bold: true
             color: Theme.textDark
         }
@@ -62,7 +62,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_loading_wait_result")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textDialogLabel
         }
     }

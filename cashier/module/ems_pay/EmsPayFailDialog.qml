@@ -20,7 +20,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("reminder")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -37,7 +37,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_fail_tip")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.textPrimary
         }
         DialogButton {

@@ -25,7 +25,7 @@ FocusScope {
                 anchors.centerIn: parent
                 text: qsTrId("credit_passwordAuthentication")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -49,7 +49,7 @@ FocusScope {
                 anchors { left: parent.left; right: eye.left; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 echoMode: psw.showPassword ? TextInput.Normal : TextInput.Password
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 color: Theme.textDark
                 clip: true
                 onTextEdited: {

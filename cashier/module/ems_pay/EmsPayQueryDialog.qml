@@ -22,7 +22,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("reminder")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -39,7 +39,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_timeout_tip")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.textPrimary
         }
         Row {

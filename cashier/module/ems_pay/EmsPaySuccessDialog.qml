@@ -31,7 +31,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTrId("successfullySettledTheAccount")
             fontSizeMode: Text.Fit
-            font.pixelSize: ScreenScale.w(Theme.textSize25)
+            font.pixelSize: ScreenScale.w(25)
             minimumPixelSize: ScreenScale.w(16)
             font.family: Theme.fontFamily
             font.bold: true

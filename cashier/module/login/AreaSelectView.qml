@@ -96,7 +96,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: row.known ? row.modelData.countryName : ""
-                font.pixelSize: Theme.textSize8 * view.u
+                font.pixelSize: 8 * view.u
                 color: row.textColor
             }
             Text {
@@ -106,7 +106,7 @@ Item {
                 anchors.rightMargin: 10 * view.u
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.known ? row.modelData.dialText : ""
-                font.pixelSize: Theme.textSize8 * view.u
+                font.pixelSize: 8 * view.u
                 color: row.textColor
             }
             // A thin line under every row but the last.

@@ -19,7 +19,7 @@ AppIcon {
         anchors.centerIn: parent
         text: tab.text
         color: tab.isSelected ? Theme.white : Theme.loginBlue
-        font.pixelSize: Theme.textSize10 * tab.u
+        font.pixelSize: 10 * tab.u
     }
     MouseArea { anchors.fill: parent; onClicked: tab.tap() }
 }

@@ -76,7 +76,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("minimize")
                 color: Theme.textPrimary
-                font.pixelSize: Theme.textSize11 * page.u
+                font.pixelSize: 11 * page.u
                 MouseArea { anchors.fill: parent; onClicked: page.Window.window.showMinimized() }
             }
             Rectangle { width: 1; height: 14 * page.u; color: Theme.borderMedium; anchors.verticalCenter: parent.verticalCenter }
@@ -85,7 +85,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("close")
                 color: Theme.textPrimary
-                font.pixelSize: Theme.textSize11 * page.u
+                font.pixelSize: 11 * page.u
                 MouseArea { anchors.fill: parent; onClicked: if (page.logic) page.logic.exitApp() }
             }
         }
@@ -107,7 +107,7 @@ Item {
             anchors.centerIn: parent
             text: qsTrId("hc_deng_recor_en_ti")
             color: Theme.white
-            font.pixelSize: Theme.textSize11 * page.u
+            font.pixelSize: 11 * page.u
             MouseArea { anchors.fill: parent; onClicked: Navigator.push("/helper") }
         }
     }

@@ -102,16 +102,16 @@ Item {
             height: 16 * content.u
             Row {
                 spacing: 6 * content.u
-                Text { objectName: "shopName"; text: content.logic ? content.logic.storedShopName : ""; font.pixelSize: Theme.textSize8 * content.u; color: Theme.textSecondary }
+                Text { objectName: "shopName"; text: content.logic ? content.logic.storedShopName : ""; font.pixelSize: 8 * content.u; color: Theme.textSecondary }
                 Rectangle { width: 1; height: 10 * content.u; color: Theme.borderSeparator }
-                Text { objectName: "shopIdText"; text: content.logic ? content.logic.storedShopId : ""; font.pixelSize: Theme.textSize8 * content.u; color: Theme.textSecondary }
+                Text { objectName: "shopIdText"; text: content.logic ? content.logic.storedShopId : ""; font.pixelSize: 8 * content.u; color: Theme.textSecondary }
             }
             Text {
                 objectName: "unbindStore"
                 anchors.right: parent.right
                 text: qsTrId("unbindStore")
                 color: Theme.loginBlue
-                font.pixelSize: Theme.textSize8 * content.u
+                font.pixelSize: 8 * content.u
                 MouseArea { anchors.fill: parent; onClicked: content.logic.unbindStore() }
             }
         }
@@ -137,7 +137,7 @@ Item {
                 width: 300 * content.u
                 height: 36 * content.u
                 text: qsTrId("logIn")
-                font.pixelSize: Theme.textSize11 * content.u
+                font.pixelSize: 11 * content.u
                 background: Rectangle { radius: 4 * content.u; color: parent.down ? Theme.loginBluePressed : Theme.loginBlue }
                 contentItem: Text {
                     text: parent.text
@@ -168,7 +168,7 @@ Item {
             anchors.bottomMargin: 8 * content.u
             anchors.horizontalCenter: parent.horizontalCenter
             text: content.logic ? content.logic.versionText : ""
-            font.pixelSize: Theme.textSize7 * content.u
+            font.pixelSize: 7 * content.u
             color: Theme.textLight
         }
     }

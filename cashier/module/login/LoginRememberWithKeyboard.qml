@@ -44,7 +44,7 @@ Item {
             Text {
                 objectName: "rememberedName"
                 text: view.st ? view.st.userInfoName : ""
-                font.pixelSize: Theme.textSize12 * view.u
+                font.pixelSize: 12 * view.u
                 color: Theme.textStrong
             }
             Rectangle { width: 1; height: 12 * view.u; color: Theme.borderSeparator }
@@ -62,7 +62,7 @@ Item {
                     }
                     Text {
                         text: qsTrId("switchLogin")
-                        font.pixelSize: Theme.textSize10 * view.u
+                        font.pixelSize: 10 * view.u
                         color: Theme.loginBlue
                     }
                 }
@@ -95,7 +95,7 @@ Item {
             width: parent.width
             height: 36 * view.u
             text: qsTrId("logIn")
-            font.pixelSize: Theme.textSize11 * view.u
+            font.pixelSize: 11 * view.u
             background: Rectangle { radius: 4 * view.u; color: parent.down ? Theme.loginBluePressed : Theme.loginBlue }
             contentItem: Text {
                 text: parent.text
@@ -131,7 +131,7 @@ Item {
                 anchors.right: parent.right
                 text: view.st && view.st.editUserList ? qsTrId("normalDisplay") : qsTrId("deleteRecord")
                 color: Theme.loginBlue
-                font.pixelSize: Theme.textSize10 * view.u
+                font.pixelSize: 10 * view.u
                 MouseArea { anchors.fill: parent; onClicked: view.logic.changeEditUserList() }
             }
         }
@@ -139,7 +139,7 @@ Item {
         Text {
             objectName: "userCount"
             text: MessagesController.fill(qsTrId("employeeAccountStatistics"), [String(view.logic ? view.logic.userCount : 0)])
-            font.pixelSize: Theme.textSize9 * view.u
+            font.pixelSize: 9 * view.u
             color: Theme.textSecondary
         }
         Grid {
@@ -151,7 +151,7 @@ Item {
                 height: width
                 border.color: Theme.borderMedium
                 radius: 4 * view.u
-                Text { anchors.centerIn: parent; text: "+"; font.pixelSize: Theme.textSize20 * view.u; color: Theme.textHint }
+                Text { anchors.centerIn: parent; text: "+"; font.pixelSize: 20 * view.u; color: Theme.textHint }
                 MouseArea { anchors.fill: parent; onClicked: view.logic.isShowLoginForm() }
             }
             Repeater {
@@ -173,7 +173,7 @@ Item {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.loginName
-                            font.pixelSize: Theme.textSize7 * view.u
+                            font.pixelSize: 7 * view.u
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: view.logic.selectedUserListInfo(modelData.index) }

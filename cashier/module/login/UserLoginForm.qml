@@ -52,7 +52,7 @@ Column {
         objectName: "loginTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         text: form.logic ? form.logic.appName : ""
-        font.pixelSize: Theme.textSize16 * form.u
+        font.pixelSize: 16 * form.u
         font.bold: true
         color: Theme.textStrong
     }
@@ -187,7 +187,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: form.st && form.st.isEnable ? qsTrId("getCode") : (form.st ? form.st.autoCodeText : "")
             color: form.st && form.st.isEnable ? Theme.loginBlue : Theme.textSecondary
-            font.pixelSize: Theme.textSize9 * form.u
+            font.pixelSize: 9 * form.u
             MouseArea {
                 anchors.fill: parent
                 enabled: form.st ? form.st.isEnable : false

@@ -53,7 +53,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: row.areaCode + " ▾"
             color: Theme.textPrimary
-            font.pixelSize: Theme.textSize9 * row.u
+            font.pixelSize: 9 * row.u
         }
         Rectangle { width: 1; height: 14 * row.u; color: Theme.borderLoginField; anchors.verticalCenter: parent.verticalCenter }
     }
@@ -68,7 +68,7 @@ Rectangle {
         enabled: row.acceptsTaps
         background: null
         placeholderText: row.hintText
-        font.pixelSize: Theme.textSize10 * row.u
+        font.pixelSize: 10 * row.u
         echoMode: row.obscureText ? TextInput.Password : TextInput.Normal
         maximumLength: row.maximumLength
         validator: row.digitsOnly ? digits : null

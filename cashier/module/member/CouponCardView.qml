@@ -41,7 +41,7 @@ Item {
                     anchors.baseline: amountText.baseline
                     text: CurrencySymbol.symbol
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize12)
+                    font.pixelSize: ScreenScale.w(12)
                     font.bold: true
                     color: Theme.couponOrange
                 }
@@ -50,7 +50,7 @@ Item {
                     objectName: "couponCardAmount"
                     text: card.coupon.amount
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize22)
+                    font.pixelSize: ScreenScale.w(22)
                     font.bold: true
                     color: Theme.couponOrange
                 }
@@ -61,7 +61,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: card.coupon.limit
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 color: Theme.textBodyHint
                 elide: Text.ElideRight
             }
@@ -71,7 +71,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("vip_redeemProduct")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 font.bold: true
                 color: Theme.brandBlue
                 wrapMode: Text.Wrap
@@ -101,7 +101,7 @@ Item {
                 width: Math.min(implicitWidth, parent.width - tips.width - parent.spacing)
                 text: card.coupon.name
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 font.bold: true
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
@@ -119,7 +119,7 @@ Item {
             width: parent.width
             text: card.coupon.validity
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: Theme.textBodyHint
             elide: Text.ElideRight
         }
@@ -133,7 +133,7 @@ Item {
                 Text {
                     text: qsTrId("vip_useRules")
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize10)
+                    font.pixelSize: ScreenScale.w(10)
                     color: Theme.textBody
                 }
                 AppIcon {

@@ -27,7 +27,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("vip_couponRules")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.pixelSize: ScreenScale.w(18)
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -75,7 +75,7 @@ Item {
                             width: ScreenScale.w(120)
                             text: parent.modelData.label
                             font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(Theme.textSize13)
+                            font.pixelSize: ScreenScale.w(13)
                             color: Theme.textBodyHint
                             wrapMode: Text.Wrap
                         }
@@ -84,7 +84,7 @@ Item {
                             width: parent.width - ScreenScale.w(128)
                             text: parent.modelData.value
                             font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(Theme.textSize13)
+                            font.pixelSize: ScreenScale.w(13)
                             font.bold: true
                             color: Theme.textPrimary
                             wrapMode: Text.Wrap
@@ -105,7 +105,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("vip_comeBack")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
                 color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }

@@ -22,7 +22,7 @@ Column {
                 width: ScreenScale.w(110)
                 text: parent.modelData.label
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
                 color: Theme.textBodyHint
                 elide: Text.ElideRight
             }
@@ -31,7 +31,7 @@ Column {
                 width: parent.width - ScreenScale.w(118)
                 text: parent.modelData.value
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
             }

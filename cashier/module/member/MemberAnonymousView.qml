@@ -27,7 +27,7 @@ Column {
             Text {
                 text: parent.parent.label
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
                 color: Theme.brandBlue
             }
             AppIcon { name: parent.parent.icon; size: 14; anchors.verticalCenter: parent.verticalCenter }

@@ -33,7 +33,7 @@ Rectangle {
         y: ScreenScale.w(12)
         text: qsTrId("vip_coupon") + "(" + list.benefits.couponTotal + ")"
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize14)
+        font.pixelSize: ScreenScale.w(14)
         font.bold: true
         color: Theme.textPrimary
     }
@@ -56,7 +56,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.modelData
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                     font.bold: list.tab === parent.index
                     color: list.tab === parent.index ? Theme.brandBlue : Theme.textBody
                 }

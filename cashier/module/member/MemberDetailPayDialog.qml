@@ -34,7 +34,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("use_member_pay")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.pixelSize: ScreenScale.w(18)
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -53,7 +53,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: qsTrId("member_logout")
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                     color: Theme.requiredRed
                 }
                 MouseArea { anchors.fill: parent; onClicked: pay.logout() }
@@ -80,14 +80,14 @@ Rectangle {
                 Text {
                     text: qsTrId("order_need_pay") + "："
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize15)
+                    font.pixelSize: ScreenScale.w(15)
                     color: Theme.textPrimary
                 }
                 Text {
                     objectName: "memberPayRemain"
                     text: pay.remainMoneyText
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize18)
+                    font.pixelSize: ScreenScale.w(18)
                     font.bold: true
                     color: Theme.requiredRed
                 }
@@ -107,7 +107,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: pay.cancel() }
@@ -122,7 +122,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: qsTrId("queRen")
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: pay.confirm() }

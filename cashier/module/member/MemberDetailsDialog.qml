@@ -32,7 +32,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: parent.label
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: parent.filled ? Theme.white : parent.textTone
             elide: Text.ElideRight
         }
@@ -61,7 +61,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("vip_MemberDetails")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.pixelSize: ScreenScale.w(18)
                 font.bold: true
                 color: Theme.textPrimary
             }

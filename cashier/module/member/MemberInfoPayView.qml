@@ -21,13 +21,13 @@ Column {
         Text {
             text: parent.label + ":"
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textBodyHint
         }
         Text {
             text: parent.value
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
     }
@@ -41,7 +41,7 @@ Column {
             width: ScreenScale.w(150)
             text: parent.label
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
         SwitchButton {

@@ -52,7 +52,7 @@ Column {
             width: parent.width
             text: parent.label
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textBodyHint
             elide: Text.ElideRight
         }
@@ -61,7 +61,7 @@ Column {
             width: parent.width
             text: parent.value
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize22)
+            font.pixelSize: ScreenScale.w(22)
             font.bold: true
             color: Theme.textPrimary
             elide: Text.ElideRight
@@ -71,7 +71,7 @@ Column {
             width: parent.width
             text: parent.note
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            font.pixelSize: ScreenScale.w(11)
             color: Theme.textBodyHint
             elide: Text.ElideRight
         }

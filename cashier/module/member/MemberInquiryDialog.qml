@@ -51,7 +51,7 @@ FocusScope {
                 anchors.centerIn: parent
                 text: qsTrId("searchMember")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -117,7 +117,7 @@ FocusScope {
                         Text {
                             text: padKey.modelData
                             font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(Theme.textSize20)
+                            font.pixelSize: ScreenScale.w(20)
                             color: Theme.textPrimary
                         }
                     }
@@ -134,7 +134,7 @@ FocusScope {
                     Text {
                         text: qsTrId("clear")
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize16)
+                        font.pixelSize: ScreenScale.w(16)
                         color: Theme.textPrimary
                     }
                 }
@@ -166,7 +166,7 @@ FocusScope {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: inquiry.cancel() }
@@ -181,7 +181,7 @@ FocusScope {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: inquiry.confirm() }

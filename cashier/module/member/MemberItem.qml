@@ -17,7 +17,7 @@ Column {
             required property string modelData
             text: modelData
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textPrimary
             elide: Text.ElideRight
             width: item.width

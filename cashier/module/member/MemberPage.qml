@@ -22,7 +22,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("selectDiscount")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             font.bold: true
             color: Theme.textDark
         }
@@ -32,7 +32,7 @@ Item {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: qsTrId("logout")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            font.pixelSize: ScreenScale.w(11)
             color: Theme.brandBlue
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: if (page.checkout) page.checkout.memberLogoutTapped() }
         }
@@ -67,7 +67,7 @@ Item {
                 text: page.checkout ? page.checkout.memberLevelName : "-"
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 color: Theme.memberGold
             }
         }
@@ -92,7 +92,7 @@ Item {
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize10)
+                    font.pixelSize: ScreenScale.w(10)
                     color: Theme.white
                 }
             }
@@ -111,7 +111,7 @@ Item {
                 anchors.centerIn: parent
                 text: page.member ? qsTrId("see_detail") : qsTrId("memberLogin")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 color: Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: if (page.checkout) page.checkout.memberButtonTapped() }

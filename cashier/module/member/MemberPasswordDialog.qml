@@ -49,7 +49,7 @@ FocusScope {
                 anchors.centerIn: parent
                 text: qsTrId("member_verification")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -81,7 +81,7 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("card_password")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 color: Theme.textPrimary
             }
             Row {
@@ -94,7 +94,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.logic ? dialog.logic.shownPassword : ""
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize16)
+                    font.pixelSize: ScreenScale.w(16)
                     font.letterSpacing: ScreenScale.w(3)
                     color: Theme.textPrimary
                 }
@@ -145,7 +145,7 @@ FocusScope {
                     anchors.centerIn: parent
                     text: qsTrId("verification")
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize15)
+                    font.pixelSize: ScreenScale.w(15)
                     color: Theme.white
                 }
                 MouseArea {

@@ -26,7 +26,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("vip_selectMember")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -92,7 +92,7 @@ Item {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -107,7 +107,7 @@ Item {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         color: Theme.white
                     }
                     MouseArea {

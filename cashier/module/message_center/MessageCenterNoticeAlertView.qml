@@ -25,7 +25,7 @@ Rectangle {
             text: root.logic ? root.logic.title : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: ScreenScale.w(Theme.textSize18)
+            font.pixelSize: ScreenScale.w(18)
             font.bold: true
             color: Theme.textPrimary
         }
@@ -57,7 +57,7 @@ Rectangle {
             text: root.logic ? root.logic.content : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             lineHeight: 1.3
             color: Theme.textPrimary
         }
@@ -68,7 +68,7 @@ Rectangle {
             visible: text !== ""
             text: root.logic ? root.logic.time : ""
             textFormat: Text.PlainText
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textHint
         }
     }

@@ -24,7 +24,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("message_center_notice_empty_tips")
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.textHint
         }
     }
@@ -38,7 +38,7 @@ Item {
             objectName: "messageCenterAllRead"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("message_center_notice_all_read")
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.brandBlue
             MouseArea {
                 anchors.fill: parent
@@ -95,7 +95,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 color: Theme.textPrimary
             }
             Text {
@@ -103,7 +103,7 @@ Item {
                 anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                 text: row.modelData.time
                 textFormat: Text.PlainText
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 color: Theme.textHint
             }
             Rectangle {

@@ -19,7 +19,7 @@ Item {
                 objectName: "messageCenterNoticeTab"
                 anchors.centerIn: parent
                 text: qsTrId("message_center_notice_title")
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.pixelSize: ScreenScale.w(18)
                 font.bold: bar.currentIndex === 0
                 color: Theme.textPrimary
             }

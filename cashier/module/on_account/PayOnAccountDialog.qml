@@ -32,7 +32,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("credit_makeSureCredit")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -67,7 +67,7 @@ Item {
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         font.bold: true
                         color: Theme.textDark
                     }
@@ -89,7 +89,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("credit_change")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                                font.pixelSize: ScreenScale.w(13)
                                 color: Theme.brandBlue
                             }
                         }
@@ -105,7 +105,7 @@ Item {
                         text: qsTrId("credit_creditLimitAvailable") + " " + (dialog.keypad ? dialog.keypad.availableText : "")
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize13)
+                        font.pixelSize: ScreenScale.w(13)
                         color: Theme.textDialogLabel
                     }
                     Text {
@@ -113,7 +113,7 @@ Item {
                         text: qsTrId("credit_creditLimitUsed") + " " + (dialog.keypad ? dialog.keypad.usedText : "")
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize13)
+                        font.pixelSize: ScreenScale.w(13)
                         color: Theme.textDialogLabel
                     }
                 }
@@ -126,7 +126,7 @@ Item {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: qsTrId("credit_creditAmount")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
                 color: Theme.textDark
             }
             Text {
@@ -176,7 +176,7 @@ Item {
                     width: dialog._keyW
                     height: dialog._keyH * 2
                     onTap: dialog.keypad.clear()
-                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(Theme.textSize17) }
+                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(17) }
                 }
                 CustomKeyBoardBtn {
                     objectName: "payOnAccountDelete"

@@ -51,7 +51,7 @@ FocusScope {
                 anchors.centerIn: parent
                 text: !search.isPassword ? qsTrId("credit_searchCrediter") : qsTrId("credit_passwordAuthentication")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -106,7 +106,7 @@ FocusScope {
                     width: dialog._keyW
                     height: dialog._keyH * 2
                     onTap: search.clear()
-                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(Theme.textSize17) }
+                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(17) }
                 }
                 CustomKeyBoardBtn {
                     objectName: "searchOnAccountDelete"

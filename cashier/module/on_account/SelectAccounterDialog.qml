@@ -30,7 +30,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("credit_selectCrediter")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -73,7 +73,7 @@ Item {
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         font.bold: true
                         color: Theme.textDark
                     }
@@ -85,7 +85,7 @@ Item {
                             text: qsTrId("credit_creditLimitAvailable") + " " + tile.modelData.available
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(Theme.textSize13)
+                            font.pixelSize: ScreenScale.w(13)
                             color: Theme.textDialogLabel
                         }
                         Text {
@@ -93,7 +93,7 @@ Item {
                             text: qsTrId("credit_creditLimitUsed") + " " + tile.modelData.used
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(Theme.textSize13)
+                            font.pixelSize: ScreenScale.w(13)
                             color: Theme.textDialogLabel
                         }
                     }

@@ -56,7 +56,7 @@ Item {
             fontSizeMode: Text.Fit
             minimumPixelSize: ScreenScale.w(7)
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: button.hasAction ? Theme.textStrong : Theme.textPlaceholder
         }
         MouseArea {
@@ -80,7 +80,7 @@ Item {
             text: button.badgeText
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize8)
+            font.pixelSize: ScreenScale.w(8)
         }
     }
 }

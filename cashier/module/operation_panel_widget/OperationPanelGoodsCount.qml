@@ -38,7 +38,7 @@ Column {
                 anchors.centerIn: parent
                 text: counter.countText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 font.bold: true
                 color: Theme.textStrong
             }

@@ -65,7 +65,7 @@ Rectangle {
         anchors.centerIn: parent
         text: qsTrId("notFoundProduct")
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         color: Theme.textHint
     }
 }

@@ -51,7 +51,7 @@ Item {
                 anchors.centerIn: parent
                 text: panel.logic ? panel.logic.goodsNumText : "0"
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize16 * panel.u
+                font.pixelSize: 16 * panel.u
                 color: panel.logic && panel.logic.canChangeGoodNum ? Theme.textStrong : Theme.textPlaceholder
             }
             MouseArea {

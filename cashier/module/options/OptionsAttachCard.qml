@@ -30,13 +30,13 @@ Rectangle {
             text: card.name
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize13 * card.u
+            font.pixelSize: 13 * card.u
             color: card.chosen ? Theme.accentBlue : Theme.textPrimary
         }
         Text {
             text: card.priceText
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize11 * card.u
+            font.pixelSize: 11 * card.u
             color: Theme.dangerRed
         }
     }
@@ -56,7 +56,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: card.count
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize13 * card.u
+            font.pixelSize: 13 * card.u
             color: Theme.textPrimary
         }
         OptionsRoundKey {

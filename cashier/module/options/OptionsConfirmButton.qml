@@ -16,7 +16,7 @@ Rectangle {
         anchors.centerIn: parent
         text: button.caption
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize15 * button.u
+        font.pixelSize: 15 * button.u
         color: Theme.white
     }
     MouseArea {

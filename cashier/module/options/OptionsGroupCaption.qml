@@ -15,7 +15,7 @@ Row {
         objectName: "groupName"
         text: caption.text
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize14 * caption.u
+        font.pixelSize: 14 * caption.u
         font.bold: true
         color: Theme.textPrimary
     }
@@ -33,7 +33,7 @@ Row {
             anchors.centerIn: parent
             text: caption.tagText
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize10 * caption.u
+            font.pixelSize: 10 * caption.u
             color: Theme.dangerRed
         }
     }

@@ -43,14 +43,14 @@ Rectangle {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize13 * card.u
+            font.pixelSize: 13 * card.u
             color: card.count >= 1 ? Theme.accentBlue : Theme.textPrimary
         }
         Text {
             visible: text !== ""
             text: card.detailText
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize11 * card.u
+            font.pixelSize: 11 * card.u
             color: card.stepper ? Theme.dangerRed : Theme.textSecondary
         }
         Text {
@@ -59,7 +59,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: qsTrId("notAvailableDuringCurrentPeriod")
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize10 * card.u
+            font.pixelSize: 10 * card.u
             color: Theme.optionOrange
         }
     }
@@ -82,7 +82,7 @@ Rectangle {
             anchors.centerIn: parent
             text: card.count
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize10 * card.u
+            font.pixelSize: 10 * card.u
             color: Theme.white
         }
     }

@@ -34,7 +34,7 @@ Rectangle {
             text: frame.title
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize20 * frame.u
+            font.pixelSize: 20 * frame.u
             font.bold: true
             color: Theme.textStrong
         }

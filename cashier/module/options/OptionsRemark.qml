@@ -82,7 +82,7 @@ OptionsPanelFrame {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData === 0 ? "goodsRemark" : "orderRemark")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize15 * remark.u
+                        font.pixelSize: 15 * remark.u
                         font.bold: remarkRules.tabIndex === parent.modelData
                         color: remarkRules.tabIndex === parent.modelData ? Theme.brandBlue : Theme.textHint
                     }
@@ -131,7 +131,7 @@ OptionsPanelFrame {
                 onSelectionStartChanged: remark._followCursor()
                 onSelectionEndChanged: remark._followCursor()
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize14 * remark.u
+                font.pixelSize: 14 * remark.u
                 color: Theme.textPrimary
                 Text {
                     visible: input.text === ""
@@ -147,7 +147,7 @@ OptionsPanelFrame {
                 anchors.margins: 6 * remark.u
                 text: remarkRules.counterText
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize11 * remark.u
+                font.pixelSize: 11 * remark.u
                 color: Theme.textHint
             }
         }
@@ -203,7 +203,7 @@ OptionsPanelFrame {
                     anchors.centerIn: parent
                     text: qsTrId("add_common_remark")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * remark.u
+                    font.pixelSize: 15 * remark.u
                     color: Theme.brandBlue
                 }
                 MouseArea {

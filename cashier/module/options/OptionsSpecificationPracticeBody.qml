@@ -39,7 +39,7 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10 * body.u
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize16 * body.u
+                font.pixelSize: 16 * body.u
                 font.bold: true
                 color: Theme.textStrong
             }
@@ -58,7 +58,7 @@ Item {
                     anchors.centerIn: parent
                     text: optionsBodyState.marketingTag
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize10 * body.u
+                    font.pixelSize: 10 * body.u
                     color: Theme.optionOrange
                 }
             }
@@ -89,7 +89,7 @@ Item {
                 Text {
                     text: qsTrId("selectFeatures")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize14 * body.u
+                    font.pixelSize: 14 * body.u
                     font.bold: true
                     color: Theme.textPrimary
                 }

@@ -51,14 +51,14 @@ Item {
                         objectName: "fixedCaption"
                         text: packageRules.fixedCaption
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize14 * pkg.u
+                        font.pixelSize: 14 * pkg.u
                         font.bold: true
                         color: Theme.textPrimary
                     }
                     Text {
                         text: qsTrId("has_selected_full")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize13 * pkg.u
+                        font.pixelSize: 13 * pkg.u
                         color: Theme.statusGreen
                     }
                 }
@@ -96,7 +96,7 @@ Item {
                             objectName: "groupCaption"
                             text: group.modelData.caption
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.textSize14 * pkg.u
+                            font.pixelSize: 14 * pkg.u
                             font.bold: true
                             color: Theme.textPrimary
                         }
@@ -104,7 +104,7 @@ Item {
                             objectName: "groupStatus"
                             text: group.modelData.status
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.textSize13 * pkg.u
+                            font.pixelSize: 13 * pkg.u
                             color: group.modelData.statusShort ? Theme.dangerRed : Theme.statusGreen
                         }
                     }

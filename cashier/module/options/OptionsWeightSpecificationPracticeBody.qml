@@ -45,7 +45,7 @@ Item {
             text: weighBodyState.title
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize16 * body.u
+            font.pixelSize: 16 * body.u
             font.bold: true
             color: Theme.textStrong
         }
@@ -67,7 +67,7 @@ Item {
                     anchors.centerIn: parent
                     text: weighBodyState.weightText
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize18 * body.u
+                    font.pixelSize: 18 * body.u
                     font.bold: true
                     color: Theme.textStrong
                 }
@@ -79,7 +79,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: weighBodyState.unitName
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize14 * body.u
+                font.pixelSize: 14 * body.u
                 color: Theme.textPrimary
             }
             Text {
@@ -88,7 +88,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: weighBodyState.amountText
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize18 * body.u
+                font.pixelSize: 18 * body.u
                 font.bold: true
                 color: Theme.errorRed
             }
@@ -119,7 +119,7 @@ Item {
                             visible: weighKey.modelData !== "back"
                             text: weighKey.modelData
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.textSize18 * body.u
+                            font.pixelSize: 18 * body.u
                             color: Theme.textStrong
                         }
                         AppIcon {
@@ -265,7 +265,7 @@ Item {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * body.u
+                    font.pixelSize: 15 * body.u
                     color: Theme.brandBlue
                 }
                 MouseArea {

@@ -25,7 +25,7 @@ Item {
         elide: Text.ElideRight
         text: chip.remarkText
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize12 * chip.u
+        font.pixelSize: 12 * chip.u
         color: chip.chosen ? Theme.brandBlue : Theme.textHint
     }
     AppIcon {

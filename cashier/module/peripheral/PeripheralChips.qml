@@ -26,7 +26,7 @@ Flow {
                 anchors.centerIn: parent
                 text: modelData.name
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
                 color: modelData.select ? Theme.brandBlue : Theme.textPrimary
             }
             MouseArea {

@@ -44,7 +44,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: frame.title
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textPrimary
         }

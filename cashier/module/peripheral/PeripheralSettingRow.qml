@@ -17,7 +17,7 @@ Item {
         text: row.label
         elide: Text.ElideRight
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         color: Theme.textPrimary
     }
     Item {

@@ -75,7 +75,7 @@ Rectangle {
             width: parent.width - x - (clearButton.visible ? clearButton.width + parent.spacing : 0)
                    - keyboardIcon.width - parent.spacing
             placeholderText: qsTrId("enterTheProductNamePinyinMnemonicCodeHint")
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             background: null
             inputMethodHints: box.systemKeyboard ? Qt.ImhNone : Qt.ImhNoPredictiveText
             EnterKey.type: Qt.EnterKeyDone
@@ -99,7 +99,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("clear")
             color: Theme.titleBarBlue
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             MouseArea {
                 anchors.fill: parent
                 onClicked: box.logic.clearInput()

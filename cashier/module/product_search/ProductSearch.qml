@@ -32,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - clearButton.width - parent.spacing
             placeholderText: qsTrId("pleaseEnterTheTableNameAndNumberOfDiners")
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             background: null
             focus: true
             Component.onCompleted: forceActiveFocus()
@@ -44,7 +44,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("clear")
             color: Theme.titleBarBlue
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             MouseArea {
                 anchors.fill: parent
                 onClicked: {

@@ -34,7 +34,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("pleaseEnterTheTableNameAndNumberOfDiners")
                 color: Theme.titleBarSearchFill
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
             }
         }
         MouseArea {

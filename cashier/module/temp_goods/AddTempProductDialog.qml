@@ -38,7 +38,7 @@ Item {
         text: "<font color=\"#FF4D4F\">*</font>" + qsTrId(key)
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8 * dialog.u
-        font.pixelSize: Theme.textSize13 * dialog.u
+        font.pixelSize: 13 * dialog.u
         font.family: Theme.fontFamily
         color: Theme.textPrimary
     }
@@ -49,7 +49,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize13 * dialog.u
+        font.pixelSize: 13 * dialog.u
         font.bold: !hint
         color: hint ? Theme.textHint : Theme.textStrong
     }
@@ -65,7 +65,7 @@ Item {
             elide: Text.ElideRight
             text: parent.shown !== "" ? parent.shown : qsTrId("commodity_pleaseInput")
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize13 * dialog.u
+            font.pixelSize: 13 * dialog.u
             font.bold: parent.shown !== ""
             color: parent.shown !== "" ? Theme.textStrong : Theme.textHint
         }
@@ -74,7 +74,7 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
-            font.pixelSize: Theme.textSize13 * dialog.u
+            font.pixelSize: 13 * dialog.u
             color: Theme.textHint
         }
     }
@@ -94,7 +94,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("add_temp_product")
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize16 * dialog.u
+                font.pixelSize: 16 * dialog.u
                 font.bold: true
                 color: Theme.textStrong
             }
@@ -112,7 +112,7 @@ Item {
             wrapMode: Text.WordWrap
             text: qsTrId("temp_product_tips")
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize12 * dialog.u
+            font.pixelSize: 12 * dialog.u
             color: Theme.optionOrange
         }
 
@@ -137,7 +137,7 @@ Item {
                         placeholderText: qsTrId("commodity_pleaseInput")
                         placeholderTextColor: Theme.textHint
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize13 * dialog.u
+                        font.pixelSize: 13 * dialog.u
                         font.bold: true
                         color: Theme.textStrong
                         text: dialog.logic ? dialog.logic.name : ""
@@ -243,7 +243,7 @@ Item {
                     anchors.centerIn: parent
                     text: qsTrId("add_trolley")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * dialog.u
+                    font.pixelSize: 15 * dialog.u
                     color: Theme.white
                 }
                 MouseArea {

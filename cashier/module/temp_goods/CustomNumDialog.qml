@@ -35,7 +35,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.title
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize16 * dialog.u
+                font.pixelSize: 16 * dialog.u
                 font.bold: true
                 color: Theme.textStrong
             }
@@ -57,7 +57,7 @@ Item {
                 anchors.centerIn: parent
                 text: numState.inputText
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize26 * dialog.u
+                font.pixelSize: 26 * dialog.u
                 font.bold: true
                 color: Theme.textStrong
             }
@@ -85,7 +85,7 @@ Item {
                         visible: numKey.modelData !== "del"
                         text: numKey.modelData
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize20 * dialog.u
+                        font.pixelSize: 20 * dialog.u
                         color: Theme.textStrong
                     }
                     AppIcon {
@@ -107,7 +107,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize16 * dialog.u
+                font.pixelSize: 16 * dialog.u
                 color: Theme.white
             }
             MouseArea {

@@ -15,7 +15,7 @@ Column {
     Text {
         text: qsTrId("single_remark")
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize14 * remarkView.u
+        font.pixelSize: 14 * remarkView.u
         font.bold: true
         color: Theme.textPrimary
     }
@@ -62,7 +62,7 @@ Column {
             elide: Text.ElideRight
             text: customBox.filled ? remarkView.logic.customRemark : qsTrId("pleaseEnterTheRemark")
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize13 * remarkView.u
+            font.pixelSize: 13 * remarkView.u
             color: customBox.filled ? Theme.brandBlue : Theme.textHint
         }
         MouseArea {

@@ -37,7 +37,7 @@ Column {
         wrapMode: Text.Wrap
         text: view.state ? view.state.titleText : ""
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize20)
+        font.pixelSize: ScreenScale.w(20)
         font.bold: true
         color: Theme.textDark
     }
@@ -49,7 +49,7 @@ Column {
         wrapMode: Text.Wrap
         text: view.state ? view.state.contentText : ""
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize20)
+        font.pixelSize: ScreenScale.w(20)
         color: Theme.textDark
     }
     Item { width: 1; height: ScreenScale.w(28) }

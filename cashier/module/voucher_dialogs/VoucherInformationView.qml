@@ -18,7 +18,7 @@ Column {
 
     component Line: Text {
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize15)
+        font.pixelSize: ScreenScale.w(15)
         color: Theme.textDark
     }
     component StepButton: Rectangle {
@@ -33,7 +33,7 @@ Column {
         Text {
             anchors.centerIn: parent
             text: step.glyph
-            font.pixelSize: ScreenScale.w(Theme.textSize20)
+            font.pixelSize: ScreenScale.w(20)
             font.bold: true
             color: step.dimmed ? Theme.white : Theme.brandBlue
         }
@@ -50,7 +50,7 @@ Column {
             width: parent.width - ScreenScale.w(70)
             elide: Text.ElideRight
             text: view.logic ? view.logic.titleText : ""
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             font.bold: true
         }
         AppIcon {
@@ -80,7 +80,7 @@ Column {
                 wrapMode: Text.Wrap
                 text: view.logic ? view.logic.dealTitle : ""
                 font.bold: true
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
             }
             Line { objectName: "voucherInfoMarketPrice"; text: view.logic ? view.logic.marketPriceText : ""; color: Theme.textPriceSlate }
             Line { objectName: "voucherInfoGroupPrice"; text: view.logic ? view.logic.groupPriceText : ""; color: Theme.textPriceSlate }
@@ -94,7 +94,7 @@ Column {
             objectName: "voucherInfoLimit"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: view.logic ? view.logic.limitText : ""
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.warningOrange
         }
     }
@@ -121,7 +121,7 @@ Column {
                 width: ScreenScale.w(30)
                 horizontalAlignment: Text.AlignHCenter
                 text: view.logic ? String(view.logic.writeOffCount) : ""
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
             }
             StepButton {
@@ -145,7 +145,7 @@ Column {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: view.logic ? view.logic.deductionText : ""
             font.bold: true
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             color: Theme.priceOrange
         }
     }

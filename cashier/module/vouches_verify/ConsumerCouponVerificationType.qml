@@ -29,7 +29,7 @@ Column {
                     anchors.centerIn: parent
                     text: modelData
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize14 * chooser.u
+                    font.pixelSize: 14 * chooser.u
                     color: parent.chosen ? Theme.brandBlue : Theme.textDark
                 }
                 MouseArea { anchors.fill: parent; onClicked: CouponTypes.select(index) }
@@ -41,7 +41,7 @@ Column {
         wrapMode: Text.WordWrap
         text: qsTrId("coupon_only_tips")
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize12 * chooser.u
+        font.pixelSize: 12 * chooser.u
         color: Theme.textHint
     }
 }

@@ -31,7 +31,7 @@ Column {
         wrapMode: Text.WordWrap
         text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize14 * scan.u
+        font.pixelSize: 14 * scan.u
         color: Theme.textCaption
     }
     Row {
@@ -50,7 +50,7 @@ Column {
                 anchors.rightMargin: 10 * scan.u
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.pixelSize: Theme.textSize16 * scan.u
+                font.pixelSize: 16 * scan.u
                 onTextEdited: {
                     const shown = scanState.edit(field.text)
                     if (shown !== field.text)
@@ -69,7 +69,7 @@ Column {
                 anchors.centerIn: parent
                 text: qsTrId("clear")
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize14 * scan.u
+                font.pixelSize: 14 * scan.u
                 color: Theme.textDark
             }
             MouseArea {

@@ -9,7 +9,7 @@ Text {
     property SwitchScanOrInput switchState: null
     text: qsTrId(switchState && !switchState.scan ? "scan_coupon" : "input_coupon")
     font.family: Theme.fontFamily
-    font.pixelSize: Theme.textSize14 * ScreenScale.factor
+    font.pixelSize: 14 * ScreenScale.factor
     color: Theme.brandBlue
     MouseArea { anchors.fill: parent; onClicked: if (button.switchState) button.switchState.changeVerifyType() }
 }

@@ -13,7 +13,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("verify_coupon")
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize17 * head.u
+        font.pixelSize: 17 * head.u
         font.bold: true
         color: Theme.textDark
     }

@@ -31,7 +31,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("yanZhengTuanGouQuan")
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize17 * root.u
+                font.pixelSize: 17 * root.u
                 font.bold: true
                 color: Theme.textDark
             }
@@ -59,7 +59,7 @@ Item {
                         anchors.centerIn: parent
                         text: qsTrId(modelData.key)
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize14 * root.u
+                        font.pixelSize: 14 * root.u
                         color: root.entryMode === modelData.mode ? Theme.white : Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.entryMode = modelData.mode }

@@ -21,7 +21,7 @@ Rectangle {
         anchors.centerIn: parent
         text: key.text
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize22 * key.u
+        font.pixelSize: 22 * key.u
         font.bold: true
         color: key.labelColor
     }

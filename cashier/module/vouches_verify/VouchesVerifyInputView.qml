@@ -30,7 +30,7 @@ Column {
             anchors.leftMargin: 10 * pad.u
             verticalAlignment: TextInput.AlignVCenter
             clip: true
-            font.pixelSize: Theme.textSize18 * pad.u
+            font.pixelSize: 18 * pad.u
             onTextEdited: {
                 const shown = inputState.edit(input.text)
                 if (shown !== input.text)
@@ -44,7 +44,7 @@ Column {
             visible: input.text.length === 0
             text: qsTrId("vouchers_input_hint")
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize14 * pad.u
+            font.pixelSize: 14 * pad.u
             color: Theme.textArrowDisabled
         }
     }

@@ -16,9 +16,6 @@ ThemeQml::ThemeQml(QObject *parent) : QQmlPropertyMap(this, parent)
     CASHIER_THEME_COLOURS(CASHIER_THEME_INSERT_COLOUR)
     CASHIER_THEME_FRACTIONAL_COLOURS(CASHIER_THEME_INSERT_COLOUR)
 #undef CASHIER_THEME_INSERT_COLOUR
-#define CASHIER_THEME_INSERT_SIZE(name, size) insert(QStringLiteral(#name), size);
-    CASHIER_THEME_TEXT_SIZES(CASHIER_THEME_INSERT_SIZE)
-#undef CASHIER_THEME_INSERT_SIZE
     insert(QStringLiteral("fontFamily"), Theme::fontFamily());
     insert(QStringLiteral("designFontFamilies"), Theme::designFontFamilies());
     freeze();

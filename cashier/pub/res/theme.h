@@ -5,10 +5,13 @@
 #include <QQmlPropertyMap>
 #include <QString>
 
-// The one theme of the screens: their colours, font families and text sizes, read by the views as
-// Theme.<name> and by the C++ controllers that hand a colour to a view as Theme::<name>(). Names say
-// the use where one use dominates and the shade otherwise; a view never writes a colour or a font
-// family of its own (the structure check in tests/utils/theme_literals_test.cpp reads these tables).
+// The one theme of the screens: their colours and font families, read by the views as Theme.<name>
+// and by the C++ controllers that hand a colour to a view as Theme::<name>(). Names say the use
+// where one use dominates and the shade otherwise; a view never writes a colour or a font family of
+// its own (the structure check in tests/utils/theme_literals_test.cpp reads these tables).
+//
+// Text sizes stay in the views: read from here (a property map), their bindings run uncompiled
+// and fractional sizes came out a pixel larger than the compiled ones draw them.
 
 // clang-format off
 // X(name, 0xAARRGGBB)
@@ -167,30 +170,6 @@
     X(white85, 1, 1, 1, 0.85) \
     X(black45, 0, 0, 0, 0.45)
 
-// Text sizes in design units (a view scales them by its unit, ScreenScale.w or its own factor):
-// X(name, size).
-#define CASHIER_THEME_TEXT_SIZES(X) \
-    X(textSize7, 7) \
-    X(textSize8, 8) \
-    X(textSize9, 9) \
-    X(textSize10, 10) \
-    X(textSize11, 11) \
-    X(textSize12, 12) \
-    X(textSize13, 13) \
-    X(textSize14, 14) \
-    X(textSize15, 15) \
-    X(textSize16, 16) \
-    X(textSize17, 17) \
-    X(textSize18, 18) \
-    X(textSize20, 20) \
-    X(textSize22, 22) \
-    X(textSize24, 24) \
-    X(textSize25, 25) \
-    X(textSize26, 26) \
-    X(textSize28, 28) \
-    X(textSize34, 34) \
-    X(textSize40, 40) \
-    X(textSize70, 70)
 // clang-format on
 
 class Theme {
@@ -201,9 +180,6 @@ public:
 #define CASHIER_THEME_FRACTIONAL_ACCESSOR(name, r, g, b, a) static QColor name() { return QColor::fromRgbF(r, g, b, a); }
     CASHIER_THEME_FRACTIONAL_COLOURS(CASHIER_THEME_FRACTIONAL_ACCESSOR)
 #undef CASHIER_THEME_FRACTIONAL_ACCESSOR
-#define CASHIER_THEME_SIZE_ACCESSOR(name, size) static constexpr int name() { return size; }
-    CASHIER_THEME_TEXT_SIZES(CASHIER_THEME_SIZE_ACCESSOR)
-#undef CASHIER_THEME_SIZE_ACCESSOR
 
     // The family of every text of the screens. The design's family (AlibabaPuHuiTiRegular) is not
     // shipped; the program falls back to this one (Debian's fonts-noto-cjk).
@@ -220,7 +196,7 @@ public:
     static QString rgbText(const QColor &color);
 };
 
-// The theme for QML: Theme.brandBlue, Theme.fontFamily, Theme.textSize14 and so on, made once.
+// The theme for QML: Theme.brandBlue, Theme.fontFamily and so on, made once.
 class ThemeQml : public QQmlPropertyMap {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)

@@ -35,7 +35,7 @@ Item {
             elide: Text.ElideRight
             text: field.currentText
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textPrimary
         }
         Text {
@@ -44,7 +44,7 @@ Item {
             anchors.rightMargin: ScreenScale.w(8)
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textHint
         }
     }

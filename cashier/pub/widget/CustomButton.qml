@@ -26,7 +26,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         text: tag.text
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         font.bold: true
         color: tag.selected ? Theme.accentBlue : Theme.textPrimary
         elide: Text.ElideRight

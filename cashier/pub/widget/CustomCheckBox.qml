@@ -50,7 +50,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         font.bold: root.labelBold
         color: root.labelColor
     }

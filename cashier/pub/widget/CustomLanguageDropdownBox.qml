@@ -38,13 +38,13 @@ Item {
             objectName: "languageTitle"
             text: box._title
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
         Text {
             objectName: "languageArrow"
             text: box.isOpen ? "▴" : "▾"
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
     }

@@ -31,12 +31,12 @@ Item {
             objectName: "copiesText"
             text: chooser.shownText
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textHint
         }
         Text {
             text: "›"
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textHint
         }
     }

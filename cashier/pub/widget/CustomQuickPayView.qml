@@ -25,7 +25,7 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("set_quick_pay_tips")
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 color: Theme.warningOrange
             }
         }

@@ -41,7 +41,7 @@ Item {
         elide: Text.ElideRight
         text: box.text
         font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         color: chip.selected ? Theme.accentBlue : Theme.textHint
     }
     Rectangle {
@@ -58,7 +58,7 @@ Item {
             anchors.centerIn: parent
             text: box.badgeText
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize9)
+            font.pixelSize: ScreenScale.w(9)
             color: box.badge === "soldOut" ? Theme.textHint : Theme.white
         }
     }

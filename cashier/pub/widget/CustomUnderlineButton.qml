@@ -15,7 +15,7 @@ Item {
         anchors.centerIn: parent
         text: tab.text
         font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(Theme.textSize16)
+        font.pixelSize: ScreenScale.w(16)
         color: tab.selected ? Theme.accentBlue : Theme.textHint
     }
     Rectangle {

@@ -20,7 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         text: chip.text
         font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         color: chip.selected ? Theme.accentBlue : Theme.textHint
     }
     MouseArea {

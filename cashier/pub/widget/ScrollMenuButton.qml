@@ -46,13 +46,13 @@ MenuButton {
                     elide: Text.ElideRight
                     text: chooser.label
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                     color: Theme.textPrimary
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "▾"
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                     color: Theme.textHint
                 }
             }
@@ -70,7 +70,7 @@ MenuButton {
                 x: ScreenScale.w(10)
                 text: parent.modelData === undefined ? "" : parent.modelData
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: MenuButtonState.isTakenPort(text) ? Theme.textTaken : Theme.textPrimary
             }
         }

@@ -36,14 +36,14 @@ Rectangle {
             elide: Text.ElideRight
             text: tile.label
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: tile.selected ? Theme.brandBlue : Theme.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
     }
     component Heading: Text {
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         font.bold: true
         color: Theme.textDark
     }
@@ -59,7 +59,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: qsTrId("aa_print_order")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -118,7 +118,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("aa_select_all")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.textPrimary
                 MouseArea { anchors.fill: parent; onClicked: choice.selectAllBill() }
             }
@@ -133,7 +133,7 @@ Rectangle {
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlueTint
                 border.color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(Theme.textSize15) }
+                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
             }
             Rectangle {
@@ -142,7 +142,7 @@ Rectangle {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("aa_print"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(Theme.textSize15) }
+                Text { anchors.centerIn: parent; text: qsTrId("aa_print"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: choice.printAndClose(root) }
             }
         }

@@ -25,7 +25,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("aa_confirm_split_num")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -93,7 +93,7 @@ Rectangle {
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlueTint
                 border.color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(Theme.textSize15) }
+                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
             }
             Rectangle {
@@ -102,7 +102,7 @@ Rectangle {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("determine"); color: Theme.white; font.pixelSize: ScreenScale.w(Theme.textSize15) }
+                Text { anchors.centerIn: parent; text: qsTrId("determine"); color: Theme.white; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: count.confirmAndClose(root) }
             }
         }

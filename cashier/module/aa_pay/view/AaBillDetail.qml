@@ -30,7 +30,7 @@ Item {
         elide: Text.ElideRight
         text: bill.titleText
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         font.bold: true
         color: Theme.textDark
     }
@@ -121,7 +121,7 @@ Item {
             Text {
                 text: qsTrId("advance_bill_include_tax_amount") + " " + bill.includeTaxText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 color: Theme.textHint
             }
         }
@@ -152,7 +152,7 @@ Item {
                     Text {
                         text: block.modelData.title
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize12)
+                        font.pixelSize: ScreenScale.w(12)
                         font.bold: true
                         color: Theme.textDark
                     }
@@ -223,7 +223,7 @@ Item {
                 elide: Text.ElideRight
                 text: bill.settleText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
                 font.bold: true
                 color: Theme.white
             }

@@ -45,7 +45,7 @@ Rectangle {
             anchors.centerIn: parent
             text: parent.label
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize9)
+            font.pixelSize: ScreenScale.w(9)
             color: parent.tone
         }
     }
@@ -81,7 +81,7 @@ Rectangle {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize12)
+                    font.pixelSize: ScreenScale.w(12)
                     font.bold: true
                     color: row._text
                 }
@@ -100,7 +100,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 text: row.quantityText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 color: row._text
             }
             Text {
@@ -110,7 +110,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 text: row.showPriceText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
                 color: row._text
             }
         }
@@ -124,14 +124,14 @@ Rectangle {
                 text: row.methodText
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 color: row._sub
             }
             Text {
                 anchors.right: parent.right
                 text: row.originalPriceText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 font.strikeout: true
                 color: Theme.textPaid
             }
@@ -143,7 +143,7 @@ Rectangle {
             text: row.attachText
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: row._sub
         }
         Text {
@@ -153,7 +153,7 @@ Rectangle {
             text: qsTrId("remark") + ":" + row.remark
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: row._sub
         }
     }

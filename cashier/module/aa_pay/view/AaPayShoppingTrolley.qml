@@ -88,7 +88,7 @@ Rectangle {
                 text: qsTrId("orderRemark") + ":" + trolleyState.remarkText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 color: Theme.textMedium
             }
         }
@@ -113,14 +113,14 @@ Rectangle {
             Text {
                 text: qsTrId("aa_has_num_split").replace("%s", trolleyState.unassignedCount)
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 color: Theme.textGrey88
             }
             Text {
                 objectName: "aaCartAssignFirst"
                 text: qsTrId("aa_first_dplit")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 font.bold: true
                 color: Theme.brandBlue
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(4); onClicked: trolleyState.assignFirstTapped() }
@@ -134,7 +134,7 @@ Rectangle {
                 anchors.baseline: total.baseline
                 text: qsTrId("itemsInTotal").replace("%s", trolleyState.lineCount)
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 color: Theme.textSecondary
             }
             Text {
@@ -142,7 +142,7 @@ Rectangle {
                 objectName: "aaCartTotal"
                 text: trolleyState.totalText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.brandBlue
             }
@@ -151,7 +151,7 @@ Rectangle {
                 visible: trolleyState.billAmountText !== ""
                 text: trolleyState.billAmountText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 font.strikeout: true
                 color: Theme.textHint
             }
@@ -171,7 +171,7 @@ Rectangle {
             radius: ScreenScale.w(4)
             color: Theme.brandBlueTint
             border.color: Theme.brandBlue
-            Text { anchors.centerIn: parent; text: qsTrId("addDish"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(Theme.textSize13) }
+            Text { anchors.centerIn: parent; text: qsTrId("addDish"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.addDishTapped() }
         }
         Rectangle {
@@ -180,7 +180,7 @@ Rectangle {
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text { anchors.centerIn: parent; text: qsTrId("printAdvanceStatement"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(Theme.textSize13) }
+            Text { anchors.centerIn: parent; text: qsTrId("printAdvanceStatement"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.printTapped() }
         }
     }

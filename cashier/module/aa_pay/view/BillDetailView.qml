@@ -10,7 +10,7 @@ Column {
     spacing: ScreenScale.w(4)
     Text {
         text: qsTrId(block.discount ? "aa_discount_detail" : "feeDetail")
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         font.bold: true
         color: Theme.textDark
     }
@@ -25,7 +25,7 @@ Column {
         anchors.right: parent.right
         Text {
             text: qsTrId(block.discount ? "aa_totalDiscount" : "totalFee") + " " + parent.total
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             font.bold: true
             color: Theme.textDark
         }

@@ -22,14 +22,14 @@ Item {
             width: item._cells * 0.7
             text: item.row.name
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textDark
         }
         Text {
             width: item._cells * 0.1
             horizontalAlignment: Text.AlignRight
             text: item.row.qty
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textDark
         }
         Column {
@@ -39,7 +39,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignRight
                 text: item.row.price
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
                 color: Theme.textDark
             }
             Text {
@@ -47,7 +47,7 @@ Item {
                 visible: item.row.original.length > 0
                 horizontalAlignment: Text.AlignRight
                 text: item.row.original
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 font.strikeout: true
                 color: Theme.textInputHint
             }

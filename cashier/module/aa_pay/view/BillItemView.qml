@@ -30,7 +30,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.bill.name
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             font.bold: true
             color: Theme.textDark
         }
@@ -57,9 +57,9 @@ Rectangle {
                 spacing: ScreenScale.w(6)
                 Row {
                     width: parent.width
-                    Text { width: (parent.width - ScreenScale.w(18)) * 0.7; text: qsTrId("aa_goods"); font.pixelSize: ScreenScale.w(Theme.textSize12); color: Theme.textBodyHint }
-                    Text { width: (parent.width - ScreenScale.w(18)) * 0.1; horizontalAlignment: Text.AlignRight; text: qsTrId("aa_quantity"); font.pixelSize: ScreenScale.w(Theme.textSize12); color: Theme.textBodyHint }
-                    Text { width: (parent.width - ScreenScale.w(18)) * 0.2; horizontalAlignment: Text.AlignRight; text: qsTrId("aa_price"); font.pixelSize: ScreenScale.w(Theme.textSize12); color: Theme.textBodyHint }
+                    Text { width: (parent.width - ScreenScale.w(18)) * 0.7; text: qsTrId("aa_goods"); font.pixelSize: ScreenScale.w(12); color: Theme.textBodyHint }
+                    Text { width: (parent.width - ScreenScale.w(18)) * 0.1; horizontalAlignment: Text.AlignRight; text: qsTrId("aa_quantity"); font.pixelSize: ScreenScale.w(12); color: Theme.textBodyHint }
+                    Text { width: (parent.width - ScreenScale.w(18)) * 0.2; horizontalAlignment: Text.AlignRight; text: qsTrId("aa_price"); font.pixelSize: ScreenScale.w(12); color: Theme.textBodyHint }
                     Item { width: ScreenScale.w(18); height: 1 }
                 }
                 BillGoodsList { width: parent.width; bill: card.bill; cardIndex: card.cardIndex; editor: card.editor }
@@ -87,7 +87,7 @@ Rectangle {
                 objectName: "billItemTotal_" + card.cardIndex
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: qsTrId("aa_amount") + "：" + card.bill.total
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
                 font.bold: true
                 color: Theme.textDark
             }

@@ -71,7 +71,7 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: item.modelData.name
                             color: item.selected ? Theme.brandBlue : Theme.textDark
-                            font.pixelSize: ScreenScale.w(Theme.textSize13)
+                            font.pixelSize: ScreenScale.w(13)
                         }
                         Text {
                             objectName: "billSwitcherPaid_" + item.index
@@ -79,7 +79,7 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: "(" + qsTrId("aa_paid") + ")"
                             color: item.selected ? Theme.brandBlue : Theme.textBodyHint
-                            font.pixelSize: ScreenScale.w(Theme.textSize10)
+                            font.pixelSize: ScreenScale.w(10)
                         }
                     }
                     TapHandler { onTapped: switcher.tap(item.index) }
@@ -98,7 +98,7 @@ Item {
         borderWidth: 1
         topLeftRadius: ScreenScale.w(4)
         bottomLeftRadius: ScreenScale.w(4)
-        Text { anchors.centerIn: parent; text: "«"; font.pixelSize: ScreenScale.w(Theme.textSize18); color: paging.canBack ? Theme.textDark : Theme.textDisabled }
+        Text { anchors.centerIn: parent; text: "«"; font.pixelSize: ScreenScale.w(18); color: paging.canBack ? Theme.textDark : Theme.textDisabled }
         TapHandler { onTapped: bar.previous() }
     }
     CornerBox {
@@ -112,7 +112,7 @@ Item {
         borderWidth: 1
         topRightRadius: ScreenScale.w(4)
         bottomRightRadius: ScreenScale.w(4)
-        Text { anchors.centerIn: parent; text: "»"; font.pixelSize: ScreenScale.w(Theme.textSize18); color: paging.canForward ? Theme.textDark : Theme.textDisabled }
+        Text { anchors.centerIn: parent; text: "»"; font.pixelSize: ScreenScale.w(18); color: paging.canForward ? Theme.textDark : Theme.textDisabled }
         TapHandler { onTapped: bar.next() }
     }
 }

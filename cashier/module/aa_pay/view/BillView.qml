@@ -115,13 +115,13 @@ Item {
                 height: width
                 radius: width / 2
                 color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: "+"; color: Theme.white; font.pixelSize: ScreenScale.w(Theme.textSize28) }
+                Text { anchors.centerIn: parent; text: "+"; color: Theme.white; font.pixelSize: ScreenScale.w(28) }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("aa_add_bill")
                 color: Theme.brandBlue
-                font.pixelSize: ScreenScale.w(Theme.textSize12)
+                font.pixelSize: ScreenScale.w(12)
             }
             TapHandler { onTapped: pane.editor.addBill() }
         }
@@ -142,7 +142,7 @@ Item {
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlueTint
                 border.color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(Theme.textSize15) }
+                Text { anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(15) }
                 TapHandler { onTapped: pane.editor.cancel() }
             }
             Rectangle {
@@ -151,7 +151,7 @@ Item {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
                 color: pane.editor.allAssigned ? Theme.brandBlue : Theme.textDisabled
-                Text { anchors.centerIn: parent; text: qsTrId("aa_confirm_allocation"); color: Theme.white; font.pixelSize: ScreenScale.w(Theme.textSize15) }
+                Text { anchors.centerIn: parent; text: qsTrId("aa_confirm_allocation"); color: Theme.white; font.pixelSize: ScreenScale.w(15) }
                 TapHandler { onTapped: pane.editor.confirm() }
             }
         }

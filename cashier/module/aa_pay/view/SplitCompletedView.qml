@@ -11,6 +11,6 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("aa_has_split")
         color: Theme.textInputHint
-        font.pixelSize: ScreenScale.w(Theme.textSize14)
+        font.pixelSize: ScreenScale.w(14)
     }
 }

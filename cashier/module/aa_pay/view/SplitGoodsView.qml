@@ -28,7 +28,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("vip_comeBack")
                 color: Theme.white
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
             }
             TapHandler { onTapped: editorState.back() }
         }

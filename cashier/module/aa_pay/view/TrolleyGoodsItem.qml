@@ -28,7 +28,7 @@ Item {
         Text {
             width: body.width - ScreenScale.w(24) - qty.width - price.width - 3 * body.spacing
             text: item.row.name
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             font.bold: true
             color: Theme.textDark
             wrapMode: Text.Wrap
@@ -38,7 +38,7 @@ Item {
             width: ScreenScale.w(40)
             horizontalAlignment: Text.AlignRight
             text: item.row.qty
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textDark
         }
         Column {
@@ -48,7 +48,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignRight
                 text: item.row.price
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.textDark
             }
             Text {
@@ -56,7 +56,7 @@ Item {
                 visible: item.row.original.length > 0
                 horizontalAlignment: Text.AlignRight
                 text: item.row.original
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 font.strikeout: true
                 color: Theme.textInputHint
             }

@@ -50,7 +50,7 @@ Item {
             anchors.centerIn: parent
             text: pane.editor.addText
             color: addButton.active ? Theme.brandBlue : Theme.white
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
         }
         TapHandler { onTapped: pane.editor.addToBill() }
     }

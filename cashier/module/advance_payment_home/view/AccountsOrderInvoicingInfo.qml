@@ -18,7 +18,7 @@ Column {
             anchors.baseline: amount.baseline
             text: info.counter ? info.counter.countText : ""
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            font.pixelSize: ScreenScale.w(11)
             color: Theme.textHint
         }
         Text {
@@ -26,7 +26,7 @@ Column {
             objectName: "invoicingAmount"
             text: info.counter ? info.counter.invoicingAmountText : ""
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize18)
+            font.pixelSize: ScreenScale.w(18)
             font.bold: true
             color: Theme.dangerRed
         }
@@ -36,7 +36,7 @@ Column {
             anchors.baseline: amount.baseline
             text: info.counter ? info.counter.invoicingOrderAmountText : ""
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            font.pixelSize: ScreenScale.w(11)
             font.strikeout: true
             color: Theme.textHint
         }
@@ -48,7 +48,7 @@ Column {
         anchors.rightMargin: ScreenScale.w(12)
         text: info.counter ? info.counter.includeTaxLine : ""
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize11)
+        font.pixelSize: ScreenScale.w(11)
         color: Theme.textHint
     }
 }

@@ -44,7 +44,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTrId("addDish")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
                 color: Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: main.counter.addDishTapped() }

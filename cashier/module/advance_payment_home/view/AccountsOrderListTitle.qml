@@ -31,7 +31,7 @@ Item {
             maximumLineCount: 1
             text: title.counter ? title.counter.titleText : ""
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             font.bold: true
             color: Theme.textDark
         }

@@ -43,7 +43,7 @@ Item {
                     id: label
                     anchors.centerIn: parent
                     text: tab.modelData
-                    font.pixelSize: ScreenScale.w(Theme.textSize15)
+                    font.pixelSize: ScreenScale.w(15)
                     font.bold: view.logic.selectedArea === tab.index
                     color: view.logic.selectedArea === tab.index ? Theme.brandBlue : Theme.textTabSlate
                 }
@@ -87,7 +87,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
                             text: table.modelData.codeDesc
-                            font.pixelSize: ScreenScale.w(Theme.textSize14)
+                            font.pixelSize: ScreenScale.w(14)
                             color: table.modelData.selected ? Theme.white : Theme.textDark
                         }
                         MouseArea { anchors.fill: parent; onClicked: view.logic.tapTable(table.index) }

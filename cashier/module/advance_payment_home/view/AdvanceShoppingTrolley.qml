@@ -63,7 +63,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize13 * panel.s
+                        font.pixelSize: 13 * panel.s
                         color: Theme.textCaption
                     }
                 }
@@ -85,7 +85,7 @@ Item {
                     anchors.baseline: amount.baseline
                     text: panel.counter ? panel.counter.countText : ""
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * panel.s
+                    font.pixelSize: 11 * panel.s
                     color: Theme.textHint
                 }
                 Text {
@@ -93,7 +93,7 @@ Item {
                     objectName: "cartAmount"
                     text: panel.counter ? panel.counter.payAmountText : ""
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize18 * panel.s
+                    font.pixelSize: 18 * panel.s
                     font.bold: true
                     color: Theme.dangerRed
                 }
@@ -103,7 +103,7 @@ Item {
                     anchors.baseline: amount.baseline
                     text: panel.counter ? panel.counter.orderAmountText : ""
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * panel.s
+                    font.pixelSize: 11 * panel.s
                     font.strikeout: true
                     color: Theme.textHint
                 }
@@ -114,7 +114,7 @@ Item {
                 anchors.right: parent.right
                 text: panel.counter ? panel.counter.includeTaxLine : ""
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize11 * panel.s
+                font.pixelSize: 11 * panel.s
                 color: Theme.textHint
             }
         }

@@ -91,7 +91,7 @@ Flickable {
             text: list.counter ? list.counter.remarkText : ""
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: Theme.textMedium
         }
     }

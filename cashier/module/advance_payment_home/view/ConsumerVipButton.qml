@@ -22,7 +22,7 @@ Item {
         maximumLineCount: 1
         elide: Text.ElideRight
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         color: Theme.brandBlue
     }
     MouseArea {

@@ -33,7 +33,7 @@ Item {
                 anchors { left: parent.left; right: closeIcon.left; verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
                 text: code.headerText
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -67,7 +67,7 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         text: parent.modelData
-                        font.pixelSize: ScreenScale.w(Theme.textSize15)
+                        font.pixelSize: ScreenScale.w(15)
                         color: code.selectedTab === parent.index ? Theme.white : Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: code.selectTab(parent.index) }
@@ -105,7 +105,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: code.codeText
-                    font.pixelSize: ScreenScale.w(Theme.textSize20)
+                    font.pixelSize: ScreenScale.w(20)
                     font.bold: !code.isHint
                     color: code.isHint ? Theme.textInputHint : Theme.textDark
                 }
@@ -149,7 +149,7 @@ Item {
                         Text {
                             anchors.centerIn: parent
                             text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"
-                            font.pixelSize: ScreenScale.w(Theme.textSize18)
+                            font.pixelSize: ScreenScale.w(18)
                             color: Theme.white
                         }
                         MouseArea { anchors.fill: parent; onClicked: code.confirm() }

@@ -40,7 +40,7 @@ Rectangle {
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize20 * dialog.u
+            font.pixelSize: 20 * dialog.u
             font.bold: true
             color: Theme.textStrong
         }

@@ -31,7 +31,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("billDetails")
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         font.bold: true
         color: Theme.textDark
     }
@@ -142,7 +142,7 @@ Item {
             Text {
                 text: qsTrId("advance_bill_include_tax_amount") + " " + bill.includeTaxText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 color: Theme.textHint
             }
         }
@@ -258,14 +258,14 @@ Item {
                             visible: bill.invoiceChecked
                             text: "\u2713"
                             color: Theme.white
-                            font.pixelSize: ScreenScale.w(Theme.textSize12)
+                            font.pixelSize: ScreenScale.w(12)
                         }
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("open_invoice")
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize12)
+                        font.pixelSize: ScreenScale.w(12)
                         color: Theme.textPrimary
                     }
                 }
@@ -294,7 +294,7 @@ Item {
                 elide: Text.ElideRight
                 text: bill.settleText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
                 font.bold: true
                 color: Theme.white
             }

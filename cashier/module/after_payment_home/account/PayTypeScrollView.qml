@@ -45,7 +45,7 @@ Flickable {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            font.pixelSize: ScreenScale.w(11)
             color: tile.marked ? Theme.brandBlue : Theme.textSecondary
         }
         MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
@@ -62,7 +62,7 @@ Flickable {
             visible: view.split
             text: qsTrId("selectDiscount")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             font.bold: true
             color: Theme.textDark
         }
@@ -110,7 +110,7 @@ Flickable {
             text: !view.checkout || view.checkout.activityToggleKey === "" ? ""
                 : view.checkout.activityToggleKey === "shouQi" ? qsTrId("shouQi") : qsTrId("more") + "﹀"
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize11)
+            font.pixelSize: ScreenScale.w(11)
             color: Theme.brandBlue
             MouseArea { anchors.fill: parent; onClicked: view.checkout.toggleExpand() }
         }
@@ -119,7 +119,7 @@ Flickable {
             objectName: "selectPaymentMethodTitle"
             text: qsTrId("selectPaymentMethod")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             font.bold: true
             color: Theme.textDark
         }

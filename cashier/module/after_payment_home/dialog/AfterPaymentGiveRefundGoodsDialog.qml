@@ -41,7 +41,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: root.title
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -54,12 +54,12 @@ Rectangle {
             }
         }
         Row {
-            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(Theme.textSize14) }
+            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
             Text {
                 objectName: "reasonDialogLabel"
                 text: root.reasonLabel
                 color: Theme.textPrimary
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
             }
         }
         Flow {
@@ -82,7 +82,7 @@ Rectangle {
         Text {
             text: qsTrId("customReason")
             color: Theme.textPrimary
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
         }
         Rectangle {
             width: parent.width
@@ -96,14 +96,14 @@ Rectangle {
                 anchors { fill: parent; margins: ScreenScale.w(10) }
                 wrapMode: TextEdit.Wrap
                 clip: true
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.textPrimary
                 onTextChanged: reasonState.textEdited(text)
                 Text {
                     visible: field.text.length === 0
                     text: qsTrId("pleaseEnterTheReason")
                     color: Theme.textPlaceholder
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                 }
             }
         }

@@ -29,7 +29,7 @@ Rectangle {
                 maximumLineCount: 1
                 text: qsTrId("tableNumber") + ": " + (panel.cart ? panel.cart.tableCode : "")
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize15 * panel.s
+                font.pixelSize: 15 * panel.s
                 font.bold: true
                 color: Theme.textDark
             }
@@ -59,7 +59,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("dinner_quan_xuan")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize13 * panel.s
+                    font.pixelSize: 13 * panel.s
                     color: Theme.textDark
                 }
             }
@@ -70,7 +70,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize13 * panel.s
+                font.pixelSize: 13 * panel.s
                 color: Theme.brandBlue
             }
         }
@@ -111,7 +111,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize13 * panel.s
+                        font.pixelSize: 13 * panel.s
                         color: Theme.textCaption
                     }
                 }
@@ -154,7 +154,7 @@ Rectangle {
                             elide: Text.ElideRight
                             text: qsTrId(modelData.key)
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.textSize10 * panel.s
+                            font.pixelSize: 10 * panel.s
                             color: parent.on ? Theme.brandBlue : Theme.textHint
                         }
                         MouseArea {
@@ -174,7 +174,7 @@ Rectangle {
                     anchors.right: parent.right
                     text: panel.cart ? panel.cart.cartAmountText : ""
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize16 * panel.s
+                    font.pixelSize: 16 * panel.s
                     font.bold: true
                     color: Theme.dangerRed
                 }
@@ -183,7 +183,7 @@ Rectangle {
                     anchors.right: parent.right
                     text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * panel.s
+                    font.pixelSize: 11 * panel.s
                     color: Theme.textHint
                 }
             }
@@ -203,7 +203,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: qsTrId(panel.cart && panel.cart.payGoesToCheckout ? "goToPay" : "orderAndPay")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * panel.s
+                    font.pixelSize: 15 * panel.s
                     color: parent.enabledNow ? Theme.brandBlue : Theme.white
                 }
                 MouseArea {
@@ -222,7 +222,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: qsTrId("placeOrder")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize15 * panel.s
+                    font.pixelSize: 15 * panel.s
                     color: Theme.white
                 }
                 MouseArea {

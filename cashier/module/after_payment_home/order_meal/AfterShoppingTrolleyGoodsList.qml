@@ -84,7 +84,7 @@ Flickable {
             text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.remark : ""
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: Theme.textMedium
         }
 
@@ -114,7 +114,7 @@ Flickable {
                     text: feeRow.modelData.name
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize10)
+                    font.pixelSize: ScreenScale.w(10)
                     font.bold: !feeRow.muted
                     color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }
@@ -126,7 +126,7 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     text: feeRow.modelData.countText
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize10)
+                    font.pixelSize: ScreenScale.w(10)
                     font.bold: !feeRow.muted
                     color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }
@@ -138,7 +138,7 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     text: feeRow.modelData.amountText
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize10)
+                    font.pixelSize: ScreenScale.w(10)
                     font.bold: !feeRow.muted
                     color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }

@@ -26,6 +26,6 @@ Rectangle {
         text: chip.label
         color: chip.textColor
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize9)
+        font.pixelSize: ScreenScale.w(9)
     }
 }

@@ -20,7 +20,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("theFollowingAreTheProductsThatHaveBeenOrdered")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textHint
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.dividerFaint }
@@ -43,7 +43,7 @@ Column {
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: ScreenScale.w(9)
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize11)
+                    font.pixelSize: ScreenScale.w(11)
                     color: Theme.textHint
                 }
                 Text {
@@ -51,7 +51,7 @@ Column {
                     horizontalAlignment: Text.AlignRight
                     text: modelData.quantityText
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize11)
+                    font.pixelSize: ScreenScale.w(11)
                     color: Theme.textHint
                 }
                 Text {
@@ -59,7 +59,7 @@ Column {
                     horizontalAlignment: Text.AlignRight
                     text: modelData.showPriceText
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize11)
+                    font.pixelSize: ScreenScale.w(11)
                     color: Theme.textHint
                 }
             }

@@ -70,7 +70,7 @@ Rectangle {
                         visible: row.isSelected
                         text: "\u2713"
                         color: Theme.white
-                        font.pixelSize: ScreenScale.w(Theme.textSize10)
+                        font.pixelSize: ScreenScale.w(10)
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -107,7 +107,7 @@ Rectangle {
                     text: row.goodsName
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize11)
+                    font.pixelSize: ScreenScale.w(11)
                     font.bold: true
                     color: Theme.textStrong
                     anchors.verticalCenter: parent.verticalCenter
@@ -121,7 +121,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.quantityText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 color: Theme.textStrong
             }
             Text {
@@ -132,7 +132,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.showPriceText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
                 font.bold: true
                 color: Theme.textStrong
             }
@@ -178,7 +178,7 @@ Rectangle {
                 text: row.methodText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize9)
+                font.pixelSize: ScreenScale.w(9)
                 color: Theme.textHint
             }
             Text {
@@ -187,7 +187,7 @@ Rectangle {
                 anchors.right: parent.right
                 text: row.originalPriceText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize9)
+                font.pixelSize: ScreenScale.w(9)
                 font.strikeout: true
                 color: Theme.textHint
             }
@@ -200,7 +200,7 @@ Rectangle {
             text: row.attachText
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize9)
+            font.pixelSize: ScreenScale.w(9)
             color: Theme.textHint
         }
         Text {
@@ -211,7 +211,7 @@ Rectangle {
             text: qsTrId("remark") + ":" + row.remark
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize9)
+            font.pixelSize: ScreenScale.w(9)
             color: Theme.textHint
         }
     }

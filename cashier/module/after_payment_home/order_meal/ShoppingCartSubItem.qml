@@ -76,7 +76,7 @@ Rectangle {
                     text: row.goodsName
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize10)
+                    font.pixelSize: ScreenScale.w(10)
                     color: Theme.textMedium
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -89,7 +89,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.quantityText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 color: Theme.textMedium
             }
         }
@@ -127,7 +127,7 @@ Rectangle {
                 text: modelData
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize9)
+                font.pixelSize: ScreenScale.w(9)
                 color: Theme.textHint
             }
         }

@@ -40,7 +40,7 @@ ListView {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("no_image_table")
-                font.pixelSize: Theme.textSize13 * pages.u
+                font.pixelSize: 13 * pages.u
                 color: Theme.textLabelGrey
             }
         }

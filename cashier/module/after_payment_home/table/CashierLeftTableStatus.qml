@@ -71,7 +71,7 @@ Rectangle {
                 spacing: 6 * panel.u
                 Text {
                     text: qsTrId("table_settle_accounts_title") + ":"
-                    font.pixelSize: Theme.textSize13 * panel.u
+                    font.pixelSize: 13 * panel.u
                     font.bold: true
                     color: Theme.textDark
                 }
@@ -89,27 +89,27 @@ Rectangle {
                         Text {
                             id: tableCount
                             text: String(panel.logic ? panel.logic.settleTableCount : 0)
-                            font.pixelSize: Theme.textSize18 * panel.u
+                            font.pixelSize: 18 * panel.u
                             font.bold: true
                             color: Theme.accentBlue
                         }
                         Text {
                             anchors.baseline: tableCount.baseline
                             text: qsTrId("table_settle_table_title")
-                            font.pixelSize: Theme.textSize12 * panel.u
+                            font.pixelSize: 12 * panel.u
                             color: Theme.textSlate
                         }
                         Text {
                             anchors.baseline: tableCount.baseline
                             text: String(panel.logic ? panel.logic.settlePeopleCount : 0)
-                            font.pixelSize: Theme.textSize18 * panel.u
+                            font.pixelSize: 18 * panel.u
                             font.bold: true
                             color: Theme.accentBlue
                         }
                         Text {
                             anchors.baseline: tableCount.baseline
                             text: qsTrId("table_settle_table_people_title")
-                            font.pixelSize: Theme.textSize12 * panel.u
+                            font.pixelSize: 12 * panel.u
                             color: Theme.textSlate
                         }
                     }
@@ -118,7 +118,7 @@ Rectangle {
                 Text {
                     objectName: "tableSettleAmount"
                     text: CurrencySymbol.moneyText(panel.logic ? panel.logic.settleAmountTotal : 0)
-                    font.pixelSize: Theme.textSize18 * panel.u
+                    font.pixelSize: 18 * panel.u
                     font.bold: true
                     color: Theme.warningOrange
                 }
@@ -138,7 +138,7 @@ Rectangle {
                 spacing: 8 * panel.u
                 Text {
                     text: qsTrId("tableOperation") + ":"
-                    font.pixelSize: Theme.textSize13 * panel.u
+                    font.pixelSize: 13 * panel.u
                     font.bold: true
                     color: Theme.textDark
                 }

@@ -55,7 +55,7 @@ Rectangle {
                     id: tabText
                     anchors.centerIn: parent
                     text: modelData.areaName
-                    font.pixelSize: Theme.textSize12 * head.u
+                    font.pixelSize: 12 * head.u
                     color: tabBox.chosen ? Theme.accentBlue : Theme.textDark
                 }
                 MouseArea {
@@ -78,7 +78,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: "<<"
-                font.pixelSize: Theme.textSize13 * head.u
+                font.pixelSize: 13 * head.u
                 color: head.selected > 0 ? Theme.textDark : Theme.textArrowDisabled
             }
             MouseArea { anchors.fill: parent; onClicked: if (head.logic) head.logic.previousArea() }
@@ -91,7 +91,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: ">>"
-                font.pixelSize: Theme.textSize13 * head.u
+                font.pixelSize: 13 * head.u
                 color: head.selected < head.tabs.length - 1 ? Theme.textDark : Theme.textArrowDisabled
             }
             MouseArea { anchors.fill: parent; onClicked: if (head.logic) head.logic.nextArea() }

@@ -30,7 +30,7 @@ Rectangle {
             x: 16 * frame.u
             anchors.verticalCenter: parent.verticalCenter
             text: frame.title
-            font.pixelSize: Theme.textSize16 * frame.u
+            font.pixelSize: 16 * frame.u
             font.bold: true
             color: Theme.textDark
         }
@@ -66,7 +66,7 @@ Rectangle {
             radius: 4 * frame.u
             color: Theme.white
             border.color: Theme.borderTable
-            Text { id: secondText; anchors.centerIn: parent; text: frame.secondLabel; font.pixelSize: Theme.textSize14 * frame.u; color: Theme.textDark }
+            Text { id: secondText; anchors.centerIn: parent; text: frame.secondLabel; font.pixelSize: 14 * frame.u; color: Theme.textDark }
             MouseArea { anchors.fill: parent; onClicked: frame.secondTapped() }
         }
         Rectangle {
@@ -75,7 +75,7 @@ Rectangle {
             height: 36 * frame.u
             radius: 4 * frame.u
             color: Theme.accentBlue
-            Text { id: primaryText; anchors.centerIn: parent; text: frame.primaryLabel; font.pixelSize: Theme.textSize14 * frame.u; color: Theme.white }
+            Text { id: primaryText; anchors.centerIn: parent; text: frame.primaryLabel; font.pixelSize: 14 * frame.u; color: Theme.white }
             MouseArea { anchors.fill: parent; onClicked: frame.primaryTapped() }
         }
     }

@@ -25,7 +25,7 @@ Item {
         height: 30 * unit
         radius: 4 * unit
         color: Theme.tablePageBackground
-        Text { anchors.centerIn: parent; text: arrow.glyph; font.pixelSize: Theme.textSize14 * arrow.unit; color: arrow.enabledHere ? Theme.textDark : Theme.textDisabled }
+        Text { anchors.centerIn: parent; text: arrow.glyph; font.pixelSize: 14 * arrow.unit; color: arrow.enabledHere ? Theme.textDark : Theme.textDisabled }
         MouseArea { anchors.fill: parent; onClicked: arrow.tapped() }
     }
 
@@ -61,7 +61,7 @@ Item {
             radius: 4 * head.u
             color: chosen ? Theme.tabChosenFill : Theme.tablePageBackground
             border.color: chosen ? Theme.accentBlue : Theme.borderTableButton
-            Text { id: tabText; anchors.centerIn: parent; text: modelData; font.pixelSize: Theme.textSize13 * head.u; color: chosen ? Theme.accentBlue : Theme.textDark }
+            Text { id: tabText; anchors.centerIn: parent; text: modelData; font.pixelSize: 13 * head.u; color: chosen ? Theme.accentBlue : Theme.textDark }
             MouseArea {
                 anchors.fill: parent
                 onClicked: if (head.logic) head.settle ? head.logic.setIndex(index) : head.logic.setChangeTableCurTabIndex(index)

@@ -23,7 +23,7 @@ GridView {
         anchors.centerIn: parent
         visible: grid.cards.length === 0 && grid.emptyText !== ""
         text: grid.emptyText
-        font.pixelSize: Theme.textSize14 * grid.u
+        font.pixelSize: 14 * grid.u
         color: Theme.textLabelGrey
     }
 
@@ -60,7 +60,7 @@ GridView {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: grid.caption
-                    font.pixelSize: Theme.textSize14 * grid.u
+                    font.pixelSize: 14 * grid.u
                     font.bold: true
                     color: Theme.white
                 }

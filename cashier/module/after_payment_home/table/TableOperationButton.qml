@@ -26,7 +26,7 @@ Rectangle {
         minimumPixelSize: 9 * button.u
         elide: Text.ElideRight
         text: button.label
-        font.pixelSize: Theme.textSize14 * button.u
+        font.pixelSize: 14 * button.u
         font.bold: true
         color: button.labelColour
     }

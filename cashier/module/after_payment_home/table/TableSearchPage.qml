@@ -19,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: overlay.cards.length === 0
         text: qsTrId("notFoundTable")
-        font.pixelSize: Theme.textSize17 * overlay.u
+        font.pixelSize: 17 * overlay.u
         font.bold: true
         color: Theme.textDark
     }

@@ -40,7 +40,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: button.label
         elide: Text.ElideRight
-        font.pixelSize: Theme.textSize14 * button.u
+        font.pixelSize: 14 * button.u
         font.bold: button.selected
         color: button.selected ? button.selectedLabelColour : button.labelColour
     }

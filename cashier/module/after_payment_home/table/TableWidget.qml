@@ -36,7 +36,7 @@ Rectangle {
             objectName: "tableCardName"
             width: parent.width - (badge.visible ? badge.width + 4 * tile.u : 0)
             text: tile.name
-            font.pixelSize: Theme.textSize18 * tile.u
+            font.pixelSize: 18 * tile.u
             font.bold: true
             elide: Text.ElideRight
             color: tile.ink
@@ -54,7 +54,7 @@ Rectangle {
                 id: badgeText
                 anchors.centerIn: parent
                 text: qsTrId("reverse_word2_icon")
-                font.pixelSize: Theme.textSize9 * tile.u
+                font.pixelSize: 9 * tile.u
                 color: Theme.white
             }
         }
@@ -71,7 +71,7 @@ Rectangle {
                     objectName: "tableCardStatus"
                     width: parent.width - (amount.visible ? amount.implicitWidth + 4 * tile.u : 0)
                     text: tile.statusLabel
-                    font.pixelSize: Theme.textSize12 * tile.u
+                    font.pixelSize: 12 * tile.u
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 8 * tile.u
                     maximumLineCount: 1
@@ -84,7 +84,7 @@ Rectangle {
                     visible: tile.showRemainAmount
                     anchors.right: parent.right
                     text: visible ? CurrencySymbol.moneyText(tile.remainAmount === null || tile.remainAmount === undefined ? 0 : tile.remainAmount) : ""
-                    font.pixelSize: Theme.textSize12 * tile.u
+                    font.pixelSize: 12 * tile.u
                     font.bold: true
                     color: Theme.white
                 }
@@ -97,7 +97,7 @@ Rectangle {
                     objectName: "tableCardGuests"
                     width: parent.width - (timer.visible ? timer.width + 4 * tile.u : 0)
                     text: qsTrId("howManyPeople").replace("%s", tile.guests)
-                    font.pixelSize: Theme.textSize12 * tile.u
+                    font.pixelSize: 12 * tile.u
                     // One line beside the timer: a narrow tile draws it smaller rather than
                     // breaking the count from its word.
                     fontSizeMode: Text.HorizontalFit

@@ -50,7 +50,7 @@ Item {
             text: qsTrId(root.isModify ? "table_open_modify_table_info_title" : "table_open_title") + "  "
                   + qsTrId("table_open_current_table_no") + root.codeDesc
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize18 * root.u
+            font.pixelSize: 18 * root.u
             font.bold: true
             color: Theme.textDark
         }
@@ -72,11 +72,11 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 14 * root.u
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { text: "*"; color: Theme.dangerRed; font.pixelSize: Theme.textSize16 * root.u }
+                    Text { text: "*"; color: Theme.dangerRed; font.pixelSize: 16 * root.u }
                     Text {
                         text: qsTrId("table_open_person_num")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize16 * root.u
+                        font.pixelSize: 16 * root.u
                         color: Theme.textDark
                     }
                 }
@@ -88,7 +88,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width * 0.5
                     horizontalAlignment: TextInput.AlignRight
-                    font.pixelSize: Theme.textSize18 * root.u
+                    font.pixelSize: 18 * root.u
                     font.bold: true
                     color: Theme.textDark
                     selectByMouse: true
@@ -105,7 +105,7 @@ Item {
                         visible: field.text.length === 0
                         text: qsTrId("table_open_input_people_num_tips")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize14 * root.u
+                        font.pixelSize: 14 * root.u
                         color: Theme.textArrowDisabled
                     }
                 }
@@ -128,7 +128,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("table_open_commission_person")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize16 * root.u
+                    font.pixelSize: 16 * root.u
                     color: Theme.textDark
                 }
                 Text {
@@ -139,7 +139,7 @@ Item {
                     readonly property bool chosen: state.selectedStaffName.length > 0
                     text: chosen ? state.selectedStaffName : qsTrId("table_open_select_tips")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize16 * root.u
+                    font.pixelSize: 16 * root.u
                     font.bold: chosen
                     color: chosen ? Theme.textDark : Theme.textArrowDisabled
                 }
@@ -160,7 +160,7 @@ Item {
                     anchors.centerIn: parent
                     text: qsTrId("table_open_earnest_money_receive_title")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize16 * root.u
+                    font.pixelSize: 16 * root.u
                     color: Theme.accentBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: state.confirm(field.text, true) }
@@ -174,7 +174,7 @@ Item {
                     anchors.centerIn: parent
                     text: qsTrId(root.isModify ? "table_open_save_title" : "table_open_title")
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize16 * root.u
+                    font.pixelSize: 16 * root.u
                     color: Theme.white
                 }
                 MouseArea { anchors.fill: parent; onClicked: state.confirm(field.text, false) }

@@ -39,7 +39,7 @@ Item {
         id: heading
         text: qsTrId("table_open_select_commission_title")
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize18 * panel.u
+        font.pixelSize: 18 * panel.u
         font.bold: true
         color: Theme.textDark
     }
@@ -58,12 +58,12 @@ Item {
             Text {
                 x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("table_open_staff_mobile")
-                font.family: Theme.fontFamily; font.pixelSize: Theme.textSize14 * panel.u; color: Theme.textCaption
+                font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textCaption
             }
             Text {
                 x: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("table_open_staff_name")
-                font.family: Theme.fontFamily; font.pixelSize: Theme.textSize14 * panel.u; color: Theme.textCaption
+                font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textCaption
             }
         }
         Text {
@@ -71,7 +71,7 @@ Item {
             visible: panel.rows.length === 0
             anchors.centerIn: parent
             text: qsTrId("table_open_staff_no_data")
-            font.family: Theme.fontFamily; font.pixelSize: Theme.textSize14 * panel.u; color: Theme.textArrowDisabled
+            font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textArrowDisabled
         }
         ListView {
             id: list
@@ -91,12 +91,12 @@ Item {
                 Text {
                     x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
                     text: modelData.mobile
-                    font.family: Theme.fontFamily; font.pixelSize: Theme.textSize15 * panel.u; color: Theme.textDark
+                    font.family: Theme.fontFamily; font.pixelSize: 15 * panel.u; color: Theme.textDark
                 }
                 Text {
                     x: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter
                     text: modelData.staffName
-                    font.family: Theme.fontFamily; font.pixelSize: Theme.textSize15 * panel.u; color: Theme.textDark
+                    font.family: Theme.fontFamily; font.pixelSize: 15 * panel.u; color: Theme.textDark
                 }
                 AppIcon {
                     visible: modelData.marked
@@ -131,7 +131,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: modelData.arrow + " " + qsTrId(modelData.key)
-                    font.family: Theme.fontFamily; font.pixelSize: Theme.textSize14 * panel.u
+                    font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u
                     color: parent.active ? Theme.textDark : Theme.textArrowDisabled
                 }
                 MouseArea { anchors.fill: parent; onClicked: modelData.up ? panel.scrollUp() : panel.scrollDown() }

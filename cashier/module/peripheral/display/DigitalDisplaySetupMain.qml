@@ -78,7 +78,7 @@ PeripheralDialogFrame {
         // No translations: the same Chinese hint in every language.
         text: "请在客显屏幕上查看是否显示成功"
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         color: Theme.textHint
     }
 }

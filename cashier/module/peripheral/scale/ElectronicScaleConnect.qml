@@ -35,14 +35,14 @@ PeripheralDialogFrame {
                     anchors.centerIn: parent
                     text: root.logic ? root.logic.shownWeight : ""
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                     color: Theme.textPrimary
                 }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "g"
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.textPrimary
             }
             Text {
@@ -50,7 +50,7 @@ PeripheralDialogFrame {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("set_test_weight")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.brandBlue
             }
         }
@@ -68,7 +68,7 @@ PeripheralDialogFrame {
             text: qsTrId("set_explanation") + qsTrId("set_weight_desc")
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textHint
         }
     }

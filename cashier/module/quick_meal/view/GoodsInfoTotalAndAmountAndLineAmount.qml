@@ -17,7 +17,7 @@ Column {
             anchors.baseline: amount.baseline
             text: totals.checkout ? totals.checkout.countText : ""
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textSecondary
         }
         Text {
@@ -25,7 +25,7 @@ Column {
             objectName: "totalsPayAmount"
             text: totals.checkout ? totals.checkout.payAmountText : ""
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize18)
+            font.pixelSize: ScreenScale.w(18)
             font.bold: true
             color: Theme.priceOrange
         }
@@ -35,7 +35,7 @@ Column {
             anchors.baseline: amount.baseline
             text: totals.checkout ? totals.checkout.orderAmountText : ""
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             font.strikeout: true
             color: Theme.textHint
         }
@@ -46,7 +46,7 @@ Column {
         anchors.right: parent.right
         text: totals.checkout ? totals.checkout.includeTaxLine : ""
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize11)
+        font.pixelSize: ScreenScale.w(11)
         color: Theme.textHint
     }
 }

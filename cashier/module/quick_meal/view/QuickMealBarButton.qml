@@ -19,14 +19,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: nav.glyph
             color: nav.active ? Theme.textPrimary : Theme.textDisabled
-            font.pixelSize: Theme.textSize18 * nav.u
+            font.pixelSize: 18 * nav.u
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: nav.label !== ""
             text: nav.label
             color: nav.active ? Theme.textPrimary : Theme.textDisabled
-            font.pixelSize: Theme.textSize10 * nav.u
+            font.pixelSize: 10 * nav.u
         }
     }
     MouseArea {

@@ -52,7 +52,7 @@ Rectangle {
                 text: row.modelData.name
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.textPrimary
             }
             Text {
@@ -60,7 +60,7 @@ Rectangle {
                 anchors { right: price.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: "x" + row.modelData.num
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 color: Theme.textSecondary
             }
             Text {
@@ -68,7 +68,7 @@ Rectangle {
                 anchors { right: parent.right; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 text: row.modelData.price
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize13)
+                font.pixelSize: ScreenScale.w(13)
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -94,7 +94,7 @@ Rectangle {
             anchors.centerIn: parent
             text: qsTrId("addDish")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.brandBlue
         }

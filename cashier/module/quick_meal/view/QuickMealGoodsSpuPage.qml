@@ -87,7 +87,7 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTrId("add_temp_product")
                             color: Theme.brandBlue
-                            font.pixelSize: Theme.textSize13 * page.u
+                            font.pixelSize: 13 * page.u
                         }
                     }
                 }

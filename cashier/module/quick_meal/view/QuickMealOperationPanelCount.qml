@@ -36,7 +36,7 @@ Column {
                 anchors.centerIn: parent
                 text: stepper.logic.goodsNumText
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 font.bold: true
                 color: stepper.logic.countBoxEnabled ? Theme.textStrong : Theme.textHint
             }

@@ -56,7 +56,7 @@ Item {
                         text: card.modelData.position
                         color: card._text
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize34 * ScreenScale.factor
+                        font.pixelSize: 34 * ScreenScale.factor
                         font.bold: true
                     }
                     Text {
@@ -64,13 +64,13 @@ Item {
                         text: card.modelData.total
                         color: card._text
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize13)
+                        font.pixelSize: ScreenScale.w(13)
                     }
                     Text {
                         text: card.modelData.time
                         color: card._text
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize12)
+                        font.pixelSize: ScreenScale.w(12)
                     }
                 }
                 MouseArea {
@@ -103,7 +103,7 @@ Item {
                     elide: Text.ElideRight
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize18 * ScreenScale.factor
+                    font.pixelSize: 18 * ScreenScale.factor
                 }
                 Text {
                     x: lines._lineUnit * 318
@@ -112,7 +112,7 @@ Item {
                     text: goodsRow.modelData.num
                     color: Theme.textHint
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                 }
                 Text {
                     objectName: "quickMealReceiptLineAmount"
@@ -123,7 +123,7 @@ Item {
                     text: goodsRow.modelData.amount
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom

@@ -31,7 +31,7 @@ Item {
             objectName: "quickMealPersonSelectTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("table_open_select_commission_title")
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textDark
         }
@@ -46,7 +46,7 @@ Item {
             visible: root.staffRows.length === 0
             anchors.centerIn: parent
             text: qsTrId("table_open_staff_no_data")
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textHint
         }
         GridView {
@@ -85,7 +85,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             text: tileCell.modelData.staffName || ""
-                            font.pixelSize: ScreenScale.w(Theme.textSize14)
+                            font.pixelSize: ScreenScale.w(14)
                             color: Theme.textPrimary
                         }
                     }

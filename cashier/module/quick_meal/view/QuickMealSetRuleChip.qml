@@ -23,7 +23,7 @@ Rectangle {
         anchors.centerIn: parent
         text: qsTrId("setRule")
         color: Theme.accentBlue
-        font.pixelSize: Theme.textSize13 * chip.u
+        font.pixelSize: 13 * chip.u
     }
     MouseArea {
         anchors.fill: parent

@@ -102,7 +102,7 @@ Flickable {
                 text: list.trolley.remarkText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize10)
+                font.pixelSize: ScreenScale.w(10)
                 color: Theme.textMedium
             }
         }

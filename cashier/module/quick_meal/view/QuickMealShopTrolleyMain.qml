@@ -54,7 +54,7 @@ Item {
                 text: rules.activityName
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize12 * pane.s
+                font.pixelSize: 12 * pane.s
                 color: Theme.brandBlue
             }
             Rectangle {
@@ -72,7 +72,7 @@ Item {
                     anchors.centerIn: parent
                     text: rules.activityButtonText
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * pane.s
+                    font.pixelSize: 11 * pane.s
                     color: Theme.white
                 }
                 MouseArea {
@@ -120,7 +120,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textSize13 * pane.s
+                        font.pixelSize: 13 * pane.s
                         color: Theme.textCaption
                     }
                 }
@@ -142,7 +142,7 @@ Item {
                     anchors.baseline: amount.baseline
                     text: rules.countText
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * pane.s
+                    font.pixelSize: 11 * pane.s
                     color: Theme.textHint
                 }
                 Text {
@@ -150,7 +150,7 @@ Item {
                     objectName: "quickMealPayAmount"
                     text: rules.payAmountText
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize18 * pane.s
+                    font.pixelSize: 18 * pane.s
                     font.bold: true
                     color: Theme.brandBlue
                 }
@@ -160,7 +160,7 @@ Item {
                     anchors.baseline: amount.baseline
                     text: rules.orderAmountText
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textSize11 * pane.s
+                    font.pixelSize: 11 * pane.s
                     font.strikeout: true
                     color: Theme.textHint
                 }
@@ -171,7 +171,7 @@ Item {
                 anchors.right: parent.right
                 text: rules.includeTaxLine
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize11 * pane.s
+                font.pixelSize: 11 * pane.s
                 color: Theme.textHint
             }
         }

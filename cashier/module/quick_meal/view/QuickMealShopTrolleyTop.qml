@@ -37,7 +37,7 @@ Item {
                 elide: Text.ElideRight
                 text: top.trolley.topText
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.textSize14 * top.s
+                font.pixelSize: 14 * top.s
                 font.bold: true
                 color: Theme.textStrong
             }

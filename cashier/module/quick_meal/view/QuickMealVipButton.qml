@@ -24,7 +24,7 @@ Rectangle {
         maximumLineCount: 1
         elide: Text.ElideRight
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(Theme.textSize13)
+        font.pixelSize: ScreenScale.w(13)
         color: Theme.brandBlue
     }
     MouseArea { anchors.fill: parent; onClicked: if (button.checkout) button.checkout.vipButtonTapped() }

@@ -76,7 +76,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             elide: Text.ElideRight
                             text: countryRow.modelData.countryName
-                            font.pixelSize: ScreenScale.w(Theme.textSize9)
+                            font.pixelSize: ScreenScale.w(9)
                             color: Theme.textPrimary
                         }
                         Text {
@@ -86,7 +86,7 @@ Item {
                             anchors.rightMargin: ScreenScale.w(10)
                             anchors.verticalCenter: parent.verticalCenter
                             text: countryRow.modelData.dialText
-                            font.pixelSize: ScreenScale.w(Theme.textSize9)
+                            font.pixelSize: ScreenScale.w(9)
                             color: Theme.textPrimary
                         }
                         Rectangle {

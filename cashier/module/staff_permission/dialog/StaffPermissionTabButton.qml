@@ -32,7 +32,7 @@ Item {
         anchors.centerIn: parent
         text: tab.text
         color: tab.isSelected ? Theme.white : Theme.loginBlue
-        font.pixelSize: ScreenScale.w(Theme.textSize10)
+        font.pixelSize: ScreenScale.w(10)
     }
     MouseArea { anchors.fill: parent; onClicked: tab.tap() }
 }

@@ -49,7 +49,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: row.prefixText + " ▾"
             color: Theme.textPrimary
-            font.pixelSize: ScreenScale.w(Theme.textSize9)
+            font.pixelSize: ScreenScale.w(9)
         }
         Rectangle { width: 1; height: ScreenScale.w(14); color: Theme.borderLoginField; anchors.verticalCenter: parent.verticalCenter }
     }
@@ -68,7 +68,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         background: null
         placeholderText: row.hintText
-        font.pixelSize: ScreenScale.w(Theme.textSize10)
+        font.pixelSize: ScreenScale.w(10)
         echoMode: row.obscureText ? TextInput.Password : TextInput.Normal
         maximumLength: row.maximumLength
         validator: row.digitsOnly ? digits : null

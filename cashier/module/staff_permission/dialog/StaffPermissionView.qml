@@ -38,7 +38,7 @@ Rectangle {
             objectName: "staffPermissionTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("account_authorization_title")
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             font.bold: true
             color: Theme.textStrong
         }
@@ -47,7 +47,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.Wrap
             text: root.logic ? root.logic.tipText : ""
-            font.pixelSize: ScreenScale.w(Theme.textSize10)
+            font.pixelSize: ScreenScale.w(10)
             color: Theme.textSecondary
         }
         Row {
@@ -134,7 +134,7 @@ Rectangle {
                 readonly property bool tappable: root.logic ? root.logic.sendMsgIsEnable : false
                 text: root.logic ? root.logic.autoCodeText : ""
                 color: tappable ? Theme.loginBlue : Theme.textHint
-                font.pixelSize: ScreenScale.w(Theme.textSize9)
+                font.pixelSize: ScreenScale.w(9)
                 MouseArea {
                     anchors.fill: parent
                     enabled: parent.tappable
@@ -152,7 +152,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: qsTrId("account_authorization_button_title")
                 color: Theme.white
-                font.pixelSize: ScreenScale.w(Theme.textSize11)
+                font.pixelSize: ScreenScale.w(11)
             }
             MouseArea { anchors.fill: parent; onClicked: root.logic.confirm() }
         }

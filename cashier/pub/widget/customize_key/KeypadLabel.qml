@@ -4,6 +4,6 @@ import Cashier.Kit
 // The dark grey label of a custom keypad key.
 Text {
     font.family: Theme.fontFamily
-    font.pixelSize: ScreenScale.w(Theme.textSize20)
+    font.pixelSize: ScreenScale.w(20)
     color: Theme.textPrimary
 }

@@ -23,7 +23,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.title || ""
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             font.bold: true
             color: Theme.textDark
         }

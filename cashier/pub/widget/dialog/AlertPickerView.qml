@@ -18,7 +18,7 @@ Rectangle {
             objectName: "alertPickerCancel"
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("cancel")
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.textSecondary
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: root.logic.cancel() }
         }
@@ -26,7 +26,7 @@ Rectangle {
             objectName: "alertPickerConfirm"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("determine")
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.brandBlue
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: root.logic.confirm() }
         }
@@ -57,7 +57,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: modelData
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             color: PathView.isCurrentItem ? Theme.textPrimary : Theme.textTaken
         }
         Rectangle {

@@ -16,7 +16,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         text: root.actions ? root.actions.texts.message : ""
-        font.pixelSize: ScreenScale.w(Theme.textSize16)
+        font.pixelSize: ScreenScale.w(16)
         font.bold: true
         color: Theme.textPrimary
     }

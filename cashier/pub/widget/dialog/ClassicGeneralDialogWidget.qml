@@ -15,7 +15,7 @@ CustomDialogWidget {
         objectName: "generalDialogNegative"
         padding: ScreenScale.w(8)
         text: root.negativeLabel
-        font.pixelSize: ScreenScale.w(Theme.textSize15)
+        font.pixelSize: ScreenScale.w(15)
         color: Theme.textSecondary
         MouseArea { anchors.fill: parent; onClicked: root.negative() }
     }
@@ -23,7 +23,7 @@ CustomDialogWidget {
         objectName: "generalDialogPositive"
         padding: ScreenScale.w(8)
         text: root.positiveLabel
-        font.pixelSize: ScreenScale.w(Theme.textSize15)
+        font.pixelSize: ScreenScale.w(15)
         color: Theme.brandBlue
         MouseArea { anchors.fill: parent; onClicked: root.positive() }
     }

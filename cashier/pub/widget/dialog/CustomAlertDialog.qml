@@ -31,7 +31,7 @@ Item {
                     objectName: "customAlertTitle"
                     anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                     text: root.texts.title || ""
-                    font.pixelSize: ScreenScale.w(Theme.textSize16)
+                    font.pixelSize: ScreenScale.w(16)
                     font.bold: true
                     color: Theme.textDark
                 }
@@ -62,7 +62,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: root.texts.message || ""
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.pixelSize: ScreenScale.w(18)
                 font.bold: true
                 color: Theme.textPrimary
             }

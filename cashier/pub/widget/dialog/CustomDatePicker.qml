@@ -54,7 +54,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: qsTrId("dateSelect")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -71,7 +71,7 @@ Rectangle {
         Text {
             text: qsTrId("quickSelect")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textSecondary
         }
         Row {
@@ -93,7 +93,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData.key)
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(Theme.textSize13)
+                        font.pixelSize: ScreenScale.w(13)
                         color: parent.chosen ? Theme.accentBlue : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: picker.changeData(parent.modelData.value) }
@@ -104,7 +104,7 @@ Rectangle {
         Text {
             text: qsTrId("custom")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textSecondary
         }
         Row {
@@ -122,7 +122,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: parent.shown
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(Theme.textSize13)
+                    font.pixelSize: ScreenScale.w(13)
                     color: parent.editing ? Theme.accentBlue : Theme.textPrimary
                 }
             }
@@ -166,7 +166,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 color: Theme.white
             }
             MouseArea {

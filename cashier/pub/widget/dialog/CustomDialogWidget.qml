@@ -18,7 +18,7 @@ CustomDialog {
             objectName: "generalDialogTitle"
             width: parent.width - 2 * root.contentPadding
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(Theme.textSize20)
+            font.pixelSize: ScreenScale.w(20)
             color: Theme.textDark
         }
         Text {
@@ -28,7 +28,7 @@ CustomDialog {
             wrapMode: Text.Wrap
             fontSizeMode: Text.Fit
             minimumPixelSize: ScreenScale.w(10)
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             color: Theme.textPrimary
         }
         Row {

@@ -19,7 +19,7 @@ Item {
         Text {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("custom_text")
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textDark
         }
@@ -48,7 +48,7 @@ Item {
             placeholderText: qsTrId("input_custom_text")
             placeholderTextColor: Theme.textHint
             background: null
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             text: root.initialText
             onTextChanged: {
                 if (text.length > root.maxLength) {
@@ -67,7 +67,7 @@ Item {
             objectName: "customTextCounter"
             anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(8) }
             text: field.text.length + "/" + root.maxLength
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textHint
         }
     }

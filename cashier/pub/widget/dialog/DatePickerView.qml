@@ -80,7 +80,7 @@ Row {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
             }

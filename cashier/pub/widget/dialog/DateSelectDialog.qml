@@ -64,7 +64,7 @@ Rectangle {
             anchors.centerIn: parent
             text: qsTrId("dateSelect")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textPrimary
         }
@@ -106,7 +106,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(Theme.textSize15)
+                font.pixelSize: ScreenScale.w(15)
                 color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
             }
@@ -157,7 +157,7 @@ Rectangle {
             anchors.centerIn: parent
             text: qsTrId("queRen")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             color: Theme.white
         }
         MouseArea { anchors.fill: parent; onClicked: dialog.close(true, wheels.result()) }

@@ -18,7 +18,7 @@ Rectangle {
             objectName: "deleteOrderTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("confirmDelete")
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textPrimary
         }

@@ -46,7 +46,7 @@ Rectangle {
         anchors.centerIn: parent
         text: root.text
         color: root.filled ? Theme.white : Theme.textPrimary
-        font.pixelSize: ScreenScale.w(Theme.textSize14)
+        font.pixelSize: ScreenScale.w(14)
         elide: Text.ElideRight
         width: Math.min(implicitWidth, root.width - ScreenScale.w(8))
         horizontalAlignment: Text.AlignHCenter

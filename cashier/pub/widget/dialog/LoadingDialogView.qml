@@ -24,7 +24,7 @@ Rectangle {
             objectName: "loadingDialogText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.actions ? root.actions.texts.text : ""
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
     }

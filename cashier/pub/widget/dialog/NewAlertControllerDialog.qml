@@ -39,7 +39,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: root.texts.message || ""
-                    font.pixelSize: ScreenScale.w(Theme.textSize17)
+                    font.pixelSize: ScreenScale.w(17)
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -50,7 +50,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: root.texts.detail || ""
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                     color: Theme.textSecondary
                 }
             }

@@ -17,7 +17,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: root.dialogTitle
-        font.pixelSize: ScreenScale.w(Theme.textSize16)
+        font.pixelSize: ScreenScale.w(16)
         font.bold: true
         color: Theme.textPrimary
     }

@@ -25,7 +25,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("scan_code_fail")
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             font.bold: true
             color: Theme.textPrimary
         }
@@ -35,7 +35,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("failedReason") + ":" + root.message
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             font.bold: true
             color: Theme.textSecondary
         }
@@ -57,7 +57,7 @@ Rectangle {
             anchors.centerIn: parent
             text: qsTrId("dialog_iKnow")
             color: Theme.white
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
         }
         MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
     }

@@ -24,7 +24,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.texts.title || ""
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.textSecondary
         }
         Text {
@@ -33,7 +33,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.message || ""
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textPrimary
         }

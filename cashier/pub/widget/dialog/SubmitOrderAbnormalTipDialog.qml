@@ -16,7 +16,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("dialog_payFail")
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             font.bold: true
             color: Theme.textDark
         }
@@ -26,7 +26,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.logic ? root.logic.message : ""
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.textPrimary
         }
         DialogButton {

@@ -21,7 +21,7 @@ Item {
                 objectName: "synchronousTitle"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                 text: root.texts.title || ""
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -49,7 +49,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.message || ""
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.textPrimary
         }
         Item {

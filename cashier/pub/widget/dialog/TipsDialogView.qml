@@ -19,7 +19,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.texts.title || ""
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             font.bold: true
             color: Theme.textDark
         }
@@ -29,7 +29,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.texts.content || ""
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.textPrimary
         }
         Text {
@@ -37,7 +37,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             padding: ScreenScale.w(8)
             text: root.texts.button || ""
-            font.pixelSize: ScreenScale.w(Theme.textSize15)
+            font.pixelSize: ScreenScale.w(15)
             color: Theme.brandBlue
             MouseArea {
                 anchors.fill: parent

@@ -19,7 +19,7 @@ Item {
             objectName: "emptyText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("dish_menu_empty_tips")
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textPrimary
         }

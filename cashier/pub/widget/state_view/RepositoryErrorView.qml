@@ -28,7 +28,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId(root.face.heading)
             property string face: root.face.name
-            font.pixelSize: ScreenScale.w(Theme.textSize16)
+            font.pixelSize: ScreenScale.w(16)
             font.bold: true
             color: Theme.textPrimary
         }
@@ -36,7 +36,7 @@ Item {
             objectName: "errorHint"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId(root.face.hint)
-            font.pixelSize: ScreenScale.w(Theme.textSize13)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textHint
         }
         DialogButton {

@@ -19,7 +19,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: dialog.message
-        font.pixelSize: ScreenScale.w(Theme.textSize16)
+        font.pixelSize: ScreenScale.w(16)
         font.bold: true
         color: Theme.textDark
     }

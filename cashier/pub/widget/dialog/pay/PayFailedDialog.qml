@@ -40,7 +40,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("payFailed")
-            font.pixelSize: ScreenScale.w(Theme.textSize17)
+            font.pixelSize: ScreenScale.w(17)
             font.bold: true
             color: Theme.textDark
         }
@@ -50,7 +50,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("failedReason") + "：" + dialog.reason + (dialog.isRefresh ? qsTrId("pleaseTry") : "")
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textSecondary
         }
         Item { width: 1; height: ScreenScale.w(8) }

@@ -41,7 +41,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.title
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -64,7 +64,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: CurrencySymbol.symbol + crash.amountText
-                font.pixelSize: ScreenScale.w(Theme.textSize22)
+                font.pixelSize: ScreenScale.w(22)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -75,7 +75,7 @@ Item {
             width: parent.width
             wrapMode: Text.Wrap
             text: crash.cashLine
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.warningOrange
         }
         Row {
@@ -131,7 +131,7 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"
-                        font.pixelSize: ScreenScale.w(Theme.textSize18)
+                        font.pixelSize: ScreenScale.w(18)
                         color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: crash.confirm() }

@@ -30,7 +30,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: body.title
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -53,7 +53,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 text: body.display
-                font.pixelSize: ScreenScale.w(Theme.textSize18)
+                font.pixelSize: ScreenScale.w(18)
                 color: Theme.textDark
             }
         }
@@ -64,8 +64,8 @@ Item {
         }
         Row {
             spacing: ScreenScale.w(2)
-            Text { text: "*"; color: Theme.amountRed; font.pixelSize: ScreenScale.w(Theme.textSize14) }
-            Text { text: body.reasonLabel; color: Theme.textDark; font.pixelSize: ScreenScale.w(Theme.textSize14) }
+            Text { text: "*"; color: Theme.amountRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: body.reasonLabel; color: Theme.textDark; font.pixelSize: ScreenScale.w(14) }
         }
         Flow {
             width: parent.width
@@ -92,7 +92,7 @@ Item {
                 objectName: "orderDiscountReasonField"
                 anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
                 verticalAlignment: TextInput.AlignVCenter
-                font.pixelSize: ScreenScale.w(Theme.textSize14)
+                font.pixelSize: ScreenScale.w(14)
                 onTextEdited: body.logic.reason = text
                 onActiveFocusChanged: if (activeFocus) body.logic.reason = text
                 Text {
@@ -100,7 +100,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("customReason")
                     color: Theme.textHint
-                    font.pixelSize: ScreenScale.w(Theme.textSize14)
+                    font.pixelSize: ScreenScale.w(14)
                 }
             }
         }

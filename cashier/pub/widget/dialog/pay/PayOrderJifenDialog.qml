@@ -53,7 +53,7 @@ Item {
                 width: parent.width - ScreenScale.w(30)
                 elide: Text.ElideRight
                 text: qsTrId("jifen_enter_use_amount")
-                font.pixelSize: ScreenScale.w(Theme.textSize17)
+                font.pixelSize: ScreenScale.w(17)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -85,7 +85,7 @@ Item {
             width: parent.width
             wrapMode: Text.Wrap
             text: points.ruleLine
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.textSecondary
         }
         Text {
@@ -94,7 +94,7 @@ Item {
             width: parent.width
             wrapMode: Text.Wrap
             text: points.currentUseLine
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             color: Theme.warningOrange
         }
         CustomNumericConfirmKeyboard {

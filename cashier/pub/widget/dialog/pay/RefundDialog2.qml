@@ -40,7 +40,7 @@ Item {
                     width: content.width - content.padding * 2
                     text: qsTrId("scan_pay_refund_tips3")
                     wrapMode: Text.Wrap
-                    font.pixelSize: ScreenScale.w(Theme.textSize12)
+                    font.pixelSize: ScreenScale.w(12)
                     color: Theme.textSecondary
                 }
                 RefundPaymentRow {

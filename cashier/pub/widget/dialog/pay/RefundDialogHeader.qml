@@ -13,7 +13,7 @@ Rectangle {
     Text {
         anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
         text: qsTrId("tuiKuan")
-        font.pixelSize: ScreenScale.w(Theme.textSize16)
+        font.pixelSize: ScreenScale.w(16)
         font.bold: true
         color: Theme.textPrimary
     }

@@ -15,14 +15,14 @@ Rectangle {
         objectName: "refundPaymentName"
         anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         text: row.paymentName
-        font.pixelSize: ScreenScale.w(Theme.textSize14)
+        font.pixelSize: ScreenScale.w(14)
         color: Theme.textPrimary
     }
     Text {
         objectName: "refundAmount"
         anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         text: row.amountText
-        font.pixelSize: ScreenScale.w(Theme.textSize16)
+        font.pixelSize: ScreenScale.w(16)
         font.bold: true
         color: Theme.errorRed
     }

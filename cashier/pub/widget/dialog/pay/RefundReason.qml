@@ -30,7 +30,7 @@ Column {
         width: root.width
         height: ScreenScale.w(36)
         placeholderText: qsTrId("scan_pay_custom_refund_reason")
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         onTextEdited: if (root.reasonState) root.reasonState.typeReason(text)
         background: Rectangle {
             radius: ScreenScale.w(4)

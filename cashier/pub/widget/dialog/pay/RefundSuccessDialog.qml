@@ -29,7 +29,7 @@ Item {
             width: column.width - column.padding * 2
             text: qsTrId("scan_pay_refund_tips4")
             wrapMode: Text.Wrap
-            font.pixelSize: ScreenScale.w(Theme.textSize12)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textSecondary
         }
         RefundPaymentRow {
@@ -40,7 +40,7 @@ Item {
         Text {
             objectName: "refundResult"
             text: qsTrId("scan_pay_refund_success")
-            font.pixelSize: ScreenScale.w(Theme.textSize14)
+            font.pixelSize: ScreenScale.w(14)
             font.bold: true
             color: Theme.refundGreen
         }

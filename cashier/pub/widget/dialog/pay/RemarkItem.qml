@@ -24,7 +24,7 @@ Rectangle {
         anchors.centerIn: parent
         text: chip.title
         font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(Theme.textSize12)
+        font.pixelSize: ScreenScale.w(12)
         font.bold: chip.selected
         color: chip.selected ? Theme.brandBlue : Theme.textHint
     }

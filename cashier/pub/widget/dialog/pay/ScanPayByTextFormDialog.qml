@@ -39,7 +39,7 @@ Item {
                 minimumPixelSize: ScreenScale.w(11)
                 elide: Text.ElideRight
                 text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
@@ -57,7 +57,7 @@ Item {
             Text {
                 objectName: "scanPayAmount"
                 text: CurrencySymbol.symbol + scan.amountText
-                font.pixelSize: ScreenScale.w(Theme.textSize26)
+                font.pixelSize: ScreenScale.w(26)
                 font.bold: true
                 color: Theme.priceOrange
             }
@@ -66,7 +66,7 @@ Item {
                 visible: dialog.editPrice
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u270E"
-                font.pixelSize: ScreenScale.w(Theme.textSize20)
+                font.pixelSize: ScreenScale.w(20)
                 color: Theme.brandBlue
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: scan.editAmount() }
             }
@@ -86,7 +86,7 @@ Item {
                 anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                 verticalAlignment: TextInput.AlignVCenter
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
-                font.pixelSize: ScreenScale.w(Theme.textSize16)
+                font.pixelSize: ScreenScale.w(16)
                 onAccepted: scan.confirmCode(text)
             }
         }

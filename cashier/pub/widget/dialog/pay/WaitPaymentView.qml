@@ -57,7 +57,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: qsTrId("orderPayWait")
-        font.pixelSize: ScreenScale.w(Theme.textSize15)
+        font.pixelSize: ScreenScale.w(15)
         color: Theme.textPrimary
     }
 }
