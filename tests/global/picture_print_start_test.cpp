@@ -106,7 +106,14 @@ Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0")
         // The system goes on taking a few bytes for a moment (of real time) after the printer
         // stopped reading, so the job fails by the stall limit of the printer's wait, or, with fake
         // time far ahead of real time, by the queue's watchdog first: reported failed once either way.
-        EXPECT_TRUE(IdleClock::run(clock, 30 * 60 * 1000, ended, 5000));
+        // The bytes still in flight are taken in real time, so fake time moves in steps of 5 s
+        // only as fast as the events come, until the job ended.
+        EXPECT_TRUE(waitForEvents(
+            [&] {
+                clock.advance(5000);
+                return IdleClock::settle() && ended();
+            },
+            90000));
         // Long enough for the queue's retries, had it kept the job.
         EXPECT_TRUE(IdleClock::run(clock, 10 * 60 * 1000, {}, 1000));
     } else {

@@ -173,13 +173,13 @@ QQuickItem *TableRootViewTest::onScreen(const QString &name) const
 
 bool TableRootViewTest::tap(const QString &name)
 {
-    // The cashier taps once the loading overlay has gone; one that never goes covers the tap.
-    if (!waitForEvents([] { return !RequestLoading::isShown(); }, 10000)) {
-        ADD_FAILURE() << "the loading overlay still covers " << name.toStdString();
-        return false;
-    }
+    // The cashier taps once the loading overlay has gone. A tap while it stays (a second tap on a
+    // button whose request is under way) lands on the overlay, as a real one does, and counts as
+    // not reaching the button.
+    const bool uncovered = waitForEvents([] { return !RequestLoading::isShown(); }, 10000);
     QQuickItem *item = onScreen(name);
-    return item && harness->click(item);
+    const bool clicked = item && harness->click(item);
+    return uncovered && clicked;
 }
 
 QString TableRootViewTest::textIn(const QString &card, const char *part) const
