@@ -56,7 +56,7 @@ void BM_PushToPrinters(benchmark::State &state)
         QList<PrintInfo> printers;
         for (int p = 0; p < kPrinters; ++p) {
             sinks.push_back(std::make_unique<PrinterSink>());
-            if (!sinks.back()->listenOnFreeLoopback(PrinterSink::kDefaultPort, 2 + p * 10)) {
+            if (!sinks.back()->listenOnFreeLoopback()) {
                 state.SkipWithError("no free loopback address for a printer sink");
                 return;
             }
