@@ -101,15 +101,9 @@ protected:
     }
     static void paid(const char *payType, qint64 fen, const char *status = "2")
     {
-        checkout().addPayRowsInfo([&] {
-            PayRowsInfo r;
-            r.amount = fen;
-            r.payId = QStringLiteral("P%1").arg(checkout().payCount());
-            r.payType = QString::fromLatin1(payType);
-            r.paymentName = QString::fromLatin1(payType);
-            r.status = QString::fromLatin1(status);
-            return r;
-        }());
+        checkout().addPayRowsInfo(PayRowsInfo{.amount = fen, .payId = QStringLiteral("P%1").arg(checkout().payCount()),
+                                              .payType = QString::fromLatin1(payType), .paymentName = QString::fromLatin1(payType),
+                                              .status = QString::fromLatin1(status)});
     }
     static QList<NavEntry> dialogs(const char *view)
     {
@@ -349,17 +343,10 @@ TEST_F(QuickMealCheckoutPayStateTest, activitiesFoldAfterThreeAndAnotherChosenOn
 
 TEST_F(QuickMealCheckoutPayStateTest, memberButtonAllowsVoucherRowsWhileTheCardRefuses)
 {
-    checkout().addPayRowsInfo([&] {
-        PayRowsInfo r;
-        r.amount = 800;
-        r.payId = QStringLiteral("V1");
-        r.payType = QStringLiteral("m");
-        r.paymentName = QStringLiteral("Meituan");
-        r.status = QStringLiteral("2");
-        r.couponType = QStringLiteral("0");
-        r.verificationRecordId = QStringLiteral("VR1");
-        return r;
-    }());
+    checkout().addPayRowsInfo(PayRowsInfo{.amount = 800, .payId = QStringLiteral("V1"), .payType = QStringLiteral("m"),
+                                          .paymentName = QStringLiteral("Meituan"), .status = QStringLiteral("2"),
+                                          .couponType = QStringLiteral("0"),
+                                          .verificationRecordId = QStringLiteral("VR1")});
     state.vipButtonTapped();
     settle();
     EXPECT_EQ(dialogs("MemberInquiryDialog").size(), 1);

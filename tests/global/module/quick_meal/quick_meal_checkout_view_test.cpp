@@ -94,25 +94,11 @@ protected:
         };
         CommonDataManager::instance().updateShopPaymentList(
             CommonDataManager::PayTypeList{method("1", "现金 Cash"), method("2", "扫码 Scan"), method("3", "会员 Member")});
-        checkout().addPayRowsInfo([&] {
-            PayRowsInfo r;
-            r.amount = 1000;
-            r.payId = QStringLiteral("P1");
-            r.payType = QStringLiteral("1");
-            r.paymentName = QStringLiteral("现金 Cash");
-            r.status = QStringLiteral("2");
-            return r;
-        }());
-        checkout().addPayRowsInfo([&] {
-            PayRowsInfo r;
-            r.amount = 2160;
-            r.payId = QStringLiteral("P2");
-            r.payType = QStringLiteral("3");
-            r.paymentName = QStringLiteral("微信 WeChat");
-            r.requestPayId = QStringLiteral("R2");
-            r.status = QStringLiteral("1");
-            return r;
-        }());
+        checkout().addPayRowsInfo(PayRowsInfo{.amount = 1000, .payId = QStringLiteral("P1"), .payType = QStringLiteral("1"),
+                                              .paymentName = QStringLiteral("现金 Cash"), .status = QStringLiteral("2")});
+        checkout().addPayRowsInfo(PayRowsInfo{.amount = 2160, .payId = QStringLiteral("P2"), .payType = QStringLiteral("3"),
+                                              .paymentName = QStringLiteral("微信 WeChat"), .requestPayId = QStringLiteral("R2"),
+                                              .status = QStringLiteral("1")});
         checkout().changeHasPayAmount(1000);
         checkout().setDiscountIsExpand(true);
     }

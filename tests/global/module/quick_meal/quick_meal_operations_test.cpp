@@ -49,13 +49,7 @@ TEST_F(QuickMealOperationsTest, aCashRowOrADepositRefusesPlusAndMinus)
             d.depositId = QStringLiteral("d-1");
             checkout().changeDepositPayList({d});
         } else {
-            checkout().addPayRowsInfo([&] {
-                PayRowsInfo r;
-                r.amount = 100;
-                r.payId = QStringLiteral("p");
-                r.payType = QStringLiteral("1");
-                return r;
-            }());
+            checkout().addPayRowsInfo(PayRowsInfo{.amount = 100, .payId = QStringLiteral("p"), .payType = QStringLiteral("1")});
         }
         toasts.toasts.clear();
         QuickMealOperationPanelUtils::increasedNum();

@@ -49,13 +49,7 @@ protected:
         c.setGoodsCalculate(detail);
         c.setActId(QStringLiteral("act-1"));
         QuickMealCheckoutState &k = checkout();
-        k.addPayRowsInfo([&] {
-            PayRowsInfo r;
-            r.amount = 500;
-            r.payId = QStringLiteral("p-1");
-            r.payType = QStringLiteral("1");
-            return r;
-        }());
+        k.addPayRowsInfo(PayRowsInfo{.amount = 500, .payId = QStringLiteral("p-1"), .payType = QStringLiteral("1")});
         k.changeHasPayAmount(500);
         TessaryDepositList deposit;
         deposit.depositId = QStringLiteral("d-1");
@@ -166,28 +160,14 @@ TEST_F(QuickMealStateTest, eachResetLeavesExactlyWhatItsRowOfTheTableSays)
 TEST_F(QuickMealStateTest, thePayListKeepsOneRowPerPayIdAndEveryRowWithoutOne)
 {
     LogCapture log;
-    const PayRowsInfo cash = [&] {
-        PayRowsInfo r;
-        r.amount = 500;
-        r.payId = QStringLiteral("p-1");
-        r.payType = QStringLiteral("1");
-        return r;
-    }();
+    const PayRowsInfo cash{.amount = 500, .payId = QStringLiteral("p-1"), .payType = QStringLiteral("1")};
     checkout().addPayRowsInfo(cash);
     checkout().addPayRowsInfo(cash);
     EXPECT_EQ(checkout().payList().size(), 1);
     EXPECT_EQ(log.matching(QStringLiteral("addPayRowsInfo: 支付已存在，跳过重复添加 payId=p-1")).size(), 1);
 
-    checkout().addPayRowsInfo([&] {
-        PayRowsInfo r;
-        r.amount = 100;
-        return r;
-    }());
-    checkout().addPayRowsInfo([&] {
-        PayRowsInfo r;
-        r.amount = 100;
-        return r;
-    }());
+    checkout().addPayRowsInfo(PayRowsInfo{.amount = 100});
+    checkout().addPayRowsInfo(PayRowsInfo{.amount = 100});
     EXPECT_EQ(checkout().payList().size(), 3);
 
     checkout().removePayRowsInfoByPayId(QStringLiteral("p-1"));

@@ -156,10 +156,9 @@ TEST(CheckoutRecords, APaymentRowReadsItsPointsButNeverWritesThem)
 
     // A card-terminal payment built on the device by name: its reference stays in memory, goes
     // with the copy and never into JSON; a reference in a reply is not read.
-    PayRowsInfo terminal;
-    terminal.amount = 2500;
-    terminal.payStatus = QStringLiteral("1");
-    terminal.emsPayInfo = EmsPayInfo{QStringLiteral("SRN-1"), QStringLiteral("T-7")};
+    const PayRowsInfo terminal{.amount = 2500,
+                               .payStatus = QStringLiteral("1"),
+                               .emsPayInfo = EmsPayInfo{QStringLiteral("SRN-1"), QStringLiteral("T-7")}};
     const PayRowsInfo done = terminal.copyWith(QStringLiteral("2"));
     EXPECT_EQ(done.payStatus, "2");
     EXPECT_EQ(done.amount, 2500);
@@ -168,9 +167,7 @@ TEST(CheckoutRecords, APaymentRowReadsItsPointsButNeverWritesThem)
     EXPECT_EQ(done.emsPayInfo->traceNo, "T-7");
     EXPECT_FALSE(done.paymentName);
     EXPECT_FALSE(done.toJson().contains("emsPayInfo"));
-    PayRowsInfo plain;
-    plain.amount = 2500;
-    plain.payStatus = QStringLiteral("2");
+    const PayRowsInfo plain{.amount = 2500, .payStatus = QStringLiteral("2")};
     EXPECT_EQ(done.toJson(), plain.toJson());
     const auto replied = PayRowsInfo::fromJson(Json::parse(R"({"payId":"p9","emsPayInfo":{"sysRefNo":"X"}})"));
     ASSERT_TRUE(replied);
