@@ -4,7 +4,7 @@
 // (request written by a display to its card read back).
 #include "bench_targets.h"
 #include "fake_kds_display.h"
-#include "loopback_claim.h"
+#include "net/socket/kds_register_setup.h"
 #include "temp_home.h"
 
 #include "net/local/local_repository.h"
@@ -55,23 +55,22 @@ public:
 
 struct Rig {
     TempHome home;
-    LoopbackClaim claim{9999};
+    KdsEndpoint endpoint; // the server on a free loopback port
     CardRepository cloud;
     std::vector<std::unique_ptr<FakeKdsDisplay>> displays;
     bool ready = false;
 
     Rig()
     {
-        if (!claim.isValid() || !QCoro::waitFor(SpManager::getInstance()))
+        if (!QCoro::waitFor(SpManager::getInstance()))
             return;
         QCoro::waitFor(LocalRepository::instance().saveShopId(QStringLiteral("S7")));
         AddDeviceManager::instance().bindPrintType = QStringLiteral("1");
         NetworkRepository::install(&cloud);
-        WebSocketServer::setListenAddress(claim.address(), claim.port());
         QCoro::waitFor(WebSocketServerHandle::instance().start(QStringLiteral("192.168.1.20")));
         for (int i = 0; i < kDisplays; ++i) {
             auto d = std::make_unique<FakeKdsDisplay>();
-            if (!d->open(claim.address(), claim.port()))
+            if (!d->open(KdsEndpoint::address(), endpoint.port()))
                 return;
             d->send(FakeKdsDisplay::auth(QStringLiteral("KD%1").arg(i), QStringLiteral("S7"), QStringLiteral("u")));
             if (!d->waitFrames(1))

@@ -6,7 +6,7 @@
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/printer_manager.h"
 
@@ -56,7 +56,7 @@ void BM_PushToPrinters(benchmark::State &state)
         QList<PrintInfo> printers;
         for (int p = 0; p < kPrinters; ++p) {
             sinks.push_back(std::make_unique<PrinterSink>());
-            if (!sinks.back()->listenOnFreeLoopback(PrinterSink::kDefaultPort, 2 + p * 10)) {
+            if (!sinks.back()->listenOnFreeLoopback()) {
                 state.SkipWithError("no free loopback address for a printer sink");
                 return;
             }
@@ -96,7 +96,7 @@ void BM_PushToPrinters(benchmark::State &state)
             pushedAt[n % kPrinters].push_back(real.nsecsElapsed());
             manager->checkMQTTPrinterContent(messages.at(n));
         }
-        PrinterClockPump::run(clock, qint64(kJobs) * 2000, [&] { return api.reports.size() >= kJobs; }, 100);
+        IdleClock::run(clock, qint64(kJobs) * 2000, [&] { return api.reports.size() >= kJobs; }, 100);
         const double seconds = double(real.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
 
@@ -108,7 +108,7 @@ void BM_PushToPrinters(benchmark::State &state)
         state.counters["jobs_per_s"] = kJobs / seconds;
         state.counters["max_push_to_wire_ms"] = double(longest) / 1e6;
         manager.reset();
-        PrinterClockPump::settle();
+        IdleClock::settle();
     }
     qInstallMessageHandler(nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "utils/common_utils.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "net/network_repository.h"
@@ -47,7 +48,7 @@ std::function<void()> &CommonUtils::openShiftDialog()
 QCoro::Task<bool> CommonUtils::isOpenShift()
 {
     const std::optional<ShopBusiConfigDto> &config = UserInfoManager::instance().shopBusiConfigDto();
-    if (!config || config->handoverShiftFlag != QLatin1String("1"))
+    if (!config || config->handoverShiftFlag != Flag::yes)
         co_return true;
     const std::optional<QueryOpenShiftStatus> status = co_await NetworkRepository::instance().queryOpenShiftStatus();
     if (!status)

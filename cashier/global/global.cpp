@@ -3,6 +3,7 @@
 #include "global/app_channel_manager.h"
 #include "global/shell_settings.h"
 #include "global/sub_screen_senders.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
@@ -94,7 +95,7 @@ QCoro::Task<> Global::lazyAuthorInit()
 QCoro::Task<> Global::exitApp()
 {
     if (ShellSettings::instance().getString(QString::fromLatin1(ShellKeys::subScreen), QStringLiteral("0"))
-        == QStringLiteral("1")) {
+        == Flag::yes) {
         co_await sub_screen::closeSubScreen();
         co_await AppClock::sleep(500);
     }

@@ -2,6 +2,7 @@
 
 #include "module/config/customer_screen_port.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/provider/currency_symbol.h"
 #include "global/sub_window_language_sink.h"
 #include "global/sub_window_manager.h"
@@ -147,7 +148,7 @@ QCoro::Task<> querySecondaryScreenConfig()
     if (!reply)
         co_return;
     const QVariant config = reply->detail ? QVariant(toArguments(reply->detail->toJson())) : QVariant();
-    if (LocalRepository::instance().readSubScreenType() == QStringLiteral("0"))
+    if (LocalRepository::instance().readSubScreenType() == Flag::no)
         co_return;
     if (!SubWindowManager::instance().isOpen())
         co_await createWin();

@@ -2,6 +2,7 @@
 
 #include "net/error_entity.h"
 #include "net/http_client.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/entity/base/base_result.h"
 
 #include <QObject>
@@ -200,7 +201,7 @@ QCoro::Task<NetResult<T>> ApiClientManager::requestNet(QString path, RequestBody
     }
     entity::BaseResult<Payload> &base = *read;
     const QString code = base.retCode.value_or(QString());
-    if (code == QLatin1String("00")) {
+    if (code == ReplyCode::success) {
         if constexpr (std::is_same_v<T, PlainBaseResult>)
             co_return NetValue<T>(std::optional<T>(std::move(base)));
         else

@@ -2,6 +2,7 @@
 
 #include "net/api_client_manager.h"
 #include "net/net_ui_hooks.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/log/log_work.h"
 
 #include <QCoreApplication>
@@ -48,12 +49,12 @@ QString badResponseMessage(const NetFailure &failure)
 
 } // namespace
 
-bool NetStateCode::isFilterNetStateCode(const QString &code) { return code == QLatin1String("EBO004"); }
+bool NetStateCode::isFilterNetStateCode(const QString &code) { return code == ReplyCode::goodsChanged; }
 
 bool ErrorEntity::keepsData(const QString &code)
 {
-    return code == QLatin1String("EBT005") || code == QLatin1String("EBO004") || code == QLatin1String("NEB0010")
-           || code == QLatin1String("60001");
+    return code == ReplyCode::recordKeptEbt005 || code == ReplyCode::goodsChanged || code == ReplyCode::recordKeptNeb0010
+           || code == ReplyCode::recordKept60001;
 }
 
 QString ErrorEntity::toString() const
@@ -83,7 +84,7 @@ ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString
         QStringLiteral("NEB0004"),  QStringLiteral("NEB0005"), QStringLiteral("NEB0006"), QStringLiteral("NEB0007"),
         QStringLiteral("NEB0008"),  QStringLiteral("NEB0009"), QStringLiteral("EBP001"),  QStringLiteral("EBT001"),
         QStringLiteral("EBT002"),   QStringLiteral("EBTEXP"),  QStringLiteral("COM0WV")};
-    if (code == QLatin1String("10000")) {
+    if (code == ReplyCode::netDisconnected) {
         e.errorType = ErrorType::netConnectError;
         e.retMsg = qtTrId("net_disconnected");
     } else if (code == QLatin1String("JWT_TO")) {
@@ -92,7 +93,7 @@ ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString
     } else if (code == QLatin1String("JWT_KO")) {
         e.errorType = ErrorType::serverError;
         e.retMsg = QStringLiteral("账号被踢出:") + message;
-    } else if (code == QLatin1String("10001")) {
+    } else if (code == ReplyCode::parseFailed) {
         e.errorType = ErrorType::dataParserError;
         e.retMsg = QStringLiteral("解析出错:") + message;
     } else if (plainServerCodes.contains(code)) {

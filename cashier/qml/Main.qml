@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Cashier.Kit
 import Cashier
 
 // The main window. The start-up code sets it up (size, placement, no system title bar, maximised,
@@ -9,7 +10,7 @@ Window {
     objectName: "mainWindow"
     width: 1280
     height: 720
-    color: "transparent"
+    color: Theme.transparent
     title: ""
 
     MyApp {

@@ -50,7 +50,7 @@ Item {
                 objectName: "pageBackground"
                 anchors.fill: parent
                 visible: !host.dialog
-                color: "#F5F6F7"
+                color: Theme.pageBackground
             }
             Loader {
                 id: loader

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier
 
 // One cart line: badges, name, count or weight and amount; methods and the original price; the
@@ -12,7 +13,7 @@ Rectangle {
     property real pad: 0
     readonly property real gap: 4 * u
     readonly property bool chinese: Qt.uiLanguage.startsWith("zh")
-    color: row.selected ? "#E6F1FF" : "transparent"
+    color: row.selected ? Theme.listRowSelectedFill : Theme.transparent
     implicitHeight: lines.implicitHeight + 2 * gap
 
     Column {
@@ -33,8 +34,8 @@ Rectangle {
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
                     radius: 2 * item.u
-                    color: "#FF8A00"
-                    Text { anchors.centerIn: parent; text: qsTrId("packIcon"); color: "white"; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                    color: Theme.optionOrange
+                    Text { anchors.centerIn: parent; text: qsTrId("packIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 }
                 Text {
                     objectName: "goodInfoName"
@@ -45,7 +46,7 @@ Rectangle {
                     font.pixelSize: item.sizes.name * item.u
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: "#222222"
+                    color: Theme.textStrong
                 }
                 Rectangle {
                     id: gift
@@ -54,8 +55,8 @@ Rectangle {
                     height: item.sizes.badgeBox * item.u
                     anchors.verticalCenter: parent.verticalCenter
                     radius: 2 * item.u
-                    color: "#F5483B"
-                    Text { anchors.centerIn: parent; text: qsTrId("giftIcon"); color: "white"; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                    color: Theme.priceRed
+                    Text { anchors.centerIn: parent; text: qsTrId("giftIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 }
             }
             Text {
@@ -65,7 +66,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.row.quantityText || ""
                 font.pixelSize: item.sizes.small * item.u
-                color: "#555555"
+                color: Theme.textGrey55
             }
             Text {
                 objectName: "goodInfoAmount"
@@ -77,7 +78,7 @@ Rectangle {
                 font.pixelSize: item.sizes.amount * item.u
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
-                color: "#222222"
+                color: Theme.textStrong
             }
         }
         Item {
@@ -90,7 +91,7 @@ Rectangle {
                 text: item.row.methodText || ""
                 elide: Text.ElideRight
                 font.pixelSize: item.sizes.small * item.u
-                color: "#777777"
+                color: Theme.textGrey77
             }
             Text {
                 id: original
@@ -99,7 +100,7 @@ Rectangle {
                 text: item.row.originalPriceText || ""
                 font.strikeout: true
                 font.pixelSize: item.sizes.small * item.u
-                color: "#999999"
+                color: Theme.textHint
             }
         }
         Text {
@@ -108,7 +109,7 @@ Rectangle {
             text: item.row.attachText || ""
             wrapMode: Text.Wrap
             font.pixelSize: item.sizes.small * item.u
-            color: "#777777"
+            color: Theme.textGrey77
         }
         Text {
             visible: text !== ""
@@ -116,7 +117,7 @@ Rectangle {
             text: item.row.remarkText || ""
             wrapMode: Text.Wrap
             font.pixelSize: item.sizes.small * item.u
-            color: "#777777"
+            color: Theme.textGrey77
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier
 
 // The order images fill the window; the order list lies over the right three eighths, on white at
@@ -20,7 +21,7 @@ Item {
         x: parent.width * 5 / 8
         width: parent.width - x
         height: parent.height
-        color: page.subState.hasGoods ? Qt.rgba(1, 1, 1, page.subState.orderContentTransparency / 100) : "transparent"
+        color: page.subState.hasGoods ? Theme.withAlpha(Theme.white, page.subState.orderContentTransparency / 100) : Theme.transparent
         SubShopWidget { anchors.fill: parent; subState: page.subState; u: page.u }
     }
 }

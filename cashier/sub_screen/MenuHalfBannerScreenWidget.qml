@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier
 
 // On white: the order images on the left five eighths, the order list on the right.
@@ -7,7 +8,7 @@ Rectangle {
     objectName: "menuHalfBannerScreenWidget"
     required property SubScreenWidgetState subState
     property real u: width / 1080
-    color: "white"
+    color: Theme.white
 
     SubBannerWidget {
         width: parent.width * 5 / 8
@@ -20,7 +21,7 @@ Rectangle {
         x: parent.width * 5 / 8
         width: parent.width - x
         height: parent.height
-        color: Qt.rgba(1, 1, 1, page.subState.orderContentTransparency / 100)
+        color: Theme.withAlpha(Theme.white, page.subState.orderContentTransparency / 100)
         SubShopWidget { anchors.fill: parent; subState: page.subState; u: page.u }
     }
 }

@@ -10,7 +10,7 @@ Rectangle {
     objectName: "menuHalfImgWidget"
     required property SubScreenWidgetState subState
     property real u: width / 1080
-    color: "white"
+    color: Theme.white
 
     Item {
         width: parent.width * 5 / 8

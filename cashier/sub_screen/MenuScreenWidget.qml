@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier
 
 // The order page in the layout that the configuration chooses.
@@ -18,7 +19,7 @@ Item {
         id: vyx
         Rectangle {
             objectName: "subShopWidgetVyxPage"
-            color: "white"
+            color: Theme.white
             // The large type is measured on the shorter side: the whole list has to fit the
             // window's height.
             SubShopWidgetVyx { anchors.fill: parent; subState: menu.subState; u: Math.min(menu.width, menu.height) / 1080 }

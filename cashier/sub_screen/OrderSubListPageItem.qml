@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier
 
 // The set-meal items of one cart line, indented under it: name and count, then methods, add-ons
@@ -27,14 +28,14 @@ Column {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: items.sizes.itemName * items.u
-                    color: "#555555"
+                    color: Theme.textGrey55
                 }
                 Text {
                     width: parent.unit * 59
                     horizontalAlignment: Text.AlignRight
                     text: modelData.quantityText
                     font.pixelSize: items.sizes.itemName * items.u
-                    color: "#555555"
+                    color: Theme.textGrey55
                 }
                 Item { width: parent.unit * 73; height: 1 }
             }
@@ -48,7 +49,7 @@ Column {
                     text: modelData
                     wrapMode: Text.Wrap
                     font.pixelSize: items.sizes.itemSmall * items.u
-                    color: "#888888"
+                    color: Theme.textGrey88
                 }
             }
         }

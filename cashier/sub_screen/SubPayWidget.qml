@@ -20,7 +20,7 @@ Item {
             name: "zh/sub_pay_gou.png"
             size: 120
             u: page.u
-            tint: "white"
+            tint: Theme.white
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -28,14 +28,14 @@ Item {
                 objectName: "subPaySuccess"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("paySuccess")
-                color: "white"
+                color: Theme.white
                 font.pixelSize: 70 * page.u
             }
             Text {
                 objectName: "subPayWelcome"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("tips_welcome")
-                color: "white"
+                color: Theme.white
                 font.pixelSize: 40 * page.u
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier
 
 // The price summary below a thin divider: items and total, the fees, tax and discount when there
@@ -10,7 +11,7 @@ Column {
     property real u: 1
     property real textSize: 21
     property real pad: 0
-    Rectangle { width: parent.width; height: Math.max(1, u); color: "#E5E5E5" }
+    Rectangle { width: parent.width; height: Math.max(1, u); color: Theme.dividerSubScreen }
     Item { width: 1; height: summary.textSize * summary.u * 0.3 }
     Repeater {
         model: summary.subState.summaryRows
@@ -28,7 +29,7 @@ Column {
                 text: modelData.label
                 elide: Text.ElideRight
                 font.pixelSize: summary.textSize * summary.u
-                color: modelData.due ? "#F5222D" : "#333333"
+                color: modelData.due ? Theme.dueRed : Theme.textPrimary
             }
             Text {
                 id: amount
@@ -37,7 +38,7 @@ Column {
                 text: modelData.amount
                 font.bold: true
                 font.pixelSize: summary.textSize * summary.u
-                color: modelData.due ? "#F5222D" : "#333333"
+                color: modelData.due ? Theme.dueRed : Theme.textPrimary
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier
 
 // The order list: the member bar, the goods lines (scrolling), the whole-order remark and the
@@ -44,7 +45,7 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
-            color: "#333333"
+            color: Theme.textPrimary
             font.pixelSize: shop.sizes.small * shop.u
         }
         SubShopBottomPriceInfoWidget { width: parent.width; subState: shop.subState; u: shop.u; textSize: shop.sizes.summary; pad: shop.pad }

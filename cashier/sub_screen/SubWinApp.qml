@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier
 
 // The customer window's root view: the customer screen's body over the whole window. Its subState
@@ -8,7 +9,7 @@ Rectangle {
     objectName: "subWinApp"
     required property SubWindowChannel channel
     required property SubScreenWidgetState subState
-    color: "white"
+    color: Theme.white
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Cashier.Kit
 import Cashier
 
 // The customer-screen window. The customer screen's own view (SubWinApp) goes inside it; the
@@ -11,7 +12,7 @@ Window {
     required property SubScreenWidgetState subState
     width: 1280
     height: 720
-    color: "white"
+    color: Theme.white
     title: ""
     flags: Qt.Window | Qt.FramelessWindowHint
 

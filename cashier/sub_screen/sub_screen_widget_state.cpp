@@ -1,6 +1,12 @@
 #include "sub_screen/sub_screen_widget_state.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/image_switching_time.h"
+#include "pub/entity/codes/order_carousel_style.h"
+#include "pub/entity/codes/order_display_type.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -34,16 +40,16 @@ void SubGoodsNotifier::set(std::optional<ReturnGoodsCalculateDetail> value)
     Q_EMIT changed();
 }
 
-bool isOrderOnlyBanner(const std::optional<QString> &t) { return !t || *t == QLatin1String("1"); }
-bool isFullScreen(const std::optional<QString> &t) { return !t || *t == QLatin1String("0"); }
-bool isOrderImg(const std::optional<QString> &t) { return t && *t == QLatin1String("3"); }
-bool isOnlyOrder(const std::optional<QString> &t) { return t && *t == QLatin1String("4"); }
+bool isOrderOnlyBanner(const std::optional<QString> &t) { return !t || *t == OrderDisplayType::bannerOnly; }
+bool isFullScreen(const std::optional<QString> &t) { return !t || *t == OrderCarouselStyle::fullScreen; }
+bool isOrderImg(const std::optional<QString> &t) { return t && *t == OrderDisplayType::orderImage; }
+bool isOnlyOrder(const std::optional<QString> &t) { return t && *t == OrderDisplayType::onlyOrder; }
 
 int getInterval(const std::optional<QString> &code)
 {
-    if (code == QStringLiteral("2"))
+    if (code == ImageSwitchingTime::fiveSeconds)
         return 5000;
-    if (code == QStringLiteral("3"))
+    if (code == ImageSwitchingTime::fifteenSeconds)
         return 15000;
     return 3000;
 }
@@ -425,7 +431,7 @@ QVariantList SubScreenWidgetState::goodsRows() const
         QVariantMap row;
         row[QStringLiteral("name")] = lineName(line.languageSkuName, line.skuName);
         row[QStringLiteral("quantityText")] =
-            QStringLiteral("*") + (line.spuType == QStringLiteral("2") ? weightText(line.goodsWeight.value_or(0.0))
+            QStringLiteral("*") + (line.spuType == SpuType::weighed ? weightText(line.goodsWeight.value_or(0.0))
                                                                       : QString::number(line.num.value_or(0)));
         row[QStringLiteral("amountText")] = moneyText(line.getShowPrice());
         const std::optional<qint64> original = line.getOriginalPrice();
@@ -433,8 +439,8 @@ QVariantList SubScreenWidgetState::goodsRows() const
         row[QStringLiteral("methodText")] = getMethod(line.methodList);
         row[QStringLiteral("attachText")] = AfterShoppingTrolleyLogic::getAttach(line.attachList, line.num.value_or(1));
         row[QStringLiteral("remarkText")] = remarkText(line.remark);
-        row[QStringLiteral("isPackage")] = line.isPackage == QStringLiteral("1");
-        row[QStringLiteral("gift")] = line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == QStringLiteral("11");
+        row[QStringLiteral("isPackage")] = line.isPackage == Flag::yes;
+        row[QStringLiteral("gift")] = line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == DiscountType::gift;
         row[QStringLiteral("selected")] = i == _selectedIndex;
         QVariantList items;
         const qint64 parentNum = line.num.value_or(1);

@@ -3,6 +3,7 @@
 #include "utils/key_board_utils.h"
 
 #include "net/local/local_repository.h"
+#include "pub/constants/member_register_type.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "utils/app_clock.h"
@@ -218,11 +219,11 @@ QString CommonUtils::getMemberRegisterTypeDesc(const std::optional<QString> &cod
 {
     if (!code)
         return QString();
-    if (*code == QStringLiteral("1"))
+    if (*code == MemberRegisterType::self)
         return qtTrId("vip_self_register");
-    if (*code == QStringLiteral("2"))
+    if (*code == MemberRegisterType::merchant)
         return qtTrId("vip_merchant_register");
-    if (*code == QStringLiteral("3"))
+    if (*code == MemberRegisterType::merchantImport)
         return qtTrId("vip_merchant_import_register");
     return QString();
 }

@@ -11,19 +11,19 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(1, 1, 1, 0.7)
+        color: Theme.white70
     }
     Rectangle {
         id: bar
         objectName: "lostRouteBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56
-        color: "#1976D2"
+        color: Theme.routeBlue
         Text {
             objectName: "lostRouteTitle"
             anchors.centerIn: parent
             text: "Tessary迷路了"
-            color: "white"
+            color: Theme.white
             font.pointSize: 18
         }
         Item {
@@ -32,7 +32,7 @@ Item {
             AppIcon {
                 anchors.centerIn: parent
                 name: "assets/images/return_icon.png"
-                tint: "white"
+                tint: Theme.white
                 u: 1
                 size: 24
             }

@@ -8,7 +8,7 @@ Rectangle {
     id: page
     objectName: "routePendingPage"
     property string routeTitle: ""
-    color: "#F5F6F7"
+    color: Theme.pageBackground
 
     focus: true
     Keys.onEscapePressed: Navigator.pop()
@@ -22,7 +22,7 @@ Rectangle {
         objectName: "routePendingBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: ScreenScale.w(56)
-        color: "#1A6BFF"
+        color: Theme.titleBarBlue
         Item {
             objectName: "routePendingBack"
             height: parent.height
@@ -35,12 +35,12 @@ Rectangle {
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "assets/images/return_icon.png"
-                    tint: "white"
+                    tint: Theme.white
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("vip_comeBack")
-                    color: "white"
+                    color: Theme.white
                     font.pixelSize: ScreenScale.w(16)
                     font.bold: true
                 }

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "global/app_service_hooks.h"
 #include "global/app_start.h"
 
@@ -90,7 +91,7 @@ TEST_F(AppServiceHooksTest, startingTheAppHandsPrintPushesToThePrintingEngine)
 
     AppStart::installServices();
     pushOnPrintTopic(printPush(QStringLiteral("after")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !printServer.reports.isEmpty(); }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return !printServer.reports.isEmpty(); }, 5000));
     EXPECT_EQ(printServer.statusesOf(QStringLiteral("f-after")), QStringList{QStringLiteral("3")});
     EXPECT_TRUE(printServer.statusesOf(QStringLiteral("f-before")).isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "global/app_channel_manager.h"
 #include "global/app_start.h"
@@ -180,7 +181,7 @@ TEST_F(StartFixture, theSplashIsDrawnBeforeTheStartUpWhichItsLateStartUpWaitsFor
     }, Qt::DirectConnection);
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
     ASSERT_TRUE(frames.wait(20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return printer.starts == 1; }, 20000));
+    EXPECT_TRUE(waitForEvents([&] { return printer.starts == 1; }, 20000));
     EXPECT_EQ(startsAtFirstFrame, 1);
     EXPECT_EQ(pinyinLoads, 1);
     EXPECT_EQ(printerStartsAtLoad, 0);

@@ -2,6 +2,7 @@
 // start steps), with only the outside world faked: the merchant server on loopback, the machine's
 // hardware, and the clock.
 
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_device_identity_environment.h"
 #include "fake_lan_address.h"
@@ -68,7 +69,7 @@ constexpr auto voucherPath = "shop/tessaryBusi/v1/verificationCouponFirstList";
 
 bool until(const std::function<bool()> &condition, int timeoutMs = 10000)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    return waitForEvents(condition, timeoutMs);
 }
 
 class ProgramWiringTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 // The common controller's close path with a real customer-screen process, and the shared state.
+#include "event_wait.h"
 #include "global/common_logic.h"
 
 #include "global/sub_window_manager.h"
@@ -33,7 +34,7 @@ TEST(CommonLogic, closingTheMainWindowClosesTheOpenCustomerScreenFirst)
         CommonLogic logic(steps);
         // The window layer hands the intercepted close request to the controller.
         WindowSetup::requestClose();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mainClosed > 0; }, 5000));
+        ASSERT_TRUE(waitForEvents([&] { return mainClosed > 0; }, 5000));
         EXPECT_EQ(mainClosed, 1);
         EXPECT_EQ(subOpenWhenMainClosed, false);
     }
@@ -44,7 +45,7 @@ TEST(CommonLogic, closingTheMainWindowClosesTheOpenCustomerScreenFirst)
     mainClosed = 0;
     CommonLogic again(steps);
     WindowSetup::requestClose();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mainClosed > 0; }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return mainClosed > 0; }, 5000));
 }
 
 TEST(CommonLogic, memoryPressureIsLoggedOnlyWhileLoggedIn)

@@ -2,9 +2,9 @@
 
 #include "fake_kds_display.h"
 #include "fake_lan_address.h"
-#include "loopback_claim.h"
 #include "temp_home.h"
 #include "net/net_test_fixture.h"
+#include "net/socket/kds_register_setup.h"
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
@@ -32,8 +32,6 @@ protected:
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         QCoro::waitFor(LocalRepository::instance().saveShopId(QStringLiteral("S7")));
         useFakeLanAddress(true);
-        ASSERT_TRUE(claim.isValid());
-        WebSocketServer::setListenAddress(claim.address(), claim.port());
     }
     void TearDown() override
     {
@@ -49,7 +47,7 @@ protected:
     }
 
     TempHome home;
-    LoopbackClaim claim{9999};
+    KdsEndpoint endpoint;
 };
 
 TEST_F(KitchenDisplayWiringTest, theMainCashierServesItsDisplaysUntilLogout)
@@ -61,7 +59,7 @@ TEST_F(KitchenDisplayWiringTest, theMainCashierServesItsDisplaysUntilLogout)
     EXPECT_TRUE(WebSocketServerHandle::instance().mqttRelayActive());
 
     FakeKdsDisplay display;
-    ASSERT_TRUE(display.open(claim.address(), claim.port(), QStringLiteral("/kds")));
+    ASSERT_TRUE(display.open(endpoint.address(), endpoint.port(), QStringLiteral("/kds")));
     display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
     ASSERT_TRUE(display.waitFrames(1));
     EXPECT_EQ(display.frame(0)["data"]["message"]["status"], "00");

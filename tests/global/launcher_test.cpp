@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "global/app_start.h"
 #include "global/global.h"
@@ -124,7 +125,7 @@ TEST(Launcher, TheMainWindowClosesTheSplashAfterItsFirstFrame)
     QTest::qWait(50);
     EXPECT_TRUE(splash->isVisible()); // the main window has not drawn yet
     main.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !splash->isVisible(); }, 5000));
+    EXPECT_TRUE(waitForEvents([&] { return !splash->isVisible(); }, 5000));
     EXPECT_TRUE(main.isVisible());
     AppStart::hideSplashAfterFirstFrame(&main, nullptr); // nothing drawn before: nothing to close
 }

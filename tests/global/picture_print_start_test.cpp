@@ -1,11 +1,12 @@
 // Picture printers as the program installs them at start: a pushed job for a network picture
 // printer is drawn, converted and sent as raster to the printer sink, reported and announced.
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "global/app_service_hooks.h"
 #include "global/shell_settings.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
 #include "pub/printer/print_complete_notifier.h"
@@ -101,21 +102,22 @@ Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0")
     const auto ended = [&] { return !api.reports.isEmpty() && !stage.announced.isEmpty(); };
     if (kind == Sink::neverReads) {
         // The picture is drawn in real time; once its bytes are out only the clock decides.
-        EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1 || ended(); }));
+        EXPECT_TRUE(IdleClock::runPaced(clock, [&] { return sink.connectionCount() >= 1 || ended(); }));
         // The system goes on taking a few bytes for a moment (of real time) after the printer
         // stopped reading, so the job fails by the stall limit of the printer's wait, or, with fake
         // time far ahead of real time, by the queue's watchdog first: reported failed once either way.
-        EXPECT_TRUE(QTest::qWaitFor(
+        // The bytes still in flight are taken in real time, so fake time moves in steps of 5 s
+        // only as fast as the events come, until the job ended.
+        EXPECT_TRUE(waitForEvents(
             [&] {
                 clock.advance(5000);
-                PrinterClockPump::settle();
-                return ended();
+                return IdleClock::settle() && ended();
             },
             90000));
         // Long enough for the queue's retries, had it kept the job.
-        PrinterClockPump::run(clock, 10 * 60 * 1000, {}, 1000);
+        EXPECT_TRUE(IdleClock::run(clock, 10 * 60 * 1000, {}, 1000));
     } else {
-        EXPECT_TRUE(PrinterClockPump::runPaced(clock, ended));
+        EXPECT_TRUE(IdleClock::runPaced(clock, ended));
     }
     out.statuses = api.statusesOf(QStringLiteral("f-pic"));
     if (kind == Sink::reads && sink.waitForClosed(1))
@@ -197,16 +199,16 @@ TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakes
     const qint64 pushedAt = clock.monotonicMs();
     // Tall enough that taking a little every five seconds lasts longer than the watchdog.
     pushJob(QStringLiteral("f-slow"), 200);
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.connectionCount() >= 1; }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return sink.connectionCount() >= 1; }));
 
     const auto givenUp = [&] { return !api.statusesOf(QStringLiteral("f-slow")).isEmpty(); };
     while (!givenUp() && clock.monotonicMs() - pushedAt < 5 * 60 * 1000) {
         // Well within the printer wait's stall limit between two reads.
-        if (PrinterClockPump::run(clock, 5 * 1000, givenUp))
+        if (IdleClock::run(clock, 5 * 1000, givenUp))
             break;
         // The printer takes some, until there is room for more of the picture and more comes.
         const qsizetype before = sink.allBytes().size() + sink.arrivedOnHung();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(waitForEvents(
             [&] {
                 if (sink.allBytes().size() + sink.arrivedOnHung() > before)
                     return true;
@@ -225,16 +227,16 @@ TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakes
     const auto bothEnded = [&] {
         return announced.contains(QStringLiteral("f-slow")) && !api.statusesOf(QStringLiteral("f-next")).isEmpty();
     };
-    ASSERT_TRUE(QTest::qWaitFor(
+    // The printer reads on at every step of the clock.
+    ASSERT_TRUE(IdleClock::run(
+        clock, 10 * 60 * 1000,
         [&] {
             sink.readOnHung(64 * 1024);
-            clock.advance(20);
-            PrinterClockPump::settle();
             return bothEnded();
         },
-        60000));
+        20));
     // Long enough for the queue's retries, had it kept either job.
-    PrinterClockPump::run(clock, 10 * 60 * 1000, {}, 1000);
+    ASSERT_TRUE(IdleClock::run(clock, 10 * 60 * 1000, {}, 1000));
     sink.readOnHung(64 * 1024);
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-slow")), QStringList{QStringLiteral("3")});
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-next")), QStringList{QStringLiteral("2")});

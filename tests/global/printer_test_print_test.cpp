@@ -4,7 +4,7 @@
 #include "dialog_stage_fixture.h"
 #include "fake_print_flow_api.h"
 #include "fake_usb_printer_tree.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
 #include "pub/printer/print/printer_print_wiring.h"
@@ -54,7 +54,7 @@ protected:
             *out = co_await std::move(t);
         };
         auto runner = body(std::move(task), done);
-        const bool finished = PrinterClockPump::runPaced(clock, [&] { return done->has_value(); });
+        const bool finished = IdleClock::runPaced(clock, [&] { return done->has_value(); });
         if (finished && result)
             *result = **done;
         return finished;
@@ -107,7 +107,7 @@ TEST_F(TestPrintTest, NetworkReceiptAndLabelCarryTheirWordsAndAreNotReported)
     bool printed = false;
     ASSERT_TRUE(run(PrinterTestPrint::testNetPrinter(p), &printed));
     EXPECT_TRUE(printed);
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.closedCount() >= 1; }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return sink.closedCount() >= 1; }));
     const QByteArray bytes = sink.connectionBytes(0);
     EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b\x40", 2)));
     const QString text = receiptText(bytes);
@@ -118,7 +118,7 @@ TEST_F(TestPrintTest, NetworkReceiptAndLabelCarryTheirWordsAndAreNotReported)
     label.deviceIp = sink.address().toString();
     ASSERT_TRUE(run(PrinterTestPrint::testNetPrinter(label), &printed));
     EXPECT_TRUE(printed);
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.closedCount() >= 2; }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return sink.closedCount() >= 2; }));
     const QString tspl = PrinterDump::tspl(sink.connectionBytes(1));
     for (const char *word : {"网口", "文字", "SIZE 40"})
         EXPECT_TRUE(tspl.contains(QString::fromUtf8(word))) << word << " in " << tspl.toStdString();
@@ -288,7 +288,7 @@ TEST_F(TestPrintTest, PictureReceiptAndLabelPrintThroughTheInstalledPipeline)
         ASSERT_TRUE(run(PrinterTestPrint::testNetPrinter(p), &printed));
         EXPECT_TRUE(printed) << "the job's end is announced before the 10 s wait runs out";
         EXPECT_LT(clock.monotonicMs(), PrinterTestPrint::pictureWaitMs * (i + 1));
-        ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return sink.closedCount() >= i + 1; }));
+        ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return sink.closedCount() >= i + 1; }));
         const QByteArray bytes = sink.connectionBytes(int(i));
         if (c.type == DeviceType::label) {
             EXPECT_TRUE(bytes.contains("BITMAP 0,0,40,240,0,")) << "a 40 x 30 label is one 320 x 240 bitmap";

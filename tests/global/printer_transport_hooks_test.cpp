@@ -1,6 +1,7 @@
 // The program's printer transports as AppServiceHooks installs them: a pushed job for a USB
 // printer reaches the usblp channel (a FIFO standing in for /dev/usb/lp0), the device cache lists
 // the printer and the drawer pulse reaches it.
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "fake_usb_printer_tree.h"
@@ -9,7 +10,7 @@
 #include "pub/printer/printer_wiring.h"
 #include "global/shell_settings.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/usb/usb_printer_channel.h"
@@ -34,7 +35,7 @@ TEST(PrinterTransportHooks, PushedUsbJobIsPrintedThroughTheInstalledChannel)
     PrinterWiring::usbChannel().setRoots(tree.sysRoot(), tree.devRoot());
     // The start step after the splash page starts the USB worker.
     QCoro::waitFor(Global::instance().lazyAuthorInit());
-    ASSERT_TRUE(QTest::qWaitFor([] { return USBPrinterManager::instance().workerReady(); }, 30000));
+    ASSERT_TRUE(waitForEvents([] { return USBPrinterManager::instance().workerReady(); }, 30000));
 
     const QString name = QStringLiteral("Gprinter GP-80250 SN0001");
     const auto listed = QCoro::waitFor(cacheService().getDeviceList());
@@ -59,7 +60,7 @@ TEST(PrinterTransportHooks, PushedUsbJobIsPrintedThroughTheInstalledChannel)
     pushed.printTime = AppClock::currentMSecsSinceEpoch();
     pushed.printNum = 1;
     PrinterManager::instance().checkMQTTPrinterContent(QString::fromStdString(pushed.toJson().dump()));
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !api.reports.isEmpty(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !api.reports.isEmpty(); }));
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-usb")), QStringList{QStringLiteral("2")});
 
     const PrinterDevice device = PrinterDevice::fromPrintInfo(usb);
@@ -73,7 +74,7 @@ TEST(PrinterTransportHooks, PushedUsbJobIsPrintedThroughTheInstalledChannel)
     // The drawer of the same printer.
     PrinterManager::instance().openDrawer();
     const QByteArray pulse("\x1b\x70\x30\x33\x30", 5);
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return tree.received(0).size() >= ticket.size() + pulse.size(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return tree.received(0).size() >= ticket.size() + pulse.size(); }));
     EXPECT_EQ(tree.received(0).mid(ticket.size()), pulse);
     EXPECT_EQ(api.reports.size(), 1) << "a drawer pulse is not a print job";
     ShellSettings::setInstance(nullptr);

@@ -20,6 +20,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <optional>
 #include <QGuiApplication>
 #include <QProcess>
 
@@ -54,9 +55,21 @@ protected:
                                                                    {QStringLiteral("guest"), 1920, 0, 2944, 768}});
         server.setReply("shop/shopManage/v1/querySecondaryScreenConfig",
                         FakeReply::envelope("00", "ok", {{"detail", {{"orderDisplayType", "2"}, {"orderCarouselStyle", "1"}}}}));
+        log.emplace();
     }
     void TearDown() override
     {
+        // A case that failed tells what the customer-screen side saw: the link's and the
+        // process's story is in the log, the configuration's in the server's requests.
+        if (HasFailure() && log) {
+            std::fprintf(stderr, "window open: %d, process running: %d, requests: %d\n",
+                         int(SubWindowManager::instance().isOpen()),
+                         int(SubWindowManager::instance().isProcessRunning()), int(server.requests().size()));
+            std::fprintf(stderr, "the link got: %s\n", qPrintable(seen.join(QLatin1Char(','))));
+            for (const QString &line : log->lines())
+                std::fprintf(stderr, "log: %s\n", qPrintable(line));
+        }
+        log.reset();
         if (link)
             link->disconnectFromServer();
         QCoro::waitFor(SubWindowManager::instance().closeAndWait(200));
@@ -85,7 +98,9 @@ protected:
     {
         if (!until([this] { return link->canReadLine() || (link->waitForReadyRead(10), link->canReadLine()); }, ms))
             return std::nullopt;
-        return QJsonDocument::fromJson(link->readLine()).object();
+        const QJsonObject message = QJsonDocument::fromJson(link->readLine()).object();
+        seen << message.value(QStringLiteral("method")).toString();
+        return message;
     }
     std::optional<QJsonObject> nextOf(const QString &method, int ms = 5000)
     {
@@ -103,6 +118,8 @@ protected:
 
     TempHome home;
     QTemporaryDir dir;
+    std::optional<LogCapture> log;
+    QStringList seen; // the methods the link got, in order
     std::unique_ptr<QLocalSocket> link;
 };
 

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "fake_merchant_server.h"
 #include "log_capture.h"
 #include "test_certificates.h"
@@ -38,7 +39,7 @@ TEST(BadCertificationHttpOverrides, SwitchOffStillRejectsAndLogsHostAndPort)
     QNetworkAccessManager nam;
     BadCertificationHttpOverrides::attach(&nam);
     QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(untrusted.url(QStringLiteral("img/a.png")))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    ASSERT_TRUE(waitForEvents([&] { return reply->isFinished(); }, 10000));
     EXPECT_EQ(reply->error(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_EQ(untrusted.requestCount(), 0);
     const QStringList lines = log.matching(QStringLiteral("图片加载 - 证书验证失败，但不在允许列表中: "));

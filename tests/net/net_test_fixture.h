@@ -3,6 +3,7 @@
 // Shared set-up of the request pipeline's tests: a fake merchant server over HTTPS with the test
 // CA, a fake clock, recording UI hooks and a way to run coroutines to their end.
 
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_merchant_server.h"
 #include "log_capture.h"
@@ -36,7 +37,7 @@ public:
     // Runs the event loop until the coroutine ended (real time: sockets, never a rule).
     T &wait(int timeoutMs = 10000)
     {
-        const bool ended = QTest::qWaitFor([this] { return done(); }, timeoutMs);
+        const bool ended = waitForEvents([this] { return done(); }, timeoutMs);
         EXPECT_TRUE(ended) << "the call did not end";
         if (!ended)
             throw std::runtime_error("call did not end");
@@ -145,7 +146,7 @@ protected:
     // Runs the event loop until `condition` holds (real time, for sockets).
     static bool until(const std::function<bool()> &condition, int timeoutMs = 10000)
     {
-        return QTest::qWaitFor(condition, timeoutMs);
+        return waitForEvents(condition, timeoutMs);
     }
 
     FakeClock clock;

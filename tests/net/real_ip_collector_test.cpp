@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "log_capture.h"
 
@@ -84,7 +85,7 @@ TEST_F(RealIpCollectorTest, TwoCallersAtOnceResolveTheHostOnce)
     run(second);
     EXPECT_EQ(system.calls, 1);
     system.gate->cancel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended == 2; }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return ended == 2; }, 5000));
     EXPECT_EQ(system.calls, 1);
     EXPECT_EQ(first, QStringLiteral("10.0.0.7"));
     EXPECT_EQ(second, QStringLiteral("10.0.0.7"));

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "fake_merchant_server.h"
 
 #include "test_certificates.h"
@@ -316,7 +317,7 @@ CapturedRequest FakeMerchantServer::lastRequest() const
 
 bool FakeMerchantServer::waitForRequests(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return requestCount() >= count; }, timeoutMs);
+    return waitForEvents([&] { return requestCount() >= count; }, timeoutMs);
 }
 
 void FakeMerchantServer::_accept(QTcpSocket *socket)

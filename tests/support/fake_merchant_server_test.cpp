@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "fake_merchant_server.h"
 #include "test_certificates.h"
 
@@ -30,7 +31,7 @@ protected:
         for (const auto &h : headers)
             request.setRawHeader(h.first, h.second);
         QNetworkReply *reply = nam.post(request, body);
-        const bool done = QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+        const bool done = waitForEvents([reply] { return reply->isFinished(); }, 10000);
         EXPECT_TRUE(done) << "no answer from " << url.toStdString();
         Answer answer;
         answer.error = reply->error();
@@ -80,7 +81,7 @@ TEST_F(FakeMerchantServerTest, UntrustedCertificateIsRejectedByACheckingClient)
 
     EXPECT_EQ(answer.error, QNetworkReply::SslHandshakeFailedError);
     EXPECT_EQ(untrusted.requestCount(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return untrusted.handshakeFailures() >= 1; }, 5000));
+    EXPECT_TRUE(waitForEvents([&] { return untrusted.handshakeFailures() >= 1; }, 5000));
 }
 
 TEST_F(FakeMerchantServerTest, QueuedRepliesComeFirstThenTheStandingOneThenTheDefault)
@@ -114,10 +115,10 @@ TEST_F(FakeMerchantServerTest, DroppedAndHeldRequests)
     QNetworkRequest request{QUrl(server.url(QStringLiteral("hold")))};
     request.setRawHeader("Content-Type", "application/json");
     QNetworkReply *reply = nam.post(request, QByteArray("{}"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return server.heldCount() == 1; }, 5000));
     EXPECT_FALSE(reply->isFinished());
     server.releaseHeld(QStringLiteral("/hold"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return reply->isFinished(); }, 5000));
     EXPECT_EQ(reply->readAll(), R"({"n":1})");
     reply->deleteLater();
 }
@@ -134,7 +135,7 @@ TEST_F(FakeMerchantServerTest, StatusLineReasonAndRedirectHeaders)
     QNetworkRequest request{QUrl(server.url(QStringLiteral("tea")))};
     request.setRawHeader("Content-Type", "application/json");
     QNetworkReply *reply = nam.post(request, QByteArray());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return reply->isFinished(); }, 5000));
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 418);
     EXPECT_TRUE(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().isEmpty());
     reply->deleteLater();
@@ -143,7 +144,7 @@ TEST_F(FakeMerchantServerTest, StatusLineReasonAndRedirectHeaders)
     moved.setRawHeader("Content-Type", "application/json");
     moved.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     reply = nam.post(moved, QByteArray());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return reply->isFinished(); }, 5000));
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
     EXPECT_EQ(reply->rawHeader("Location"), "http://127.0.0.1:1/elsewhere");
     reply->deleteLater();

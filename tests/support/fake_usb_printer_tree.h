@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event_wait.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,7 @@ public:
     // Waits (real time) until lpN has received at least `size` bytes.
     bool waitFor(int n, qsizetype size, int ms = 30000)
     {
-        return QTest::qWaitFor([&] { return received(n).size() >= size; }, ms);
+        return waitForEvents([&] { return received(n).size() >= size; }, ms);
     }
 
 private:

@@ -4,6 +4,7 @@
 // opened when the page offers the remembered user instead, then user name and password; and one
 // login attempt run to its end.
 
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "module/login/login_logic.h"
 #include "module/login/login_state.h"
@@ -32,7 +33,7 @@ inline bool runLoginAttempt(LoginLogic &logic, FakeClock &clock, int timeoutMs)
     QObject scope;
     QObject::connect(&logic, &LoginLogic::attemptFinished, &scope, [&] { ended = true; });
     logic.loginNow();
-    return QTest::qWaitFor([&] {
+    return waitForEvents([&] {
         clock.advance(50);
         return ended;
     }, timeoutMs);

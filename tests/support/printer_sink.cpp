@@ -1,17 +1,92 @@
+#include "event_wait.h"
 #include "printer_sink.h"
 
-#include <QDir>
-#include <QLockFile>
+#include "pub/printer/printer_port_route.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <gtest/gtest.h>
 
+#include <map>
+#include <mutex>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// The printer addresses of this process's sinks and their ports, which the program's printer
+// connections are routed to. An address without a sink goes to a port that this process holds
+// bound and never listens on, on every address: such a printer refuses, as an absent one would.
+class PrinterSinkRoutes {
+public:
+    static PrinterSinkRoutes &instance()
+    {
+        static PrinterSinkRoutes *routes = new PrinterSinkRoutes; // read by worker threads until the end
+        return *routes;
+    }
+
+    void set(const QString &address, quint16 port)
+    {
+        std::lock_guard lock(_mutex);
+        _ports[address] = port;
+        _inUse[address] += 1;
+    }
+    void release(const QString &address)
+    {
+        std::lock_guard lock(_mutex);
+        if (auto it = _inUse.find(address); it != _inUse.end() && --it->second <= 0)
+            _inUse.erase(it);
+    }
+    bool inUse(const QString &address)
+    {
+        std::lock_guard lock(_mutex);
+        return _inUse.contains(address);
+    }
+
+private:
+    PrinterSinkRoutes()
+    {
+        _closedPort = bindClosedPort();
+        PrinterPortRoute::set([this](const QString &host) -> std::optional<quint16> {
+            std::lock_guard lock(_mutex);
+            // A sink gone keeps its port: a late connection finds nothing there, as before.
+            if (auto it = _ports.find(host); it != _ports.end())
+                return it->second;
+            return _closedPort;
+        });
+    }
+
+    quint16 bindClosedPort()
+    {
+        _closedFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = 0;
+        sa.sin_addr.s_addr = htonl(INADDR_ANY);
+        socklen_t length = sizeof sa;
+        if (_closedFd < 0 || ::bind(_closedFd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0
+            || ::getsockname(_closedFd, reinterpret_cast<sockaddr *>(&sa), &length) != 0) {
+            ADD_FAILURE_AT(__FILE__, __LINE__) << "no port to hold closed for printers without a sink";
+            return 0;
+        }
+        return ntohs(sa.sin_port);
+    }
+
+    std::mutex _mutex;
+    std::map<QString, quint16> _ports;
+    std::map<QString, int> _inUse;
+    int _closedFd = -1;
+    quint16 _closedPort = 0;
+};
+
+} // namespace
 
 class PrinterSink::Server : public QTcpServer {
 public:
@@ -28,6 +103,9 @@ PrinterSink::PrinterSink(QObject *parent) : QObject(parent) {}
 
 PrinterSink::~PrinterSink()
 {
+    releasePort();
+    if (!_address.isNull())
+        PrinterSinkRoutes::instance().release(_address.toString());
     for (QTcpSocket *s : std::as_const(_sockets)) {
         s->disconnect(this);
         s->abort();
@@ -44,27 +122,30 @@ bool PrinterSink::isListening() const
 
 bool PrinterSink::listen(const QHostAddress &address, quint16 port)
 {
+    if (!_address.isNull())
+        PrinterSinkRoutes::instance().release(_address.toString());
+    releasePort();
+    _server.reset();
     _address = address;
     _port = port;
-    return relisten();
+    if (!relisten()) {
+        _address = QHostAddress();
+        return false;
+    }
+    PrinterSinkRoutes::instance().set(_address.toString(), _port);
+    return true;
 }
 
-bool PrinterSink::listenOnFreeLoopback(quint16 port, int first)
+bool PrinterSink::listenOnFreeLoopback()
 {
-    // Test programs run side by side. A sink told to refuse stops listening, which frees its
-    // address for a sink of another process; the claim file keeps the address this sink's own
-    // while it lives, so no other process's sink moves in and takes its connections.
-    for (int host = std::max(1, first); host <= 254; ++host) {
+    // Addresses are only told apart within this process (the program keys its printers by
+    // address); the ports keep test programs running at the same time apart.
+    for (int host = 2; host <= 254; ++host) {
         const QString address = QStringLiteral("127.0.0.%1").arg(host);
-        auto claim = std::make_unique<QLockFile>(
-            QDir::temp().filePath(QStringLiteral("cashier-printer-sink-%1-%2.lock").arg(address).arg(port)));
-        claim->setStaleLockTime(0); // only a dead owner frees a claim, however long a test runs
-        if (!claim->tryLock(0))
+        if (PrinterSinkRoutes::instance().inUse(address))
             continue;
-        if (listen(QHostAddress(address), port)) {
-            _claim = std::move(claim);
+        if (listen(QHostAddress(address)))
             return true;
-        }
     }
     return false;
 }
@@ -73,17 +154,53 @@ bool PrinterSink::relisten()
 {
     if (isListening())
         return true;
+    releasePort();
     _server = std::make_unique<Server>(this);
     if (!_server->listen(_address, _port)) {
         _server.reset();
         return false;
     }
+    _port = _server->serverPort();
     if (_behaviour == Behaviour::hang) {
         // Small buffers, so a peer's writes stall soon.
         int size = 4096;
         ::setsockopt(int(_server->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
     }
     return true;
+}
+
+void PrinterSink::holdPort()
+{
+    if (_heldPort >= 0 || _address.isNull() || _port == 0)
+        return;
+    // Bound but not listening: a connection is refused, and no other socket can bind there. Only
+    // when connections of the last listen still wait out TIME_WAIT on the port does the hold need
+    // SO_REUSEADDR, and then a socket asking for the same could still bind beside it.
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(_port);
+    sa.sin_addr.s_addr = htonl(_address.toIPv4Address());
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0) {
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) {
+        ADD_FAILURE() << "the refusing sink could not hold " << _address.toString().toStdString() << ':' << _port;
+        return;
+    }
+    _heldPort = fd;
+}
+
+void PrinterSink::releasePort()
+{
+    if (_heldPort >= 0)
+        ::close(_heldPort);
+    _heldPort = -1;
 }
 
 void PrinterSink::setBehaviour(Behaviour b)
@@ -93,6 +210,7 @@ void PrinterSink::setBehaviour(Behaviour b)
         if (_server)
             _server->close();
         _server.reset();
+        holdPort();
         return;
     }
     if (!isListening() && !_address.isNull())
@@ -206,17 +324,17 @@ void PrinterSink::clear()
 
 bool PrinterSink::waitForConnections(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return connectionCount() >= count; }, timeoutMs);
+    return waitForEvents([&] { return connectionCount() >= count; }, timeoutMs);
 }
 
 bool PrinterSink::waitForBytes(qsizetype totalBytes, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return allBytes().size() >= totalBytes; }, timeoutMs);
+    return waitForEvents([&] { return allBytes().size() >= totalBytes; }, timeoutMs);
 }
 
 bool PrinterSink::waitForClosed(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return _closed >= count; }, timeoutMs);
+    return waitForEvents([&] { return _closed >= count; }, timeoutMs);
 }
 
 int PrinterSink::hungClosedCount() const
@@ -232,7 +350,7 @@ int PrinterSink::hungClosedCount() const
 
 bool PrinterSink::waitForHungClosed(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return hungClosedCount() >= count; }, timeoutMs);
+    return waitForEvents([&] { return hungClosedCount() >= count; }, timeoutMs);
 }
 
 qsizetype PrinterSink::readOnHung(qsizetype most)

@@ -6,37 +6,39 @@
 #include <QObject>
 #include <memory>
 
-class QLockFile;
 class QTcpSocket;
 
-// A fake network printer: a TCP listener on a loopback address (port 9100 unless told otherwise)
-// that keeps the bytes of every connection apart. It can be told to refuse connections (stop
-// listening, or accept and close at once), to hang (accept and never read) or to drop a connection
-// after a number of bytes. Several sinks run side by side on 127.0.0.2, 127.0.0.3, ... (Linux
-// routes all of 127/8 to the loopback device). It runs on the event loop of the thread that made
-// it: wait with the wait helpers below, which spin that loop.
+// A fake network printer: a TCP listener on a loopback address at a port the system picks, that
+// keeps the bytes of every connection apart. The program reaches it at its address: the sinks
+// route PrinterPortRoute::portOf to their ports, so no 9100 held elsewhere on the machine ever gets
+// a test's bytes (a printer address without a sink is routed to a port held closed, and refuses).
+// It can be told to refuse connections (stop listening, or accept and close at once), to hang
+// (accept and never read) or to drop a connection after a number of bytes. Several sinks of one
+// test run side by side on 127.0.0.2, 127.0.0.3, ... (Linux routes all of 127/8 to the loopback
+// device). It runs on the event loop of the thread that made it: wait with the wait helpers
+// below, which spin that loop.
 class PrinterSink : public QObject {
     Q_OBJECT
 public:
-    static constexpr quint16 kDefaultPort = 9100;
-
     enum class Behaviour { capture, refuse, closeAtOnce, hang, dropAfter };
 
     explicit PrinterSink(QObject *parent = nullptr);
     ~PrinterSink() override;
 
-    // Listens on the address; false when it cannot be bound.
-    bool listen(const QHostAddress &address, quint16 port = kDefaultPort);
-    // Listens on the first address from 127.0.0.<first> to 127.0.0.254 that is free at the port, so
-    // that test programs running at the same time do not collide. False when none is free.
-    bool listenOnFreeLoopback(quint16 port = kDefaultPort, int first = 2);
+    // Listens on the address at `port` (0: one the system picks, the same again after a refusal);
+    // false when it cannot be bound. The program's printer at `address` is routed here.
+    bool listen(const QHostAddress &address, quint16 port = 0);
+    // Listens on the first address from 127.0.0.2 that no other sink of this process uses, at a
+    // free port. False when none is left.
+    bool listenOnFreeLoopback();
     QHostAddress address() const { return _address; }
     quint16 port() const { return _port; }
     bool isListening() const;
 
     // Accept and keep every byte (the default).
     void capture();
-    // Stop listening: connections are refused by the system. capture() and the others listen again.
+    // Stop listening: connections are refused by the system (the port stays held by this sink, so
+    // nothing else starts listening there). capture() and the others listen again.
     void refuse();
     // Accept and close at once, reading nothing.
     void closeAtOnce();
@@ -81,10 +83,13 @@ private:
     bool relisten();
     void setBehaviour(Behaviour b);
 
+    void holdPort();
+    void releasePort();
+
     std::unique_ptr<Server> _server;
-    std::unique_ptr<QLockFile> _claim; // the address's claim among test processes, see listenOnFreeLoopback
+    int _heldPort = -1; // a bound socket that does not listen, while the sink refuses
     QHostAddress _address;
-    quint16 _port = kDefaultPort;
+    quint16 _port = 0;
     Behaviour _behaviour = Behaviour::capture;
     qsizetype _dropAfter = 0;
     QList<QByteArray> _captured;

@@ -1,6 +1,10 @@
+#include "event_wait.h"
 #include "printer_sink.h"
 
+#include "pub/printer/printer_port_route.h"
+
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,7 +21,7 @@ std::unique_ptr<QTcpSocket> connectTo(const PrinterSink &sink)
 
 bool waitConnected(QTcpSocket &s)
 {
-    return QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 5000);
+    return waitForEvents([&] { return s.state() == QAbstractSocket::ConnectedState; }, 5000);
 }
 
 } // namespace
@@ -27,10 +31,10 @@ TEST(PrinterSink, CapturesEachConnectionApartOnSeveralAddresses)
     PrinterSink first;
     PrinterSink second;
     ASSERT_TRUE(first.listenOnFreeLoopback());
-    ASSERT_TRUE(second.listenOnFreeLoopback(PrinterSink::kDefaultPort, first.address().toIPv4Address() % 256 + 1));
+    ASSERT_TRUE(second.listenOnFreeLoopback());
     EXPECT_NE(first.address(), second.address());
-    EXPECT_EQ(first.port(), 9100);
     EXPECT_TRUE(first.address().isLoopback());
+    EXPECT_NE(first.port(), 0);
 
     auto a1 = connectTo(first);
     ASSERT_TRUE(waitConnected(*a1));
@@ -61,6 +65,8 @@ TEST(PrinterSink, RefusedConnectionFailsUntilCaptureListensAgain)
     ASSERT_TRUE(sink.listenOnFreeLoopback());
     sink.refuse();
     EXPECT_FALSE(sink.isListening());
+    QTcpServer other;
+    EXPECT_FALSE(other.listen(sink.address(), sink.port())) << "the refusing sink keeps its port";
 
     auto c = connectTo(sink);
     QSignalSpy errors(c.get(), &QAbstractSocket::errorOccurred);
@@ -116,19 +122,48 @@ TEST(PrinterSink, HangAcceptsButNeverReadsSoWritesStall)
     const QByteArray big(16 * 1024 * 1024, 'x');
     c->write(big);
     // The kernel takes what fits in the socket buffers; the rest never leaves.
-    EXPECT_FALSE(QTest::qWaitFor([&] { return c->bytesToWrite() == 0; }, 300));
+    EXPECT_FALSE(waitForEvents([&] { return c->bytesToWrite() == 0; }, 300));
     EXPECT_EQ(c->state(), QAbstractSocket::ConnectedState);
     EXPECT_TRUE(sink.connectionBytes(0).isEmpty());
     EXPECT_EQ(sink.closedCount(), 0);
 }
 
-TEST(PrinterSink, PortIsAParameter)
+// The program reaches its printers at 9100; a sink routes the printer at its address to its own
+// port, and a printer address without a sink refuses (never reaching whatever holds 9100 here).
+TEST(PrinterSink, ThePrinterAtASinksAddressIsRoutedToItsPortAndOneWithoutASinkRefuses)
 {
-    PrinterSink other;
-    ASSERT_TRUE(other.listenOnFreeLoopback(19100));
-    EXPECT_EQ(other.port(), 19100);
-    auto c = connectTo(other);
+    EXPECT_EQ(PrinterPortRoute::portOf(QStringLiteral("127.0.0.9")), 9100) << "no sink made yet";
+    PrinterSink sink;
+    ASSERT_TRUE(sink.listenOnFreeLoopback());
+    EXPECT_EQ(PrinterPortRoute::portOf(sink.address().toString()), sink.port());
+
+    QTcpSocket absent;
+    QSignalSpy errors(&absent, &QAbstractSocket::errorOccurred);
+    absent.connectToHost(QHostAddress(QStringLiteral("127.0.0.253")), PrinterPortRoute::portOf(QStringLiteral("127.0.0.253")));
+    ASSERT_TRUE(errors.wait(5000));
+    EXPECT_EQ(absent.error(), QAbstractSocket::ConnectionRefusedError);
+
+    auto c = connectTo(sink);
     ASSERT_TRUE(waitConnected(*c));
     c->write("x");
-    EXPECT_TRUE(other.waitForBytes(1));
+    EXPECT_TRUE(sink.waitForBytes(1));
+}
+
+// A given port is kept, also across a refusal.
+TEST(PrinterSink, AGivenPortIsKeptAcrossARefusal)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    PrinterSink sink;
+    ASSERT_TRUE(sink.listen(QHostAddress(QStringLiteral("127.0.0.2")), port));
+    EXPECT_EQ(sink.port(), port);
+    sink.refuse();
+    sink.capture();
+    EXPECT_EQ(sink.port(), port);
+    auto c = connectTo(sink);
+    ASSERT_TRUE(waitConnected(*c));
+    c->write("x");
+    EXPECT_TRUE(sink.waitForBytes(1));
 }

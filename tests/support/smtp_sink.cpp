@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "smtp_sink.h"
 
 #include "test_certificates.h"
@@ -134,7 +135,7 @@ QString SmtpSink::hostAndPort() const { return QStringLiteral("127.0.0.1:") + QS
 
 bool SmtpSink::waitForMails(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return _mails.size() >= count; }, timeoutMs);
+    return waitForEvents([&] { return _mails.size() >= count; }, timeoutMs);
 }
 
 void SmtpSink::incomingConnection(qintptr descriptor)

@@ -2,6 +2,7 @@
 // the waiter a second time (ASan sees a read of freed memory if it does), and the lock lets its
 // waiters in one at a time.
 
+#include "event_wait.h"
 #include "utils/async_lock.h"
 #include "utils/next_signal.h"
 
@@ -42,7 +43,7 @@ TEST(NextSignalTest, TwoEmissionsBeforeTheWaiterRunsWakeItOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(woken, 1) << "both emissions were queued before the first wait ended";
     Q_EMIT lock.released();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return woken == 2; }, 1000));
+    EXPECT_TRUE(waitForEvents([&] { return woken == 2; }, 1000));
 }
 
 TEST(AsyncLockTest, WaitersGoInOneAtATime)
@@ -52,7 +53,7 @@ TEST(AsyncLockTest, WaitersGoInOneAtATime)
     holdFor(&lock, &order, QStringLiteral("a"));
     holdFor(&lock, &order, QStringLiteral("b"));
     holdFor(&lock, &order, QStringLiteral("c"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 6; }, 2000)) << order.join(' ').toStdString();
+    ASSERT_TRUE(waitForEvents([&] { return order.size() == 6; }, 2000)) << order.join(' ').toStdString();
     for (int i = 0; i < 6; i += 2)
         EXPECT_EQ(order.at(i).section(' ', 0, 0), order.at(i + 1).section(' ', 0, 0)) << order.join(' ').toStdString();
     EXPECT_FALSE(lock.isLocked());

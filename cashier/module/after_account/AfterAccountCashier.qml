@@ -31,7 +31,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F5F6F7"
+        color: Theme.pageBackground
     }
 
     CashierMainTitleBar {
@@ -61,8 +61,8 @@ Item {
             x: cartColumn.width
             width: page._unit * 74
             height: body.height
-            color: "#FFFFFF"
-            Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
+            color: Theme.white
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
             Loader {
                 anchors.fill: parent
                 sourceComponent: page.split ? splitPanel : ownPanel

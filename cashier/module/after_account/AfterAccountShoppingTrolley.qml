@@ -10,7 +10,7 @@ Rectangle {
     objectName: "afterAccountShoppingTrolley"
     property AfterAccountShoppingTrolleyLogic cart: Controllers.find("AfterAccountShoppingTrolleyLogic")
     readonly property real s: ScreenScale.w(1)
-    color: "#FFFFFF"
+    color: Theme.white
 
     Column {
         id: top
@@ -29,10 +29,10 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: qsTrId("tableNumber") + ":" + (panel.cart ? panel.cart.tableCode : "")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 15 * panel.s
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             Row {
                 id: guests
@@ -44,9 +44,9 @@ Rectangle {
                     objectName: "checkoutPeopleNumber"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("peopleNumber") + ":" + (panel.cart ? panel.cart.peopleNowNum : "")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 13 * panel.s
-                    color: "#292C38"
+                    color: Theme.textDark
                 }
                 AppIcon {
                     objectName: "checkoutPeopleEdit"
@@ -61,7 +61,7 @@ Rectangle {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Item {
             objectName: "checkoutBatchBar"
             visible: panel.cart ? panel.cart.inBatchOperation : false
@@ -87,9 +87,9 @@ Rectangle {
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 13 * panel.s
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
         }
     }
@@ -106,7 +106,7 @@ Rectangle {
         id: bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Item {
             width: parent.width
             height: 44 * panel.s
@@ -119,18 +119,18 @@ Rectangle {
                     objectName: "checkoutItemCount"
                     anchors.baseline: total.baseline
                     text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
-                    color: "#999999"
+                    color: Theme.textHint
                 }
                 Text {
                     id: total
                     objectName: "checkoutTotalGoodsAmount"
                     text: panel.cart ? panel.cart.totalGoodsAmountText : ""
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 17 * panel.s
                     font.bold: true
-                    color: "#F52F3E"
+                    color: Theme.dangerRed
                 }
                 // Keeps its place when the two amounts are equal, invisible.
                 Text {
@@ -138,10 +138,10 @@ Rectangle {
                     anchors.baseline: total.baseline
                     opacity: panel.cart && panel.cart.showGoodsAmount ? 1 : 0
                     text: panel.cart ? panel.cart.goodsAmountText : ""
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
                     font.strikeout: true
-                    color: "#999999"
+                    color: Theme.textHint
                 }
             }
         }
@@ -152,14 +152,14 @@ Rectangle {
                 objectName: "checkoutAddDish"
                 width: parent.width / 2
                 height: parent.height
-                color: "#E8F2FF"
-                border.color: "#1678F2"
+                color: Theme.brandBlueTint
+                border.color: Theme.brandBlue
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("addDish")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -170,16 +170,16 @@ Rectangle {
                 objectName: "checkoutPrintStatement"
                 width: parent.width / 2
                 height: parent.height
-                color: "#1678F2"
+                color: Theme.brandBlue
                 Text {
                     anchors.centerIn: parent
                     width: parent.width - 8 * panel.s
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: qsTrId("printAdvanceStatement")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 MouseArea {
                     anchors.fill: parent

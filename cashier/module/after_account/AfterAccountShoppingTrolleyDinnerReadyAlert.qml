@@ -15,7 +15,7 @@ Rectangle {
     width: ScreenScale.w(420)
     height: ScreenScale.w(400)
     radius: ScreenScale.w(10)
-    color: "#FFFFFF"
+    color: Theme.white
     clip: true
 
     Item {
@@ -27,10 +27,10 @@ Rectangle {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); right: closeIcon.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("dinner_wait_call_ready_title")
             elide: Text.ElideRight
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         AppIcon {
             id: closeIcon
@@ -40,7 +40,7 @@ Rectangle {
             size: 18
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     Column {
@@ -52,18 +52,18 @@ Rectangle {
             width: parent.width
             text: qsTrId("dinner_wait_call_ready_tips")
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "dinnerReadyGoodsTips"
             width: parent.width
             text: qsTrId("dinner_wait_call_ready_goods_tips")
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(12)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
 

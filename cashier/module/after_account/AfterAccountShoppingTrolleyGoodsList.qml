@@ -72,9 +72,9 @@ ListView {
             bottomPadding: ScreenScale.w(4)
             text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.orderRemark : ""
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)
-            color: "#444444"
+            color: Theme.textMedium
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier.DineInCheckout
 
 // The checkout's main area while the order is not split: a white area in two halves of equal
@@ -6,7 +7,7 @@ import Cashier.DineInCheckout
 Rectangle {
     id: main
     objectName: "afterPayMain"
-    color: "#FFFFFF"
+    color: Theme.white
 
     AfterPayType {
         objectName: "afterPayTypeHalf"
@@ -18,7 +19,7 @@ Rectangle {
         x: (main.width - 1) / 2
         width: 1
         height: main.height
-        color: "#EEEEEE"
+        color: Theme.divider
     }
     AfterBillDetail {
         objectName: "afterBillDetailHalf"

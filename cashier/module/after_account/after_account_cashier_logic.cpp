@@ -1,5 +1,9 @@
 #include "module/after_account/after_account_cashier_logic.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/table/table_utile.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -185,7 +189,7 @@ QCoro::Task<> AfterAccountCashierLogic::loadPayList()
     paidAmount = 0;
     hasCreditPay = false;
     for (const PayRowsInfo &row : payList) {
-        if (row.payStatus == QLatin1String("2"))
+        if (row.payStatus == PayStatus::paid)
             paidAmount += row.amount.value_or(0);
         hasCreditPay = hasCreditPay || row.payType == QLatin1String("d");
     }
@@ -224,7 +228,7 @@ void AfterAccountCashierLogic::setCouponEntity(std::optional<entity::Json> coupo
 
 bool AfterAccountCashierLogic::isAliveTable(const TableInfo *table)
 {
-    return table && table->tableStatus && !table->tableStatus->isEmpty() && *table->tableStatus == QLatin1String("2");
+    return table && table->tableStatus && !table->tableStatus->isEmpty() && *table->tableStatus == TableUtile::stateToSettle;
 }
 
 void AfterAccountCashierLogic::setTable(const TableInfo &table)
@@ -293,7 +297,7 @@ void AfterAccountCashierLogic::_applyPreview(const ReturnPreviewOrderInfoEntity 
     split.setBillModelList(bill.billModelList.value_or(QList<BillData>()));
     split.setAaPayGoodsList(bill.allocatedBill ? bill.allocatedBill->goodsList.value_or(QList<GoodsInfo>())
                                                : QList<GoodsInfo>());
-    split.setAaPayBillFlag(bill.aABillFlag == QLatin1String("1"));
+    split.setAaPayBillFlag(bill.aABillFlag == Flag::yes);
     split.setAaPayBusiOrderId(table.busiOrderId.value_or(QString()));
     if (ListCashierTableLogic::isRegistered())
         ListCashierTableLogic::to()->updateaABillFlag(bill.aABillFlag.value_or(QString()));
@@ -315,7 +319,7 @@ void AfterAccountCashierLogic::_applyPreview(const ReturnPreviewOrderInfoEntity 
 
     after_account_members::updateEntityList(tableId, useMemberFlag);
 
-    if (bill.reverseOrderFlag == QLatin1String("1"))
+    if (bill.reverseOrderFlag == Flag::yes)
         AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(true);
 
     if (bill.activity && bill.activity->used == 0) {
@@ -327,10 +331,10 @@ void AfterAccountCashierLogic::_applyPreview(const ReturnPreviewOrderInfoEntity 
         actId.reset();
     }
 
-    if (bill.coupon && bill.coupon->used == QLatin1String("0")) {
+    if (bill.coupon && bill.coupon->used == Flag::no) {
         AppToast::showToastCenter(bill.coupon->msg.value_or(QString()));
         setCouponEntity(std::nullopt, false);
-    } else if (bill.coupon && bill.coupon->used == QLatin1String("1") && !selectCouponEntity) {
+    } else if (bill.coupon && bill.coupon->used == Flag::yes && !selectCouponEntity) {
         entity::Json coupon = entity::Json::object();
         coupon["couponEntityId"] = bill.coupon->couponEntityId ? entity::Json(bill.coupon->couponEntityId->toStdString())
                                                                : entity::Json(nullptr);
@@ -495,10 +499,10 @@ std::optional<PayTypeInfo> AfterAccountCashierLogic::getFirstScanPayType() const
     if (!methods)
         return std::nullopt;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
-        if (!method || method->paymentType != QLatin1String("2"))
+        if (!method || method->paymentType != PaymentType::scan)
             continue;
         PayTypeInfo copy = method->copyWith();
-        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");
+        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == Flag::yes;
         return copy;
     }
     return std::nullopt;

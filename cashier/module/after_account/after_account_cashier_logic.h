@@ -7,6 +7,7 @@
 // discounts, coupons and order operations hang off this controller.
 
 #include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/cart/order_discount.h"
 #include "pub/entity/member/member_info.h"
@@ -323,7 +324,7 @@ public:
     void setOpen(bool open);
     void changeOpenInvoice(bool open);
     void changePrintAccountTicket(bool print);
-    bool canPrintAccountTicket() const { return isPrintAccountTicket == QLatin1String("1"); }
+    bool canPrintAccountTicket() const { return isPrintAccountTicket == Flag::yes; }
 
     // --- fields ---
     QPointer<AfterAccountShoppingTrolleyLogic> trolleyLogic;

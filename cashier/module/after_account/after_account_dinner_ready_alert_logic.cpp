@@ -1,5 +1,10 @@
 #include "module/after_account/after_account_dinner_ready_alert_logic.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/spu_type.h"
+#include "pub/entity/codes/wait_status.h"
+#include "pub/res/theme.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
@@ -35,7 +40,7 @@ QList<GoodsInfo> AfterAccountShoppingTrolleyDinnerReadyAlertLogic::waitCallGoods
     QList<GoodsInfo> held;
     if (AfterAccountShoppingTrolleyLogic *cart = alertCart())
         for (const GoodsInfo &line : cart->goodsList)
-            if (line.waitStatus == QLatin1String("0"))
+            if (line.waitStatus == WaitStatus::heldUntilCalled)
                 held << line;
     return held;
 }
@@ -59,15 +64,15 @@ QVariantList AfterAccountShoppingTrolleyDinnerReadyAlertLogic::rows() const
         QVariantMap row;
         row[QStringLiteral("goodsName")] = line.skuName.value_or(QString());
         row[QStringLiteral("quantityText")] =
-            QStringLiteral("*") + (line.spuType == QLatin1String("2") ? cart_line_text::weight(line.goodsWeight.value_or(0.0))
+            QStringLiteral("*") + (line.spuType == SpuType::weighed ? cart_line_text::weight(line.goodsWeight.value_or(0.0))
                                                                       : QString::number(line.num.value_or(0)));
         row[QStringLiteral("methodText")] = getMethod(line.methodList).value_or(QString());
         row[QStringLiteral("attachText")] =
             line.attachList && !line.attachList->isEmpty() ? getAttach(line.attachList, line.num.value_or(0)) : QString();
         row[QStringLiteral("remark")] = line.remark.value_or(QString());
-        row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
+        row[QStringLiteral("isPackage")] = line.isPackage == Flag::yes;
         row[QStringLiteral("gift")] =
-            line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == QLatin1String("11");
+            line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == DiscountType::gift;
         row[QStringLiteral("showAttachTag")] = line.isShowAttachTag();
         row[QStringLiteral("showMethodTag")] = line.isShowMethodTag();
         row[QStringLiteral("showPropertyTag")] = line.isShowProPertyTag();
@@ -109,7 +114,7 @@ QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showAfterAccountShoppi
     const bool owns = registry.put(type, QString(), owner);
     DialogRouteOptions options;
     options.barrierDismissible = false;
-    options.barrierColor = QStringLiteral("#A8000000");
+    options.barrierColor = Theme::argbText(Theme::black66());
     options.card = false;
     options.name = QStringLiteral("AfterAccountShoppingTrolleyDinnerReadyAlert");
     const DialogHandle handle = DialogUtils::openRoute(

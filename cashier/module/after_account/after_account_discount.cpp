@@ -12,6 +12,12 @@
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/member_benefit_type.h"
+#include "pub/entity/codes/member_discount_rule.h"
+#include "pub/entity/codes/member_level_discount_type.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "pub/entity/order/request_divided_order_goods.h"
 #include "pub/log/log_work.h"
 #include "pub/provider/member_config_notifier.h"
@@ -156,11 +162,11 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
             co_return;
         }
         const bool reverse = AfterPaymentReverseOrderFlagNotifier::instance().state() == true;
-        if (reverse && orderDiscount && orderDiscount->discountType == QLatin1String("10")) {
+        if (reverse && orderDiscount && orderDiscount->discountType == DiscountType::freeOrder) {
             setDiscountTask(std::nullopt);
             co_return;
         }
-        if (type == QLatin1String("10")) {
+        if (type == DiscountType::freeOrder) {
             co_await showIKnow("cannotChangeDiscountToast");
             co_return;
         }
@@ -170,7 +176,7 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
     }
     const bool rateApplied = orderDiscount && orderDiscount->orderRate;
     const bool reductionApplied = orderDiscount && orderDiscount->orderReduceAmt;
-    if (type == QLatin1String("8")) {
+    if (type == DiscountType::orderRate) {
         const bool open = co_await _switchWholeOrderDiscount("account_authorization_finishOrderOrderDiscount",
                                                              StaffPermissionType::finishOrderOrderDiscount, rateApplied,
                                                              reductionApplied, "orderReduction");
@@ -178,7 +184,7 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
             DialogUtils::showPayDiscountTotal();
         co_return;
     }
-    if (type == QLatin1String("9")) {
+    if (type == DiscountType::orderReduction) {
         const bool open = co_await _switchWholeOrderDiscount("account_authorization_finishOrderOrderReduce",
                                                              StaffPermissionType::finishOrderOrderReduce, reductionApplied,
                                                              rateApplied, "orderDiscount");
@@ -189,7 +195,7 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
         DialogUtils::showPayReductionTotal(args);
         co_return;
     }
-    if (type == QLatin1String("10")) {
+    if (type == DiscountType::freeOrder) {
         const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::finishOrderOrderFree);
         if (!self || !allowed)
             co_return;
@@ -248,14 +254,14 @@ QCoro::Task<> AfterAccountCashierLogic::activityTap(QString activityId)
         co_return;
     QStringList conflicts;
     bool logoutMember = false;
-    if (activity->isUnionVip == QLatin1String("0") && memberInfo && memberInfo->tel) {
+    if (activity->isUnionVip == Flag::no && memberInfo && memberInfo->tel) {
         conflicts << Messages::text("vipDiscount");
         logoutMember = true;
     }
-    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    const bool noManual = activity->isUnionManual == Flag::no;
     if (noManual) {
         const QString whole = orderDiscount ? orderDiscount->discountType.value_or(QString()) : QString();
-        if (whole == QLatin1String("8") || whole == QLatin1String("9"))
+        if (whole == DiscountType::orderRate || whole == DiscountType::orderReduction)
             conflicts << Messages::text("dialog_cashierWholeDiscount");
         for (const DiscountInfo &discount : payDiscountList)
             if (isManualLineDiscount(discount.discountType.value_or(QString())))
@@ -375,7 +381,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::userVipBenefits(bool use)
     // Member benefits and the cashier activity do not stack: a level discount keeps the activity
     // chosen (the server decides again), a member price drops it.
     const MemberInfo *info = entry.info();
-    const bool levelDiscount = info && info->memberLevel && info->memberLevel->discountType == QLatin1String("2");
+    const bool levelDiscount = info && info->memberLevel && info->memberLevel->discountType == MemberLevelDiscountType::levelDiscount;
     co_await revokeActId(!levelDiscount);
     co_return self != nullptr;
 }
@@ -384,7 +390,7 @@ bool AfterAccountCashierLogic::isExistVipBenefits() const
 {
     for (const DiscountInfo &discount : payDiscountList) {
         const QString type = discount.discountType.value_or(QString());
-        if (type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2"))
+        if (type == MemberBenefitType::memberPrice || type == MemberBenefitType::memberDiscount || type == MemberBenefitType::memberCoupon)
             return true;
     }
     return false;
@@ -405,7 +411,7 @@ void AfterAccountCashierLogic::changeSubVipInfo()
 
 bool AfterAccountCashierLogic::_isMemberDiscountRuleSufficient() const
 {
-    return MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == QLatin1String("2");
+    return MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == MemberDiscountRule::fullPayment;
 }
 
 std::optional<QString> AfterAccountCashierLogic::memberTableId() const
@@ -496,7 +502,7 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, 
     if (!reply->has_value())
         co_return;
     const AfterCouponPrepareEntity &prepared = **reply;
-    if (prepared.type == QLatin1String("0") && hasVoucherPayment()) {
+    if (prepared.type == VoucherType::package && hasVoucherPayment()) {
         co_await showIKnow("coupon_conflict_tips");
         co_return;
     }

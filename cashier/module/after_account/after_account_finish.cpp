@@ -4,6 +4,8 @@
 
 #include "module/after_account/after_account_cashier_logic.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/service/pending_payment_book.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/provider/currency_symbol.h"
@@ -73,7 +75,7 @@ QCoro::Task<> AfterAccountCashierLogic::depositTap(PayTypeInfo method)
     co_await preOrderInfo();
     if (!self)
         co_return;
-    if (LocalRepository::instance().readAutoPay() != QLatin1String("1") || totalAmount - paidAmount != depositDeductAmount
+    if (LocalRepository::instance().readAutoPay() != Flag::yes || totalAmount - paidAmount != depositDeductAmount
         || depositList.isEmpty())
         co_return;
     auto &refund = AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund;
@@ -169,8 +171,8 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
         co_return;
     }
     const ErrorEntity error = reply.error();
-    const bool ebo301 = error.retCode == QLatin1String("EBO301");
-    if (!ebo301 && error.retCode != QLatin1String("EBO302"))
+    const bool ebo301 = error.retCode == ReplyCode::vouchersBlockFinishing;
+    if (!ebo301 && error.retCode != ReplyCode::vouchersBlockCancelling)
         co_return;
     const std::optional<VerificationCouponFirstList> vouchers =
         co_await NetworkRepository::instance().verificationCouponFirstList(table.tableId);
@@ -266,8 +268,8 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
     const ErrorEntity error = reply.error();
     DialogArgs failed;
     failed.values = {{QStringLiteral("reason"), error.retMsg},
-                     {QStringLiteral("isRefresh"), error.retCode == QLatin1String("EBP001")}};
-    if (error.retCode != QLatin1String("EBP001") && error.errorType == ErrorType::netConnectError) {
+                     {QStringLiteral("isRefresh"), error.retCode == ReplyCode::paymentRefused}};
+    if (error.retCode != ReplyCode::paymentRefused && error.errorType == ErrorType::netConnectError) {
         DialogArgs wait;
         wait.values = {{QStringLiteral("busiOrderId"), busiOrderId},
                        {QStringLiteral("paymentName"), Messages::text("cashPayment")},

@@ -20,6 +20,11 @@
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/spu_type.h"
+#include "pub/entity/codes/wait_status.h"
 #include "pub/entity/device/account_modify_weigh_confirm_result.h"
 #include "pub/entity/request/reprint_make_ticket_request_entity.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -41,16 +46,16 @@
 
 namespace {
 
-bool isSetMeal(const GoodsInfo &line) { return OptionalText::is(line.spuType, "3"); }
+bool isSetMeal(const GoodsInfo &line) { return OptionalText::is(line.spuType, SpuType::setMeal); }
 bool isGifted(const GoodsInfo &line)
 {
-    return line.cashierGoodsDiscount && OptionalText::is(line.cashierGoodsDiscount->discountType, "11");
+    return line.cashierGoodsDiscount && OptionalText::is(line.cashierGoodsDiscount->discountType, DiscountType::gift);
 }
 QString discountTypeOf(const GoodsInfo &line)
 {
     return line.cashierGoodsDiscount ? line.cashierGoodsDiscount->discountType.value_or(QString()) : QString();
 }
-bool held(const std::optional<QString> &waitStatus) { return OptionalText::is(waitStatus, "0"); }
+bool held(const std::optional<QString> &waitStatus) { return OptionalText::is(waitStatus, WaitStatus::heldUntilCalled); }
 
 QCoro::Task<> iKnow(const char *key)
 {
@@ -266,16 +271,16 @@ QString AccountOperationPanelLogic::getGiftDishesTitle() const
 bool AccountOperationPanelLogic::isFixedPrice() const
 {
     const std::optional<GoodsInfo> line = getSelectGoods();
-    return line && OptionalText::is(line->isFixedPrice, "1");
+    return line && OptionalText::is(line->isFixedPrice, Flag::yes);
 }
 
 QString AccountOperationPanelLogic::getDiscountName() const
 {
     const std::optional<GoodsInfo> line = getSelectGoods();
     const QString type = line ? discountTypeOf(*line) : QString();
-    if (type == QLatin1String("6"))
+    if (type == DiscountType::lineRate)
         return Messages::text("cancelDiscount");
-    if (type == QLatin1String("7"))
+    if (type == DiscountType::lineReduction)
         return Messages::text("cancelReduction");
     return Messages::text("discountReduction");
 }
@@ -344,7 +349,7 @@ bool AccountOperationPanelLogic::canModifyWeight() const
     const std::optional<GoodsInfo> line = getSelectGoods();
     if (!line || subItemSelected())
         return false;
-    return OptionalText::is(line->spuType, "2") && !line->itemId.value_or(QString()).isEmpty();
+    return OptionalText::is(line->spuType, SpuType::weighed) && !line->itemId.value_or(QString()).isEmpty();
 }
 
 bool AccountOperationPanelLogic::showServing() { return !AppEdition::isPelkan; }
@@ -373,7 +378,7 @@ bool AccountOperationPanelLogic::_hasCouponType1Payment() const
     if (!checkout)
         return false;
     return std::any_of(checkout->payList.begin(), checkout->payList.end(),
-                       [](const PayRowsInfo &row) { return OptionalText::is(row.couponType, "1"); });
+                       [](const PayRowsInfo &row) { return OptionalText::is(row.couponType, PayRowCouponType::groupBuyVoucher); });
 }
 
 bool AccountOperationPanelLogic::_hasAnyPayment() const
@@ -622,7 +627,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
     }
 
     const std::optional<GoodsInfo> line = getSelectGoods();
-    if (line && OptionalText::is(line->isPackageCouponDeduction, "1")) {
+    if (line && OptionalText::is(line->isPackageCouponDeduction, Flag::yes)) {
         co_await iKnow("coupon_verify_group_fail_tips");
         co_return;
     }
@@ -703,18 +708,18 @@ QCoro::Task<> AccountOperationPanelLogic::giftDishes(QPointer<QQuickItem> contex
             co_return;
         }
         const QStringList ids = itemIdsOf(marked);
-        co_await operateLineDiscount(QStringLiteral("3"), std::nullopt, std::nullopt, ids, std::nullopt);
+        co_await operateLineDiscount(LineDiscountOp::revoke, std::nullopt, std::nullopt, ids, std::nullopt);
         if (self)
             _leaveBatch();
         co_return;
     }
     const std::optional<GoodsInfo> line = getSelectGoods();
-    if (line && OptionalText::is(line->isPackageCouponDeduction, "1")) {
+    if (line && OptionalText::is(line->isPackageCouponDeduction, Flag::yes)) {
         co_await iKnow("coupon_discus_conflict_tips");
         co_return;
     }
     if (line && isGifted(*line)) {
-        co_await operateLineDiscount(QStringLiteral("3"), line->itemId, std::nullopt, std::nullopt, std::nullopt);
+        co_await operateLineDiscount(LineDiscountOp::revoke, line->itemId, std::nullopt, std::nullopt, std::nullopt);
         co_return;
     }
     if (!context)
@@ -727,7 +732,7 @@ QCoro::Task<> AccountOperationPanelLogic::giveGoods(QPointer<QQuickItem> context
 {
     QPointer<AccountOperationPanelLogic> self(this);
     if (isInBatchOperation) {
-        co_await operateLineDiscount(QStringLiteral("6"), std::nullopt, std::nullopt, itemIdList, std::nullopt);
+        co_await operateLineDiscount(LineDiscountOp::giveInBatch, std::nullopt, std::nullopt, itemIdList, std::nullopt);
         if (self)
             _leaveBatch();
         co_return;
@@ -748,7 +753,7 @@ QCoro::Task<> AccountOperationPanelLogic::giveGoods(QPointer<QQuickItem> context
     if (!self || !answer || !answer->isValid() || answer->toLongLong() <= 0)
         co_return;
     const QString num = QString::number(answer->toLongLong());
-    co_await operateLineDiscount(QStringLiteral("4"), goodsInfo->itemId, num, std::nullopt, std::nullopt);
+    co_await operateLineDiscount(LineDiscountOp::give, goodsInfo->itemId, num, std::nullopt, std::nullopt);
 }
 
 // --- line discount ----------------------------------------------------------------------------------
@@ -761,7 +766,7 @@ QCoro::Task<> AccountOperationPanelLogic::discountReduction(QPointer<QQuickItem>
     if (!allowed || !self)
         co_return;
     const std::optional<GoodsInfo> line = getSelectGoods();
-    if (line && OptionalText::is(line->isPackageCouponDeduction, "1")) {
+    if (line && OptionalText::is(line->isPackageCouponDeduction, Flag::yes)) {
         co_await iKnow("coupon_discus_conflict_tips");
         co_return;
     }
@@ -769,10 +774,10 @@ QCoro::Task<> AccountOperationPanelLogic::discountReduction(QPointer<QQuickItem>
     if (!may || !self)
         co_return;
     const QString type = line ? discountTypeOf(*line) : QString();
-    if (type == QLatin1String("11"))
+    if (type == DiscountType::gift)
         co_return;
-    if (type == QLatin1String("6") || type == QLatin1String("7")) {
-        co_await operateLineDiscount(QStringLiteral("3"), line->itemId, std::nullopt, std::nullopt, std::nullopt);
+    if (type == DiscountType::lineRate || type == DiscountType::lineReduction) {
+        co_await operateLineDiscount(LineDiscountOp::revoke, line->itemId, std::nullopt, std::nullopt, std::nullopt);
         co_return;
     }
     if (!context)
@@ -804,7 +809,7 @@ QCoro::Task<> AccountOperationPanelLogic::openOptionsDiscounts(QPointer<QQuickIt
     if (!self || !answer || !answer->canConvert<GoodsInfo>())
         co_return;
     const GoodsInfo edited = answer->value<GoodsInfo>();
-    co_await operateLineDiscount(QStringLiteral("2"), edited.itemId, std::nullopt, std::nullopt,
+    co_await operateLineDiscount(LineDiscountOp::update, edited.itemId, std::nullopt, std::nullopt,
                                  edited.cashierGoodsDiscount);
 }
 
@@ -827,14 +832,14 @@ QCoro::Task<bool> AccountOperationPanelLogic::operateLineDiscount(QString opType
     AfterAccountCashierLogic *checkout = _checkout();
     if (!checkout)
         co_return false;
-    if (opType == QLatin1String("2")) {
+    if (opType == LineDiscountOp::update) {
         CashierGoodsDiscount discount = goodsDiscount.value_or(CashierGoodsDiscount());
         co_return co_await checkout->updateGoodsDiscount(itemId.value_or(QString()), std::move(discount));
     }
-    if (opType == QLatin1String("3"))
+    if (opType == LineDiscountOp::revoke)
         co_return co_await checkout->revokeGoodsDiscount(std::move(itemId), std::move(itemIdList));
-    if (opType == QLatin1String("4") || opType == QLatin1String("6"))
-        co_return co_await checkout->giveGoodsDiscount(std::move(itemId), std::move(num), opType == QLatin1String("6"),
+    if (opType == LineDiscountOp::give || opType == LineDiscountOp::giveInBatch)
+        co_return co_await checkout->giveGoodsDiscount(std::move(itemId), std::move(num), opType == LineDiscountOp::giveInBatch,
                                                        std::move(itemIdList));
     LogWork::writeLog(QStringLiteral("AccountOperationPanelLogic.operateLineDiscount: 未知操作 ") + opType,
                       LogErrorType::logic);

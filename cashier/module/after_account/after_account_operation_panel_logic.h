@@ -45,6 +45,14 @@ struct AfterAccountOperationSeams {
     static void install();
 };
 
+// The operations on a line's discount that the panel hands to the checkout ("opType").
+namespace LineDiscountOp {
+inline constexpr QLatin1StringView update{"2"};
+inline constexpr QLatin1StringView revoke{"3"};
+inline constexpr QLatin1StringView give{"4"};
+inline constexpr QLatin1StringView giveInBatch{"6"}; // give the lines picked in the batch operation
+} // namespace LineDiscountOp
+
 class AccountOperationPanelLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT

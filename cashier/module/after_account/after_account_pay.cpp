@@ -12,12 +12,21 @@
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/config/checkout_rules.h"
+#include "module/config/pay_type.h"
 #include "module/config/pay_utils.h"
 #include "module/ems_pay/quenvi_utils.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/member_discount_rule.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/wait_status.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/ext/int_formating.h"
@@ -48,25 +57,12 @@ QString channelCode(CashierType type) { return cashierTypeCode(type); }
 // The wire code of a pay kind.
 QString payKindCode(PayType type)
 {
-    switch (type) {
-    case PayType::cash: return QStringLiteral("1");
-    case PayType::member: return QStringLiteral("6");
-    case PayType::voucher: return QStringLiteral("9");
-    case PayType::tiktok: return QStringLiteral("a");
-    case PayType::kWai: return QStringLiteral("c");
-    case PayType::taoBao: return QStringLiteral("r");
-    case PayType::onAccount: return QStringLiteral("d");
-    case PayType::ems: return QStringLiteral("g");
-    case PayType::jifen: return QStringLiteral("s");
-    case PayType::zfb: return QStringLiteral("t");
-    }
-    return QStringLiteral("1");
+    return payTypeCode(type);
 }
 
 bool isFailedStatus(const QString &status)
 {
-    return status == QLatin1String("3") || status == QLatin1String("4") || status == QLatin1String("5")
-        || status == QLatin1String("6");
+    return PayStatus::isFailedOrClosed(status);
 }
 
 void showPayFailed(const QString &reason, bool refresh = false)
@@ -184,7 +180,7 @@ qint64 AfterAccountCashierLogic::billRemainMoney(const BillData &bill) const
 bool AfterAccountCashierLogic::isNonFinalState() const
 {
     for (const PayRowsInfo &row : payList)
-        if (row.payStatus != QLatin1String("2"))
+        if (row.payStatus != PayStatus::paid)
             return true;
     return false;
 }
@@ -194,7 +190,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::canGoNextToPay()
     AfterAccountShoppingTrolleyLogic *cart = _trolley();
     bool held = false;
     for (const GoodsInfo &line : cart->goodsList)
-        if (line.waitStatus == QLatin1String("0")) {
+        if (line.waitStatus == WaitStatus::heldUntilCalled) {
             held = true;
             break;
         }
@@ -210,7 +206,7 @@ void AfterAccountCashierLogic::payMethodTapped(int index)
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         return;
     const PayTypeInfo method = *methods->at(index);
-    if (method.paymentType == QLatin1String("12")) {
+    if (method.paymentType == PaymentType::deposit) {
         depositTap(method);
         return;
     }
@@ -257,7 +253,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
     const QString tableId = table ? table->tableId.value_or(QString()) : QString();
 
     // 7. Member balance.
-    if (type == QLatin1String("3")) {
+    if (type == PaymentType::memberBalance) {
         if (!memberInfo) {
             if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
                 AfterAccountPayHooks::instance().loginMember();
@@ -292,13 +288,13 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
         }
     }
     // 8. The member price rule.
-    const bool ruleTwo = MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == QLatin1String("2");
+    const bool ruleTwo = MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == MemberDiscountRule::fullPayment;
     std::optional<QString> useMemberFlag;
     if (memberLogic())
         useMemberFlag = memberLogic()->getDetailMemberEntityByTableId(tableId).useMemberFlag;
     bool hasMemberPay = false;
     for (const PayRowsInfo &row : payList)
-        hasMemberPay = hasMemberPay || (row.payType == QLatin1String("6") && row.payStatus == QLatin1String("2"));
+        hasMemberPay = hasMemberPay || (row.payType == PayTypeCode::memberBalance && row.payStatus == PayStatus::paid);
     const QString yes = QStringLiteral("true");
     const QString no = QStringLiteral("false");
     LogWork::writeLog(QStringLiteral("toPay会员价校验: rule=") + (ruleTwo ? yes : no)
@@ -308,7 +304,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
                           + QStringLiteral(", tableId=") + (table && table->tableId ? tableId : QStringLiteral("null")),
                       LogErrorType::logic);
     // 9. Member prices need member payments: they are switched off first.
-    if (ruleTwo && type != QLatin1String("3") && (useMemberFlag == QLatin1String("1") || hasMemberPay)) {
+    if (ruleTwo && type != PaymentType::memberBalance && (useMemberFlag == Flag::yes || hasMemberPay)) {
         DialogAlertOptions options;
         options.title = Messages::text("memberPayment");
         options.positiveDes = Messages::text("queRen");
@@ -328,17 +324,17 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
 QCoro::Task<> AfterAccountCashierLogic::selectPaymentMethod(PayTypeInfo method)
 {
     const QString type = method.paymentType.value_or(QString());
-    if (type == QLatin1String("1"))
+    if (type == PaymentType::cash)
         co_await crashPay(method);
-    else if (type == QLatin1String("2"))
+    else if (type == PaymentType::scan)
         co_await scanPay(method);
-    else if (type == QLatin1String("3"))
+    else if (type == PaymentType::memberBalance)
         co_await memberPay(method);
     else if (payUtils().isCouponPay(type))
         co_await voucherVerificationPay(method);
-    else if (type == QLatin1String("8"))
+    else if (type == PaymentType::onAccount)
         co_await onAccountPay(method);
-    else if (type == QLatin1String("10"))
+    else if (type == PaymentType::cardTerminal)
         co_await EMSPay(method);
     else
         toastCenter("nonCurrentVersionPaymentToast");
@@ -486,7 +482,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_memberPaymentAllowed()
     const bool shiftOpen = co_await CommonUtils::isOpenShift();
     if (!self || !shiftOpen)
         co_return false;
-    if (!memberInfo || memberInfo->isSetPwd != QLatin1String("1"))
+    if (!memberInfo || memberInfo->isSetPwd != Flag::yes)
         co_return true;
     DialogArgs args;
     args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
@@ -690,9 +686,9 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
             showPayFailed(QString());
             co_return std::nullopt;
         }
-        if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+        if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
             if (!scan) {
-                if (method.paymentType != QLatin1String("10"))
+                if (method.paymentType != PaymentType::cardTerminal)
                     openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId,
                                         row->orderPayId, row->amount);
                 co_return row->orderPayId;
@@ -718,7 +714,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
             }
             co_return row->orderPayId;
         }
-        if (*status == QLatin1String("2")) {
+        if (*status == PayStatus::paid) {
             if (options.isCloseDialog)
                 _closeScanPayDialog();
             if (channel == CashierType::member && options.payType == PayType::member) {
@@ -731,7 +727,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                 if (memberLogic() && balance)
                     memberLogic()->updateMemberBalanceSum(tableId, *balance);
             }
-            if (request.payType == QLatin1String("1") && method.cashBoxOpen == QLatin1String("1")) {
+            if (request.payType == PayTypeCode::cash && method.cashBoxOpen == Flag::yes) {
                 co_await PrinterManager::instance().openDrawer();
                 if (!self)
                     co_return std::nullopt;
@@ -760,7 +756,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         _closeScanPayDialog();
     const ErrorEntity error = reply.error();
     const QString retMsg = error.retMsg;
-    if (error.retCode == QLatin1String("EBP001")) {
+    if (error.retCode == ReplyCode::paymentRefused) {
         showPayFailed(retMsg, true);
         co_return std::nullopt;
     }
@@ -791,7 +787,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
 
 void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QString &payStatus)
 {
-    if (payStatus == QLatin1String("2")) {
+    if (payStatus == PayStatus::paid) {
         const QString requestId = row.requestPayId.value_or(QString());
         if (!requestId.isEmpty() && requestId == _lastPaidRequestPayId) {
             payLog(QStringLiteral("正餐_dealPayResult: requestPayId=") + requestId + QStringLiteral(" 已处理，抛弃重复结果"));
@@ -830,7 +826,7 @@ QCoro::Task<> AfterAccountCashierLogic::addPayListTask(PayRowsInfo row, bool nee
     payList.append(row);
     paidAmount += row.amount.value_or(0);
     Q_EMIT updated();
-    if (unpaidAmount() == 0 && autoPay == QLatin1String("1")) {
+    if (unpaidAmount() == 0 && autoPay == Flag::yes) {
         co_await _autoFinish();
         co_return;
     }
@@ -881,7 +877,7 @@ void AfterAccountCashierLogic::removePayList(const PayRowsInfo &row, bool isRedu
     queryPayList();
     if (isReduce)
         paidAmount -= row.amount.value_or(0);
-    if (row.payType == QLatin1String("6") && memberLogic()) {
+    if (row.payType == PayTypeCode::memberBalance && memberLogic()) {
         const std::shared_ptr<TableInfo> table = _trolley()->table();
         const qint64 balance = (memberInfo ? memberInfo->balanceSum.value_or(0) : 0) + row.amount.value_or(0);
         memberLogic()->updateMemberBalanceSum(table ? table->tableId : std::nullopt, balance);
@@ -896,7 +892,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::cancelJifenPay()
     const QList<PayRowsInfo> rows = payList;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const PayRowsInfo row = *it;
-        if (row.payType != QLatin1String("s") && row.payType != QLatin1String("6"))
+        if (row.payType != PayTypeCode::memberPoints && row.payType != PayTypeCode::memberBalance)
             continue;
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!self)

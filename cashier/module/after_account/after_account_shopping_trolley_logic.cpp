@@ -1,6 +1,9 @@
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/wait_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
@@ -332,10 +335,10 @@ QVariantMap AfterAccountShoppingTrolleyLogic::rowAt(int i) const
         row[QStringLiteral("methodText")] = getMethod(line.methodList).value_or(QString());
         row[QStringLiteral("attachText")] = getAttach(line.attachList, line.num.value_or(1));
         row[QStringLiteral("remark")] = line.remark.value_or(QString());
-        row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
-        const bool held = line.waitStatus == QLatin1String("0");
+        row[QStringLiteral("isPackage")] = line.isPackage == Flag::yes;
+        const bool held = line.waitStatus == WaitStatus::heldUntilCalled;
         row[QStringLiteral("waitStatus")] = held;
-        const bool gift = line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == QLatin1String("11");
+        const bool gift = line.cashierGoodsDiscount && line.cashierGoodsDiscount->discountType == DiscountType::gift;
         row[QStringLiteral("gift")] = gift;
         row[QStringLiteral("isSetMeal")] = cart_line_text::isSetMeal(line);
         row[QStringLiteral("isSelected")] = inBatchOperationValue ? line.selected == true : selectPosValue == i;

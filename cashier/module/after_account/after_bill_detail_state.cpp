@@ -6,6 +6,9 @@
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/config/checkout_rules.h"
 #include "module/config/pay_utils.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/member_benefit_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -15,7 +18,7 @@ namespace {
 
 bool isMemberBenefit(const QString &type)
 {
-    return type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2");
+    return type == MemberBenefitType::memberPrice || type == MemberBenefitType::memberDiscount || type == MemberBenefitType::memberCoupon;
 }
 
 } // namespace
@@ -59,7 +62,7 @@ QVariant AfterBillDetailState::payRowAt(int index) const
 }
 
 bool AfterBillDetailState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
-bool AfterBillDetailState::invoiceChecked() const { return _checkout && _checkout->openInvoice == QLatin1String("1"); }
+bool AfterBillDetailState::invoiceChecked() const { return _checkout && _checkout->openInvoice == Flag::yes; }
 
 // --- taps -----------------------------------------------------------------------------------------
 
@@ -128,7 +131,7 @@ QCoro::Task<> AfterBillDetailState::revokePaymentTask(int index)
     if (!checkout || index < 0 || index >= checkout->payList.size())
         co_return;
     const PayRowsInfo row = checkout->payList.at(index);
-    if (row.payStatus != QLatin1String("2")) {
+    if (row.payStatus != PayStatus::paid) {
         co_await checkout->revokePostOrderPay(row);
         co_return;
     }

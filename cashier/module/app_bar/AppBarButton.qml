@@ -10,7 +10,7 @@ Item {
     property string iconAsset: ""
     property string label: ""
     // White on the blue title bar; bars on white give a dark one.
-    property color labelColor: "white"
+    property color labelColor: Theme.white
     property string imageUrl: ""
     property bool showUnreadBadge: false
     // "" hides the badge; otherwise the total or "99+".
@@ -34,7 +34,7 @@ Item {
             visible: button.iconItem === null && (button.imageUrl === "" || avatar.status !== Image.Ready)
             name: button.iconAsset
             size: 24
-            tint: "white"
+            tint: Theme.white
         }
         Image {
             id: avatar
@@ -73,13 +73,13 @@ Item {
         height: ScreenScale.w(14)
         width: Math.max(height, badgeText.implicitWidth + ScreenScale.w(6))
         radius: height / 2
-        color: "#FF3B30"
+        color: Theme.alertRed
         Text {
             id: badgeText
             objectName: "appBarButtonBadgeText"
             anchors.centerIn: parent
             text: button.unreadText
-            color: "white"
+            color: Theme.white
             font.pixelSize: ScreenScale.w(9)
         }
     }

@@ -24,7 +24,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F5F6F7"
+        color: Theme.pageBackground
     }
 
     Loader {
@@ -45,7 +45,7 @@ Item {
             objectName: "scaffoldLeftPanel"
             width: scaffold._unit * 283
             height: body.height
-            color: "#FFFFFF"
+            color: Theme.white
             Loader {
                 anchors.fill: parent
                 sourceComponent: scaffold.leftPanel
@@ -56,8 +56,8 @@ Item {
             x: left.width
             width: scaffold._unit * 74
             height: body.height
-            color: "#FFFFFF"
-            Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
+            color: Theme.white
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
             Loader {
                 anchors.fill: parent
                 sourceComponent: scaffold.middlePanel

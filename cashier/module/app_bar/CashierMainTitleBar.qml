@@ -20,7 +20,7 @@ Rectangle {
     property CashierMainTitleBarLogic logic: CashierMainTitleBarLogic {}
 
     implicitHeight: ScreenScale.w(56)
-    color: "#1A6BFF"
+    color: Theme.titleBarBlue
 
     readonly property real _share: width / (180 + 320 + 516)
 
@@ -48,13 +48,13 @@ Rectangle {
                     visible: bar.logic.canPop
                     anchors.verticalCenter: parent.verticalCenter
                     name: "assets/images/return_icon.png"
-                    tint: "white"
+                    tint: Theme.white
                 }
                 Text {
                     objectName: "titleBarTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     text: bar.title !== "" ? qsTrId(bar.title) : ""
-                    color: "white"
+                    color: Theme.white
                     font.pixelSize: ScreenScale.w(16)
                     font.bold: true
                 }
@@ -82,7 +82,7 @@ Rectangle {
                 text: bar.logic.shopName
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: "white"
+                color: Theme.white
                 font.pixelSize: ScreenScale.w(13)
             }
             Text {
@@ -93,7 +93,7 @@ Rectangle {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: ScreenScale.w(7)
                 text: bar.logic.clockText
-                color: "#D8E6FF"
+                color: Theme.titleBarSearchFill
                 font.pixelSize: ScreenScale.w(10)
             }
         }
@@ -150,7 +150,7 @@ Rectangle {
                 anchors.fill: parent
                 name: "assets/images/title_bar_wifi_icon.png"
                 size: 24
-                tint: bar.logic.networkHealth === 0 ? "#FF3B30" : "white"
+                tint: bar.logic.networkHealth === 0 ? Theme.alertRed : Theme.white
             }
             Rectangle {
                 objectName: "titleBarHealthWarning"
@@ -160,11 +160,11 @@ Rectangle {
                 width: ScreenScale.w(10)
                 height: width
                 radius: width / 2
-                color: "white"
+                color: Theme.white
                 Text {
                     anchors.centerIn: parent
                     text: "!"
-                    color: "#FF3B30"
+                    color: Theme.alertRed
                     font.bold: true
                     font.pixelSize: ScreenScale.w(8)
                 }
@@ -177,7 +177,7 @@ Rectangle {
                 width: ScreenScale.w(6)
                 height: width
                 radius: width / 2
-                color: "#FF3B30"
+                color: Theme.alertRed
             }
         }
     }

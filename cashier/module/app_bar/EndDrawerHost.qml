@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         visible: host.opened
         onClicked: host.close()
-        Rectangle { anchors.fill: parent; color: "#66000000" }
+        Rectangle { anchors.fill: parent; color: Theme.black40 }
     }
     Loader {
         objectName: "endDrawerLoader"

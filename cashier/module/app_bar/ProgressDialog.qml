@@ -47,20 +47,20 @@ Item {
             text: qsTrId("synchronizingServerData")
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Rectangle {
             objectName: "progressDialogBar"
             width: parent.width
             height: ScreenScale.w(8)
             radius: height / 2
-            color: "#E8ECF3"
+            color: Theme.progressTrack
             Rectangle {
                 objectName: "progressDialogBarFill"
                 width: parent.width * (root.logic ? root.logic.progress : 0)
                 height: parent.height
                 radius: height / 2
-                color: "#1A6BFF"
+                color: Theme.titleBarBlue
             }
         }
         Text {
@@ -69,7 +69,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.logic ? root.logic.percentText : "0.0%"
             font.pixelSize: ScreenScale.w(14)
-            color: "#666666"
+            color: Theme.textSecondary
         }
     }
 }

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "topNavigationItem"
     property TopNavigationItemLogic logic: TopNavigationItemLogic {}
     implicitHeight: ScreenScale.w(64)
-    color: "white"
+    color: Theme.white
 
     Row {
         objectName: "topNavigationBack"
@@ -24,7 +24,7 @@ Rectangle {
             text: qsTrId("aggregatedTakeout")
             font.pixelSize: ScreenScale.w(18)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         TapHandler { onTapped: bar.logic.back() }
     }
@@ -33,7 +33,7 @@ Rectangle {
         anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
         iconAsset: "assets/images/img_avatar_new.png"
         label: qsTrId("personalCenter")
-        labelColor: "#333333"
+        labelColor: Theme.textPrimary
         imageUrl: bar.logic.shopLogo
         onTapped: bar.logic.openEndDrawer()
     }

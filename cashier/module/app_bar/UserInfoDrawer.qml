@@ -6,13 +6,13 @@ import Cashier.Kit
 Rectangle {
     id: drawer
     objectName: "userInfoDrawer"
-    color: "#F5F6F7"
+    color: Theme.pageBackground
     Text {
         objectName: "userInfoDrawerTitle"
         x: ScreenScale.w(16)
         y: ScreenScale.w(20)
         text: qsTrId("personalCenter")
-        color: "#333333"
+        color: Theme.textPrimary
         font.pixelSize: ScreenScale.w(18)
         font.bold: true
     }

@@ -6,6 +6,7 @@
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/manager/app_global_timer_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -159,7 +160,7 @@ QCoro::Task<> CashierMainTitleBarLogic::tapAsync(QString key, QObject *context)
     if (tapInterrupt())
         co_return;
     if (key == QLatin1String("callNumber")) {
-        if (SellingShellHooks::current().callNumberFlag() == QStringLiteral("0"))
+        if (SellingShellHooks::current().callNumberFlag() == Flag::no)
             AppToast::showToastCenter(Messages::text(QStringLiteral("call_food_pick_up_setup_switch_close_tips")));
         else
             SellingShellHooks::current().showCallPickUpAlertDialog();

@@ -1,5 +1,6 @@
 #include "module/app_bar/progress_dialog_logic.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -160,7 +161,7 @@ QCoro::Task<bool> ProgressDialogLogic::_refreshData()
 
     SellingShellHooks &hooks = SellingShellHooks::current();
     const QString couponFlag = config ? progressText(config->consumeCouponBeforeOrderFlag) : QString();
-    hooks.updateCouponEnable(!couponFlag.isEmpty() && couponFlag != QLatin1String("0"));
+    hooks.updateCouponEnable(!couponFlag.isEmpty() && couponFlag != Flag::no);
     progressDetach(shop.saveShopType(businessModel));
     shop.decimalPoint = config && config->decimalPoint ? *config->decimalPoint : QStringLiteral("1");
     progressDetach(shop.saveClearTableType(config && config->clearTableType ? *config->clearTableType

@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(450)
     implicitHeight: content.implicitHeight + ScreenScale.w(32)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
 
     CustomWholeRemarkState {
         id: dialogState
@@ -35,7 +35,7 @@ Rectangle {
                 text: root.title
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "customRemarkClose"
@@ -50,14 +50,14 @@ Rectangle {
             height: ScreenScale.w(96)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             TextArea {
                 id: field
                 objectName: "customRemarkField"
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: counter.top; margins: ScreenScale.w(4) }
                 wrapMode: TextEdit.Wrap
                 placeholderText: qsTrId(root.hint)
-                placeholderTextColor: "#BBBBBB"
+                placeholderTextColor: Theme.textPlaceholder
                 background: null
                 font.pixelSize: ScreenScale.w(14)
                 onTextChanged: {
@@ -76,7 +76,7 @@ Rectangle {
                 anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(6) }
                 text: field.text.length + "/" + dialogState.textLenth
                 font.pixelSize: ScreenScale.w(12)
-                color: "#999999"
+                color: Theme.textHint
             }
         }
         Row {

@@ -22,11 +22,11 @@ Column {
 
     Row {
         spacing: ScreenScale.w(2)
-        Text { text: "*"; color: "#FF4D4F"; font.pixelSize: ScreenScale.w(14) }
+        Text { text: "*"; color: Theme.errorRed; font.pixelSize: ScreenScale.w(14) }
         Text {
             objectName: "discountsReasonTitle"
             text: root.title
-            color: "#333333"
+            color: Theme.textPrimary
             font.pixelSize: ScreenScale.w(14)
             font.bold: true
         }
@@ -53,14 +53,14 @@ Column {
         width: root._isPreset ? root.width * 164 / 261 : root.width
         height: ScreenScale.w(36)
         radius: ScreenScale.w(4)
-        color: root._isPreset ? "#FFFFFF" : "#EAF3FF"
+        color: root._isPreset ? Theme.white : Theme.tileSelectedFill
         border.width: 1
-        border.color: root._isPreset ? "#E5E6EB" : "#1990FF"
+        border.color: root._isPreset ? Theme.borderLight : Theme.accentBlue
         Text {
             anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: parent.right; rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight
             text: root._isPreset ? qsTrId("customReason") : root.reason
-            color: root._isPreset ? "#BBBBBB" : "#1990FF"
+            color: root._isPreset ? Theme.textPlaceholder : Theme.accentBlue
             font.pixelSize: ScreenScale.w(13)
         }
         MouseArea {

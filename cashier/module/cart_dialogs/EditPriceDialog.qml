@@ -37,7 +37,7 @@ Item {
                 text: root.name
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 id: close
@@ -53,12 +53,12 @@ Item {
             height: ScreenScale.w(52)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             Text {
                 objectName: "editPriceEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: dialogState.entry
-                color: "#333333"
+                color: Theme.textPrimary
                 font.pixelSize: ScreenScale.w(24)
             }
         }
@@ -77,7 +77,7 @@ Item {
                     Text {
                         visible: modelData !== "del"
                         text: modelData
-                        color: "#333333"
+                        color: Theme.textPrimary
                         font.pixelSize: ScreenScale.w(18)
                     }
                     AppIcon { visible: modelData === "del"; name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }

@@ -32,7 +32,7 @@ Item {
         text: qsTrId("dialog_shopUpdateTips")
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     Rectangle {
         id: table
@@ -49,8 +49,8 @@ Item {
                     required property string modelData
                     width: head.width / 2
                     height: head.height
-                    color: "#F7F8FA"
-                    Text { anchors.centerIn: parent; text: qsTrId(modelData); font.pixelSize: ScreenScale.w(13); font.bold: true; color: "#333333" }
+                    color: Theme.fillLight
+                    Text { anchors.centerIn: parent; text: qsTrId(modelData); font.pixelSize: ScreenScale.w(13); font.bold: true; color: Theme.textPrimary }
                 }
             }
         }
@@ -64,7 +64,7 @@ Item {
                 objectName: "goodsChangeRow" + index
                 width: ListView.view.width
                 height: ScreenScale.w(36)
-                color: modelData.grey ? "#F5F5F5" : "#FFFFFF"
+                color: modelData.grey ? Theme.fillDisabled : Theme.white
                 Text {
                     x: ScreenScale.w(8)
                     width: parent.width / 2 - ScreenScale.w(16)
@@ -73,7 +73,7 @@ Item {
                     elide: Text.ElideRight
                     text: modelData.skuName
                     font.pixelSize: ScreenScale.w(13)
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 Text {
                     x: parent.width / 2 + ScreenScale.w(8)
@@ -83,7 +83,7 @@ Item {
                     elide: Text.ElideRight
                     text: modelData.errDesc
                     font.pixelSize: ScreenScale.w(13)
-                    color: "#FF4D4F"
+                    color: Theme.errorRed
                 }
             }
         }
@@ -91,9 +91,9 @@ Item {
     // The table's frame is drawn over its rows so no row hides an edge.
     Rectangle {
         anchors.fill: table
-        color: "transparent"
+        color: Theme.transparent
         border.width: 1
-        border.color: "#E5E6EB"
+        border.color: Theme.borderLight
     }
     DialogButton {
         id: button

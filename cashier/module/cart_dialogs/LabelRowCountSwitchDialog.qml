@@ -30,7 +30,7 @@ Item {
                 text: qsTrId("setRowsNum")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "labelRowsClose"
@@ -51,7 +51,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.value + qsTrId("row")
-                    color: "#333333"
+                    color: Theme.textPrimary
                     font.pixelSize: ScreenScale.w(14)
                 }
                 AppIcon {

@@ -13,7 +13,7 @@ Rectangle {
 
     implicitWidth: Dialogs.screenWidth * 0.6703703703703704
     implicitHeight: Dialogs.screenHeight - ScreenScale.w(56)
-    color: "white"
+    color: Theme.white
 
     Component.onCompleted: if (root.logic) root.logic.initWithGoods(root.goodsInfo)
     // The body is drawn from the first frame on.
@@ -39,7 +39,7 @@ Rectangle {
             text: qsTrId("refundDishes")
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         AppIcon {
             objectName: "returnDishesClose"
@@ -48,7 +48,7 @@ Rectangle {
             size: 18
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
         }
-        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#EEEEEE" }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Theme.divider }
     }
     Text {
         id: confirmation
@@ -56,7 +56,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: header.bottom; margins: ScreenScale.w(20) }
         text: qsTrId("returnConfirmation").replace("%s", root.logic ? root.logic.goodsName : "")
         elide: Text.ElideRight
-        color: "#333333"
+        color: Theme.textPrimary
         font.pixelSize: ScreenScale.w(14)
     }
     Item {

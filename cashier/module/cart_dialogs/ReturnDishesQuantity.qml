@@ -16,7 +16,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("quantityOfReturnedDishes")
-            color: "#333333"
+            color: Theme.textPrimary
             font.pixelSize: ScreenScale.w(14)
         }
         Text {
@@ -24,7 +24,7 @@ Item {
             visible: root.block !== null && root.block.isWeightGood
             anchors.verticalCenter: parent.verticalCenter
             text: root.block ? root.block.weightText : ""
-            color: "#1990FF"
+            color: Theme.accentBlue
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
         }
@@ -35,8 +35,8 @@ Item {
             Rectangle {
                 objectName: "returnDishesMinus"
                 width: ScreenScale.w(32); height: width; radius: width / 2
-                color: "#F2F3F5"
-                Text { anchors.centerIn: parent; text: "—"; color: "#333333"; font.pixelSize: ScreenScale.w(14) }
+                color: Theme.fillGrey
+                Text { anchors.centerIn: parent; text: "—"; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
                 MouseArea { anchors.fill: parent; onClicked: root.block.minus() }
             }
             Text {
@@ -45,15 +45,15 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: root.block ? root.block.shownQuantity : ""
-                color: "#333333"
+                color: Theme.textPrimary
                 font.pixelSize: ScreenScale.w(18)
                 font.bold: true
             }
             Rectangle {
                 objectName: "returnDishesPlus"
                 width: ScreenScale.w(32); height: width; radius: width / 2
-                color: "#1990FF"
-                Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: ScreenScale.w(16) }
+                color: Theme.accentBlue
+                Text { anchors.centerIn: parent; text: "+"; color: Theme.white; font.pixelSize: ScreenScale.w(16) }
                 MouseArea { anchors.fill: parent; onClicked: root.block.plus() }
             }
         }

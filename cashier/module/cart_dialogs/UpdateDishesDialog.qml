@@ -27,7 +27,7 @@ Item {
                 text: qsTrId("dialog_editProductNum")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "updateDishesClose"
@@ -42,21 +42,21 @@ Item {
             height: ScreenScale.w(46)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             Rectangle {
                 objectName: "updateDishesSelection"
                 visible: !!root.logic && root.logic.isSelectAll
                 anchors { right: shown.right; verticalCenter: parent.verticalCenter }
                 width: shown.contentWidth + ScreenScale.w(4)
                 height: shown.contentHeight
-                color: "#BBD8FF"
+                color: Theme.lightBlue
             }
             Text {
                 id: shown
                 objectName: "updateDishesDisplay"
                 anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: root.logic ? root.logic.shownNum : ""
-                color: !!root.logic && root.logic.numText.length > 0 ? "#333333" : "#BBBBBB"
+                color: !!root.logic && root.logic.numText.length > 0 ? Theme.textPrimary : Theme.textPlaceholder
                 font.pixelSize: ScreenScale.w(20)
             }
         }
@@ -71,7 +71,7 @@ Item {
                     objectName: "updateDishesKey_" + modelData
                     width: ScreenScale.w(146)
                     height: ScreenScale.w(50)
-                    color: modelData === "clear" || modelData === "del" ? "#F2F3F5" : "#FFFFFF"
+                    color: modelData === "clear" || modelData === "del" ? Theme.fillGrey : Theme.white
                     onTap: {
                         if (modelData === "clear") root.logic.clearNum()
                         else if (modelData === "del") root.logic.deleteNum()
@@ -80,7 +80,7 @@ Item {
                     Text {
                         visible: modelData !== "del"
                         text: modelData === "clear" ? qsTrId("clear") : modelData
-                        color: "#333333"
+                        color: Theme.textPrimary
                         font.pixelSize: ScreenScale.w(18)
                     }
                     AppIcon { visible: modelData === "del"; name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }

@@ -34,7 +34,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("dialog_supplementUnitTips")
-            color: "#333333"
+            color: Theme.textPrimary
             font.pixelSize: ScreenScale.w(15)
         }
         Row {
@@ -44,7 +44,7 @@ Item {
                 objectName: "weightUnitRulesLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "1" + root.unitName + "= "
-                color: "#333333"
+                color: Theme.textPrimary
                 font.pixelSize: ScreenScale.w(15)
             }
             TextField {
@@ -66,7 +66,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dialog_g")
-                color: "#333333"
+                color: Theme.textPrimary
                 font.pixelSize: ScreenScale.w(15)
             }
         }

@@ -3,6 +3,7 @@
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "net/network_repository.h"
 #include "pub/ext/string_ext.h"
+#include "pub/widget/keypad_keys.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -35,7 +36,7 @@ void EditPriceDialogState::key(const QString &key)
     } else {
         if (key == QLatin1String(".") && _entry.isEmpty())
             return;
-        if (key == QLatin1String("0") && _entry == QLatin1String("0"))
+        if (key == KeypadKey::zero && _entry == KeypadKey::zero)
             return;
     }
     _entry += key;

@@ -1,5 +1,6 @@
 #include "module/cart_dialogs/return_dishes_dialog_logic.h"
 
+#include "pub/widget/keypad_keys.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
@@ -105,7 +106,7 @@ void ReturnDishesQuantity::key(const QString &key)
         returnDishesToast("dialog_refundMaxNum", {QString::number(_maxQuantity)});
         return;
     }
-    _show(current == QLatin1String("0") ? key : current + key);
+    _show(current == KeypadKey::zero ? key : current + key);
 }
 
 // ---- panel controller ----

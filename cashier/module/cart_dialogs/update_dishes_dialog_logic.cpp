@@ -1,5 +1,6 @@
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
 
+#include "pub/widget/keypad_keys.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
@@ -47,7 +48,7 @@ void UpdateDishesDialogLogic::appendNum(const QString &digit)
         _isSelectAll = false;
         _numText.clear();
     }
-    if (_numText.isEmpty() || _numText == QLatin1String("0"))
+    if (_numText.isEmpty() || _numText == KeypadKey::zero)
         _numText = digit;
     else
         _numText += digit;

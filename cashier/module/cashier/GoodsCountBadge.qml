@@ -19,7 +19,7 @@ Rectangle {
     width: Math.max(height, badgeText.implicitWidth + 8 * u)
     height: 20 * u
     radius: height / 2
-    color: "#FFEF4F39"
+    color: Theme.amountRed
     transform: Translate { id: shift }
 
     onCountChanged: {
@@ -43,7 +43,7 @@ Rectangle {
         objectName: "goodsBadgeText"
         anchors.centerIn: parent
         text: badge.count
-        color: "white"
+        color: Theme.white
         font.pixelSize: 12 * badge.u
     }
 }

@@ -31,15 +31,15 @@ Item {
         anchors.bottomMargin: 3 * chip.u
         anchors.rightMargin: 6 * chip.u
         radius: 4 * chip.u
-        color: chip.selected ? "#E8F3FF" : "#F5F6F7"
+        color: chip.selected ? Theme.chipSelectedFill : Theme.pageBackground
         border.width: 1
-        border.color: chip.selected ? "#1990FF" : "#DCDFE6"
+        border.color: chip.selected ? Theme.accentBlue : Theme.borderBill
         Text {
             id: nameText
             objectName: "goodsSortBarName"
             anchors.centerIn: parent
             text: chip.tabInfo ? chip.tabInfo.name : ""
-            color: chip.selected ? "#1990FF" : "#1F2329"
+            color: chip.selected ? Theme.accentBlue : Theme.textTitle
             font.pixelSize: 15 * chip.u
         }
     }
@@ -52,13 +52,13 @@ Item {
         width: Math.max(height, badgeText.implicitWidth + 6 * chip.u)
         height: chip.badgeDiameter * chip.u
         radius: height / 2
-        color: "#FFEF4F39"
+        color: Theme.amountRed
         Text {
             id: badgeText
             objectName: "goodsSortBarBadgeText"
             anchors.centerIn: parent
             text: chip.badgeCount
-            color: "white"
+            color: Theme.white
             font.pixelSize: chip.badgeTextSize * chip.u
         }
     }

@@ -16,9 +16,9 @@ Rectangle {
     readonly property var tags: spu.marketingTags || []
 
     radius: 6 * u
-    color: soldOut ? "#FFF2F3F5" : "white"
+    color: soldOut ? Theme.fillGrey : Theme.white
     border.width: 1
-    border.color: "#FFEEEEEE"
+    border.color: Theme.divider
     clip: true
 
     ImageClipper {
@@ -54,7 +54,7 @@ Rectangle {
         anchors.top: parent.top
         width: Math.min(card.width * 0.6, tagText.implicitWidth + 8 * card.u)
         height: tagText.implicitHeight + 2 * card.u
-        color: "#FFFF7D00"
+        color: Theme.stockOrange
         Text {
             id: tagText
             anchors.centerIn: parent
@@ -62,7 +62,7 @@ Rectangle {
             text: card.tags.length > 0 ? card.tags[0] : ""
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: "white"
+            color: Theme.white
             font.pixelSize: 10 * card.u
         }
     }
@@ -79,7 +79,7 @@ Rectangle {
             text: card.spu.name || ""
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: "#FF1F2329"
+            color: Theme.textTitle
             font.pixelSize: 17 * card.u
         }
         Item {
@@ -90,7 +90,7 @@ Rectangle {
                 objectName: "goodsPrice"
                 anchors.left: parent.left
                 text: qsTrId("price") + ":" + (card.spu.price || "") + "/" + (card.spu.unitName || "")
-                color: "#FF1F2329"
+                color: Theme.textTitle
                 font.pixelSize: 10 * card.u
             }
             Text {
@@ -98,7 +98,7 @@ Rectangle {
                 anchors.right: parent.right
                 visible: card.spu.hasVipPrice === true
                 text: visible ? qsTrId("memberPrice") + ":" + card.spu.vipPrice : ""
-                color: "#FFB37700"
+                color: Theme.stockBrown
                 font.pixelSize: 10 * card.u
             }
         }
@@ -109,7 +109,7 @@ Rectangle {
         visible: card.soldOut
         anchors.fill: parent
         radius: card.radius
-        color: "#66000000"
+        color: Theme.black40
         AppIcon {
             anchors.right: parent.right
             anchors.bottom: parent.bottom

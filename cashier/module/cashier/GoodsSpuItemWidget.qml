@@ -24,9 +24,9 @@ Rectangle {
     readonly property real priceSize: cardLine === 5 ? 9 : cardLine === 6 ? 8 : 11
 
     radius: 6 * u
-    color: soldOut ? "#FFE5E6EB" : "white"
+    color: soldOut ? Theme.borderLight : Theme.white
     border.width: 1
-    border.color: "#FFEEEEEE"
+    border.color: Theme.divider
 
     Column {
         anchors.fill: parent
@@ -40,7 +40,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: "#FF1F2329"
+            color: Theme.textTitle
             font.pixelSize: card.nameSize * card.u
         }
 
@@ -50,16 +50,16 @@ Rectangle {
             width: tagText.implicitWidth + 8 * card.u
             height: tagText.implicitHeight + 2 * card.u
             radius: 2 * card.u
-            color: "#FFFFF1E6"
+            color: Theme.tipFillOrange
             border.width: 1
-            border.color: "#FFFF7D00"
+            border.color: Theme.stockOrange
             Text {
                 id: tagText
                 objectName: "campaignTagText"
                 anchors.centerIn: parent
                 text: card.tags.length === 1 ? card.tags[0]
                     : card.tags.length > 1 ? card.tags.length + qsTrId("geYouHui") : ""
-                color: "#FFFF7D00"
+                color: Theme.stockOrange
                 font.pixelSize: card.tagSize * card.u
             }
             MouseArea {
@@ -80,13 +80,13 @@ Rectangle {
             objectName: "goodsVipPrice"
             visible: card.spu.hasVipPrice === true
             text: visible ? qsTrId("memberPrice") + ":" + card.spu.vipPrice : ""
-            color: "#FFB37700"
+            color: Theme.stockBrown
             font.pixelSize: card.priceSize * card.u
         }
         Text {
             objectName: "goodsPrice"
             text: qsTrId("price") + ":" + (card.spu.price || "") + "/" + (card.spu.unitName || "")
-            color: "#FF1F2329"
+            color: Theme.textTitle
             font.pixelSize: card.priceSize * card.u
         }
     }

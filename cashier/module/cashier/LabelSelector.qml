@@ -61,7 +61,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "white"
+        color: Theme.white
     }
 
     // A reload can bring as many tabs as before, so the chips stay: each one takes its record
@@ -83,14 +83,14 @@ Item {
             height: 28 * bar.u
             y: 3 * bar.u
             radius: 4 * bar.u
-            color: "#FFE8F3FF"
+            color: Theme.chipSelectedFill
             onWidthChanged: if (bar.logic) bar.logic.settingButtonWidth = width
             Component.onCompleted: if (bar.logic) bar.logic.settingButtonWidth = width
             Text {
                 id: settingText
                 anchors.centerIn: parent
                 text: qsTrId("setRule")
-                color: "#FF1990FF"
+                color: Theme.accentBlue
                 font.pixelSize: 13 * bar.u
             }
             MouseArea {
@@ -114,14 +114,14 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: nav.glyph
-                color: nav.active ? "#FF333333" : "#FFC8CDD4"
+                color: nav.active ? Theme.textPrimary : Theme.textDisabled
                 font.pixelSize: 18 * bar.u
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: nav.label !== ""
                 text: nav.label
-                color: nav.active ? "#FF333333" : "#FFC8CDD4"
+                color: nav.active ? Theme.textPrimary : Theme.textDisabled
                 font.pixelSize: 10 * bar.u
             }
         }

@@ -75,9 +75,9 @@ Item {
                 id: addCell
                 Rectangle {
                     radius: 6 * page.u
-                    color: "white"
+                    color: Theme.white
                     border.width: 1
-                    border.color: "#FFEEEEEE"
+                    border.color: Theme.divider
                     Column {
                         anchors.centerIn: parent
                         spacing: 6 * page.u
@@ -88,7 +88,7 @@ Item {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTrId("add_temp_product")
-                            color: "#FF1678F2"
+                            color: Theme.brandBlue
                             font.pixelSize: 13 * page.u
                         }
                     }

@@ -30,7 +30,7 @@ Item {
         visible: stockState.kind === 1
         name: qsTrId("imageUil") + "sold_out_label_icon.png"
         size: stockState.imageSize
-        tint: "#FF8C8C8C"
+        tint: Theme.iconGrey
     }
 
     CornerBox {
@@ -38,7 +38,7 @@ Item {
         visible: stockState.kind === 2
         width: labelText.implicitWidth + 10 * mark.u
         height: labelText.implicitHeight + 2 * mark.u
-        color: "#80000000"
+        color: Theme.black50
         topLeftRadius: 6 * mark.u
         bottomRightRadius: 6 * mark.u
         Text {
@@ -46,7 +46,7 @@ Item {
             objectName: "spuStockLabelText"
             anchors.centerIn: parent
             text: stockState.kind === 2 ? stockState.text : ""
-            color: "white"
+            color: Theme.white
             font.pixelSize: 10 * mark.u
         }
     }
@@ -56,7 +56,7 @@ Item {
         objectName: "spuStockPlainText"
         visible: stockState.kind === 3
         text: visible ? stockState.text : ""
-        color: "#1990FF"
+        color: Theme.accentBlue
         font.pixelSize: stockState.textSize * mark.u
     }
 }

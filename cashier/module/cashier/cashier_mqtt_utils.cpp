@@ -4,6 +4,8 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/goods_push_status.h"
 #include "pub/service/cache_service.h"
 
 namespace {
@@ -16,7 +18,7 @@ ListGoodsSpuController *registeredBrowser()
 QCoro::Task<> CashierMqttUtils::mqttRefreshGoods(MqttGoodsContent content)
 {
     if (content.onlyModifyDetail && !content.onlyModifyDetail->isEmpty() &&
-        *content.onlyModifyDetail == QLatin1String("1")) {
+        *content.onlyModifyDetail == Flag::yes) {
         _onlyModifyGoodsDetail(content);
         co_return;
     }
@@ -74,12 +76,12 @@ QCoro::Task<> CashierMqttUtils::_fetchNewGoodsListSpu(QStringList spuIds)
         if (!spuId.isEmpty())
             cacheService().deleteGoodsDetail(spuId);
         const QString status = row.currentStatus.value_or(QString());
-        if (status == QLatin1String("1")) {
+        if (status == GoodsPushStatus::updated) {
             if (row.goodsSpu) {
                 _updateGoodsByGroupIdAndTag(*row.goodsSpu);
                 _updateGoodsDetail(*row.goodsSpu);
             }
-        } else if (status == QLatin1String("5")) {
+        } else if (status == GoodsPushStatus::soldOut) {
             if (row.tagAndGroupIdList && !row.tagAndGroupIdList->isEmpty() && !spuId.isEmpty())
                 _updateSellOutGoodsByGroupIdAndTag(spuId, *row.tagAndGroupIdList);
         } else if (!spuId.isEmpty()) {

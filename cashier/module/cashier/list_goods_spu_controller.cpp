@@ -1,5 +1,7 @@
 #include "module/cashier/list_goods_spu_controller.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/goods_push_status.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -486,9 +488,9 @@ void ListGoodsSpuController::getNewGoodsListSpu(QStringList spuIds)
             if (!spuId.isEmpty())
                 cacheService().deleteGoodsDetail(spuId);
             const QString status = textOrEmpty(row.currentStatus);
-            if (status == QLatin1String("1"))
+            if (status == GoodsPushStatus::updated)
                 self->updateGoodsByGroupIdAndTag(row.goodsSpu);
-            else if (status == QLatin1String("5"))
+            else if (status == GoodsPushStatus::soldOut)
                 self->updateSellOutGoodsByGroupIdAndTag(spuId, row.tagAndGroupIdList);
             else
                 self->deleteGoodsByGroupIdAndTag(spuId);
@@ -563,7 +565,7 @@ QObject *ListGoodsSpuController::tabAt(int index) const
 
 bool ListGoodsSpuController::tempAllowed() const
 {
-    return ShopOrderRules::isAddTemporarySpu(UserInfoManager::instance().shopBusiConfigDto()) == QLatin1String("1");
+    return ShopOrderRules::isAddTemporarySpu(UserInfoManager::instance().shopBusiConfigDto()) == Flag::yes;
 }
 
 std::optional<qint64> ListGoodsSpuController::cachedStock(const SpuList &goods)

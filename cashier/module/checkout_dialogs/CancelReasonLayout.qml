@@ -12,7 +12,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     // A tap anywhere else in the dialog takes the focus from the field.
@@ -30,7 +30,7 @@ Rectangle {
                 text: qsTrId("cancelOrder")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: root.namePrefix + "Close"
@@ -45,11 +45,11 @@ Rectangle {
             text: qsTrId("areYouSureYouWantToCancelTheOrder")
             wrapMode: Text.Wrap
             font.pixelSize: ScreenScale.w(14)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Row {
-            Text { text: "*"; color: "#F53F3F"; font.pixelSize: ScreenScale.w(14) }
-            Text { text: qsTrId("reasonForCancellation") + "："; color: "#333333"; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: qsTrId("reasonForCancellation") + "："; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
         }
         ReasonChipsField {
             id: reasons

@@ -13,7 +13,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     AppIcon {
@@ -34,7 +34,7 @@ Rectangle {
             text: root.title
             font.pixelSize: ScreenScale.w(18)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "cleanTableContent"
@@ -43,7 +43,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: root.content
             font.pixelSize: ScreenScale.w(14)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -12,7 +12,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(15)
 
     DiscountConflictState {
@@ -32,7 +32,7 @@ Rectangle {
                 text: qsTrId("discountConflictReminder")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "discountConflictClose"
@@ -42,13 +42,13 @@ Rectangle {
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root, false) }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Text {
             width: parent.width
             text: qsTrId("discountConflictReminderTips")
             wrapMode: Text.Wrap
             font.pixelSize: ScreenScale.w(14)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Repeater {
             model: conflictState.lines
@@ -60,7 +60,7 @@ Rectangle {
                 text: modelData
                 wrapMode: Text.Wrap
                 font.pixelSize: ScreenScale.w(13)
-                color: "#F53F3F"
+                color: Theme.requiredRed
             }
         }
         Row {

@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(390)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)
-    color: "white"
+    color: Theme.white
 
     ManualWipeAmountState { id: amountState; maximum: root.maximum }
 
@@ -26,7 +26,7 @@ Rectangle {
                 text: qsTrId("manualWipeAmountTitle")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "manualWipeAmountClose"
@@ -41,13 +41,13 @@ Rectangle {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: "#1678F2"
+            border.color: Theme.brandBlue
             Text {
                 objectName: "manualWipeAmountEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: CurrencySymbol.symbol + " " + (amountState.entry.length > 0 ? amountState.entry : "0")
                 font.pixelSize: ScreenScale.w(20)
-                color: "#292C38"
+                color: Theme.textDark
             }
         }
         Text {
@@ -55,9 +55,9 @@ Rectangle {
             text: qsTrId("manualWipeAmountTip")
             wrapMode: Text.Wrap
             font.pixelSize: ScreenScale.w(11)
-            color: "#999999"
+            color: Theme.textHint
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         ManualWipeAmountKeyboard {
             anchors.horizontalCenter: parent.horizontalCenter
             valid: amountState.valid

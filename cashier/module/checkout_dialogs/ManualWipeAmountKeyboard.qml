@@ -25,8 +25,8 @@ Row {
                 width: ScreenScale.w(76)
                 height: root.keySize
                 radius: ScreenScale.w(4)
-                color: "#F5F6F7"
-                Text { anchors.centerIn: parent; text: parent.modelData; font.pixelSize: ScreenScale.w(20); color: "#333333" }
+                color: Theme.pageBackground
+                Text { anchors.centerIn: parent; text: parent.modelData; font.pixelSize: ScreenScale.w(20); color: Theme.textPrimary }
                 MouseArea { anchors.fill: parent; onClicked: root.keyTapped(parent.modelData) }
             }
         }
@@ -38,7 +38,7 @@ Row {
             width: ScreenScale.w(76)
             height: root.keySize
             radius: ScreenScale.w(4)
-            color: "#F5F6F7"
+            color: Theme.pageBackground
             AppIcon { anchors.centerIn: parent; name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }
             MouseArea { anchors.fill: parent; onClicked: root.deleteTapped() }
         }
@@ -47,8 +47,8 @@ Row {
             width: ScreenScale.w(76)
             height: root.keySize
             radius: ScreenScale.w(4)
-            color: "#F5F6F7"
-            Text { anchors.centerIn: parent; text: qsTrId("clear"); font.pixelSize: ScreenScale.w(16); color: "#333333" }
+            color: Theme.pageBackground
+            Text { anchors.centerIn: parent; text: qsTrId("clear"); font.pixelSize: ScreenScale.w(16); color: Theme.textPrimary }
             MouseArea { anchors.fill: parent; onClicked: root.clearTapped() }
         }
         Rectangle {
@@ -58,14 +58,14 @@ Row {
             radius: ScreenScale.w(4)
             // The key always answers (an entry it refuses says why), so it never looks disabled;
             // a valid entry only makes it a little stronger.
-            color: root.valid ? "#1678F2" : "#4A93F5"
+            color: root.valid ? Theme.brandBlue : Theme.brandBlueDimmed
             Text {
                 objectName: "manualWipeKeyDetermineLabel"
                 anchors.centerIn: parent
                 text: qsTrId("determine")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: root.valid
-                color: "white"
+                color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: root.confirmTapped() }
         }

@@ -23,10 +23,10 @@ Item {
 
     ManualWipeOptionPanelState { id: panelState; amount: root.amount }
 
-    Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#EEEEEE" }
+    Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: Theme.divider }
     Rectangle {
         anchors { fill: column; margins: -1 }
-        color: "#14000000"
+        color: Theme.black08
         radius: ScreenScale.w(2)
     }
     Column {
@@ -42,7 +42,7 @@ Item {
                 readonly property real textWidth: label.implicitWidth
                 width: column.width
                 height: ScreenScale.w(34)
-                color: "white"
+                color: Theme.white
                 Text {
                     id: label
                     anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(8) }
@@ -52,13 +52,13 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: ScreenScale.w(11)
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 Rectangle {
                     visible: index > 0
                     anchors { left: parent.left; right: parent.right; top: parent.top }
                     height: 1
-                    color: "#EEEEEE"
+                    color: Theme.divider
                 }
                 MouseArea { anchors.fill: parent; onClicked: panelState.select(modelData.kind, root) }
             }

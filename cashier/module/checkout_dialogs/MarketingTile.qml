@@ -21,7 +21,7 @@ Item {
         width: Math.min(badgeText.implicitWidth + ScreenScale.w(8), tile.width * 0.9)
         height: ScreenScale.w(16)
         radius: ScreenScale.w(3)
-        color: tile.selected ? "#1678F2" : "#FF8E3D"
+        color: tile.selected ? Theme.brandBlue : Theme.warningOrange
         Text {
             id: badgeText
             anchors.centerIn: parent
@@ -29,7 +29,7 @@ Item {
             elide: Text.ElideRight
             text: tile.badge
             font.pixelSize: ScreenScale.w(9)
-            color: "white"
+            color: Theme.white
         }
     }
     Text {
@@ -41,7 +41,7 @@ Item {
         maximumLineCount: 2
         elide: Text.ElideRight
         font.pixelSize: ScreenScale.w(12)
-        color: tile.selected ? "#1678F2" : "#333333"
+        color: tile.selected ? Theme.brandBlue : Theme.textPrimary
     }
     MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
 }

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(363)
     implicitHeight: body.implicitHeight
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     OpenVoiceState { id: voice; payRows: root.payRows; remainMoney: root.remainMoney }
@@ -30,9 +30,9 @@ Rectangle {
                 text: qsTrId("open_invoice")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
-            Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#EEEEEE" }
+            Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Theme.divider }
         }
         Column {
             width: parent.width
@@ -44,7 +44,7 @@ Rectangle {
                 text: voice.invoiceable ? qsTrId("open_invoice_desc") : qsTrId("current_order_not_support_invoice")
                 wrapMode: Text.Wrap
                 font.pixelSize: ScreenScale.w(12)
-                color: "#999999"
+                color: Theme.textHint
             }
             Repeater {
                 model: voice.invoiceRows
@@ -54,13 +54,13 @@ Rectangle {
                     objectName: "openVoiceRow" + index
                     width: body.width - 2 * ScreenScale.w(16)
                     height: ScreenScale.w(24)
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; font.pixelSize: ScreenScale.w(14); color: "#333333" }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; font.pixelSize: ScreenScale.w(14); color: Theme.textPrimary }
                     Text {
                         objectName: "openVoiceRowAmount" + index
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         text: modelData.amountText
                         font.pixelSize: ScreenScale.w(14)
-                        color: "#333333"
+                        color: Theme.textPrimary
                     }
                 }
             }
@@ -68,31 +68,31 @@ Rectangle {
                 visible: voice.showChange
                 width: body.width - 2 * ScreenScale.w(16)
                 height: ScreenScale.w(24)
-                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("zhaoling"); font.pixelSize: ScreenScale.w(14); color: "#333333" }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("zhaoling"); font.pixelSize: ScreenScale.w(14); color: Theme.textPrimary }
                 Text {
                     objectName: "openVoiceChange"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: voice.changeText
                     font.pixelSize: ScreenScale.w(14)
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
             }
             Item {
                 visible: voice.invoiceable
                 width: body.width - 2 * ScreenScale.w(16)
                 height: ScreenScale.w(28)
-                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("invoice_total_amount"); font.pixelSize: ScreenScale.w(15); color: "#1678F2" }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("invoice_total_amount"); font.pixelSize: ScreenScale.w(15); color: Theme.brandBlue }
                 Text {
                     objectName: "openVoiceTotal"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: voice.totalText
                     font.pixelSize: ScreenScale.w(16)
                     font.bold: true
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Row {
             id: buttons
             width: parent.width

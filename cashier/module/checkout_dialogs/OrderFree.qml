@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     OrderFreeState { id: freeState; isFromQuickMeal: root.isFromQuickMeal }
@@ -28,7 +28,7 @@ Rectangle {
                 text: qsTrId("orderReduction")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "orderFreeClose"
@@ -39,8 +39,8 @@ Rectangle {
             }
         }
         Row {
-            Text { text: "*"; color: "#F53F3F"; font.pixelSize: ScreenScale.w(14) }
-            Text { text: qsTrId("freeOrder"); color: "#333333"; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: qsTrId("freeOrder"); color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
         }
         ReasonChipsField {
             id: reasons

@@ -13,9 +13,9 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(44)
     radius: ScreenScale.w(4)
-    color: selected ? "#EAF3FF" : "white"
+    color: selected ? Theme.tileSelectedFill : Theme.white
     border.width: 1
-    border.color: selected ? "#1678F2" : "#D7D9DB"
+    border.color: selected ? Theme.brandBlue : Theme.borderInput
     Text {
         anchors { fill: parent; leftMargin: ScreenScale.w(6); rightMargin: ScreenScale.w(6) }
         horizontalAlignment: button.alignment
@@ -25,7 +25,7 @@ Rectangle {
         elide: Text.ElideRight
         text: button.text
         font.pixelSize: ScreenScale.w(13)
-        color: button.selected ? "#1678F2" : "#333333"
+        color: button.selected ? Theme.brandBlue : Theme.textPrimary
     }
     MouseArea { anchors.fill: parent; onClicked: button.tapped() }
 }

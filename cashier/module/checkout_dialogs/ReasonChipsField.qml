@@ -39,7 +39,7 @@ Column {
         height: ScreenScale.w(45)
         radius: ScreenScale.w(4)
         border.width: 1
-        border.color: field.activeFocus ? "#1678F2" : "#E5E6EB"
+        border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
         TextInput {
             id: field
             objectName: root.namePrefix + "Field"
@@ -47,14 +47,14 @@ Column {
             verticalAlignment: TextInput.AlignVCenter
             clip: true
             font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            color: Theme.textPrimary
             onTextEdited: if (root.choice) root.choice.textEdited(text)
             onActiveFocusChanged: if (activeFocus && root.choice) root.choice.fieldFocused(text)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: field.text.length === 0
                 text: qsTrId("customReason")
-                color: "#BBBBBB"
+                color: Theme.textPlaceholder
                 font.pixelSize: ScreenScale.w(13)
             }
         }

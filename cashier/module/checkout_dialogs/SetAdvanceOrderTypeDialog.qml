@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     SetAdvanceOrderTypeState { id: wayState; isFromQuickMeal: root.isFromQuickMeal }
@@ -28,7 +28,7 @@ Rectangle {
                 text: qsTrId("select_cashier_way")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "orderWayClose"

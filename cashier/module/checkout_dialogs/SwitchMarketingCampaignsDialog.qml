@@ -11,7 +11,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(403)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     SwitchMarketingCampaignsState { id: switchState; actId: root.actId; isFromQuickMeal: root.isFromQuickMeal }
@@ -29,7 +29,7 @@ Rectangle {
                 text: qsTrId("dialog_selectDiscountActivity")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "switchMarketingClose"

@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(403)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     Column {
@@ -25,7 +25,7 @@ Rectangle {
                 text: qsTrId("dialog_productActivities")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "viewMarketingClose"
@@ -35,7 +35,7 @@ Rectangle {
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Grid {
             id: grid
             columns: 3

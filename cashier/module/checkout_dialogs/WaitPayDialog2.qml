@@ -15,7 +15,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(338)
     implicitHeight: ScreenScale.w(248)
     radius: ScreenScale.w(6)
-    color: "#FFFFFF"
+    color: Theme.white
 
     component ActionColumn: Column {
         id: action
@@ -29,18 +29,18 @@ Rectangle {
             width: ScreenScale.w(152)
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: action.filled ? "#1678F2" : "#FFFFFF"
+            color: action.filled ? Theme.brandBlue : Theme.white
             border.width: action.filled ? 0 : 1
-            border.color: "#1678F2"
+            border.color: Theme.brandBlue
             Text {
                 anchors.centerIn: parent
                 width: parent.width - ScreenScale.w(8)
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: action.label
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: action.filled ? "#FFFFFF" : "#1678F2"
+                color: action.filled ? Theme.white : Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: action.tapped() }
         }
@@ -53,9 +53,9 @@ Rectangle {
             fontSizeMode: Text.Fit
             minimumPixelSize: ScreenScale.w(7)
             height: ScreenScale.w(24)
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
 
@@ -93,9 +93,9 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("orderPayWait")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            color: Theme.textPrimary
         }
     }
 
@@ -111,9 +111,9 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("scan_pay_tips2")
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(14)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -128,10 +128,10 @@ Rectangle {
                 objectName: "waitPayCounter"
                 anchors.centerIn: parent
                 text: dialog.dialogState ? dialog.dialogState.counterText : ""
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
         }
         Buttons {
@@ -160,9 +160,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("scan_pay_tips5")
                 wrapMode: Text.Wrap
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: "#333333"
+                color: Theme.textPrimary
             }
         }
         Buttons {
@@ -191,9 +191,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("waitPayLoadingTimeout")
                 wrapMode: Text.Wrap
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: "#333333"
+                color: Theme.textPrimary
             }
         }
         Rectangle {
@@ -203,13 +203,13 @@ Rectangle {
             width: ScreenScale.w(152)
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: "#1678F2"
+            color: Theme.brandBlue
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("dialog_iKnow")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: "#FFFFFF"
+                color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: dialog.dialogState.iKnowTapped() }
         }

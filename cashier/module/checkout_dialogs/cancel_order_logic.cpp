@@ -1,5 +1,6 @@
 #include "module/checkout_dialogs/cancel_order_logic.h"
 
+#include "pub/entity/table/table_utile.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
@@ -47,7 +48,7 @@ QCoro::Task<bool> CancelOrderLogic::close()
     if (!_table || !_table->tableId || !_table->tableStatus)
         co_return false;
     const QString remark = reason();
-    if (*_table->tableStatus == QLatin1String("2")) {
+    if (*_table->tableStatus == TableUtile::stateToSettle) {
         const QString order = _table->busiOrderId.value_or(QString());
         if (order.isEmpty())
             co_return false;

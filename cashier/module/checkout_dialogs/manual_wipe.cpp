@@ -1,12 +1,15 @@
 #include "module/checkout_dialogs/manual_wipe.h"
 
+#include "pub/entity/codes/wipe_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "pub/ext/int_formating.h"
 #include "pub/res/screen_scale.h"
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
+#include "pub/widget/keypad_keys.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
 
@@ -29,21 +32,21 @@ QList<Option> options(qint64 amount)
     const qint64 yuan = wipeRemainder(amount, 1000);
     QList<Option> rows;
     if (fen > 0)
-        rows << Option{QStringLiteral("1"), fen};
+        rows << Option{WipeType::fen, fen};
     if (jiao > 0 && jiao != fen)
-        rows << Option{QStringLiteral("2"), jiao};
+        rows << Option{WipeType::jiaoAndFen, jiao};
     if (yuan > 0 && yuan != jiao)
-        rows << Option{QStringLiteral("3"), yuan};
-    rows << Option{QStringLiteral("4"), std::nullopt};
+        rows << Option{WipeType::belowTenYuan, yuan};
+    rows << Option{WipeType::custom, std::nullopt};
     return rows;
 }
 
 QString optionText(const Option &option)
 {
-    static const QHash<QString, QString> keys = {{QStringLiteral("1"), QStringLiteral("manualWipeFen")},
-                                                 {QStringLiteral("2"), QStringLiteral("manualWipeJiao")},
-                                                 {QStringLiteral("3"), QStringLiteral("manualWipeYuan")},
-                                                 {QStringLiteral("4"), QStringLiteral("manualWipeCustomAmount")}};
+    static const QHash<QString, QString> keys = {{WipeType::fen, QStringLiteral("manualWipeFen")},
+                                                 {WipeType::jiaoAndFen, QStringLiteral("manualWipeJiao")},
+                                                 {WipeType::belowTenYuan, QStringLiteral("manualWipeYuan")},
+                                                 {WipeType::custom, QStringLiteral("manualWipeCustomAmount")}};
     const QString name = Messages::text(keys.value(option.kind, QStringLiteral("manualWipeCustomAmount")));
     if (!option.shownFen)
         return name;
@@ -77,7 +80,7 @@ QCoro::Task<> showManualWipeOptionPopup(QPointer<QQuickItem> context, QPointF ta
     options.target = QRectF(QPointF(overlay.width() - at.right, at.top), QSizeF(0, 0));
     options.alignment = Qt::AlignLeft | Qt::AlignBottom;
     options.tag = QStringLiteral("ManualWipeOptionPanel");
-    options.maskColor = QStringLiteral("#00000000");
+    options.maskColor = Theme::argbText(Theme::transparent());
     options.maskDismissible = true;
     const DialogHandle menu = DialogUtils::openOverlay(DialogUtils::viewUrl(QStringLiteral("ManualWipeOptionPanel")),
                                                        {{QStringLiteral("amount"), amount}}, std::move(options));
@@ -130,7 +133,7 @@ QVariantList ManualWipeOptionPanelState::rows() const
 
 void ManualWipeOptionPanelState::select(const QString &kind, QQuickItem *view)
 {
-    if (kind == QLatin1String("4")) {
+    if (kind == WipeType::custom) {
         chooseCustom(QPointer<QQuickItem>(view));
         return;
     }
@@ -144,7 +147,7 @@ QCoro::Task<> ManualWipeOptionPanelState::chooseCustom(QPointer<QQuickItem> view
     // Closed without an amount: the menu stays open.
     if (!typed || *typed <= 0 || !view)
         co_return;
-    cart_dialogs::closeDialogOf(view, QVariantMap{{QStringLiteral("kind"), QStringLiteral("4")},
+    cart_dialogs::closeDialogOf(view, QVariantMap{{QStringLiteral("kind"), QString(WipeType::custom)},
                                                   {QStringLiteral("amount"), *typed}});
 }
 
@@ -178,9 +181,9 @@ void ManualWipeAmountState::key(const QString &key)
     // At most two decimals ("00" after one decimal still goes in whole: 1.5 -> 1.500).
     if (point >= 0 && _entry.size() - point - 1 >= 2)
         return;
-    if (_entry == QLatin1String("0"))
-        setEntry(key == QLatin1String("00") ? QStringLiteral("0") : key);
-    else if (_entry.isEmpty() && key == QLatin1String("00"))
+    if (_entry == KeypadKey::zero)
+        setEntry(key == KeypadKey::doubleZero ? QStringLiteral("0") : key);
+    else if (_entry.isEmpty() && key == KeypadKey::doubleZero)
         setEntry(QStringLiteral("0"));
     else
         setEntry(_entry + key);

@@ -1,5 +1,7 @@
 #include "module/checkout_dialogs/marketing_campaigns_state.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
@@ -93,14 +95,14 @@ ActivityConflicts SwitchMarketingCampaignsState::conflictsOf(const CashierActLis
                                                             const CheckoutDialogCalls &order)
 {
     ActivityConflicts c;
-    if (activity.isUnionVip == QLatin1String("0") && order.memberPhone()) {
+    if (activity.isUnionVip == Flag::no && order.memberPhone()) {
         c.names << Messages::text(QStringLiteral("dialog_vipDiscount"));
         c.removeMember = true;
     }
-    if (activity.isUnionManual == QLatin1String("0")) {
+    if (activity.isUnionManual == Flag::no) {
         c.clearOrderDiscount = true;
         const std::optional<OrderDiscount> whole = order.orderDiscount();
-        if (whole && (whole->discountType == QLatin1String("8") || whole->discountType == QLatin1String("9")))
+        if (whole && (whole->discountType == DiscountType::orderRate || whole->discountType == DiscountType::orderReduction))
             c.names << Messages::text(QStringLiteral("dialog_cashierWholeDiscount"));
         for (const DiscountInfo &d : order.billDiscounts()) {
             if (!isCashierGoodsDiscount(d.discountType))

@@ -23,7 +23,7 @@ Item {
         width: ScreenScale.w(4)
         height: width
         radius: width / 2
-        color: "#999999"
+        color: Theme.textHint
     }
     Text {
         id: caption
@@ -35,8 +35,8 @@ Item {
         maximumLineCount: 2
         wrapMode: Text.Wrap
         elide: Text.ElideRight
-        color: "#999999"
-        font.family: "Noto Sans CJK SC"
+        color: Theme.textHint
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
     }
     Text {
@@ -46,8 +46,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.amountText
-        color: "#999999"
-        font.family: "Noto Sans CJK SC"
+        color: Theme.textHint
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
     }
     Text {
@@ -58,8 +58,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.actionText
-        color: "#FF8E3D"
-        font.family: "Noto Sans CJK SC"
+        color: Theme.warningOrange
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
         MouseArea {
             anchors.fill: parent

@@ -14,7 +14,7 @@ BillDetailItemBase {
     property string actionText: ""
     // A TextStyle; orange when absent.
     property var actionStyle: undefined
-    readonly property color _actionColor: actionStyle && actionStyle.hasColor ? actionStyle.color : "#FF8E3D"
+    readonly property color _actionColor: actionStyle && actionStyle.hasColor ? actionStyle.color : Theme.warningOrange
     readonly property real _unit: width / (220 + 74 + 58)
 
     implicitWidth: ScreenScale.w(352)
@@ -40,8 +40,8 @@ BillDetailItemBase {
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    color: "#333333"
-                    font.family: "Noto Sans CJK SC"
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(13)
                 }
                 Text {
@@ -51,7 +51,7 @@ BillDetailItemBase {
                     // Kept in place on every line, so the columns of all lines meet.
                     opacity: row.foldable ? 1 : 0
                     text: row.unfolded ? "\u25B4" : "\u25BE"
-                    color: "#999999"
+                    color: Theme.textHint
                     font.pixelSize: ScreenScale.w(13)
                 }
                 MouseArea {
@@ -68,8 +68,8 @@ BillDetailItemBase {
                 text: row.amountText
                 maximumLineCount: 1
                 elide: Text.ElideLeft
-                color: "#333333"
-                font.family: "Noto Sans CJK SC"
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
             }
             Text {
@@ -88,7 +88,7 @@ BillDetailItemBase {
                 minimumPixelSize: ScreenScale.w(9)
                 elide: Text.ElideRight
                 color: row._actionColor
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
                 MouseArea {
                     anchors.fill: parent
@@ -117,8 +117,8 @@ BillDetailItemBase {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId(part.modelData.key)
                     elide: Text.ElideRight
-                    color: "#999999"
-                    font.family: "Noto Sans CJK SC"
+                    color: Theme.textHint
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(12)
                 }
                 Text {
@@ -128,8 +128,8 @@ BillDetailItemBase {
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
                     text: part.modelData.amount
-                    color: "#999999"
-                    font.family: "Noto Sans CJK SC"
+                    color: Theme.textHint
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(12)
                 }
             }

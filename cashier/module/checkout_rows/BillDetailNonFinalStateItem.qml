@@ -31,8 +31,8 @@ Item {
             y: row._stacked ? ScreenScale.w(2) : (left.height - height) / 2
             text: row.title
             elide: Text.ElideRight
-            color: "#333333"
-            font.family: "Noto Sans CJK SC"
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
         }
         Row {
@@ -44,15 +44,15 @@ Item {
                 objectName: "billNonFinalAmount"
                 textFormat: Text.StyledText
                 text: CurrencySymbol.symbol + row.amountText + "(<font color=\"#F7583D\">" + qsTrId("paymentInProgress") + "</font>)"
-                color: "#333333"
-                font.family: "Noto Sans CJK SC"
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
             }
             Text {
                 objectName: "billNonFinalQuery"
                 text: qsTrId("checkPaymentResult")
-                color: "#1990FF"
-                font.family: "Noto Sans CJK SC"
+                color: Theme.accentBlue
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
                 MouseArea {
                     anchors.fill: parent
@@ -68,8 +68,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.actionText
-        color: "#FF8E3D"
-        font.family: "Noto Sans CJK SC"
+        color: Theme.warningOrange
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)
         MouseArea {
             anchors.fill: parent

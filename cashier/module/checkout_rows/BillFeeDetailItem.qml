@@ -20,8 +20,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: row.title
         elide: Text.ElideRight
-        color: "#666666"
-        font.family: "Noto Sans CJK SC"
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
     }
     Text {
@@ -31,8 +31,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.amountText
-        color: "#666666"
-        font.family: "Noto Sans CJK SC"
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
     }
 }

@@ -13,17 +13,17 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(48)
     radius: ScreenScale.w(4)
-    color: "#F7F8FA"
+    color: Theme.fillLight
     border.width: 1
-    border.color: "#E5E6EB"
+    border.color: Theme.borderLight
 
     Text {
         objectName: "discountsPreferentialText"
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }
         text: field.display
         elide: Text.ElideRight
-        color: field.hint ? "#BBBBBB" : "#222222"
-        font.family: "Noto Sans CJK SC"
+        color: field.hint ? Theme.textPlaceholder : Theme.textStrong
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(field.hint ? 15 : 20)
         font.bold: !field.hint
     }

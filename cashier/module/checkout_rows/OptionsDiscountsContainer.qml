@@ -30,7 +30,7 @@ Item {
         anchors.top: tabs.bottom
         width: parent.width
         height: 1
-        color: "#EEEEEE"
+        color: Theme.divider
     }
     OptionsDiscountsPreferential {
         visible: container.rules.tab === 0

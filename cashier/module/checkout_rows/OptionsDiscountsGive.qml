@@ -38,8 +38,8 @@ OptionsPanelFrame {
                 objectName: "giveOrdered"
                 // Built here so that it follows the interface language like the other texts.
                 text: qsTrId("xItemsHaveBeenOrdered").replace("%s", rules.lineNum)
-                color: "#999999"
-                font.family: "Noto Sans CJK SC"
+                color: Theme.textHint
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
             }
             Item {
@@ -48,8 +48,8 @@ OptionsPanelFrame {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("giftQuantity")
-                    color: "#333333"
-                    font.family: "Noto Sans CJK SC"
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(15)
                     font.bold: true
                 }
@@ -64,14 +64,14 @@ OptionsPanelFrame {
                             width: modelData === "quantity" ? ScreenScale.w(120) : ScreenScale.w(48)
                             height: ScreenScale.w(48)
                             radius: ScreenScale.w(4)
-                            color: modelData === "quantity" ? "#F7F8FA" : "#FFFFFF"
+                            color: modelData === "quantity" ? Theme.fillLight : Theme.white
                             border.width: 1
-                            border.color: "#E5E6EB"
+                            border.color: Theme.borderLight
                             Text {
                                 anchors.centerIn: parent
                                 text: parent.modelData === "minus" ? "\u2014" : parent.modelData === "plus" ? "+" : rules.text
-                                color: "#222222"
-                                font.family: "Noto Sans CJK SC"
+                                color: Theme.textStrong
+                                font.family: Theme.fontFamily
                                 font.pixelSize: ScreenScale.w(20)
                                 font.bold: parent.modelData === "quantity"
                             }

@@ -22,7 +22,7 @@ Rectangle {
     radius: ScreenScale.w(8)
     color: rules.tileColor
     border.width: 1
-    border.color: "#E5E6EB"
+    border.color: Theme.borderLight
 
     Item {
         id: iconBox
@@ -40,7 +40,7 @@ Rectangle {
             visible: rules.customIcon
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.height * 0.3
-            color: "#66000000"
+            color: Theme.black40
             Text {
                 objectName: "payTypeIconCaption"
                 anchors.fill: parent
@@ -51,8 +51,8 @@ Rectangle {
                 text: rules.iconCaption
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                color: "#FFFFFF"
-                font.family: "Noto Sans CJK SC"
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.max(1, height * 0.7)
             }
         }
@@ -65,8 +65,8 @@ Rectangle {
         maximumLineCount: 2
         wrapMode: Text.Wrap
         elide: Text.ElideRight
-        color: Qt.colorEqual(rules.tileColor, "#FFFFFF") ? "#333333" : "#FFFFFF"
-        font.family: "Noto Sans CJK SC"
+        color: Qt.colorEqual(rules.tileColor, Theme.white) ? Theme.textPrimary : Theme.white
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
     }
     MouseArea {

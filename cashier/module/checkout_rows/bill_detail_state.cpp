@@ -1,5 +1,7 @@
 #include "module/checkout_rows/bill_detail_state.h"
 
+#include "module/config/pay_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
@@ -26,7 +28,7 @@ DialogArgs noChangeArgs()
 
 bool isTaken(const PayRowsInfo &row, std::optional<QString> PayRowsInfo::*status)
 {
-    return row.*status == QLatin1String("2");
+    return row.*status == PayStatus::paid;
 }
 
 } // namespace
@@ -177,7 +179,7 @@ DialogArgs BillDetailState::waitPaymentArgs(const PayRowsInfo &row, const QStrin
 
 bool BillDetailState::isOnAccount(const PayRowsInfo &row)
 {
-    return row.payType == QLatin1String("d") || row.payType == QLatin1String("8");
+    return row.payType == PayTypeCode::onAccount || row.payType == PayTypeCode::onAccountAlt;
 }
 
 bool BillDetailState::hasOnAccountPayment(const QList<PayRowsInfo> &rows)
@@ -216,7 +218,7 @@ QCoro::Task<> BillDetailState::revokeTakenOrPending(PayRowsInfo row,
                                                     std::function<QCoro::Task<>(PayRowsInfo, bool)> cancel,
                                                     std::function<void(PayRowsInfo, QString)> cancelScan)
 {
-    if (row.status != QLatin1String("2")) {
+    if (row.status != PayStatus::paid) {
         co_await cancel(row, false);
         co_return;
     }

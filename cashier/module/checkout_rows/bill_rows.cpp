@@ -1,5 +1,7 @@
 #include "module/checkout_rows/bill_rows.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/payment_method_source.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/config/pay_utils.h"
@@ -20,7 +22,7 @@ BillDetailItemBase::BillDetailItemBase(QQuickItem *parent) : QQuickItem(parent) 
 
 QString BillDetailItemBase::getPayName(const QString &payType, const QString &title, std::optional<qint64> score)
 {
-    if (payType == QLatin1String("6"))
+    if (payType == PayTypeCode::memberBalance)
         return Messages::text(QStringLiteral("member_balance"));
     if (payType == QLatin1String("s"))
         return Messages::text(QStringLiteral("member_scroe")).replace(QStringLiteral("%s"), QString::number(score.value_or(0)));
@@ -107,7 +109,7 @@ void BillDetailItemBase::tapAction()
 
 QRgb PayTypeItemState::getLocalColor(const PayTypeInfo &info)
 {
-    if (info.source.value_or(QString()) == QLatin1String("1"))
+    if (info.source.value_or(QString()) == PaymentMethodSource::custom)
         return 0xFF05CDAA;
     struct Row {
         const char *type;
@@ -138,7 +140,7 @@ QRgb PayTypeItemState::tileColorOf(const PayTypeInfo &info)
 
 bool PayTypeItemState::isCustomIcon(const PayTypeInfo &info)
 {
-    return info.source.value_or(QString()) == QLatin1String("1") ||
+    return info.source.value_or(QString()) == PaymentMethodSource::custom ||
            payUtils().getPaymentTypeImgPath(info.paymentType.value_or(QString())).isEmpty();
 }
 
@@ -162,7 +164,7 @@ void PayTypeItemState::setInfo(const PayTypeInfo &info)
 
 QString PayTypeItemState::iconCaption() const
 {
-    if (_info.source.value_or(QString()) == QLatin1String("1"))
+    if (_info.source.value_or(QString()) == PaymentMethodSource::custom)
         return Messages::text(QStringLiteral("custom"));
     return customIcon() ? paymentName() : QString();
 }

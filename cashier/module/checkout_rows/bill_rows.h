@@ -5,6 +5,7 @@
 // which colour and icon a payment method's tile gets. The rows keep no business state: the screen
 // that owns the bill composes their texts and decides what their actions do.
 
+#include "module/config/pay_type.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 
@@ -55,7 +56,7 @@ public:
     void setPayRowRecord(PayRowsInfo *row);
 
     QString payName() const;
-    bool foldable() const { return _payType == QLatin1String("6"); }
+    bool foldable() const { return _payType == PayTypeCode::memberBalance; }
     bool unfolded() const;
     QString actualAmountText() const;
     QString giftAmountText() const;

@@ -7,6 +7,7 @@
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/widget/customize_key/my_discount_keyboard_stat.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/keypad_keys.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
 
@@ -108,7 +109,7 @@ void OptionsDiscountsPreferentialState::onKeyDown(const CustomizeKeyEvent &event
     }
     if (!discountKeyIsDigit(event.key))
         return;
-    if (current.isEmpty() && event.key == QLatin1String("0"))
+    if (current.isEmpty() && event.key == KeypadKey::zero)
         return;
     if (current.size() >= 2) {
         toast("discountCannotExceedToast");
@@ -182,7 +183,7 @@ void OptionsDiscountsReductionState::onKeyDown(const CustomizeKeyEvent &event)
     const qsizetype point = current.indexOf(QLatin1Char('.'));
     if (point >= 0 && current.size() - point - 1 >= 2)
         return;
-    const QString candidate = current == QLatin1String("0") ? event.key : current + event.key;
+    const QString candidate = current == KeypadKey::zero ? event.key : current + event.key;
     // At most two decimals, so the fen value is exact.
     const std::optional<qint64> fen = yuanTextToFen(candidate);
     if (!fen || *fen > lineAmountFen()) {
@@ -254,7 +255,7 @@ void OptionsDiscountsGiveState::onKeyDown(const CustomizeKeyEvent &event)
         toast("giftLimitToast");
         return;
     }
-    setText(current == QLatin1String("0") ? event.key : current + event.key);
+    setText(current == KeypadKey::zero ? event.key : current + event.key);
 }
 
 std::optional<qint64> OptionsDiscountsGiveState::quantity() const

@@ -1,5 +1,6 @@
 #include "module/checkout_rows/pay_type_tiles.h"
 
+#include "pub/entity/codes/member_card_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/config/pay_type.h"
@@ -68,7 +69,7 @@ QString memberLineText(const MemberInfo *member)
 {
     if (!member)
         return Messages::text("phoneNumber") + QStringLiteral(":-");
-    if (member->cardType == QLatin1String("0"))
+    if (member->cardType == MemberCardType::realName)
         return Messages::text("phoneNumber") + QStringLiteral(":") + member->tel.value_or(QString());
     return Messages::text("carg_no") + QStringLiteral(":") + member->cardNo.value_or(QString());
 }

@@ -24,7 +24,7 @@ Item {
         width: 45 * mark.u
         height: 40 * mark.u
         name: qsTrId("imageUil") + (stockState.kind === 1 ? "xiajia_icon.png" : "sold_out_label_icon.png")
-        tint: "#FF8C8C8C"
+        tint: Theme.iconGrey
     }
 
     CornerBox {
@@ -32,7 +32,7 @@ Item {
         visible: stockState.kind === 3
         width: redText.implicitWidth + 10 * mark.u
         height: 13.5 * mark.u
-        color: "#FFEF4F39"
+        color: Theme.amountRed
         topLeftRadius: 5 * mark.u
         bottomRightRadius: 4.5 * mark.u
         Text {
@@ -40,7 +40,7 @@ Item {
             objectName: "skuStockLabelText"
             anchors.centerIn: parent
             text: stockState.kind === 3 ? stockState.text : ""
-            color: "white"
+            color: Theme.white
             font.pixelSize: 10 * mark.u
         }
     }

@@ -5,6 +5,7 @@
 // in the interface language when the server sent one.
 
 #include "intl/messages.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/goods/goods_spu_entity.h"
@@ -16,7 +17,7 @@
 
 namespace cart_line_text {
 
-inline bool isSetMeal(const GoodsInfo &line) { return line.spuType == QLatin1String("3"); }
+inline bool isSetMeal(const GoodsInfo &line) { return line.spuType == SpuType::setMeal; }
 
 // Fen as money with the shop's symbol, or the default symbol while none is set.
 inline QString money(qint64 fen)

@@ -1,6 +1,9 @@
 #include "module/config/cart_row_model.h"
 
 #include "module/config/cart_line_text.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/wait_status.h"
 #include "pub/service/cache_service.h"
 #include "module/config/goods_util.h"
 
@@ -21,10 +24,10 @@ QVariantMap row(const GoodsInfo &line, int index, bool selected,
     row[QStringLiteral("methodText")] = cart_line_text::method(line.methodList);
     row[QStringLiteral("attachText")] = cart_line_text::attach(line.attachList, line.num.value_or(1));
     row[QStringLiteral("remark")] = line.remark.value_or(QString());
-    row[QStringLiteral("isPackage")] = line.isPackage == QLatin1String("1");
-    row[QStringLiteral("waitStatus")] = line.waitStatus == QLatin1String("0");
+    row[QStringLiteral("isPackage")] = line.isPackage == Flag::yes;
+    row[QStringLiteral("waitStatus")] = line.waitStatus == WaitStatus::heldUntilCalled;
     const QString discount = line.cashierGoodsDiscount ? line.cashierGoodsDiscount->discountType.value_or(QString()) : QString();
-    row[QStringLiteral("gift")] = discount == QLatin1String("11");
+    row[QStringLiteral("gift")] = discount == DiscountType::gift;
     const CacheService::DetailPtr detail = CacheService::instance().queryGoodsDetailByMap(line.spuId);
     row[QStringLiteral("showPropertyTag")] = line.isShowProPertyTag(detail.get());
     row[QStringLiteral("showMethodTag")] = line.isShowMethodTag(detail.get());
@@ -45,8 +48,8 @@ QVariantMap row(const GoodsInfo &line, int index, bool selected,
             sub[QStringLiteral("methodText")] = cart_line_text::method(item.methodList);
             sub[QStringLiteral("attachText")] = cart_line_text::attach(item.attachList, parentNum);
             sub[QStringLiteral("remark")] = item.remark.value_or(QString());
-            sub[QStringLiteral("waitStatus")] = item.waitStatus == QLatin1String("0");
-            sub[QStringLiteral("gift")] = discount == QLatin1String("11");
+            sub[QStringLiteral("waitStatus")] = item.waitStatus == WaitStatus::heldUntilCalled;
+            sub[QStringLiteral("gift")] = discount == DiscountType::gift;
             const CacheService::DetailPtr itemDetail = CacheService::instance().queryGoodsDetailByMap(item.spuId);
             sub[QStringLiteral("showPropertyTag")] = item.isShowProPertyTag(itemDetail.get());
             sub[QStringLiteral("showMethodTag")] = item.isShowMethodTag(itemDetail.get());

@@ -6,7 +6,13 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
+#include "module/config/pay_type.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "utils/app_toast.h"
@@ -17,9 +23,9 @@
 
 std::optional<StaffPermissionType> CheckoutGate::rightForPayment(const QString &paymentType)
 {
-    if (paymentType == QLatin1String("1") || paymentType == QLatin1String("2"))
+    if (paymentType == PaymentType::cash || paymentType == PaymentType::scan)
         return StaffPermissionType::finishOrder;
-    if (paymentType == QLatin1String("8"))
+    if (paymentType == PaymentType::onAccount)
         return StaffPermissionType::finishOrderDebtPending;
     if (PayUtils::instance().isCouponPay(paymentType))
         return StaffPermissionType::finishOrderGroupPurchase;
@@ -79,7 +85,7 @@ bool PaymentVoice::isMethodAnnounced(const std::optional<QString> &paymentNameId
         return false;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods)
         if (method && method->id == paymentNameId)
-            return OptionalText::is(method->source, "3");
+            return OptionalText::is(method->source, PaymentMethodSource::system);
     return false;
 }
 
@@ -89,14 +95,14 @@ std::optional<VoicePlayPayType> PaymentVoice::announcementOf(std::optional<qint6
 {
     if (!amount || !OptionalText::filled(payType) || !isMethodAnnounced(paymentNameId))
         return std::nullopt;
-    static const std::pair<const char *, VoicePlayPayType> kinds[] = {{"1", VoicePlayPayType::cash},
-                                                                      {"3", VoicePlayPayType::weChat},
-                                                                      {"4", VoicePlayPayType::alipay},
-                                                                      {"5", VoicePlayPayType::unionPay},
-                                                                      {"6", VoicePlayPayType::membershipCard}};
+    static const std::pair<QLatin1StringView, VoicePlayPayType> kinds[] = {{PayTypeCode::cash, VoicePlayPayType::cash},
+                                                                           {PayTypeCode::weChat, VoicePlayPayType::weChat},
+                                                                           {PayTypeCode::aliPay, VoicePlayPayType::alipay},
+                                                                           {PayTypeCode::unionPay, VoicePlayPayType::unionPay},
+                                                                           {PayTypeCode::memberBalance, VoicePlayPayType::membershipCard}};
     std::optional<VoicePlayPayType> kind;
     for (const auto &[code, value] : kinds)
-        if (*payType == QLatin1String(code))
+        if (*payType == code)
             kind = value;
     if (!kind || !AppEdition::isOMBRIX)
         return std::nullopt;
@@ -121,7 +127,7 @@ QString PaymentVoice::kindName(VoicePlayPayType kind)
 
 bool PayListRules::isVoucherFirstRow(const PayRowsInfo &row)
 {
-    return OptionalText::is(row.couponType, "0") && OptionalText::filled(row.verificationRecordId);
+    return OptionalText::is(row.couponType, PayRowCouponType::couponVerification) && OptionalText::filled(row.verificationRecordId);
 }
 
 bool PayListRules::onlyVoucherFirstRows(const QList<PayRowsInfo> &rows)
@@ -146,7 +152,7 @@ bool PayListRules::onlyVoucherGoods(const QList<GoodsInfo> &lines, qsizetype vou
     if (lines.isEmpty() || voucherRecords == 0)
         return false;
     const bool allVoucherSetMeals = std::all_of(lines.begin(), lines.end(), [](const GoodsInfo &line) {
-        return OptionalText::filled(line.verificationRecordId) && OptionalText::is(line.isPackageCouponDeduction, "1");
+        return OptionalText::filled(line.verificationRecordId) && OptionalText::is(line.isPackageCouponDeduction, Flag::yes);
     });
     return allVoucherSetMeals && voucherRecords == lines.size();
 }
@@ -162,7 +168,7 @@ bool PayListRules::submitsBeforeSettling(const QList<PayRowsInfo> &rows, bool ha
 
 bool PayListRules::hasPendingPayment(const QList<PayRowsInfo> &rows)
 {
-    return std::any_of(rows.begin(), rows.end(), [](const PayRowsInfo &row) { return !OptionalText::is(row.status, "2"); });
+    return std::any_of(rows.begin(), rows.end(), [](const PayRowsInfo &row) { return !OptionalText::is(row.status, PayStatus::paid); });
 }
 
 bool PayListRules::refusesWhilePending(bool hasPendingPayment)
@@ -188,9 +194,9 @@ PayRowsInfo PayListRules::voucherFirstRowOf(const CouponRecord &record)
     row.verificationRecordId = record.verificationRecordId;
     row.paymentNameId = record.paymentNameId;
     row.busiOrderId = record.busiOrderId;
-    row.payStatus = QStringLiteral("2");
-    row.couponType = QStringLiteral("0");
-    row.status = QStringLiteral("2");
+    row.payStatus = QString(PayStatus::paid);
+    row.couponType = QString(PayRowCouponType::couponVerification);
+    row.status = QString(PayStatus::paid);
     return row;
 }
 
@@ -228,14 +234,14 @@ QList<RequestCouponPreCheck::Goods> CheckoutCoupons::preCheckLinesOf(const QList
 
 PaymentRevocation::Road PaymentRevocation::roadOf(const PayRowsInfo &row)
 {
-    if (!OptionalText::filled(row.payType) && OptionalText::is(row.couponType, "0"))
+    if (!OptionalText::filled(row.payType) && OptionalText::is(row.couponType, PayRowCouponType::couponVerification))
         return Road::voucherFirst;
-    if (OptionalText::is(row.payType, "10"))
+    if (OptionalText::is(row.payType, PayTypeCode::cardTerminal))
         return Road::cardTerminal;
     return Road::refund;
 }
 
-bool PaymentRevocation::givesMemberBalanceBack(const PayRowsInfo &row) { return OptionalText::is(row.payType, "6"); }
+bool PaymentRevocation::givesMemberBalanceBack(const PayRowsInfo &row) { return OptionalText::is(row.payType, PayTypeCode::memberBalance); }
 
 // ---- settling -------------------------------------------------------------------------------------
 

@@ -6,6 +6,9 @@
 #include "module/config/pay_utils.h"
 #include "module/config/selling_dialogs.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/voucher_consume_status.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
@@ -30,8 +33,7 @@ CouponRecordStore *&cvStore()
 
 bool cvFailedStatus(const QString &status)
 {
-    return status == QLatin1String("3") || status == QLatin1String("4") || status == QLatin1String("5") ||
-           status == QLatin1String("6");
+    return PayStatus::isFailedOrClosed(status);
 }
 
 } // namespace
@@ -98,7 +100,7 @@ void CouponVerifyUtil::_removeRecord(const QString &verificationRecordId)
 
 bool CouponVerifyUtil::isPackageCoupon(const std::optional<QString> &flag)
 {
-    return cvFilled(flag) && *flag == QLatin1String("1");
+    return cvFilled(flag) && *flag == Flag::yes;
 }
 
 bool CouponVerifyUtil::isCouponGood(const GoodsInfo &line)
@@ -255,7 +257,7 @@ QCoro::Task<> CouponVerifyUtil::verifyCouponFirst(QString busiOrderId, QString c
     if (verifySuccessCallback)
         verifySuccessCallback(verificationCouponBusiOrderId);
     const QString status = cvOr(result.status);
-    if (status == QLatin1String("2")) {
+    if (status == PayStatus::paid) {
         const CouponRecord record(verificationCouponBusiOrderId, cvOr(result.goodsId), cvOr(result.verificationRecordId),
                                   result.amount.value_or(0), goods.couponNum, result.paymentName, result.paymentNameId,
                                   tableId);
@@ -313,22 +315,22 @@ QCoro::Task<> CouponVerifyUtil::queryVerificationCouponResult(QString title, qin
     cvLog(QStringLiteral("跟进核销结果, 状态 ") + status + QStringLiteral(", 请求 ") + requestId);
     std::optional<VerificationCouponFirstInfoQuery> last;
     QString finalStatus = status;
-    if (status == QLatin1String("0") || status == QLatin1String("1")) {
+    if (status == PayStatus::waitingPay || status == PayStatus::waitingConfirm) {
         for (int attempt = 1; attempt <= 3; ++attempt) {
             co_await AppClock::sleep(2000);
             std::optional<VerificationCouponFirstInfoQuery> query =
                 co_await NetworkRepository::instance().verificationCouponFirstInfoQuery(verificationRecordId, requestId);
             const QString replyStatus = query ? cvOr(query->status) : QString();
-            if (replyStatus != QLatin1String("0") && replyStatus != QLatin1String("1")) {
+            if (replyStatus != PayStatus::waitingPay && replyStatus != PayStatus::waitingConfirm) {
                 finalStatus = replyStatus;
                 last = std::move(query);
                 break;
             }
             cvLog(QStringLiteral("第%1次查询核销结果: %2").arg(attempt).arg(
-                replyStatus == QLatin1String("0") ? QStringLiteral("待支付") : QStringLiteral("待确认")));
+                replyStatus == PayStatus::waitingPay ? QStringLiteral("待支付") : QStringLiteral("待确认")));
         }
     }
-    if (finalStatus == QLatin1String("2") && last) {
+    if (finalStatus == PayStatus::paid && last) {
         const QString busiOrderId = cvOr(last->busiOrderId);
         const QString recordId = cvFilled(verificationRecordId) ? *verificationRecordId : cvOr(last->verificationRecordId);
         const QString itemId = cvFilled(goodsId) ? *goodsId : cvOr(last->goodsId);
@@ -346,7 +348,7 @@ QCoro::Task<> CouponVerifyUtil::queryVerificationCouponResult(QString title, qin
         finishVerificationCouponGoods();
     } else {
         finishVerificationCouponGoods();
-        if (finalStatus == QLatin1String("0") || finalStatus == QLatin1String("1")) {
+        if (finalStatus == PayStatus::waitingPay || finalStatus == PayStatus::waitingConfirm) {
             // Three tries and still pending: the voucher may be redeemed or not; the cashier must
             // know that before selling it again.
             cvLog(QStringLiteral("核销结果未知: ") + requestId);
@@ -400,7 +402,7 @@ QCoro::Task<bool> CouponVerifyUtil::revokeVerificationCouponFirst(CouponRevokeTy
     std::optional<VerificationCouponFirstInfoQuery> query =
         co_await NetworkRepository::instance().verificationCouponFirstInfoQuery(verificationRecordId, requestId);
     const QString status = query ? cvOr(query->status) : QString();
-    if (status == QLatin1String("6")) {
+    if (status == VoucherConsumeStatus::succeeded) {
         _removeRecord(recordId);
         cvLog(QStringLiteral("撤销失败, 但已撤销: ") + recordId);
         co_return true;

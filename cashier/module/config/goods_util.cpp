@@ -1,13 +1,17 @@
 #include "module/config/goods_util.h"
 
 #include "intl/messages.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/cart/goods_info.h"
+#include "pub/entity/codes/goods_group_type.h"
+#include "pub/entity/codes/sku_codes.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/service/cache_service.h"
 
 namespace {
-bool filledAndEquals(const std::optional<QString> &text, const char *code)
+bool filledAndEquals(const std::optional<QString> &text, QLatin1StringView code)
 {
-    return text && !text->isEmpty() && *text == QLatin1String(code);
+    return text && !text->isEmpty() && *text == code;
 }
 bool emptyText(const std::optional<QString> &text) { return !text || text->isEmpty(); }
 
@@ -17,7 +21,7 @@ bool anyRequired(const Groups &groups)
     if (!groups || groups->isEmpty())
         return false;
     for (const auto &g : *groups)
-        if (g.isRequired == QLatin1String("1"))
+        if (g.isRequired == Flag::yes)
             return true;
     return false;
 }
@@ -57,11 +61,11 @@ bool nonEmpty(const std::optional<L> &list)
 }
 } // namespace
 
-bool GoodsUtil::isNormalGood(const Text &spuType) { return emptyText(spuType) || *spuType == QLatin1String("0"); }
-bool GoodsUtil::isWeightGood(const Text &spuType) { return filledAndEquals(spuType, "2"); }
-bool GoodsUtil::isPackageGood(const Text &spuType) { return filledAndEquals(spuType, "3"); }
-bool GoodsUtil::isGoodTakeOff(const Text &status) { return filledAndEquals(status, "2"); }
-bool GoodsUtil::isSupplyOnTime(const Text &flag) { return emptyText(flag) || *flag != QLatin1String("2"); }
+bool GoodsUtil::isNormalGood(const Text &spuType) { return emptyText(spuType) || *spuType == SpuType::normal; }
+bool GoodsUtil::isWeightGood(const Text &spuType) { return filledAndEquals(spuType, SpuType::weighed); }
+bool GoodsUtil::isPackageGood(const Text &spuType) { return filledAndEquals(spuType, SpuType::setMeal); }
+bool GoodsUtil::isGoodTakeOff(const Text &status) { return filledAndEquals(status, SkuCodes::offSale); }
+bool GoodsUtil::isSupplyOnTime(const Text &flag) { return emptyText(flag) || *flag != SkuCodes::notSuppliedNow; }
 
 bool GoodsUtil::isSellOut(const std::optional<entity::Number> &stock)
 {
@@ -72,7 +76,7 @@ bool GoodsUtil::isSellOut(const std::optional<entity::Number> &stock)
     return std::get<double>(*stock) == 0.0;
 }
 
-bool GoodsUtil::isGroupSpuList(const Text &groupType) { return filledAndEquals(groupType, "1"); }
+bool GoodsUtil::isGroupSpuList(const Text &groupType) { return filledAndEquals(groupType, GoodsGroupType::temporaryGoods); }
 bool GoodsUtil::isMarketing(const std::optional<QStringList> &tags) { return tags && !tags->isEmpty(); }
 bool GoodsUtil::needGetNewGoodsListSpu(const std::optional<QList<GoodsSpuTotal>> &list)
 {

@@ -6,6 +6,7 @@
 #include "module/config/selling_dialogs.h"
 #include "module/config/coupon_verify_util.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
@@ -23,7 +24,7 @@ InitGoodsDetail::HandOff &handOffForTest()
 
 QString igOr(const std::optional<QString> &text) { return text.value_or(QString()); }
 bool igFilled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
-bool igIs(const std::optional<QString> &text, const char *code) { return igFilled(text) && *text == QLatin1String(code); }
+bool igIs(const std::optional<QString> &text, QLatin1StringView code) { return igFilled(text) && *text == code; }
 void igLog(const QString &text) { LogWork::writeLog(QStringLiteral("[InitGoodsDetail] ") + text, LogErrorType::logic); }
 
 template <class L>
@@ -74,13 +75,13 @@ bool igBelow(const entity::Number &stock, double minimum)
 // The plain-line test of one cart line: nothing chosen on it that another identical pick lacks.
 bool igIsPlainLine(const GoodsInfo &line)
 {
-    if (igIs(line.isPackageCouponDeduction, "1"))
+    if (igIs(line.isPackageCouponDeduction, Flag::yes))
         return false;
     if (igHasItems(line.methodList) || igHasItems(line.attachList) || igHasItems(line.discountList))
         return false;
     if (line.cashierGoodsDiscount && igFilled(line.cashierGoodsDiscount->discountType))
         return false;
-    if (igIs(line.isPackage, "1") || igFilled(line.remark))
+    if (igIs(line.isPackage, Flag::yes) || igFilled(line.remark))
         return false;
     // Any wait tag (held for later serving, whatever its code) keeps the line apart.
     if (igFilled(line.waitStatus))
@@ -142,7 +143,7 @@ void igRoute(GoodsInfo line, bool open, bool normal, bool fromQuickMeal)
     }
 
     coupons.finishVerificationCouponGoods();
-    const bool voucher = igIs(line.isPackageCouponDeduction, "1");
+    const bool voucher = igIs(line.isPackageCouponDeduction, Flag::yes);
     if (dinner) {
         DineInCartPort *cart = CartPorts::dineIn();
         if (!cart) {
@@ -227,7 +228,7 @@ QCoro::Task<bool> InitGoodsDetail::initSpu2GoodsDetail(SpuList goods, InitGoodsD
                 continue;
             if (first < 0)
                 first = i;
-            anyDefault = anyDefault || igIs(s.isDefault, "1");
+            anyDefault = anyDefault || igIs(s.isDefault, Flag::yes);
         }
         if (first >= 0 && !anyDefault) {
             const QString barcode = igOr((*copies)[first].skuBarcode);

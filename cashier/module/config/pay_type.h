@@ -1,8 +1,28 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <iterator>
+
+// The pay kind codes ("payType") the program sends and reads back on the payments of an order.
+namespace PayTypeCode {
+inline constexpr QLatin1StringView cash{"1"};
+inline constexpr QLatin1StringView weChat{"3"};
+inline constexpr QLatin1StringView aliPay{"4"};
+inline constexpr QLatin1StringView unionPay{"5"};
+inline constexpr QLatin1StringView memberBalance{"6"};
+inline constexpr QLatin1StringView onAccountAlt{"8"}; // the other code of an on-account payment
+inline constexpr QLatin1StringView meituanVoucher{"9"};
+inline constexpr QLatin1StringView cardTerminal{"10"}; // a card terminal payment as the server returns it
+inline constexpr QLatin1StringView douyinVoucher{"a"};
+inline constexpr QLatin1StringView kuaishouVoucher{"c"};
+inline constexpr QLatin1StringView onAccount{"d"};
+inline constexpr QLatin1StringView ems{"g"}; // the card terminal's payment as the program sends it
+inline constexpr QLatin1StringView taobaoVoucher{"r"};
+inline constexpr QLatin1StringView memberPoints{"s"};
+inline constexpr QLatin1StringView alipayVoucher{"t"};
+} // namespace PayTypeCode
 
 // The kind of a payment handed to the payment flows (checkout, pay-first, fast food, the order pay
 // dialog). The positions are fixed: 1 to 4 and 12 are kinds no payment flow uses.
@@ -41,7 +61,12 @@ inline QString payTypeText(PayType type)
 // The code sent as "payType" for a pay kind; the code follows from the position.
 inline QString payTypeCode(PayType type)
 {
-    static const char *codes[] = {"1", "2", "3", "4", "5", "6", "9", "a", "c", "r", "d", "g", "q", "s", "t"};
+    using namespace PayTypeCode;
+    // Positions 1 and 12 are kinds no payment flow uses.
+    static constexpr QLatin1StringView codes[] = {cash,           QLatin1StringView("2"), weChat,          aliPay,
+                                                  unionPay,       memberBalance,          meituanVoucher,  douyinVoucher,
+                                                  kuaishouVoucher, taobaoVoucher,         onAccount,       ems,
+                                                  QLatin1StringView("q"), memberPoints,   alipayVoucher};
     const int at = int(type);
-    return at >= 0 && at < int(std::size(codes)) ? QString::fromLatin1(codes[at]) : QString();
+    return at >= 0 && at < int(std::size(codes)) ? QString(codes[at]) : QString();
 }

@@ -1,6 +1,9 @@
 #include "module/config/pay_utils.h"
 
 #include "intl/messages.h"
+#include "module/config/pay_type.h"
+#include "pub/constants/coupon_source.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 
 PayUtils &PayUtils::instance()
@@ -34,41 +37,41 @@ QString PayUtils::getNameByPaymentType(const QString &paymentType) const
 
 PayType PayUtils::getPayTypeByPaymentType(const QString &paymentType) const
 {
-    if (paymentType == QLatin1String("5"))
+    if (paymentType == PaymentType::meituanVoucher)
         return PayType::voucher;
-    if (paymentType == QLatin1String("6"))
+    if (paymentType == PaymentType::douyinVoucher)
         return PayType::tiktok;
-    if (paymentType == QLatin1String("7"))
+    if (paymentType == PaymentType::kuaishouVoucher)
         return PayType::kWai;
-    if (paymentType == QLatin1String("14"))
+    if (paymentType == PaymentType::alipayVoucher)
         return PayType::zfb;
     return PayType::taoBao;
 }
 
 PayType PayUtils::getPayTypeByCouponSource(const QString &couponSource) const
 {
-    if (couponSource == QLatin1String("1"))
+    if (couponSource == CouponSource::meituan)
         return PayType::voucher;
-    if (couponSource == QLatin1String("2"))
+    if (couponSource == CouponSource::douyin)
         return PayType::tiktok;
-    if (couponSource == QLatin1String("3"))
+    if (couponSource == CouponSource::kuaishou)
         return PayType::kWai;
-    if (couponSource == QLatin1String("7"))
+    if (couponSource == CouponSource::alipay)
         return PayType::zfb;
     return PayType::taoBao;
 }
 
 QString PayUtils::getCouponSourceDes(const QString &paymentType, const QString &voucherCode) const
 {
-    if (paymentType == QLatin1String("5"))
+    if (paymentType == PaymentType::meituanVoucher)
         return Messages::text("voucherCode") + QStringLiteral(": ") + voucherCode;
-    if (paymentType == QLatin1String("6"))
+    if (paymentType == PaymentType::douyinVoucher)
         return Messages::text("douyinVoucher");
-    if (paymentType == QLatin1String("7"))
+    if (paymentType == PaymentType::kuaishouVoucher)
         return Messages::text("kuaishouVoucher");
-    if (paymentType == QLatin1String("13"))
+    if (paymentType == PaymentType::taobaoVoucher)
         return Messages::text("taobaoVoucher");
-    if (paymentType == QLatin1String("14"))
+    if (paymentType == PaymentType::alipayVoucher)
         return Messages::text("zfbVoucher");
     return QString();
 }
@@ -86,9 +89,9 @@ QString PayUtils::getStatisticsCouponSourceDes(const QString &couponSource) cons
 
 bool PayUtils::isScanPay(const QString &payType) const
 {
-    return payType == QLatin1String("3") || payType == QLatin1String("4") || payType == QLatin1String("5");
+    return payType == PayTypeCode::weChat || payType == PayTypeCode::aliPay || payType == PayTypeCode::unionPay;
 }
 
-bool PayUtils::isCashierShow(const QString &cashierShow) const { return cashierShow == QLatin1String("1"); }
+bool PayUtils::isCashierShow(const QString &cashierShow) const { return cashierShow == Flag::yes; }
 
-bool PayUtils::isIntegralDiscountable(const QString &flag) const { return flag == QLatin1String("1"); }
+bool PayUtils::isIntegralDiscountable(const QString &flag) const { return flag == Flag::yes; }

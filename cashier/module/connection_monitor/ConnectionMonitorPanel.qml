@@ -10,16 +10,16 @@ import Cashier.Kit
 Rectangle {
     id: panel
     objectName: "connectionMonitorPanel"
-    color: "#F5F6F7"
+    color: Theme.pageBackground
     implicitWidth: ScreenScale.w(382)
     implicitHeight: ScreenScale.w(600)
 
     property ConnectionMonitorPanelLogic logic: ConnectionMonitorPanelLogic {}
 
-    readonly property color blue: "#1990FF"
-    readonly property color red: "#F7583D"
-    readonly property color grey: "#999999"
-    readonly property color dark: "#333333"
+    readonly property color blue: Theme.accentBlue
+    readonly property color red: Theme.abnormalRed
+    readonly property color grey: Theme.textHint
+    readonly property color dark: Theme.textPrimary
     readonly property real pad: ScreenScale.w(16)
 
     Timer {
@@ -98,7 +98,7 @@ Rectangle {
         x: panel.pad
         width: (parent ? parent.width : 0) - 2 * panel.pad
         height: 1
-        color: "#EEEEEE"
+        color: Theme.divider
     }
 
     component SubLine: Text {
@@ -147,7 +147,7 @@ Rectangle {
                             anchors.centerIn: parent
                             name: "assets/images/title_bar_wifi_icon.png"
                             size: 34
-                            tint: "white"
+                            tint: Theme.white
                         }
                     }
                     Canvas {
@@ -197,7 +197,7 @@ Rectangle {
                 width: parent.width
                 height: checks.height
                 radius: ScreenScale.w(8)
-                color: "white"
+                color: Theme.white
                 Column {
                     id: checks
                     width: parent.width
@@ -262,7 +262,7 @@ Rectangle {
                 width: parent.width
                 height: infos.height
                 radius: ScreenScale.w(8)
-                color: "white"
+                color: Theme.white
                 Column {
                     id: infos
                     width: parent.width
@@ -319,7 +319,7 @@ Rectangle {
             anchors.fill: parent
             anchors.margins: panel.pad
             radius: ScreenScale.w(6)
-            color: panel.logic.checking ? "#DCE1E5" : panel.blue
+            color: panel.logic.checking ? Theme.fillChecking : panel.blue
             Row {
                 anchors.centerIn: parent
                 spacing: ScreenScale.w(8)
@@ -330,12 +330,12 @@ Rectangle {
                     width: ScreenScale.w(20)
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
-                    palette.dark: "white"
+                    palette.dark: Theme.white
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("recheck")
-                    color: "white"
+                    color: Theme.white
                     font.pixelSize: ScreenScale.w(16)
                     font.bold: true
                 }

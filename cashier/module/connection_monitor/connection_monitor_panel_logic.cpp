@@ -7,6 +7,7 @@
 #include "net/mqtt/mqtt_connect_state.h"
 #include "net/token_manager.h"
 #include "pub/manager/app_global_timer_manager.h"
+#include "pub/res/theme.h"
 #include "utils/app_clock.h"
 #include "utils/common_utils.h"
 #include "utils/package_info_utils.h"
@@ -16,10 +17,10 @@
 namespace {
 
 const QString kNone = QStringLiteral("- -");
-const QColor kBlue(QStringLiteral("#1990FF"));
-const QColor kGrey(QStringLiteral("#999999"));
-const QColor kDark(QStringLiteral("#333333"));
-const QColor kRed(QStringLiteral("#F7583D"));
+const QColor kBlue = Theme::accentBlue();
+const QColor kGrey = Theme::textHint();
+const QColor kDark = Theme::textPrimary();
+const QColor kRed = Theme::abnormalRed();
 
 ConnectionMonitorNotifier &notifier() { return ConnectionMonitorNotifier::connectionMonitorProvider(); }
 

@@ -24,10 +24,10 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_loading_tip")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         // A fading circle of twelve dots, one turn per 1200 ms.
         Item {
@@ -46,7 +46,7 @@ Item {
                     width: ScreenScale.w(8)
                     height: width
                     radius: width / 2
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                     x: spinner.width / 2 + Math.sin(angle) * (spinner.width / 2 - width / 2) - width / 2
                     y: spinner.height / 2 - Math.cos(angle) * (spinner.height / 2 - width / 2) - width / 2
                     // The dot the circle has reached is full; those behind it fade.
@@ -61,9 +61,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_loading_wait_result")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(14)
-            color: "#5B5E6A"
+            color: Theme.textDialogLabel
         }
     }
 }

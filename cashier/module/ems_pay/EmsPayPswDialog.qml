@@ -24,10 +24,10 @@ FocusScope {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("credit_passwordAuthentication")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "emsPayPswClose"
@@ -42,15 +42,15 @@ FocusScope {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: field.activeFocus ? "#1678F2" : "#E5E6EB"
+            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
             TextInput {
                 id: field
                 objectName: "emsPayPswField"
                 anchors { left: parent.left; right: eye.left; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 echoMode: psw.showPassword ? TextInput.Normal : TextInput.Password
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
-                color: "#292C38"
+                color: Theme.textDark
                 clip: true
                 onTextEdited: {
                     const kept = psw.filtered(text)
@@ -65,7 +65,7 @@ FocusScope {
                     visible: field.text === ""
                     text: qsTrId("passwordHint")
                     font: field.font
-                    color: "#A8ABB2"
+                    color: Theme.textInputEmpty
                 }
             }
             AppIcon {

@@ -21,10 +21,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("reminder")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
         }
         AppIcon {
@@ -38,9 +38,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_timeout_tip")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

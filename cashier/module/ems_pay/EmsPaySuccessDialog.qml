@@ -33,9 +33,9 @@ Item {
             fontSizeMode: Text.Fit
             font.pixelSize: ScreenScale.w(25)
             minimumPixelSize: ScreenScale.w(16)
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
     }
 }

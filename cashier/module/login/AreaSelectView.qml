@@ -52,15 +52,15 @@ Item {
         itemDelegate: countryRow
         separator: Component { Item { height: 0 } }
         separatorOnTop: false
-        decorationColor: "transparent"
-        borderColor: "transparent"
+        decorationColor: Theme.transparent
+        borderColor: Theme.transparent
         borderWidth: 1 * view.u
         scrollable: true
         menuHeight: view.bounds
                     ? Math.max(80 * view.u, Math.min(250 * view.u, view.bounds.height - view._topInBounds - 8 * view.u))
                     : 250 * view.u
-        itemColor: "white"
-        buttonColor: "white"
+        itemColor: Theme.white
+        buttonColor: Theme.white
         selectionAction: function(row) { view.selected(logic.countryAt(row.index)) }
     }
     Item {
@@ -85,7 +85,7 @@ Item {
             objectName: "countryRow"
             property var modelData
             readonly property bool known: modelData !== undefined && modelData !== null
-            readonly property color textColor: known && modelData.highlighted ? "#2F6BFF" : "#555555"
+            readonly property color textColor: known && modelData.highlighted ? Theme.loginBlue : Theme.textGrey55
             height: 26 * view.u
             Text {
                 objectName: "countryName"
@@ -115,7 +115,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#EEEEEE"
+                color: Theme.divider
             }
         }
     }

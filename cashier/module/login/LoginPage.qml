@@ -54,7 +54,7 @@ Item {
         height: 28 * page.u
         width: topRow.implicitWidth + 16 * page.u
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.85)
+        color: Theme.white85
         Row {
             id: topRow
             anchors.centerIn: parent
@@ -70,21 +70,21 @@ Item {
                 tooltip: "点击选择"
                 changeAction: function(value) { page.chooseLanguage(value) }
             }
-            Rectangle { width: 1; height: 14 * page.u; color: "#CCCCCC"; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 1; height: 14 * page.u; color: Theme.borderMedium; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "minimizeButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("minimize")
-                color: "#333333"
+                color: Theme.textPrimary
                 font.pixelSize: 11 * page.u
                 MouseArea { anchors.fill: parent; onClicked: page.Window.window.showMinimized() }
             }
-            Rectangle { width: 1; height: 14 * page.u; color: "#CCCCCC"; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 1; height: 14 * page.u; color: Theme.borderMedium; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "closeButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("close")
-                color: "#333333"
+                color: Theme.textPrimary
                 font.pixelSize: 11 * page.u
                 MouseArea { anchors.fill: parent; onClicked: if (page.logic) page.logic.exitApp() }
             }
@@ -100,13 +100,13 @@ Item {
         height: 28 * page.u
         width: helperText.implicitWidth + 20 * page.u
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.2)
+        color: Theme.white20
         Text {
             id: helperText
             objectName: "helperLink"
             anchors.centerIn: parent
             text: qsTrId("hc_deng_recor_en_ti")
-            color: "white"
+            color: Theme.white
             font.pixelSize: 11 * page.u
             MouseArea { anchors.fill: parent; onClicked: Navigator.push("/helper") }
         }

@@ -88,7 +88,7 @@ Item {
         width: 360 * content.u
         height: column.implicitHeight + 80 * content.u
         radius: 8 * content.u
-        color: "white"
+        color: Theme.white
 
         // The shop bar: not during the first login.
         Item {
@@ -102,15 +102,15 @@ Item {
             height: 16 * content.u
             Row {
                 spacing: 6 * content.u
-                Text { objectName: "shopName"; text: content.logic ? content.logic.storedShopName : ""; font.pixelSize: 8 * content.u; color: "#666666" }
-                Rectangle { width: 1; height: 10 * content.u; color: "#DDDDDD" }
-                Text { objectName: "shopIdText"; text: content.logic ? content.logic.storedShopId : ""; font.pixelSize: 8 * content.u; color: "#666666" }
+                Text { objectName: "shopName"; text: content.logic ? content.logic.storedShopName : ""; font.pixelSize: 8 * content.u; color: Theme.textSecondary }
+                Rectangle { width: 1; height: 10 * content.u; color: Theme.borderSeparator }
+                Text { objectName: "shopIdText"; text: content.logic ? content.logic.storedShopId : ""; font.pixelSize: 8 * content.u; color: Theme.textSecondary }
             }
             Text {
                 objectName: "unbindStore"
                 anchors.right: parent.right
                 text: qsTrId("unbindStore")
-                color: "#2F6BFF"
+                color: Theme.loginBlue
                 font.pixelSize: 8 * content.u
                 MouseArea { anchors.fill: parent; onClicked: content.logic.unbindStore() }
             }
@@ -138,11 +138,11 @@ Item {
                 height: 36 * content.u
                 text: qsTrId("logIn")
                 font.pixelSize: 11 * content.u
-                background: Rectangle { radius: 4 * content.u; color: parent.down ? "#1F56E0" : "#2F6BFF" }
+                background: Rectangle { radius: 4 * content.u; color: parent.down ? Theme.loginBluePressed : Theme.loginBlue }
                 contentItem: Text {
                     text: parent.text
                     font: parent.font
-                    color: "white"
+                    color: Theme.white
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -169,7 +169,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: content.logic ? content.logic.versionText : ""
             font.pixelSize: 7 * content.u
-            color: "#AAAAAA"
+            color: Theme.textLight
         }
     }
     }

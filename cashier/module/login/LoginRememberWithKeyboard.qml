@@ -45,9 +45,9 @@ Item {
                 objectName: "rememberedName"
                 text: view.st ? view.st.userInfoName : ""
                 font.pixelSize: 12 * view.u
-                color: "#222222"
+                color: Theme.textStrong
             }
-            Rectangle { width: 1; height: 12 * view.u; color: "#DDDDDD" }
+            Rectangle { width: 1; height: 12 * view.u; color: Theme.borderSeparator }
             Item {
                 objectName: "switchLogin"
                 width: switchRow.implicitWidth
@@ -63,7 +63,7 @@ Item {
                     Text {
                         text: qsTrId("switchLogin")
                         font.pixelSize: 10 * view.u
-                        color: "#2F6BFF"
+                        color: Theme.loginBlue
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: view.logic.showUserListInfo() }
@@ -96,11 +96,11 @@ Item {
             height: 36 * view.u
             text: qsTrId("logIn")
             font.pixelSize: 11 * view.u
-            background: Rectangle { radius: 4 * view.u; color: parent.down ? "#1F56E0" : "#2F6BFF" }
+            background: Rectangle { radius: 4 * view.u; color: parent.down ? Theme.loginBluePressed : Theme.loginBlue }
             contentItem: Text {
                 text: parent.text
                 font: parent.font
-                color: "white"
+                color: Theme.white
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -130,17 +130,17 @@ Item {
                 objectName: "userListEdit"
                 anchors.right: parent.right
                 text: view.st && view.st.editUserList ? qsTrId("normalDisplay") : qsTrId("deleteRecord")
-                color: "#2F6BFF"
+                color: Theme.loginBlue
                 font.pixelSize: 10 * view.u
                 MouseArea { anchors.fill: parent; onClicked: view.logic.changeEditUserList() }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Text {
             objectName: "userCount"
             text: MessagesController.fill(qsTrId("employeeAccountStatistics"), [String(view.logic ? view.logic.userCount : 0)])
             font.pixelSize: 9 * view.u
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Grid {
             columns: 4
@@ -149,9 +149,9 @@ Item {
                 objectName: "addUserTile"
                 width: (list.width - 24 * view.u) / 4
                 height: width
-                border.color: "#CCCCCC"
+                border.color: Theme.borderMedium
                 radius: 4 * view.u
-                Text { anchors.centerIn: parent; text: "+"; font.pixelSize: 20 * view.u; color: "#999999" }
+                Text { anchors.centerIn: parent; text: "+"; font.pixelSize: 20 * view.u; color: Theme.textHint }
                 MouseArea { anchors.fill: parent; onClicked: view.logic.isShowLoginForm() }
             }
             Repeater {
@@ -162,7 +162,7 @@ Item {
                     width: (list.width - 24 * view.u) / 4
                     height: width
                     radius: 4 * view.u
-                    color: "#DDE6FF"
+                    color: Theme.paleBlue
                     Column {
                         anchors.centerIn: parent
                         LoginAvatar {

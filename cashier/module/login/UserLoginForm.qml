@@ -54,7 +54,7 @@ Column {
         text: form.logic ? form.logic.appName : ""
         font.pixelSize: 16 * form.u
         font.bold: true
-        color: "#222222"
+        color: Theme.textStrong
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -186,7 +186,7 @@ Column {
             objectName: "smsCodeButton"
             anchors.verticalCenter: parent.verticalCenter
             text: form.st && form.st.isEnable ? qsTrId("getCode") : (form.st ? form.st.autoCodeText : "")
-            color: form.st && form.st.isEnable ? "#2F6BFF" : "#666666"
+            color: form.st && form.st.isEnable ? Theme.loginBlue : Theme.textSecondary
             font.pixelSize: 9 * form.u
             MouseArea {
                 anchors.fill: parent

@@ -31,9 +31,9 @@ Rectangle {
 
     implicitHeight: 40 * u
     radius: 4 * u
-    border.color: field.activeFocus ? "#2F6BFF" : "#DDE1E6"
+    border.color: field.activeFocus ? Theme.loginBlue : Theme.borderLoginField
     border.width: 1
-    color: "white"
+    color: Theme.white
 
     Row {
         id: lead
@@ -52,10 +52,10 @@ Rectangle {
             visible: row.showAreaCode
             anchors.verticalCenter: parent.verticalCenter
             text: row.areaCode + " ▾"
-            color: "#333333"
+            color: Theme.textPrimary
             font.pixelSize: 9 * row.u
         }
-        Rectangle { width: 1; height: 14 * row.u; color: "#DDE1E6"; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle { width: 1; height: 14 * row.u; color: Theme.borderLoginField; anchors.verticalCenter: parent.verticalCenter }
     }
     TextField {
         id: field

@@ -4,6 +4,8 @@
 #include "net/request_identity.h"
 #include "pub/constants/app_edition.h"
 
+#include "pub/entity/codes/order_way.h"
+#include "pub/entity/codes/shop_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
@@ -258,9 +260,9 @@ QCoro::Task<> LoginLogic::_applyLoginAnswer(LoginResponseEntity answer, bool new
         _services->updateStaffPermissionMenu(*answer.powerList->resourceList);
 
     const QString status = text(answer.shopStatus);
-    if (status == QLatin1String("2") || status == QLatin1String("9")) {
+    if (status == ShopStatus::prohibited || status == ShopStatus::loggedOff) {
         _closeLoading();
-        const bool prohibited = status == QLatin1String("2");
+        const bool prohibited = status == ShopStatus::prohibited;
         if (newLogin) {
             const QString alertText = Messages::text(prohibited ? "prohibit_dialog_toast" : "first_logout_dialog_toast");
             co_await _services->showIKnowAlertDialog(alertText, Messages::text("dialog_iKnow"));
@@ -388,7 +390,7 @@ void LoginLogic::jumpToHome()
 void LoginLogic::sysCashierOrderWay()
 {
     const std::optional<bool> plateNo = localRepository().readPlateNo();
-    if (_services->cashierOrderWay() == QLatin1String("4") || !plateNo || *plateNo)
+    if (_services->cashierOrderWay() == OrderWay::none || !plateNo || *plateNo)
         return;
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body["cashierOrderWay"] = "4";

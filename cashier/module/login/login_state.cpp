@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "net/local/local_repository.h"
+#include "pub/entity/codes/login_type.h"
 
 #include <memory>
 
@@ -89,7 +90,7 @@ void LoginState::initData(std::optional<LoginRequestEntity> lastUser)
     userInfo = std::move(lastUser);
     if (userInfo) {
         userInfo->countryDialCode = selectCountry.countryDialCode;
-        const bool smsUser = userInfo->loginType == QLatin1String("2");
+        const bool smsUser = userInfo->loginType == LoginType::sms;
         showLoginForm = smsUser;
         // A remembered user whose password was not kept (after a restart) types it again.
         showRememberTxPsw = smsUser || userInfo->loginPwd.value_or(QString()).isEmpty();

@@ -40,19 +40,19 @@ Item {
                 Text {
                     anchors.baseline: amountText.baseline
                     text: CurrencySymbol.symbol
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(12)
                     font.bold: true
-                    color: "#FF6A00"
+                    color: Theme.couponOrange
                 }
                 Text {
                     id: amountText
                     objectName: "couponCardAmount"
                     text: card.coupon.amount
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(22)
                     font.bold: true
-                    color: "#FF6A00"
+                    color: Theme.couponOrange
                 }
             }
             Text {
@@ -60,9 +60,9 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.coupon.limit
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
-                color: "#86909C"
+                color: Theme.textBodyHint
                 elide: Text.ElideRight
             }
             Text {
@@ -70,10 +70,10 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("vip_redeemProduct")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(14)
                 font.bold: true
-                color: "#1678F2"
+                color: Theme.brandBlue
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -85,7 +85,7 @@ Item {
         y: ScreenScale.w(12)
         width: 1
         height: parent.height - ScreenScale.w(24)
-        color: card.coupon.cash ? "#FFD9B0" : "#C9DDFF"
+        color: card.coupon.cash ? Theme.couponCashFill : Theme.couponBlue
     }
     // Right: five sevenths.
     Column {
@@ -100,10 +100,10 @@ Item {
                 objectName: "couponCardName"
                 width: Math.min(implicitWidth, parent.width - tips.width - parent.spacing)
                 text: card.coupon.name
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -118,9 +118,9 @@ Item {
             objectName: "couponCardValidity"
             width: parent.width
             text: card.coupon.validity
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)
-            color: "#86909C"
+            color: Theme.textBodyHint
             elide: Text.ElideRight
         }
         Item {
@@ -132,9 +132,9 @@ Item {
                 spacing: ScreenScale.w(2)
                 Text {
                     text: qsTrId("vip_useRules")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(10)
-                    color: "#4E5969"
+                    color: Theme.textBody
                 }
                 AppIcon {
                     visible: card.selectable

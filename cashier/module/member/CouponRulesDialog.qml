@@ -26,10 +26,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("vip_couponRules")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(18)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             AppIcon {
                 objectName: "couponRulesClose"
@@ -74,19 +74,19 @@ Item {
                         Text {
                             width: ScreenScale.w(120)
                             text: parent.modelData.label
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: ScreenScale.w(13)
-                            color: "#86909C"
+                            color: Theme.textBodyHint
                             wrapMode: Text.Wrap
                         }
                         Text {
                             objectName: "couponRulesValue_" + parent.index
                             width: parent.width - ScreenScale.w(128)
                             text: parent.modelData.value
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: ScreenScale.w(13)
                             font.bold: true
-                            color: "#333333"
+                            color: Theme.textPrimary
                             wrapMode: Text.Wrap
                         }
                     }
@@ -100,13 +100,13 @@ Item {
             width: ScreenScale.w(200)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: "#1678F2"
+            color: Theme.brandBlue
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("vip_comeBack")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(15)
-                color: "#FFFFFF"
+                color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
         }

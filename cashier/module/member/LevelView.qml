@@ -21,18 +21,18 @@ Column {
             Text {
                 width: ScreenScale.w(110)
                 text: parent.modelData.label
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(12)
-                color: "#86909C"
+                color: Theme.textBodyHint
                 elide: Text.ElideRight
             }
             Text {
                 objectName: "levelRowValue_" + parent.index
                 width: parent.width - ScreenScale.w(118)
                 text: parent.modelData.value
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(12)
-                color: "#333333"
+                color: Theme.textPrimary
                 wrapMode: Text.Wrap
             }
         }

@@ -26,9 +26,9 @@ Column {
             spacing: ScreenScale.w(2)
             Text {
                 text: parent.parent.label
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(12)
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
             AppIcon { name: parent.parent.icon; size: 14; anchors.verticalCenter: parent.verticalCenter }
         }

@@ -23,7 +23,7 @@ Rectangle {
 
     height: ScreenScale.w(150)
     radius: ScreenScale.w(8)
-    color: "#FFFFFF"
+    color: Theme.white
 
     Text {
         id: heading
@@ -32,10 +32,10 @@ Rectangle {
         x: ScreenScale.w(16)
         y: ScreenScale.w(12)
         text: qsTrId("vip_coupon") + "(" + list.benefits.couponTotal + ")"
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(14)
         font.bold: true
-        color: "#333333"
+        color: Theme.textPrimary
     }
     Row {
         id: tabs
@@ -55,17 +55,17 @@ Rectangle {
                     id: tabText
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.modelData
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(14)
                     font.bold: list.tab === parent.index
-                    color: list.tab === parent.index ? "#1678F2" : "#4E5969"
+                    color: list.tab === parent.index ? Theme.brandBlue : Theme.textBody
                 }
                 Rectangle {
                     visible: list.tab === parent.index
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: ScreenScale.w(2)
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: list.tab = parent.index }
             }
@@ -76,7 +76,7 @@ Rectangle {
         y: list.isDetail ? tabs.y + tabs.height : heading.y + heading.height + ScreenScale.w(8)
         width: parent.width
         height: 1
-        color: "#F2F3F5"
+        color: Theme.fillGrey
     }
 
     Item {

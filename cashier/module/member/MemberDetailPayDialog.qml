@@ -13,7 +13,7 @@ Rectangle {
     width: ScreenScale.w(802)
     height: column.height + ScreenScale.w(40)
     radius: ScreenScale.w(12)
-    color: "#FFFFFF"
+    color: Theme.white
 
     MemberDetailPayState {
         id: pay
@@ -33,10 +33,10 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("use_member_pay")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(18)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Rectangle {
                 objectName: "memberPayLogout"
@@ -47,14 +47,14 @@ Rectangle {
                 height: ScreenScale.w(30)
                 radius: ScreenScale.w(4)
                 border.width: 1
-                border.color: "#F53F3F"
+                border.color: Theme.requiredRed
                 Text {
                     id: logoutText
                     anchors.centerIn: parent
                     text: qsTrId("member_logout")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(13)
-                    color: "#F53F3F"
+                    color: Theme.requiredRed
                 }
                 MouseArea { anchors.fill: parent; onClicked: pay.logout() }
             }
@@ -79,17 +79,17 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     text: qsTrId("order_need_pay") + "："
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(15)
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 Text {
                     objectName: "memberPayRemain"
                     text: pay.remainMoneyText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(18)
                     font.bold: true
-                    color: "#F53F3F"
+                    color: Theme.requiredRed
                 }
             }
             Row {
@@ -102,13 +102,13 @@ Rectangle {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: "#1678F2"
+                    border.color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(15)
-                        color: "#1678F2"
+                        color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: pay.cancel() }
                 }
@@ -117,13 +117,13 @@ Rectangle {
                     width: ScreenScale.w(140)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId("queRen")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(15)
-                        color: "#FFFFFF"
+                        color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: pay.confirm() }
                 }

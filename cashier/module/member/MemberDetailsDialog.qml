@@ -17,13 +17,13 @@ Item {
     component Action: Rectangle {
         property string label: ""
         property bool filled: false
-        property color tone: "#1678F2"
+        property color tone: Theme.brandBlue
         property color textTone: tone
         signal tapped()
         width: parent ? (parent.width - 3 * parent.spacing) / 4 : 0
         height: ScreenScale.w(44)
         radius: ScreenScale.w(6)
-        color: filled ? tone : "#FFFFFF"
+        color: filled ? tone : Theme.white
         border.width: filled ? 0 : 1
         border.color: tone
         Text {
@@ -31,9 +31,9 @@ Item {
             width: parent.width - ScreenScale.w(12)
             horizontalAlignment: Text.AlignHCenter
             text: parent.label
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(15)
-            color: parent.filled ? "#FFFFFF" : parent.textTone
+            color: parent.filled ? Theme.white : parent.textTone
             elide: Text.ElideRight
         }
         MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
@@ -60,10 +60,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("vip_MemberDetails")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(18)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             AppIcon {
                 objectName: "memberDetailsClose"
@@ -100,7 +100,7 @@ Item {
                     isDetail: true
                     levelRows: details.levelRows
                     border.width: 1
-                    border.color: "#F2F3F5"
+                    border.color: Theme.fillGrey
                 }
             }
         }
@@ -109,9 +109,9 @@ Item {
             id: buttons
             width: parent.width
             spacing: ScreenScale.w(16)
-            Action { objectName: "memberDetailsCancelMembership"; label: qsTrId("vip_cancellationOfMembership"); tone: "#F53F3F"; onTapped: details.cancelMembership() }
+            Action { objectName: "memberDetailsCancelMembership"; label: qsTrId("vip_cancellationOfMembership"); tone: Theme.requiredRed; onTapped: details.cancelMembership() }
             Action { objectName: "memberDetailsExchangePoints"; label: qsTrId("exchange_points"); onTapped: details.exchangePoints() }
-            Action { objectName: "memberDetailsEdit"; label: qsTrId("edit"); tone: "#C9CDD4"; textTone: "#4E5969"; onTapped: details.edit() }
+            Action { objectName: "memberDetailsEdit"; label: qsTrId("edit"); tone: Theme.borderStrong; textTone: Theme.textBody; onTapped: details.edit() }
             Action { objectName: "memberDetailsRecharge"; label: qsTrId("vip_recharge"); filled: true; onTapped: details.recharge() }
         }
     }

@@ -17,9 +17,9 @@ Item {
         width: Math.min(implicitWidth, cell.width * 0.62)
         anchors.verticalCenter: parent.verticalCenter
         text: cell.label === "" ? "" : cell.label + ":"
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
-        color: "#86909C"
+        color: Theme.textBodyHint
         elide: Text.ElideRight
     }
     Text {
@@ -29,9 +29,9 @@ Item {
         width: Math.max(0, cell.width - x - ScreenScale.w(8))
         anchors.verticalCenter: parent.verticalCenter
         text: cell.value
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
-        color: "#333333"
+        color: Theme.textPrimary
         elide: Text.ElideRight
     }
 }

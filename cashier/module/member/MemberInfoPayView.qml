@@ -20,15 +20,15 @@ Column {
         spacing: ScreenScale.w(6)
         Text {
             text: parent.label + ":"
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#86909C"
+            color: Theme.textBodyHint
         }
         Text {
             text: parent.value
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            color: Theme.textPrimary
         }
     }
     component Choice: Row {
@@ -40,9 +40,9 @@ Column {
         Text {
             width: ScreenScale.w(150)
             text: parent.label
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         SwitchButton {
             objectName: parent.choiceName
@@ -55,7 +55,7 @@ Column {
         width: view.width
         height: info.height + ScreenScale.w(24)
         radius: ScreenScale.w(8)
-        color: "#F7F8FA"
+        color: Theme.fillLight
         Grid {
             id: info
             x: ScreenScale.w(16)

@@ -39,7 +39,7 @@ Column {
     Component { id: realNameView; MemberRealNameView { cells: view.shown.cells } }
     Component { id: anonymousView; MemberAnonymousView { cells: view.shown.cells } }
 
-    Rectangle { width: view.width; height: 1; color: "#F2F3F5" }
+    Rectangle { width: view.width; height: 1; color: Theme.fillGrey }
 
     component Block: Column {
         property string label: ""
@@ -51,28 +51,28 @@ Column {
         Text {
             width: parent.width
             text: parent.label
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(12)
-            color: "#86909C"
+            color: Theme.textBodyHint
             elide: Text.ElideRight
         }
         Text {
             objectName: parent.blockName + "Value"
             width: parent.width
             text: parent.value
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(22)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
             elide: Text.ElideRight
         }
         Text {
             visible: parent.note !== ""
             width: parent.width
             text: parent.note
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(11)
-            color: "#86909C"
+            color: Theme.textBodyHint
             elide: Text.ElideRight
         }
     }

@@ -50,10 +50,10 @@ FocusScope {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("searchMember")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             AppIcon {
                 objectName: "memberInquiryClose"
@@ -77,8 +77,8 @@ FocusScope {
                 anchors.bottomMargin: ScreenScale.w(6)
                 radius: ScreenScale.w(6)
                 border.width: 1
-                border.color: "#E5E6EB"
-                color: "#F7F8FA"
+                border.color: Theme.borderLight
+                color: Theme.fillLight
                 Text {
                     objectName: "memberInquiryText"
                     anchors.fill: parent
@@ -88,8 +88,8 @@ FocusScope {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     text: inquiry.searchText !== "" ? inquiry.searchText : qsTrId("scanSearchVip")
-                    color: inquiry.searchText !== "" ? "#333333" : "#999999"
-                    font.family: "Noto Sans CJK SC"
+                    color: inquiry.searchText !== "" ? Theme.textPrimary : Theme.textHint
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(inquiry.searchText !== "" ? 18 : 13)
                 }
             }
@@ -116,9 +116,9 @@ FocusScope {
                         onTap: if (modelData !== "") inquiry.setId(modelData)
                         Text {
                             text: padKey.modelData
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: ScreenScale.w(20)
-                            color: "#333333"
+                            color: Theme.textPrimary
                         }
                     }
                 }
@@ -133,9 +133,9 @@ FocusScope {
                     onTap: inquiry.clear()
                     Text {
                         text: qsTrId("clear")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(16)
-                        color: "#333333"
+                        color: Theme.textPrimary
                     }
                 }
                 CustomKeyBoardBtn {
@@ -160,14 +160,14 @@ FocusScope {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: "#1678F2"
-                    color: "#FFFFFF"
+                    border.color: Theme.brandBlue
+                    color: Theme.white
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(15)
-                        color: "#1678F2"
+                        color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: inquiry.cancel() }
                 }
@@ -176,13 +176,13 @@ FocusScope {
                     width: ScreenScale.w(160)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(15)
-                        color: "#FFFFFF"
+                        color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: inquiry.confirm() }
                 }

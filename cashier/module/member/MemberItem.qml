@@ -16,9 +16,9 @@ Column {
         delegate: Text {
             required property string modelData
             text: modelData
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(14)
-            color: "#333333"
+            color: Theme.textPrimary
             elide: Text.ElideRight
             width: item.width
         }

@@ -21,19 +21,19 @@ Item {
             objectName: "payTypeHeader"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("selectDiscount")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "memberLogoutLink"
             visible: page.member
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: qsTrId("logout")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(11)
-            color: "#1678F2"
+            color: Theme.brandBlue
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: if (page.checkout) page.checkout.memberLogoutTapped() }
         }
     }
@@ -66,9 +66,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: page.checkout ? page.checkout.memberLevelName : "-"
                 elide: Text.ElideRight
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
-                color: "#FFE3A6"
+                color: Theme.memberGold
             }
         }
         Rectangle {
@@ -76,7 +76,7 @@ Item {
             anchors { left: level.right; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
             width: 1
             height: parent.height * 0.6
-            color: "#66FFFFFF"
+            color: Theme.white40
         }
         Column {
             anchors { left: divider.right; leftMargin: ScreenScale.w(10); right: memberButton.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
@@ -91,9 +91,9 @@ Item {
                     text: modelData
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(10)
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
             }
         }
@@ -104,15 +104,15 @@ Item {
             width: Math.max(ScreenScale.w(64), buttonText.implicitWidth + ScreenScale.w(16))
             height: ScreenScale.w(26)
             radius: height / 2
-            color: "#FFFFFF"
+            color: Theme.white
             Text {
                 id: buttonText
                 objectName: "memberCardButtonText"
                 anchors.centerIn: parent
                 text: page.member ? qsTrId("see_detail") : qsTrId("memberLogin")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(11)
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: if (page.checkout) page.checkout.memberButtonTapped() }
         }

@@ -48,10 +48,10 @@ FocusScope {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("member_verification")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             AppIcon {
                 objectName: "memberPasswordClose"
@@ -70,7 +70,7 @@ FocusScope {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: "#E5E6EB"
+            border.color: Theme.borderLight
             MouseArea {
                 anchors.fill: parent
                 onClicked: if (dialog.logic) dialog.logic.keypadShown = true
@@ -80,9 +80,9 @@ FocusScope {
                 anchors.leftMargin: ScreenScale.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("card_password")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(14)
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Row {
                 anchors.right: parent.right
@@ -93,10 +93,10 @@ FocusScope {
                     objectName: "memberPasswordText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.logic ? dialog.logic.shownPassword : ""
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(16)
                     font.letterSpacing: ScreenScale.w(3)
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 AppIcon {
                     objectName: "memberPasswordEye"
@@ -140,13 +140,13 @@ FocusScope {
                 height: ScreenScale.w(42)
                 radius: ScreenScale.w(6)
                 readonly property bool ready: dialog.logic ? dialog.logic.length === 6 : false
-                color: ready ? "#1678F2" : "#C9CDD4"
+                color: ready ? Theme.brandBlue : Theme.borderStrong
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("verification")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(15)
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -25,10 +25,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("vip_selectMember")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             AppIcon {
                 objectName: "selectMemberClose"
@@ -87,13 +87,13 @@ Item {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: "#1678F2"
+                    border.color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(15)
-                        color: "#1678F2"
+                        color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
                 }
@@ -102,13 +102,13 @@ Item {
                     width: ScreenScale.w(160)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(15)
-                        color: "#FFFFFF"
+                        color: Theme.white
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -1,5 +1,10 @@
 #include "module/member/member_benefits_logic.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/member_card_type.h"
+#include "pub/entity/codes/member_discount_rule.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
@@ -64,7 +69,7 @@ MemberSaleCalls *MemberBenefitsLogic::portOf(Sale sale)
 
 std::optional<QString> MemberBenefitsLogic::defaultUseMemberFlagOnLogin(std::optional<bool> isFromQuickMeal)
 {
-    if (MemberConfigNotifier::memberConfigProvider().memberDiscountRule() != QStringLiteral("2"))
+    if (MemberConfigNotifier::memberConfigProvider().memberDiscountRule() != MemberDiscountRule::fullPayment)
         return std::nullopt;
     MemberSaleCalls *port = portOf(saleOf(isFromQuickMeal, std::nullopt));
     const bool empty = !port || port->couponGoodsLines().isEmpty();
@@ -213,7 +218,7 @@ bool MemberBenefitsLogic::checkMemberDiscountEligible(std::optional<bool> isFrom
     MemberSaleCalls *port = portOf(saleOf(isFromQuickMeal, std::nullopt));
     const QList<PayRowsInfo> pays = port ? port->payList() : QList<PayRowsInfo>();
     for (const PayRowsInfo &row : pays)
-        if (row.payType != QStringLiteral("6") && row.payStatus == QStringLiteral("2"))
+        if (row.payType != PayTypeCode::memberBalance && row.payStatus == PayStatus::paid)
             return false;
     getRemainMoney(isFromQuickMeal);
     return payAmount > 0 && payAmount >= remainMoney;
@@ -286,7 +291,7 @@ void MemberBenefitsLogic::changeUsePay(bool use, std::optional<bool> isFromQuick
         if (use) {
             const bool eligible = checkMemberDiscountEligible(isFromQuickMeal);
             useVipBenefits = eligible;
-            if (eligible && _saleMemberFlag(saleOf(isFromQuickMeal, std::nullopt)) != QStringLiteral("1"))
+            if (eligible && _saleMemberFlag(saleOf(isFromQuickMeal, std::nullopt)) != Flag::yes)
                 changeUseVipBenefits(true, isFromQuickMeal, orderFastFoodPay);
         } else {
             useVipBenefits = false;
@@ -331,7 +336,7 @@ void MemberBenefitsLogic::_recheckMemberDiscountEligible(std::optional<bool> isF
         return;
     const bool eligible = checkMemberDiscountEligible(isFromQuickMeal);
     useVipBenefits = eligible;
-    if (eligible && _saleMemberFlag(saleOf(isFromQuickMeal, std::nullopt)) == QStringLiteral("1"))
+    if (eligible && _saleMemberFlag(saleOf(isFromQuickMeal, std::nullopt)) == Flag::yes)
         return;
     changeUseVipBenefits(eligible, isFromQuickMeal);
 }
@@ -342,7 +347,7 @@ QCoro::Task<> MemberBenefitsLogic::_refreshPreviewForRule2(std::optional<bool> i
     const Sale sale = saleOf(isFromQuickMeal, std::nullopt);
     if (sale == Sale::dineIn) {
         DetailInquiryEntity member = members->getDetailMemberEntityByTableId(tableId);
-        if (member.useMemberFlag != QStringLiteral("1")) {
+        if (member.useMemberFlag != Flag::yes) {
             member.useMemberFlag = QStringLiteral("1");
             members->updateEntityList(member, tableId);
         }
@@ -351,7 +356,7 @@ QCoro::Task<> MemberBenefitsLogic::_refreshPreviewForRule2(std::optional<bool> i
         co_return;
     }
     DetailInquiryEntity current = members->currentMember();
-    if (current.useMemberFlag != QStringLiteral("1")) {
+    if (current.useMemberFlag != Flag::yes) {
         current.useMemberFlag = QStringLiteral("1");
         members->setDetailMemberEntity(current);
     }
@@ -446,7 +451,7 @@ QCoro::Task<> MemberBenefitsLogic::featApi(std::optional<bool> detail, std::opti
             selectCouponEntity = port ? port->selectCouponEntity() : std::nullopt;
     }
     const MemberInfo *info = _info();
-    if (info && info->cardType == QStringLiteral("1"))
+    if (info && info->cardType == MemberCardType::anonymous)
         co_return;
     // From the first coupon on; a later call asks for the ones after those already loaded.
     if (_couponTotal > 0 && _loadedFromServer >= _couponTotal)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pub/entity/codes/member_discount_rule.h"
 #include "pub/entity/member/coupon_entity.h"
 #include "pub/entity/member/detail_member_entity.h"
 
@@ -58,7 +59,7 @@ public:
     void reSet();
 
     QString memberDiscountRule() const;
-    bool isMemberDiscountRuleSufficient() const { return memberDiscountRule() == QStringLiteral("2"); }
+    bool isMemberDiscountRuleSufficient() const { return memberDiscountRule() == MemberDiscountRule::fullPayment; }
 
     // ---- amounts ----
     qint64 getRemainMoney(std::optional<bool> isFromQuickMeal, std::optional<bool> orderFastFoodPay = std::nullopt);

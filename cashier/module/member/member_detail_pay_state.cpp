@@ -1,5 +1,7 @@
 #include "module/member/member_detail_pay_state.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/member_card_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/member/member_benefits_logic.h"
@@ -67,8 +69,8 @@ QVariantMap MemberDetailPayState::member() const
     const MemberBenefitsLogic *logic = benefits();
     const std::optional<MemberInfo> &info = logic->entity.data;
     auto text = [](const std::optional<QString> &s) { return s && !s->isEmpty() ? *s : QStringLiteral("--"); };
-    const bool anonymous = info && info->cardType == QStringLiteral("1");
-    const bool discountable = info && info->memberLevel && info->memberLevel->discountable == QStringLiteral("1");
+    const bool anonymous = info && info->cardType == MemberCardType::anonymous;
+    const bool discountable = info && info->memberLevel && info->memberLevel->discountable == Flag::yes;
     return {
         {QStringLiteral("name"), text(info ? info->name : std::nullopt)},
         {QStringLiteral("tel"), text(info ? info->tel : std::nullopt)},
@@ -85,7 +87,7 @@ bool MemberDetailPayState::showCoupons() const
 {
     const MemberBenefitsLogic *logic = benefits();
     const std::optional<MemberInfo> &info = logic->entity.data;
-    return !logic->couponList.isEmpty() && info && info->cardType == QStringLiteral("0") && !_opening.orderFastFoodPay;
+    return !logic->couponList.isEmpty() && info && info->cardType == MemberCardType::realName && !_opening.orderFastFoodPay;
 }
 
 QString MemberDetailPayState::remainMoneyText() const

@@ -1,5 +1,12 @@
 #include "module/member/member_details_state.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/coupon_channel.h"
+#include "pub/entity/codes/coupon_goods_range.h"
+#include "pub/entity/codes/member_card_type.h"
+#include "pub/entity/codes/member_level_discount_type.h"
+#include "pub/entity/codes/member_sex.h"
+#include "pub/entity/codes/member_status.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -36,9 +43,9 @@ QVariantMap memberRealNameCells(const MemberInfo &info)
 {
     QVariantMap cells = memberAnonymousCells(info);
     QString gender;
-    if (info.sex == QStringLiteral("1"))
+    if (info.sex == MemberSex::male)
         gender = Messages::text("vip_male");
-    else if (info.sex == QStringLiteral("2"))
+    else if (info.sex == MemberSex::female)
         gender = Messages::text("vip_female");
     cells.insert(QStringLiteral("name"), detailsValue(info.name));
     cells.insert(QStringLiteral("tel"), detailsValue(info.tel));
@@ -51,7 +58,7 @@ QVariantMap memberRealNameCells(const MemberInfo &info)
 QVariantMap memberInfoSummary(const DetailMemberEntity &detail)
 {
     const MemberInfo info = detail.data.value_or(MemberInfo{});
-    const bool realName = info.cardType == QStringLiteral("0");
+    const bool realName = info.cardType == MemberCardType::realName;
     return {
         {QStringLiteral("realName"), realName},
         {QStringLiteral("cells"), realName ? memberRealNameCells(info) : memberAnonymousCells(info)},
@@ -84,16 +91,16 @@ QString getLimitStr(const MemberLevel &level)
                                          detailsMoney(level.discountAmount)});
     while (!text.isEmpty() && (text.endsWith(u',') || text.endsWith(u'\uFF0C') || text.back().isSpace()))
         text.chop(1);
-    if (level.upperLimit == QStringLiteral("1"))
+    if (level.upperLimit == Flag::yes)
         text += Messages::text(QStringLiteral("use_per_limit"), {detailsSymbol(), detailsMoney(level.upperLimitAmount)});
     return text;
 }
 
 QString discountText(const std::optional<MemberLevel> &level)
 {
-    if (level && level->discountType == QStringLiteral("1"))
+    if (level && level->discountType == MemberLevelDiscountType::memberPrice)
         return Messages::text("enjoy_vip_price");
-    if (level && level->discountType == QStringLiteral("2") && level->discount.value_or(0) > 0) {
+    if (level && level->discountType == MemberLevelDiscountType::levelDiscount && level->discount.value_or(0) > 0) {
         // Tenths, with one decimal and without a trailing ".0": 85 is 8.5, 90 is 9.
         const qint64 tenths = *level->discount;
         const QString rate = tenths % 10 == 0 ? QString::number(tenths / 10)
@@ -105,7 +112,7 @@ QString discountText(const std::optional<MemberLevel> &level)
 
 QVariantList rows(const std::optional<MemberLevel> &level)
 {
-    const bool attainable = level && level->attainable == QStringLiteral("1");
+    const bool attainable = level && level->attainable == Flag::yes;
     QVariantList out;
     out << detailsRow(Messages::text("vipDiscount"), discountText(level));
     out << detailsRow(Messages::text("vip_memberPoints"),
@@ -115,7 +122,7 @@ QVariantList rows(const std::optional<MemberLevel> &level)
                           Messages::text(QStringLiteral("use_get_integral"),
                                          {detailsSymbol(), detailsMoney(level->attainBalanceAmount),
                                           QString::number(level->attainScore.value_or(0))}));
-    if (level && level->discountable == QStringLiteral("1"))
+    if (level && level->discountable == Flag::yes)
         out << detailsRow(Messages::text("vip_deduction_rules"), getLimitStr(*level));
     return out;
 }
@@ -156,7 +163,7 @@ QString getApplicableTimeStr(const std::optional<QList<ApplicableTime>> &times)
 
 QString getLimitStr(const CouponEntity &coupon)
 {
-    if (coupon.isThreshold == QStringLiteral("0"))
+    if (coupon.isThreshold == Flag::no)
         return Messages::text("vip_notLimit");
     return Messages::text(QStringLiteral("vip_fullUse"), {detailsMoney(coupon.lowerThreshold)});
 }
@@ -165,13 +172,13 @@ QString getApplicableChannelStr(const std::optional<QStringList> &channels)
 {
     QStringList out;
     for (const QString &c : channels.value_or(QStringList{})) {
-        if (c == QStringLiteral("1"))
+        if (c == CouponChannel::scanCodeOrder)
             out << Messages::text("vip_scanCodeOrder");
-        else if (c == QStringLiteral("2"))
+        else if (c == CouponChannel::cashierOrder)
             out << Messages::text("vip_cashierOrder");
-        else if (c == QStringLiteral("3"))
+        else if (c == CouponChannel::inStoreTakeAway)
             out << Messages::text("vip_instoreTakeAway");
-        else if (c == QStringLiteral("4"))
+        else if (c == CouponChannel::inStoreDineIn)
             out << Messages::text("vip_instoreInself");
     }
     return out.join(QStringLiteral("、"));
@@ -182,11 +189,11 @@ QString getApplicablelabel(const CouponEntity &coupon)
     const QList<ApplicableGoodsLinkId> links = coupon.applicableGoodsLinkId.value_or(QList<ApplicableGoodsLinkId>{});
     const bool firstIsGoods = !links.isEmpty() && links.first().skuName.has_value();
     const QString range = detailsValue(coupon.applicableGoodsRange);
-    if (range == QStringLiteral("0"))
+    if (range == CouponGoodsRange::allGoods)
         return QStringLiteral("适用商品");
-    if (range == QStringLiteral("1"))
+    if (range == CouponGoodsRange::listedGoods)
         return Messages::text(firstIsGoods ? "hc_text_use_m_oduct" : "hc_text_use_split_class");
-    if (range == QStringLiteral("2"))
+    if (range == CouponGoodsRange::exceptListed)
         return Messages::text(firstIsGoods ? "hc_not_text_u_oduct" : "hc_not_text_u_class");
     return QString();
 }
@@ -194,9 +201,9 @@ QString getApplicablelabel(const CouponEntity &coupon)
 QString getApplicableGoodsRangeStr(const CouponEntity &coupon)
 {
     const QString range = detailsValue(coupon.applicableGoodsRange);
-    if (range == QStringLiteral("0"))
+    if (range == CouponGoodsRange::allGoods)
         return Messages::text("vip_allProductPart");
-    if (range == QStringLiteral("1") || range == QStringLiteral("2")) {
+    if (range == CouponGoodsRange::listedGoods || range == CouponGoodsRange::exceptListed) {
         QStringList names;
         for (const ApplicableGoodsLinkId &link : coupon.applicableGoodsLinkId.value_or(QList<ApplicableGoodsLinkId>{}))
             names << (link.skuName ? *link.skuName : detailsValue(link.groupName));
@@ -352,7 +359,7 @@ QCoro::Task<> MemberDetailsState::runOperation(Operation operation)
         break;
     }
     case Operation::recharge:
-        if (info.status == QStringLiteral("0")) {
+        if (info.status == MemberStatus::deactivated) {
             AppToast::showToast(Messages::text("vip_memberHasBeenDeactivatedToast"));
             break;
         }

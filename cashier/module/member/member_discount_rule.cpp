@@ -1,6 +1,9 @@
 #include "module/member/member_discount_rule.h"
 
 #include "module/config/cart_ports.h"
+#include "module/config/pay_type.h"
+#include "pub/entity/codes/member_discount_rule.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/member_config_notifier.h"
 
@@ -23,14 +26,14 @@ bool ruleCartEmpty(std::optional<bool> isFromQuickMeal)
     }
 }
 
-bool rulePaid(const PayRowsInfo &row) { return row.payStatus == QLatin1String("2"); }
-bool ruleByMemberBalance(const PayRowsInfo &row) { return row.payType == QLatin1String("6"); }
+bool rulePaid(const PayRowsInfo &row) { return row.payStatus == PayStatus::paid; }
+bool ruleByMemberBalance(const PayRowsInfo &row) { return row.payType == PayTypeCode::memberBalance; }
 } // namespace
 
 bool isMemberDiscountRuleSufficient()
 {
     try {
-        return MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == QLatin1String("2");
+        return MemberConfigNotifier::memberConfigProvider().memberDiscountRule() == MemberDiscountRule::fullPayment;
     } catch (...) {
         return false;
     }

@@ -7,7 +7,7 @@ import Cashier.MessageCenter
 Rectangle {
     id: root
     objectName: "messageCenterMain"
-    color: "white"
+    color: Theme.white
     implicitWidth: ScreenScale.w(400)
     implicitHeight: ScreenScale.w(500)
     radius: ScreenScale.w(8)

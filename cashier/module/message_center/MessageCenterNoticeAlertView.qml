@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(360)
     implicitHeight: header.height + body.implicitHeight + footer.height + ScreenScale.w(40)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
 
     Item {
         id: header
@@ -27,7 +27,7 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: ScreenScale.w(18)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         AppIcon {
             id: close
@@ -44,7 +44,7 @@ Rectangle {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
-            color: "#EAEAEA"
+            color: Theme.dividerNotice
         }
     }
     Column {
@@ -59,7 +59,7 @@ Rectangle {
             wrapMode: Text.Wrap
             font.pixelSize: ScreenScale.w(16)
             lineHeight: 1.3
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "messageCenterNoticeAlertTime"
@@ -69,7 +69,7 @@ Rectangle {
             text: root.logic ? root.logic.time : ""
             textFormat: Text.PlainText
             font.pixelSize: ScreenScale.w(14)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
     Item {

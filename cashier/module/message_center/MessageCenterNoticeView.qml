@@ -25,7 +25,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("message_center_notice_empty_tips")
             font.pixelSize: ScreenScale.w(15)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
 
@@ -39,7 +39,7 @@ Item {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("message_center_notice_all_read")
             font.pixelSize: ScreenScale.w(15)
-            color: "#1678F2"
+            color: Theme.brandBlue
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -ScreenScale.w(8)
@@ -49,7 +49,7 @@ Item {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
-            color: "#EAEAEA"
+            color: Theme.dividerNotice
         }
     }
 
@@ -84,7 +84,7 @@ Item {
                 width: ScreenScale.w(8)
                 height: width
                 radius: width / 2
-                color: "#F5222D"
+                color: Theme.dueRed
                 visible: row.modelData.unread
             }
             Text {
@@ -96,7 +96,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: ScreenScale.w(16)
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Text {
                 id: time
@@ -104,12 +104,12 @@ Item {
                 text: row.modelData.time
                 textFormat: Text.PlainText
                 font.pixelSize: ScreenScale.w(14)
-                color: "#999999"
+                color: Theme.textHint
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: "#EAEAEA"
+                color: Theme.dividerNotice
             }
             MouseArea {
                 anchors.fill: parent

@@ -21,14 +21,14 @@ Item {
                 text: qsTrId("message_center_notice_title")
                 font.pixelSize: ScreenScale.w(18)
                 font.bold: bar.currentIndex === 0
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 width: ScreenScale.w(28)
                 height: ScreenScale.w(3)
                 radius: height / 2
-                color: "#1678F2"
+                color: Theme.brandBlue
                 visible: bar.currentIndex === 0
             }
         }
@@ -36,6 +36,6 @@ Item {
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
-        color: "#EAEAEA"
+        color: Theme.dividerNotice
     }
 }

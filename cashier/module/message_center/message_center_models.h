@@ -3,6 +3,7 @@
 // The notices the merchant server keeps for the shop, as its message-centre replies carry them.
 // Every field may be missing; ids, codes and times are texts.
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/record_io.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ struct MessageCenterRows {
     std::optional<QString> readStatus; // "0" unread; anything else read
     std::optional<QString> busiType;
 
-    bool isUnread() const { return readStatus == QLatin1String("0"); }
+    bool isUnread() const { return readStatus == Flag::no; }
 
     CASHIER_RECORD(MessageCenterRows)
 };

@@ -31,10 +31,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("credit_makeSureCredit")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "payOnAccountClose"
@@ -48,7 +48,7 @@ Item {
             width: parent.width
             height: card.implicitHeight + ScreenScale.w(20)
             radius: ScreenScale.w(6)
-            color: "#F5F7FA"
+            color: Theme.fillInput
             Column {
                 id: card
                 x: ScreenScale.w(14)
@@ -66,10 +66,10 @@ Item {
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(15)
                         font.bold: true
-                        color: "#292C38"
+                        color: Theme.textDark
                     }
                     Rectangle {
                         id: change
@@ -79,7 +79,7 @@ Item {
                         height: ScreenScale.w(30)
                         radius: height / 2
                         border.width: 1
-                        border.color: "#1678F2"
+                        border.color: Theme.brandBlue
                         Row {
                             id: changeRow
                             anchors.centerIn: parent
@@ -88,15 +88,15 @@ Item {
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("credit_change")
-                                font.family: "Noto Sans CJK SC"
+                                font.family: Theme.fontFamily
                                 font.pixelSize: ScreenScale.w(13)
-                                color: "#1678F2"
+                                color: Theme.brandBlue
                             }
                         }
                         MouseArea { anchors.fill: parent; onClicked: dialog.keypad.changeCustomer(dialog, dialog.payTypeInfo) }
                     }
                 }
-                Rectangle { width: parent.width; height: 1; color: "#E5E6EB" }
+                Rectangle { width: parent.width; height: 1; color: Theme.borderLight }
                 Row {
                     width: parent.width
                     Text {
@@ -104,17 +104,17 @@ Item {
                         width: parent.width / 2
                         text: qsTrId("credit_creditLimitAvailable") + " " + (dialog.keypad ? dialog.keypad.availableText : "")
                         elide: Text.ElideRight
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(13)
-                        color: "#5B5E6A"
+                        color: Theme.textDialogLabel
                     }
                     Text {
                         width: parent.width / 2
                         text: qsTrId("credit_creditLimitUsed") + " " + (dialog.keypad ? dialog.keypad.usedText : "")
                         elide: Text.ElideRight
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(13)
-                        color: "#5B5E6A"
+                        color: Theme.textDialogLabel
                     }
                 }
             }
@@ -125,19 +125,19 @@ Item {
             Text {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: qsTrId("credit_creditAmount")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(15)
-                color: "#292C38"
+                color: Theme.textDark
             }
             Text {
                 objectName: "payOnAccountAmount"
                 readonly property bool empty: !dialog.keypad || dialog.keypad.amountText === ""
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: empty ? qsTrId("credit_inputCreditAmount") : CurrencySymbol.symbol + dialog.keypad.amountText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: empty ? ScreenScale.w(15) : ScreenScale.w(26)
                 font.bold: !empty
-                color: empty ? "#A8ABB2" : "#292C38"
+                color: empty ? Theme.textInputEmpty : Theme.textDark
             }
         }
         Row {

@@ -49,11 +49,11 @@ FocusScope {
             Text {
                 objectName: "searchOnAccountTitle"
                 anchors.centerIn: parent
-                text: dialog.type === "1" ? qsTrId("credit_searchCrediter") : qsTrId("credit_passwordAuthentication")
-                font.family: "Noto Sans CJK SC"
+                text: !search.isPassword ? qsTrId("credit_searchCrediter") : qsTrId("credit_passwordAuthentication")
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "searchOnAccountClose"
@@ -68,18 +68,18 @@ FocusScope {
             height: ScreenScale.w(50)
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: "#1678F2"
+            border.color: Theme.brandBlue
             Text {
                 objectName: "searchOnAccountInput"
                 anchors { fill: parent; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideLeft
-                text: search.isEmpty ? (dialog.type === "1" ? qsTrId("credit_input4phone") : qsTrId("credit_input6password"))
+                text: search.isEmpty ? (!search.isPassword ? qsTrId("credit_input4phone") : qsTrId("credit_input6password"))
                                      : search.shownText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: search.isEmpty ? ScreenScale.w(15) : ScreenScale.w(20)
                 font.letterSpacing: search.isEmpty ? 0 : ScreenScale.w(2)
-                color: search.isEmpty ? "#A8ABB2" : "#292C38"
+                color: search.isEmpty ? Theme.textInputEmpty : Theme.textDark
             }
         }
         Row {

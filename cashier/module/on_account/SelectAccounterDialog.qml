@@ -29,10 +29,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("credit_selectCrediter")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "selectAccounterClose"
@@ -59,7 +59,7 @@ Item {
                 height: tileColumn.implicitHeight + ScreenScale.w(20)
                 radius: ScreenScale.w(6)
                 border.width: modelData.selected ? 2 : 1
-                border.color: modelData.selected ? "#1678F2" : "#E5E6EB"
+                border.color: modelData.selected ? Theme.brandBlue : Theme.borderLight
                 Column {
                     id: tileColumn
                     x: ScreenScale.w(14)
@@ -72,29 +72,29 @@ Item {
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(15)
                         font.bold: true
-                        color: "#292C38"
+                        color: Theme.textDark
                     }
-                    Rectangle { width: parent.width; height: 1; color: "#F0F1F5" }
+                    Rectangle { width: parent.width; height: 1; color: Theme.dividerList }
                     Row {
                         width: parent.width
                         Text {
                             width: parent.width / 2
                             text: qsTrId("credit_creditLimitAvailable") + " " + tile.modelData.available
                             elide: Text.ElideRight
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: ScreenScale.w(13)
-                            color: "#5B5E6A"
+                            color: Theme.textDialogLabel
                         }
                         Text {
                             width: parent.width / 2
                             text: qsTrId("credit_creditLimitUsed") + " " + tile.modelData.used
                             elide: Text.ElideRight
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: ScreenScale.w(13)
-                            color: "#5B5E6A"
+                            color: Theme.textDialogLabel
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 #include "module/on_account/on_account_dialog_states.h"
 #include "utils/json_guard.h"
 
+#include "pub/widget/keypad_keys.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/on_account/quick_meal_credit.h"
@@ -304,16 +305,16 @@ void PayNumberKeyBoardLogic::setPayAccount(qint64 payableAmount, bool isFromQuic
 void PayNumberKeyBoardLogic::changeNum(const QString &key)
 {
     const bool point = key == QLatin1String(".");
-    if (!point && _amountText == QLatin1String("0"))
+    if (!point && _amountText == KeypadKey::zero)
         return;
     if (point && (_amountText.isEmpty() || _amountText.contains(u'.')))
         return;
-    if (key == QLatin1String("00") && (_amountText.isEmpty() || _amountText == QLatin1String("0")))
+    if (key == KeypadKey::doubleZero && (_amountText.isEmpty() || _amountText == KeypadKey::zero))
         return;
     const qsizetype at = _amountText.indexOf(u'.');
     if (at >= 0) {
         const qsizetype fraction = _amountText.size() - at - 1;
-        if (fraction >= 2 || (fraction == 1 && key == QLatin1String("00"))) {
+        if (fraction >= 2 || (fraction == 1 && key == KeypadKey::doubleZero)) {
             _set((_amountText + key).left(at + 3));
             return;
         }

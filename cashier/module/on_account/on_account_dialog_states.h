@@ -18,6 +18,12 @@
 #include <optional>
 
 // The search (type "1": mobile digits) and password (type "2": six digits) keypad.
+// The two modes of the credit customer's search dialog ("type").
+namespace OnAccountSearchMode {
+inline constexpr QLatin1StringView search{"1"}; // digits of the mobile number
+inline constexpr QLatin1StringView password{"2"}; // the customer's six-digit password
+} // namespace OnAccountSearchMode
+
 class SearchOnAccountDialogState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +31,7 @@ class SearchOnAccountDialogState : public QObject {
     Q_PROPERTY(bool isFromQuickMeal MEMBER _isFromQuickMeal NOTIFY changed)
     Q_PROPERTY(QString shownText READ shownText NOTIFY changed)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    Q_PROPERTY(bool isPassword READ isPassword NOTIFY changed)
     Q_PROPERTY(bool checking READ checking NOTIFY changed)
 public:
     // Fewest digits a search takes; fewer would list a great part of the shop's customers.
@@ -36,7 +43,7 @@ public:
 
     QString type() const { return _type; }
     void setType(const QString &type);
-    bool isPassword() const { return _type == QLatin1String("2"); }
+    bool isPassword() const { return _type == OnAccountSearchMode::password; }
     void setFromQuickMeal(bool quick) { _isFromQuickMeal = quick; }
     QString inputText() const { return _inputText; }
     // The digits, or one "*" per character in password mode.

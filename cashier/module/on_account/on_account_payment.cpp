@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/on_account/quick_meal_credit.h"
 #include "module/on_account/search_on_account_logic.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
@@ -72,7 +73,7 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
 
     if (search) {
         DialogArgs searchArgs;
-        searchArgs.values = {{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("isFromQuickMeal"), quick}};
+        searchArgs.values = {{QStringLiteral("type"), QString(OnAccountSearchMode::search)}, {QStringLiteral("isFromQuickMeal"), quick}};
         const std::optional<QString> digits = co_await DialogUtils::showSearchOnAccountDialog(searchArgs);
         if (!digits)
             co_return std::nullopt;
@@ -121,9 +122,9 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
     Choice choice;
     choice.amount = *amount;
     choice.creditUserId = customer->creditUserId.value_or(QString());
-    if (customer->needPassword == QStringLiteral("1")) {
+    if (customer->needPassword == Flag::yes) {
         DialogArgs passwordArgs;
-        passwordArgs.values = {{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("isFromQuickMeal"), quick}};
+        passwordArgs.values = {{QStringLiteral("type"), QString(OnAccountSearchMode::password)}, {QStringLiteral("isFromQuickMeal"), quick}};
         choice.token = co_await DialogUtils::showSearchOnAccountDialog(passwordArgs);
         if (!choice.token)
             co_return std::nullopt;

@@ -31,15 +31,15 @@ Item {
             height: parent.height + key._r
             y: key.plus ? -key._r : 0
             radius: key._r
-            color: key._live ? "#FFFFFF" : "#F5F5F5"
+            color: key._live ? Theme.white : Theme.fillDisabled
             border.width: 1
-            border.color: "#DDDDDD"
+            border.color: Theme.borderSeparator
         }
         AppIcon {
             anchors.centerIn: parent
             name: key.plus ? "access_add_icon" : "access_reduce_available_icon"
             size: 18
-            tint: key._live ? "#333333" : "#C8C8C8"
+            tint: key._live ? Theme.textPrimary : Theme.borderCartRow
         }
         MouseArea {
             anchors.fill: parent

@@ -40,9 +40,9 @@ Item {
         anchors.topMargin: button.height * 5 / 44
         anchors.bottomMargin: button.height * 5 / 44
         radius: ScreenScale.w(3)
-        color: "#FFFFFF"
+        color: Theme.white
         border.width: 1
-        border.color: button._greyBorder ? "#D9D9D9" : "#1678F2"
+        border.color: button._greyBorder ? Theme.borderGrey : Theme.brandBlue
 
         Text {
             objectName: "operationPanelButtonCaption"
@@ -55,9 +55,9 @@ Item {
             wrapMode: Text.Wrap
             fontSizeMode: Text.Fit
             minimumPixelSize: ScreenScale.w(7)
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)
-            color: button.hasAction ? "#222222" : "#BBBBBB"
+            color: button.hasAction ? Theme.textStrong : Theme.textPlaceholder
         }
         MouseArea {
             anchors.fill: parent
@@ -71,15 +71,15 @@ Item {
         width: ScreenScale.w(14)
         height: width
         radius: width / 2
-        color: "#F52F3E"
+        color: Theme.dangerRed
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(16) - width / 2
         Text {
             anchors.centerIn: parent
             text: button.badgeText
-            color: "#FFFFFF"
-            font.family: "Noto Sans CJK SC"
+            color: Theme.white
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(8)
         }
     }

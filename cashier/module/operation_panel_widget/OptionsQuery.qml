@@ -20,7 +20,7 @@ Rectangle {
     readonly property real _gap: ScreenScale.w(6)
     readonly property bool _showGrid: grid.count > 0 || query === ""
 
-    color: "#F5F6F7"
+    color: Theme.pageBackground
 
     GridView {
         id: grid
@@ -64,8 +64,8 @@ Rectangle {
         visible: !results._showGrid
         anchors.centerIn: parent
         text: qsTrId("notFoundProduct")
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
-        color: "#999999"
+        color: Theme.textHint
     }
 }

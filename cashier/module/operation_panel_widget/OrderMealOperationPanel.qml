@@ -22,8 +22,8 @@ Item {
     onWidthChanged: if (_mounted) Qt.callLater(function() { Overlays.closeAll() })
     onHeightChanged: if (_mounted) Qt.callLater(function() { Overlays.closeAll() })
 
-    Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
-    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#EEEEEE" }
+    Rectangle { width: 1; height: parent.height; color: Theme.divider }
+    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
 
     Column {
         id: stepper
@@ -42,17 +42,17 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 4 * panel.u
                 anchors.rightMargin: 4 * panel.u
-                color: "#FFFFFF"
+                color: Theme.white
                 border.width: 1
-                border.color: "#DDDDDD"
+                border.color: Theme.borderSeparator
             }
             Text {
                 objectName: "panelGoodsNum"
                 anchors.centerIn: parent
                 text: panel.logic ? panel.logic.goodsNumText : "0"
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 16 * panel.u
-                color: panel.logic && panel.logic.canChangeGoodNum ? "#222222" : "#BBBBBB"
+                color: panel.logic && panel.logic.canChangeGoodNum ? Theme.textStrong : Theme.textPlaceholder
             }
             MouseArea {
                 anchors.fill: parent

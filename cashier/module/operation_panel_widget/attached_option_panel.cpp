@@ -1,5 +1,6 @@
 #include "module/operation_panel_widget/attached_option_panel.h"
 
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
 
@@ -16,7 +17,7 @@ QCoro::Task<std::optional<QVariant>> showAttachedOptionPanel(QPointer<QQuickItem
     options.passThrough = true;
     options.onlyOne = true;
     options.maskDismissible = maskDismissible;
-    options.maskColor = QStringLiteral("#00000000");
+    options.maskColor = Theme::argbText(Theme::transparent());
     if (context)
         options.target = context->mapRectToScene(QRectF(0, 0, context->width(), context->height()));
     options.onClosed = std::move(onClosed);

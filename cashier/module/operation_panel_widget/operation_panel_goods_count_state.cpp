@@ -1,6 +1,8 @@
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 
 #include "intl/messages.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -22,8 +24,8 @@ OperationPanelGoodsCountState::AskCount &askCountForTest()
 
 bool lineLockedForCount(const GoodsInfo &line)
 {
-    return line.spuType == QLatin1String("2") || line.isNDiscount == QLatin1String("1") ||
-           line.isPackageCouponDeduction == QLatin1String("1");
+    return line.spuType == SpuType::weighed || line.isNDiscount == Flag::yes ||
+           line.isPackageCouponDeduction == Flag::yes;
 }
 } // namespace
 

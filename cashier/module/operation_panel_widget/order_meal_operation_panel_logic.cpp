@@ -13,6 +13,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -154,7 +155,7 @@ QString OrderMealOperationPanelLogic::getBatchOperationTitle() const
 QString OrderMealOperationPanelLogic::getAfterOrderMealPackageDes() const
 {
     const GoodsInfo *line = getSelectGoods();
-    return Messages::text(_hasLines() && line && OptionalText::is(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(_hasLines() && line && OptionalText::is(line->isPackage, Flag::yes) ? "cancelPack" : "pack");
 }
 
 bool OrderMealOperationPanelLogic::showBatchButton() { return !AppEdition::isPelkan; }
@@ -167,7 +168,7 @@ bool OrderMealOperationPanelLogic::_hasLines() const
 bool OrderMealOperationPanelLogic::_isCouponLine() const
 {
     const GoodsInfo *line = getSelectGoods();
-    return line && OptionalText::is(line->isPackageCouponDeduction, "1");
+    return line && OptionalText::is(line->isPackageCouponDeduction, Flag::yes);
 }
 bool OrderMealOperationPanelLogic::_itemSelected() const
 {
@@ -239,7 +240,7 @@ bool OrderMealOperationPanelLogic::afterOrderMealCanPackage() const { return _ha
 bool OrderMealOperationPanelLogic::getIsVariablePrice() const
 {
     const GoodsInfo *line = getSelectGoods();
-    return line && !_isCouponLine() && OptionalText::is(line->isVariablePrice, "1");
+    return line && !_isCouponLine() && OptionalText::is(line->isVariablePrice, Flag::yes);
 }
 
 bool OrderMealOperationPanelLogic::canDeleteGoods() const { return !_pending() && _hasLines() && !_itemSelected(); }
@@ -262,7 +263,7 @@ void OrderMealOperationPanelLogic::increasedNum()
         return;
     DineInOrderingPort *cart = _cart();
     const std::optional<GoodsInfo> line = getSelectGoodsInfo(cart->selectedIndex());
-    if (!line || OptionalText::is(line->isPackageCouponDeduction, "1"))
+    if (!line || OptionalText::is(line->isPackageCouponDeduction, Flag::yes))
         return;
     const qint64 num = line->num.value_or(0);
     if (line->latestStockNum && entity::numberToDouble(*line->latestStockNum) <= double(num)) {
@@ -359,7 +360,7 @@ QCoro::Task<> OrderMealOperationPanelLogic::openSpecificationMethodTask(std::opt
     CouponVerifyUtil &coupons = CouponVerifyUtil::instance();
     const QString recordId = line->verificationRecordId.value_or(QString());
     if (!result) {
-        if (!recordId.isEmpty() && coupons.isVerificationCouponGoods && OptionalText::is(line->isPackageCouponDeduction, "1")) {
+        if (!recordId.isEmpty() && coupons.isVerificationCouponGoods && OptionalText::is(line->isPackageCouponDeduction, Flag::yes)) {
             const QString title = Messages::text("group_purchase_first");
             const QString message = Messages::text("coupon_verify_group_goods_no_add_tips");
             const QString confirm = Messages::text("coupon_verify_add_goods_tips");
@@ -492,7 +493,7 @@ QCoro::Task<> OrderMealOperationPanelLogic::deleteGoodsTask()
     if (!selected)
         co_return;
     const GoodsInfo line = *selected;
-    if (OptionalText::is(line.isPackageCouponDeduction, "1")) {
+    if (OptionalText::is(line.isPackageCouponDeduction, Flag::yes)) {
         // Built before the await: g++ 12 mishandles a braced list inside a co_await expression.
         const QStringList nameArg{line.languageSkuName.value_or(QString())};
         const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"), nameArg);

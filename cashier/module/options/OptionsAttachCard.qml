@@ -15,8 +15,8 @@ Rectangle {
     signal minus()
 
     radius: 4 * u
-    color: "#FFFFFF"
-    border.color: chosen ? "#1990FF" : "#E5E6EB"
+    color: Theme.white
+    border.color: chosen ? Theme.accentBlue : Theme.borderLight
 
     Column {
         anchors.left: parent.left
@@ -29,15 +29,15 @@ Rectangle {
             width: parent.width
             text: card.name
             elide: Text.ElideRight
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 13 * card.u
-            color: card.chosen ? "#1990FF" : "#333333"
+            color: card.chosen ? Theme.accentBlue : Theme.textPrimary
         }
         Text {
             text: card.priceText
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 11 * card.u
-            color: "#F52F3E"
+            color: Theme.dangerRed
         }
     }
     Row {
@@ -55,9 +55,9 @@ Rectangle {
             objectName: "attachCount"
             anchors.verticalCenter: parent.verticalCenter
             text: card.count
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 13 * card.u
-            color: "#333333"
+            color: Theme.textPrimary
         }
         OptionsRoundKey {
             objectName: "attachPlus"

@@ -11,13 +11,13 @@ Rectangle {
 
     width: 220 * u
     radius: 4 * u
-    color: "#1678F2"
+    color: Theme.brandBlue
     Text {
         anchors.centerIn: parent
         text: button.caption
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 15 * button.u
-        color: "#FFFFFF"
+        color: Theme.white
     }
     MouseArea {
         anchors.fill: parent

@@ -14,10 +14,10 @@ Row {
     Text {
         objectName: "groupName"
         text: caption.text
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 14 * caption.u
         font.bold: true
-        color: "#333333"
+        color: Theme.textPrimary
     }
     Rectangle {
         objectName: "requiredTag"
@@ -26,15 +26,15 @@ Row {
         width: tag.implicitWidth + 8 * caption.u
         height: tag.implicitHeight + 2 * caption.u
         radius: 2 * caption.u
-        color: "#FFF1F0"
-        border.color: "#F52F3E"
+        color: Theme.tipFillRed
+        border.color: Theme.dangerRed
         Text {
             id: tag
             anchors.centerIn: parent
             text: caption.tagText
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 10 * caption.u
-            color: "#F52F3E"
+            color: Theme.dangerRed
         }
     }
 }

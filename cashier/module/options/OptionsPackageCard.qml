@@ -22,8 +22,8 @@ Rectangle {
 
     height: width * 0.8
     radius: 4 * u
-    color: grey ? "#F2F3F5" : "#FFFFFF"
-    border.color: count >= 1 ? "#1990FF" : "#E5E6EB"
+    color: grey ? Theme.fillGrey : Theme.white
+    border.color: count >= 1 ? Theme.accentBlue : Theme.borderLight
 
     MouseArea {
         anchors.fill: parent
@@ -42,25 +42,25 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 13 * card.u
-            color: card.count >= 1 ? "#1990FF" : "#333333"
+            color: card.count >= 1 ? Theme.accentBlue : Theme.textPrimary
         }
         Text {
             visible: text !== ""
             text: card.detailText
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 11 * card.u
-            color: card.stepper ? "#F52F3E" : "#666666"
+            color: card.stepper ? Theme.dangerRed : Theme.textSecondary
         }
         Text {
             visible: card.notSupplied
             width: parent.width
             wrapMode: Text.Wrap
             text: qsTrId("notAvailableDuringCurrentPeriod")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 10 * card.u
-            color: "#FF8A00"
+            color: Theme.optionOrange
         }
     }
     SkuStockInfoWidget {
@@ -77,13 +77,13 @@ Rectangle {
         width: 18 * card.u
         height: width
         radius: width / 2
-        color: "#F52F3E"
+        color: Theme.dangerRed
         Text {
             anchors.centerIn: parent
             text: card.count
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 10 * card.u
-            color: "#FFFFFF"
+            color: Theme.white
         }
     }
     Row {
@@ -104,13 +104,13 @@ Rectangle {
             width: 1
             height: 14 * card.u
             anchors.verticalCenter: parent.verticalCenter
-            color: "#E5E6EB"
+            color: Theme.borderLight
         }
         OptionsRoundKey {
             objectName: "packagePlus"
             plusKey: true
             active: true
-            color: card.plusActive ? "#1678F2" : "#C8CDD4"
+            color: card.plusActive ? Theme.brandBlue : Theme.textDisabled
             border.color: color
             onTapped: card.plus()
         }

@@ -16,7 +16,7 @@ Rectangle {
 
     width: ScreenScale.w(724)
     height: (Window.window ? Window.window.height : 1080) - ScreenScale.w(56)
-    color: "#FFFFFF"
+    color: Theme.white
 
     // Touches on the panel stay on the panel.
     MouseArea { anchors.fill: parent }
@@ -33,10 +33,10 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: frame.title
             elide: Text.ElideRight
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 20 * frame.u
             font.bold: true
-            color: "#222222"
+            color: Theme.textStrong
         }
         Item {
             id: closeBox

@@ -81,17 +81,17 @@ OptionsPanelFrame {
                         id: tabText
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData === 0 ? "goodsRemark" : "orderRemark")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 15 * remark.u
                         font.bold: remarkRules.tabIndex === parent.modelData
-                        color: remarkRules.tabIndex === parent.modelData ? "#1678F2" : "#999999"
+                        color: remarkRules.tabIndex === parent.modelData ? Theme.brandBlue : Theme.textHint
                     }
                     Rectangle {
                         visible: remarkRules.tabIndex === parent.modelData
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2 * remark.u
-                        color: "#1678F2"
+                        color: Theme.brandBlue
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -104,7 +104,7 @@ OptionsPanelFrame {
             anchors.top: tabs.bottom
             width: parent.width
             height: 1
-            color: "#EEEEEE"
+            color: Theme.divider
         }
 
         Rectangle {
@@ -114,7 +114,7 @@ OptionsPanelFrame {
             width: parent.width
             height: 100 * remark.u
             radius: 4 * remark.u
-            border.color: "#DDDDDD"
+            border.color: Theme.borderSeparator
             TextEdit {
                 id: input
                 objectName: "remarkInput"
@@ -130,14 +130,14 @@ OptionsPanelFrame {
                 onCursorPositionChanged: remark._followCursor()
                 onSelectionStartChanged: remark._followCursor()
                 onSelectionEndChanged: remark._followCursor()
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 14 * remark.u
-                color: "#333333"
+                color: Theme.textPrimary
                 Text {
                     visible: input.text === ""
                     text: qsTrId("access_inputRemark")
                     font: input.font
-                    color: "#BBBBBB"
+                    color: Theme.textPlaceholder
                 }
             }
             Text {
@@ -146,9 +146,9 @@ OptionsPanelFrame {
                 anchors.bottom: parent.bottom
                 anchors.margins: 6 * remark.u
                 text: remarkRules.counterText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 11 * remark.u
-                color: "#999999"
+                color: Theme.textHint
             }
         }
 
@@ -197,14 +197,14 @@ OptionsPanelFrame {
                 width: addText.implicitWidth + 32 * remark.u
                 height: parent.height
                 radius: 4 * remark.u
-                border.color: "#1678F2"
+                border.color: Theme.brandBlue
                 Text {
                     id: addText
                     anchors.centerIn: parent
                     text: qsTrId("add_common_remark")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * remark.u
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -13,15 +13,15 @@ Rectangle {
     width: 22 * u
     height: width
     radius: width / 2
-    color: key.plusKey && key.active ? "#1678F2" : "#FFFFFF"
-    border.color: key.active ? "#1678F2" : "#D9D9D9"
+    color: key.plusKey && key.active ? Theme.brandBlue : Theme.white
+    border.color: key.active ? Theme.brandBlue : Theme.borderGrey
     Text {
         anchors.centerIn: parent
         text: key.plusKey ? "+" : "—"
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: (key.plusKey ? 16 : 11) * key.u
         font.bold: true
-        color: key.plusKey && key.active ? "#FFFFFF" : (key.active ? "#1678F2" : "#D9D9D9")
+        color: key.plusKey && key.active ? Theme.white : (key.active ? Theme.brandBlue : Theme.borderGrey)
     }
     MouseArea {
         anchors.fill: parent

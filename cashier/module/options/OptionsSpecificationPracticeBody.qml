@@ -38,10 +38,10 @@ Item {
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10 * body.u
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 16 * body.u
                 font.bold: true
-                color: "#222222"
+                color: Theme.textStrong
             }
             Rectangle {
                 id: tagChip
@@ -51,15 +51,15 @@ Item {
                 width: visible ? tagText.implicitWidth + 8 * body.u : 0
                 height: tagText.implicitHeight + 2 * body.u
                 radius: 2 * body.u
-                border.color: "#FF8A00"
-                color: "transparent"
+                border.color: Theme.optionOrange
+                color: Theme.transparent
                 Text {
                     id: tagText
                     anchors.centerIn: parent
                     text: optionsBodyState.marketingTag
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 10 * body.u
-                    color: "#FF8A00"
+                    color: Theme.optionOrange
                 }
             }
         }
@@ -88,10 +88,10 @@ Item {
                 visible: optionsBodyState.skuBoxes.length > 0
                 Text {
                     text: qsTrId("selectFeatures")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 14 * body.u
                     font.bold: true
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 Flow {
                     width: parent.width

@@ -21,7 +21,7 @@ Item {
         visible: packageRules.hasDetail
         width: parent.width
         height: 1
-        color: "#EEEEEE"
+        color: Theme.divider
     }
 
     Flickable {
@@ -50,16 +50,16 @@ Item {
                     Text {
                         objectName: "fixedCaption"
                         text: packageRules.fixedCaption
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 14 * pkg.u
                         font.bold: true
-                        color: "#333333"
+                        color: Theme.textPrimary
                     }
                     Text {
                         text: qsTrId("has_selected_full")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * pkg.u
-                        color: "#00B578"
+                        color: Theme.statusGreen
                     }
                 }
                 Flow {
@@ -95,17 +95,17 @@ Item {
                         Text {
                             objectName: "groupCaption"
                             text: group.modelData.caption
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: 14 * pkg.u
                             font.bold: true
-                            color: "#333333"
+                            color: Theme.textPrimary
                         }
                         Text {
                             objectName: "groupStatus"
                             text: group.modelData.status
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: 13 * pkg.u
-                            color: group.modelData.statusShort ? "#F52F3E" : "#00B578"
+                            color: group.modelData.statusShort ? Theme.dangerRed : Theme.statusGreen
                         }
                     }
                     Flow {

@@ -44,10 +44,10 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: weighBodyState.title
             elide: Text.ElideRight
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 16 * body.u
             font.bold: true
-            color: "#222222"
+            color: Theme.textStrong
         }
 
         // The weight box, the unit, and the amount at the right.
@@ -60,16 +60,16 @@ Item {
                 width: 140 * body.u
                 height: parent.height
                 radius: 4 * body.u
-                border.color: "#1678F2"
+                border.color: Theme.brandBlue
                 border.width: 1
                 Text {
                     objectName: "weightText"
                     anchors.centerIn: parent
                     text: weighBodyState.weightText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * body.u
                     font.bold: true
-                    color: "#222222"
+                    color: Theme.textStrong
                 }
             }
             Text {
@@ -78,19 +78,19 @@ Item {
                 anchors.leftMargin: 8 * body.u
                 anchors.verticalCenter: parent.verticalCenter
                 text: weighBodyState.unitName
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 14 * body.u
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Text {
                 objectName: "weightAmount"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: weighBodyState.amountText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 18 * body.u
                 font.bold: true
-                color: "#FF4D4F"
+                color: Theme.errorRed
             }
         }
 
@@ -118,9 +118,9 @@ Item {
                         Text {
                             visible: weighKey.modelData !== "back"
                             text: weighKey.modelData
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: 18 * body.u
-                            color: "#222222"
+                            color: Theme.textStrong
                         }
                         AppIcon {
                             visible: weighKey.modelData === "back"
@@ -259,14 +259,14 @@ Item {
                 width: 150 * body.u
                 height: parent.height
                 radius: 4 * body.u
-                border.color: "#1678F2"
-                color: "#FFFFFF"
+                border.color: Theme.brandBlue
+                color: Theme.white
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * body.u
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                 }
                 MouseArea {
                     anchors.fill: parent

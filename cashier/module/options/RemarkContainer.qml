@@ -14,8 +14,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 4 * chip.u
-        color: chip.chosen ? "#EDF5FF" : "#FFFFFF"
-        border.color: chip.chosen ? "#1678F2" : "#E5E6EB"
+        color: chip.chosen ? Theme.remarkChosenFill : Theme.white
+        border.color: chip.chosen ? Theme.brandBlue : Theme.borderLight
     }
     Text {
         objectName: "remarkText"
@@ -24,9 +24,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: chip.remarkText
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 12 * chip.u
-        color: chip.chosen ? "#1678F2" : "#999999"
+        color: chip.chosen ? Theme.brandBlue : Theme.textHint
     }
     AppIcon {
         objectName: "remarkTick"

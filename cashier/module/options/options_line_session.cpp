@@ -4,6 +4,7 @@
 #include "intl/messages_controller.h"
 #include "module/config/cart_ports.h"
 #include "module/config/goods_util.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
@@ -173,7 +174,7 @@ QCoro::Task<bool> OptionsLineSession::close()
         co_return false;
     }
     if (line.verificationRecordId && !line.verificationRecordId->isEmpty()
-        && line.isPackageCouponDeduction.value_or(QString()) == QLatin1String("1")) {
+        && line.isPackageCouponDeduction.value_or(QString()) == Flag::yes) {
         const GoodsInfo voucherLine = line;
         const QString message = Messages::text(QStringLiteral("coupon_delete_cancel_content_tips"),
                                                {voucherLine.languageSkuName.value_or(QString())});

@@ -1,5 +1,7 @@
 #include "module/options/options_package_state.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/num_selection_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -13,8 +15,8 @@
 
 namespace {
 
-bool packageIsRange(const OptionalGroupList &group) { return group.numSelectionType.value_or(QString()) == QLatin1String("2"); }
-bool packageRepeatable(const OptionalGroupList &group) { return group.isRepeatSelection.value_or(QString()) == QLatin1String("1"); }
+bool packageIsRange(const OptionalGroupList &group) { return group.numSelectionType.value_or(QString()) == NumSelectionType::range; }
+bool packageRepeatable(const OptionalGroupList &group) { return group.isRepeatSelection.value_or(QString()) == Flag::yes; }
 qint64 packageMin(const OptionalGroupList &group) { return group.checkNum.value_or(0); }
 qint64 packageMax(const OptionalGroupList &group) { return StringExt::toInt(group.maxCheckNum).value_or(0); }
 
@@ -195,7 +197,7 @@ void OptionsPackageState::tapItem(int g, int i)
         return;
     if (c == 1) {
         c = 0;
-    } else if (m == 1 && group.numSelectionType.value_or(QString()) == QLatin1String("1")) {
+    } else if (m == 1 && group.numSelectionType.value_or(QString()) == NumSelectionType::fixedCount) {
         // A pick-one group: the tap moves the choice.
         for (qint64 &other : _counts[g])
             other = 0;

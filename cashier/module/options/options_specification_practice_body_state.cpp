@@ -1,5 +1,7 @@
 #include "module/options/options_specification_practice_body_state.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -16,7 +18,7 @@ QString bodyBracketed(const std::optional<QString> &name)
 {
     return QStringLiteral("「") + name.value_or(QString()) + QStringLiteral("」");
 }
-bool bodyFlag(const std::optional<QString> &flag) { return flag.value_or(QString()) == QLatin1String("1"); }
+bool bodyFlag(const std::optional<QString> &flag) { return flag.value_or(QString()) == Flag::yes; }
 
 template <class Groups, class Row>
 std::optional<Groups> bodyGroupsOf(const Row &row)
@@ -189,7 +191,7 @@ bool OptionsSpecificationPracticeBodyState::isAttachCancellation(const std::opti
 
 bool OptionsSpecificationPracticeBodyState::_isSetMealDetail() const
 {
-    return _detail && _detail->spuType.value_or(QString()) == QLatin1String("3");
+    return _detail && _detail->spuType.value_or(QString()) == SpuType::setMeal;
 }
 
 const QList<SpuMethod> *OptionsSpecificationPracticeBodyState::_methodGroupList() const

@@ -1,5 +1,6 @@
 #include "module/options/options_weight_specification_practice_body_state.h"
 
+#include "module/peripheral/scale/scale_codes.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -14,6 +15,7 @@
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/keypad_keys.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
@@ -51,8 +53,8 @@ std::optional<qint64> StableReadingFilter::update(qint64 grams)
 qint64 WeighDecimal::readingGrams(const ElectronicScaleWeightResult &reading)
 {
     // weightMicro holds millionths of the unit the scale sent; integer division cuts toward zero.
-    const bool kilograms = reading.weightType == QLatin1String("1")
-                           || (reading.weightType != QLatin1String("2") && reading.weight().contains(QLatin1Char('.')));
+    const bool kilograms = reading.weightType == ScaleWeightUnit::kilogram
+                           || (reading.weightType != ScaleWeightUnit::gram && reading.weight().contains(QLatin1Char('.')));
     return kilograms ? reading.weightMicro / 1000 : reading.weightMicro / 1000000;
 }
 
@@ -204,7 +206,7 @@ QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::electronicScaleConnec
         co_return;
     const QString port = *scale->com;
     const int baudRate = int(StringExt::toInt(scale->baudRate).value_or(0));
-    const int frameLength = scale->type == QLatin1String("1") ? 7 : 16;
+    const int frameLength = scale->type == ScaleType::dahuaAcsAa ? 7 : 16;
     co_await ElectronicScaleWeightProvider::instance().setWeightLength(frameLength);
     if (!self || self->_disposed)
         co_return;
@@ -379,7 +381,7 @@ void OptionsWeightSpecificationPracticeBodyState::buildItem(const QString &key)
     if (key.size() != 1 || !(key == QLatin1String(".") || key.at(0).isDigit()))
         return;
     // A weight the cashier did not type is replaced by the first key, not extended.
-    const bool replaced = _replaceOnKey && _weightText != QLatin1String("0");
+    const bool replaced = _replaceOnKey && _weightText != KeypadKey::zero;
     _replaceOnKey = false;
     if (replaced)
         _weightText = QStringLiteral("0");
@@ -393,7 +395,7 @@ void OptionsWeightSpecificationPracticeBodyState::_applyKey(const QString &key)
 {
     const QString &w = _weightText;
     const qsizetype point = w.indexOf(QLatin1Char('.'));
-    if (w == QLatin1String("0") && key == QLatin1String("0"))
+    if (w == KeypadKey::zero && key == KeypadKey::zero)
         return;
     if (key == QLatin1String(".") && point >= 0)
         return;
@@ -405,7 +407,7 @@ void OptionsWeightSpecificationPracticeBodyState::_applyKey(const QString &key)
         _weightText += key;
     } else if (w.size() >= 4) {
         return;
-    } else if (w == QLatin1String("0")) {
+    } else if (w == KeypadKey::zero) {
         _weightText = key;
     } else {
         _weightText += key;

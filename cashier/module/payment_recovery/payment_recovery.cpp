@@ -2,6 +2,8 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -62,7 +64,7 @@ bool recoveryFailed(const RecoveryStatusAnswer &answer)
 {
     // "NEB7003": the server closed the payment.
     if (!answer.replied)
-        return answer.retCode == QLatin1String("NEB7003");
+        return answer.retCode == ReplyCode::payStatusQueryFailed;
     static const QStringList failed{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
     return answer.payStatus && failed.contains(*answer.payStatus);
 }
@@ -92,7 +94,7 @@ QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(const PendingPayme
     const RecoveryStatusAnswer answer = co_await askRecoveryStatus(payment);
     Outcome outcome = Outcome::unknown;
     const bool payFirst = payment.road != PendingPayment::Road::dineIn;
-    if (answer.replied && answer.payStatus == QLatin1String("2")) {
+    if (answer.replied && answer.payStatus == PayStatus::paid) {
         outcome = Outcome::paidOpen;
         if (payFirst) {
             const std::optional<QString> orderId = payment.busiOrderId;

@@ -18,16 +18,16 @@ Flow {
             width: (chips.width - chips.spacing * (chips.entries.length - 1)) / Math.max(1, chips.entries.length)
             height: ScreenScale.w(30)
             radius: ScreenScale.w(4)
-            color: modelData.select ? "#EAF3FF" : "#F5F6F7"
+            color: modelData.select ? Theme.tileSelectedFill : Theme.pageBackground
             border.width: 1
-            border.color: modelData.select ? "#1678F2" : "#E5E6EB"
+            border.color: modelData.select ? Theme.brandBlue : Theme.borderLight
             Text {
                 id: chipText
                 anchors.centerIn: parent
                 text: modelData.name
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(12)
-                color: modelData.select ? "#1678F2" : "#333333"
+                color: modelData.select ? Theme.brandBlue : Theme.textPrimary
             }
             MouseArea {
                 anchors.fill: parent

@@ -20,7 +20,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(460)
     implicitHeight: column.implicitHeight + ScreenScale.w(40)
     radius: ScreenScale.w(15)
-    color: "white"
+    color: Theme.white
 
     AppIcon {
         objectName: frame.closeName
@@ -43,10 +43,10 @@ Rectangle {
             objectName: "peripheralTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: frame.title
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Column {
             id: rowColumn

@@ -16,9 +16,9 @@ Item {
         width: ScreenScale.w(124)
         text: row.label
         elide: Text.ElideRight
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)
-        color: "#333333"
+        color: Theme.textPrimary
     }
     Item {
         id: fieldHolder

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(36)
     radius: height / 2
-    color: "white"
+    color: Theme.white
 
     TextEditingController {
         id: controller
@@ -98,7 +98,7 @@ Rectangle {
             visible: controller.text !== ""
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("clear")
-            color: "#1A6BFF"
+            color: Theme.titleBarBlue
             font.pixelSize: ScreenScale.w(13)
             MouseArea {
                 anchors.fill: parent

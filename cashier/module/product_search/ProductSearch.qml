@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(36)
     radius: height / 2
-    color: "white"
+    color: Theme.white
 
     Component.onDestruction: field.focus = false
 
@@ -43,7 +43,7 @@ Rectangle {
             objectName: "productSearchClear"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("clear")
-            color: "#1A6BFF"
+            color: Theme.titleBarBlue
             font.pixelSize: ScreenScale.w(13)
             MouseArea {
                 anchors.fill: parent

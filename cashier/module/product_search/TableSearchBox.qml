@@ -20,7 +20,7 @@ Item {
         visible: !box.searching
         anchors.fill: parent
         radius: height / 2
-        color: "#33FFFFFF"
+        color: Theme.white20
         Row {
             anchors.verticalCenter: parent.verticalCenter
             x: ScreenScale.w(12)
@@ -28,12 +28,12 @@ Item {
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/search_icon.png"
-                tint: "white"
+                tint: Theme.white
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("pleaseEnterTheTableNameAndNumberOfDiners")
-                color: "#D8E6FF"
+                color: Theme.titleBarSearchFill
                 font.pixelSize: ScreenScale.w(13)
             }
         }

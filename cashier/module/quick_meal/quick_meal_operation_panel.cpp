@@ -10,6 +10,8 @@
 #include "module/operation_panel_widget/cart_line_dialogs.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -163,9 +165,9 @@ QuickMealOperationPanelDiscountNameNotifier &QuickMealOperationPanelDiscountName
 QString QuickMealOperationPanelDiscountNameNotifier::compute(const GoodsInfo *line)
 {
     const QString type = line && line->cashierGoodsDiscount ? line->cashierGoodsDiscount->discountType.value_or(QString()) : QString();
-    if (type == QLatin1String("6"))
+    if (type == DiscountType::lineRate)
         return QStringLiteral("cancelDiscount");
-    if (type == QLatin1String("7"))
+    if (type == DiscountType::lineReduction)
         return QStringLiteral("cancelReduction");
     return QStringLiteral("discountReduction");
 }
@@ -233,12 +235,12 @@ QString QuickMealOperationPanelMainLogic::_typeOf(const GoodsInfo *line)
 
 bool QuickMealOperationPanelMainLogic::_isVoucherSetMeal(const GoodsInfo *line)
 {
-    return line && OptionalText::is(line->isPackageCouponDeduction, "1");
+    return line && OptionalText::is(line->isPackageCouponDeduction, Flag::yes);
 }
 
 bool QuickMealOperationPanelMainLogic::_locked(const GoodsInfo *line)
 {
-    return line && (GoodsUtil::isWeightGood(line->spuType) || OptionalText::is(line->isNDiscount, "1") || _isVoucherSetMeal(line));
+    return line && (GoodsUtil::isWeightGood(line->spuType) || OptionalText::is(line->isNDiscount, Flag::yes) || _isVoucherSetMeal(line));
 }
 
 // ---- what the column shows -----------------------------------------------------------------------------
@@ -269,8 +271,8 @@ bool QuickMealOperationPanelMainLogic::attachEnabled() const
 bool QuickMealOperationPanelMainLogic::discountEnabled() const
 {
     const GoodsInfo *selected = _selected();
-    return !_pending() && !_empty() && !_itemSelected() && _typeOf(_lineL()) != QLatin1String("11")
-           && !(selected && (_isVoucherSetMeal(selected) || OptionalText::is(selected->isFixedPrice, "1")));
+    return !_pending() && !_empty() && !_itemSelected() && _typeOf(_lineL()) != DiscountType::gift
+           && !(selected && (_isVoucherSetMeal(selected) || OptionalText::is(selected->isFixedPrice, Flag::yes)));
 }
 
 QString QuickMealOperationPanelMainLogic::discountCaption() const
@@ -285,7 +287,7 @@ bool QuickMealOperationPanelMainLogic::giftEnabled() const
 
 QString QuickMealOperationPanelMainLogic::giftCaption() const
 {
-    return Messages::text(!_empty() && _typeOf(_lineL()) == QLatin1String("11") ? "cancelGift" : "giftDishes");
+    return Messages::text(!_empty() && _typeOf(_lineL()) == DiscountType::gift ? "cancelGift" : "giftDishes");
 }
 
 bool QuickMealOperationPanelMainLogic::packEnabled() const { return !_pending() && !_empty() && !_itemSelected(); }
@@ -293,7 +295,7 @@ bool QuickMealOperationPanelMainLogic::packEnabled() const { return !_pending() 
 QString QuickMealOperationPanelMainLogic::packCaption() const
 {
     const GoodsInfo *line = _lineL();
-    return Messages::text(line && OptionalText::is(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(line && OptionalText::is(line->isPackage, Flag::yes) ? "cancelPack" : "pack");
 }
 
 bool QuickMealOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
@@ -305,7 +307,7 @@ bool QuickMealOperationPanelMainLogic::showGroupPurchase() const { return InDish
 bool QuickMealOperationPanelMainLogic::editPriceEnabled() const
 {
     const GoodsInfo *line = _lineL();
-    return line && OptionalText::is(line->isVariablePrice, "1") && !_isVoucherSetMeal(line);
+    return line && OptionalText::is(line->isVariablePrice, Flag::yes) && !_isVoucherSetMeal(line);
 }
 
 // ---- taps ----------------------------------------------------------------------------------------------
@@ -382,7 +384,7 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_lineDiscountTapped(bool gift)
     if (_empty() || !selected)
         co_return;
     const int index = qmPanelCart().selectIndex();
-    const bool own = gift ? drawnType == QLatin1String("11") : (drawnType == QLatin1String("6") || drawnType == QLatin1String("7"));
+    const bool own = gift ? drawnType == DiscountType::gift : (drawnType == DiscountType::lineRate || drawnType == DiscountType::lineReduction);
     if (own) {
         QuickMealOperationPanelUtils::removeGiveUpdateGoodsInfo(*selected, index);
         co_return;

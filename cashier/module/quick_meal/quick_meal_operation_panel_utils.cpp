@@ -6,6 +6,7 @@
 #include "module/checkout_rows/options_discounts_state.h"
 #include "module/config/cart_price_edit.h"
 #include "module/config/goods_util.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/service/init_must_goods_util.h"
 #include "module/config/selling_dialogs.h"
 #include "module/options/options_remark_state.h"
@@ -436,7 +437,7 @@ void QuickMealOperationPanelUtils::applyAnswer(const ReturnGoodsCalculateDetail 
     order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(detail.orderRealAmt.value_or(0)));
     order_meal_out::showSubOrderPage(detail.toJson());
     applyActivity(detail, act);
-    if (detail.coupon && detail.coupon->used == QStringLiteral("0")) {
+    if (detail.coupon && detail.coupon->used == Flag::no) {
         AppToast::showToastCenter(detail.coupon->msg.value_or(QStringLiteral("未返回信息")));
         updateCouponEntity(std::nullopt);
     }
@@ -706,10 +707,10 @@ void QuickMealOperationPanelUtils::isSinglePackage()
     if (!selected)
         return;
     GoodsInfo line = *selected;
-    line.isPackage = line.isPackage == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    line.isPackage = line.isPackage == Flag::yes ? QStringLiteral("0") : QStringLiteral("1");
     updateGoodListInfo(std::move(line), index);
     const QList<GoodsInfo> &lines = qmCart().goodsList();
-    qmCart().setWholePack(std::all_of(lines.cbegin(), lines.cend(), [](const GoodsInfo &g) { return g.isPackage == QLatin1String("1"); }));
+    qmCart().setWholePack(std::all_of(lines.cbegin(), lines.cend(), [](const GoodsInfo &g) { return g.isPackage == Flag::yes; }));
 }
 
 QCoro::Task<> QuickMealOperationPanelUtils::openOptionsRemark()

@@ -7,6 +7,7 @@
 #include "module/config/optional_text.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/common_data_manager.h"
@@ -208,7 +209,7 @@ QString QuickMealCartState::cashierActName() const
 std::optional<QString> QuickMealCartState::isUnionVip() const
 {
     const CashierActListEntityData *found = qmpFindActivity(_actList, _actId);
-    if (found && found->isUnionVip == QStringLiteral("0"))
+    if (found && found->isUnionVip == Flag::no)
         return found->activityName;
     return std::nullopt;
 }
@@ -216,7 +217,7 @@ std::optional<QString> QuickMealCartState::isUnionVip() const
 std::optional<QString> QuickMealCartState::isUnionManual() const
 {
     const CashierActListEntityData *found = qmpFindActivity(_actList, _actId);
-    if (found && found->isUnionManual == QStringLiteral("0"))
+    if (found && found->isUnionManual == Flag::no)
         return found->activityName;
     return std::nullopt;
 }

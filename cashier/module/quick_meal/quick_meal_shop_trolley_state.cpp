@@ -1,5 +1,7 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
+#include "pub/entity/codes/order_way.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -48,11 +50,11 @@ QuickMealShopTrolleyTopWayHint &QuickMealShopTrolleyTopWayHint::instance()
 
 QString QuickMealShopTrolleyTopWayHint::getCashierOrderWayStr(const QString &orderWay)
 {
-    if (orderWay == QLatin1String("1"))
+    if (orderWay == OrderWay::numberPlate)
         return QStringLiteral("select_plate_way");
-    if (orderWay == QLatin1String("2"))
+    if (orderWay == OrderWay::table)
         return QStringLiteral("select_table_way");
-    if (orderWay == QLatin1String("3") || orderWay == QLatin1String("4"))
+    if (orderWay == OrderWay::plateOrTable || orderWay == OrderWay::none)
         return QStringLiteral("please_select_table_plate");
     return QString();
 }
@@ -200,7 +202,7 @@ QString QuickMealShopTrolleyState::includeTaxLine() const
 bool QuickMealShopTrolleyState::isSetMeal(int index) const
 {
     const QList<GoodsInfo> &lines = qmPaneCart().goodsList();
-    return index >= 0 && index < lines.size() && lines.at(index).spuType == QLatin1String("3");
+    return index >= 0 && index < lines.size() && lines.at(index).spuType == SpuType::setMeal;
 }
 
 void QuickMealShopTrolleyState::selectLine(int index) { QuickMealShopTrolleyPaneUtils::shoppingTrolleyGoodsInfoSelect(index); }

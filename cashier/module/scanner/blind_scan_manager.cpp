@@ -6,6 +6,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "module/scanner/scan_event_bus.h"
@@ -150,7 +151,7 @@ BlindScanResult BlindScanManager::_handleGroup(BlindScanType type, const QString
         const std::optional<ShopBusiConfigDto> &config = UserInfoManager::instance().shopBusiConfigDto();
         const QString flag = config && config->consumeCouponBeforeOrderFlag ? *config->consumeCouponBeforeOrderFlag
                                                                             : QStringLiteral("null");
-        if (flag != QLatin1String("1")) {
+        if (flag != Flag::yes) {
             blindScanLog(QStringLiteral("盲扫团购核销拦截: 点单页且未开启先核销, pageType=") + context->pageName
                     + QStringLiteral(", isDishes=") + blindYesNo(context->orderPage)
                     + QStringLiteral(", consumeCouponBeforeOrderFlag=") + flag);

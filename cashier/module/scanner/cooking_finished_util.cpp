@@ -2,6 +2,7 @@
 
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/entity/codes/delivery_platform.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -81,9 +82,9 @@ QCoro::Task<> CookingFinishedUtil::cookingFinishedBarCode(QString code)
         co_return;
     }
     cookingShowSuccess();
-    if (deliveryType == QLatin1String("1"))
+    if (deliveryType == DeliveryPlatform::meituan)
         _reportFoodReady(DeliveryType::meiTuan);
-    else if (deliveryType == QLatin1String("2"))
+    else if (deliveryType == DeliveryPlatform::taobao)
         _reportFoodReady(DeliveryType::elme);
     else
         _reportFoodReady(DeliveryType::douYin);

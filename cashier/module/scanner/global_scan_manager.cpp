@@ -32,6 +32,8 @@ bool isPaymentOrMemberOrGroup(BlindScanType type)
 }
 } // namespace
 
+GlobalScanManager::~GlobalScanManager() = default;
+
 GlobalScanManager &GlobalScanManager::instance()
 {
     static GlobalScanManager *manager = new GlobalScanManager();

@@ -46,6 +46,8 @@ public:
 
 private:
     GlobalScanManager() = default;
+    // Out of line: the listener is a complete type only in the source file.
+    ~GlobalScanManager() override;
 
     struct _ScanCallback {
         const void *owner;

@@ -1,10 +1,11 @@
 import QtQuick
+import Cashier.Kit
 import Cashier.Splash
 
 // The first page: runs the late start-up, then gives way to the login page.
 Rectangle {
     objectName: "splashPage"
-    color: "white"
+    color: Theme.white
 
     SplashLogic {
         id: logic

@@ -39,8 +39,8 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8 * dialog.u
         font.pixelSize: 13 * dialog.u
-        font.family: "Noto Sans CJK SC"
-        color: "#333333"
+        font.family: Theme.fontFamily
+        color: Theme.textPrimary
     }
     component RowValue: Text {
         property bool hint: false
@@ -48,10 +48,10 @@ Item {
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 13 * dialog.u
         font.bold: !hint
-        color: hint ? "#999999" : "#222222"
+        color: hint ? Theme.textHint : Theme.textStrong
     }
     component DropFace: Item {
         property string shown: ""
@@ -64,10 +64,10 @@ Item {
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
             text: parent.shown !== "" ? parent.shown : qsTrId("commodity_pleaseInput")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 13 * dialog.u
             font.bold: parent.shown !== ""
-            color: parent.shown !== "" ? "#222222" : "#999999"
+            color: parent.shown !== "" ? Theme.textStrong : Theme.textHint
         }
         Text {
             id: arrow
@@ -75,7 +75,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
             font.pixelSize: 13 * dialog.u
-            color: "#999999"
+            color: Theme.textHint
         }
     }
 
@@ -93,10 +93,10 @@ Item {
                 objectName: "addTempTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("add_temp_product")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 font.bold: true
-                color: "#222222"
+                color: Theme.textStrong
             }
             Item {
                 objectName: "addTempClose"
@@ -111,9 +111,9 @@ Item {
             width: parent.width
             wrapMode: Text.WordWrap
             text: qsTrId("temp_product_tips")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 12 * dialog.u
-            color: "#FF8A00"
+            color: Theme.optionOrange
         }
 
         Grid {
@@ -135,11 +135,11 @@ Item {
                         verticalAlignment: TextInput.AlignVCenter
                         maximumLength: 50
                         placeholderText: qsTrId("commodity_pleaseInput")
-                        placeholderTextColor: "#999999"
-                        font.family: "Noto Sans CJK SC"
+                        placeholderTextColor: Theme.textHint
+                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * dialog.u
                         font.bold: true
-                        color: "#222222"
+                        color: Theme.textStrong
                         text: dialog.logic ? dialog.logic.name : ""
                         onTextEdited: if (dialog.logic) dialog.logic.name = text
                     }
@@ -227,7 +227,7 @@ Item {
             logic: dialog.logic
         }
 
-        Rectangle { width: parent.width; height: 1; color: "#F2F3F5" }
+        Rectangle { width: parent.width; height: 1; color: Theme.fillGrey }
 
         Item {
             width: parent.width
@@ -238,13 +238,13 @@ Item {
                 width: 160 * dialog.u
                 height: parent.height
                 radius: 4 * dialog.u
-                color: "#1678F2"
+                color: Theme.brandBlue
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("add_trolley")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * dialog.u
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -34,10 +34,10 @@ Item {
                 objectName: "customNumTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.title
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 font.bold: true
-                color: "#222222"
+                color: Theme.textStrong
             }
             Item {
                 objectName: "customNumClose"
@@ -56,16 +56,16 @@ Item {
                 objectName: "customNumInput"
                 anchors.centerIn: parent
                 text: numState.inputText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 26 * dialog.u
                 font.bold: true
-                color: "#222222"
+                color: Theme.textStrong
             }
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#E5E6EB"
+                color: Theme.borderLight
             }
         }
 
@@ -84,9 +84,9 @@ Item {
                     Text {
                         visible: numKey.modelData !== "del"
                         text: numKey.modelData
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 20 * dialog.u
-                        color: "#222222"
+                        color: Theme.textStrong
                     }
                     AppIcon {
                         visible: numKey.modelData === "del"
@@ -102,13 +102,13 @@ Item {
             width: parent.width
             height: 44 * dialog.u
             radius: 4 * dialog.u
-            color: "#1678F2"
+            color: Theme.brandBlue
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
-                color: "#FFFFFF"
+                color: Theme.white
             }
             MouseArea {
                 anchors.fill: parent

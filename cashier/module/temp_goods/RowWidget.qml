@@ -12,9 +12,9 @@ Rectangle {
 
     height: 34 * u
     radius: 2 * u
-    border.color: "#E5E6EB"
+    border.color: Theme.borderLight
     border.width: 1
-    color: "#FFFFFF"
+    color: Theme.white
 
     Rectangle {
         id: labelCell
@@ -22,7 +22,7 @@ Rectangle {
         y: 1
         width: (row.width - 2) * 76 / 245
         height: row.height - 2
-        color: "#F7F8FA"
+        color: Theme.fillLight
         radius: 2 * row.u
         Loader {
             anchors.fill: parent
@@ -35,7 +35,7 @@ Rectangle {
         anchors.left: labelCell.right
         width: 1
         height: row.height
-        color: "#E5E6EB"
+        color: Theme.borderLight
     }
     Loader {
         anchors.left: labelCell.right

@@ -18,7 +18,7 @@ Item {
     property var selectedList: []
     property SelectedMenuController controller: null
     property real fontSize: ScreenScale.w(14)
-    property color textColor: "#333333"
+    property color textColor: Theme.textPrimary
     signal selected(int index)
 
     readonly property alias popupOpen: dropPopup.opened
@@ -62,9 +62,9 @@ Item {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         height: drop.popupHeight
         background: Rectangle {
-            color: "#FFFFFF"
+            color: Theme.white
             radius: ScreenScale.w(4)
-            border.color: "#E5E6EB"
+            border.color: Theme.borderLight
             border.width: 1
         }
         contentItem: ListView {
@@ -88,7 +88,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     text: dropEntry.modelData
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: drop.fontSize
                     color: drop.textColor
                 }
@@ -101,13 +101,13 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "✓"
                     font.pixelSize: drop.fontSize
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: "#F2F3F5"
+                    color: Theme.fillGrey
                 }
                 MouseArea {
                     anchors.fill: parent

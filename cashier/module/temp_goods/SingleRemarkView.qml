@@ -14,10 +14,10 @@ Column {
 
     Text {
         text: qsTrId("single_remark")
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 14 * remarkView.u
         font.bold: true
-        color: "#333333"
+        color: Theme.textPrimary
     }
     Grid {
         id: chips
@@ -51,8 +51,8 @@ Column {
         width: remarkView.width
         height: 34 * remarkView.u
         radius: 4 * remarkView.u
-        color: filled ? "#EDF5FF" : "#FFFFFF"
-        border.color: filled ? "#1678F2" : "#E5E6EB"
+        color: filled ? Theme.remarkChosenFill : Theme.white
+        border.color: filled ? Theme.brandBlue : Theme.borderLight
         Text {
             anchors.left: parent.left
             anchors.leftMargin: 10 * remarkView.u
@@ -61,9 +61,9 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             text: customBox.filled ? remarkView.logic.customRemark : qsTrId("pleaseEnterTheRemark")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 13 * remarkView.u
-            color: customBox.filled ? "#1678F2" : "#999999"
+            color: customBox.filled ? Theme.brandBlue : Theme.textHint
         }
         MouseArea {
             anchors.fill: parent

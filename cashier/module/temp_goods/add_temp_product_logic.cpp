@@ -1,5 +1,7 @@
 #include "module/temp_goods/add_temp_product_logic.h"
 
+#include "module/temp_goods/custom_num_dialog_state.h"
+#include "pub/entity/codes/goods_group_type.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/config/cart_ports.h"
@@ -51,7 +53,7 @@ void AddTempProductLogic::onInit()
 
 void AddTempProductLogic::presetGroup(const QString &groupId, const QString &groupName, const QString &groupType)
 {
-    if (groupType != QLatin1String("1"))
+    if (groupType != GoodsGroupType::temporaryGoods)
         return;
     _groupId = groupId;
     _groupName = groupName;
@@ -287,7 +289,7 @@ QCoro::Task<> AddTempProductLogic::_editSalePrice()
 {
     QPointer<AddTempProductLogic> self(this);
     const QString current = salePriceText();
-    const QString mode = QStringLiteral("1");
+    const QString mode = CustomNumMode::price;
     const QString title = Messages::text("product_price");
     const std::optional<QString> typed = co_await CashierDialogUtils::showCustomNumDialog(mode, current, title);
     if (self && typed)
@@ -298,7 +300,7 @@ QCoro::Task<> AddTempProductLogic::_editSkuNum()
 {
     QPointer<AddTempProductLogic> self(this);
     const QString current = _skuNum;
-    const QString mode = QStringLiteral("0");
+    const QString mode = CustomNumMode::quantity;
     const QString title = Messages::text("buy_num");
     const std::optional<QString> typed = co_await CashierDialogUtils::showCustomNumDialog(mode, current, title);
     if (self && typed)

@@ -1,6 +1,7 @@
 #include "module/temp_goods/custom_num_dialog_state.h"
 
 #include "intl/messages.h"
+#include "pub/widget/keypad_keys.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
 
@@ -27,8 +28,8 @@ void CustomNumDialogState::setId(const QString &key)
         if (key == QLatin1String(".")) {
             if (!t.isEmpty())
                 _inputText += key;
-        } else if (key == QLatin1String("0")) {
-            if (t != QLatin1String("0"))
+        } else if (key == KeypadKey::zero) {
+            if (t != KeypadKey::zero)
                 _inputText += key;
         } else {
             _inputText += key;
@@ -39,7 +40,7 @@ void CustomNumDialogState::setId(const QString &key)
     if (!_inputText.isEmpty()) {
         // A text ending in "." reads as its whole part; compare in fen, exactly.
         const std::optional<qint64> fen = yuanTextToFen(_inputText);
-        const bool price = _type == QLatin1String("1");
+        const bool price = _type == CustomNumMode::price;
         const qint64 ceiling = price ? 99999999 : 99999;
         if (fen && *fen > ceiling) {
             AppToast::showToast(Messages::text(price ? QStringLiteral("max_price_tips") : QStringLiteral("max_num_tips")));

@@ -7,6 +7,12 @@
 // The keypad dialog of a typed price or quantity: at most one point and two decimals, no leading
 // point, no second leading zero, and a ceiling (999999.99 for a price, 999.99 for a quantity) that
 // takes the last key back with a toast. The caller gets exactly the typed characters.
+// The dialog's two modes ("type").
+namespace CustomNumMode {
+inline constexpr QLatin1StringView price{"1"};
+inline constexpr QLatin1StringView quantity{"0"}; // also any other text
+} // namespace CustomNumMode
+
 class CustomNumDialogState : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -36,10 +36,10 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: view.state ? view.state.titleText : ""
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(20)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     Text {
         objectName: "voucherAbnormalText"
@@ -48,9 +48,9 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: view.state ? view.state.contentText : ""
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(20)
-        color: "#292C38"
+        color: Theme.textDark
     }
     Item { width: 1; height: ScreenScale.w(28) }
     DialogButton {

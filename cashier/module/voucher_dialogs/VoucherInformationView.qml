@@ -17,9 +17,9 @@ Column {
     spacing: 0
 
     component Line: Text {
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(15)
-        color: "#292C38"
+        color: Theme.textDark
     }
     component StepButton: Rectangle {
         id: step
@@ -29,13 +29,13 @@ Column {
         width: ScreenScale.w(28)
         height: ScreenScale.w(28)
         radius: ScreenScale.w(4)
-        color: dimmed ? "#D7D9DB" : "#E8F1FE"
+        color: dimmed ? Theme.borderInput : Theme.voucherFill
         Text {
             anchors.centerIn: parent
             text: step.glyph
             font.pixelSize: ScreenScale.w(20)
             font.bold: true
-            color: step.dimmed ? "#FFFFFF" : "#1678F2"
+            color: step.dimmed ? Theme.white : Theme.brandBlue
         }
         MouseArea { anchors.fill: parent; onClicked: step.tapped() }
     }
@@ -67,7 +67,7 @@ Column {
         width: parent.width - ScreenScale.w(40)
         height: info.height + ScreenScale.w(24)
         radius: ScreenScale.w(5)
-        color: "#F5F6F8"
+        color: Theme.fillVoucher
         Column {
             id: info
             x: ScreenScale.w(14)
@@ -82,9 +82,9 @@ Column {
                 font.bold: true
                 font.pixelSize: ScreenScale.w(16)
             }
-            Line { objectName: "voucherInfoMarketPrice"; text: view.logic ? view.logic.marketPriceText : ""; color: "#5C6170" }
-            Line { objectName: "voucherInfoGroupPrice"; text: view.logic ? view.logic.groupPriceText : ""; color: "#5C6170" }
-            Line { objectName: "voucherInfoBuyPrice"; text: view.logic ? view.logic.buyPriceText : ""; color: "#5C6170" }
+            Line { objectName: "voucherInfoMarketPrice"; text: view.logic ? view.logic.marketPriceText : ""; color: Theme.textPriceSlate }
+            Line { objectName: "voucherInfoGroupPrice"; text: view.logic ? view.logic.groupPriceText : ""; color: Theme.textPriceSlate }
+            Line { objectName: "voucherInfoBuyPrice"; text: view.logic ? view.logic.buyPriceText : ""; color: Theme.textPriceSlate }
         }
     }
     Item {
@@ -95,7 +95,7 @@ Column {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: view.logic ? view.logic.limitText : ""
             font.pixelSize: ScreenScale.w(13)
-            color: "#FF8E3D"
+            color: Theme.warningOrange
         }
     }
     Item {
@@ -146,7 +146,7 @@ Column {
             text: view.logic ? view.logic.deductionText : ""
             font.bold: true
             font.pixelSize: ScreenScale.w(17)
-            color: "#FF5A1F"
+            color: Theme.priceOrange
         }
     }
     Item { width: 1; height: ScreenScale.w(12) }

@@ -4,6 +4,7 @@
 #include "module/config/pay_utils.h"
 #include "module/voucher_dialogs/voucher_information_logic.h"
 #include "module/voucher_dialogs/voucher_line_choice.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "pub/entity/coupon/coupon_prepare_entity.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialogs_qml.h"
@@ -29,7 +30,7 @@ void VoucherAbnormalState::startAdvance(QQuickItem *view, const QVariantMap &val
     _notice = values.value(QStringLiteral("isPartPaid")).toBool();
     const std::optional<CouponPrepareDetail> detail =
         VoucherInformationLogicBase::recordOf<CouponPrepareDetail>(values.value(QStringLiteral("detail")));
-    _package = detail && detail->type == QStringLiteral("0");
+    _package = detail && detail->type == VoucherType::package;
     itemInfo = VoucherInformationLogicBase::recordOf<PayTypeInfo>(values.value(QStringLiteral("itemInfo")))
                    .value_or(PayTypeInfo());
     Q_EMIT updated();
@@ -43,7 +44,7 @@ void VoucherAbnormalState::startAfter(QQuickItem *view, const QVariantMap &value
     couponSource = values.value(QStringLiteral("couponSource")).toString();
     afterDetail = VoucherInformationLogicBase::recordOf<AfterCouponPrepareEntity>(values.value(QStringLiteral("detail")))
                       .value_or(AfterCouponPrepareEntity());
-    _package = afterDetail.type == QStringLiteral("0");
+    _package = afterDetail.type == VoucherType::package;
     splitHasItemDiscount = values.value(QStringLiteral("splitHasItemDiscount")).toBool();
     itemIdList = textsOf(values.value(QStringLiteral("itemIdList")));
     itemInfo = VoucherInformationLogicBase::recordOf<PayTypeInfo>(values.value(QStringLiteral("itemInfo")))

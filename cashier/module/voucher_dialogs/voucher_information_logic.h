@@ -8,6 +8,7 @@
 // question of the ordering page. Each opening of a dialog has a fresh controller.
 
 #include "module/config/pay_type.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "utils/json_guard.h"
 #include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "pub/entity/cart/goods_info.h"
@@ -56,7 +57,7 @@ public:
         std::optional<QString> type;
         std::optional<QString> couponCode;
     };
-    bool isPackageVoucher() const { return voucher.type && *voucher.type == QLatin1String("0"); }
+    bool isPackageVoucher() const { return voucher.type && *voucher.type == VoucherType::package; }
 
     PayTypeInfo itemInfo;
     std::optional<QList<GoodsInfo>> goodsList;

@@ -22,15 +22,15 @@ Column {
                 width: Math.max(80 * chooser.u, label.implicitWidth + 24 * chooser.u)
                 height: 34 * chooser.u
                 radius: 4 * chooser.u
-                color: chosen ? "#E8F2FF" : "#FFFFFF"
-                border.color: chosen ? "#1678F2" : "#D9D9D9"
+                color: chosen ? Theme.brandBlueTint : Theme.white
+                border.color: chosen ? Theme.brandBlue : Theme.borderGrey
                 Text {
                     id: label
                     anchors.centerIn: parent
                     text: modelData
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 14 * chooser.u
-                    color: parent.chosen ? "#1678F2" : "#292C38"
+                    color: parent.chosen ? Theme.brandBlue : Theme.textDark
                 }
                 MouseArea { anchors.fill: parent; onClicked: CouponTypes.select(index) }
             }
@@ -40,8 +40,8 @@ Column {
         width: parent.width
         wrapMode: Text.WordWrap
         text: qsTrId("coupon_only_tips")
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 12 * chooser.u
-        color: "#999999"
+        color: Theme.textHint
     }
 }

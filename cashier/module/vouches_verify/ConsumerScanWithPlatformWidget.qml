@@ -30,9 +30,9 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 14 * scan.u
-        color: "#646A73"
+        color: Theme.textCaption
     }
     Row {
         width: parent.width
@@ -41,7 +41,7 @@ Column {
             width: parent.width - clearButton.width - parent.spacing
             height: 40 * scan.u
             radius: 4 * scan.u
-            border.color: field.activeFocus ? "#1678F2" : "#D9D9D9"
+            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderGrey
             TextInput {
                 id: field
                 objectName: "voucherScanField"
@@ -64,13 +64,13 @@ Column {
             width: 72 * scan.u
             height: 40 * scan.u
             radius: 4 * scan.u
-            color: "#F5F6F7"
+            color: Theme.pageBackground
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("clear")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 14 * scan.u
-                color: "#292C38"
+                color: Theme.textDark
             }
             MouseArea {
                 anchors.fill: parent

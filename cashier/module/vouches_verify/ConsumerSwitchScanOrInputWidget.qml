@@ -8,8 +8,8 @@ Text {
     objectName: "consumerSwitchScanOrInput"
     property SwitchScanOrInput switchState: null
     text: qsTrId(switchState && !switchState.scan ? "scan_coupon" : "input_coupon")
-    font.family: "Noto Sans CJK SC"
+    font.family: Theme.fontFamily
     font.pixelSize: 14 * ScreenScale.factor
-    color: "#1678F2"
+    color: Theme.brandBlue
     MouseArea { anchors.fill: parent; onClicked: if (button.switchState) button.switchState.changeVerifyType() }
 }

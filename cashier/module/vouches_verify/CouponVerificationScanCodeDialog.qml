@@ -14,7 +14,7 @@ Item {
 
     SwitchScanOrInput { id: switchState }
 
-    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: "#FFFFFF" }
+    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: Theme.white }
     Column {
         id: body
         x: 16 * root.u

@@ -12,10 +12,10 @@ Item {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("verify_coupon")
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 17 * head.u
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     Row {
         anchors.right: parent.right

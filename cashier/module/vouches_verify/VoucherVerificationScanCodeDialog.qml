@@ -8,13 +8,16 @@ Item {
     id: root
     objectName: "voucherVerificationScanCodeDialog"
     readonly property real u: ScreenScale.factor
-    // "0" scan, "1" keypad.
-    property string entryMode: "0"
+    // The two entry modes of the segment selector, "0" scan and "1" keypad (they also name its
+    // segments).
+    readonly property string scanMode: "0"
+    readonly property string keypadMode: "1"
+    property string entryMode: scanMode
     implicitWidth: 383 * u
     implicitHeight: body.implicitHeight + 32 * u
 
 
-    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: "#FFFFFF" }
+    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: Theme.white }
     Column {
         id: body
         x: 16 * root.u
@@ -27,10 +30,10 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("yanZhengTuanGouQuan")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 17 * root.u
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "voucherDialogClose"
@@ -44,20 +47,20 @@ Item {
             objectName: "voucherEntrySwitch"
             anchors.horizontalCenter: parent.horizontalCenter
             Repeater {
-                model: [{ mode: "0", key: "vouchers_verify_scan" }, { mode: "1", key: "vouchers_verify_input" }]
+                model: [{ mode: root.scanMode, key: "vouchers_verify_scan" }, { mode: root.keypadMode, key: "vouchers_verify_input" }]
                 delegate: Rectangle {
                     required property var modelData
                     objectName: "voucherEntry" + modelData.mode
                     width: 110 * root.u
                     height: 32 * root.u
-                    color: root.entryMode === modelData.mode ? "#1678F2" : "#FFFFFF"
-                    border.color: "#1678F2"
+                    color: root.entryMode === modelData.mode ? Theme.brandBlue : Theme.white
+                    border.color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId(modelData.key)
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 14 * root.u
-                        color: root.entryMode === modelData.mode ? "#FFFFFF" : "#1678F2"
+                        color: root.entryMode === modelData.mode ? Theme.white : Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.entryMode = modelData.mode }
                 }
@@ -67,7 +70,7 @@ Item {
         Loader {
             id: scanWidget
             width: parent.width
-            visible: root.entryMode === "0"
+            visible: root.entryMode === root.scanMode
             sourceComponent: ConsumerScanWithPlatformWidget {
                 width: body.width
                 logName: "VoucherVerificationScanCodeDialog"
@@ -77,7 +80,7 @@ Item {
         }
         Loader {
             width: parent.width
-            active: root.entryMode === "1"
+            active: root.entryMode === root.keypadMode
             visible: active
             sourceComponent: VouchesVerifyInputView {
                 width: body.width

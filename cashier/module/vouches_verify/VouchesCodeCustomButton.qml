@@ -7,20 +7,20 @@ Rectangle {
     id: key
     property string label: ""
     property string text: label
-    property color labelColor: "#333333"
+    property color labelColor: Theme.textPrimary
     readonly property real u: ScreenScale.factor
     signal pressed()
     objectName: "vouchesKey_" + label
     width: 90 * u
     height: 42.5 * u
     radius: 4 * u
-    color: "#FFFFFF"
-    border.color: "#E5E6EB"
+    color: Theme.white
+    border.color: Theme.borderLight
     Text {
         visible: key.label !== "backSpace"
         anchors.centerIn: parent
         text: key.text
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 22 * key.u
         font.bold: true
         color: key.labelColor

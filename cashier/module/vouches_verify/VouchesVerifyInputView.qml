@@ -22,7 +22,7 @@ Column {
         width: parent.width
         height: 42 * pad.u
         radius: 4 * pad.u
-        border.color: input.activeFocus ? "#1678F2" : "#D9D9D9"
+        border.color: input.activeFocus ? Theme.brandBlue : Theme.borderGrey
         TextInput {
             id: input
             objectName: "vouchesInputField"
@@ -43,9 +43,9 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: input.text.length === 0
             text: qsTrId("vouchers_input_hint")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 14 * pad.u
-            color: "#B8BCC2"
+            color: Theme.textArrowDisabled
         }
     }
     Row {
@@ -74,8 +74,8 @@ Column {
                 label: "verify"
                 text: qsTrId("vouchers_keypad_verify")
                 height: 42.5 * 2 * pad.u + 6 * pad.u
-                color: "#1678F2"
-                labelColor: "#FFFFFF"
+                color: Theme.brandBlue
+                labelColor: Theme.white
                 onPressed: inputState.confirm()
             }
         }

@@ -3,6 +3,7 @@
 #include "net/mqtt/mqtt_connect_state.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/socket/web_socket_server_handle.h"
+#include "pub/entity/codes/bind_print_type.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/add_device_manager.h"
@@ -221,7 +222,7 @@ QCoro::Task<> ConnectManager::_onTick()
     _logState();
     if (CommonDataManager::instance().isLogin()) {
         MqttLinkHooks::instance().showToastCenter(connected ? qtTrId("net_connected") : qtTrId("net_disconnected_check"));
-        if (connected && AddDeviceManager::instance().bindPrintType == QLatin1String("1")) {
+        if (connected && AddDeviceManager::instance().bindPrintType == BindPrintType::mainCashier) {
             LogWork::writeLog(QStringLiteral("网络状态发生变化，重启socket服务"), LogErrorType::socketConnect);
             if (const std::optional<QString> ip = DeviceIpUtil::getConnectedIp())
                 co_await WebSocketServerHandle::instance().handleNetworkReconnect(*ip);

@@ -8,6 +8,7 @@
 #include "net/net_settings.h"
 #include "net/probe/net_probe.h"
 #include "net/real_ip_collector.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 #include "utils/deployment_config.h"
@@ -198,7 +199,7 @@ QCoro::Task<CloudProbeResult> ConnectionProbeService::_probeCloudAndTime()
             if (code != map->end())
                 retCode = code->is_string() ? QString::fromStdString(code->get<std::string>())
                                             : QString::fromStdString(code->dump());
-            if (retCode != QLatin1String("00")) {
+            if (retCode != ReplyCode::success) {
                 LogWork::writeLog(QStringLiteral("[probe] serverTime fail (retCode=") + retCode
                                       + QStringLiteral(" (reachable but non-success))"),
                                   LogErrorType::connectionMonitor);

@@ -2,6 +2,7 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/mqtt/mqtt_manager.h"
+#include "net/mqtt/mqtt_msg_type.h"
 #include "net/mqtt/topic_apis.h"
 #include "pub/log/log_mask.h"
 #include "pub/log/log_work.h"
@@ -153,11 +154,11 @@ void MqttEngine::postMqttInfo(const QString &realTopic, const Json &map, const Q
                 LogWork::writeLog(QStringLiteral("打印topic收到踢出登录消息:") + realTopic + QStringLiteral("，msg:")
                                       + dumpMasked(map),
                                   LogErrorType::mqttPrintLog);
-            } else if (msgType == QStringLiteral("1")) {
+            } else if (msgType == MqttMsgType::print) {
                 LogWork::writeLog(QStringLiteral("打印任务流程0：收到推送报文:realTopic:") + realTopic,
                                   LogErrorType::mqttPrintLog);
                 hooks.checkMQTTPrinterContent(payload);
-            } else if (msgType == QStringLiteral("2")) {
+            } else if (msgType == MqttMsgType::kitchenDisplay) {
                 LogWork::writeLog(QStringLiteral("收到kds推送报文:\nrealTopic:") + realTopic + QStringLiteral(", data:")
                                       + dumpMasked(map),
                                   LogErrorType::kdsData);

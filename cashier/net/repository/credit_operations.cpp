@@ -4,6 +4,8 @@
 #include "net/network_repository.h"
 #include "net/repository/repository_support.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/entity/credit/credit_repayment_entity.h"
 #include "pub/log/log_work.h"
 #include "utils/crypt_utils.h"
@@ -36,7 +38,7 @@ void textWhenGiven(Body &body, const char *key, const NetworkRepository::Text &v
 // A repayment went through unless its detail says "payStatus" "3".
 bool repaymentWentThrough(const CreditRepaymentEntity &reply)
 {
-    return !reply.detail || reply.detail->payStatus != QStringLiteral("3");
+    return !reply.detail || reply.detail->payStatus != PayStatus::failed;
 }
 
 } // namespace
@@ -88,7 +90,7 @@ QCoro::Task<bool> NetworkRepository::addOrModefyCreditUser(Text countryDialCode,
                                                            Text creditUserId, bool isModify, Text mobile,
                                                            Text needPassword, Text password, Text userName)
 {
-    const bool withPassword = needPassword == QStringLiteral("1");
+    const bool withPassword = needPassword == Flag::yes;
     if (withPassword) {
         const std::optional<KeyAndRandom> key = co_await genKeyAndRandom(); // shows its own failure
         if (!key)

@@ -5,6 +5,7 @@
 #include "net/network_repository.h"
 #include "net/repository/repository_support.h"
 
+#include "pub/entity/codes/delivery_platform.h"
 #include "pub/log/log_work.h"
 
 using namespace netrepo;
@@ -63,11 +64,11 @@ const PlatformOperation cancelMeituanRefundOrder =
 const Operation &forPlatform(const PlatformOperation &action, const Text &deliveryType)
 {
     const QString code = deliveryType.value_or(QString());
-    if (code == QLatin1String("1"))
+    if (code == DeliveryPlatform::meituan)
         return action.meituan;
-    if (code == QLatin1String("2"))
+    if (code == DeliveryPlatform::taobao)
         return action.eleme;
-    if (code == QLatin1String("3"))
+    if (code == DeliveryPlatform::douyin)
         return action.douyin;
     return action.other;
 }

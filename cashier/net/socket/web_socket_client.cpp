@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QWebSocket>
 
+#include <atomic>
+
 QString socketStatusText(SocketStatus status)
 {
     switch (status) {
@@ -16,6 +18,13 @@ QString socketStatusText(SocketStatus status)
     }
     return QStringLiteral("SocketStatus.closed");
 }
+
+namespace {
+std::atomic<quint16> g_tvPort{8080};
+} // namespace
+
+quint16 WebSocketClient::tvPort() { return g_tvPort.load(); }
+void WebSocketClient::setTvPort(quint16 port) { g_tvPort.store(port); }
 
 WebSocketClient::WebSocketClient(QObject *parent)
     : QObject(parent)
@@ -37,7 +46,7 @@ void WebSocketClient::initWebSocket(const QString &address, std::function<void()
     onError = std::move(error);
     onMessage = std::move(message);
     onOpen = std::move(open);
-    port = QStringLiteral("8080");
+    port = QString::number(tvPort());
     openSocket(address);
 }
 
@@ -64,7 +73,7 @@ void WebSocketClient::openSocket(const QString &address)
     QUrl url;
     url.setScheme(QStringLiteral("ws"));
     url.setHost(address);
-    url.setPort(8080);
+    url.setPort(tvPort());
     url.setPath(QStringLiteral("/") + DeviceInfoUtil::instance().getDeviceId());
     auto *channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     _webSocket = channel;

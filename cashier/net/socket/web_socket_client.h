@@ -28,6 +28,10 @@ public:
     explicit WebSocketClient(QObject *parent = nullptr);
     ~WebSocketClient() override;
 
+    // The port the TVs listen on: 8080, unless a test puts its fake TV on a free port.
+    static quint16 tvPort();
+    static void setTvPort(quint16 port);
+
     QString ip;
     QString port;
     int heartTimes = 3000;

@@ -1,6 +1,7 @@
 #include "net/socket/web_socket_server.h"
 
 #include "net/local/local_repository.h"
+#include "pub/entity/codes/bind_print_type.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
 #include "utils/app_clock.h"
@@ -114,6 +115,11 @@ void WebSocketServer::setListenAddress(const QHostAddress &address, quint16 port
 
 QHostAddress WebSocketServer::listenAddress() { return g_listenAddress; }
 quint16 WebSocketServer::listenPort() { return g_listenPort; }
+
+quint16 WebSocketServer::serverPort() const
+{
+    return _isRunning && _boundServer ? _boundServer->serverPort() : 0;
+}
 
 bool WebSocketServer::isAllowedPeer(const QHostAddress &address)
 {
@@ -316,7 +322,7 @@ void WebSocketServer::handleClientData(QWebSocket *channel, const QString &text)
             if (!shopId || shopId->isEmpty() || !cashierId || cashierId->isEmpty())
                 return;
             const bool sameShop = *shopId == LocalRepository::instance().readShopId();
-            const bool mainCashier = AddDeviceManager::instance().bindPrintType == QLatin1String("1");
+            const bool mainCashier = AddDeviceManager::instance().bindPrintType == BindPrintType::mainCashier;
             if (sameShop && mainCashier) {
                 ClientConnection client;
                 client.channel = channel;

@@ -58,10 +58,13 @@ public:
 
     static WebSocketServer &instance();
 
-    // Where the server listens: every IPv4 interface at port 9999 unless a test moves it.
+    // Where the server listens: every IPv4 interface at port 9999 unless a test moves it. Port 0
+    // lets the system choose a free port at each bind; serverPort() tells which one it got.
     static void setListenAddress(const QHostAddress &address, quint16 port);
     static QHostAddress listenAddress();
     static quint16 listenPort();
+    // The port the server is bound to now; 0 while it is not listening.
+    quint16 serverPort() const;
     // Peers the server talks to: loopback and the private IPv4 ranges (10/8, 172.16/12, 192.168/16).
     static bool isAllowedPeer(const QHostAddress &address);
 

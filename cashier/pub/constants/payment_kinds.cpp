@@ -1,18 +1,19 @@
+#include "pub/constants/coupon_source.h"
 #include "pub/constants/payment_kinds.h"
 
 namespace {
 constexpr PaymentKind kKinds[] = {
-    {"1", "assets/images/pay_type_cash_icon.png", "", ""},
-    {"2", "assets/images/pay_type_scan_icon.png", "", ""},
-    {"3", "assets/images/pay_type_vip_icon.png", "", ""},
-    {"5", "assets/images/pay_type_meituan_icon.png", "1", "meiTuan"},
-    {"6", "assets/images/pay_type_tiktok_icon.png", "2", "douyin"},
-    {"7", "assets/images/pay_type_kuaishou_icon.png", "3", "kuaishou"},
-    {"8", "assets/images/pay_type_guazhang_icon.png", "", ""},
-    {"10", "assets/images/EMS_Payment.png", "", ""},
-    {"12", "assets/images/more_earnest_money_icon.png", "", ""},
-    {"13", "assets/images/pay_type_taobao_icon.png", "6", "taobao"},
-    {"14", "assets/images/pay_type_zfb_icon.png", "7", "zfb"},
+    {PaymentType::cash.data(), "assets/images/pay_type_cash_icon.png", "", ""},
+    {PaymentType::scan.data(), "assets/images/pay_type_scan_icon.png", "", ""},
+    {PaymentType::memberBalance.data(), "assets/images/pay_type_vip_icon.png", "", ""},
+    {PaymentType::meituanVoucher.data(), "assets/images/pay_type_meituan_icon.png", CouponSource::meituan.data(), "meiTuan"},
+    {PaymentType::douyinVoucher.data(), "assets/images/pay_type_tiktok_icon.png", CouponSource::douyin.data(), "douyin"},
+    {PaymentType::kuaishouVoucher.data(), "assets/images/pay_type_kuaishou_icon.png", CouponSource::kuaishou.data(), "kuaishou"},
+    {PaymentType::onAccount.data(), "assets/images/pay_type_guazhang_icon.png", "", ""},
+    {PaymentType::cardTerminal.data(), "assets/images/EMS_Payment.png", "", ""},
+    {PaymentType::deposit.data(), "assets/images/more_earnest_money_icon.png", "", ""},
+    {PaymentType::taobaoVoucher.data(), "assets/images/pay_type_taobao_icon.png", CouponSource::taobao.data(), "taobao"},
+    {PaymentType::alipayVoucher.data(), "assets/images/pay_type_zfb_icon.png", CouponSource::alipay.data(), "zfb"},
 };
 } // namespace
 

@@ -1,4 +1,6 @@
+#include "pub/constants/clear_table_type.h"
 #include "pub/constants/shared_enums.h"
+#include "pub/constants/shop_type.h"
 
 namespace {
 template <std::size_t N>
@@ -72,26 +74,33 @@ QString toString(Codes v)
     return named("Codes", std::array<const char *, 4>{"init", "sendData", "printResult", "rootIsolateToken"}, int(v));
 }
 
-QString code(businessModel v) { return QString::number(int(v) + 1); }
-QString code(clearTableModel v) { return QString::number(int(v) + 1); }
+QString code(businessModel v)
+{
+    switch (v) {
+    case businessModel::payBefore: return ShopType::payFirst;
+    case businessModel::payAfter: return ShopType::payAfter;
+    case businessModel::mixed: return ShopType::mixed;
+    }
+    return QString();
+}
+QString code(clearTableModel v)
+{
+    return v == clearTableModel::manual ? QString(ClearTableType::manual) : QString(ClearTableType::automatic);
+}
 
 std::optional<businessModel> businessModelFromCode(const QString &c)
 {
-    if (c == QLatin1String("1"))
-        return businessModel::payBefore;
-    if (c == QLatin1String("2"))
-        return businessModel::payAfter;
-    if (c == QLatin1String("3"))
-        return businessModel::mixed;
+    for (const businessModel v : {businessModel::payBefore, businessModel::payAfter, businessModel::mixed})
+        if (c == code(v))
+            return v;
     return std::nullopt;
 }
 
 std::optional<clearTableModel> clearTableModelFromCode(const QString &c)
 {
-    if (c == QLatin1String("1"))
-        return clearTableModel::manual;
-    if (c == QLatin1String("2"))
-        return clearTableModel::automatic;
+    for (const clearTableModel v : {clearTableModel::manual, clearTableModel::automatic})
+        if (c == code(v))
+            return v;
     return std::nullopt;
 }
 

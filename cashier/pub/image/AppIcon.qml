@@ -29,7 +29,7 @@ Item {
         text: visible ? icon.entry.text : ""
         font.family: ImageAssets.iconFontFamily
         font.pixelSize: Math.max(1, Math.min(icon.width, icon.height))
-        color: icon.tint !== undefined ? icon.tint : (icon.entry.color || "black")
+        color: icon.tint !== undefined ? icon.tint : (icon.entry.color || Theme.black)
     }
 
     Image {
@@ -47,9 +47,9 @@ Item {
         visible: icon.kind === "tile"
         anchors.fill: parent
         radius: Math.min(width, height) * 0.2
-        color: icon.entry.color || "transparent"
+        color: icon.entry.color || Theme.transparent
         border.width: icon.entry.border ? 1 : 0
-        border.color: icon.entry.border || "transparent"
+        border.color: icon.entry.border || Theme.transparent
         Column {
             anchors.centerIn: parent
             width: parent.width * 0.86
@@ -60,7 +60,7 @@ Item {
                 text: visible ? icon.entry.text : ""
                 font.family: ImageAssets.iconFontFamily
                 font.pixelSize: Math.max(1, Math.min(icon.width, icon.height) * (tileLabel.visible ? 0.46 : 0.62))
-                color: icon.entry.labelColor || "white"
+                color: icon.entry.labelColor || Theme.white
             }
             Text {
                 id: tileLabel
@@ -71,7 +71,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: visible ? qsTrId(icon.entry.label) : ""
-                color: icon.entry.labelColor || "white"
+                color: icon.entry.labelColor || Theme.white
                 font.bold: true
                 font.pixelSize: Math.max(1, height)
                 // A long name (in some languages) takes two lines rather than shrinking to one.
@@ -90,10 +90,10 @@ Item {
         anchors.fill: parent
         radius: icon.entry.radius < 0 ? Math.min(width, height) / 2 : (icon.entry.radius || 0) * icon.u
         border.width: icon.entry.border ? 1 : 0
-        border.color: icon.entry.border || "transparent"
+        border.color: icon.entry.border || Theme.transparent
         gradient: Gradient {
-            GradientStop { position: 0; color: icon.entry.color || "transparent" }
-            GradientStop { position: 1; color: icon.entry.color2 || "transparent" }
+            GradientStop { position: 0; color: icon.entry.color || Theme.transparent }
+            GradientStop { position: 1; color: icon.entry.color2 || Theme.transparent }
         }
     }
 
@@ -104,13 +104,13 @@ Item {
         visible: icon.kind === "missing"
         anchors.fill: parent
         radius: Math.min(width, height) * 0.15
-        color: "#ECEEF1"
+        color: Theme.placeholderFill
         border.width: 1
-        border.color: "#B8BEC6"
+        border.color: Theme.borderPlaceholder
         Text {
             anchors.centerIn: parent
             text: "?"
-            color: "#8A919B"
+            color: Theme.placeholderInk
             font.bold: true
             font.pixelSize: Math.max(1, Math.min(parent.width, parent.height) * 0.6)
         }

@@ -1,6 +1,7 @@
 #include "pub/image/image_assets.h"
 
 #include "pub/log/log_work.h"
+#include "pub/res/theme.h"
 
 #include <QColor>
 #include <QFontDatabase>
@@ -121,8 +122,8 @@ QVariantMap ImageAssets::describe(const QString &name)
         break;
     case Kind::Tile:
         map.insert(QStringLiteral("label"), QString::fromLatin1(entry->label));
-        map.insert(QStringLiteral("labelColor"), isLight(entry->color) ? QStringLiteral("#ff333333") : QStringLiteral("#ffffffff"));
-        map.insert(QStringLiteral("border"), isLight(entry->color) ? QStringLiteral("#ffe3e6eb") : QString());
+        map.insert(QStringLiteral("labelColor"), argb((isLight(entry->color) ? Theme::textPrimary() : Theme::white()).rgba()));
+        map.insert(QStringLiteral("border"), isLight(entry->color) ? argb(Theme::borderLightTile().rgba()) : QString());
         break;
     case Kind::Fill:
         map.insert(QStringLiteral("color2"), argb(entry->color2 ? entry->color2 : entry->color));

@@ -8,6 +8,8 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/shop_type.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/device_info_util.h"
@@ -78,8 +80,8 @@ QString LogHelper::_buildMailBodyText()
     const auto row = [&rows, &separator](const QString &line) { rows << line << separator; };
     const std::optional<ShopIdentity> shop = currentShop();
     const QString shopType = LocalRepository::instance().readShopType();
-    const QString mode = shopType == QLatin1String("1")   ? QStringLiteral("快餐模式")
-                         : shopType == QLatin1String("2") ? QStringLiteral("正餐模式")
+    const QString mode = shopType == ShopType::payFirst   ? QStringLiteral("快餐模式")
+                         : shopType == ShopType::payAfter ? QStringLiteral("正餐模式")
                                                           : QStringLiteral("混合经营模式");
     const auto text = [](const char *key, const char *fallback = "") {
         return SpManager::getString(QString::fromLatin1(key), QString::fromLatin1(fallback));
@@ -102,13 +104,13 @@ QString LogHelper::_buildMailBodyText()
     row(QStringLiteral("deviceId(cashierId)    |    ") + LocalRepository::instance().getCashierId());
     row(QStringLiteral("platformInfo  |    ") + device.deviceDetail);
     row(QStringLiteral("经营模式       |    ") + mode);
-    row(QStringLiteral("前置摄像头是否启用     |    ") + yesNo(text(SpKeys::frontCamera) == QLatin1String("1")));
-    row(QStringLiteral("副屏是否启用          |    ") + yesNo(text(SpKeys::subScreen, "0") == QLatin1String("1")));
+    row(QStringLiteral("前置摄像头是否启用     |    ") + yesNo(text(SpKeys::frontCamera) == Flag::yes));
+    row(QStringLiteral("副屏是否启用          |    ") + yesNo(text(SpKeys::subScreen, "0") == Flag::yes));
     row(QStringLiteral("收银机结账是否播报          |    ") + flag(SpKeys::cashierPaymentVoicePlaySwitch, true));
     row(QStringLiteral("订单来单是否播报          |    ") + flag(SpKeys::orderSourceVoicePlaySwitch, true));
     row(QStringLiteral("收银秤是否启用          |    ") + flag(SpKeys::electronicScaleSwitch, false));
     row(QStringLiteral("数字客显是否启用          |    ") + flag(SpKeys::digitalDisplaySwitch, false));
-    row(QStringLiteral("自动结账是否启用          |    ") + yesNo(text(SpKeys::spAutoPayType, "1") == QLatin1String("1")));
+    row(QStringLiteral("自动结账是否启用          |    ") + yesNo(text(SpKeys::spAutoPayType, "1") == Flag::yes));
     rows << QStringLiteral("附件信息如下：\n");
     return rows.join(QLatin1Char('\n'));
 }

@@ -1,6 +1,7 @@
 #include "pub/manager/add_device_manager.h"
 
 #include "net/local/local_repository.h"
+#include "pub/entity/codes/bind_print_type.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/session_server.h"
@@ -110,7 +111,7 @@ QCoro::Task<> AddDeviceManager::_queryDeviceInfo(quint64 round)
                       LogErrorType::mqttPrintLog);
 
     SessionHooks &hooks = SessionHooks::instance();
-    if (bindPrintType == QLatin1String("1")) {
+    if (bindPrintType == BindPrintType::mainCashier) {
         if (!hooks.kitchenDisplayServerIsRunning()) {
             if (const std::optional<QString> ip = DeviceIpUtil::getConnectedIp())
                 hooks.startKitchenDisplayServer(*ip);

@@ -1,5 +1,6 @@
 #include "pub/manager/app_version_update_manager.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/device/update_version_data.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/session_hooks.h"
@@ -61,8 +62,8 @@ QCoro::Task<> AppVersionUpdateManager::checkUpdate(std::function<void()> onDone,
     mark.setState(true);
     const UpdateVersionData::Detail &detail = *reply->detail;
     // A forced update is always offered: the check never ends silently with the dialog owed.
-    const bool forced = detail.forceUpdate == QLatin1String("1");
-    if (detail.toastUpdate != QLatin1String("1") && !options.needShowUpdate && !forced) {
+    const bool forced = detail.forceUpdate == Flag::yes;
+    if (detail.toastUpdate != Flag::yes && !options.needShowUpdate && !forced) {
         done();
         co_return;
     }

@@ -1,6 +1,9 @@
 #include "pub/manager/shop_manager.h"
 
 #include "net/local/local_repository.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/shop_type.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 #include "pub/log/unset_seam_log.h"
 #include "utils/deployment_config.h"
@@ -63,9 +66,9 @@ std::optional<ShopBusiConfigDto> ShopManager::_config() const
     return configSource() ? configSource()() : std::nullopt;
 }
 
-bool ShopManager::isAdvancePayShop() const { return _shopType == QLatin1String("1"); }
-bool ShopManager::isAfterPayShop() const { return _shopType == QLatin1String("2"); }
-bool ShopManager::isMixedPayShop() const { return _shopType == QLatin1String("3"); }
+bool ShopManager::isAdvancePayShop() const { return _shopType == ShopType::payFirst; }
+bool ShopManager::isAfterPayShop() const { return _shopType == ShopType::payAfter; }
+bool ShopManager::isMixedPayShop() const { return _shopType == ShopType::mixed; }
 bool ShopManager::isMixedPayShopFast() const
 {
     return isMixedPayShop() && _shopBusinessModeType == ShopBusinessModeType::fastFood;
@@ -74,10 +77,10 @@ bool ShopManager::isMixedPayShopDinner() const
 {
     return isMixedPayShop() && _shopBusinessModeType == ShopBusinessModeType::dinner;
 }
-bool ShopManager::isAutoMoneyUnit() const { return decimalPoint == QLatin1String("1"); }
-bool ShopManager::isCredit() const { return _creditStatus == QLatin1String("1"); }
+bool ShopManager::isAutoMoneyUnit() const { return decimalPoint == Flag::yes; }
+bool ShopManager::isCredit() const { return _creditStatus == Flag::yes; }
 bool ShopManager::isHandoverShift() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::handoverShiftFlag); }
-bool ShopManager::useFrontCamera() const { return _frontOpen == QLatin1String("1"); }
+bool ShopManager::useFrontCamera() const { return _frontOpen == Flag::yes; }
 
 bool ShopManager::isEnableAreaCustomView() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::isEnableAreaCustomView); }
 bool ShopManager::isAutoOpenTable() const { return ShopOrderRules::isOn(_config(), &ShopBusiConfigDto::autoOpenTable); }
@@ -97,7 +100,7 @@ std::optional<PayTypeInfo> ShopManager::getMemberInfo() const
         return std::nullopt;
     }
     for (const PayTypeInfo &p : paymentsSource()())
-        if (p.paymentType == QLatin1String("3"))
+        if (p.paymentType == PaymentType::memberBalance)
             return p;
     return std::nullopt;
 }

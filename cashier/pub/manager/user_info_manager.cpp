@@ -4,7 +4,9 @@
 #include "net/local/sp_manager.h"
 #include "net/net_ui_hooks.h"
 #include "net/repository_hooks.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/cart/cart_record_hooks.h"
+#include "pub/entity/codes/shop_annex_type.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/common_data_manager.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-bool isOn(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
+bool isOn(const std::optional<QString> &flag) { return flag == Flag::yes; }
 
 bool held(const std::optional<QString> &v) { return v && !v->isEmpty(); }
 
@@ -160,7 +162,7 @@ QString UserInfoManager::getShopLogo() const
     if (!_shopDetail || !_shopDetail->shopAnnexVos)
         return QString();
     for (const ShopAnnexVos &annex : *_shopDetail->shopAnnexVos)
-        if (annex.annexType == QLatin1String("05"))
+        if (annex.annexType == ShopAnnexType::logo)
             return annex.annexPath.value_or(QString());
     return QString();
 }

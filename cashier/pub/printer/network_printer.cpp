@@ -72,8 +72,9 @@ bool NetworkPrinter::isConnected() const
     return _socket && _socket->state() == QAbstractSocket::ConnectedState;
 }
 
-QCoro::Task<PosPrintResult> NetworkPrinter::connect(QString host, quint16 port, int timeoutMs)
+QCoro::Task<PosPrintResult> NetworkPrinter::connect(QString host, std::optional<quint16> port, int timeoutMs)
 {
+    const quint16 target = port.value_or(PrinterPortRoute::portOf(host));
     dropSocket();
     _socket = new PrinterSocket(_owner.data());
     QTcpSocket *socket = _socket;
@@ -88,7 +89,7 @@ QCoro::Task<PosPrintResult> NetworkPrinter::connect(QString host, quint16 port, 
     PosPrintResult result;
     {
         PrinterBusyStep busy;
-        socket->connectToHost(host, port);
+        socket->connectToHost(host, target);
         result = co_await *outcome;
     }
     if (!result.ok() && _socket == socket)

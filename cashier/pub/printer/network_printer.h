@@ -3,6 +3,7 @@
 #include "packages/escpos/generator.h"
 #include "packages/escpos/pos_styles.h"
 #include "pub/printer/printer_clock.h"
+#include "pub/printer/printer_port_route.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include <expected>
 #include <memory>
+#include <optional>
 
 #include <QTcpSocket>
 
@@ -28,7 +30,7 @@ struct PosPrintResult {
 // target lives in the calling thread.
 class NetworkPrinter {
 public:
-    static constexpr quint16 defaultPort = 9100;
+    static constexpr quint16 defaultPort = PrinterPortRoute::defaultPort;
     static constexpr int connectTimeoutMs = 5000;
     // A write that makes no progress for this long fails (a printer that stopped reading).
     static constexpr int stallTimeoutMs = 20000;
@@ -44,7 +46,9 @@ public:
     NetworkPrinter(const NetworkPrinter &) = delete;
     NetworkPrinter &operator=(const NetworkPrinter &) = delete;
 
-    QCoro::Task<PosPrintResult> connect(QString host, quint16 port = defaultPort, int timeoutMs = connectTimeoutMs);
+    // Without a port, the printer's own (PrinterPortRoute::portOf).
+    QCoro::Task<PosPrintResult> connect(QString host, std::optional<quint16> port = std::nullopt,
+                                        int timeoutMs = connectTimeoutMs);
     bool isConnected() const;
 
     // Writes the bytes and waits until the system has taken all of them. The error text when the

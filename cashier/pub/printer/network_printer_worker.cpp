@@ -1,5 +1,6 @@
 #include "pub/printer/network_printer_worker.h"
 
+#include "pub/printer/printer_codes.h"
 #include "pub/printer/printer_utils.h"
 
 NetworkPrinterWorker::NetworkPrinterWorker(PrinterPort mainPort)
@@ -31,7 +32,7 @@ QCoro::Task<> NetworkPrinterWorker::handleSendData(Command command)
 
 QCoro::Task<> NetworkPrinterWorker::printStep(QList<QByteArray> packages, PrinterDevice device)
 {
-    const bool escPos = device.printType == QLatin1String("0");
+    const bool escPos = device.printType == PrinterCodes::code(DeviceType::thermal);
     NetworkPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), _anchor, 0, this);
     // Kept out of the co_await expression: g++ 12 cannot carry array temporaries across it.
     const QList<int> delays = escPos ? QList<int>{500, 1000, 1500} : QList<int>{500, 700, 900};

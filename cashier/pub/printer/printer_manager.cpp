@@ -1,9 +1,12 @@
 #include "pub/printer/printer_manager.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/network_printer.h"
 #include "pub/printer/print_flow_api.h"
+#include "pub/printer/printer_codes.h"
 #include "pub/printer/printer_queue.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/tspl/tspl_generator.h"
@@ -56,7 +59,7 @@ std::optional<PrintContent> unreadableJob(const QString &jobText)
     return std::nullopt;
 }
 
-bool isNetEntry(const PrintInfo &p) { return text(p.connectType) == QLatin1String("1"); }
+bool isNetEntry(const PrintInfo &p) { return text(p.connectType) == PrinterCodes::code(PrinterConnectType::net); }
 
 } // namespace
 
@@ -130,17 +133,17 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
         if (!error.isEmpty()) {
             printLog(QStringLiteral("解析异常:") + error + QStringLiteral(",\n推送报文:") + message);
             if (const auto job = unreadableJob(message))
-                _reportPrinterResult(*job, QStringLiteral("3"));
+                _reportPrinterResult(*job, PrintResult::failed);
             else if (pulledFor && !text(pulledFor->flowId).isEmpty())
-                _reportPrinterResult(*pulledFor, QStringLiteral("3"));
+                _reportPrinterResult(*pulledFor, PrintResult::failed);
             return;
         }
     }
 
-    if (text(content.pullPrintContentFlag) == QLatin1String("1") || content.contentList.isEmpty()) {
+    if (text(content.pullPrintContentFlag) == Flag::yes || content.contentList.isEmpty()) {
         if (pullSeries >= maxPullSeries) {
             printLog(QStringLiteral("打印报文多次拉取后仍不完整，放弃拉取，") + flowJobIds(content));
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
             return;
         }
         _checkPrintContentPackageIsBig(content, pullSeries + 1);
@@ -149,20 +152,20 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
     if (text(content.printId).isEmpty()) {
         printLog(QStringLiteral("mqttPrint：推送打印报文printId异常，printId:") + text(content.printId)
                  + QStringLiteral(" flowId:") + text(content.flowId) + QStringLiteral(" "));
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
         return;
     }
     const qint64 printTime = content.printTime.value_or(-1);
     if (printTime == -1) {
         printLog(QStringLiteral("mqttPrint：推送打印报文打印时间异常!"));
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
         return;
     }
     const qint64 now = AppClock::currentMSecsSinceEpoch();
     if (now - printTime > maxAgeMs) {
         printLog(QStringLiteral("mqttPrint：超时打印消息，now:") + dateTimeText(now) + QStringLiteral(" printTime:")
                  + dateTimeText(printTime));
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
         return;
     }
     const QString printId = text(content.printId);
@@ -199,7 +202,7 @@ QCoro::Task<> PrinterManager::_checkPrintContentPackageIsBig(PrintContent conten
     }
     // The job stays unprinted: the server hears of it.
     if (!flowId.isEmpty())
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
 }
 
 void PrinterManager::_findPrinter(const PrintContent &content)
@@ -210,55 +213,55 @@ void PrinterManager::_findPrinter(const PrintContent &content)
                                  [&](const PrintInfo &p) { return text(p.deviceId) == deviceId; });
     if (it == _printInfoList.end()) {
         printLog(QStringLiteral("未找到打印机设备，deviceId:") + deviceId + QStringLiteral(" "));
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
         return;
     }
     const PrintInfo &entry = *it;
     const qint64 printNum = content.printNum.value_or(-1);
     if (printNum <= 0) {
         printLog(QStringLiteral("推送报文打印次数异常，printNum:") + QString::number(printNum));
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
         return;
     }
     if (printNum > maxCopies) {
         printLog(QStringLiteral("推送报文打印次数过多，printNum:") + QString::number(printNum) + QStringLiteral(" 最多:")
                  + QString::number(maxCopies));
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
         return;
     }
     const PrinterDevice device = PrinterDevice::fromPrintInfo(entry);
     const QString connectType = text(entry.connectType);
-    if (connectType == QLatin1String("1")) {
+    if (connectType == PrinterCodes::code(PrinterConnectType::net)) {
         // Only an IPv4 address is dialled: the address comes from outside.
         if (PrinterUtils::instance().verifyPrinterIp(entry.deviceIp) && isIpv4Literal(text(entry.deviceIp)))
             _dispatcherPrintTask(content, device, text(entry.deviceId));
         else {
             printLog(QStringLiteral("打印机IP地址不合法，deviceIp:") + text(entry.deviceIp));
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
         }
-    } else if (connectType == QLatin1String("2")) {
+    } else if (connectType == PrinterCodes::code(PrinterConnectType::usb)) {
         if (text(entry.windowsPrintId).isEmpty()) {
             printLog(QStringLiteral("未知打印机,打印机名称windowsPrintId:") + text(entry.windowsPrintId));
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
         } else if (!_usbQueue) {
             printLog(QStringLiteral("USB打印队列不可用，") + flowJobIds(content));
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
         } else {
             _usbQueue(content, device);
         }
-    } else if (connectType == QLatin1String("4")) {
+    } else if (connectType == PrinterCodes::code(PrinterConnectType::blue)) {
         if (text(entry.deviceSn).isEmpty()) {
             printLog(QStringLiteral("蓝牙MAC/UUID为空，deviceSn:") + text(entry.deviceSn));
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
         } else if (!_bluQueue) {
             printLog(QStringLiteral("蓝牙打印队列不可用，") + flowJobIds(content));
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
         } else {
             _bluQueue(content, device);
         }
     } else {
         printLog(QStringLiteral("未知打印机类型，connectType:") + connectType);
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
     }
 }
 
@@ -289,7 +292,7 @@ void PrinterManager::_reportLost(const QList<PrinterContentWrap> &jobs, const QS
         // hears of each job once.
         if (job.retryCount > 0)
             continue;
-        _reportPrinterResult(*job.content, QStringLiteral("3"));
+        _reportPrinterResult(*job.content, PrintResult::failed);
     }
 }
 
@@ -299,7 +302,7 @@ void PrinterManager::_dispatcherPrintTask(const PrintContent &content, const Pri
              + QStringLiteral(" printDevice:") + device.toString());
     if (device.deviceIp.isEmpty()) {
         printLog(QStringLiteral("打印机 deviceId: ") + key + QStringLiteral(" 的 deviceIp 为空，无法创建打印任务"));
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
         return;
     }
     auto it = printerTaskMap.find(key);
@@ -351,7 +354,7 @@ void PrinterManager::checkRePrinterContent(const std::optional<QString> &printCo
     if (!read) {
         printLog(QStringLiteral("补打印：解析异常:") + read.error().message + QStringLiteral(",\n推送报文:") + *printContent);
         if (const auto job = unreadableJob(*printContent))
-            _reportPrinterResult(*job, QStringLiteral("3"));
+            _reportPrinterResult(*job, PrintResult::failed);
         return;
     }
     PrintContent content = std::move(*read);
@@ -359,7 +362,7 @@ void PrinterManager::checkRePrinterContent(const std::optional<QString> &printCo
     if (text(content.printId).isEmpty()) {
         printLog(QStringLiteral("补打印：推送打印报文异常，printId:") + text(content.printId) + QStringLiteral(" flowId:")
                  + text(content.flowId) + QStringLiteral(" "));
-        _reportPrinterResult(content, QStringLiteral("3"));
+        _reportPrinterResult(content, PrintResult::failed);
         return;
     }
     _findPrinter(content);
@@ -488,7 +491,7 @@ QCoro::Task<> PrinterManager::openDrawerByUSB()
 {
     QList<PrintInfo> selected;
     for (const auto &p : std::as_const(_printInfoList))
-        if (text(p.connectType) == QLatin1String("2") && text(p.status) == QLatin1String("1")
+        if (text(p.connectType) == PrinterCodes::code(PrinterConnectType::usb) && text(p.status) == Flag::yes
             && !text(p.windowsPrintId).isEmpty())
             selected.append(p);
     if (selected.isEmpty())
@@ -505,7 +508,7 @@ QCoro::Task<> PrinterManager::openDrawerByNetwork()
 {
     QList<PrintInfo> selected;
     for (const auto &p : std::as_const(_printInfoList)) {
-        if (!isNetEntry(p) || text(p.status) != QLatin1String("1") || text(p.deviceIp).isEmpty())
+        if (!isNetEntry(p) || text(p.status) != Flag::yes || text(p.deviceIp).isEmpty())
             continue;
         if (!PrinterUtils::instance().verifyPrinterIp(p.deviceIp))
             continue;
@@ -531,8 +534,8 @@ QCoro::Task<> PrinterManager::_drawerOnNetworkPrinter(PrintInfo entry)
     const QString ids = QStringLiteral(", deviceId:") + device.deviceId + QStringLiteral(", IP:") + device.deviceIp;
     const auto anchor = _anchor;
     const QString printType = text(entry.printType);
-    if (printType == QLatin1String("0") || printType == QLatin1String("1")) {
-        const bool label = printType == QLatin1String("1");
+    if (printType == PrinterCodes::code(DeviceType::thermal) || printType == PrinterCodes::code(DeviceType::label)) {
+        const bool label = printType == PrinterCodes::code(DeviceType::label);
         const QString kind = label ? QStringLiteral("tsplNet") : QStringLiteral("escNet");
         qDebug().noquote() << (label ? QStringLiteral("网口标签打印机开钱箱: deviceId=") : QStringLiteral("网口打印机开钱箱: deviceId="))
                                   + device.deviceId + QStringLiteral(", IP=") + device.deviceIp;

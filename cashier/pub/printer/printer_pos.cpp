@@ -1,6 +1,9 @@
 #include "pub/printer/printer_pos.h"
 
 #include "packages/escpos/generator.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/ticket_font_size.h"
+#include "pub/entity/codes/ticket_text_align.h"
 #include "pub/printer/ticket_util.h"
 
 namespace {
@@ -84,16 +87,16 @@ QString PrinterPos::buildTextPic(const QString &elementName, const QString &elem
 
 QList<PosTextSize> PrinterPos::buildPosTextSizeOld(const QString &fontSize)
 {
-    if (fontSize == u"2" || fontSize == u"3" || fontSize == u"4" || fontSize == u"5")
+    if (TicketFontSize::isAmong(TicketFontSize::doubledOnOldTemplates, fontSize))
         return {2};
     return {1};
 }
 
 QList<PosTextSize> PrinterPos::buildPosTextSizeNew(const QString &fontSize)
 {
-    if (fontSize == u"1")
+    if (fontSize == TicketFontSize::medium)
         return {2, 1};
-    if (fontSize == u"2" || fontSize == u"3" || fontSize == u"4")
+    if (TicketFontSize::isAmong(TicketFontSize::doubledOnNewTemplates, fontSize))
         return {2, 2};
     return {1, 1};
 }
@@ -103,9 +106,9 @@ PrinterPos PrinterPos::fromContentList(const ContentList &element, bool picPrint
     PrinterPos p;
     p.contentLists = element;
     p.columnName = str(element.columnName);
-    if (str(element.textAlign) == u"1")
+    if (str(element.textAlign) == TicketTextAlign::centre)
         p.posAlign = PosAlign::center;
-    else if (str(element.textAlign) == u"2")
+    else if (str(element.textAlign) == TicketTextAlign::right)
         p.posAlign = PosAlign::right;
     else
         p.posAlign = PosAlign::left;
@@ -132,9 +135,9 @@ PrinterPos PrinterPos::fromContentList(const ContentList &element, bool picPrint
         const QString name = safeText(str(element.elementName));
         p.name = picPrint ? buildTextPic(name, value) : buildText(name, value);
     }
-    p.divideLine = str(element.divideLine) == u"1";
-    p.addSpace = str(element.addSpace) == u"1";
-    p.bold = str(element.fontBold) == u"1";
+    p.divideLine = str(element.divideLine) == Flag::yes;
+    p.addSpace = str(element.addSpace) == Flag::yes;
+    p.bold = str(element.fontBold) == Flag::yes;
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "pub/printer/printer_queue.h"
 
+#include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/print_flow_api.h"
 #include "pub/printer/printer_utils.h"
@@ -94,8 +95,10 @@ QCoro::Task<bool> PrinterQueue::start()
     connect(_worker, &QThread::started, workerObject, [workerObject] { workerObject->begin(); });
     connect(_worker, &QThread::finished, workerObject, &QObject::deleteLater);
     connect(_worker, &QThread::finished, this, [this, generation] { _onWorkerExit(generation); });
+    _workerStarting = std::make_unique<PrinterStepToken>();
     _worker->start();
     if (!_worker->isRunning() && _worker->isFinished()) {
+        _workerStarting.reset();
         _isStarted = false;
         _isPrinting = false;
         logNamed(_texts.startFailed);
@@ -115,6 +118,7 @@ QCoro::Task<> PrinterQueue::stop()
         _mainReceivePort->clear();
     _mainReceivePort.reset();
     _sendPort.reset();
+    _workerStarting.reset();
     if (_worker) {
         QThread *worker = std::exchange(_worker, nullptr);
         worker->disconnect(this);
@@ -142,9 +146,10 @@ void PrinterQueue::_onWorkerExit(quint64 generation)
         return;
     // The worker ended on its own: the job it held is lost with it.
     if (_isPrinting && curPrintContent)
-        _reportPrinterResult(*curPrintContent->content, QStringLiteral("3"));
+        _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
     _isPrinting = false;
     _watchdog->stop();
+    _workerStarting.reset();
     if (_worker)
         _worker->deleteLater();
     _worker = nullptr;
@@ -196,7 +201,7 @@ void PrinterQueue::_onWatchdog()
     logNamed(QStringLiteral(" 打印任务超时未返回结果，上报失败并重启子isolate")
              + (curPrintContent ? jobIds(*curPrintContent->content) : QString()));
     if (curPrintContent)
-        _reportPrinterResult(*curPrintContent->content, QStringLiteral("3"));
+        _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
     _isPrinting = false;
     _pendingMessage.reset();
     QCoro::connect(restart(), this, [this] { _printTask(); });
@@ -222,7 +227,7 @@ void PrinterQueue::_executePrintTask()
             _isPrinting = false;
             _watchdog->stop();
             logNamed(QStringLiteral(" 打印失败:") + error + jobIds(*job.content));
-            _reportPrinterResult(*job.content, QStringLiteral("3"));
+            _reportPrinterResult(*job.content, PrintResult::failed);
             _printTask();
         }
         return;
@@ -230,7 +235,7 @@ void PrinterQueue::_executePrintTask()
     _isPrinting = false;
     if (!_texts.tooOld.isEmpty())
         logNamed(_texts.tooOld + jobIds(*job.content));
-    _reportPrinterResult(*job.content, QStringLiteral("3"));
+    _reportPrinterResult(*job.content, PrintResult::failed);
     _printTask();
 }
 
@@ -304,6 +309,7 @@ void PrinterQueue::_onMessage(quint64 generation, const QVariant &message)
     }
     const Command command = message.value<Command>();
     if (command.code == Codes::init) {
+        _workerStarting.reset();
         if (command.arg0.metaType() == QMetaType::fromType<PrinterPort>())
             _sendPort = command.arg0.value<PrinterPort>();
         _onWorkerReady();

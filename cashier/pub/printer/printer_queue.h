@@ -143,6 +143,9 @@ private:
 
     const LogTexts _texts;
     QThread *_worker = nullptr;
+    // A worker that is starting is a step in progress until it has said it is ready (or is gone):
+    // a fake clock must not run ahead of a thread that has not begun.
+    std::unique_ptr<PrinterStepToken> _workerStarting;
     std::shared_ptr<ClockAnchor> _mainReceivePort;
     quint64 _generation = 0;
     bool _stopping = false;

@@ -1,5 +1,6 @@
 #include "pub/printer/printer_task.h"
 
+#include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 
@@ -115,10 +116,10 @@ void PrinterTask::_onPrintResult(const Command &command)
         std::erase_if(_printFailTaskQueue,
                       [&](const PrinterContentWrap &w) { return text(w.content->flowId) == flowId; });
         if (job.retryCount < 2)
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
     } else if (success) {
         logNamed(QStringLiteral(" isolate 打印成功 retryNumber: ") + QString::number(job.retryCount) + jobIds(content));
-        _reportPrinterResult(content, QStringLiteral("2"));
+        _reportPrinterResult(content, PrintResult::printed);
     } else {
         ++job.retryCount;
         bool reported = false;
@@ -126,7 +127,7 @@ void PrinterTask::_onPrintResult(const Command &command)
             logNamed(QStringLiteral(" isolate 打印失败,超过") + QString::number(maxAgeMinutes)
                      + QStringLiteral("分钟,丢弃打印任务 flowId: ") + text(content.flowId) + QStringLiteral(" printerId:")
                      + text(content.printId));
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
             reported = true;
         } else {
             _printFailTaskQueue.push_back(job);
@@ -134,7 +135,7 @@ void PrinterTask::_onPrintResult(const Command &command)
         logNamed(QStringLiteral(" isolate 打印失败,") + msg + QStringLiteral(" retryNumber: ")
                  + QString::number(job.retryCount) + jobIds(content));
         if (job.retryCount < 2 && !reported)
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
     }
     _isPrinting = false;
     _printTask();
@@ -177,7 +178,7 @@ void PrinterTask::reportPictPrintResult(quint64 generation, PrintContent content
     if (!pictureResultCounts(generation, content))
         return;
     _watchdog->stop();
-    if (state == QLatin1String("3") && !partlySent) {
+    if (state == PrintResult::failed && !partlySent) {
         PrinterContentWrap entry = (_isPrinting && curPrintContent)
                                        ? *curPrintContent
                                        : PrinterContentWrap{std::make_shared<PrintContent>(content),

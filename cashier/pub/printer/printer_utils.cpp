@@ -2,7 +2,9 @@
 
 #include "packages/escpos/barcode.h"
 #include "packages/escpos/escpos_error.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
+#include "pub/printer/printer_codes.h"
 #include "pub/printer/printer_pos.h"
 #include "pub/printer/tspl/tspl_generator.h"
 #include "pub/printer/tspl/tspl_utils.h"
@@ -142,7 +144,7 @@ QList<PrintInfo> PrinterUtils::getCurDeviceUsbAndBlueAndBuildInPrinter(const QLi
 
 PaperSize PrinterUtils::getEscposPaperSize(const QString &paperWidth)
 {
-    return paperWidth == u"0" ? PaperSize::mm58() : PaperSize::mm80();
+    return paperWidth == PrinterCodes::code(PaperWidth::w58) ? PaperSize::mm58() : PaperSize::mm80();
 }
 
 QList<PrintRows> PrinterUtils::packageList(const PrintRows &rows, const std::optional<QString> &brandType,
@@ -226,8 +228,8 @@ QByteArray PrinterUtils::_commonGeneratorEscPos(const PrintRows &package, const 
             continue;
         if (row.size() > 1) {
             const auto columns = PrinterPos::buildPosColumns(row);
-            out += (!isBluetooth && multiColumn == u"1") ? generator.row(columns) : generator.rowWithSpaces(columns);
-            if (row.first().divideLine.value_or(QString()) == u"1")
+            out += (!isBluetooth && multiColumn == PrinterCodes::code(MultiColumn::yes)) ? generator.row(columns) : generator.rowWithSpaces(columns);
+            if (row.first().divideLine.value_or(QString()) == Flag::yes)
                 out += generator.text(separator);
             continue;
         }
@@ -272,9 +274,9 @@ std::expected<QList<QByteArray>, QString> PrinterUtils::generatorEscPosNow(const
 {
     try {
         const Generator generator(getEscposPaperSize(paperWidth));
-        const bool sprt = brandType == u"8";
+        const bool sprt = brandType == PrinterCodes::code(BrandType::sprt);
         const auto packages = packageList(content.contentList, sprt ? std::optional<QString>(brandType) : std::nullopt,
-                                          sprt && paperWidth == u"0" ? std::optional<QString>(paperWidth)
+                                          sprt && paperWidth == PrinterCodes::code(PaperWidth::w58) ? std::optional<QString>(paperWidth)
                                                                       : std::nullopt);
         QList<QByteArray> out;
         out.reserve(packages.size() + 1);
@@ -299,13 +301,13 @@ PrinterUtils::generatorEscPos(PrintContent content, QString paperWidth, QString 
 
 TSPlPaperSize PrinterUtils::getTsplPaperSize(const QString &paperWidth)
 {
-    if (paperWidth == u"4")
+    if (paperWidth == PrinterCodes::code(PaperWidth::w40_60))
         return TSPlPaperSize::mm40x60();
-    if (paperWidth == u"5")
+    if (paperWidth == PrinterCodes::code(PaperWidth::w50_40))
         return TSPlPaperSize::mm50x40();
-    if (paperWidth == u"6")
+    if (paperWidth == PrinterCodes::code(PaperWidth::w40_50))
         return TSPlPaperSize::mm40x50();
-    if (paperWidth == u"7")
+    if (paperWidth == PrinterCodes::code(PaperWidth::w50_30))
         return TSPlPaperSize::mm50x30();
     return TSPlPaperSize::mm40x30();
 }
@@ -334,7 +336,7 @@ std::expected<QList<QByteArray>, QString> PrinterUtils::generatorTSPLCommandNow(
                 continue;
             if (row.size() > 1) {
                 generator.row(PrinterPos::buildPosColumns(row));
-                if (row.first().divideLine.value_or(QString()) == u"1")
+                if (row.first().divideLine.value_or(QString()) == Flag::yes)
                     generator.hr();
                 continue;
             }

@@ -1,5 +1,6 @@
 #include "pub/provider/coupon_providers.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ CouponEnable &CouponEnable::couponEnableProvider()
 
 void CouponEnable::updateCouponEnable(const std::optional<QString> &flag)
 {
-    setState(flag.has_value() && *flag != QLatin1String("0"));
+    setState(flag.has_value() && *flag != Flag::no);
 }
 
 void CouponEnable::setState(bool on)

@@ -4,9 +4,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+// The calling codes whose numbers have a fixed length: mainland China, Hong Kong, Macao.
+constexpr QLatin1StringView mainlandChinaDialCode{"86"};
+constexpr QLatin1StringView hongKongDialCode{"852"};
+constexpr QLatin1StringView macaoDialCode{"853"};
+} // namespace
+
 bool PhoneNumberRule::lengthRuleApplies(const QString &dialCode)
 {
-    return dialCode == QLatin1String("86") || dialCode == QLatin1String("852") || dialCode == QLatin1String("853");
+    return dialCode == mainlandChinaDialCode || dialCode == hongKongDialCode || dialCode == macaoDialCode;
 }
 
 QString PhoneNumberRule::cutToLength(const QString &dialCode, std::optional<qint64> length, const QString &number)

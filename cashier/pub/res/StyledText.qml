@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 
 // A text drawn in one of the named styles (TextStylesConfig, TextAndColorConfig). Fields the
 // style does not set come from baseFont and baseColor.
@@ -7,7 +8,7 @@ Text {
 
     property var textStyle: null
     property font baseFont: Qt.application.font
-    property color baseColor: "#DD000000"
+    property color baseColor: Theme.black87
 
     readonly property bool _styled: textStyle !== null && textStyle !== undefined
 
@@ -44,7 +45,7 @@ Text {
         visible: root._styled && root.textStyle.separateDecoration()
         readonly property real thickness: Math.max(1, root._styled && root.textStyle.decorationThickness > 0
                                                        ? root.textStyle.decorationThickness : 1)
-        color: root._styled ? root.textStyle.decorationColor : "transparent"
+        color: root._styled ? root.textStyle.decorationColor : Theme.transparent
         x: 0
         width: Math.min(root.contentWidth, root.width)
         height: thickness

@@ -8,19 +8,19 @@ namespace {
 const QHash<QString, TextStyleCatalogue::Builder> &exceptions()
 {
     static const QHash<QString, TextStyleCatalogue::Builder> table = {
-        {QStringLiteral("textStyleWhite_17"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = QColor::fromRgba(0xFFFFFFFF)}); }},
-        {QStringLiteral("textStyle1b7_white"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = QColor::fromRgba(0xFFFFFFFF), .fontWeight = 700}); }},
+        {QStringLiteral("textStyleWhite_17"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = Theme::white()}); }},
+        {QStringLiteral("textStyle1b7_white"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = Theme::white(), .fontWeight = 700}); }},
         {QStringLiteral("textStyle12_0xD5D5D5"), [](qreal f) { return TextAndColor::myTextStyle(12 * f, {.color = QColor::fromRgba(0xFFD5D5D5)}); }},
         {QStringLiteral("textStyle12_color_0xffEE576A"), [](qreal f) { return TextAndColor::myTextStyle(12 * f, {.color = QColor::fromRgba(0xFFEE576A)}); }},
         {QStringLiteral("textStyle14_0xff1678f2Underline"), [](qreal f) { return TextAndColor::myTextStyle(14 * f, {.color = QColor::fromRgba(0xFF1678F2), .decoration = TextStyle::Underline, .decorationColor = QColor::fromRgba(0xFF1678F2)}); }},
-        {QStringLiteral("textStyle14w"), [](qreal f) { return TextAndColor::myTextStyle(14 * f, {.color = QColor::fromRgba(0xFFFFFFFF)}); }},
+        {QStringLiteral("textStyle14w"), [](qreal f) { return TextAndColor::myTextStyle(14 * f, {.color = Theme::white()}); }},
         {QStringLiteral("textStyle15_0xFF1678F2"), [](qreal f) { return TextAndColor::myTextStyle(15 * f, {.color = QColor::fromRgba(0xFF1678F2), .fontWeight = 700}); }},
         {QStringLiteral("textStyle15h_0xff333333"), [](qreal f) { return TextAndColor::myTextStyle(15 * f, {.color = QColor::fromRgba(0xFF333333), .height = 1.1}); }},
         {QStringLiteral("textStyle15h_0xff999999"), [](qreal f) { return TextAndColor::myTextStyle(15 * f, {.color = QColor::fromRgba(0xFF999999), .height = 1.1}); }},
         {QStringLiteral("textStyle16_ffd0d0d0"), [](qreal f) { return TextAndColor::myTextStyle(16 * f, {.color = QColor::fromRgba(0xFFD0D0D0)}); }},
         {QStringLiteral("textStyle17_0x1990FF"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = QColor::fromRgba(0xFF1990FF)}); }},
         {QStringLiteral("textStyle17_0xff387AF6_line"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = QColor::fromRgba(0xFF387AF6), .decoration = TextStyle::Underline, .decorationColor = QColor::fromRgba(0xFF387AF6)}); }},
-        {QStringLiteral("textStyle17_white"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = QColor::fromRgba(0xFFFFFFFF), .ellipsis = true}); }},
+        {QStringLiteral("textStyle17_white"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = Theme::white(), .ellipsis = true}); }},
         {QStringLiteral("textStyle17b_0x292C38"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = QColor::fromRgba(0xFF292C38), .fontWeight = 900}); }},
         {QStringLiteral("textStyle17b_0xFF1577F1"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = QColor::fromRgba(0xFF1577F1), .fontWeight = 300}); }},
         {QStringLiteral("textStyle17n_0xff333333"), [](qreal f) { return TextAndColor::myTextStyle(17 * f, {.color = QColor::fromRgba(0xFF333333), .fontWeight = 400}); }},

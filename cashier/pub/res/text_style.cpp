@@ -88,11 +88,11 @@ std::optional<TextStyle> textStyleFromName(QStringView name, qreal factor)
             return std::optional<QColor>(QColor::fromRgba(argb));
         }
         if (part == u"white" || part == u"White" || part == u"_white")
-            return std::optional<QColor>(QColor::fromRgba(0xFFFFFFFF));
+            return std::optional<QColor>(Theme::white());
         if (part == u"Black" || part == u"_black")
-            return std::optional<QColor>(QColor::fromRgba(0xFF000000));
+            return std::optional<QColor>(Theme::black());
         if (part == u"Red")
-            return std::optional<QColor>(QColor::fromRgba(0xFFF44336));
+            return std::optional<QColor>(Theme::styleRed());
         return std::nullopt;
     };
     auto colour = colourOf(rest);

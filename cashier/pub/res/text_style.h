@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pub/res/theme.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -45,8 +47,8 @@ public:
     enum Decoration { NoDecoration = 0, Underline = 1, LineThrough = 2 };
     Q_ENUM(Decoration)
 
-    // Stands in for the design's font family, which the program does not ship.
-    static QString defaultFamily() { return QStringLiteral("Noto Sans CJK SC"); }
+    // The theme's family, which stands in for the design's (not shipped).
+    static QString defaultFamily() { return Theme::fontFamily(); }
 
     std::optional<QColor> color;
     std::optional<qreal> fontSize;      // logical pixels

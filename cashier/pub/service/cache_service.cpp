@@ -1,6 +1,7 @@
 #include "pub/service/cache_service.h"
 
 #include "net/local/local_repository.h"
+#include "pub/entity/codes/goods_group_type.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/analytics_manager.h"
 #include "pub/manager/session_hooks.h"
@@ -14,7 +15,7 @@ QString textOf(const std::optional<QString> &text) { return text.value_or(QStrin
 
 bool isGroupOfSet(const GoodsSpuTotal &group)
 {
-    return group.groupType && !group.groupType->isEmpty() && *group.groupType == QLatin1String("1");
+    return group.groupType && !group.groupType->isEmpty() && *group.groupType == GoodsGroupType::temporaryGoods;
 }
 
 // A pushed stock figure: a number is kept as integer or real, null clears it. Anything else is

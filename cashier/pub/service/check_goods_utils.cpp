@@ -1,6 +1,8 @@
 #include "pub/service/check_goods_utils.h"
 #include "pub/log/unset_seam_log.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
 #include "utils/app_toast.h"
@@ -74,12 +76,12 @@ void CheckGoodsUtils::setQuickMealCart(CheckGoodsCart *cart) { g_quickMealCart =
 
 bool CheckGoodsUtils::isPackageGood(const std::optional<QString> &spuType)
 {
-    return spuType && !spuType->isEmpty() && *spuType == QLatin1String("3");
+    return spuType && !spuType->isEmpty() && *spuType == SpuType::setMeal;
 }
 
 bool CheckGoodsUtils::isCouponGood(const GoodsInfo &line)
 {
-    return line.verificationRecordId && !line.verificationRecordId->isEmpty() && line.isPackageCouponDeduction == QLatin1String("1");
+    return line.verificationRecordId && !line.verificationRecordId->isEmpty() && line.isPackageCouponDeduction == Flag::yes;
 }
 
 bool CheckGoodsUtils::checkAdvanceGoodsList()

@@ -1,5 +1,7 @@
 #include "pub/service/init_must_goods_util.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/open_table_rule.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/session_server.h"
 #include "pub/service/cache_service.h"
@@ -25,7 +27,7 @@ QCoro::Task<std::expected<QList<GoodsInfo>, QString>> InitMustGoodsUtil::initMus
     const QString channelCode = ChannelTypeValue::code(channel);
     CacheService &cache = CacheService::instance();
     for (const MustEatVoList &configuration : *configurations) {
-        if (!configuration.goodsDefaultSkuDTO || configuration.status != QLatin1String("1")
+        if (!configuration.goodsDefaultSkuDTO || configuration.status != Flag::yes
             || !configuration.channelList.value_or(QStringList()).contains(channelCode))
             continue;
         const QList<GoodsDefaultSkuDto> &entries = *configuration.goodsDefaultSkuDTO;
@@ -71,7 +73,7 @@ QCoro::Task<std::expected<QList<GoodsInfo>, QString>> InitMustGoodsUtil::initMus
                 line.taxRate = spu->taxRate;
             }
             line.itemId = makeItemId(AppClock::currentMSecsSinceEpoch(), j);
-            line.num = configuration.openTableRule == QLatin1String("2") ? 1 : people;
+            line.num = configuration.openTableRule == OpenTableRule::onePerOrder ? 1 : people;
             const std::optional<GoodsDefaultSkuDto::BoxInfo> &box = entry.boxInfo;
             line.boxPrice = box ? box->boxPrice.value_or(0) : 0;
             line.boxSpuNum = box ? box->spuNumber.value_or(0) : 0;

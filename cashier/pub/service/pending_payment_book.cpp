@@ -1,6 +1,7 @@
 #include "pub/service/pending_payment_book.h"
 
 #include "net/local/sp_manager.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 
@@ -150,7 +151,7 @@ bool PendingPaymentBook::settles(const std::optional<ErrorEntity> &error, const 
 {
     // "10001": a page or a failure without a usable reply, not the server's answer.
     if (error)
-        return error->errorType != ErrorType::netConnectError && error->retCode != QLatin1String("10001");
+        return error->errorType != ErrorType::netConnectError && error->retCode != ReplyCode::parseFailed;
     static const QStringList final{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                                    QStringLiteral("6")};
     return payStatus && final.contains(*payStatus);

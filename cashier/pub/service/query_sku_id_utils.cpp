@@ -1,8 +1,10 @@
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/sku_codes.h"
 #include "pub/service/query_sku_id_utils.h"
 
 namespace {
 
-bool flagIsOn(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
+bool flagIsOn(const std::optional<QString> &flag) { return flag == Flag::yes; }
 
 QString textOrNull(const std::optional<QString> &text) { return text ? *text : QStringLiteral("null"); }
 
@@ -95,8 +97,8 @@ std::optional<QList<SubGoodsInfo>> QuerySkuIdUtils::queryOptionalSkuList(const s
         if (!group.skuList)
             continue;
         for (const goods_spu::SkuList &sku : *group.skuList) {
-            if (!flagIsOn(sku.isDefault) || isOutOfStock(sku.latestStockNum) || sku.isSupplyOnTime == QLatin1String("2")
-                || sku.status == QLatin1String("2"))
+            if (!flagIsOn(sku.isDefault) || isOutOfStock(sku.latestStockNum) || sku.isSupplyOnTime == SkuCodes::notSuppliedNow
+                || sku.status == SkuCodes::offSale)
                 continue;
             SubGoodsInfo sub;
             sub.skuId = sku.skuId.value_or(QString());

@@ -23,9 +23,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(3)
-        color: "#FFFFFF"
+        color: Theme.white
         border.width: 1
-        border.color: "#E5E6EB"
+        border.color: Theme.borderLight
         Text {
             objectName: "dropText"
             anchors.left: parent.left
@@ -34,9 +34,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             text: field.currentText
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(12)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             id: arrow
@@ -45,7 +45,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
             font.pixelSize: ScreenScale.w(12)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
     MouseArea {

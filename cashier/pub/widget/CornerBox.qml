@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Cashier.Kit
 
 // A box with its own radius per corner, a fill and an outline.
 Item {
@@ -8,8 +9,8 @@ Item {
     property real topRightRadius: 0
     property real bottomLeftRadius: 0
     property real bottomRightRadius: 0
-    property color color: "transparent"
-    property color borderColor: "transparent"
+    property color color: Theme.transparent
+    property color borderColor: Theme.transparent
     property real borderWidth: 0
 
     readonly property real _h: borderWidth / 2
@@ -22,7 +23,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             fillColor: box.color
-            strokeColor: box.borderWidth > 0 ? box.borderColor : "transparent"
+            strokeColor: box.borderWidth > 0 ? box.borderColor : Theme.transparent
             strokeWidth: box.borderWidth
             startX: box._h + box._tl; startY: box._h
             PathLine { x: box.width - box._h - box._tr; y: box._h }

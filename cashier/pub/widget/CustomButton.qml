@@ -12,9 +12,9 @@ Rectangle {
     implicitWidth: label.implicitWidth + ScreenScale.w(24)
     implicitHeight: ScreenScale.w(32)
     radius: ScreenScale.w(4)
-    color: selected ? "#E8F3FF" : "#FFFFFF"
+    color: selected ? Theme.chipSelectedFill : Theme.white
     border.width: 1
-    border.color: selected ? "#1990FF" : "#C9CDD4"
+    border.color: selected ? Theme.accentBlue : Theme.borderStrong
 
     Text {
         id: label
@@ -25,10 +25,10 @@ Rectangle {
                            : tag.alignment & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         text: tag.text
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
         font.bold: true
-        color: tag.selected ? "#1990FF" : "#333333"
+        color: tag.selected ? Theme.accentBlue : Theme.textPrimary
         elide: Text.ElideRight
     }
     MouseArea {

@@ -9,7 +9,7 @@ Item {
     property string label: ""
     property real boxSize: ScreenScale.w(18)
     property real gap: ScreenScale.w(6)
-    property color labelColor: "#333333"
+    property color labelColor: Theme.textPrimary
     property bool labelBold: true
     signal changed(bool value)
 
@@ -49,7 +49,7 @@ Item {
         x: box.width + root.gap
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)
         font.bold: root.labelBold
         color: root.labelColor

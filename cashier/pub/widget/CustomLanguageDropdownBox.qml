@@ -37,15 +37,15 @@ Item {
         Text {
             objectName: "languageTitle"
             text: box._title
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "languageArrow"
             text: box.isOpen ? "▴" : "▾"
             font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            color: Theme.textPrimary
         }
     }
     MouseArea {
@@ -70,7 +70,7 @@ Item {
                 id: languageRow
                 required property var modelData
                 text: modelData.displayText !== undefined ? modelData.displayText : modelData.name
-                palette.windowText: modelData.value === box._value ? "#1990FF" : "#333333"
+                palette.windowText: modelData.value === box._value ? Theme.accentBlue : Theme.textPrimary
                 // Every row reads left to right: a name in a right-to-left script (Arabic, Uyghur)
                 // stays first, before its Chinese note, as in the other rows.
                 contentItem: Text {

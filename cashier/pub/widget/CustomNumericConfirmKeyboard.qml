@@ -42,17 +42,17 @@ Item {
         id: k
         property string label
         property string shown: label
-        property color face: "#FFFFFF"
-        property color textColor: "#333333"
+        property color face: Theme.white
+        property color textColor: Theme.textPrimary
         objectName: "confirmPadKey_" + (label === "" ? "blank" : label)
         color: tapArea.pressed && label !== "" ? Qt.darker(face, 1.05) : face
         border.width: 1
-        border.color: "#E5E6EB"
+        border.color: Theme.borderLight
         Text {
             anchors.centerIn: parent
             visible: k.label !== "delete"
             text: k.shown
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: Math.min(k.height, pad._keyH) * 0.38
             color: k.textColor
         }
@@ -100,8 +100,8 @@ Item {
             width: parent.width
             height: pad.height / 2
             radius: pad.bottomRightRadius
-            face: pad.confirmEnabled ? "#1990FF" : "#D8D8D8"
-            textColor: pad.confirmEnabled ? "#FFFFFF" : "#999999"
+            face: pad.confirmEnabled ? Theme.accentBlue : Theme.dividerDark
+            textColor: pad.confirmEnabled ? Theme.white : Theme.textHint
         }
     }
 }

@@ -47,16 +47,16 @@ Item {
                 objectName: "numKey_" + (modelData === "" ? "blank" : modelData)
                 width: pad.width / 3
                 height: pad.height / 4
-                color: tap.pressed && modelData !== "" ? "#F2F3F5" : "#FFFFFF"
+                color: tap.pressed && modelData !== "" ? Theme.fillGrey : Theme.white
                 border.width: 1
-                border.color: "#E5E6EB"
+                border.color: Theme.borderLight
                 Text {
                     anchors.centerIn: parent
                     visible: parent.modelData !== "delete"
                     text: parent.modelData
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: parent.height * 0.4
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 AppIcon {
                     anchors.centerIn: parent

@@ -30,14 +30,14 @@ Item {
         Text {
             objectName: "copiesText"
             text: chooser.shownText
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#999999"
+            color: Theme.textHint
         }
         Text {
             text: "›"
             font.pixelSize: ScreenScale.w(13)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
     MouseArea {

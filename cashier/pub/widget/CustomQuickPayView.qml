@@ -17,7 +17,7 @@ Column {
         width: panel.width
         height: ScreenScale.w(30)
         radius: ScreenScale.w(4)
-        color: "#FFF7E8"
+        color: Theme.tipFillYellow
         Row {
             anchors { left: parent.left; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(4)
@@ -26,7 +26,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("set_quick_pay_tips")
                 font.pixelSize: ScreenScale.w(10)
-                color: "#FF8E3D"
+                color: Theme.warningOrange
             }
         }
         // The pointer towards the panel.

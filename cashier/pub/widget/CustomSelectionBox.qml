@@ -29,9 +29,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(4)
-        color: box.wide ? (box.greyBackground ? "#F2F3F5" : "#FFFFFF") : "transparent"
+        color: box.wide ? (box.greyBackground ? Theme.fillGrey : Theme.white) : Theme.transparent
         border.width: 1
-        border.color: chip.selected ? "#1990FF" : "#E5E6EB"
+        border.color: chip.selected ? Theme.accentBlue : Theme.borderLight
     }
     Text {
         objectName: "selectionText"
@@ -40,9 +40,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: box.text
-        font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+        font.family: Theme.designFontFamilies
         font.pixelSize: ScreenScale.w(12)
-        color: chip.selected ? "#1990FF" : "#999999"
+        color: chip.selected ? Theme.accentBlue : Theme.textHint
     }
     Rectangle {
         objectName: "stockBadge"
@@ -52,14 +52,14 @@ Item {
         width: badgeText.implicitWidth + ScreenScale.w(8)
         height: badgeText.implicitHeight + ScreenScale.w(2)
         radius: ScreenScale.w(3)
-        color: box.badge === "soldOut" ? "#E5E6EB" : "#F52F3E"
+        color: box.badge === "soldOut" ? Theme.borderLight : Theme.dangerRed
         Text {
             id: badgeText
             anchors.centerIn: parent
             text: box.badgeText
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(9)
-            color: box.badge === "soldOut" ? "#999999" : "#FFFFFF"
+            color: box.badge === "soldOut" ? Theme.textHint : Theme.white
         }
     }
     MouseArea {

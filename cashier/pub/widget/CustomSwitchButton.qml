@@ -22,7 +22,7 @@ Item {
             radius: width / 2
             anchors.verticalCenter: parent.verticalCenter
             x: sw.value ? parent.width - width - 2 : 2
-            color: "#FFFFFF"
+            color: Theme.white
         }
     }
     Text {
@@ -32,9 +32,9 @@ Item {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: sw.value ? Text.AlignLeft : Text.AlignRight
         text: sw.value ? "  " + sw.text : sw.text + "  "
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: sw.height * 0.45
-        color: "#FFFFFF"
+        color: Theme.white
     }
     MouseArea {
         anchors.fill: parent

@@ -14,9 +14,9 @@ Item {
     Text {
         anchors.centerIn: parent
         text: tab.text
-        font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+        font.family: Theme.designFontFamilies
         font.pixelSize: ScreenScale.w(16)
-        color: tab.selected ? "#1990FF" : "#999999"
+        color: tab.selected ? Theme.accentBlue : Theme.textHint
     }
     Rectangle {
         objectName: "underline"
@@ -24,7 +24,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: Math.max(1, ScreenScale.w(2))
-        color: "#1990FF"
+        color: Theme.accentBlue
     }
     MouseArea {
         anchors.fill: parent

@@ -14,16 +14,16 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: sw.value ? "#1990FF" : "#C9CDD4"
+        color: sw.value ? Theme.accentBlue : Theme.borderStrong
     }
     Text {
         objectName: "switchText"
         anchors.verticalCenter: parent.verticalCenter
         x: sw.value ? sw.height * 0.35 : sw.width - width - sw.height * 0.35
         text: sw.value ? qsTrId("switchOn") : qsTrId("switchOff")
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: sw.height * 0.46
-        color: "#FFFFFF"
+        color: Theme.white
     }
     Rectangle {
         objectName: "switchKnob"
@@ -33,7 +33,7 @@ Item {
         radius: d / 2
         anchors.verticalCenter: parent.verticalCenter
         x: sw.value ? sw.width - d - (sw.height - d) / 2 : (sw.height - d) / 2
-        color: "#FFFFFF"
+        color: Theme.white
     }
     MouseArea {
         anchors.fill: parent

@@ -11,17 +11,17 @@ Rectangle {
     implicitWidth: label.implicitWidth + ScreenScale.w(20)
     implicitHeight: ScreenScale.w(30)
     radius: ScreenScale.w(4)
-    color: "#FFFFFF"
+    color: Theme.white
     border.width: 1
-    border.color: selected ? "#1990FF" : "#E5E6EB"
+    border.color: selected ? Theme.accentBlue : Theme.borderLight
 
     Text {
         id: label
         anchors.centerIn: parent
         text: chip.text
-        font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+        font.family: Theme.designFontFamilies
         font.pixelSize: ScreenScale.w(12)
-        color: chip.selected ? "#1990FF" : "#999999"
+        color: chip.selected ? Theme.accentBlue : Theme.textHint
     }
     MouseArea {
         anchors.fill: parent

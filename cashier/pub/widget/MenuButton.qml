@@ -24,15 +24,15 @@ Item {
     property var toggleAction: null
     // The decoration of the button and of the open menu; kept as it was when the button was
     // first built.
-    property color decorationColor: "transparent"
-    property color borderColor: "transparent"
+    property color decorationColor: Theme.transparent
+    property color borderColor: Theme.transparent
     property real borderWidth: 0
     property real cornerRadius: 0
     property bool scrollable: false
     // Fixed height of the open menu; its natural height when 0 or less.
     property real menuHeight: 0
-    property color itemColor: "#FFFFFF"
-    property color buttonColor: "transparent"
+    property color itemColor: Theme.white
+    property color buttonColor: Theme.transparent
 
     property bool isOpen: false
     readonly property alias menu: popup
@@ -94,7 +94,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: menuButton._keptRadius
-        color: "#14000000"
+        color: Theme.black08
         visible: buttonArea.pressed
     }
     MouseArea {
@@ -134,12 +134,12 @@ Item {
                 anchors.topMargin: 2
                 anchors.bottomMargin: -3 * popup.unroll
                 radius: menuButton._keptRadius
-                color: Qt.rgba(0, 0, 0, 0.12 * popup.unroll)
+                color: Theme.withAlpha(Theme.black, 0.12 * popup.unroll)
             }
             Rectangle {
                 anchors.fill: parent
                 radius: menuButton._keptRadius
-                color: menuButton._keptColor.a > 0 ? menuButton._keptColor : "#FFFFFF"
+                color: menuButton._keptColor.a > 0 ? menuButton._keptColor : Theme.white
                 border.width: menuButton._keptBorderWidth
                 border.color: menuButton._keptBorderColor
             }
@@ -162,7 +162,7 @@ Item {
                     objectName: "menuOpenFace"
                     width: parent.width
                     height: menuButton.height
-                    color: "#FFFFFF"
+                    color: Theme.white
                     radius: menuButton._keptRadius
                     Loader {
                         anchors.fill: parent

@@ -13,9 +13,9 @@ Rectangle {
 
     objectName: last ? "quickPayLast" : "quickPayItem" + cell.index
     radius: ScreenScale.w(4)
-    color: last ? (active ? "#EAF2FF" : "#C9CDD4") : (cell.color || "#05CDAA")
+    color: last ? (active ? Theme.quickPayActiveFill : Theme.borderStrong) : (cell.color || Theme.successGreen)
     border.width: last && active ? 1 : 0
-    border.color: "#1678F2"
+    border.color: Theme.brandBlue
     opacity: !last && !active ? 0.6 : 1
 
     Column {
@@ -26,7 +26,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             name: item.last ? "assets/images/pay_type_custom_icon.png" : item.cell.icon
             size: item.small ? 14 : 20
-            tint: "white"
+            tint: Theme.white
         }
         Text {
             objectName: "quickPayLabel"
@@ -38,9 +38,9 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: item.last ? qsTrId(item.cell.label) : item.cell.label
-            font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+            font.family: Theme.designFontFamilies
             font.pixelSize: ScreenScale.w(item.last && item.cell.label === "goToPay" ? 16 : (item.small ? 9 : 12))
-            color: item.last ? (item.active ? "#1678F2" : "#FFFFFF") : "#FFFFFF"
+            color: item.last ? (item.active ? Theme.brandBlue : Theme.white) : Theme.white
         }
     }
     MouseArea {

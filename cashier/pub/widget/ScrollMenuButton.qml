@@ -45,21 +45,21 @@ MenuButton {
                     width: Math.min(implicitWidth, chooser.width - ScreenScale.w(30))
                     elide: Text.ElideRight
                     text: chooser.label
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(13)
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "▾"
                     font.pixelSize: ScreenScale.w(13)
-                    color: "#999999"
+                    color: Theme.textHint
                 }
             }
         }
     }
     separator: Component {
-        Rectangle { height: 1; color: "#EEEEEE" }
+        Rectangle { height: 1; color: Theme.divider }
     }
     itemDelegate: Component {
         Item {
@@ -69,9 +69,9 @@ MenuButton {
                 anchors.verticalCenter: parent.verticalCenter
                 x: ScreenScale.w(10)
                 text: parent.modelData === undefined ? "" : parent.modelData
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: MenuButtonState.isTakenPort(text) ? "#AEB1B4" : "#333333"
+                color: MenuButtonState.isTakenPort(text) ? Theme.textTaken : Theme.textPrimary
             }
         }
     }

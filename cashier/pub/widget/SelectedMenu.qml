@@ -14,9 +14,9 @@ MenuButton {
     property var indexAction: null
     property SelectedMenuController controller: null
     property real fieldBorderWidth: 0.5
-    property color fieldBorderColor: "#E5E6EB"
-    property color textColor: "#999999"
-    property color selectedTextColor: "#1990FF"
+    property color fieldBorderColor: Theme.borderLight
+    property color textColor: Theme.textHint
+    property color selectedTextColor: Theme.accentBlue
     property real fontSize: ScreenScale.w(12)
     property real fieldRadius: ScreenScale.w(4)
     property real fieldHeight: 0
@@ -33,11 +33,11 @@ MenuButton {
 
     items: menuItems
     separatorOnTop: true
-    decorationColor: "#FFFFFF"
+    decorationColor: Theme.white
     borderColor: fieldBorderColor
     borderWidth: fieldBorderWidth
     cornerRadius: fieldRadius
-    buttonColor: "transparent"
+    buttonColor: Theme.transparent
     implicitWidth: fieldWidth > 0 ? fieldWidth : Math.max(ScreenScale.w(100), fieldText.implicitWidth + ScreenScale.w(36))
     implicitHeight: fieldHeight > 0 ? fieldHeight : ScreenScale.w(30)
     // Opening or closing takes the keyboard focus from any text field being edited.
@@ -62,7 +62,7 @@ MenuButton {
     Component {
         id: fieldView
         Rectangle {
-            color: "#FFFFFF"
+            color: Theme.white
             radius: selector.fieldRadius
             border.width: selector.fieldBorderWidth
             border.color: selector.fieldBorderColor
@@ -74,7 +74,7 @@ MenuButton {
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: selector.shownText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: selector.fontSize
                 color: selector.textColor
             }
@@ -90,7 +90,7 @@ MenuButton {
         }
     }
     separator: Component {
-        Rectangle { height: 1; color: "#EEEEEE" }
+        Rectangle { height: 1; color: Theme.divider }
     }
     itemDelegate: Component {
         Item {
@@ -104,7 +104,7 @@ MenuButton {
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: parent.modelData === undefined ? "" : parent.modelData
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: selector.fontSize
                 color: parent.chosen ? selector.selectedTextColor : selector.textColor
             }

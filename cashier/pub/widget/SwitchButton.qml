@@ -13,14 +13,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: sw.value ? "#05CDAA" : "#C9CDD4"
+        color: sw.value ? Theme.successGreen : Theme.borderStrong
         Rectangle {
             width: parent.height - 4
             height: width
             radius: width / 2
             anchors.verticalCenter: parent.verticalCenter
             x: sw.value ? parent.width - width - 2 : 2
-            color: "#FFFFFF"
+            color: Theme.white
         }
     }
     MouseArea {

@@ -1,5 +1,6 @@
 #include "custom_numeric_keyboard_state.h"
 
+#include "pub/widget/keypad_keys.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -181,7 +182,7 @@ void CustomNumericConfirmKeyboardState::onKeyTap(const QString &label)
             return;
         }
         Q_EMIT confirmed();
-    } else if (label == QLatin1String("00") || isDigitText(label)) {
+    } else if (label == KeypadKey::doubleZero || isDigitText(label)) {
         type(label);
     }
 }

@@ -1,6 +1,7 @@
 #include "pub/widget/custom_quick_pay_state.h"
 
 #include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/service/check_goods_utils.h"
@@ -55,7 +56,7 @@ void QuickPayGoodsCheck::install(QuickPayGoodsCheck *check) { goodsCheckSlot() =
 QString QuickPayItemRules::getLocalImager(const PayTypeInfo &method)
 {
     static const QString custom = QStringLiteral("assets/images/pay_type_custom_icon.png");
-    if (method.source == QLatin1String("1"))
+    if (method.source == PaymentMethodSource::custom)
         return custom;
     const QString path = PaymentKinds::icon(method.paymentType.value_or(QString()));
     return path.isEmpty() ? custom : path;

@@ -1,4 +1,5 @@
 #include "numeric_keypad_rules.h"
+#include "pub/widget/keypad_keys.h"
 
 #include <charconv>
 #include <cmath>
@@ -75,7 +76,7 @@ NumericKeyResult NumericKeypadRules::typeDigitPad(const QString &text, const QSt
 {
     if (limits.maxLength && text.size() >= *limits.maxLength)
         return {text, true};
-    if (limits.isDecimal && text == QLatin1String("0") && key != QLatin1String("."))
+    if (limits.isDecimal && text == KeypadKey::zero && key != QLatin1String("."))
         return {text, false};
     QString typed = text + key;
     if (limits.isDecimal) {

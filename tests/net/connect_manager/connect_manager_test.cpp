@@ -1,7 +1,7 @@
 #include "fake_clock.h"
 #include "fake_lan_address.h"
 #include "log_capture.h"
-#include "loopback_claim.h"
+#include "net/socket/kds_register_setup.h"
 #include "temp_home.h"
 
 #include "net/connect_manager/connect_manager.h"
@@ -148,9 +148,7 @@ TEST_F(ConnectManagerTest, changesToastOnlyWhenLoggedInAndLossesReachTheMqttStat
 // cashier only.
 TEST_F(ConnectManagerTest, aReturningNetworkRestartsTheKitchenDisplayServerOnTheMainCashier)
 {
-    LoopbackClaim claim(9999);
-    ASSERT_TRUE(claim.isValid());
-    WebSocketServer::setListenAddress(claim.address(), claim.port());
+    KdsEndpoint endpoint; // the server binds a free port of loopback
     useFakeLanAddress(true);
     CommonDataManager::instance().saveIsLogin(true);
     for (const char *bind : {"0", "1"}) {

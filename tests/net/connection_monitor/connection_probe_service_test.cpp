@@ -1,5 +1,4 @@
 #include "deep_json.h"
-#include "loopback_claim.h"
 #include "net/net_test_fixture.h"
 
 #include "net/connection_monitor/connection_probe_service.h"
@@ -150,11 +149,12 @@ TEST(ConnectionProbeNumbers, ToIntReadsEveryForm)
 
 TEST_F(ConnectionProbeTest, OverlappingMqttChecksShareTheFirstRun)
 {
-    LoopbackClaim claim(1883);
-    ASSERT_TRUE(claim.isValid());
+    // The broker's stand-in on a free port of loopback, where the probe is pointed (the program's is 1883).
     QTcpServer broker;
-    ASSERT_TRUE(broker.listen(claim.address(), 1883));
-    const QString ip = claim.address().toString();
+    ASSERT_TRUE(broker.listen(QHostAddress::LocalHost, 0));
+    EXPECT_EQ(probes().mqttPort, 1883);
+    probes().mqttPort = broker.serverPort();
+    const QString ip = broker.serverAddress().toString();
     RealIpCollector::instance()._useHttpDns = [] { return false; };
     RealIpCollector::instance()._mqttHost = [] { return MqttConfig::server(); };
     RealIpCollector::instance()._systemLookup = [ip](const QString &) -> QCoro::Task<std::expected<QStringList, QString>> {

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_merchant_server.h"
 #include "qt_gtest_printers.h"
@@ -52,7 +53,7 @@ T run(QCoro::Task<T> task)
 
 QString httpDnsLogText()
 {
-    (void)QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
+    EXPECT_TRUE(waitForEvents([] { return !httpdns::logPending(); }, 5000)) << "the HTTP-DNS log is still being written";
     QFile file(TempHome::supportDir() + QLatin1Char('/') + httpdns::logFileName(AppClock::now().date()));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -523,7 +524,7 @@ TEST_F(HttpDnsDirectTest, OnlyAddressLiteralsReachTheRequestUrl)
     std::unique_ptr<QNetworkAccessManager> owner(adapter);
     QNetworkRequest request{QUrl(apiUrl)};
     QNetworkReply *reply = adapter->get(request);
-    ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 20000));
+    ASSERT_TRUE(waitForEvents([reply] { return reply->isFinished(); }, 20000));
     EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
     EXPECT_EQ(reply->readAll(), QByteArray(R"({"ok":true})"));
     reply->deleteLater();
@@ -630,7 +631,7 @@ TEST_F(HttpDnsTest, LogSwitchesFilesAtMidnight)
     writeHttpDnsLog(QStringLiteral("before"));
     clock.advance(2000);
     writeHttpDnsLog(QStringLiteral("after"));
-    (void)QTest::qWaitFor([] { return !httpdns::logPending(); }, 5000);
+    ASSERT_TRUE(waitForEvents([] { return !httpdns::logPending(); }, 5000));
     const auto read = [](const char *day) {
         QFile f(TempHome::supportDir() + QStringLiteral("/httpdns_") + QLatin1String(day) + QStringLiteral(".log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

@@ -1,7 +1,6 @@
 #include "fake_clock.h"
 #include "fake_kds_display.h"
 #include "log_capture.h"
-#include "loopback_claim.h"
 #include "temp_home.h"
 
 #include "net/socket/web_socket_client.h"
@@ -14,20 +13,36 @@
 #include <memory>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
-// A call-number TV: a WebSocket server on a claimed loopback address at port 8080 that keeps the
-// path and the frames of every connection.
+// A call-number TV: a WebSocket server on 127.0.0.1 at a free port, which the client is pointed at
+// (WebSocketClient::setTvPort), that keeps the path and the frames of every connection. While it
+// does not listen its port stays held closed, so connections are refused as by a TV that is off,
+// and it comes back on the same port.
 class FakeTv {
 public:
-    explicit FakeTv(const QHostAddress &address)
-        : _address(address)
+    FakeTv() { holdPort(); }
+    ~FakeTv()
     {
+        shutDown();
+        releasePort();
     }
+    FakeTv(const FakeTv &) = delete;
+    FakeTv &operator=(const FakeTv &) = delete;
+
+    static QHostAddress address() { return QHostAddress(QHostAddress::LocalHost); }
+    quint16 port() const { return _port; }
+
     bool listen()
     {
+        releasePort();
         _server = std::make_unique<QWebSocketServer>(QStringLiteral("tv"), QWebSocketServer::NonSecureMode);
-        if (!_server->listen(_address, 8080))
+        if (!_server->listen(address(), _port))
             return false;
         QObject::connect(_server.get(), &QWebSocketServer::newConnection, _server.get(), [this] {
             while (QWebSocket *s = _server->nextPendingConnection()) {
@@ -48,6 +63,7 @@ public:
             if (s)
                 s->abort();
         _server.reset();
+        holdPort();
     }
     int count() const { return int(connections.size()); }
 
@@ -56,7 +72,39 @@ public:
     std::vector<QStringList> frames;
 
 private:
-    QHostAddress _address;
+    // Bound but not listening: connections are refused and nothing else can bind there. Only while
+    // earlier connections wait out TIME_WAIT on the port does the hold take SO_REUSEADDR.
+    void holdPort()
+    {
+        if (_held >= 0)
+            return;
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(_port);
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        _held = ::socket(AF_INET, SOCK_STREAM, 0);
+        bool bound = ::bind(_held, reinterpret_cast<sockaddr *>(&sa), sizeof sa) == 0;
+        if (!bound) {
+            const int on = 1;
+            ::setsockopt(_held, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            bound = ::bind(_held, reinterpret_cast<sockaddr *>(&sa), sizeof sa) == 0;
+        }
+        socklen_t length = sizeof sa;
+        if (!bound || ::getsockname(_held, reinterpret_cast<sockaddr *>(&sa), &length) != 0) {
+            ADD_FAILURE() << "the fake TV could not hold its port";
+            return;
+        }
+        _port = ntohs(sa.sin_port);
+    }
+    void releasePort()
+    {
+        if (_held >= 0)
+            ::close(_held);
+        _held = -1;
+    }
+
+    int _held = -1;
+    quint16 _port = 0;
     std::unique_ptr<QWebSocketServer> _server;
 };
 
@@ -64,7 +112,7 @@ class TvClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(claim.isValid());
+        WebSocketClient::setTvPort(tv.port());
         DeviceInfoUtil::instance().deviceId = QStringLiteral("Windows_S7_0123456789abcdef");
         client.onOpen = nullptr;
     }
@@ -73,7 +121,7 @@ protected:
     void init()
     {
         client.initWebSocket(
-            claim.address().toString(), [this] { events << QStringLiteral("done"); },
+            tv.address().toString(), [this] { events << QStringLiteral("done"); },
             [this](const QString &e) { events << QStringLiteral("error ") + e; },
             [this](const QString &f) { events << QStringLiteral("message ") + f; },
             [this](WebSocketClient *c) {
@@ -87,11 +135,16 @@ protected:
     TempHome home;
     FakeClock clock;
     LogCapture logs;
-    LoopbackClaim claim{8080};
-    FakeTv tv{claim.address()};
+    FakeTv tv;
     WebSocketClient client;
     QStringList events;
 };
+
+// The program's TVs listen on 8080; the tests point the client at a free port.
+TEST(TvClientPlace, theTvsAreReachedAtPort8080)
+{
+    EXPECT_EQ(WebSocketClient::tvPort(), 8080);
+}
 
 TEST_F(TvClientTest, itConnectsWithItsDeviceIdAsPathAndBeatsEveryThreeSeconds)
 {
@@ -99,7 +152,7 @@ TEST_F(TvClientTest, itConnectsWithItsDeviceIdAsPathAndBeatsEveryThreeSeconds)
     EXPECT_EQ(client.status(), std::nullopt);
     init();
     ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected && tv.count() == 1; }));
-    EXPECT_EQ(client.port, QStringLiteral("8080"));
+    EXPECT_EQ(client.port, QString::number(tv.port()));
     EXPECT_EQ(tv.paths, QStringList{QStringLiteral("/Windows_S7_0123456789abcdef")});
     EXPECT_EQ(events, QStringList{QStringLiteral("open")});
 
@@ -168,7 +221,7 @@ TEST_F(TvClientTest, closingForGoodStopsTheRetries)
 
     // A live connection closed for good: its end arms nothing.
     WebSocketClient second;
-    second.initWebSocket(claim.address().toString(), {}, {}, {}, [](WebSocketClient *c) { c->initHeartBeat(); });
+    second.initWebSocket(tv.address().toString(), {}, {}, {}, [](WebSocketClient *c) { c->initHeartBeat(); });
     ASSERT_TRUE(wait([&] { return second.status() == SocketStatus::connected && tv.count() == 2; }));
     second.closeSocket(false);
     settle();
@@ -199,7 +252,7 @@ TEST_F(TvClientTest, aSecondOpenSupersedesTheFirst)
 {
     ASSERT_TRUE(tv.listen());
     init();
-    client.openSocket(claim.address().toString());
+    client.openSocket(tv.address().toString());
     ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected; }));
     settle();
     int live = 0;

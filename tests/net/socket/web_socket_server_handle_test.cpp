@@ -2,7 +2,6 @@
 #include "fake_kds_display.h"
 #include "kds_register_setup.h"
 #include "log_capture.h"
-#include "loopback_claim.h"
 #include "temp_home.h"
 
 #include "net/local/local_repository.h"
@@ -104,7 +103,7 @@ class KdsRelayTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(prepareKdsRegister(claim));
+        ASSERT_NO_FATAL_FAILURE(prepareKdsRegister());
         NetworkRepository::install(&cloud);
     }
     void TearDown() override { NetworkRepository::install(nullptr); }
@@ -116,18 +115,37 @@ protected:
                                             const QString &uuid = QStringLiteral("u-9"))
     {
         auto d = std::make_unique<FakeKdsDisplay>();
-        EXPECT_TRUE(d->open(claim.address(), claim.port()));
+        EXPECT_TRUE(d->open(endpoint.address(), endpoint.port()));
         d->send(FakeKdsDisplay::auth(cashierId, QStringLiteral("S7"), uuid));
         EXPECT_TRUE(d->waitFrames(1));
         d->frames.clear();
+        remember(d.get(), cashierId + QLatin1Char('_') + uuid);
         return d;
     }
     bool logged(const QString &text, int count = 1)
     {
         return FakeKdsDisplay::waitUntil([&] { return logs.matching(text).size() >= count; });
     }
-    // Lets queued events (the count stream, the event bus) run.
-    static void settle() { FakeKdsDisplay::waitUntil([] { return false; }, 100); }
+    // A ping and its pong on each display: whatever the server sent a display before it read the
+    // ping has arrived by the time the pong does (one connection keeps its order), and events
+    // queued before (the count stream, the event bus) have run.
+    bool roundTrips(const std::vector<FakeKdsDisplay *> &displays)
+    {
+        for (FakeKdsDisplay *d : displays) {
+            const int before = d->frames.size();
+            d->send(FakeKdsDisplay::ping(QString::fromStdString(_clientIds.at(d))));
+            const auto pongAt = [&] {
+                for (int i = before; i < d->frames.size(); ++i)
+                    if (d->frames.at(i).startsWith(QStringLiteral(R"({"type":"pong")")))
+                        return i;
+                return -1;
+            };
+            if (!FakeKdsDisplay::waitUntil([&] { return pongAt() >= 0; }))
+                return false;
+            d->frames.removeAt(pongAt());
+        }
+        return true;
+    }
 
     // Moves the clock on by `ms` in steps of 30 s, each display pinging after every step, so the
     // heartbeat sweep keeps them.
@@ -159,7 +177,7 @@ protected:
 
     TempHome home;
     FakeClock clock;
-    LoopbackClaim claim{9999};
+    KdsEndpoint endpoint;
     LogCapture logs;
     RelayRepository cloud;
 };
@@ -193,7 +211,7 @@ TEST_F(KdsRelayTest, aCardPullIsRelayedAndAnsweredToTheDevicesFirstDisplay)
     EXPECT_TRUE(answer["data"]["message"]["itemList"][0]["spuName"].is_null());
     EXPECT_EQ(answer["data"]["message"]["itemList"][0]["goodsNum"].dump(), "2.0");
     EXPECT_TRUE(logged(QStringLiteral("收到请求, 请求参数: ")));
-    settle();
+    ASSERT_TRUE(roundTrips({second.get(), other.get()}));
     EXPECT_TRUE(second->frames.isEmpty());
     EXPECT_TRUE(other->frames.isEmpty());
     EXPECT_EQ(handle().relaysInFlight(), 0);
@@ -261,8 +279,8 @@ TEST_F(KdsRelayTest, thePeriodicPushRunsWhileDisplaysAreConnected)
     auto a = display(QStringLiteral("KD2"), QStringLiteral("a"));
     auto b = display(QStringLiteral("KD2"), QStringLiteral("b"));
     auto c = display(QStringLiteral("KD3"), QStringLiteral("c"));
-    settle();
-    EXPECT_TRUE(handle().pushTimerActive());
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return handle().pushTimerActive(); }));
+    ASSERT_TRUE(roundTrips({a.get(), b.get(), c.get()}));
     EXPECT_EQ(logs.matching(QStringLiteral("有客户端连接, 启动定时任务")).size(), 1);
 
     // Requests that are not relayed.
@@ -278,9 +296,6 @@ TEST_F(KdsRelayTest, thePeriodicPushRunsWhileDisplaysAreConnected)
     EXPECT_TRUE(cloud.opts.empty());
 
     cloud.pullReplies.push_back(NetValue<KdsCardItemList>(std::optional<KdsCardItemList>(cards({{"KD2", "i-2"}, {"KD3", "i-3"}}))));
-    remember(a.get(), QStringLiteral("KD2_a"));
-    remember(b.get(), QStringLiteral("KD2_b"));
-    remember(c.get(), QStringLiteral("KD3_c"));
     const std::vector<FakeKdsDisplay *> all{a.get(), b.get(), c.get()};
     advanceKeepingAlive(WebSocketServerHandle::pushIntervalMs - 30'000, all);
     EXPECT_TRUE(cloud.pulls.empty());
@@ -290,7 +305,7 @@ TEST_F(KdsRelayTest, thePeriodicPushRunsWhileDisplaysAreConnected)
     EXPECT_EQ(cloud.pulls[0], (QStringList{QStringLiteral("KD2"), QStringLiteral("KD2"), QStringLiteral("KD3")}));
     EXPECT_EQ(FakeKdsDisplay::Json::parse(answers(*a)[0].toStdString())["data"]["message"]["itemList"][0]["itemId"], "i-2");
     EXPECT_EQ(answers(*a)[0], answers(*a)[1]);
-    settle();
+    ASSERT_TRUE(roundTrips({b.get()}));
     EXPECT_TRUE(answers(*b).isEmpty());
 
     // A relay still in flight at the tick: the tick is skipped.
@@ -342,7 +357,7 @@ TEST_F(KdsRelayTest, kitchenPushesReachTheDisplayTheyName)
     EventBusUtil::fire(MqttEntity{TopicApis::printTopic(), unnamed});
     EventBusUtil::fire(MqttEntity{TopicApis::orderTopic(), content});
     EventBusUtil::fire(MqttEntity{TopicApis::printTopic(), absent});
-    settle();
+    ASSERT_TRUE(roundTrips({d.get(), other.get()}));
     EXPECT_EQ(d->frames.size(), 1);
     EXPECT_TRUE(other->frames.isEmpty());
 
@@ -356,7 +371,7 @@ TEST_F(KdsRelayTest, kitchenPushesReachTheDisplayTheyName)
 TEST_F(KdsRelayTest, aFailedFirstBindRetriesAndThenRelaysMqtt)
 {
     auto squatter = std::make_unique<QTcpServer>();
-    ASSERT_TRUE(squatter->listen(claim.address(), claim.port()));
+    ASSERT_TRUE(KdsEndpoint::takeWithSquatter(*squatter));
     startHandle();
     EXPECT_FALSE(handle().serverIsRunning());
     EXPECT_FALSE(handle().mqttRelayActive());

@@ -2,7 +2,6 @@
 #include "fake_kds_display.h"
 #include "kds_register_setup.h"
 #include "log_capture.h"
-#include "loopback_claim.h"
 #include "temp_home.h"
 
 #include "net/local/local_repository.h"
@@ -32,7 +31,7 @@ class KdsServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(prepareKdsRegister(claim));
+        ASSERT_NO_FATAL_FAILURE(prepareKdsRegister());
         QObject::connect(&server(), &WebSocketServer::clientCountStream, &server(), [this](int n) { counts.push_back(n); });
         QObject::connect(&server(), &WebSocketServer::messageStream, &server(),
                          [this](const WebSocketMessage &m) { messages.push_back(m); });
@@ -46,7 +45,7 @@ protected:
     std::unique_ptr<FakeKdsDisplay> connectDisplay(const QString &path = QStringLiteral("/"))
     {
         auto display = std::make_unique<FakeKdsDisplay>();
-        EXPECT_TRUE(display->open(claim.address(), claim.port(), path));
+        EXPECT_TRUE(display->open(endpoint.address(), endpoint.port(), path));
         return display;
     }
     // A display authenticated as `cashierId`_`uuid` of shop "S7".
@@ -66,7 +65,7 @@ protected:
 
     TempHome home;
     FakeClock clock;
-    LoopbackClaim claim{9999};
+    KdsEndpoint endpoint;
     LogCapture logs;
     std::vector<int> counts;
     std::vector<WebSocketMessage> messages;
@@ -103,6 +102,29 @@ TEST_F(KdsServerTest, aDisplayOfThisShopIsAuthenticatedOnAnyPathWithTheFieldsInO
     EXPECT_EQ(display->frames[1].toStdString(), R"({"type":"pong","data":{"clientId":"KD2_u-9"}})"
                                                 "\n");
     EXPECT_EQ(server().clients().find(QStringLiteral("KD2_u-9"))->lastActiveTime, AppClock::currentMSecsSinceEpoch());
+}
+
+// The program's own place; the tests move it to a free port of loopback.
+TEST(KdsServerPlace, theProgramListensOnEveryIpv4InterfaceAtPort9999)
+{
+    EXPECT_EQ(WebSocketServer::listenAddress(), QHostAddress(QHostAddress::AnyIPv4));
+    EXPECT_EQ(WebSocketServer::listenPort(), 9999);
+    EXPECT_EQ(WebSocketServer::instance().serverPort(), 0) << "not listening yet";
+}
+
+// Another program holding 9999 on every interface (this stand-in, or a real one already there)
+// does not keep a test's server from serving.
+TEST_F(KdsServerTest, aDisplayIsServedWhileAnotherProgramHolds9999OnEveryInterface)
+{
+    QTcpServer otherProgram;
+    if (!otherProgram.listen(QHostAddress::AnyIPv4, 9999)) {
+        ASSERT_EQ(otherProgram.serverError(), QAbstractSocket::AddressInUseError);
+    }
+    ASSERT_TRUE(startServer());
+    EXPECT_NE(endpoint.port(), 0);
+    EXPECT_NE(endpoint.port(), 9999);
+    auto display = authenticated();
+    EXPECT_EQ(display->frame(0)["data"]["message"]["status"], "00");
 }
 
 // A display that may not be served gets the failure text; one without a shop id gets nothing.
@@ -287,7 +309,7 @@ TEST_F(KdsServerTest, aNetworkChangeRebindsFiveSecondsLater)
 TEST_F(KdsServerTest, aFailedBindRetriesEveryFiveSecondsAtMostTenTimes)
 {
     auto squatter = std::make_unique<QTcpServer>();
-    ASSERT_TRUE(squatter->listen(claim.address(), claim.port()));
+    ASSERT_TRUE(KdsEndpoint::takeWithSquatter(*squatter));
     EXPECT_FALSE(startServer());
     EXPECT_EQ(logs.matching(QStringLiteral("，准备重试（1次）")).size(), 1);
     clock.advance(5000);
@@ -302,7 +324,7 @@ TEST_F(KdsServerTest, aFailedBindRetriesEveryFiveSecondsAtMostTenTimes)
     // Taken again and restarted: ten attempts, then it stops.
     QCoro::waitFor(server().stop());
     squatter = std::make_unique<QTcpServer>();
-    ASSERT_TRUE(squatter->listen(claim.address(), claim.port()));
+    ASSERT_TRUE(squatter->listen(endpoint.address(), endpoint.port())) << "the port the server had";
     EXPECT_FALSE(startServer());
     clock.advance(5000 * 12);
     EXPECT_EQ(logs.matching(QStringLiteral("开始第 10 次重连...")).size(), 1);
@@ -318,7 +340,7 @@ TEST_F(KdsServerTest, stopOnAnEmptyTablePublishesNoCount)
     QCoreApplication::processEvents();
     EXPECT_TRUE(counts.empty());
     FakeKdsDisplay late;
-    EXPECT_FALSE(late.open(claim.address(), claim.port()));
+    EXPECT_FALSE(late.open(endpoint.address(), endpoint.port()));
 }
 
 // ---- bounds against hostile peers ----
@@ -344,7 +366,7 @@ TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoDisplaysIsRefused)
         open.push_back(authenticated(QStringLiteral("KD2"), QStringLiteral("u-%1").arg(i)));
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().clientCount() == WebSocketServer::maxConnections; }));
     FakeKdsDisplay extra;
-    extra.open(claim.address(), claim.port());
+    extra.open(endpoint.address(), endpoint.port());
     ASSERT_TRUE(extra.waitClosed());
     EXPECT_EQ(extra.socket->closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
     EXPECT_EQ(server().connectionCount(), WebSocketServer::maxConnections);
@@ -450,7 +472,7 @@ TEST_F(KdsServerTest, aDisplayThatStopsReadingIsClosedOnceItsUnsentBytesPassTheC
 {
     ASSERT_TRUE(startServer());
     StalledDisplay stalled;
-    ASSERT_TRUE(stalled.open(claim.address(), claim.port()));
+    ASSERT_TRUE(stalled.open(endpoint.address(), endpoint.port()));
     ASSERT_TRUE(stalled.sendText(QByteArray::fromStdString(
         FakeKdsDisplay::auth(QStringLiteral("KD4"), QStringLiteral("S7"), QStringLiteral("u-1")).dump())));
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().clientCount() == 1; }));

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "golden_file.h"
 #include "qt_gtest_printers.h"
@@ -41,7 +42,7 @@ struct PendingUpload {
     }
     bool wait() const
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return result->has_value(); }, 20000));
+        EXPECT_TRUE(waitForEvents([this] { return result->has_value(); }, 20000));
         return result->value_or(false);
     }
 };

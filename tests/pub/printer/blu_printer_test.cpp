@@ -1,8 +1,9 @@
 // The Bluetooth printer queue on a fake Bluetooth port, and the built-in printer queue.
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "pub/printer/blu/bluetooth_printer_port.h"
 #include "pub/printer/inner/inner_printer_manager.h"
@@ -13,7 +14,7 @@
 #include <deque>
 
 using namespace PrintJobBuilder;
-using PrinterClockPump::run;
+using IdleClock::run;
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(BluFixture, ServiceListsThePairedDevices)
     QList<BluetoothDevice> found;
     bool done = false;
     service.searchBluetoothDevices([&](QList<BluetoothDevice> d) { found = d; }, [&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(waitForEvents([&] { return done; }, 10000));
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.at(0).address, QStringLiteral("66:22:B4:0F:17:3A"));
 }
@@ -232,7 +233,7 @@ TEST(QtBluetoothPort, WithoutAnAdapterBluetoothIsOffAtOnce)
         done = true;
     };
     auto task = body();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    ASSERT_TRUE(waitForEvents([&] { return done; }, 30000));
     EXPECT_FALSE(on);
     EXPECT_FALSE(connected);
     EXPECT_TRUE(paired.isEmpty());
@@ -248,7 +249,7 @@ TEST(InnerPrinterQueue, EveryJobFailsWithItsReasonAndTestPrintsAreNotReported)
     test.printId = QStringLiteral("testContent");
     test.flowId = QStringLiteral("f-test");
     manager._innerPrint(test);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !api.reports.isEmpty(); }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return !api.reports.isEmpty(); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList{QStringLiteral("3")});
     EXPECT_EQ(api.reports.size(), 1);

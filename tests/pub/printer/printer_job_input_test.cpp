@@ -2,7 +2,7 @@
 #include "fake_print_flow_api.h"
 #include "log_capture.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "temp_home.h"
 
 #include "pub/printer/printer_manager.h"
@@ -24,7 +24,7 @@ struct PrintJobInputTest : ::testing::Test {
     void TearDown() override
     {
         manager.reset();
-        PrinterClockPump::settle();
+        IdleClock::settle();
     }
 
     LogCapture logs;

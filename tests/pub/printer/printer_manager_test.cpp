@@ -3,7 +3,7 @@
 #include "log_capture.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/network_printer.h"
 #include "pub/printer/printer_manager.h"
@@ -23,8 +23,8 @@
 #include <unistd.h>
 
 using namespace PrintJobBuilder;
-using PrinterClockPump::run;
-using PrinterClockPump::settle;
+using IdleClock::run;
+using IdleClock::settle;
 
 namespace {
 
@@ -85,8 +85,6 @@ struct PrintingFixture : ::testing::Test {
     {
         manager.reset();
         settle();
-        for (const auto &[sink, fd] : holds)
-            ::close(fd);
     }
 
     qint64 now() const { return AppClock::currentMSecsSinceEpoch(); }
@@ -96,33 +94,15 @@ struct PrintingFixture : ::testing::Test {
         EXPECT_TRUE(s->listenOnFreeLoopback());
         return s;
     }
-    // A printer that refuses connections. Its address is taken far from where other test programs
-    // look for free ones, so that none of them starts listening there while it refuses.
-    // While it refuses, a bound socket that does not listen holds the address, so connections are
-    // refused and no other test program can start listening there.
+    // A printer that refuses connections: its sink keeps the port held while it refuses, so no other
+    // socket starts listening there.
     std::unique_ptr<PrinterSink> refusingSink()
     {
-        auto s = std::make_unique<PrinterSink>();
-        EXPECT_TRUE(s->listenOnFreeLoopback(PrinterSink::kDefaultPort, 200));
+        auto s = sink();
         s->refuse();
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(PrinterSink::kDefaultPort);
-        sa.sin_addr.s_addr = htonl(s->address().toIPv4Address());
-        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa), 0);
-        holds[s.get()] = fd;
         return s;
     }
-    void capture(PrinterSink &s)
-    {
-        if (auto it = holds.find(&s); it != holds.end()) {
-            ::close(it->second);
-            holds.erase(it);
-        }
-        s.capture();
-    }
-    std::map<PrinterSink *, int> holds;
+    void capture(PrinterSink &s) { s.capture(); }
     QString ip(const PrinterSink &s) const { return s.address().toString(); }
     void push(const PrintContent &c) { manager->checkMQTTPrinterContent(wire(c)); }
     bool waitReports(int count, qint64 fakeMs = 10 * 60 * 1000, int stepMs = 50)

@@ -2,7 +2,7 @@
 // pipeline, a pushed job printed on a printer sink, and its outcome reported to the server.
 #include "net/net_test_fixture.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/printer_manager.h"
 
@@ -19,7 +19,7 @@ protected:
     // time never runs ahead of real time here.
     bool runUntil(const std::function<bool()> &done, int realMs = 60000)
     {
-        return PrinterClockPump::runPaced(clock, done, realMs);
+        return IdleClock::runPaced(clock, done, realMs);
     }
 };
 

@@ -189,7 +189,7 @@ TEST(TsplLabel, BitmapRasterIsPackedLightAsOne)
 
 TEST(TsplLabel, DrawerCommand)
 {
-    TsplPrinters p(TSPLProfile(TSPlPaperSize::mm40x30()));
+    TsplPrinters p{TSPLProfile(TSPlPaperSize::mm40x30())};
     EXPECT_EQ(p.getDrawCmd(), QByteArray("CASHDRAWER 0,3,0 \r\nEOP  \r\n"));
 }
 

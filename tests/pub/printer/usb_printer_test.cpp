@@ -1,10 +1,11 @@
 // USB printing through the real Linux channel, on a temporary sysfs and /dev tree whose printer
 // nodes are FIFOs read by the test.
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "fake_usb_printer_tree.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/usb/usb_interface.h"
 #include "pub/printer/usb/usb_printer_channel.h"
@@ -15,7 +16,7 @@
 #include <atomic>
 
 using namespace PrintJobBuilder;
-using PrinterClockPump::run;
+using IdleClock::run;
 
 namespace {
 
@@ -85,7 +86,7 @@ struct UsbFixture : ::testing::Test {
     static bool ready(USBPrinterManager &manager)
     {
         manager.start();
-        return QTest::qWaitFor([&] { return manager.workerReady(); }, 30000);
+        return waitForEvents([&] { return manager.workerReady(); }, 30000);
     }
 
     QByteArray expectedReceipt(const PrintContent &c)
@@ -255,7 +256,7 @@ TEST_F(UsbFixture, StalledJobIsFailedAndTheNextJobReachesTheRestartedWorker)
 
     // The watchdog replaced the worker: the next job waits for the new one instead of going to
     // the old one's port, and prints.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.workerReady(); }, 30000));
+    ASSERT_TRUE(waitForEvents([&] { return manager.workerReady(); }, 30000));
     ASSERT_TRUE(run(clock, 10000, [&] { return !api.statusesOf(QStringLiteral("f-2")).isEmpty(); }));
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList{QStringLiteral("2")});
     ASSERT_TRUE(tree.waitFor(0, expectedReceipt(next).size()));
@@ -295,7 +296,7 @@ TEST_F(UsbFixture, EmptyNameFailsWithoutReachingTheChannel)
         done = true;
     };
     auto task = body();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(waitForEvents([&] { return done; }, 10000));
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(counting.connects.load(), 0);
 }

@@ -203,8 +203,10 @@ bool QmlHarness::click(QQuickItem *item)
     // The tap lands where the item is shown: a layout pass still pending (a Column placing its rows,
     // a popup taking the height of its content) runs before the frame that shows it, so it runs
     // before the tap too. Tapping earlier hits places nobody ever sees.
-    if (QQuickTest::qIsPolishScheduled(_window))
-        QQuickTest::qWaitForPolish(_window, 1000);
+    if (QQuickTest::qIsPolishScheduled(_window) && !QQuickTest::qWaitForPolish(_window, 10000)) {
+        ADD_FAILURE() << "the layout pass before a tap never ran";
+        return false;
+    }
     if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

@@ -12,7 +12,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(560)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     AaPrintOrderDialogState { id: choice }
@@ -35,17 +35,17 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: tile.label
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: tile.selected ? "#1678F2" : "#333333"
+            color: tile.selected ? Theme.brandBlue : Theme.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
     }
     component Heading: Text {
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
 
     Column {
@@ -58,10 +58,10 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("aa_print_order")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "aaPrintClose"
@@ -117,9 +117,9 @@ Rectangle {
                 objectName: "aaPrintSelectAllText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("aa_select_all")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: "#333333"
+                color: Theme.textPrimary
                 MouseArea { anchors.fill: parent; onClicked: choice.selectAllBill() }
             }
         }
@@ -131,9 +131,9 @@ Rectangle {
                 width: ScreenScale.w(160)
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: "#E8F2FF"
-                border.color: "#1678F2"
-                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: "#1678F2"; font.family: "Noto Sans CJK SC"; font.pixelSize: ScreenScale.w(15) }
+                color: Theme.brandBlueTint
+                border.color: Theme.brandBlue
+                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
             }
             Rectangle {
@@ -141,8 +141,8 @@ Rectangle {
                 width: ScreenScale.w(160)
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: "#1678F2"
-                Text { anchors.centerIn: parent; text: qsTrId("aa_print"); color: "white"; font.family: "Noto Sans CJK SC"; font.pixelSize: ScreenScale.w(15) }
+                color: Theme.brandBlue
+                Text { anchors.centerIn: parent; text: qsTrId("aa_print"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: choice.printAndClose(root) }
             }
         }

@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(360)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     SplitNumDialogState { id: count }
@@ -27,7 +27,7 @@ Rectangle {
                 text: qsTrId("aa_confirm_split_num")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "splitNumClose"
@@ -42,11 +42,11 @@ Rectangle {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: "#D9D9D9"
+            border.color: Theme.borderGrey
             Rectangle {
                 anchors { fill: shown; margins: -ScreenScale.w(2) }
                 visible: count.replacing && count.input.length > 0
-                color: "#B3D4FF"
+                color: Theme.keyPressedBlue
             }
             Text {
                 id: shown
@@ -54,7 +54,7 @@ Rectangle {
                 anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: count.num
                 font.pixelSize: ScreenScale.w(count.input.length > 0 ? 22 : 15)
-                color: count.input.length > 0 ? "#292C38" : "#A0A3AB"
+                color: count.input.length > 0 ? Theme.textDark : Theme.textInputHint
             }
         }
         Grid {
@@ -91,9 +91,9 @@ Rectangle {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: "#E8F2FF"
-                border.color: "#1678F2"
-                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: "#1678F2"; font.pixelSize: ScreenScale.w(15) }
+                color: Theme.brandBlueTint
+                border.color: Theme.brandBlue
+                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
             }
             Rectangle {
@@ -101,8 +101,8 @@ Rectangle {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: "#1678F2"
-                Text { anchors.centerIn: parent; text: qsTrId("determine"); color: "white"; font.pixelSize: ScreenScale.w(15) }
+                color: Theme.brandBlue
+                Text { anchors.centerIn: parent; text: qsTrId("determine"); color: Theme.white; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: count.confirmAndClose(root) }
             }
         }

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "pub/ext/string_ext.h"
+#include "pub/widget/keypad_keys.h"
 #include "utils/app_toast.h"
 
 QString SplitNumDialogState::getNum() const
@@ -18,7 +19,7 @@ void SplitNumDialogState::appendNum(const QString &digit)
         _replace = false;
         _input.clear();
     }
-    if (!(digit == QLatin1String("0") && _input.isEmpty()))
+    if (!(digit == KeypadKey::zero && _input.isEmpty()))
         _input += digit;
     if (StringExt::toInt(_input).value_or(0) > maxCount)
         _input = QString::number(maxCount);

@@ -1,5 +1,7 @@
 #include "module/aa_pay/provider/aa_pay_split_optional_notifier.h"
 
+#include "pub/entity/codes/aa_handle_type.h"
+#include "pub/entity/codes/split_bill_pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
@@ -97,7 +99,7 @@ QCoro::Task<bool> AaPaySplitOptionalNotifier::_edit(QString handleType, QStringL
     _end();
     if (!reply)
         co_return false;
-    if (handleType == QLatin1String("2"))
+    if (handleType == AaHandleType::addGoods)
         AaPayProviders::instance().clearList();
     setData(*reply);
     co_return true;
@@ -105,19 +107,19 @@ QCoro::Task<bool> AaPaySplitOptionalNotifier::_edit(QString handleType, QStringL
 
 QCoro::Task<bool> AaPaySplitOptionalNotifier::addGoodsSplitOrder(QStringList itemIds, QString billId)
 {
-    return _edit(QStringLiteral("2"), std::move(itemIds), std::move(billId), {}, true, false);
+    return _edit(AaHandleType::addGoods, std::move(itemIds), std::move(billId), {}, true, false);
 }
 
 QCoro::Task<bool> AaPaySplitOptionalNotifier::removeGoodsSplitOrder(QStringList itemIds, QString billId)
 {
-    return _edit(QStringLiteral("3"), std::move(itemIds), std::move(billId), {}, true, false);
+    return _edit(AaHandleType::removeGoods, std::move(itemIds), std::move(billId), {}, true, false);
 }
 
-QCoro::Task<bool> AaPaySplitOptionalNotifier::addSplitOrder() { return _edit(QStringLiteral("4")); }
+QCoro::Task<bool> AaPaySplitOptionalNotifier::addSplitOrder() { return _edit(AaHandleType::addBill); }
 
 QCoro::Task<bool> AaPaySplitOptionalNotifier::deleteSplitGoods(QStringList billIds)
 {
-    return _edit(QStringLiteral("5"), {}, {}, std::move(billIds), false, true);
+    return _edit(AaHandleType::deleteBills, {}, {}, std::move(billIds), false, true);
 }
 
 QCoro::Task<bool> AaPaySplitOptionalNotifier::editSplitOrder() { return _edit(QStringLiteral("8")); }
@@ -185,9 +187,9 @@ QCoro::Task<bool> AaPaySplitOptionalNotifier::aaOrderView()
     p.setOrderBillList(bills);
     // With no bill list the old list is an empty list of its own, so leaving asks first.
     p.setOldOrderBillList(reply->orderBillList ? bills : AaPayProviders::makeBills({}));
-    if (!bills->isEmpty() && bills->first().payStatus == QLatin1String("1")) {
+    if (!bills->isEmpty() && bills->first().payStatus == SplitBillPayStatus::paid) {
         for (int i = 0; i < bills->size(); ++i)
-            if (bills->at(i).payStatus != QLatin1String("1")) {
+            if (bills->at(i).payStatus != SplitBillPayStatus::paid) {
                 p.setBillSwitchOrder(i);
                 break;
             }

@@ -29,12 +29,12 @@ Item {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         text: bill.titleText
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
-    Rectangle { id: topDivider; x: detail._pad; y: title.height; width: detail._rowWidth; height: 1; color: "#EEEEEE" }
+    Rectangle { id: topDivider; x: detail._pad; y: title.height; width: detail._rowWidth; height: 1; color: Theme.divider }
 
     Column {
         id: amounts
@@ -79,7 +79,7 @@ Item {
             title: qsTrId("preferential")
             amountText: bill.preferentialText
             actionText: qsTrId(bill.openKey)
-            actionStyle: ({ hasColor: true, color: "#1678F2" })
+            actionStyle: ({ hasColor: true, color: Theme.brandBlue })
             onAction: bill.toggleOpen()
         }
         Flickable {
@@ -117,16 +117,16 @@ Item {
         Row {
             visible: bill.includeTaxText !== ""
             spacing: ScreenScale.w(6)
-            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: ScreenScale.w(4); height: width; radius: width / 2; color: "#999999" }
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: ScreenScale.w(4); height: width; radius: width / 2; color: Theme.textHint }
             Text {
                 text: qsTrId("advance_bill_include_tax_amount") + " " + bill.includeTaxText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(11)
-                color: "#999999"
+                color: Theme.textHint
             }
         }
     }
-    Rectangle { id: darkDivider; x: detail._pad; y: amounts.y + amounts.height + ScreenScale.w(4); width: detail._rowWidth; height: 1; color: "#D8D8D8" }
+    Rectangle { id: darkDivider; x: detail._pad; y: amounts.y + amounts.height + ScreenScale.w(4); width: detail._rowWidth; height: 1; color: Theme.dividerDark }
 
     Flickable {
         id: payments
@@ -151,10 +151,10 @@ Item {
                     width: blocks.width
                     Text {
                         text: block.modelData.title
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(12)
                         font.bold: true
-                        color: "#292C38"
+                        color: Theme.textDark
                     }
                     Repeater {
                         model: block.modelData.rows
@@ -214,7 +214,7 @@ Item {
             width: footer.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: bill.settleGrey ? "#757575" : "#1678F2"
+            color: bill.settleGrey ? Theme.textSettled : Theme.brandBlue
             Text {
                 objectName: "aaBillSettleText"
                 anchors.centerIn: parent
@@ -222,10 +222,10 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: bill.settleText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(15)
                 font.bold: true
-                color: "#FFFFFF"
+                color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: bill.settleTapped() }
         }

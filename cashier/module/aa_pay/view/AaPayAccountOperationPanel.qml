@@ -18,8 +18,8 @@ Item {
 
     AaPayOperationPanelState { id: rules }
 
-    Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
-    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#EEEEEE" }
+    Rectangle { width: 1; height: parent.height; color: Theme.divider }
+    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
 
     component Gap: Item {
         readonly property bool operationPanelGap: true

@@ -1,11 +1,12 @@
 import QtQuick
+import Cashier.Kit
 import Cashier.DineInCheckout
 
 // The main area of a split order: the split pay types and the bill detail, two equal halves.
 Rectangle {
     id: main
     objectName: "aaPayMain"
-    color: "#FFFFFF"
+    color: Theme.white
 
     AaPayType {
         width: (main.width - 1) / 2
@@ -15,7 +16,7 @@ Rectangle {
         x: (main.width - 1) / 2
         width: 1
         height: main.height
-        color: "#EEEEEE"
+        color: Theme.divider
     }
     AaBillDetail {
         x: (main.width - 1) / 2 + 1

@@ -25,26 +25,26 @@ Rectangle {
     readonly property real _side: ScreenScale.w(8)
     readonly property real _unit: (width - 2 * _side) / 282
     readonly property real _indent: inBatchOperation ? ScreenScale.w(22) : 0
-    readonly property color _text: paid ? "#B4B4B4" : "#292C38"
-    readonly property color _sub: paid ? "#B4B4B4" : "#888888"
+    readonly property color _text: paid ? Theme.textPaid : Theme.textDark
+    readonly property color _sub: paid ? Theme.textPaid : Theme.textGrey88
 
     implicitHeight: lines.height + ScreenScale.w(12)
     height: implicitHeight
-    color: isSelected && !paid ? "#E8F2FF" : "transparent"
+    color: isSelected && !paid ? Theme.brandBlueTint : Theme.transparent
 
     component Tag: Rectangle {
         property string label: ""
-        property color tone: "#1678F2"
+        property color tone: Theme.brandBlue
         width: tagText.implicitWidth + ScreenScale.w(6)
         height: ScreenScale.w(16)
         radius: ScreenScale.w(3)
-        color: "transparent"
+        color: Theme.transparent
         border.color: tone
         Text {
             id: tagText
             anchors.centerIn: parent
             text: parent.label
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(9)
             color: parent.tone
         }
@@ -71,8 +71,8 @@ Rectangle {
                     initialValue: row.isSelected
                     onChanged: row.tapped()
                 }
-                Tag { visible: row.waitStatus; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("dinner_wait_word"); tone: row.paid ? "#B4B4B4" : "#8B5CF6" }
-                Tag { visible: row.isPackage; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("packIcon"); tone: row.paid ? "#B4B4B4" : "#05B46E" }
+                Tag { visible: row.waitStatus; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("dinner_wait_word"); tone: row.paid ? Theme.textPaid : Theme.tagPurple }
+                Tag { visible: row.isPackage; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("packIcon"); tone: row.paid ? Theme.textPaid : Theme.tagGreen }
                 Text {
                     objectName: "aaCartLineName"
                     anchors.verticalCenter: parent.verticalCenter
@@ -80,7 +80,7 @@ Rectangle {
                     text: row.goodsName
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(12)
                     font.bold: true
                     color: row._text
@@ -90,7 +90,7 @@ Rectangle {
                     visible: row.gift
                     anchors.verticalCenter: parent.verticalCenter
                     label: qsTrId("giftIcon")
-                    tone: row.paid ? "#B4B4B4" : "#1678F2"
+                    tone: row.paid ? Theme.textPaid : Theme.brandBlue
                 }
             }
             Text {
@@ -99,7 +99,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignRight
                 text: row.quantityText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(11)
                 color: row._text
             }
@@ -109,7 +109,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignRight
                 text: row.showPriceText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(12)
                 color: row._text
             }
@@ -123,17 +123,17 @@ Rectangle {
                 width: lines.width - row._indent - ScreenScale.w(70)
                 text: row.methodText
                 elide: Text.ElideRight
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
                 color: row._sub
             }
             Text {
                 anchors.right: parent.right
                 text: row.originalPriceText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
                 font.strikeout: true
-                color: "#B4B4B4"
+                color: Theme.textPaid
             }
         }
         Text {
@@ -142,7 +142,7 @@ Rectangle {
             width: lines.width - row._indent
             text: row.attachText
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)
             color: row._sub
         }
@@ -152,7 +152,7 @@ Rectangle {
             width: lines.width - row._indent
             text: qsTrId("remark") + ":" + row.remark
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)
             color: row._sub
         }

@@ -9,7 +9,7 @@ import Cashier.Kit
 Rectangle {
     id: trolley
     objectName: "aaPayShoppingTrolley"
-    color: "#FFFFFF"
+    color: Theme.white
 
     AaPayShoppingTrolleyState { id: trolleyState }
 
@@ -24,7 +24,7 @@ Rectangle {
         y: switcher.y + switcher.height + ScreenScale.w(6)
         width: trolley.width
         height: 1
-        color: "#EEEEEE"
+        color: Theme.divider
     }
 
     ListView {
@@ -87,9 +87,9 @@ Rectangle {
                 topPadding: ScreenScale.w(4)
                 text: qsTrId("orderRemark") + ":" + trolleyState.remarkText
                 wrapMode: Text.Wrap
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
-                color: "#444444"
+                color: Theme.textMedium
             }
         }
     }
@@ -112,17 +112,17 @@ Rectangle {
             anchors.right: parent.right
             Text {
                 text: qsTrId("aa_has_num_split").replace("%s", trolleyState.unassignedCount)
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
-                color: "#888888"
+                color: Theme.textGrey88
             }
             Text {
                 objectName: "aaCartAssignFirst"
                 text: qsTrId("aa_first_dplit")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
                 font.bold: true
-                color: "#1678F2"
+                color: Theme.brandBlue
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(4); onClicked: trolleyState.assignFirstTapped() }
             }
         }
@@ -133,27 +133,27 @@ Rectangle {
             Text {
                 anchors.baseline: total.baseline
                 text: qsTrId("itemsInTotal").replace("%s", trolleyState.lineCount)
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(11)
-                color: "#666666"
+                color: Theme.textSecondary
             }
             Text {
                 id: total
                 objectName: "aaCartTotal"
                 text: trolleyState.totalText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
             Text {
                 anchors.baseline: total.baseline
                 visible: trolleyState.billAmountText !== ""
                 text: trolleyState.billAmountText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(11)
                 font.strikeout: true
-                color: "#999999"
+                color: Theme.textHint
             }
         }
     }
@@ -169,9 +169,9 @@ Rectangle {
             width: buttons._w
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: "#E8F2FF"
-            border.color: "#1678F2"
-            Text { anchors.centerIn: parent; text: qsTrId("addDish"); color: "#1678F2"; font.family: "Noto Sans CJK SC"; font.pixelSize: ScreenScale.w(13) }
+            color: Theme.brandBlueTint
+            border.color: Theme.brandBlue
+            Text { anchors.centerIn: parent; text: qsTrId("addDish"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.addDishTapped() }
         }
         Rectangle {
@@ -179,8 +179,8 @@ Rectangle {
             width: buttons._w
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: "#1678F2"
-            Text { anchors.centerIn: parent; text: qsTrId("printAdvanceStatement"); color: "white"; font.family: "Noto Sans CJK SC"; font.pixelSize: ScreenScale.w(13) }
+            color: Theme.brandBlue
+            Text { anchors.centerIn: parent; text: qsTrId("printAdvanceStatement"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.printTapped() }
         }
     }

@@ -12,7 +12,7 @@ Column {
         text: qsTrId(block.discount ? "aa_discount_detail" : "feeDetail")
         font.pixelSize: ScreenScale.w(13)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     Repeater {
         model: block.discount ? block.bill.discounts : []
@@ -27,7 +27,7 @@ Column {
             text: qsTrId(block.discount ? "aa_totalDiscount" : "totalFee") + " " + parent.total
             font.pixelSize: ScreenScale.w(12)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Item { width: ScreenScale.w(18); height: 1 }
     }

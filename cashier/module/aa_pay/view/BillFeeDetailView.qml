@@ -12,8 +12,8 @@ Column {
         Row {
             required property var modelData
             width: fees.width
-            Text { width: parent.width - amount.width - ScreenScale.w(18); text: modelData.label; font.pixelSize: ScreenScale.w(12); color: "#4E5969" }
-            Text { id: amount; text: modelData.amount; font.pixelSize: ScreenScale.w(12); color: "#4E5969" }
+            Text { width: parent.width - amount.width - ScreenScale.w(18); text: modelData.label; font.pixelSize: ScreenScale.w(12); color: Theme.textBody }
+            Text { id: amount; text: modelData.amount; font.pixelSize: ScreenScale.w(12); color: Theme.textBody }
             Item { width: ScreenScale.w(18); height: 1 }
         }
     }

@@ -23,14 +23,14 @@ Item {
             text: item.row.name
             wrapMode: Text.Wrap
             font.pixelSize: ScreenScale.w(12)
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             width: item._cells * 0.1
             horizontalAlignment: Text.AlignRight
             text: item.row.qty
             font.pixelSize: ScreenScale.w(12)
-            color: "#292C38"
+            color: Theme.textDark
         }
         Column {
             id: price
@@ -40,7 +40,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 text: item.row.price
                 font.pixelSize: ScreenScale.w(12)
-                color: "#292C38"
+                color: Theme.textDark
             }
             Text {
                 width: parent.width
@@ -49,7 +49,7 @@ Item {
                 text: item.row.original
                 font.pixelSize: ScreenScale.w(10)
                 font.strikeout: true
-                color: "#A0A3AB"
+                color: Theme.textInputHint
             }
         }
         Item {
@@ -62,8 +62,8 @@ Item {
                 width: ScreenScale.w(14)
                 height: width
                 radius: ScreenScale.w(2)
-                color: "#EF4F39"
-                Rectangle { anchors.centerIn: parent; width: parent.width * 0.6; height: Math.max(1, ScreenScale.w(2)); color: "white" }
+                color: Theme.amountRed
+                Rectangle { anchors.centerIn: parent; width: parent.width * 0.6; height: Math.max(1, ScreenScale.w(2)); color: Theme.white }
             }
         }
     }

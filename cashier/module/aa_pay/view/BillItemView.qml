@@ -14,8 +14,8 @@ Rectangle {
     objectName: "billItemView_" + cardIndex
     width: ScreenScale.w(260)
     radius: ScreenScale.w(6)
-    color: bill.current ? "#F0F7FF" : "white"
-    border.color: bill.current ? "#1678F2" : "#DCDFE6"
+    color: bill.current ? Theme.billCurrentFill : Theme.white
+    border.color: bill.current ? Theme.brandBlue : Theme.borderBill
     border.width: bill.current ? 2 : 1
 
     // Under everything: the goods rows and the delete icon take their own taps.
@@ -32,7 +32,7 @@ Rectangle {
             text: card.bill.name
             font.pixelSize: ScreenScale.w(15)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         BillDashedDivider { width: parent.width; current: card.bill.current }
         Flickable {
@@ -57,9 +57,9 @@ Rectangle {
                 spacing: ScreenScale.w(6)
                 Row {
                     width: parent.width
-                    Text { width: (parent.width - ScreenScale.w(18)) * 0.7; text: qsTrId("aa_goods"); font.pixelSize: ScreenScale.w(12); color: "#86909C" }
-                    Text { width: (parent.width - ScreenScale.w(18)) * 0.1; horizontalAlignment: Text.AlignRight; text: qsTrId("aa_quantity"); font.pixelSize: ScreenScale.w(12); color: "#86909C" }
-                    Text { width: (parent.width - ScreenScale.w(18)) * 0.2; horizontalAlignment: Text.AlignRight; text: qsTrId("aa_price"); font.pixelSize: ScreenScale.w(12); color: "#86909C" }
+                    Text { width: (parent.width - ScreenScale.w(18)) * 0.7; text: qsTrId("aa_goods"); font.pixelSize: ScreenScale.w(12); color: Theme.textBodyHint }
+                    Text { width: (parent.width - ScreenScale.w(18)) * 0.1; horizontalAlignment: Text.AlignRight; text: qsTrId("aa_quantity"); font.pixelSize: ScreenScale.w(12); color: Theme.textBodyHint }
+                    Text { width: (parent.width - ScreenScale.w(18)) * 0.2; horizontalAlignment: Text.AlignRight; text: qsTrId("aa_price"); font.pixelSize: ScreenScale.w(12); color: Theme.textBodyHint }
                     Item { width: ScreenScale.w(18); height: 1 }
                 }
                 BillGoodsList { width: parent.width; bill: card.bill; cardIndex: card.cardIndex; editor: card.editor }
@@ -80,7 +80,7 @@ Rectangle {
                 visible: card.bill.canDelete
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 name: "assets/images/delete_icon.png"
-                tint: "#1678F2"
+                tint: Theme.brandBlue
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: card.editor.deleteBill(card.cardIndex) }
             }
             Text {
@@ -89,7 +89,7 @@ Rectangle {
                 text: qsTrId("aa_amount") + "：" + card.bill.total
                 font.pixelSize: ScreenScale.w(15)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
         }
     }

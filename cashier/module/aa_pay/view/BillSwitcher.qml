@@ -62,15 +62,15 @@ Item {
                     width: texts.width + ScreenScale.w(20)
                     height: strip.height - ScreenScale.w(6)
                     radius: ScreenScale.w(4)
-                    color: selected ? "#E8F2FF" : "#F7F8FA"
-                    border.color: selected ? "#1678F2" : "#DCDFE6"
+                    color: selected ? Theme.brandBlueTint : Theme.fillLight
+                    border.color: selected ? Theme.brandBlue : Theme.borderBill
                     Column {
                         id: texts
                         anchors.centerIn: parent
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: item.modelData.name
-                            color: item.selected ? "#1678F2" : "#292C38"
+                            color: item.selected ? Theme.brandBlue : Theme.textDark
                             font.pixelSize: ScreenScale.w(13)
                         }
                         Text {
@@ -78,7 +78,7 @@ Item {
                             visible: item.modelData.paid
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: "(" + qsTrId("aa_paid") + ")"
-                            color: item.selected ? "#1678F2" : "#86909C"
+                            color: item.selected ? Theme.brandBlue : Theme.textBodyHint
                             font.pixelSize: ScreenScale.w(10)
                         }
                     }
@@ -93,12 +93,12 @@ Item {
         anchors { right: nextBox.left; verticalCenter: parent.verticalCenter }
         width: ScreenScale.w(28)
         height: bar.height - ScreenScale.w(6)
-        color: "white"
-        borderColor: "#DCDFE6"
+        color: Theme.white
+        borderColor: Theme.borderBill
         borderWidth: 1
         topLeftRadius: ScreenScale.w(4)
         bottomLeftRadius: ScreenScale.w(4)
-        Text { anchors.centerIn: parent; text: "«"; font.pixelSize: ScreenScale.w(18); color: paging.canBack ? "#292C38" : "#C8CDD4" }
+        Text { anchors.centerIn: parent; text: "«"; font.pixelSize: ScreenScale.w(18); color: paging.canBack ? Theme.textDark : Theme.textDisabled }
         TapHandler { onTapped: bar.previous() }
     }
     CornerBox {
@@ -107,12 +107,12 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: ScreenScale.w(28)
         height: bar.height - ScreenScale.w(6)
-        color: "white"
-        borderColor: "#DCDFE6"
+        color: Theme.white
+        borderColor: Theme.borderBill
         borderWidth: 1
         topRightRadius: ScreenScale.w(4)
         bottomRightRadius: ScreenScale.w(4)
-        Text { anchors.centerIn: parent; text: "»"; font.pixelSize: ScreenScale.w(18); color: paging.canForward ? "#292C38" : "#C8CDD4" }
+        Text { anchors.centerIn: parent; text: "»"; font.pixelSize: ScreenScale.w(18); color: paging.canForward ? Theme.textDark : Theme.textDisabled }
         TapHandler { onTapped: bar.next() }
     }
 }

@@ -114,19 +114,19 @@ Item {
                 width: ScreenScale.w(44)
                 height: width
                 radius: width / 2
-                color: "#1678F2"
-                Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: ScreenScale.w(28) }
+                color: Theme.brandBlue
+                Text { anchors.centerIn: parent; text: "+"; color: Theme.white; font.pixelSize: ScreenScale.w(28) }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("aa_add_bill")
-                color: "#1678F2"
+                color: Theme.brandBlue
                 font.pixelSize: ScreenScale.w(12)
             }
             TapHandler { onTapped: pane.editor.addBill() }
         }
     }
-    Rectangle { id: divider; anchors.bottom: bottomBar.top; width: pane.width; height: 1; color: "#E5E6EB" }
+    Rectangle { id: divider; anchors.bottom: bottomBar.top; width: pane.width; height: 1; color: Theme.borderLight }
     Item {
         id: bottomBar
         anchors.bottom: parent.bottom
@@ -140,9 +140,9 @@ Item {
                 width: ScreenScale.w(120)
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: "#E8F2FF"
-                border.color: "#1678F2"
-                Text { anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: "#1678F2"; font.pixelSize: ScreenScale.w(15) }
+                color: Theme.brandBlueTint
+                border.color: Theme.brandBlue
+                Text { anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(15) }
                 TapHandler { onTapped: pane.editor.cancel() }
             }
             Rectangle {
@@ -150,8 +150,8 @@ Item {
                 width: ScreenScale.w(120)
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: pane.editor.allAssigned ? "#1678F2" : "#C8CDD4"
-                Text { anchors.centerIn: parent; text: qsTrId("aa_confirm_allocation"); color: "white"; font.pixelSize: ScreenScale.w(15) }
+                color: pane.editor.allAssigned ? Theme.brandBlue : Theme.textDisabled
+                Text { anchors.centerIn: parent; text: qsTrId("aa_confirm_allocation"); color: Theme.white; font.pixelSize: ScreenScale.w(15) }
                 TapHandler { onTapped: pane.editor.confirm() }
             }
         }

@@ -10,7 +10,7 @@ Column {
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("aa_has_split")
-        color: "#A0A3AB"
+        color: Theme.textInputHint
         font.pixelSize: ScreenScale.w(14)
     }
 }

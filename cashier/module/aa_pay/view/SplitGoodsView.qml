@@ -18,16 +18,16 @@ Item {
         objectName: "splitGoodsHeader"
         width: page.width
         height: page._titleHeight
-        color: "#1678F2"
+        color: Theme.brandBlue
         Row {
             objectName: "splitGoodsBack"
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(6)
-            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/return_icon.png"; tint: "white" }
+            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/return_icon.png"; tint: Theme.white }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("vip_comeBack")
-                color: "white"
+                color: Theme.white
                 font.pixelSize: ScreenScale.w(16)
             }
             TapHandler { onTapped: editorState.back() }
@@ -38,14 +38,14 @@ Item {
         y: page._titleHeight
         width: page.width
         height: page.height - page._titleHeight
-        color: "white"
+        color: Theme.white
         TrolleyGoodsView {
             id: goodsPane
             width: (parent.width - 1) * 283 / 1080
             height: parent.height
             editor: editorState
         }
-        Rectangle { x: goodsPane.width; width: 1; height: parent.height; color: "#E5E6EB" }
+        Rectangle { x: goodsPane.width; width: 1; height: parent.height; color: Theme.borderLight }
         BillView {
             x: goodsPane.width + 1
             width: parent.width - x

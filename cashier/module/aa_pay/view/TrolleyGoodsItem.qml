@@ -30,7 +30,7 @@ Item {
             text: item.row.name
             font.pixelSize: ScreenScale.w(13)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
             wrapMode: Text.Wrap
         }
         Text {
@@ -39,7 +39,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: item.row.qty
             font.pixelSize: ScreenScale.w(13)
-            color: "#292C38"
+            color: Theme.textDark
         }
         Column {
             id: price
@@ -49,7 +49,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 text: item.row.price
                 font.pixelSize: ScreenScale.w(13)
-                color: "#292C38"
+                color: Theme.textDark
             }
             Text {
                 width: parent.width
@@ -58,11 +58,11 @@ Item {
                 text: item.row.original
                 font.pixelSize: ScreenScale.w(11)
                 font.strikeout: true
-                color: "#A0A3AB"
+                color: Theme.textInputHint
             }
         }
     }
-    Rectangle { anchors.bottom: parent.bottom; x: ScreenScale.w(12); width: item.width - ScreenScale.w(24); height: 1; color: "#E8F2FF" }
+    Rectangle { anchors.bottom: parent.bottom; x: ScreenScale.w(12); width: item.width - ScreenScale.w(24); height: 1; color: Theme.brandBlueTint }
     // Over the tick box too: the row is one tap target.
     MouseArea { anchors.fill: parent; onClicked: item.tapped() }
 }

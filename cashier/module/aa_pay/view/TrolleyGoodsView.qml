@@ -43,13 +43,13 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(12) }
         height: ScreenScale.w(44)
         radius: ScreenScale.w(4)
-        color: active ? "#E8F2FF" : "#C8CDD4"
-        border.color: active ? "#1678F2" : "#C8CDD4"
+        color: active ? Theme.brandBlueTint : Theme.textDisabled
+        border.color: active ? Theme.brandBlue : Theme.textDisabled
         Text {
             objectName: "splitAddToBillText"
             anchors.centerIn: parent
             text: pane.editor.addText
-            color: addButton.active ? "#1678F2" : "white"
+            color: addButton.active ? Theme.brandBlue : Theme.white
             font.pixelSize: ScreenScale.w(15)
         }
         TapHandler { onTapped: pane.editor.addToBill() }

@@ -4,6 +4,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/config/pay_utils.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -87,7 +88,7 @@ QVariantList AaBillDetailState::payBlocks() const
         QVariantList rows;
         for (const PayRowsInfo &row : entry.payList.value_or(QList<PayRowsInfo>())) {
             // The in-progress row puts the symbol before the amount itself.
-            const bool final = row.payStatus == QLatin1String("2");
+            const bool final = row.payStatus == PayStatus::paid;
             rows << QVariantMap{{QStringLiteral("title"), row.paymentName.value_or(QString())},
                                 {QStringLiteral("amountText"), final ? money(row.amount.value_or(0))
                                                                      : IntFormating::currencyFormatWithDef(row.amount.value_or(0))},
@@ -152,7 +153,7 @@ QCoro::Task<> AaBillDetailState::revokePaymentTask(int block, int rowIndex)
         co_return;
     const PayRowsInfo row = *found;
     // Money already taken goes back only with the staff member's refund right.
-    if (row.payStatus == QLatin1String("2")) {
+    if (row.payStatus == PayStatus::paid) {
         const bool allowed = co_await askRefundRight();
         if (!checkout || !allowed)
             co_return;

@@ -1,5 +1,6 @@
 #include "module/aa_pay/view/aa_pay_shopping_trolley_state.h"
 
+#include "pub/entity/codes/split_bill_pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
@@ -50,7 +51,7 @@ AaPayShoppingTrolleyState::AaPayShoppingTrolleyState(QObject *parent) : QObject(
 
 bool AaPayShoppingTrolleyState::isHasPaid(const std::optional<QString> &payStatus)
 {
-    if (payStatus != QLatin1String("1") || !trolleyBill() || !AfterAccountCashierLogic::isRegistered())
+    if (payStatus != SplitBillPayStatus::paid || !trolleyBill() || !AfterAccountCashierLogic::isRegistered())
         return false;
     return AfterAccountCashierLogic::to()->getBillRemainMoney() == 0;
 }

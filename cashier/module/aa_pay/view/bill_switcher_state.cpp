@@ -4,6 +4,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "pub/entity/codes/split_bill_pay_status.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ void BillSwitcherState::_watchCheckout()
 
 bool BillSwitcherState::isPaid(const BillData &bill)
 {
-    if (bill.payStatus != QLatin1String("1"))
+    if (bill.payStatus != SplitBillPayStatus::paid)
         return false;
     // Without the checkout no payment is known: the bill's own total decides.
     const qint64 remain = AfterAccountCashierLogic::isRegistered() ? AfterAccountCashierLogic::to()->billRemainMoney(bill)

@@ -2,6 +2,13 @@
 #include "module/config/checkout_rules.h"
 #include "module/config/optional_text.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/coupon_source.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_method_source.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/service/pending_payment_book.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -123,7 +130,7 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
     if (!OptionalText::filled(activity))
         activity.reset();
     setActId(activity, false, false, false);
-    if (detail.coupon && OptionalText::is(detail.coupon->used, "0")) {
+    if (detail.coupon && OptionalText::is(detail.coupon->used, Flag::no)) {
         AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
         cart->setCouponEntity(std::nullopt);
     }
@@ -397,7 +404,7 @@ QCoro::Task<> AdvanceBillLogic::addPayList(PayRowsInfo row, bool autoFinishOrder
     }
     payListStore << row;
     paidAmount += row.amount.value_or(0);
-    if (OptionalText::is(row.payType, "8"))
+    if (OptionalText::is(row.payType, PayTypeCode::onAccountAlt))
         isCreditPay = true;
     recomputeDeposits();
     if (getRemainMoney() != 0 || !autoFinishOrder) {
@@ -437,7 +444,7 @@ QCoro::Task<> AdvanceBillLogic::addPayList(PayRowsInfo row, bool autoFinishOrder
 void AdvanceBillLogic::addNonFinalPayListRow(const PayRowsInfo &row)
 {
     payListStore << row;
-    if (OptionalText::is(row.payType, "8"))
+    if (OptionalText::is(row.payType, PayTypeCode::onAccountAlt))
         isCreditPay = true;
     Q_EMIT updated();
 }
@@ -471,9 +478,9 @@ void AdvanceBillLogic::removePayList(const PayRowsInfo &row, bool isReduce)
     }
     if (isReduce && paidAmount > 0)
         paidAmount = std::max<qint64>(0, paidAmount - row.amount.value_or(0));
-    if (OptionalText::is(row.payType, "8"))
+    if (OptionalText::is(row.payType, PayTypeCode::onAccountAlt))
         isCreditPay = false;
-    if (OptionalText::is(row.payType, "6")) {
+    if (PaymentRevocation::givesMemberBalanceBack(row)) {
         MemberInformationLogic::to()->giveBackToCurrentMember(row.amount.value_or(0));
     }
     remainMoneyShowToDigitalDisplay();
@@ -506,7 +513,7 @@ void AdvanceBillLogic::addCouponPay()
     for (const CouponRecord &record : advanceCouponProvider().state()) {
         bool present = false;
         for (const PayRowsInfo &r : payListStore)
-            present = present || (OptionalText::is(r.couponType, "0") && r.verificationRecordId == record.verificationRecordId);
+            present = present || (OptionalText::is(r.couponType, PayRowCouponType::couponVerification) && r.verificationRecordId == record.verificationRecordId);
         if (present)
             continue;
         payListStore << PayListRules::voucherFirstRowOf(record);
@@ -570,7 +577,7 @@ QCoro::Task<bool> AdvanceBillLogic::submitOrder(std::optional<QString> commissio
     static const QStringList refresh{"NEB0001", "NEB0002", "NEB0003", "NEB0004", "NEB0005"};
     if (refresh.contains(error.retCode))
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, true);
-    else if (error.retCode == QLatin1String("NEB0006") || error.retCode == QLatin1String("NEB0007"))
+    else if (error.retCode == ReplyCode::orderRefusedSixth || error.retCode == ReplyCode::orderRefusedSeventh)
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, false);
     co_return false;
 }
@@ -663,15 +670,15 @@ QString AdvanceBillLogic::payTypeCode(PayType type) { return ::payTypeCode(type)
 std::optional<PayType> AdvanceBillLogic::voucherPayType(const std::optional<QString> &paymentType)
 {
     const QString source = PayTypeInfo::voucherCouponSource(paymentType);
-    if (source == QLatin1String("1"))
+    if (source == CouponSource::meituan)
         return PayType::voucher;
-    if (source == QLatin1String("2"))
+    if (source == CouponSource::douyin)
         return PayType::tiktok;
-    if (source == QLatin1String("3"))
+    if (source == CouponSource::kuaishou)
         return PayType::kWai;
-    if (source == QLatin1String("6"))
+    if (source == CouponSource::taobao)
         return PayType::taoBao;
-    if (source == QLatin1String("7"))
+    if (source == CouponSource::alipay)
         return PayType::zfb;
     return std::nullopt;
 }
@@ -783,7 +790,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         DialogUtils::showPayFailedDialog(failed);
         co_return false;
     }
-    if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+    if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
         if (!isScan) {
             _closeTopDialog();
             DialogArgs wait;
@@ -801,7 +808,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         }
         co_return false;
     }
-    if (*status == QLatin1String("2")) {
+    if (*status == PayStatus::paid) {
         if (cashierType == CashierType::member && info && OptionalText::filled(info->memberId)) {
             co_await _refreshMember(*info->memberId);
             if (!self)
@@ -831,7 +838,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         AdvanceBillServices::current().cardTerminalClean();
         co_return true;
     }
-    if (QStringList{"3", "4", "5", "6"}.contains(*status)) {
+    if (PayStatus::isFailedOrClosed(*status)) {
         _closeTopDialog();
         DialogArgs failed;
         failed.values = {{QStringLiteral("reason"), QString()}};
@@ -842,7 +849,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
 
 QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsInfo row, QString payStatus)
 {
-    if (payStatus == QLatin1String("2")) {
+    if (payStatus == PayStatus::paid) {
         const QString request = row.requestPayId.value_or(QString());
         if (!request.isEmpty() && lastRequestPayId() == request) {
             billLog(QStringLiteral("先付_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
@@ -871,7 +878,7 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
             _closeTopDialog();
         co_return true;
     }
-    if (QStringList{"3", "4", "5", "6"}.contains(payStatus)) {
+    if (PayStatus::isFailedOrClosed(payStatus)) {
         _closeTopDialog();
         DialogArgs failed;
         failed.values = {{QStringLiteral("reason"), QString()}};

@@ -7,6 +7,13 @@
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/order_way.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -77,7 +84,7 @@ bool AdvanceBillLogic::_askPlateCode(const PayTypeInfo &payType, bool honourSkip
     (void)payType;
     const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     return payListStore.isEmpty() && depositList.isEmpty()
-           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && cart && !OptionalText::filled(cart->dishCode)
+           && UserInfoManager::instance().cashierOrderWay != OrderWay::none && cart && !OptionalText::filled(cart->dishCode)
            && cart->tableId.isEmpty() && !(honourSkip && isSkip);
 }
 
@@ -98,7 +105,7 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
     const bool open = co_await CommonUtils::isOpenShift();
     if (!self || !open)
         co_return false;
-    if (kind != QLatin1String("3") && _askPlateCode(payType, true)) {
+    if (kind != PaymentType::memberBalance && _askPlateCode(payType, true)) {
         co_await DialogUtils::showOrderShortCode();
         if (!self)
             co_return false;
@@ -127,7 +134,7 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
     MemberInformationLogic *members = MemberInformationLogic::to();
     const DetailInquiryEntity member = members->getDetailMemberEntity();
     memberBalance = member.info() ? member.info()->balanceSum.value_or(0) : 0;
-    if (kind == QLatin1String("3")) {
+    if (kind == PaymentType::memberBalance) {
         if (!member.info()) {
             if (!payListStore.isEmpty() || !depositList.isEmpty()) {
                 AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
@@ -158,8 +165,8 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
         }
     }
     MemberBenefitsLogic *benefits = MemberBenefitsLogic::to();
-    if (benefits->isMemberDiscountRuleSufficient() && kind != QLatin1String("3")) {
-        if (OptionalText::is(member.useMemberFlag, "1") || hasMemberPaymentForRows(payListStore)) {
+    if (benefits->isMemberDiscountRuleSufficient() && kind != PaymentType::memberBalance) {
+        if (OptionalText::is(member.useMemberFlag, Flag::yes) || hasMemberPaymentForRows(payListStore)) {
             DialogAlertOptions options;
             options.title = Messages::text("memberPayment");
             options.positiveDes = Messages::text("queRen");
@@ -183,19 +190,19 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
 QCoro::Task<> AdvanceBillLogic::selectPaymentMethod(PayTypeInfo payType)
 {
     const QString kind = payType.paymentType.value_or(QString());
-    if (kind == QLatin1String("1"))
+    if (kind == PaymentType::cash)
         co_await crashPay(std::move(payType));
-    else if (kind == QLatin1String("2"))
+    else if (kind == PaymentType::scan)
         co_await scanPay(std::move(payType));
-    else if (kind == QLatin1String("3"))
+    else if (kind == PaymentType::memberBalance)
         co_await memberPay(std::move(payType));
     else if (PayTypeInfo::isVoucherKind(kind))
         co_await voucherVerificationPay(std::move(payType));
-    else if (kind == QLatin1String("8"))
+    else if (kind == PaymentType::onAccount)
         co_await onAccountPay(std::move(payType));
     // The card terminal takes no payment in this edition: its road would submit an order that
     // nothing pays, so it is refused like any kind the counter does not take.
-    else if (kind == QLatin1String("12"))
+    else if (kind == PaymentType::deposit)
         co_await depositPay(std::move(payType));
     else
         AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
@@ -222,7 +229,7 @@ QCoro::Task<> AdvanceBillLogic::crashPay(PayTypeInfo payType)
     if (!amount || *amount == 0)
         co_return;
     const QString request = CommonUtils::requestPayId();
-    const bool openDrawer = OptionalText::is(payType.cashBoxOpen, "1");
+    const bool openDrawer = OptionalText::is(payType.cashBoxOpen, Flag::yes);
     const bool submitted = co_await _submitIfFirst();
     if (!self || !submitted)
         co_return;
@@ -322,10 +329,10 @@ std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType()
     if (!methods)
         return std::nullopt;
     for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
-        if (!method || !OptionalText::is(method->paymentType, "2"))
+        if (!method || !OptionalText::is(method->paymentType, PaymentType::scan))
             continue;
         PayTypeInfo copy = method->copyWith();
-        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == QLatin1String("1");
+        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == Flag::yes;
         return copy;
     }
     return std::nullopt;
@@ -401,7 +408,7 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
     if (!reply) {
         const ErrorEntity error = reply.error();
         AppToast::showToastCenter(error.retMsg);
-        if (error.retCode != QLatin1String("NEB7003"))
+        if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         if (payListStore.isEmpty() && depositList.isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId);
@@ -426,7 +433,7 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
     }
     row.requestPayId = requestPayId;
     co_await _dealPayResult(std::move(payType), std::move(row), status);
-    co_return status == QLatin1String("2") || QStringList{"3", "4", "5", "6"}.contains(status);
+    co_return status == PayStatus::paid || PayStatus::isFailedOrClosed(status);
 }
 
 // ---- member balance and points ----------------------------------------------------------------
@@ -463,7 +470,7 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
     const MemberInfo *info = member.info();
     if (!info)
         co_return !needMember;
-    if (!OptionalText::is(info->isSetPwd, "1"))
+    if (!OptionalText::is(info->isSetPwd, Flag::yes))
         co_return true;
     // A pay password can only be checked against the member's id.
     if (!OptionalText::filled(info->memberId))
@@ -517,7 +524,7 @@ QCoro::Task<> AdvanceBillLogic::cancelJifenPay()
     QPointer<AdvanceBillLogic> self(this);
     const QList<PayRowsInfo> rows = payListStore;
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (!OptionalText::is(rows.at(i).payType, "s") && !OptionalText::is(rows.at(i).payType, "6"))
+        if (!OptionalText::is(rows.at(i).payType, PayTypeCode::memberPoints) && !OptionalText::is(rows.at(i).payType, PayTypeCode::memberBalance))
             continue;
         co_await cancelPayment(rows.at(i), true);
         if (!self)
@@ -587,7 +594,7 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
     if (!*reply || !(*reply)->detail)
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
-    if (OptionalText::is(detail.type, "0") && (!payListStore.isEmpty() || !depositList.isEmpty())) {
+    if (OptionalText::is(detail.type, VoucherType::package) && (!payListStore.isEmpty() || !depositList.isEmpty())) {
         DialogArgs abnormal;
         abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);

@@ -3,6 +3,7 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "pub/entity/codes/order_way.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 
@@ -111,7 +112,7 @@ void AdvanceCheckoutDialogCalls::updateActId(const std::optional<QString> &actId
 void AdvanceCheckoutDialogCalls::applyCashierOrderWay(const QString &way)
 {
     CashierOrderWayLogic::to()->update();
-    if (way != QLatin1String("4"))
+    if (way != OrderWay::none)
         return;
     if (AdvanceShoppingTrolleyLogic *cart = payFirstCart())
         cart->setDishCode(std::nullopt);

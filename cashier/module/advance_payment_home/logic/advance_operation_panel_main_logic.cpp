@@ -1,5 +1,7 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/discount_type.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -160,16 +162,16 @@ bool AdvanceOperationPanelMainLogic::attachEnabled() const
 bool AdvanceOperationPanelMainLogic::discountEnabled() const
 {
     const GoodsInfo *line = _line();
-    return !_pending() && line && !_itemSelected() && !OptionalText::is(line->isFixedPrice, "1") && _discountType() != QLatin1String("11")
+    return !_pending() && line && !_itemSelected() && !OptionalText::is(line->isFixedPrice, Flag::yes) && _discountType() != DiscountType::gift
            && !_isCouponLine();
 }
 
 QString AdvanceOperationPanelMainLogic::discountCaption() const
 {
     const QString type = _discountType();
-    if (type == QLatin1String("6"))
+    if (type == DiscountType::lineRate)
         return Messages::text("cancelDiscount");
-    if (type == QLatin1String("7"))
+    if (type == DiscountType::lineReduction)
         return Messages::text("cancelReduction");
     return Messages::text("discountReduction");
 }
@@ -181,7 +183,7 @@ bool AdvanceOperationPanelMainLogic::giftEnabled() const
 
 QString AdvanceOperationPanelMainLogic::giftCaption() const
 {
-    return Messages::text(_discountType() == QLatin1String("11") ? "cancelGift" : "giftDishes");
+    return Messages::text(_discountType() == DiscountType::gift ? "cancelGift" : "giftDishes");
 }
 
 bool AdvanceOperationPanelMainLogic::packEnabled() const { return !_pending() && _line() && !_itemSelected(); }
@@ -189,7 +191,7 @@ bool AdvanceOperationPanelMainLogic::packEnabled() const { return !_pending() &&
 QString AdvanceOperationPanelMainLogic::packCaption() const
 {
     const GoodsInfo *line = _line();
-    return Messages::text(line && OptionalText::is(line->isPackage, "1") ? "cancelPack" : "pack");
+    return Messages::text(line && OptionalText::is(line->isPackage, Flag::yes) ? "cancelPack" : "pack");
 }
 
 bool AdvanceOperationPanelMainLogic::deleteEnabled() const { return packEnabled(); }
@@ -213,7 +215,7 @@ bool AdvanceOperationPanelMainLogic::showGroupPurchase() const { return isDishes
 bool AdvanceOperationPanelMainLogic::editPriceEnabled() const
 {
     const GoodsInfo *line = _line();
-    return line && !_pending() && OptionalText::is(line->isVariablePrice, "1") && !_isCouponLine();
+    return line && !_pending() && OptionalText::is(line->isVariablePrice, Flag::yes) && !_isCouponLine();
 }
 
 // ---- add-ons ---------------------------------------------------------------------------------------------
@@ -512,7 +514,7 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::_lineDiscountTapped(bool gift)
         co_return;
     // A line that carries this button's own discount loses it; any other line opens the panel.
     const QString type = _discountType();
-    const bool own = gift ? type == QLatin1String("11") : (type == QLatin1String("6") || type == QLatin1String("7"));
+    const bool own = gift ? type == DiscountType::gift : (type == DiscountType::lineRate || type == DiscountType::lineReduction);
     if (own) {
         cart->removeGiveGoodInfo(cart->selectPos);
         co_return;

@@ -1,5 +1,9 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/member_benefit_type.h"
+#include "pub/entity/codes/member_level_discount_type.h"
+#include "pub/entity/codes/order_way.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
@@ -516,11 +520,11 @@ void AdvanceShoppingTrolleyLogic::digitalDisplayOpenRefreshShowAmount()
 QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr()
 {
     const QString way = UserInfoManager::instance().cashierOrderWay;
-    if (way == QLatin1String("1"))
+    if (way == OrderWay::numberPlate)
         return Messages::text("orderNumberHint");
-    if (way == QLatin1String("2"))
+    if (way == OrderWay::table)
         return Messages::text("please_select_table_no");
-    if (way == QLatin1String("3") || way == QLatin1String("4"))
+    if (way == OrderWay::plateOrTable || way == OrderWay::none)
         return Messages::text("please_select_table_plate");
     return QString();
 }
@@ -590,12 +594,12 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
         if (!OptionalText::filled(picked)) {
             actId.reset();
             _refreshBill();
-        } else if (picked != actId && isUseAuto == QLatin1String("1")) {
+        } else if (picked != actId && isUseAuto == Flag::yes) {
             actId = picked;
             _refreshBill();
         }
     }
-    if (detail.coupon && OptionalText::is(detail.coupon->used, "0")) {
+    if (detail.coupon && OptionalText::is(detail.coupon->used, Flag::no)) {
         AppToast::showToastCenter(detail.coupon->msg.value_or(QString()));
         setCouponEntity(std::nullopt);
     }
@@ -685,7 +689,8 @@ bool AdvanceShoppingTrolleyLogic::isExistVipBenefits() const
     if (goodsList.isEmpty() || !discounts)
         return false;
     return std::any_of(discounts->cbegin(), discounts->cend(), [](const DiscountInfo &d) {
-        return OptionalText::is(d.discountType, "0") || OptionalText::is(d.discountType, "1") || OptionalText::is(d.discountType, "2");
+        return OptionalText::is(d.discountType, MemberBenefitType::memberPrice) || OptionalText::is(d.discountType, MemberBenefitType::memberDiscount)
+               || OptionalText::is(d.discountType, MemberBenefitType::memberCoupon);
     });
 }
 
@@ -702,7 +707,7 @@ QCoro::Task<bool> AdvanceShoppingTrolleyLogic::userVipBenefits(bool use)
     members->setDetailMemberEntity(member);
     const MemberInfo *info = member.info();
     // Only a level discount combines with a chosen activity.
-    const bool levelDiscount = info && info->memberLevel && OptionalText::is(info->memberLevel->discountType, "2");
+    const bool levelDiscount = info && info->memberLevel && OptionalText::is(info->memberLevel->discountType, MemberLevelDiscountType::levelDiscount);
     if (!(use && OptionalText::filled(actId) && levelDiscount))
         actId.reset();
     setIsUpdateInfo();
@@ -828,8 +833,8 @@ void AdvanceShoppingTrolleyLogic::isSinglePackage()
     GoodsInfo *line = selectedLine();
     if (!line)
         return;
-    line->isPackage = OptionalText::is(line->isPackage, "1") ? QStringLiteral("0") : QStringLiteral("1");
-    isWholePack = std::all_of(goodsList.cbegin(), goodsList.cend(), [](const GoodsInfo &g) { return OptionalText::is(g.isPackage, "1"); });
+    line->isPackage = OptionalText::is(line->isPackage, Flag::yes) ? QStringLiteral("0") : QStringLiteral("1");
+    isWholePack = std::all_of(goodsList.cbegin(), goodsList.cend(), [](const GoodsInfo &g) { return OptionalText::is(g.isPackage, Flag::yes); });
     _startCalculate();
     Q_EMIT updated();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pub/entity/codes/order_way.h"
 #include "utils/seam_entry.h"
 
 // Where a pay-first order goes before it is paid: the order short-code dialog (a number plate on
@@ -100,8 +101,8 @@ public:
     bool isHint() const { return _code == _hint(); }
     int selectedTab() const { return _tab; }
     QString orderWay() const { return _way; }
-    bool showTabs() const { return _way == QLatin1String("3") || _way == QLatin1String("4"); }
-    bool showTable() const { return _tab == 1 || _way == QLatin1String("2"); }
+    bool showTabs() const { return _way == OrderWay::plateOrTable || _way == OrderWay::none; }
+    bool showTable() const { return _tab == 1 || _way == OrderWay::table; }
     QString headerText() const;
     AdvanceTableListLogic *tableLogic() const { return AdvanceTableListLogic::to(); }
 

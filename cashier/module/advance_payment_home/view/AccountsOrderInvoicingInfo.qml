@@ -17,28 +17,28 @@ Column {
             objectName: "invoicingCount"
             anchors.baseline: amount.baseline
             text: info.counter ? info.counter.countText : ""
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(11)
-            color: "#999999"
+            color: Theme.textHint
         }
         Text {
             id: amount
             objectName: "invoicingAmount"
             text: info.counter ? info.counter.invoicingAmountText : ""
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(18)
             font.bold: true
-            color: "#F52F3E"
+            color: Theme.dangerRed
         }
         Text {
             objectName: "invoicingOrderAmount"
             visible: text !== ""
             anchors.baseline: amount.baseline
             text: info.counter ? info.counter.invoicingOrderAmountText : ""
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(11)
             font.strikeout: true
-            color: "#999999"
+            color: Theme.textHint
         }
     }
     Text {
@@ -47,8 +47,8 @@ Column {
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(12)
         text: info.counter ? info.counter.includeTaxLine : ""
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(11)
-        color: "#999999"
+        color: Theme.textHint
     }
 }

@@ -14,7 +14,7 @@ Item {
         width: parent.width
         counter: main.counter
     }
-    Rectangle { id: divider; y: title.height; width: parent.width; height: 1; color: "#EEEEEE" }
+    Rectangle { id: divider; y: title.height; width: parent.width; height: 1; color: Theme.divider }
     AdvanceShoppingTrolleyGoodsList {
         y: divider.y + 1
         width: parent.width
@@ -26,7 +26,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         spacing: ScreenScale.w(8)
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         AccountsOrderInvoicingInfo {
             width: parent.width
             counter: main.counter
@@ -38,14 +38,14 @@ Item {
             width: parent.width - ScreenScale.w(24)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: "#E8F2FF"
-            border.color: "#1678F2"
+            color: Theme.brandBlueTint
+            border.color: Theme.brandBlue
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("addDish")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(15)
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: main.counter.addDishTapped() }
         }

@@ -30,10 +30,10 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: title.counter ? title.counter.titleText : ""
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(14)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
     }
     MouseArea {

@@ -21,8 +21,8 @@ Item {
     onWidthChanged: if (_mounted) Qt.callLater(function() { Overlays.closeAll() })
     onHeightChanged: if (_mounted) Qt.callLater(function() { Overlays.closeAll() })
 
-    Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
-    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#EEEEEE" }
+    Rectangle { width: 1; height: parent.height; color: Theme.divider }
+    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
 
     OperationPanelGoodsCount {
         id: stepper

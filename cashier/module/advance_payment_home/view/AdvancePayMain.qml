@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier.DineInCheckout
 import Cashier.PayFirst
 
@@ -8,7 +9,7 @@ Rectangle {
     id: main
     objectName: "advancePayMain"
     property AdvanceCounterState counter: null
-    color: "#FFFFFF"
+    color: Theme.white
 
     AdvancePayType {
         objectName: "advancePayTypeHalf"
@@ -20,7 +21,7 @@ Rectangle {
         x: (main.width - 1) / 2
         width: 1
         height: main.height
-        color: "#EEEEEE"
+        color: Theme.divider
     }
     AfterBillDetail {
         objectName: "advanceBillDetail"

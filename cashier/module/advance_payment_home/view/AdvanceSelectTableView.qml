@@ -45,14 +45,14 @@ Item {
                     text: tab.modelData
                     font.pixelSize: ScreenScale.w(15)
                     font.bold: view.logic.selectedArea === tab.index
-                    color: view.logic.selectedArea === tab.index ? "#1678F2" : "#5C6070"
+                    color: view.logic.selectedArea === tab.index ? Theme.brandBlue : Theme.textTabSlate
                 }
                 Rectangle {
                     visible: view.logic.selectedArea === tab.index
                     anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                     width: parent.width
                     height: ScreenScale.w(2)
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: view.logic.selectArea(tab.index) }
             }
@@ -78,9 +78,9 @@ Item {
                         width: (grid.width - view._gap * 4) / 5
                         height: width / 3
                         radius: ScreenScale.w(4)
-                        color: table.modelData.selected ? "#1678F2" : "white"
+                        color: table.modelData.selected ? Theme.brandBlue : Theme.white
                         border.width: 1
-                        border.color: table.modelData.selected ? "#1678F2" : "#D7D9DB"
+                        border.color: table.modelData.selected ? Theme.brandBlue : Theme.borderInput
                         Text {
                             anchors { fill: parent; margins: ScreenScale.w(4) }
                             horizontalAlignment: Text.AlignHCenter
@@ -88,7 +88,7 @@ Item {
                             elide: Text.ElideRight
                             text: table.modelData.codeDesc
                             font.pixelSize: ScreenScale.w(14)
-                            color: table.modelData.selected ? "white" : "#292C38"
+                            color: table.modelData.selected ? Theme.white : Theme.textDark
                         }
                         MouseArea { anchors.fill: parent; onClicked: view.logic.tapTable(table.index) }
                     }

@@ -15,7 +15,7 @@ Item {
         width: parent.width
         counter: panel.counter
     }
-    Rectangle { id: divider; y: title.height; width: parent.width; height: 1; color: "#EEEEEE" }
+    Rectangle { id: divider; y: title.height; width: parent.width; height: 1; color: Theme.divider }
 
     AdvanceShoppingTrolleyGoodsList {
         objectName: "cartList"
@@ -30,7 +30,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         spacing: 6 * panel.s
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Item {
             width: parent.width
             height: 28 * panel.s
@@ -62,9 +62,9 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * panel.s
-                        color: "#646A73"
+                        color: Theme.textCaption
                     }
                 }
                 MouseArea {
@@ -84,28 +84,28 @@ Item {
                     objectName: "trolleyItemCount"
                     anchors.baseline: amount.baseline
                     text: panel.counter ? panel.counter.countText : ""
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
-                    color: "#999999"
+                    color: Theme.textHint
                 }
                 Text {
                     id: amount
                     objectName: "cartAmount"
                     text: panel.counter ? panel.counter.payAmountText : ""
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * panel.s
                     font.bold: true
-                    color: "#F52F3E"
+                    color: Theme.dangerRed
                 }
                 Text {
                     objectName: "cartOrderAmount"
                     visible: text !== ""
                     anchors.baseline: amount.baseline
                     text: panel.counter ? panel.counter.orderAmountText : ""
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
                     font.strikeout: true
-                    color: "#999999"
+                    color: Theme.textHint
                 }
             }
             Text {
@@ -113,9 +113,9 @@ Item {
                 visible: text !== ""
                 anchors.right: parent.right
                 text: panel.counter ? panel.counter.includeTaxLine : ""
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 11 * panel.s
-                color: "#999999"
+                color: Theme.textHint
             }
         }
         // Rebuilt only when the number of lines changes.

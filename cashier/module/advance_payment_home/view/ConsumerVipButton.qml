@@ -21,9 +21,9 @@ Item {
         text: button.counter ? button.counter.vipButtonText : qsTrId("memberLogin")
         maximumLineCount: 1
         elide: Text.ElideRight
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
-        color: "#1678F2"
+        color: Theme.brandBlue
     }
     MouseArea {
         anchors.fill: parent

@@ -35,7 +35,7 @@ Item {
                 text: code.headerText
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 id: closeIcon
@@ -61,14 +61,14 @@ Item {
                     width: parent.width / 2
                     height: parent.height
                     radius: ScreenScale.w(4)
-                    color: code.selectedTab === index ? "#1678F2" : "white"
+                    color: code.selectedTab === index ? Theme.brandBlue : Theme.white
                     border.width: 1
-                    border.color: "#1678F2"
+                    border.color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: parent.modelData
                         font.pixelSize: ScreenScale.w(15)
-                        color: code.selectedTab === parent.index ? "white" : "#1678F2"
+                        color: code.selectedTab === parent.index ? Theme.white : Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: code.selectTab(parent.index) }
                 }
@@ -98,7 +98,7 @@ Item {
                 width: parent.width
                 height: ScreenScale.w(48)
                 radius: ScreenScale.w(4)
-                border.color: "#1678F2"
+                border.color: Theme.brandBlue
                 Text {
                     objectName: "orderShortCodeText"
                     anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
@@ -107,7 +107,7 @@ Item {
                     text: code.codeText
                     font.pixelSize: ScreenScale.w(20)
                     font.bold: !code.isHint
-                    color: code.isHint ? "#A0A3AB" : "#292C38"
+                    color: code.isHint ? Theme.textInputHint : Theme.textDark
                 }
             }
             Row {
@@ -145,12 +145,12 @@ Item {
                         objectName: "orderShortCodeConfirm"
                         width: column.width / 4
                         height: dialog._key * 2
-                        color: "#1678F2"
+                        color: Theme.brandBlue
                         Text {
                             anchors.centerIn: parent
                             text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"
                             font.pixelSize: ScreenScale.w(18)
-                            color: "white"
+                            color: Theme.white
                         }
                         MouseArea { anchors.fill: parent; onClicked: code.confirm() }
                     }

@@ -19,6 +19,11 @@
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/member_card_type.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/entity/member/member_info_provider.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
@@ -56,7 +61,7 @@ bool counterIsManualLineDiscount(const QString &type)
         || type == QLatin1String("h23");
 }
 
-bool counterAutoPayOn() { return LocalRepository::instance().readAutoPay() == QLatin1String("1"); }
+bool counterAutoPayOn() { return LocalRepository::instance().readAutoPay() == Flag::yes; }
 
 // A rate ("8", `rateTile`) or reduction ("9") tile after the permission gate: the tile's own
 // discount in force is cancelled (false); the other whole-order discount goes first once the
@@ -283,7 +288,7 @@ QString AdvanceCounterState::remarkText() const
 bool AdvanceCounterState::isSetMeal(int index) const
 {
     const AdvanceShoppingTrolleyLogic *cart = _cart();
-    return cart && index >= 0 && index < cart->goodsList.size() && cart->goodsList.at(index).spuType == QLatin1String("3");
+    return cart && index >= 0 && index < cart->goodsList.size() && cart->goodsList.at(index).spuType == SpuType::setMeal;
 }
 
 bool AdvanceCounterState::hasBill() const { return _bill() != nullptr; }
@@ -444,7 +449,7 @@ QString AdvanceCounterState::vipButtonText() const
     const MemberInfo *member = MemberInformationLogic::to()->getDetailMemberEntity().info();
     if (!member)
         return Messages::text("memberLogin");
-    return member->cardType == QLatin1String("0") ? member->tel.value_or(QString()) : member->cardNo.value_or(QString());
+    return member->cardType == MemberCardType::realName ? member->tel.value_or(QString()) : member->cardNo.value_or(QString());
 }
 
 void AdvanceCounterState::memberLogoutTapped()
@@ -479,14 +484,14 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
     QPointer<AdvanceBillLogic> bill = _bill();
     if (!bill || !_cart())
         co_return;
-    if (type == QLatin1String("8")) {
+    if (type == DiscountType::orderRate) {
         const bool open = co_await counterWholeOrderTile(bill, "account_authorization_finishOrderOrderDiscount",
                                                          StaffPermissionType::finishOrderOrderDiscount, true);
         if (bill && open)
             DialogUtils::showPayDiscountTotal();
         co_return;
     }
-    if (type == QLatin1String("9")) {
+    if (type == DiscountType::orderReduction) {
         const bool open = co_await counterWholeOrderTile(bill, "account_authorization_finishOrderOrderReduce",
                                                          StaffPermissionType::finishOrderOrderReduce, false);
         if (!bill || !open)
@@ -496,7 +501,7 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
         DialogUtils::showPayReductionTotal(args);
         co_return;
     }
-    if (type == QLatin1String("10")) {
+    if (type == DiscountType::freeOrder) {
         const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::finishOrderOrderFree);
         if (bill && allowed)
             DialogUtils::showOrderFree();
@@ -530,12 +535,12 @@ QCoro::Task<> AdvanceCounterState::activityTask(QString activityId)
         co_return;
     QStringList conflicts;
     QStringList uniqueIds;
-    if (activity->isUnionVip == QLatin1String("0") && cart->tel)
+    if (activity->isUnionVip == Flag::no && cart->tel)
         conflicts << Messages::text("vipDiscount");
-    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    const bool noManual = activity->isUnionManual == Flag::no;
     if (noManual) {
         const QString whole = cart->orderDiscount.discountType.value_or(QString());
-        if (whole == QLatin1String("8") || whole == QLatin1String("9"))
+        if (whole == DiscountType::orderRate || whole == DiscountType::orderReduction)
             conflicts << Messages::text("dialog_cashierWholeDiscount");
         for (const DiscountInfo &discount : bill->lastDiscounts.value_or(QList<DiscountInfo>())) {
             if (!counterIsManualLineDiscount(discount.discountType.value_or(QString())))
@@ -568,7 +573,7 @@ QCoro::Task<> AdvanceCounterState::payMethodTask(int index)
     if (!bill)
         co_return;
     // Everything but the member payment asks for the commission staff first (when the shop uses it).
-    if (method.paymentType != QLatin1String("3")) {
+    if (method.paymentType != PaymentType::memberBalance) {
         if (QuickPayHost *host = QuickPayHost::installed())
             co_await host->selectCommission(false);
         if (!bill)
@@ -602,7 +607,7 @@ BillDetailState::Figures AdvanceCounterState::billFigures() const
     figures.preferential = bill->allStatisticGoods.allDiscountPriceTotalSum.value_or(0);
     figures.receivable = bill->orderRealAmt;
     figures.discountsOpen = bill->isOpen;
-    figures.printOn = bill->isPrintAccountTicket == QLatin1String("1");
+    figures.printOn = bill->isPrintAccountTicket == Flag::yes;
     figures.remain = bill->getRemainMoney();
     return figures;
 }
@@ -644,7 +649,7 @@ bool AdvanceCounterState::invoiceShown() const { return ShopManager::instance().
 bool AdvanceCounterState::invoiceChecked() const
 {
     const AdvanceBillLogic *bill = _bill();
-    return bill && bill->electronicInvoice == QLatin1String("1");
+    return bill && bill->electronicInvoice == Flag::yes;
 }
 
 QCoro::Task<> AdvanceCounterState::revokeDiscountTask(int index)

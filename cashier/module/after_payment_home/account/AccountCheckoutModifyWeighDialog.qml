@@ -19,7 +19,7 @@ Rectangle {
 
     width: ScreenScale.w(724)
     height: (Window.window ? Window.window.height : 1080) - ScreenScale.w(56)
-    color: "#FFFFFF"
+    color: Theme.white
 
     // Touches on the dialog stay on the dialog.
     MouseArea { anchors.fill: parent }
@@ -39,10 +39,10 @@ Rectangle {
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 20 * dialog.u
             font.bold: true
-            color: "#222222"
+            color: Theme.textStrong
         }
         Item {
             id: closeBox

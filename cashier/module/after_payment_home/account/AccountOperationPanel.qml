@@ -18,8 +18,8 @@ Item {
 
     Component.onCompleted: if (logic) logic.panelContext = panel
 
-    Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
-    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#EEEEEE" }
+    Rectangle { width: 1; height: parent.height; color: Theme.divider }
+    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
 
     // One button of the column; it listens to the panel controller itself. (An inline component
     // does not see the ids of this file.)

@@ -30,10 +30,10 @@ Item {
         height: ScreenScale.w(32)
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("billDetails")
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     Rectangle {
         id: topDivider
@@ -41,7 +41,7 @@ Item {
         y: title.height
         width: detail._rowWidth
         height: 1
-        color: "#EEEEEE"
+        color: Theme.divider
     }
 
     Column {
@@ -88,7 +88,7 @@ Item {
             title: qsTrId("preferential")
             amountText: bill.preferentialText
             actionText: qsTrId(bill.openKey)
-            actionStyle: ({ hasColor: true, color: "#1678F2" })
+            actionStyle: ({ hasColor: true, color: Theme.brandBlue })
             onAction: bill.toggleOpen()
         }
         Flickable {
@@ -125,7 +125,7 @@ Item {
             title: qsTrId("receivable")
             amountText: bill.receivableText
             actionText: qsTrId("eraseZero")
-            actionStyle: ({ hasColor: true, color: "#1678F2" })
+            actionStyle: ({ hasColor: true, color: Theme.brandBlue })
             onActionAt: (context, position) => bill.wipeTapped(receivable, position)
         }
         Row {
@@ -137,13 +137,13 @@ Item {
                 width: ScreenScale.w(4)
                 height: width
                 radius: width / 2
-                color: "#999999"
+                color: Theme.textHint
             }
             Text {
                 text: qsTrId("advance_bill_include_tax_amount") + " " + bill.includeTaxText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(11)
-                color: "#999999"
+                color: Theme.textHint
             }
         }
     }
@@ -153,7 +153,7 @@ Item {
         y: amounts.y + amounts.height + ScreenScale.w(4)
         width: detail._rowWidth
         height: 1
-        color: "#D8D8D8"
+        color: Theme.dividerDark
     }
 
     Flickable {
@@ -251,22 +251,22 @@ Item {
                         height: width
                         radius: ScreenScale.w(3)
                         border.width: bill.invoiceChecked ? 0 : 1
-                        border.color: "#CCCCCC"
-                        color: bill.invoiceChecked ? "#1678F2" : "#FFFFFF"
+                        border.color: Theme.borderMedium
+                        color: bill.invoiceChecked ? Theme.brandBlue : Theme.white
                         Text {
                             anchors.centerIn: parent
                             visible: bill.invoiceChecked
                             text: "\u2713"
-                            color: "#FFFFFF"
+                            color: Theme.white
                             font.pixelSize: ScreenScale.w(12)
                         }
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("open_invoice")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(12)
-                        color: "#333333"
+                        color: Theme.textPrimary
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: bill.invoiceTapped() }
@@ -285,7 +285,7 @@ Item {
             width: footer.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: bill.settleGrey ? "#757575" : "#1678F2"
+            color: bill.settleGrey ? Theme.textSettled : Theme.brandBlue
             Text {
                 objectName: "billSettleText"
                 anchors.centerIn: parent
@@ -293,10 +293,10 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: bill.settleText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(15)
                 font.bold: true
-                color: "#FFFFFF"
+                color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: bill.settleTapped() }
         }

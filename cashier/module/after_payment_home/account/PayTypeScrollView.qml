@@ -27,9 +27,9 @@ Flickable {
         property bool marked: false
         signal tapped()
         radius: ScreenScale.w(6)
-        color: marked ? "#EAF3FF" : "#F7F8FA"
+        color: marked ? Theme.tileSelectedFill : Theme.fillLight
         border.width: 1
-        border.color: marked ? "#1678F2" : "#E5E6EB"
+        border.color: marked ? Theme.brandBlue : Theme.borderLight
         AppIcon {
             anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(2) }
             name: tile.marked ? "assets/images/preferential_check_pic.png" : "assets/images/preferential_uncheck_icon.png"
@@ -44,9 +44,9 @@ Flickable {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(11)
-            color: tile.marked ? "#1678F2" : "#666666"
+            color: tile.marked ? Theme.brandBlue : Theme.textSecondary
         }
         MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
     }
@@ -61,10 +61,10 @@ Flickable {
             objectName: "splitDiscountTitle"
             visible: view.split
             text: qsTrId("selectDiscount")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
 
         Row {
@@ -109,19 +109,19 @@ Flickable {
             horizontalAlignment: Text.AlignHCenter
             text: !view.checkout || view.checkout.activityToggleKey === "" ? ""
                 : view.checkout.activityToggleKey === "shouQi" ? qsTrId("shouQi") : qsTrId("more") + "﹀"
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(11)
-            color: "#1678F2"
+            color: Theme.brandBlue
             MouseArea { anchors.fill: parent; onClicked: view.checkout.toggleExpand() }
         }
 
         Text {
             objectName: "selectPaymentMethodTitle"
             text: qsTrId("selectPaymentMethod")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
 
         Grid {

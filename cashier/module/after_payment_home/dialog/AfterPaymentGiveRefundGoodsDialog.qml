@@ -17,7 +17,7 @@ Rectangle {
 
     implicitWidth: ScreenScale.w(500)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)
-    color: "white"
+    color: Theme.white
     radius: ScreenScale.w(10)
 
     AfterPaymentGiveRefundGoodsDialogState {
@@ -43,7 +43,7 @@ Rectangle {
                 text: root.title
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "reasonDialogClose"
@@ -54,11 +54,11 @@ Rectangle {
             }
         }
         Row {
-            Text { text: "*"; color: "#F53F3F"; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
             Text {
                 objectName: "reasonDialogLabel"
                 text: root.reasonLabel
-                color: "#333333"
+                color: Theme.textPrimary
                 font.pixelSize: ScreenScale.w(14)
             }
         }
@@ -81,7 +81,7 @@ Rectangle {
         }
         Text {
             text: qsTrId("customReason")
-            color: "#333333"
+            color: Theme.textPrimary
             font.pixelSize: ScreenScale.w(14)
         }
         Rectangle {
@@ -89,7 +89,7 @@ Rectangle {
             height: ScreenScale.w(80)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: field.activeFocus ? "#1678F2" : "#E5E6EB"
+            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
             TextEdit {
                 id: field
                 objectName: "reasonDialogField"
@@ -97,12 +97,12 @@ Rectangle {
                 wrapMode: TextEdit.Wrap
                 clip: true
                 font.pixelSize: ScreenScale.w(13)
-                color: "#333333"
+                color: Theme.textPrimary
                 onTextChanged: reasonState.textEdited(text)
                 Text {
                     visible: field.text.length === 0
                     text: qsTrId("pleaseEnterTheReason")
-                    color: "#BBBBBB"
+                    color: Theme.textPlaceholder
                     font.pixelSize: ScreenScale.w(13)
                 }
             }

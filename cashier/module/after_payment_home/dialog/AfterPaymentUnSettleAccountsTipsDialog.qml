@@ -25,7 +25,7 @@ Item {
         width: parent.width
         height: content.implicitHeight + ScreenScale.w(40) + picture.height / 2
         radius: ScreenScale.w(10)
-        color: "white"
+        color: Theme.white
         Column {
             id: content
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(20) }
@@ -38,7 +38,7 @@ Item {
                 text: qsTrId("reverse_order_un_checkout_tips")
                 font.pixelSize: ScreenScale.w(18)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             Row {
                 width: parent.width

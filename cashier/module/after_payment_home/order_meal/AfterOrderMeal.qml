@@ -40,7 +40,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F5F6F7"
+        color: Theme.pageBackground
     }
 
     CashierMainTitleBar {
@@ -72,8 +72,8 @@ Item {
             x: cartPane.width
             width: page._unit * 74
             height: body.height
-            color: "#FFFFFF"
-            Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
+            color: Theme.white
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
             OrderMealOperationPanel { anchors.fill: parent }
         }
         Item {

@@ -10,7 +10,7 @@ Rectangle {
     objectName: "afterShoppingTrolley"
     property AfterShoppingTrolleyLogic cart: Controllers.find("AfterShoppingTrolleyLogic")
     readonly property real s: ScreenScale.w(1)
-    color: "#FFFFFF"
+    color: Theme.white
 
     Component.onCompleted: if (cart) Qt.callLater(cart.onReady)
 
@@ -28,13 +28,13 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: qsTrId("tableNumber") + ": " + (panel.cart ? panel.cart.tableCode : "")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 15 * panel.s
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Item {
             objectName: "trolleyBatchBar"
             visible: panel.cart ? panel.cart.inBatchOperation : false
@@ -58,9 +58,9 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("dinner_quan_xuan")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 13 * panel.s
-                    color: "#292C38"
+                    color: Theme.textDark
                 }
             }
             Text {
@@ -69,9 +69,9 @@ Rectangle {
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 13 * panel.s
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
         }
     }
@@ -88,7 +88,7 @@ Rectangle {
         id: bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Item {
             width: parent.width
             height: 30 * panel.s
@@ -110,9 +110,9 @@ Rectangle {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * panel.s
-                        color: "#646A73"
+                        color: Theme.textCaption
                     }
                 }
                 MouseArea {
@@ -153,9 +153,9 @@ Rectangle {
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             text: qsTrId(modelData.key)
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: 10 * panel.s
-                            color: parent.on ? "#1678F2" : "#999999"
+                            color: parent.on ? Theme.brandBlue : Theme.textHint
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -173,18 +173,18 @@ Rectangle {
                     objectName: "cartAmount"
                     anchors.right: parent.right
                     text: panel.cart ? panel.cart.cartAmountText : ""
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * panel.s
                     font.bold: true
-                    color: "#F52F3E"
+                    color: Theme.dangerRed
                 }
                 Text {
                     objectName: "trolleyItemCount"
                     anchors.right: parent.right
                     text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
-                    color: "#999999"
+                    color: Theme.textHint
                 }
             }
         }
@@ -196,15 +196,15 @@ Rectangle {
                 readonly property bool enabledNow: panel.cart ? panel.cart.canPay : false
                 width: parent.width / 2
                 height: parent.height
-                color: enabledNow ? "#E8F2FF" : "#D9D9D9"
-                border.color: enabledNow ? "#1678F2" : "#D9D9D9"
+                color: enabledNow ? Theme.brandBlueTint : Theme.borderGrey
+                border.color: enabledNow ? Theme.brandBlue : Theme.borderGrey
                 Text {
                     objectName: "trolleyPayButtonText"
                     anchors.centerIn: parent
                     text: qsTrId(panel.cart && panel.cart.payGoesToCheckout ? "goToPay" : "orderAndPay")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
-                    color: parent.enabledNow ? "#1678F2" : "#FFFFFF"
+                    color: parent.enabledNow ? Theme.brandBlue : Theme.white
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -217,13 +217,13 @@ Rectangle {
                 readonly property bool enabledNow: panel.cart ? panel.cart.canPlaceOrder : false
                 width: parent.width / 2
                 height: parent.height
-                color: enabledNow ? "#1678F2" : "#D9D9D9"
+                color: enabledNow ? Theme.brandBlue : Theme.borderGrey
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("placeOrder")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -83,9 +83,9 @@ Flickable {
             bottomPadding: ScreenScale.w(4)
             text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.remark : ""
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)
-            color: "#444444"
+            color: Theme.textMedium
         }
 
         // The lines of this order sent earlier, muted.
@@ -113,10 +113,10 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     text: feeRow.modelData.name
                     elide: Text.ElideRight
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(10)
                     font.bold: !feeRow.muted
-                    color: feeRow.muted ? "#999999" : "#222222"
+                    color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }
                 Text {
                     objectName: "feeCount"
@@ -125,10 +125,10 @@ Flickable {
                     horizontalAlignment: Text.AlignRight
                     anchors.verticalCenter: parent.verticalCenter
                     text: feeRow.modelData.countText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(10)
                     font.bold: !feeRow.muted
-                    color: feeRow.muted ? "#999999" : "#222222"
+                    color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }
                 Text {
                     objectName: "feeAmount"
@@ -137,10 +137,10 @@ Flickable {
                     horizontalAlignment: Text.AlignRight
                     anchors.verticalCenter: parent.verticalCenter
                     text: feeRow.modelData.amountText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(10)
                     font.bold: !feeRow.muted
-                    color: feeRow.muted ? "#999999" : "#222222"
+                    color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }
             }
         }

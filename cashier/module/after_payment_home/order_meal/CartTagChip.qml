@@ -7,9 +7,9 @@ import Cashier.Kit
 Rectangle {
     id: chip
     property string label: ""
-    property color textColor: "#FFFFFF"
-    property color fill: "transparent"
-    property color outline: "transparent"
+    property color textColor: Theme.white
+    property color fill: Theme.transparent
+    property color outline: Theme.transparent
     // 0: as wide as the text needs.
     property real fixedWidth: 0
 
@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         text: chip.label
         color: chip.textColor
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(9)
     }
 }

@@ -19,11 +19,11 @@ Column {
             x: ScreenScale.w(8)
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("theFollowingAreTheProductsThatHaveBeenOrdered")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(12)
-            color: "#999999"
+            color: Theme.textHint
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#F0F0F0" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.dividerFaint }
     }
     Repeater {
         model: old.cart ? old.cart.oldRows : []
@@ -42,25 +42,25 @@ Column {
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: ScreenScale.w(9)
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(11)
-                    color: "#999999"
+                    color: Theme.textHint
                 }
                 Text {
                     width: parent.width * 59 / 282
                     horizontalAlignment: Text.AlignRight
                     text: modelData.quantityText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(11)
-                    color: "#999999"
+                    color: Theme.textHint
                 }
                 Text {
                     width: parent.width * 73 / 282
                     horizontalAlignment: Text.AlignRight
                     text: modelData.showPriceText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(11)
-                    color: "#999999"
+                    color: Theme.textHint
                 }
             }
         }

@@ -33,7 +33,7 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: column.implicitHeight + 2 * ScreenScale.w(6)
-    color: isSelected ? "#E2F1FE" : "transparent"
+    color: isSelected ? Theme.cartRowSelectedFill : Theme.transparent
 
     MouseArea {
         anchors.fill: parent
@@ -63,13 +63,13 @@ Rectangle {
                     height: width
                     radius: ScreenScale.w(2)
                     anchors.verticalCenter: parent.verticalCenter
-                    color: row.isSelected ? "#1990FF" : "#FFFFFF"
-                    border.color: row.isSelected ? "#1990FF" : "#C8C8C8"
+                    color: row.isSelected ? Theme.accentBlue : Theme.white
+                    border.color: row.isSelected ? Theme.accentBlue : Theme.borderCartRow
                     Text {
                         anchors.centerIn: parent
                         visible: row.isSelected
                         text: "\u2713"
-                        color: "#FFFFFF"
+                        color: Theme.white
                         font.pixelSize: ScreenScale.w(10)
                     }
                     MouseArea {
@@ -81,23 +81,23 @@ Rectangle {
                     objectName: "waitTag"
                     visible: row.waitStatus
                     label: qsTrId("dinner_wait_word")
-                    fill: "#4C3DFF"
+                    fill: Theme.tagViolet
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 CartTagChip {
                     objectName: "packTag"
                     visible: row.isPackage
                     label: qsTrId("packIcon")
-                    fill: "#05CDAA"
+                    fill: Theme.successGreen
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 CartTagChip {
                     objectName: "giftTag"
                     visible: row.gift
                     label: qsTrId("giftIcon")
-                    textColor: "#1990FF"
-                    outline: "#1990FF"
-                    fill: "#E2F1FE"
+                    textColor: Theme.accentBlue
+                    outline: Theme.accentBlue
+                    fill: Theme.cartRowSelectedFill
                     fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -106,10 +106,10 @@ Rectangle {
                     width: Math.max(0, nameRow.width - x)
                     text: row.goodsName
                     wrapMode: Text.Wrap
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(11)
                     font.bold: true
-                    color: "#222222"
+                    color: Theme.textStrong
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -120,9 +120,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.quantityText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(11)
-                color: "#222222"
+                color: Theme.textStrong
             }
             Text {
                 objectName: "showPriceText"
@@ -131,10 +131,10 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.showPriceText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(11)
                 font.bold: true
-                color: "#222222"
+                color: Theme.textStrong
             }
         }
 
@@ -147,22 +147,22 @@ Rectangle {
                 objectName: "propertyTag"
                 visible: row.showPropertyTag
                 label: qsTrId("hc_need_select_rule_ge")
-                textColor: "#F52F3E"
-                outline: "#F52F3E"
+                textColor: Theme.dangerRed
+                outline: Theme.dangerRed
             }
             CartTagChip {
                 objectName: "methodTag"
                 visible: row.showMethodTag
                 label: qsTrId("hc_need_select_zuo_fa")
-                textColor: "#F52F3E"
-                outline: "#F52F3E"
+                textColor: Theme.dangerRed
+                outline: Theme.dangerRed
             }
             CartTagChip {
                 objectName: "attachTag"
                 visible: row.showAttachTag
                 label: qsTrId("hc_need_select_jia_liao")
-                textColor: "#F52F3E"
-                outline: "#F52F3E"
+                textColor: Theme.dangerRed
+                outline: Theme.dangerRed
             }
         }
 
@@ -177,19 +177,19 @@ Rectangle {
                 width: parent.width - originalLine.implicitWidth - ScreenScale.w(4)
                 text: row.methodText
                 wrapMode: Text.Wrap
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(9)
-                color: "#999999"
+                color: Theme.textHint
             }
             Text {
                 id: originalLine
                 objectName: "originalPriceText"
                 anchors.right: parent.right
                 text: row.originalPriceText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(9)
                 font.strikeout: true
-                color: "#999999"
+                color: Theme.textHint
             }
         }
         Text {
@@ -199,9 +199,9 @@ Rectangle {
             visible: row.attachText !== ""
             text: row.attachText
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(9)
-            color: "#999999"
+            color: Theme.textHint
         }
         Text {
             objectName: "remarkText"
@@ -210,9 +210,9 @@ Rectangle {
             visible: row.remark !== ""
             text: qsTrId("remark") + ":" + row.remark
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(9)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
 }

@@ -30,7 +30,7 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: column.implicitHeight + 2 * ScreenScale.w(4)
-    color: isSelected ? "#E2F1FE" : "transparent"
+    color: isSelected ? Theme.cartRowSelectedFill : Theme.transparent
 
     MouseArea {
         anchors.fill: parent
@@ -57,16 +57,16 @@ Rectangle {
                     objectName: "waitTag"
                     visible: row.waitStatus
                     label: qsTrId("dinner_wait_word")
-                    fill: "#4C3DFF"
+                    fill: Theme.tagViolet
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 CartTagChip {
                     objectName: "giftTag"
                     visible: row.gift
                     label: qsTrId("giftIcon")
-                    textColor: "#1990FF"
-                    outline: "#1990FF"
-                    fill: "#E2F1FE"
+                    textColor: Theme.accentBlue
+                    outline: Theme.accentBlue
+                    fill: Theme.cartRowSelectedFill
                     fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -75,9 +75,9 @@ Rectangle {
                     width: Math.max(0, nameRow.width - x)
                     text: row.goodsName
                     wrapMode: Text.Wrap
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(10)
-                    color: "#444444"
+                    color: Theme.textMedium
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -88,9 +88,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.quantityText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
-                color: "#444444"
+                color: Theme.textMedium
             }
         }
         Row {
@@ -101,20 +101,20 @@ Rectangle {
             CartTagChip {
                 visible: row.showPropertyTag
                 label: qsTrId("hc_need_select_rule_ge")
-                textColor: "#F52F3E"
-                outline: "#F52F3E"
+                textColor: Theme.dangerRed
+                outline: Theme.dangerRed
             }
             CartTagChip {
                 visible: row.showMethodTag
                 label: qsTrId("hc_need_select_zuo_fa")
-                textColor: "#F52F3E"
-                outline: "#F52F3E"
+                textColor: Theme.dangerRed
+                outline: Theme.dangerRed
             }
             CartTagChip {
                 visible: row.showAttachTag
                 label: qsTrId("hc_need_select_jia_liao")
-                textColor: "#F52F3E"
-                outline: "#F52F3E"
+                textColor: Theme.dangerRed
+                outline: Theme.dangerRed
             }
         }
         Repeater {
@@ -126,9 +126,9 @@ Rectangle {
                 visible: modelData !== ""
                 text: modelData
                 wrapMode: Text.Wrap
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(9)
-                color: "#999999"
+                color: Theme.textHint
             }
         }
     }

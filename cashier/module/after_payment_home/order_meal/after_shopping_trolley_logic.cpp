@@ -17,7 +17,13 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
+#include "pub/entity/codes/goods_push_status.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/service_fee_type.h"
+#include "pub/entity/codes/wait_status.h"
 #include "pub/entity/request/place_order_request_entity.h"
 #include "pub/entity/table/table_utile.h"
 #include "pub/ext/int_formating.h"
@@ -540,9 +546,9 @@ void AfterShoppingTrolleyLogic::isSinglePackage()
     GoodsInfo *line = getSelectGoods();
     if (!line)
         return;
-    line->isPackage = line->isPackage == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    line->isPackage = line->isPackage == Flag::yes ? QStringLiteral("0") : QStringLiteral("1");
     isAllPackageValue = std::all_of(goodsList.cbegin(), goodsList.cend(),
-                                    [](const GoodsInfo &g) { return g.isPackage == QLatin1String("1"); });
+                                    [](const GoodsInfo &g) { return g.isPackage == Flag::yes; });
     _flipPanelRefresh();
     sendSubGoodsInfo();
     Q_EMIT updated();
@@ -778,7 +784,7 @@ QVariantList AfterShoppingTrolleyLogic::feeRows() const
         const qint64 amount = getServiceAmount(fee);
         if (amount == 0)
             continue;
-        const QString count = fee.serviceFeeType == QLatin1String("1")
+        const QString count = fee.serviceFeeType == ServiceFeeType::perPerson
                                   ? QString::number(tableInfo ? tableInfo->peopleNowNum.value_or(0) : 0)
                                   : QStringLiteral("1");
         out << QVariantMap{{QStringLiteral("name"), fee.serviceFeeName.value_or(QString())},
@@ -840,7 +846,7 @@ const char *finishName(int finish)
     return names[finish];
 }
 
-bool isHeld(const std::optional<QString> &waitStatus) { return waitStatus == QLatin1String("0"); }
+bool isHeld(const std::optional<QString> &waitStatus) { return waitStatus == WaitStatus::heldUntilCalled; }
 std::optional<QString> heldOrNone(bool held) { return held ? std::optional<QString>(QStringLiteral("0")) : std::nullopt; }
 
 // Fixed items first, then optional ones: the sub-line at `n` of a set meal.
@@ -993,7 +999,7 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
         co_return false;
     if (!reply) {
         const ErrorEntity &error = reply.error();
-        if (error.retCode == QLatin1String("EBO004")) {
+        if (error.retCode == ReplyCode::goodsChanged) {
             const PlaceOrderResult *changed = error.dataAs<PlaceOrderResult>();
             std::optional<QList<PlaceOrderResult::ErrSkuList>> entries;
             if (changed)
@@ -1062,7 +1068,7 @@ void AfterShoppingTrolleyLogic::_bindNewOrder(const std::optional<QString> &newI
 bool AfterShoppingTrolleyLogic::isBusiOrderIdChange(const std::optional<QString> &newId,
                                                     const std::optional<QString> &oldId) const
 {
-    if (tableState() == QLatin1String("1"))
+    if (tableState() == TableUtile::stateOrdering)
         return true;
     if (!newId || newId->isEmpty())
         return false;
@@ -1093,9 +1099,9 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_goodsChanged(std::optional<QList<Place
             if (!browser)
                 continue;
             const QString status = row.currentStatus.value_or(QString());
-            if (status == QLatin1String("1"))
+            if (status == GoodsPushStatus::updated)
                 browser->updateGoodsByGroupIdAndTag(row.goodsSpu);
-            else if (status == QLatin1String("5"))
+            else if (status == GoodsPushStatus::soldOut)
                 browser->updateSellOutGoodsByGroupIdAndTag(row.spuId.value_or(QString()), row.tagAndGroupIdList);
             else
                 browser->deleteGoodsByGroupIdAndTag(row.spuId.value_or(QString()));
@@ -1166,7 +1172,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::clearAllGoods()
 {
     QPointer<AfterShoppingTrolleyLogic> self(this);
     const auto at = std::find_if(goodsList.cbegin(), goodsList.cend(),
-                                 [](const GoodsInfo &g) { return g.isPackageCouponDeduction == QLatin1String("1"); });
+                                 [](const GoodsInfo &g) { return g.isPackageCouponDeduction == Flag::yes; });
     if (at == goodsList.cend()) {
         clearShopping();
         co_return;
@@ -1230,7 +1236,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
         };
         const bool inCart = std::any_of(goodsList.cbegin(), goodsList.cend(), carries);
         const bool ordered = oldGoodsList && std::any_of(oldGoodsList->cbegin(), oldGoodsList->cend(), carries);
-        if (!answer || answer->status == QLatin1String("2") || answer->status == QLatin1String("3") || inCart || ordered) {
+        if (!answer || answer->status == PayStatus::paid || answer->status == PayStatus::failed || inCart || ordered) {
             LogWork::writeLog(QStringLiteral("查询核销状态:核销成功 或者 核销失败 或者 核销记录存在 则跳过"),
                               LogErrorType::scanCode);
             continue;
@@ -1278,7 +1284,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
 
 bool AfterShoppingTrolleyLogic::sendOrderFirstVisible() const
 {
-    return tableState() == QLatin1String("1") || tableState() == QLatin1String("2");
+    return tableState() == TableUtile::stateOrdering || tableState() == TableUtile::stateToSettle;
 }
 
 bool AfterShoppingTrolleyLogic::sendOrderFirstEnabled() const

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier.DineIn
 
 // The floor plan: one page per area, changed only by the head bar. Sizes and positions are the
@@ -34,13 +35,13 @@ ListView {
             objectName: "floorPlanEmpty" + pageItem.index
             anchors.fill: parent
             visible: !pageItem.area.hasTables
-            color: "#F3F7F8"
+            color: Theme.tablePageBackground
             radius: 8 * pages.u
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("no_image_table")
                 font.pixelSize: 13 * pages.u
-                color: "#8A8F99"
+                color: Theme.textLabelGrey
             }
         }
         Rectangle {
@@ -48,7 +49,7 @@ ListView {
             visible: pageItem.area.hasTables === true
             radius: 8 * pages.u
             clip: true
-            color: "#F3F7F8"
+            color: Theme.tablePageBackground
             Flickable {
                 id: view
                 anchors.fill: parent
@@ -87,7 +88,7 @@ ListView {
                         objectName: "floorPlanVeil" + pageItem.index
                         anchors.fill: parent
                         visible: pages.logic !== null && pages.logic.tableState !== 0
-                        color: Qt.rgba(0, 0, 0, 0.45)
+                        color: Theme.black45
                         MouseArea { anchors.fill: parent }
                     }
                     Repeater {
@@ -113,10 +114,10 @@ ListView {
         radius: card.round ? card.width / 2 : 0
         transformOrigin: Item.TopLeft
         rotation: card.rotation
-        color: ({ "0": "#FFFFFF", "1": "#05CDAA", "2": "#FF8E3D", "3": "#A1B4CB" })[card.tableStatus] || "#FFFFFF"
+        color: ({ "0": Theme.white, "1": Theme.successGreen, "2": Theme.warningOrange, "3": Theme.tableUncleaned })[card.tableStatus] || Theme.white
         border.width: 1
-        border.color: card.tableStatus === "0" ? "#D9D9D9" : color
-        readonly property color ink: card.tableStatus === "0" ? "#292C38" : "#FFFFFF"
+        border.color: card.free ? Theme.borderGrey : color
+        readonly property color ink: card.free ? Theme.textDark : Theme.white
         Column {
             anchors.centerIn: parent
             width: parent.width

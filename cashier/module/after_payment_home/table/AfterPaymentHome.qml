@@ -29,7 +29,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#FFFFFF"
+        color: Theme.white
     }
 
     // A tap that no control takes closes the keyboard of the search box.

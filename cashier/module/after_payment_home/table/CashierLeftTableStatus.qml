@@ -9,15 +9,15 @@ Rectangle {
     property var logic: null
     property var operations: Controllers.find("ChangeCombineTableLogic")
     property real u: ScreenScale.factor
-    color: "#F1F7F9"
+    color: Theme.tableListBackground
 
     // Order, label key, count, status colour, selected background, selected label colour, dot rim.
     readonly property var filters: [
-        { key: "allStatuses", count: logic ? logic.allCount : 0, colour: "#292C38", back: "#E9E9EB", ink: "#292C38", rim: undefined },
-        { key: "vacantTable", count: logic ? logic.freeCount : 0, colour: "#FFFFFF", back: "#E9E9EB", ink: "#5C6370", rim: "#C2BEBE" },
-        { key: "toBePlaced", count: logic ? logic.orderingCount : 0, colour: "#05CDAA", back: "#E6FAF6", ink: "#05CDAA", rim: undefined },
-        { key: "accountEnRoute", count: logic ? logic.toSettleCount : 0, colour: "#FF8E3D", back: "#FFF3EB", ink: "#FF8E3D", rim: undefined },
-        { key: "notCleaned", count: logic ? logic.toClearCount : 0, colour: "#A1B4CB", back: "#F1F4F7", ink: "#7C8FA8", rim: undefined }
+        { key: "allStatuses", count: logic ? logic.allCount : 0, colour: Theme.textDark, back: Theme.fillStatusChip, ink: Theme.textDark, rim: undefined },
+        { key: "vacantTable", count: logic ? logic.freeCount : 0, colour: Theme.white, back: Theme.fillStatusChip, ink: Theme.textSlate, rim: Theme.tableFreeRim },
+        { key: "toBePlaced", count: logic ? logic.orderingCount : 0, colour: Theme.successGreen, back: Theme.tableOrderingTint, ink: Theme.successGreen, rim: undefined },
+        { key: "accountEnRoute", count: logic ? logic.toSettleCount : 0, colour: Theme.warningOrange, back: Theme.tableSettlingTint, ink: Theme.warningOrange, rim: undefined },
+        { key: "notCleaned", count: logic ? logic.toClearCount : 0, colour: Theme.tableUncleaned, back: Theme.tableUncleanedTint, ink: Theme.tableUncleanedInk, rim: undefined }
     ]
 
     component Dashes: Row {
@@ -27,7 +27,7 @@ Rectangle {
         clip: true
         Repeater {
             model: 40
-            Rectangle { width: 4 * dashes.unit; height: 1; color: "#D1D4D5" }
+            Rectangle { width: 4 * dashes.unit; height: 1; color: Theme.borderTable }
         }
     }
 
@@ -50,7 +50,7 @@ Rectangle {
                 statusColour: modelData.colour
                 selectedBackground: modelData.back
                 selectedLabelColour: modelData.ink
-                labelColour: index === 0 ? "#292C38" : "#8A8F99"
+                labelColour: index === 0 ? Theme.textDark : Theme.textLabelGrey
                 dotRim: modelData.rim
                 onTapped: if (panel.logic) panel.logic.changeTableState(index)
             }
@@ -62,7 +62,7 @@ Rectangle {
             width: parent.width
             height: summary.implicitHeight + 20 * panel.u
             radius: 6 * panel.u
-            color: "#FFFFFF"
+            color: Theme.white
             Column {
                 id: summary
                 x: 10 * panel.u
@@ -73,7 +73,7 @@ Rectangle {
                     text: qsTrId("table_settle_accounts_title") + ":"
                     font.pixelSize: 13 * panel.u
                     font.bold: true
-                    color: "#292C38"
+                    color: Theme.textDark
                 }
                 // Tables and guests stay on one line: a line wider than the panel (in some
                 // languages) is drawn smaller rather than wrapped.
@@ -91,26 +91,26 @@ Rectangle {
                             text: String(panel.logic ? panel.logic.settleTableCount : 0)
                             font.pixelSize: 18 * panel.u
                             font.bold: true
-                            color: "#1990FF"
+                            color: Theme.accentBlue
                         }
                         Text {
                             anchors.baseline: tableCount.baseline
                             text: qsTrId("table_settle_table_title")
                             font.pixelSize: 12 * panel.u
-                            color: "#5C6370"
+                            color: Theme.textSlate
                         }
                         Text {
                             anchors.baseline: tableCount.baseline
                             text: String(panel.logic ? panel.logic.settlePeopleCount : 0)
                             font.pixelSize: 18 * panel.u
                             font.bold: true
-                            color: "#1990FF"
+                            color: Theme.accentBlue
                         }
                         Text {
                             anchors.baseline: tableCount.baseline
                             text: qsTrId("table_settle_table_people_title")
                             font.pixelSize: 12 * panel.u
-                            color: "#5C6370"
+                            color: Theme.textSlate
                         }
                     }
                 }
@@ -120,7 +120,7 @@ Rectangle {
                     text: CurrencySymbol.moneyText(panel.logic ? panel.logic.settleAmountTotal : 0)
                     font.pixelSize: 18 * panel.u
                     font.bold: true
-                    color: "#FF8E3D"
+                    color: Theme.warningOrange
                 }
             }
         }
@@ -129,7 +129,7 @@ Rectangle {
             width: parent.width
             height: operationsColumn.implicitHeight + 20 * panel.u
             radius: 6 * panel.u
-            color: "#FFFFFF"
+            color: Theme.white
             Column {
                 id: operationsColumn
                 x: 10 * panel.u
@@ -140,7 +140,7 @@ Rectangle {
                     text: qsTrId("tableOperation") + ":"
                     font.pixelSize: 13 * panel.u
                     font.bold: true
-                    color: "#292C38"
+                    color: Theme.textDark
                 }
                 TableOperationButton {
                     objectName: "tableChange"

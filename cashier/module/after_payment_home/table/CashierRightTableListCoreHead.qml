@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier.DineIn
 
 // The area head bar: area tabs and the "<<" / ">>" buttons. It is drawn again only when the
@@ -9,7 +10,7 @@ Rectangle {
     property real u: 1
     property var tabs: []
     property int selected: logic ? logic.areaIndex : 0
-    color: "#FFFFFF"
+    color: Theme.white
 
     function reload() { head.tabs = head.logic ? head.logic.areaTabs() : [] }
     Component.onCompleted: reload()
@@ -48,14 +49,14 @@ Rectangle {
                 width: tabText.implicitWidth + 30 * head.u
                 height: 34 * head.u
                 radius: 6 * head.u
-                color: chosen ? "#D1E9FF" : "#F3F7F8"
-                border.color: chosen ? "#1990FF" : "#D1D4D5"
+                color: chosen ? Theme.tabChosenFill : Theme.tablePageBackground
+                border.color: chosen ? Theme.accentBlue : Theme.borderTable
                 Text {
                     id: tabText
                     anchors.centerIn: parent
                     text: modelData.areaName
                     font.pixelSize: 12 * head.u
-                    color: tabBox.chosen ? "#1990FF" : "#292C38"
+                    color: tabBox.chosen ? Theme.accentBlue : Theme.textDark
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -72,26 +73,26 @@ Rectangle {
         Rectangle {
             objectName: "previousArea"
             width: 42 * head.u; height: 34 * head.u
-            color: "#F3F7F8"
-            border.color: "#D1D4D5"
+            color: Theme.tablePageBackground
+            border.color: Theme.borderTable
             Text {
                 anchors.centerIn: parent
                 text: "<<"
                 font.pixelSize: 13 * head.u
-                color: head.selected > 0 ? "#292C38" : "#B8BCC2"
+                color: head.selected > 0 ? Theme.textDark : Theme.textArrowDisabled
             }
             MouseArea { anchors.fill: parent; onClicked: if (head.logic) head.logic.previousArea() }
         }
         Rectangle {
             objectName: "nextArea"
             width: 42 * head.u; height: 34 * head.u
-            color: "#F3F7F8"
-            border.color: "#D1D4D5"
+            color: Theme.tablePageBackground
+            border.color: Theme.borderTable
             Text {
                 anchors.centerIn: parent
                 text: ">>"
                 font.pixelSize: 13 * head.u
-                color: head.selected < head.tabs.length - 1 ? "#292C38" : "#B8BCC2"
+                color: head.selected < head.tabs.length - 1 ? Theme.textDark : Theme.textArrowDisabled
             }
             MouseArea { anchors.fill: parent; onClicked: if (head.logic) head.logic.nextArea() }
         }

@@ -18,7 +18,7 @@ Rectangle {
     implicitWidth: 624 * u
     implicitHeight: 395 * u
     radius: 8 * u
-    color: "#FFFFFF"
+    color: Theme.white
     clip: true
 
     Item {
@@ -32,7 +32,7 @@ Rectangle {
             text: frame.title
             font.pixelSize: 16 * frame.u
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         AppIcon {
             objectName: "changeCombineClose"
@@ -43,7 +43,7 @@ Rectangle {
             u: frame.u
             MouseArea { anchors.fill: parent; anchors.margins: -8 * frame.u; onClicked: frame.closeTapped() }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEF0F2" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.dividerDialog }
     }
     Item {
         id: bodyArea
@@ -64,9 +64,9 @@ Rectangle {
             width: Math.max(100 * frame.u, secondText.implicitWidth + 24 * frame.u)
             height: 36 * frame.u
             radius: 4 * frame.u
-            color: "#FFFFFF"
-            border.color: "#D1D4D5"
-            Text { id: secondText; anchors.centerIn: parent; text: frame.secondLabel; font.pixelSize: 14 * frame.u; color: "#292C38" }
+            color: Theme.white
+            border.color: Theme.borderTable
+            Text { id: secondText; anchors.centerIn: parent; text: frame.secondLabel; font.pixelSize: 14 * frame.u; color: Theme.textDark }
             MouseArea { anchors.fill: parent; onClicked: frame.secondTapped() }
         }
         Rectangle {
@@ -74,8 +74,8 @@ Rectangle {
             width: Math.max(100 * frame.u, primaryText.implicitWidth + 24 * frame.u)
             height: 36 * frame.u
             radius: 4 * frame.u
-            color: "#1990FF"
-            Text { id: primaryText; anchors.centerIn: parent; text: frame.primaryLabel; font.pixelSize: 14 * frame.u; color: "#FFFFFF" }
+            color: Theme.accentBlue
+            Text { id: primaryText; anchors.centerIn: parent; text: frame.primaryLabel; font.pixelSize: 14 * frame.u; color: Theme.white }
             MouseArea { anchors.fill: parent; onClicked: frame.primaryTapped() }
         }
     }

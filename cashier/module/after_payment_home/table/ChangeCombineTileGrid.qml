@@ -24,7 +24,7 @@ GridView {
         visible: grid.cards.length === 0 && grid.emptyText !== ""
         text: grid.emptyText
         font.pixelSize: 14 * grid.u
-        color: "#8A8F99"
+        color: Theme.textLabelGrey
     }
 
     delegate: Item {
@@ -47,7 +47,7 @@ GridView {
             anchors.fill: tile
             visible: cell.modelData.known === true && cell.modelData.selected === true
             radius: 6 * grid.u
-            color: Qt.rgba(0, 0, 0, 0.45)
+            color: Theme.black45
             Column {
                 anchors.centerIn: parent
                 spacing: 4 * grid.u
@@ -62,7 +62,7 @@ GridView {
                     text: grid.caption
                     font.pixelSize: 14 * grid.u
                     font.bold: true
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: grid.picked(cell.index) }

@@ -19,9 +19,9 @@ Item {
         statusLabel: cell.card.statusKey ? qsTrId(cell.card.statusKey) : ""
         guests: cell.card.guests !== undefined ? cell.card.guests : 0
         startTime: cell.card.startTime !== undefined ? cell.card.startTime : null
-        colour: cell.card.colour !== undefined ? cell.card.colour : "#FFFFFF"
-        reverseFlag: cell.withReverse && cell.card.reverseOrderFlag !== undefined ? cell.card.reverseOrderFlag : ""
-        showRemainAmount: cell.withAmount && cell.card.tableStatus === "2" && TableRemainAmount.on
+        colour: cell.card.colour !== undefined ? cell.card.colour : Theme.white
+        reversed: cell.withReverse && cell.card.reverseOrdered === true
+        showRemainAmount: cell.withAmount && cell.card.toSettle === true && TableRemainAmount.on
         remainAmount: cell.card.settleAmount !== undefined ? cell.card.settleAmount : null
         u: cell.u
         onTapped: cell.tapped()

@@ -6,9 +6,9 @@ import Cashier.Kit
 Rectangle {
     id: button
     required property string label
-    property color background: "#FFFFFF"
-    property color borderColour: "#E4E8EA"
-    property color labelColour: "#292C38"
+    property color background: Theme.white
+    property color borderColour: Theme.borderTableButton
+    property color labelColour: Theme.textDark
     property real u: ScreenScale.factor
     signal tapped()
 

@@ -10,7 +10,7 @@ Rectangle {
     property var searchBox: null
     property var tables: null
     property real u: ScreenScale.factor
-    color: "#F1F7F9"
+    color: Theme.tableListBackground
 
     readonly property var cards: search ? (search.revision, tables ? tables.revision : 0, search.resultCards()) : []
 
@@ -21,7 +21,7 @@ Rectangle {
         text: qsTrId("notFoundTable")
         font.pixelSize: 17 * overlay.u
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     GridView {
         id: grid

@@ -8,18 +8,18 @@ Rectangle {
     id: button
     required property bool selected
     required property string label
-    property color selectedBackground: "#E9E9EB"
-    property color borderColour: "#E4E8EA"
-    property color statusColour: "#292C38"
+    property color selectedBackground: Theme.fillStatusChip
+    property color borderColour: Theme.borderTableButton
+    property color statusColour: Theme.textDark
     property var dotRim: undefined
     property color selectedLabelColour: statusColour
-    property color labelColour: "#5C6370"
+    property color labelColour: Theme.textSlate
     property real u: ScreenScale.factor
     signal tapped()
 
     height: 45 * u
     radius: 6 * u
-    color: selected ? selectedBackground : "#FFFFFF"
+    color: selected ? selectedBackground : Theme.white
     border.width: selected ? 0 : 1
     border.color: borderColour
 
@@ -31,7 +31,7 @@ Rectangle {
         radius: 2 * button.u
         color: button.statusColour
         border.width: !button.selected && button.dotRim !== undefined ? 1 : 0
-        border.color: button.dotRim !== undefined ? button.dotRim : "transparent"
+        border.color: button.dotRim !== undefined ? button.dotRim : Theme.transparent
     }
     Text {
         objectName: "label"

@@ -11,22 +11,22 @@ Rectangle {
     required property var guests
     // Milliseconds since the epoch; null or undefined: no timer.
     property var startTime: null
-    property color colour: "#FFFFFF"
-    property string reverseFlag: ""
+    property color colour: Theme.white
+    property bool reversed: false
     property bool showRemainAmount: false
     property var remainAmount: null
     property real u: ScreenScale.factor
     signal tapped()
 
     readonly property bool plain: statusLabel === ""
-    readonly property color ink: plain ? "#292C38" : "#FFFFFF"
+    readonly property color ink: plain ? Theme.textDark : Theme.white
     readonly property bool timed: startTime !== null && startTime !== undefined
 
     objectName: "tableCard_" + name
     radius: 6 * u
     color: colour
     border.width: plain ? 1 : 0
-    border.color: "#E4E8EA"
+    border.color: Theme.borderTableButton
 
     Item {
         anchors.fill: parent
@@ -44,18 +44,18 @@ Rectangle {
         Rectangle {
             id: badge
             objectName: "tableCardReverse"
-            visible: tile.reverseFlag === "1"
+            visible: tile.reversed
             anchors.right: parent.right
             width: badgeText.implicitWidth + 6 * tile.u
             height: badgeText.implicitHeight + 2 * tile.u
             radius: 2 * tile.u
-            color: Qt.rgba(1, 1, 1, 0.2)
+            color: Theme.white20
             Text {
                 id: badgeText
                 anchors.centerIn: parent
                 text: qsTrId("reverse_word2_icon")
                 font.pixelSize: 9 * tile.u
-                color: "#FFFFFF"
+                color: Theme.white
             }
         }
         Column {
@@ -76,7 +76,7 @@ Rectangle {
                     minimumPixelSize: 8 * tile.u
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 Text {
                     id: amount
@@ -86,7 +86,7 @@ Rectangle {
                     text: visible ? CurrencySymbol.moneyText(tile.remainAmount === null || tile.remainAmount === undefined ? 0 : tile.remainAmount) : ""
                     font.pixelSize: 12 * tile.u
                     font.bold: true
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
             }
             Item {
@@ -104,7 +104,7 @@ Rectangle {
                     minimumPixelSize: 8 * tile.u
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    color: tile.plain ? "#8A8F99" : "#FFFFFF"
+                    color: tile.plain ? Theme.textLabelGrey : Theme.white
                 }
                 Row {
                     id: timer
@@ -117,7 +117,7 @@ Rectangle {
                         name: "assets/images/shalou_icon.png"
                         width: 10 * tile.u
                         height: 12 * tile.u
-                        tint: "#FFFFFF"
+                        tint: Theme.white
                     }
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter

@@ -10,6 +10,6 @@ Text {
     // The translation is read in the binding, so a change of language rebuilds it too.
     text: (qsTrId("howManyMinutes"), TableTime.clockValue, TableTime.text(startTime))
     font.pixelSize: 12 * u
-    color: "#FFFFFF"
+    color: Theme.white
     elide: Text.ElideRight
 }

@@ -3,6 +3,7 @@
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 namespace {
@@ -10,7 +11,7 @@ DialogRouteOptions changeCombineDialogOptions(const char *name)
 {
     DialogRouteOptions options;
     options.barrierDismissible = false;
-    options.barrierColor = QStringLiteral("#A8000000");
+    options.barrierColor = Theme::argbText(Theme::black66());
     options.card = false;
     options.name = QString::fromLatin1(name);
     return options;

@@ -1,5 +1,8 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/table_shape_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -445,7 +448,7 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
         co_return;
     }
     const ErrorEntity error = opened ? ErrorEntity() : ErrorEntity::result2Error(opened);
-    if (error.retCode == QStringLiteral("EBT001"))
+    if (error.retCode == ReplyCode::tableStateChanged)
         co_await _refreshCurTableInfo(table);
     else if (!opened)
         AppToast::showToastCenter(error.retMsg);
@@ -490,7 +493,7 @@ QCoro::Task<> ListCashierTableLogic::toSettleAccounts(TablePtr table)
         co_return;
     }
     AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(
-        table->reverseOrderFlag == QStringLiteral("1") ? std::optional<bool>(true) : std::nullopt);
+        table->reverseOrderFlag == Flag::yes ? std::optional<bool>(true) : std::nullopt);
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), tableVariant(table)}});
 }
 
@@ -535,7 +538,7 @@ void ListCashierTableLogic::toSettleAccountsFromOrderList(const DetailMainEntity
             return;
         }
     }
-    if (order.reverseOrderFlag == QStringLiteral("1")) {
+    if (order.reverseOrderFlag == Flag::yes) {
         to()->reverseCheckout(tableText(order.areaId), tableText(order.goodOrderNo), tableText(order.codeDesc),
                               order.guestNum.value_or(1), tableText(order.tableId), false);
         return;
@@ -635,12 +638,13 @@ QVariantList ListCashierTableLogic::tableCards(int page, bool filtered) const
         QVariantMap card = standardTileFields(*t);
         card.insert(QStringLiteral("settleAmount"), t->settleAmount ? QVariant(*t->settleAmount) : QVariant());
         card.insert(QStringLiteral("reverseOrderFlag"), tableText(t->reverseOrderFlag));
+        card.insert(QStringLiteral("reverseOrdered"), t->reverseOrderFlag == Flag::yes);
         card.insert(QStringLiteral("x"), num(shape.positionX));
         card.insert(QStringLiteral("y"), num(shape.positionY));
         card.insert(QStringLiteral("length"), num(shape.length));
         card.insert(QStringLiteral("width"), num(shape.width));
         card.insert(QStringLiteral("rotation"), num(shape.rotationAngle));
-        card.insert(QStringLiteral("round"), shape.shapeType == QStringLiteral("2"));
+        card.insert(QStringLiteral("round"), shape.shapeType == TableShapeType::circular);
         out << card;
     }
     return out;

@@ -5,6 +5,7 @@
 #include "net/network_repository.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QJSValue>
@@ -21,7 +22,7 @@ DialogRouteOptions afterPaymentDialogOptions(const char *name)
 {
     DialogRouteOptions options;
     options.barrierDismissible = false;
-    options.barrierColor = QStringLiteral("#A8000000");
+    options.barrierColor = Theme::argbText(Theme::black66());
     options.name = QString::fromLatin1(name);
     return options;
 }

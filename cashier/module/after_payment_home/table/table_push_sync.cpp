@@ -3,6 +3,7 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "pub/provider/table_remain_amount_notifier.h"
 
+#include "pub/entity/codes/table_sync_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
@@ -78,7 +79,7 @@ void ListCashierTableLogic::_refreshTableByMQTT(const MqttOrderContent &m)
     AppNavigator &nav = AppNavigator::instance();
     const bool curIsTable = curTable && pushText(curTable->tableId) == tableId;
 
-    if (m.syncType == QStringLiteral("14") && (status == TableUtile::stateOrdering || status == TableUtile::stateFree)
+    if (m.syncType == TableSyncType::tableState && (status == TableUtile::stateOrdering || status == TableUtile::stateFree)
         && nav.currentRoute() == QStringLiteral("/afterOrderMeal") && curIsTable) {
         _autoCancelled(tableId);
         return;

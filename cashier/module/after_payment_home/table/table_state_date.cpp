@@ -1,6 +1,7 @@
 #include "module/after_payment_home/table/table_state_date.h"
 
 #include "pub/entity/table/table_utile.h"
+#include "pub/res/theme.h"
 
 QString TableStateValue::value(TableState state)
 {
@@ -44,26 +45,28 @@ QVariantMap standardTileFields(const TableInfo &table)
     struct Look {
         const char *status;
         const char *key;
-        const char *colour;
+        QColor (*colour)();
         bool timer;
     };
-    static constexpr Look looks[] = {{"0", "", "#FFFFFF", false},
-                                     {"1", "toBePlaced", "#05CDAA", true},
-                                     {"2", "accountEnRoute", "#FF8E3D", true},
-                                     {"3", "notCleaned", "#A1B4CB", false}};
+    static constexpr Look looks[] = {{"0", "", &Theme::white, false},
+                                     {"1", "toBePlaced", &Theme::successGreen, true},
+                                     {"2", "accountEnRoute", &Theme::warningOrange, true},
+                                     {"3", "notCleaned", &Theme::tableUncleaned, false}};
     const QString status = table.tableStatus.value_or(QString());
     QVariantMap out{{QStringLiteral("known"), false},
                     {QStringLiteral("tableId"), table.tableId.value_or(QString())},
                     {QStringLiteral("codeDesc"), table.codeDesc.value_or(QString())},
                     {QStringLiteral("tableStatus"), status},
-                    {QStringLiteral("guests"), status == QLatin1String("0") ? table.peopleNum.value_or(0)
+                    {QStringLiteral("free"), status == TableUtile::stateFree},
+                    {QStringLiteral("toSettle"), status == TableUtile::stateToSettle},
+                    {QStringLiteral("guests"), status == TableUtile::stateFree ? table.peopleNum.value_or(0)
                                                                            : table.peopleNowNum.value_or(0)}};
     for (const Look &look : looks) {
         if (status != QLatin1String(look.status))
             continue;
         out.insert(QStringLiteral("known"), true);
         out.insert(QStringLiteral("statusKey"), QString::fromLatin1(look.key));
-        out.insert(QStringLiteral("colour"), QString::fromLatin1(look.colour));
+        out.insert(QStringLiteral("colour"), Theme::rgbText(look.colour()));
         if (look.timer && table.updateTime)
             out.insert(QStringLiteral("startTime"), *table.updateTime);
     }

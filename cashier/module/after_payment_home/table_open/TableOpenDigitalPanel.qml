@@ -35,15 +35,15 @@ Item {
                 width: (pad.width - 16 * pad.u) / 3
                 height: (pad.height - 24 * pad.u) / 4
                 radius: 6 * pad.u
-                color: keyArea.pressed ? "#E4E8EA" : "#F3F7F8"
+                color: keyArea.pressed ? Theme.borderTableButton : Theme.tablePageBackground
                 Text {
                     visible: index !== 11
                     anchors.centerIn: parent
                     text: pad.labels[index]
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: (index === 9 ? 18 : 24) * pad.u
                     font.bold: true
-                    color: "#292C38"
+                    color: Theme.textDark
                 }
                 AppIcon {
                     visible: index === 11

@@ -32,7 +32,7 @@ Item {
         Qt.callLater(function() { field.selectAll() })
     }
 
-    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: "#FFFFFF" }
+    Rectangle { anchors.fill: parent; radius: 8 * root.u; color: Theme.white }
 
     Item {
         id: form
@@ -49,10 +49,10 @@ Item {
             elide: Text.ElideRight
             text: qsTrId(root.isModify ? "table_open_modify_table_info_title" : "table_open_title") + "  "
                   + qsTrId("table_open_current_table_no") + root.codeDesc
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: 18 * root.u
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Column {
             x: 24 * root.u
@@ -66,18 +66,18 @@ Item {
                 width: parent.width
                 height: 52 * root.u
                 radius: 6 * root.u
-                color: state.mode === 0 ? "#F0F7FF" : "#F5F6F7"
-                border.color: state.mode === 0 ? "#1990FF" : "transparent"
+                color: state.mode === 0 ? Theme.billCurrentFill : Theme.pageBackground
+                border.color: state.mode === 0 ? Theme.accentBlue : Theme.transparent
                 Row {
                     anchors.left: parent.left
                     anchors.leftMargin: 14 * root.u
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { text: "*"; color: "#F52F3E"; font.pixelSize: 16 * root.u }
+                    Text { text: "*"; color: Theme.dangerRed; font.pixelSize: 16 * root.u }
                     Text {
                         text: qsTrId("table_open_person_num")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 16 * root.u
-                        color: "#292C38"
+                        color: Theme.textDark
                     }
                 }
                 TextInput {
@@ -90,7 +90,7 @@ Item {
                     horizontalAlignment: TextInput.AlignRight
                     font.pixelSize: 18 * root.u
                     font.bold: true
-                    color: "#292C38"
+                    color: Theme.textDark
                     selectByMouse: true
                     maximumLength: 3
                     inputMethodHints: Qt.ImhDigitsOnly
@@ -104,9 +104,9 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: field.text.length === 0
                         text: qsTrId("table_open_input_people_num_tips")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 14 * root.u
-                        color: "#B8BCC2"
+                        color: Theme.textArrowDisabled
                     }
                 }
                 MouseArea {
@@ -120,16 +120,16 @@ Item {
                 width: parent.width
                 height: 52 * root.u
                 radius: 6 * root.u
-                color: state.mode === 1 ? "#F0F7FF" : "#F5F6F7"
-                border.color: state.mode === 1 ? "#1990FF" : "transparent"
+                color: state.mode === 1 ? Theme.billCurrentFill : Theme.pageBackground
+                border.color: state.mode === 1 ? Theme.accentBlue : Theme.transparent
                 Text {
                     anchors.left: parent.left
                     anchors.leftMargin: 14 * root.u
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("table_open_commission_person")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * root.u
-                    color: "#292C38"
+                    color: Theme.textDark
                 }
                 Text {
                     objectName: "tableOpenCommissionValue"
@@ -138,10 +138,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     readonly property bool chosen: state.selectedStaffName.length > 0
                     text: chosen ? state.selectedStaffName : qsTrId("table_open_select_tips")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * root.u
                     font.bold: chosen
-                    color: chosen ? "#292C38" : "#B8BCC2"
+                    color: chosen ? Theme.textDark : Theme.textArrowDisabled
                 }
                 MouseArea { anchors.fill: parent; onClicked: state.mode = 1 }
             }
@@ -155,13 +155,13 @@ Item {
                 objectName: "tableOpenDeposit"
                 visible: state.depositVisible
                 width: 160 * root.u; height: 48 * root.u; radius: 6 * root.u
-                color: "#FFFFFF"; border.color: "#1990FF"
+                color: Theme.white; border.color: Theme.accentBlue
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("table_open_earnest_money_receive_title")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * root.u
-                    color: "#1990FF"
+                    color: Theme.accentBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: state.confirm(field.text, true) }
             }
@@ -169,20 +169,20 @@ Item {
                 objectName: "tableOpenConfirm"
                 width: state.depositVisible ? 160 * root.u : 332 * root.u
                 height: 48 * root.u; radius: 6 * root.u
-                color: "#1990FF"
+                color: Theme.accentBlue
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId(root.isModify ? "table_open_save_title" : "table_open_title")
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * root.u
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 MouseArea { anchors.fill: parent; onClicked: state.confirm(field.text, false) }
             }
         }
     }
 
-    Rectangle { x: form.width; width: 1; height: parent.height; color: "#EEEEEE" }
+    Rectangle { x: form.width; width: 1; height: parent.height; color: Theme.divider }
 
     Item {
         id: side

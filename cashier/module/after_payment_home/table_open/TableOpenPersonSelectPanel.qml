@@ -38,32 +38,32 @@ Item {
     Text {
         id: heading
         text: qsTrId("table_open_select_commission_title")
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: 18 * panel.u
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     Rectangle {
         id: table
         y: heading.height + 16 * panel.u
         width: panel.width
         height: panel.height - y - buttons.height - 16 * panel.u
-        border.color: "#E5E6EB"
+        border.color: Theme.borderLight
         radius: 4 * panel.u
         Rectangle {
             id: head
             width: parent.width
             height: 40 * panel.u
-            color: "#F5F6F7"
+            color: Theme.pageBackground
             Text {
                 x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("table_open_staff_mobile")
-                font.family: "Noto Sans CJK SC"; font.pixelSize: 14 * panel.u; color: "#646A73"
+                font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textCaption
             }
             Text {
                 x: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("table_open_staff_name")
-                font.family: "Noto Sans CJK SC"; font.pixelSize: 14 * panel.u; color: "#646A73"
+                font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textCaption
             }
         }
         Text {
@@ -71,7 +71,7 @@ Item {
             visible: panel.rows.length === 0
             anchors.centerIn: parent
             text: qsTrId("table_open_staff_no_data")
-            font.family: "Noto Sans CJK SC"; font.pixelSize: 14 * panel.u; color: "#B8BCC2"
+            font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textArrowDisabled
         }
         ListView {
             id: list
@@ -91,12 +91,12 @@ Item {
                 Text {
                     x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
                     text: modelData.mobile
-                    font.family: "Noto Sans CJK SC"; font.pixelSize: 15 * panel.u; color: "#292C38"
+                    font.family: Theme.fontFamily; font.pixelSize: 15 * panel.u; color: Theme.textDark
                 }
                 Text {
                     x: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter
                     text: modelData.staffName
-                    font.family: "Noto Sans CJK SC"; font.pixelSize: 15 * panel.u; color: "#292C38"
+                    font.family: Theme.fontFamily; font.pixelSize: 15 * panel.u; color: Theme.textDark
                 }
                 AppIcon {
                     visible: modelData.marked
@@ -105,7 +105,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "assets/images/check_icon.png"
                 }
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
                 MouseArea { anchors.fill: parent; onClicked: panel.panelState.tapStaff(index) }
             }
         }
@@ -126,13 +126,13 @@ Item {
                 width: (buttons.width - buttons.spacing) / 2
                 height: buttons.height
                 radius: 6 * panel.u
-                color: active ? "#FFFFFF" : "#F5F6F7"
-                border.color: active ? "#C9CDD4" : "#F5F6F7"
+                color: active ? Theme.white : Theme.pageBackground
+                border.color: active ? Theme.borderStrong : Theme.pageBackground
                 Text {
                     anchors.centerIn: parent
                     text: modelData.arrow + " " + qsTrId(modelData.key)
-                    font.family: "Noto Sans CJK SC"; font.pixelSize: 14 * panel.u
-                    color: parent.active ? "#292C38" : "#B8BCC2"
+                    font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u
+                    color: parent.active ? Theme.textDark : Theme.textArrowDisabled
                 }
                 MouseArea { anchors.fill: parent; onClicked: modelData.up ? panel.scrollUp() : panel.scrollDown() }
             }

@@ -77,8 +77,8 @@ PeripheralDialogFrame {
         x: ScreenScale.w(124)
         // No translations: the same Chinese hint in every language.
         text: "请在客显屏幕上查看是否显示成功"
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
-        color: "#999999"
+        color: Theme.textHint
     }
 }

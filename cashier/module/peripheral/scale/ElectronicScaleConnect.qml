@@ -29,29 +29,29 @@ PeripheralDialogFrame {
                 height: ScreenScale.w(30)
                 radius: ScreenScale.w(3)
                 border.width: 1
-                border.color: "#E5E6EB"
+                border.color: Theme.borderLight
                 Text {
                     objectName: "scaleShownWeight"
                     anchors.centerIn: parent
                     text: root.logic ? root.logic.shownWeight : ""
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(14)
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "g"
                 font.pixelSize: ScreenScale.w(13)
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Text {
                 objectName: "scaleTestWeight"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("set_test_weight")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
         }
     }
@@ -67,9 +67,9 @@ PeripheralDialogFrame {
             width: parent.width - ScreenScale.w(20)
             text: qsTrId("set_explanation") + qsTrId("set_weight_desc")
             wrapMode: Text.Wrap
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(12)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/peripheral/peripheral_device_names.h"
+#include "module/peripheral/scale/scale_codes.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/log/log_work.h"
@@ -51,7 +52,7 @@ QCoro::Task<> ElectronicScaleConnectLogic::connectDevice(ElectronicScaleListMode
     QPointer<ElectronicScaleConnectLogic> self(this);
     _connectingScale = scale;
     ElectronicScaleWeightProvider &provider = ElectronicScaleWeightProvider::instance();
-    co_await provider.setWeightLength(scale.type == QLatin1String("1") ? 7 : 16);
+    co_await provider.setWeightLength(scale.type == ScaleType::dahuaAcsAa ? 7 : 16);
     if (!self || !scale.com || scale.com->isEmpty() || !scale.baudRate)
         co_return;
     const bool connected =

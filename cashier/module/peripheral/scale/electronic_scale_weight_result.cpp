@@ -1,5 +1,6 @@
 #include "module/peripheral/scale/electronic_scale_weight_result.h"
 
+#include "module/peripheral/scale/scale_codes.h"
 #include "pub/log/log_work.h"
 
 #include <QJsonDocument>
@@ -60,7 +61,7 @@ QString ElectronicScaleWeightResult::weight() const
 
 qint64 ElectronicScaleWeightResult::grams() const
 {
-    return weightType == QLatin1String("2") ? weightMicro / 1000000 : weightMicro / 1000;
+    return weightType == ScaleWeightUnit::gram ? weightMicro / 1000000 : weightMicro / 1000;
 }
 
 QVariantMap ElectronicScaleWeightResult::toMap() const

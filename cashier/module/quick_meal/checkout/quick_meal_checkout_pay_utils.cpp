@@ -5,6 +5,14 @@
 
 #include "pub/service/pending_payment_book.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/order_way.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -111,7 +119,7 @@ bool QuickMealCheckoutPayUtils::_needsOrderShortCode()
 {
     const QuickMealCartState &cart = FastFoodPay::cart();
     return FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()
-           && UserInfoManager::instance().cashierOrderWay != QLatin1String("4") && !OptionalText::filled(cart.dishesCode())
+           && UserInfoManager::instance().cashierOrderWay != OrderWay::none && !OptionalText::filled(cart.dishesCode())
            && !cart.tableInfo() && !FastFoodPay::checkout().isSkip();
 }
 
@@ -169,7 +177,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
         co_return;
     if (!co_await CommonUtils::isOpenShift())
         co_return;
-    if (kind != QLatin1String("3"))
+    if (kind != PaymentType::memberBalance)
         co_await _askOrderShortCode();
     const qint64 remain = getRemainMoney();
     if (onlyCouponFirstGoods() && remain == 0) {
@@ -184,7 +192,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
         co_return;
     MemberInformationLogic *members = MemberInformationLogic::to();
     const DetailInquiryEntity member = members->getDetailMemberEntity();
-    if (kind == QLatin1String("3")) {
+    if (kind == PaymentType::memberBalance) {
         if (!member.info()) {
             if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
                 DialogArgs args;
@@ -215,7 +223,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
             co_return;
         }
     } else if (MemberBenefitsLogic::to()->isMemberDiscountRuleSufficient()) {
-        if (OptionalText::is(member.useMemberFlag, "1") || hasMemberPaymentForRows(FastFoodPay::checkout().payList())) {
+        if (OptionalText::is(member.useMemberFlag, Flag::yes) || hasMemberPaymentForRows(FastFoodPay::checkout().payList())) {
             DialogAlertOptions options;
             options.title = Messages::text("memberPayment");
             options.positiveDes = Messages::text("queRen");
@@ -234,17 +242,17 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
 QCoro::Task<> QuickMealCheckoutPayUtils::_selectPaymentMethod(PayTypeInfo method)
 {
     const QString kind = method.paymentType.value_or(QString());
-    if (kind == QLatin1String("1"))
+    if (kind == PaymentType::cash)
         co_await _crashPay(std::move(method));
-    else if (kind == QLatin1String("2"))
+    else if (kind == PaymentType::scan)
         co_await _scanPay(std::move(method));
-    else if (kind == QLatin1String("3"))
+    else if (kind == PaymentType::memberBalance)
         co_await _memberPay(std::move(method));
     else if (PayTypeInfo::isVoucherKind(kind))
         co_await _voucherVerificationPay(std::move(method));
-    else if (kind == QLatin1String("8"))
+    else if (kind == PaymentType::onAccount)
         co_await onAccountPay(std::move(method));
-    else if (kind == QLatin1String("12"))
+    else if (kind == PaymentType::deposit)
         co_await _depositPay(std::move(method));
     else
         AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
@@ -282,7 +290,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::submitOrder(std::optional<QString> 
     static const QStringList refresh{"NEB0001", "NEB0002", "NEB0003", "NEB0004", "NEB0005"};
     if (refresh.contains(error.retCode))
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, true, true);
-    else if (error.retCode == QLatin1String("NEB0006") || error.retCode == QLatin1String("NEB0007"))
+    else if (error.retCode == ReplyCode::orderRefusedSixth || error.retCode == ReplyCode::orderRefusedSeventh)
         DialogUtils::showSubmitOrderAbnormalTipDialog(error.retMsg, false, true);
     co_return false;
 }
@@ -317,7 +325,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_crashPay(PayTypeInfo method)
     const QString request = CommonUtils::requestPayId();
     FirstPayArgs args;
     args.payType = PayType::cash;
-    args.openDrawer = OptionalText::is(method.cashBoxOpen, "1");
+    args.openDrawer = OptionalText::is(method.cashBoxOpen, Flag::yes);
     if (!co_await _submitIfFirst())
         co_return;
     co_await firstPay(CashierType::cash, *amount, std::move(method), request, std::move(args));
@@ -397,7 +405,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         FastFoodPay::showPayFailed(QString());
         co_return false;
     }
-    if (*status == QLatin1String("0") || *status == QLatin1String("1")) {
+    if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
         if (isScan) {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
@@ -410,7 +418,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         }
         co_return false;
     }
-    if (*status == QLatin1String("2")) {
+    if (*status == PayStatus::paid) {
         if (cashierType == CashierType::member && info && OptionalText::filled(info->memberId))
             co_await MemberInformationLogic::reloadCurrentMember(*info->memberId);
         if (args.payType == PayType::cash && args.openDrawer)
@@ -431,7 +439,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
             co_await memberPayRequest(amount, method, true);
         co_return true;
     }
-    if (QStringList{"3", "4", "5", "6"}.contains(*status)) {
+    if (PayStatus::isFailedOrClosed(*status)) {
         _closeTopDialog();
         FastFoodPay::showPayFailed(QString());
     }
@@ -462,7 +470,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::addPayList(PayRowsInfo row, bool autoFi
     }
     const qint64 paidBefore = checkout.hasPayAmount();
     checkout.addPayRowsInfo(row);
-    if (OptionalText::is(row.payType, "d"))
+    if (OptionalText::is(row.payType, PayTypeCode::onAccount))
         checkout.changeHasCreditPay(true);
     checkout.changeHasPayAmount(paidBefore + row.amount.value_or(0));
     const qint64 remain = getRemainMoney();

@@ -4,6 +4,14 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
+#include "module/config/pay_type.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/member_benefit_type.h"
+#include "pub/entity/codes/member_level_discount_type.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/entity/codes/voucher_type.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -141,7 +149,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
     if (!reply) {
         const ErrorEntity error = reply.error();
         AppToast::showToastCenter(error.retMsg);
-        if (error.retCode != QLatin1String("NEB7003"))
+        if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId.value_or(QString()));
@@ -156,12 +164,12 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
     if (row.requestPayId.value_or(QString()).isEmpty())
         row.requestPayId = requestPayId;
     _dealPayResult(std::move(method), row, status);
-    co_return status == QLatin1String("2") || status.isEmpty() || failedPayStatuses().contains(status);
+    co_return status == PayStatus::paid || status.isEmpty() || failedPayStatuses().contains(status);
 }
 
 void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo row, QString payStatus)
 {
-    if (payStatus == QLatin1String("2")) {
+    if (payStatus == PayStatus::paid) {
         const QString request = row.requestPayId.value_or(QString());
         if (!request.isEmpty() && request == _lastHandledRequestPayId) {
             FastFoodPay::log(QStringLiteral("_dealPayResult: requestPayId=") + request + QStringLiteral(" 已处理，抛弃重复结果"));
@@ -241,9 +249,9 @@ QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
     qint64 paid = 0;
     bool credit = false;
     for (const PayRowsInfo &r : rows) {
-        if (OptionalText::is(r.payStatus, "2"))
+        if (OptionalText::is(r.payStatus, PayStatus::paid))
             paid += r.amount.value_or(0);
-        credit = credit || OptionalText::is(r.payType, "d");
+        credit = credit || OptionalText::is(r.payType, PayTypeCode::onAccount);
     }
     checkout.changeHasPayAmount(std::max<qint64>(0, paid));
     checkout.changeHasCreditPay(credit);
@@ -252,7 +260,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
 void QuickMealCheckoutPayUtils::addNonFinalPayList(const PayRowsInfo &row)
 {
     FastFoodPay::checkout().addPayRowsInfo(row);
-    if (OptionalText::is(row.payType, "d"))
+    if (OptionalText::is(row.payType, PayTypeCode::onAccount))
         FastFoodPay::checkout().changeHasCreditPay(true);
 }
 
@@ -272,9 +280,9 @@ void QuickMealCheckoutPayUtils::_removePayList(const PayRowsInfo &row, bool isRe
     checkout.changePayList(rows);
     if (isReduce && checkout.hasPayAmount() > 0)
         checkout.changeHasPayAmount(std::max<qint64>(0, checkout.hasPayAmount() - row.amount.value_or(0)));
-    if (OptionalText::is(row.payType, "d"))
+    if (OptionalText::is(row.payType, PayTypeCode::onAccount))
         checkout.changeHasCreditPay(false);
-    if (OptionalText::is(row.payType, "6")) {
+    if (PaymentRevocation::givesMemberBalanceBack(row)) {
         MemberInformationLogic::to()->giveBackToCurrentMember(row.amount.value_or(0));
         _remainAmountShowToDigitalDisplay();
     }
@@ -345,7 +353,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelJifenPay()
 {
     const QList<PayRowsInfo> rows = FastFoodPay::checkout().payList();
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (OptionalText::is(rows.at(i).payType, "s") || OptionalText::is(rows.at(i).payType, "6"))
+        if (OptionalText::is(rows.at(i).payType, PayTypeCode::memberPoints) || OptionalText::is(rows.at(i).payType, PayTypeCode::memberBalance))
             co_await cancelPayment(rows.at(i), true);
     }
 }
@@ -371,7 +379,7 @@ QCoro::Task<bool> askMemberPaymentQuestions()
     co_await Utils::_askOrderShortCode();
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
     const MemberInfo *info = member.info();
-    if (!info || !OptionalText::is(info->isSetPwd, "1"))
+    if (!info || !OptionalText::is(info->isSetPwd, Flag::yes))
         co_return true;
     DialogArgs args;
     args.values = {{QStringLiteral("memberId"), info->memberId.value_or(QString())}};
@@ -472,7 +480,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method
     if (!*reply || !(*reply)->detail)
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
-    if (OptionalText::is(detail.type, "0") && (!FastFoodPay::checkout().payList().isEmpty() || !FastFoodPay::checkout().depositPayList().isEmpty())) {
+    if (OptionalText::is(detail.type, VoucherType::package) && (!FastFoodPay::checkout().payList().isEmpty() || !FastFoodPay::checkout().depositPayList().isEmpty())) {
         DialogArgs abnormal;
         abnormal.values = {{QStringLiteral("isPartPaid"), true}};
         co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
@@ -610,7 +618,7 @@ bool QuickMealCheckoutPayUtils::isExistVipBenefits()
         return false;
     for (const PayDiscountInfo &entry : cart.payDiscountInfoList()) {
         const QString type = entry.discountType;
-        if (type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2"))
+        if (type == MemberBenefitType::memberPrice || type == MemberBenefitType::memberDiscount || type == MemberBenefitType::memberCoupon)
             return true;
     }
     return false;
@@ -634,7 +642,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::userVipBenefits(bool on)
     // An activity that combines with member benefits stays when the member level's discount is
     // of the kind that stacks with activities.
     const bool keepActivity = on && cart.actId() && !cart.isUnionVip() && info && info->memberLevel
-                              && OptionalText::is(info->memberLevel->discountType, "2");
+                              && OptionalText::is(info->memberLevel->discountType, MemberLevelDiscountType::levelDiscount);
     if (!keepActivity)
         cart.setActId(std::nullopt);
     cart.setIsUseAuto(QStringLiteral("0"));

@@ -5,6 +5,7 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -113,7 +114,7 @@ bool QuickMealGoodsBrowserState::pictureCards() const
 
 bool QuickMealGoodsBrowserState::tempAllowed() const
 {
-    return ShopOrderRules::isAddTemporarySpu(UserInfoManager::instance().shopBusiConfigDto()) == QLatin1String("1");
+    return ShopOrderRules::isAddTemporarySpu(UserInfoManager::instance().shopBusiConfigDto()) == Flag::yes;
 }
 
 void QuickMealGoodsBrowserState::_rebuild()

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
+#include "pub/entity/codes/goods_group_type.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "utils/app_clock.h"
@@ -57,7 +58,7 @@ QuickMealGoodsNotifier::Groups QuickMealGoodsNotifier::oriGoodsSpuTotalListDeal(
     QList<SpuPtr> all;
     for (const GroupPtr &group : groups) {
         const QString type = group->group.groupType.value_or(QString());
-        if (type.isEmpty() || type == QLatin1String("2"))
+        if (type.isEmpty() || type == GoodsGroupType::hidden)
             continue;
         kept.push_back(group);
         if (group->spuList)

@@ -1,5 +1,7 @@
 #include "module/quick_meal/goods/quick_meal_main_utils.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/goods_push_status.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/cashier/goods_group_edits.h"
@@ -32,7 +34,7 @@ void quickMealRepublishByGroupId(const QList<QuickMealGoodsNotifier::GroupPtr> &
 
 QCoro::Task<> QuickMealMainUtils::mqttRefreshGoods(MqttGoodsContent content)
 {
-    if (content.onlyModifyDetail && *content.onlyModifyDetail == QLatin1String("1")) {
+    if (content.onlyModifyDetail && *content.onlyModifyDetail == Flag::yes) {
         _onlyModifyGoodsDetail(content);
         co_return;
     }
@@ -63,10 +65,10 @@ QCoro::Task<> QuickMealMainUtils::_fetchNewGoodsListSpu(QStringList spuIds)
         if (!spuId.isEmpty())
             cacheService().deleteGoodsDetail(spuId);
         const QString status = row.currentStatus.value_or(QString());
-        if (status == QLatin1String("1")) {
+        if (status == GoodsPushStatus::updated) {
             if (row.goodsSpu)
                 _updateGoodsByGroupIdAndTag(*row.goodsSpu);
-        } else if (status == QLatin1String("5")) {
+        } else if (status == GoodsPushStatus::soldOut) {
             if (row.tagAndGroupIdList && !row.tagAndGroupIdList->isEmpty() && !spuId.isEmpty())
                 _updateSellOutGoodsByGroupIdAndTag(spuId, *row.tagAndGroupIdList);
         } else if (!spuId.isEmpty()) {

@@ -16,28 +16,28 @@ Column {
             objectName: "totalsCount"
             anchors.baseline: amount.baseline
             text: totals.checkout ? totals.checkout.countText : ""
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(12)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Text {
             id: amount
             objectName: "totalsPayAmount"
             text: totals.checkout ? totals.checkout.payAmountText : ""
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(18)
             font.bold: true
-            color: "#FF5A1F"
+            color: Theme.priceOrange
         }
         Text {
             objectName: "totalsOrderAmount"
             visible: text !== ""
             anchors.baseline: amount.baseline
             text: totals.checkout ? totals.checkout.orderAmountText : ""
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(12)
             font.strikeout: true
-            color: "#999999"
+            color: Theme.textHint
         }
     }
     Text {
@@ -45,8 +45,8 @@ Column {
         visible: text !== ""
         anchors.right: parent.right
         text: totals.checkout ? totals.checkout.includeTaxLine : ""
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(11)
-        color: "#999999"
+        color: Theme.textHint
     }
 }

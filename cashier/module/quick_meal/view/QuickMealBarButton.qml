@@ -18,14 +18,14 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: nav.glyph
-            color: nav.active ? "#FF333333" : "#FFC8CDD4"
+            color: nav.active ? Theme.textPrimary : Theme.textDisabled
             font.pixelSize: 18 * nav.u
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: nav.label !== ""
             text: nav.label
-            color: nav.active ? "#FF333333" : "#FFC8CDD4"
+            color: nav.active ? Theme.textPrimary : Theme.textDisabled
             font.pixelSize: 10 * nav.u
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Kit
 import Cashier.FastFood
 
 // The fast-food checkout page: the pay types on the left, the bill detail on the right, two equal
@@ -7,7 +8,7 @@ Rectangle {
     id: main
     objectName: "quickMealCheckoutPayMain"
     property QuickMealCheckoutPayState checkout: QuickMealCheckoutPayState {}
-    color: "#FFFFFF"
+    color: Theme.white
 
     QuickMealCheckoutPayType {
         objectName: "quickMealCheckoutPayType"
@@ -19,7 +20,7 @@ Rectangle {
         x: (main.width - 1) / 2
         width: 1
         height: main.height
-        color: "#EEEEEE"
+        color: Theme.divider
     }
     QuickMealCheckoutPayDetail {
         objectName: "quickMealCheckoutPayDetail"

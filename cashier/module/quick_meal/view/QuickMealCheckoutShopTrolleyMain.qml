@@ -10,7 +10,7 @@ Rectangle {
     required property QuickMealMainLogic logic
     property QuickMealCheckoutPayState checkout: null
     readonly property QtObject cart: logic.cart
-    color: "#FFFFFF"
+    color: Theme.white
 
     Item {
         id: top
@@ -30,7 +30,7 @@ Rectangle {
                 checkout: column.checkout
             }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     ListView {
@@ -46,31 +46,31 @@ Rectangle {
             width: lines.width
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: "#F7F8FA"
+            color: Theme.fillLight
             Text {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(8); right: num.left; verticalCenter: parent.verticalCenter }
                 text: row.modelData.name
                 elide: Text.ElideRight
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Text {
                 id: num
                 anchors { right: price.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: "x" + row.modelData.num
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
-                color: "#666666"
+                color: Theme.textSecondary
             }
             Text {
                 id: price
                 anchors { right: parent.right; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 text: row.modelData.price
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
         }
     }
@@ -87,16 +87,16 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(12) }
         height: ScreenScale.w(56)
         radius: ScreenScale.w(6)
-        color: "#EAF3FF"
+        color: Theme.tileSelectedFill
         border.width: 1
-        border.color: "#1678F2"
+        border.color: Theme.brandBlue
         Text {
             anchors.centerIn: parent
             text: qsTrId("addDish")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#1678F2"
+            color: Theme.brandBlue
         }
         MouseArea { anchors.fill: parent; onClicked: if (column.checkout) column.checkout.addDishTapped() }
     }

@@ -34,7 +34,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F5F6F7"
+        color: Theme.pageBackground
     }
     MouseArea {
         anchors.fill: parent
@@ -93,7 +93,7 @@ Item {
             x: page._unit * 283
             width: page._unit * 74
             height: body.height
-            Rectangle { z: -1; anchors.fill: parent; color: "#FFFFFF" }
+            Rectangle { z: -1; anchors.fill: parent; color: Theme.white }
         }
         Item {
             id: rightColumn

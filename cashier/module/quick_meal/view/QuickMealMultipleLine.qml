@@ -12,7 +12,7 @@ Rectangle {
     property int lineCount: 2
     readonly property real u: ScreenScale.factor
     implicitHeight: wrapState.areaHeight + 10 * u
-    color: "white"
+    color: Theme.white
 
     QuickMealMultipleLineState {
         id: wrapState

@@ -28,17 +28,17 @@ Column {
             anchors.fill: parent
             anchors.leftMargin: ScreenScale.w(4)
             anchors.rightMargin: ScreenScale.w(4)
-            color: "#FFFFFF"
-            Rectangle { width: 1; height: parent.height; color: "#DDDDDD" }
-            Rectangle { width: 1; height: parent.height; anchors.right: parent.right; color: "#DDDDDD" }
+            color: Theme.white
+            Rectangle { width: 1; height: parent.height; color: Theme.borderSeparator }
+            Rectangle { width: 1; height: parent.height; anchors.right: parent.right; color: Theme.borderSeparator }
             Text {
                 objectName: "quickMealGoodsCountText"
                 anchors.centerIn: parent
                 text: stepper.logic.goodsNumText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(14)
                 font.bold: true
-                color: stepper.logic.countBoxEnabled ? "#222222" : "#999999"
+                color: stepper.logic.countBoxEnabled ? Theme.textStrong : Theme.textHint
             }
             MouseArea {
                 objectName: "quickMealGoodsCountBox"

@@ -18,8 +18,8 @@ Item {
     }
     Component.onCompleted: rules.panelContext = panel
 
-    Rectangle { width: 1; height: parent.height; color: "#EEEEEE" }
-    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#EEEEEE" }
+    Rectangle { width: 1; height: parent.height; color: Theme.divider }
+    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
 
     QuickMealOperationPanelCount {
         id: stepper

@@ -34,7 +34,7 @@ Item {
                 objectName: "quickMealReceiptCard" + index
                 width: Math.min(cards.width, 130 * ScreenScale.factor)
                 height: 100 * ScreenScale.factor
-                readonly property color _text: modelData.selected ? "#1678F2" : "#999999"
+                readonly property color _text: modelData.selected ? Theme.brandBlue : Theme.textHint
                 AppIcon {
                     visible: card.modelData.selected
                     anchors.fill: parent
@@ -44,9 +44,9 @@ Item {
                     visible: !card.modelData.selected
                     anchors.fill: parent
                     radius: ScreenScale.w(8)
-                    color: "transparent"
+                    color: Theme.transparent
                     border.width: 1
-                    border.color: "#E5E6EB"
+                    border.color: Theme.borderLight
                 }
                 Column {
                     anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
@@ -55,7 +55,7 @@ Item {
                         objectName: "quickMealReceiptCardNumber"
                         text: card.modelData.position
                         color: card._text
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 34 * ScreenScale.factor
                         font.bold: true
                     }
@@ -63,13 +63,13 @@ Item {
                         objectName: "quickMealReceiptCardTotal"
                         text: card.modelData.total
                         color: card._text
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(13)
                     }
                     Text {
                         text: card.modelData.time
                         color: card._text
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(12)
                     }
                 }
@@ -101,8 +101,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: goodsRow.modelData.name
                     elide: Text.ElideRight
-                    color: "#333333"
-                    font.family: "Noto Sans CJK SC"
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * ScreenScale.factor
                 }
                 Text {
@@ -110,8 +110,8 @@ Item {
                     width: lines._lineUnit * 52
                     anchors.verticalCenter: parent.verticalCenter
                     text: goodsRow.modelData.num
-                    color: "#999999"
-                    font.family: "Noto Sans CJK SC"
+                    color: Theme.textHint
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(14)
                 }
                 Text {
@@ -121,15 +121,15 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
                     text: goodsRow.modelData.amount
-                    color: "#333333"
-                    font.family: "Noto Sans CJK SC"
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(14)
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: "#EEEEEE"
+                    color: Theme.divider
                 }
             }
         }

@@ -21,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(6)
-        color: "white"
+        color: Theme.white
     }
     Item {
         id: titleBar
@@ -33,9 +33,9 @@ Item {
             text: qsTrId("table_open_select_commission_title")
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
-        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#EEEEEE" }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Theme.divider }
     }
     Item {
         id: body
@@ -47,7 +47,7 @@ Item {
             anchors.centerIn: parent
             text: qsTrId("table_open_staff_no_data")
             font.pixelSize: ScreenScale.w(14)
-            color: "#999999"
+            color: Theme.textHint
         }
         GridView {
             id: grid
@@ -68,9 +68,9 @@ Item {
                     objectName: "quickMealPersonSelectTile" + tileCell.index
                     anchors { fill: parent; margins: ScreenScale.w(5) }
                     radius: ScreenScale.w(6)
-                    color: "white"
+                    color: Theme.white
                     border.width: tileCell.modelData.isSelected ? ScreenScale.w(2) : 1
-                    border.color: tileCell.modelData.isSelected ? "#1678F2" : "#E0E0E0"
+                    border.color: tileCell.modelData.isSelected ? Theme.brandBlue : Theme.borderTile
                     Column {
                         anchors.centerIn: parent
                         spacing: ScreenScale.w(6)
@@ -86,7 +86,7 @@ Item {
                             elide: Text.ElideRight
                             text: tileCell.modelData.staffName || ""
                             font.pixelSize: ScreenScale.w(14)
-                            color: "#333333"
+                            color: Theme.textPrimary
                         }
                     }
                     MouseArea {

@@ -10,19 +10,19 @@ Rectangle {
     readonly property real u: ScreenScale.factor
     width: label.implicitWidth + 20 * u
     height: 34 * u
-    color: "transparent"
+    color: Theme.transparent
     Rectangle {
         anchors.fill: parent
         anchors.topMargin: 3 * chip.u
         anchors.bottomMargin: 3 * chip.u
         radius: 4 * chip.u
-        color: "#FFE8F3FF"
+        color: Theme.chipSelectedFill
     }
     Text {
         id: label
         anchors.centerIn: parent
         text: qsTrId("setRule")
-        color: "#FF1990FF"
+        color: Theme.accentBlue
         font.pixelSize: 13 * chip.u
     }
     MouseArea {

@@ -101,9 +101,9 @@ Flickable {
                 bottomPadding: ScreenScale.w(4)
                 text: list.trolley.remarkText
                 wrapMode: Text.Wrap
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(10)
-                color: "#444444"
+                color: Theme.textMedium
             }
         }
 

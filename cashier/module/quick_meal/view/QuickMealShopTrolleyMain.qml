@@ -14,14 +14,14 @@ Item {
 
     QuickMealShopTrolleyState { id: rules }
 
-    Rectangle { anchors.fill: parent; color: "#FFFFFF" }
+    Rectangle { anchors.fill: parent; color: Theme.white }
 
     QuickMealShopTrolleyTop {
         id: top
         width: parent.width
         trolley: rules
     }
-    Rectangle { id: divider; y: top.height; width: parent.width; height: 1; color: "#EEEEEE" }
+    Rectangle { id: divider; y: top.height; width: parent.width; height: 1; color: Theme.divider }
 
     QuickMealShopTrolleyGoodsList {
         objectName: "quickMealCartList"
@@ -44,7 +44,7 @@ Item {
             width: parent.width - 16 * pane.s
             height: visible ? 32 * pane.s : 0
             radius: 4 * pane.s
-            color: "#EAF2FF"
+            color: Theme.quickPayActiveFill
             Text {
                 anchors.left: parent.left
                 anchors.leftMargin: 8 * pane.s
@@ -53,9 +53,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: rules.activityName
                 elide: Text.ElideRight
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 12 * pane.s
-                color: "#1678F2"
+                color: Theme.brandBlue
             }
             Rectangle {
                 id: activityButton
@@ -66,14 +66,14 @@ Item {
                 width: activityLabel.implicitWidth + 16 * pane.s
                 height: 22 * pane.s
                 radius: 4 * pane.s
-                color: "#1678F2"
+                color: Theme.brandBlue
                 Text {
                     id: activityLabel
                     anchors.centerIn: parent
                     text: rules.activityButtonText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * pane.s
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -81,7 +81,7 @@ Item {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Item {
             width: parent.width
             height: 28 * pane.s
@@ -119,9 +119,9 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * pane.s
-                        color: "#646A73"
+                        color: Theme.textCaption
                     }
                 }
                 MouseArea {
@@ -141,28 +141,28 @@ Item {
                     objectName: "quickMealItemCount"
                     anchors.baseline: amount.baseline
                     text: rules.countText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * pane.s
-                    color: "#999999"
+                    color: Theme.textHint
                 }
                 Text {
                     id: amount
                     objectName: "quickMealPayAmount"
                     text: rules.payAmountText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * pane.s
                     font.bold: true
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                 }
                 Text {
                     objectName: "quickMealOrderAmount"
                     visible: text !== ""
                     anchors.baseline: amount.baseline
                     text: rules.orderAmountText
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * pane.s
                     font.strikeout: true
-                    color: "#999999"
+                    color: Theme.textHint
                 }
             }
             Text {
@@ -170,9 +170,9 @@ Item {
                 visible: text !== ""
                 anchors.right: parent.right
                 text: rules.includeTaxLine
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 11 * pane.s
-                color: "#999999"
+                color: Theme.textHint
             }
         }
         CustomQuickPayView {

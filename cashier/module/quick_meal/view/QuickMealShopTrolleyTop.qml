@@ -36,10 +36,10 @@ Item {
                 minimumPixelSize: 10 * top.s
                 elide: Text.ElideRight
                 text: top.trolley.topText
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: 14 * top.s
                 font.bold: true
-                color: "#222222"
+                color: Theme.textStrong
             }
         }
         MouseArea {

@@ -10,7 +10,7 @@ Rectangle {
     property QtObject browser: null
     readonly property real u: ScreenScale.factor
     implicitHeight: 56 * u
-    color: "white"
+    color: Theme.white
 
     QuickMealSingleLineState {
         id: singleState

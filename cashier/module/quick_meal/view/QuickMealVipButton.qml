@@ -13,7 +13,7 @@ Rectangle {
     width: Math.min(Math.max(label.implicitWidth, ScreenScale.w(80)), ScreenScale.w(140))
     height: ScreenScale.w(30)
     radius: ScreenScale.w(4)
-    color: "transparent"
+    color: Theme.transparent
     Text {
         id: label
         objectName: "quickMealVipButtonText"
@@ -23,9 +23,9 @@ Rectangle {
         text: button.checkout ? button.checkout.vipButtonText : ""
         maximumLineCount: 1
         elide: Text.ElideRight
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)
-        color: "#1678F2"
+        color: Theme.brandBlue
     }
     MouseArea { anchors.fill: parent; onClicked: if (button.checkout) button.checkout.vipButtonTapped() }
 }

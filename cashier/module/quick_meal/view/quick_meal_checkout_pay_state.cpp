@@ -1,6 +1,10 @@
 #include "pub/log/unset_seam_log.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/codes/member_card_type.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
@@ -38,7 +42,7 @@ QString payWithArg(const char *key, const QString &value)
                                               : base + QLatin1Char(' ') + value;
 }
 
-bool autoPayOn() { return LocalRepository::instance().readAutoPay() == QLatin1String("1"); }
+bool autoPayOn() { return LocalRepository::instance().readAutoPay() == Flag::yes; }
 
 const MemberInfo *member() { return MemberInformationLogic::to()->getDetailMemberEntity().info(); }
 
@@ -157,7 +161,7 @@ QString QuickMealCheckoutPayState::vipButtonText() const
     const MemberInfo *info = member();
     if (!info)
         return Messages::text("memberLogin");
-    return info->cardType == QLatin1String("0") ? info->tel.value_or(QString()) : info->cardNo.value_or(QString());
+    return info->cardType == MemberCardType::realName ? info->tel.value_or(QString()) : info->cardNo.value_or(QString());
 }
 
 void QuickMealCheckoutPayState::memberButtonTapped()
@@ -233,12 +237,12 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
     }
     const char *title = nullptr;
     StaffPermissionType right = StaffPermissionType::finishOrderOrderDiscount;
-    if (type == QLatin1String("8")) {
+    if (type == DiscountType::orderRate) {
         title = "account_authorization_finishOrderOrderDiscount";
-    } else if (type == QLatin1String("9")) {
+    } else if (type == DiscountType::orderReduction) {
         title = "account_authorization_finishOrderOrderReduce";
         right = StaffPermissionType::finishOrderOrderReduce;
-    } else if (type == QLatin1String("10")) {
+    } else if (type == DiscountType::freeOrder) {
         title = "account_authorization_finishOrderOrderFree";
         right = StaffPermissionType::finishOrderOrderFree;
     } else {
@@ -248,7 +252,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
     if (!allowed)
         co_return;
     const OrderDiscount now = cart().orderDiscount();
-    if (type == QLatin1String("8")) {
+    if (type == DiscountType::orderRate) {
         if (now.orderRate) {
             co_await cancelOrderDiscount(true);
             co_return;
@@ -263,7 +267,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
         DialogUtils::showPayDiscountTotal(quickMealArgs());
         co_return;
     }
-    if (type == QLatin1String("9")) {
+    if (type == DiscountType::orderReduction) {
         if (now.orderReduceAmt) {
             co_await cancelOrderDiscount(true);
             co_return;
@@ -307,12 +311,12 @@ QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
         co_return;
     QStringList conflicts;
     QStringList uniqueIds;
-    if (activity->isUnionVip == QLatin1String("0") && cart().tel())
+    if (activity->isUnionVip == Flag::no && cart().tel())
         conflicts << Messages::text("vipDiscount");
-    const bool noManual = activity->isUnionManual == QLatin1String("0");
+    const bool noManual = activity->isUnionManual == Flag::no;
     if (noManual) {
         const QString whole = cart().orderDiscount().discountType.value_or(QString());
-        if (whole == QLatin1String("8") || whole == QLatin1String("9"))
+        if (whole == DiscountType::orderRate || whole == DiscountType::orderReduction)
             conflicts << Messages::text("dialog_cashierWholeDiscount");
         for (const PayDiscountInfo &entry : cart().payDiscountInfoList()) {
             if (!isManualLineDiscount(entry.discountType))
@@ -344,7 +348,7 @@ QCoro::Task<> QuickMealCheckoutPayState::payMethodTask(int index)
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         co_return;
     PayTypeInfo method = *methods->at(index);
-    if (method.paymentType != QLatin1String("3")) {
+    if (method.paymentType != PaymentType::memberBalance) {
         auto ask = pay().isShowSelectCommission;
         co_await ask(checkout().payList(), checkout().depositPayList());
     }
@@ -373,7 +377,7 @@ BillDetailState::Figures QuickMealCheckoutPayState::billFigures() const
     figures.preferential = cart().goodsAllStatistic().allDiscountPriceTotalSum.value_or(0);
     figures.receivable = cart().orderRealAmt();
     figures.discountsOpen = checkout().discountIsExpand();
-    figures.printOn = checkout().isPrintAccountTicket() == QLatin1String("1");
+    figures.printOn = checkout().isPrintAccountTicket() == Flag::yes;
     figures.remain = checkout().remainAmount();
     return figures;
 }
@@ -405,7 +409,7 @@ QVariant QuickMealCheckoutPayState::payRowAt(int index) const
 }
 
 bool QuickMealCheckoutPayState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
-bool QuickMealCheckoutPayState::invoiceChecked() const { return checkout().isOpenInvoice() == QLatin1String("1"); }
+bool QuickMealCheckoutPayState::invoiceChecked() const { return checkout().isOpenInvoice() == Flag::yes; }
 
 QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
 {

@@ -52,7 +52,7 @@ Item {
         modal: false
         dim: false
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        background: Rectangle { color: "white"; border.color: "#DDE1E6"; radius: ScreenScale.w(4) }
+        background: Rectangle { color: Theme.white; border.color: Theme.borderLoginField; radius: ScreenScale.w(4) }
         contentItem: Flickable {
             clip: true
             contentWidth: width
@@ -77,7 +77,7 @@ Item {
                             elide: Text.ElideRight
                             text: countryRow.modelData.countryName
                             font.pixelSize: ScreenScale.w(9)
-                            color: "#333333"
+                            color: Theme.textPrimary
                         }
                         Text {
                             id: dial
@@ -87,14 +87,14 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: countryRow.modelData.dialText
                             font.pixelSize: ScreenScale.w(9)
-                            color: "#333333"
+                            color: Theme.textPrimary
                         }
                         Rectangle {
                             visible: countryRow.modelData.index < logic.countries.length - 1
                             anchors.bottom: parent.bottom
                             width: parent.width
                             height: 1
-                            color: "#EEEEEE"
+                            color: Theme.divider
                         }
                         MouseArea {
                             anchors.fill: parent

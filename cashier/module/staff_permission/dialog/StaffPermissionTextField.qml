@@ -25,9 +25,9 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(36)
     radius: ScreenScale.w(4)
-    border.color: field.activeFocus ? "#2F6BFF" : "#DDE1E6"
+    border.color: field.activeFocus ? Theme.loginBlue : Theme.borderLoginField
     border.width: 1
-    color: "white"
+    color: Theme.white
 
     Row {
         id: lead
@@ -48,10 +48,10 @@ Rectangle {
             visible: row.showPrefix
             anchors.verticalCenter: parent.verticalCenter
             text: row.prefixText + " ▾"
-            color: "#333333"
+            color: Theme.textPrimary
             font.pixelSize: ScreenScale.w(9)
         }
-        Rectangle { width: 1; height: ScreenScale.w(14); color: "#DDE1E6"; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle { width: 1; height: ScreenScale.w(14); color: Theme.borderLoginField; anchors.verticalCenter: parent.verticalCenter }
     }
     // The icon and the prefix belong to the row, not to the input.
     MouseArea {

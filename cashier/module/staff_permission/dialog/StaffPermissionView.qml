@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(340)
     implicitHeight: column.implicitHeight + ScreenScale.w(40)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
 
     AppIcon {
         objectName: "staffPermissionClose"
@@ -40,7 +40,7 @@ Rectangle {
             text: qsTrId("account_authorization_title")
             font.pixelSize: ScreenScale.w(15)
             font.bold: true
-            color: "#222222"
+            color: Theme.textStrong
         }
         Text {
             objectName: "staffPermissionTips"
@@ -48,7 +48,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: root.logic ? root.logic.tipText : ""
             font.pixelSize: ScreenScale.w(10)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Row {
             width: parent.width
@@ -133,7 +133,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 readonly property bool tappable: root.logic ? root.logic.sendMsgIsEnable : false
                 text: root.logic ? root.logic.autoCodeText : ""
-                color: tappable ? "#2F6BFF" : "#999999"
+                color: tappable ? Theme.loginBlue : Theme.textHint
                 font.pixelSize: ScreenScale.w(9)
                 MouseArea {
                     anchors.fill: parent
@@ -147,11 +147,11 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(34)
             radius: ScreenScale.w(4)
-            color: "#2F6BFF"
+            color: Theme.loginBlue
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("account_authorization_button_title")
-                color: "white"
+                color: Theme.white
                 font.pixelSize: ScreenScale.w(11)
             }
             MouseArea { anchors.fill: parent; onClicked: root.logic.confirm() }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "pub/constants/reply_codes.h"
+
 namespace entity {
 
 // Why a record could not be read: the key path of the failing value ("rows[3].skuList[0].price", empty
@@ -26,7 +28,7 @@ struct ReplyReadError {
 
     // The server answered with a code other than "00": report that code and message, not the
     // parse error.
-    bool isServerFailure() const { return retCode && *retCode != QLatin1String("00"); }
+    bool isServerFailure() const { return retCode && *retCode != ReplyCode::success; }
 };
 
 } // namespace entity

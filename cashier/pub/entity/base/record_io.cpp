@@ -63,6 +63,18 @@ FieldDesc checkedField(std::string_view key, Kind kind)
 }
 } // namespace
 
+std::vector<FieldDesc> joinFields(std::initializer_list<std::vector<FieldDesc>> parts)
+{
+    std::size_t size = 0;
+    for (const auto &part : parts)
+        size += part.size();
+    std::vector<FieldDesc> joined;
+    joined.reserve(size);
+    for (const auto &part : parts)
+        joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
 FieldDesc checkedListField(std::string_view key) { return checkedField(key, Kind::checkedList); }
 
 FieldDesc checkedIntegerField(std::string_view key) { return checkedField(key, Kind::checkedInteger); }

@@ -267,6 +267,12 @@ FieldDesc field(std::string_view key)
     return makeField(key, detail::KindOf<Member>::kind, &detail::memberOf<R, M>, detail::KindOf<Member>::ops);
 }
 
+// Field lists that several records share are declared once, as a group (see CASHIER_FIELD_GROUP),
+// and each record's table joins its groups with its own fields, in its own order:
+//     entity::joinFields({kdsItemHeadFields<RecordSelf>(), {CASHIER_FIELD(optNum)}, kdsItemTailFields<RecordSelf>()})
+// A key that two parts both list fails the table's construction, as a key listed twice does.
+std::vector<FieldDesc> joinFields(std::initializer_list<std::vector<FieldDesc>> parts);
+
 // A key whose value, when present and not null, must be a JSON list; nothing is kept or written.
 FieldDesc checkedListField(std::string_view key);
 // A key whose value, when present and not null, must be a whole number (as an integer field of the
@@ -283,3 +289,11 @@ FieldDesc constantField(std::string_view key, Json value);
 #define CASHIER_FIELD(member) ::entity::field<RecordSelf, &RecordSelf::member>(#member)
 // ... or a member under another key (keys that are no C++ names, such as "method Id").
 #define CASHIER_FIELD_KEY(member, key) ::entity::field<RecordSelf, &RecordSelf::member>(key)
+
+// Defines a group of fields that several records share: a function template over the record type,
+// for records that have the group's members under the same names (as a rule from one base struct of
+// plain members, so that the members are declared once too). Define it in a header that only the
+// records' .cpp files include, and join it into each record's table with entity::joinFields:
+//     CASHIER_FIELD_GROUP(kdsItemHeadFields) { return {CASHIER_FIELD(itemId), CASHIER_FIELD(merchId)}; }
+// Each record instantiates the group for itself, so the fields reach the record's own members.
+#define CASHIER_FIELD_GROUP(name) template <class RecordSelf> std::vector<::entity::FieldDesc> name()

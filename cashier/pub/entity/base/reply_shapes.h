@@ -17,6 +17,9 @@
 //     };
 //     ... table: { CASHIER_DETAIL_FIELDS }       keys: detail, limit, offset, retCode, retMsg, total
 //
+// A "detail" that is a list of records takes the list as `Detail`:
+//     CASHIER_DETAIL_MEMBERS(QList<Detail>, qint64)
+//
 // Paging is qint64 for "integer" paging values and entity::Number for "number" ones. A record whose
 // keys come in another order, or that lacks some of them, lists its members and fields itself.
 

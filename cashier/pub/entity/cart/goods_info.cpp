@@ -1,8 +1,10 @@
 #include "pub/entity/cart/goods_info.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/cart/cart_record_hooks.h"
+#include "pub/entity/codes/spu_type.h"
 #include "utils/decimal_utils.h"
 
 #include <QSet>
@@ -13,7 +15,7 @@ namespace cart_tags {
 
 namespace {
 
-bool isRequired(const std::optional<QString> &flag) { return flag == QLatin1String("1"); }
+bool isRequired(const std::optional<QString> &flag) { return flag == Flag::yes; }
 
 // Walks the required groups of `groups`: true at the first one that has no entries or none of
 // whose entry ids is among `chosen`.
@@ -149,7 +151,7 @@ qint64 GoodsInfo::getShowPrice() const
     }
     // A weighed line is priced by its weight alone (the exact product cut toward zero), whatever its
     // quantity.
-    if (spuType == QLatin1String("2"))
+    if (spuType == SpuType::weighed)
         return getAttachPrice(attachList)
                + weighedAmountFen(shortestDecimalText(goodsWeight.value_or(0.0)), price.value_or(0))
                + getMethodPrice(methodList);
@@ -397,7 +399,10 @@ void writePassThrough(const void *record, entity::Json &out)
     PassThroughFiled passThrough = *line.passThroughFiled;
     passThrough.verificationRecordId = line.verificationRecordId;
     passThrough.isPackageCouponDeduction = line.isPackageCouponDeduction;
-    out.get_ref<entity::Json::object_t &>().Container::emplace_back(std::string(kPassThroughKey), passThrough.toJson());
+    // The key is made in place: moving a temporary string into the entry trips g++ 12's bounds
+    // check at -O2 (a false -Warray-bounds on the short-string copy).
+    entity::Json value = passThrough.toJson();
+    out.get_ref<entity::Json::object_t &>().Container::emplace_back(kPassThroughKey, std::move(value));
 }
 
 } // namespace

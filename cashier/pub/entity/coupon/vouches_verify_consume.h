@@ -3,6 +3,7 @@
 // The result of using group-buy vouchers. Amounts are fen.
 
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/codes/voucher_consume_status.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ struct VouchesVerifyConsumeModel {
     std::optional<entity::Json> skuIdList; // a list of values of any kind, kept as sent
     std::optional<QString> status;         // "6": used; anything else or none: the use failed
 
-    bool succeeded() const { return status == QLatin1String("6"); }
+    bool succeeded() const { return status == VoucherConsumeStatus::succeeded; }
 
     CASHIER_RECORD(VouchesVerifyConsumeModel)
 };

@@ -2,6 +2,7 @@
 
 // Which group-buy platforms the shop has bound.
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/base/reply_shapes.h"
 
@@ -16,7 +17,7 @@ struct VouchesVerifyMerchStatusSingleModel {
     std::optional<QString> releaseUrl;
     std::optional<QString> bindUrl;
 
-    bool isBound() const { return bindStatus == QLatin1String("1"); }
+    bool isBound() const { return bindStatus == Flag::yes; }
 
     CASHIER_RECORD(VouchesVerifyMerchStatusSingleModel)
 };

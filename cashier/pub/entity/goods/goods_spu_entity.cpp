@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/codes/num_selection_type.h"
 
 using entity::RecordMeta;
 using entity::Style;
@@ -141,7 +142,7 @@ CASHIER_RECORD_IMPL(SpuPropertyList)
 
 qint64 OptionalGroupList::mostChoices() const
 {
-    if (numSelectionType == QLatin1String("2") && maxCheckNum) {
+    if (numSelectionType == NumSelectionType::range && maxCheckNum) {
         bool ok = false;
         const qint64 most = maxCheckNum->trimmed().toLongLong(&ok);
         if (ok)

@@ -6,19 +6,42 @@
 using entity::RecordMeta;
 using entity::Style;
 
-// The scalar keys shared by a goods tile and its package entries, in reading order.
-#define GOODS_TILE_SCALAR_FIELDS                                                                   \
-    CASHIER_FIELD(groupId), CASHIER_FIELD(merchId), CASHIER_FIELD(saleEndTime), CASHIER_FIELD(saleMaxNum), \
-        CASHIER_FIELD(saleMinNum), CASHIER_FIELD(saleStartTime), CASHIER_FIELD(counterDiscount),   \
-        CASHIER_FIELD(shopId), CASHIER_FIELD(sortNum), CASHIER_FIELD(spuDefSalePrice),             \
-        CASHIER_FIELD(spuDefSkuId), CASHIER_FIELD(spuDefVipPrice), CASHIER_FIELD(spuId),           \
-        CASHIER_FIELD(spuImage), CASHIER_FIELD(spuName), CASHIER_FIELD(spuPinyinCode),             \
-        CASHIER_FIELD(status), CASHIER_FIELD(unitName), CASHIER_FIELD(latestStockNum),             \
-        CASHIER_FIELD(spuType), CASHIER_FIELD(saleMinWeight), CASHIER_FIELD(isSupplyOnTime).orDefault("")
+namespace {
+
+// The scalar keys of a goods tile (GoodsTile), in reading order.
+CASHIER_FIELD_GROUP(goodsTileScalarFields)
+{
+    return {
+        CASHIER_FIELD(groupId),
+        CASHIER_FIELD(merchId),
+        CASHIER_FIELD(saleEndTime),
+        CASHIER_FIELD(saleMaxNum),
+        CASHIER_FIELD(saleMinNum),
+        CASHIER_FIELD(saleStartTime),
+        CASHIER_FIELD(counterDiscount),
+        CASHIER_FIELD(shopId),
+        CASHIER_FIELD(sortNum),
+        CASHIER_FIELD(spuDefSalePrice),
+        CASHIER_FIELD(spuDefSkuId),
+        CASHIER_FIELD(spuDefVipPrice),
+        CASHIER_FIELD(spuId),
+        CASHIER_FIELD(spuImage),
+        CASHIER_FIELD(spuName),
+        CASHIER_FIELD(spuPinyinCode),
+        CASHIER_FIELD(status),
+        CASHIER_FIELD(unitName),
+        CASHIER_FIELD(latestStockNum),
+        CASHIER_FIELD(spuType),
+        CASHIER_FIELD(saleMinWeight),
+        CASHIER_FIELD(isSupplyOnTime).orDefault(""),
+    };
+}
+
+} // namespace
 
 CASHIER_RECORD_IMPL(PackageList)
 {
-    static const RecordMeta m("PackageList", Style::handWritten, {GOODS_TILE_SCALAR_FIELDS});
+    static const RecordMeta m("PackageList", Style::handWritten, goodsTileScalarFields<RecordSelf>());
     return m;
 }
 
@@ -28,28 +51,28 @@ SpuList::SpuList(std::optional<QString> counterDiscount_, std::optional<QString>
                  std::optional<qint64> spuDefVipPrice_, std::optional<QString> spuId_,
                  std::optional<QString> spuName_, std::optional<QString> spuType_,
                  std::optional<QString> status_, std::optional<QString> unitName_, Extras extras)
-    : groupId(std::move(groupId_)),
-      merchId(std::move(extras.merchId)),
-      saleEndTime(std::move(extras.saleEndTime)),
-      saleMaxNum(saleMaxNum_),
-      saleMinNum(saleMinNum_),
-      saleStartTime(std::move(extras.saleStartTime)),
-      counterDiscount(std::move(counterDiscount_)),
-      shopId(std::move(extras.shopId)),
-      sortNum(sortNum_),
-      spuDefSalePrice(spuDefSalePrice_),
-      spuDefSkuId(std::move(extras.spuDefSkuId)),
-      spuDefVipPrice(spuDefVipPrice_),
-      spuId(std::move(spuId_)),
-      spuImage(std::move(extras.spuImage)),
-      spuName(std::move(spuName_)),
-      spuPinyinCode(std::move(extras.spuPinyinCode)),
-      status(std::move(status_)),
-      unitName(std::move(unitName_)),
-      latestStockNum(extras.latestStockNum),
-      spuType(std::move(spuType_)),
-      saleMinWeight(extras.saleMinWeight),
-      isSupplyOnTime(std::move(extras.isSupplyOnTime)),
+    : GoodsTile{.groupId = std::move(groupId_),
+                .merchId = std::move(extras.merchId),
+                .saleEndTime = std::move(extras.saleEndTime),
+                .saleMaxNum = saleMaxNum_,
+                .saleMinNum = saleMinNum_,
+                .saleStartTime = std::move(extras.saleStartTime),
+                .counterDiscount = std::move(counterDiscount_),
+                .shopId = std::move(extras.shopId),
+                .sortNum = sortNum_,
+                .spuDefSalePrice = spuDefSalePrice_,
+                .spuDefSkuId = std::move(extras.spuDefSkuId),
+                .spuDefVipPrice = spuDefVipPrice_,
+                .spuId = std::move(spuId_),
+                .spuImage = std::move(extras.spuImage),
+                .spuName = std::move(spuName_),
+                .spuPinyinCode = std::move(extras.spuPinyinCode),
+                .status = std::move(status_),
+                .unitName = std::move(unitName_),
+                .latestStockNum = extras.latestStockNum,
+                .spuType = std::move(spuType_),
+                .saleMinWeight = extras.saleMinWeight,
+                .isSupplyOnTime = std::move(extras.isSupplyOnTime)},
       packageList(std::move(extras.packageList)),
       tagAndGroupIdList(std::move(extras.tagAndGroupIdList)),
       marketingTags(std::move(extras.marketingTags)),
@@ -77,13 +100,13 @@ void SpuList::setTagAndGroupIdList(const QStringList &ids)
 CASHIER_RECORD_IMPL(SpuList)
 {
     // "isSimpleSpu" and "isFixedPrice" are always written as null: nothing in a tile carries them.
-    static const RecordMeta m = RecordMeta("SpuList", Style::handWritten, {
-        GOODS_TILE_SCALAR_FIELDS,
-        CASHIER_FIELD(packageList), CASHIER_FIELD(tagAndGroupIdList), CASHIER_FIELD(marketingTags),
-        CASHIER_FIELD(sizeType), CASHIER_FIELD(spuThumbnail), CASHIER_FIELD(languageSpuName),
-        CASHIER_FIELD(multiSpuLanguageList), CASHIER_FIELD(taxRate),
-        entity::constantField("isSimpleSpu", nullptr), entity::constantField("isFixedPrice", nullptr),
-    }).withWriteOrder({"groupId", "merchId", "saleEndTime", "saleMaxNum", "saleMinNum", "saleStartTime",
+    static const RecordMeta m = RecordMeta("SpuList", Style::handWritten, entity::joinFields({
+        goodsTileScalarFields<RecordSelf>(), {
+            CASHIER_FIELD(packageList), CASHIER_FIELD(tagAndGroupIdList), CASHIER_FIELD(marketingTags),
+            CASHIER_FIELD(sizeType), CASHIER_FIELD(spuThumbnail), CASHIER_FIELD(languageSpuName),
+            CASHIER_FIELD(multiSpuLanguageList), CASHIER_FIELD(taxRate),
+            entity::constantField("isSimpleSpu", nullptr), entity::constantField("isFixedPrice", nullptr),
+        }})).withWriteOrder({"groupId", "merchId", "saleEndTime", "saleMaxNum", "saleMinNum", "saleStartTime",
                        "counterDiscount", "shopId", "isSimpleSpu", "sortNum", "spuDefSalePrice", "spuDefSkuId",
                        "spuDefVipPrice", "spuId", "spuImage", "spuName", "spuPinyinCode", "status", "unitName",
                        "latestStockNum", "spuType", "saleMinWeight", "isSupplyOnTime", "packageList",
@@ -91,8 +114,6 @@ CASHIER_RECORD_IMPL(SpuList)
                        "multiSpuLanguageList", "isFixedPrice", "taxRate"});
     return m;
 }
-
-#undef GOODS_TILE_SCALAR_FIELDS
 
 GoodsSpuTotal::GoodsSpuTotal(std::optional<QString> groupId_, std::optional<QString> groupName_,
                              QList<SpuList> spuList_, std::optional<QString> groupType_)

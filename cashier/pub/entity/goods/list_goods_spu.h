@@ -5,8 +5,8 @@
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/goods/multi_language_list.h"
 
-// One package entry of a goods: the scalar keys of a goods tile.
-struct PackageList {
+// The scalar fields of a goods tile, which its package entries carry too.
+struct GoodsTile {
     std::optional<QString> groupId;
     std::optional<QString> merchId;
     std::optional<QString> saleEndTime;
@@ -29,33 +29,15 @@ struct PackageList {
     std::optional<QString> spuType;
     std::optional<entity::Number> saleMinWeight;
     std::optional<QString> isSupplyOnTime; // "" when the reply has none
+};
+
+// One package entry of a goods: the scalar keys of a goods tile.
+struct PackageList : GoodsTile {
     CASHIER_RECORD(PackageList)
 };
 
 // One goods (SPU) as a tile of the goods browser shows it.
-struct SpuList {
-    std::optional<QString> groupId;
-    std::optional<QString> merchId;
-    std::optional<QString> saleEndTime;
-    std::optional<qint64> saleMaxNum;
-    std::optional<qint64> saleMinNum;
-    std::optional<QString> saleStartTime;
-    std::optional<QString> counterDiscount;
-    std::optional<QString> shopId;
-    std::optional<qint64> sortNum;
-    std::optional<qint64> spuDefSalePrice;
-    std::optional<QString> spuDefSkuId;
-    std::optional<qint64> spuDefVipPrice;
-    std::optional<QString> spuId;
-    std::optional<QString> spuImage;
-    std::optional<QString> spuName;
-    std::optional<QString> spuPinyinCode;
-    std::optional<QString> status;
-    std::optional<QString> unitName;
-    std::optional<entity::Number> latestStockNum;
-    std::optional<QString> spuType;
-    std::optional<entity::Number> saleMinWeight;
-    std::optional<QString> isSupplyOnTime; // "" when the reply has none
+struct SpuList : GoodsTile {
     std::optional<QList<PackageList>> packageList;
     std::optional<QStringList> tagAndGroupIdList;
     std::optional<QStringList> marketingTags;

@@ -16,28 +16,45 @@ CASHIER_RECORD_IMPL(GoodsAttaChes)
 
 namespace query_goods_list {
 
-#define CASHIER_SET_MEAL_ITEM_FIELDS                                                               \
-    CASHIER_FIELD(goodPrice), CASHIER_FIELD(goodsAttaches), CASHIER_FIELD(goodsMethod),            \
-        CASHIER_FIELD(goodsWeight), CASHIER_FIELD(isPackage), CASHIER_FIELD(itemId), CASHIER_FIELD(num), \
-        CASHIER_FIELD(remark), CASHIER_FIELD(salePrice), CASHIER_FIELD(skuId), CASHIER_FIELD(skuName), \
-        CASHIER_FIELD(spuId), CASHIER_FIELD(spuType)
+namespace {
+
+// The keys of a set-meal item (SetMealItem), in their order.
+CASHIER_FIELD_GROUP(queryGoodsListSetMealItemFields)
+{
+    return {
+        CASHIER_FIELD(goodPrice),
+        CASHIER_FIELD(goodsAttaches),
+        CASHIER_FIELD(goodsMethod),
+        CASHIER_FIELD(goodsWeight),
+        CASHIER_FIELD(isPackage),
+        CASHIER_FIELD(itemId),
+        CASHIER_FIELD(num),
+        CASHIER_FIELD(remark),
+        CASHIER_FIELD(salePrice),
+        CASHIER_FIELD(skuId),
+        CASHIER_FIELD(skuName),
+        CASHIER_FIELD(spuId),
+        CASHIER_FIELD(spuType),
+    };
+}
+
+} // namespace
 
 CASHIER_RECORD_IMPL(FixedSkuList)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("FixedSkuList", entity::Style::handWritten, {
-        CASHIER_SET_MEAL_ITEM_FIELDS,
-    });
+    static const entity::RecordMeta m = entity::RecordMeta("FixedSkuList", entity::Style::handWritten,
+                                                           queryGoodsListSetMealItemFields<RecordSelf>());
     return m;
 }
 
 CASHIER_RECORD_IMPL(OptionalSkuList)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("OptionalSkuList", entity::Style::handWritten, {
-        CASHIER_FIELD(boxName),
-        CASHIER_FIELD(boxPrice),
-        CASHIER_FIELD(boxSpuNum),
-        CASHIER_SET_MEAL_ITEM_FIELDS,
-    });
+    static const entity::RecordMeta m = entity::RecordMeta("OptionalSkuList", entity::Style::handWritten,
+        entity::joinFields({{
+            CASHIER_FIELD(boxName),
+            CASHIER_FIELD(boxPrice),
+            CASHIER_FIELD(boxSpuNum),
+        }, queryGoodsListSetMealItemFields<RecordSelf>()}));
     return m;
 }
 

@@ -24,35 +24,33 @@ struct GoodsAttaChes {
 
 namespace query_goods_list {
 
-// The keys that a fixed and an optional set-meal item share, in their order.
-#define CASHIER_SET_MEAL_ITEM_MEMBERS                                                              \
-    std::optional<qint64> goodPrice;                                                               \
-    std::optional<QList<GoodsAttaches>> goodsAttaches;                                             \
-    std::optional<QList<GoodsMethod>> goodsMethod;                                                 \
-    std::optional<double> goodsWeight;                                                             \
-    std::optional<QString> isPackage;                                                              \
-    std::optional<qint64> itemId;                                                                  \
-    std::optional<qint64> num;                                                                     \
-    std::optional<QString> remark;                                                                 \
-    std::optional<qint64> salePrice;                                                               \
-    std::optional<QString> skuId;                                                                  \
-    std::optional<QString> skuName;                                                                \
-    std::optional<QString> spuId;                                                                  \
+// The fields that a fixed and an optional set-meal item share. Amounts are fen.
+struct SetMealItem {
+    std::optional<qint64> goodPrice;
+    std::optional<QList<GoodsAttaches>> goodsAttaches;
+    std::optional<QList<GoodsMethod>> goodsMethod;
+    std::optional<double> goodsWeight;
+    std::optional<QString> isPackage;
+    std::optional<qint64> itemId;
+    std::optional<qint64> num;
+    std::optional<QString> remark;
+    std::optional<qint64> salePrice;
+    std::optional<QString> skuId;
+    std::optional<QString> skuName;
+    std::optional<QString> spuId;
     std::optional<QString> spuType;
+};
 
-// One fixed item of a set-meal line. Amounts are fen.
-struct FixedSkuList {
-    CASHIER_SET_MEAL_ITEM_MEMBERS
-
+// One fixed item of a set-meal line.
+struct FixedSkuList : SetMealItem {
     CASHIER_RECORD(FixedSkuList)
 };
 
-// One optional item of a set-meal line: the keys of a fixed item and its packing box.
-struct OptionalSkuList {
+// One optional item of a set-meal line: its packing box, then the keys of a fixed item.
+struct OptionalSkuList : SetMealItem {
     std::optional<QString> boxName;
     std::optional<qint64> boxPrice;
     std::optional<qint64> boxSpuNum;
-    CASHIER_SET_MEAL_ITEM_MEMBERS
 
     CASHIER_RECORD(OptionalSkuList)
 };

@@ -33,21 +33,27 @@ OptionalGroupList OptionalGroupList::copyWith(std::optional<QString> isRepeatSel
     return copy;
 }
 
+namespace {
+
+// The keys of a set-meal picture (PackageImage).
+CASHIER_FIELD_GROUP(packageImageFields)
+{
+    return {CASHIER_FIELD(showImageUrl), CASHIER_FIELD(simpleImageUrl)};
+}
+
+} // namespace
+
 CASHIER_RECORD_IMPL(SpuImage)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("SpuImage", entity::Style::handWritten, {
-        CASHIER_FIELD(showImageUrl),
-        CASHIER_FIELD(simpleImageUrl),
-    });
+    static const entity::RecordMeta m =
+        entity::RecordMeta("SpuImage", entity::Style::handWritten, packageImageFields<RecordSelf>());
     return m;
 }
 
 CASHIER_RECORD_IMPL(SpuSmallImage)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("SpuSmallImage", entity::Style::handWritten, {
-        CASHIER_FIELD(showImageUrl),
-        CASHIER_FIELD(simpleImageUrl),
-    });
+    static const entity::RecordMeta m =
+        entity::RecordMeta("SpuSmallImage", entity::Style::handWritten, packageImageFields<RecordSelf>());
     return m;
 }
 

@@ -12,17 +12,17 @@
 
 namespace query_goods_package {
 
-struct SpuImage {
+// The fields of one picture of a set meal, the same for its picture and its small picture.
+struct PackageImage {
     std::optional<QString> showImageUrl;
     std::optional<QString> simpleImageUrl; // kept by the editor and sent back on saving
+};
 
+struct SpuImage : PackageImage {
     CASHIER_RECORD(SpuImage)
 };
 
-struct SpuSmallImage {
-    std::optional<QString> showImageUrl;
-    std::optional<QString> simpleImageUrl;
-
+struct SpuSmallImage : PackageImage {
     CASHIER_RECORD(SpuSmallImage)
 };
 

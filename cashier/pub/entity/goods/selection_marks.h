@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pub/constants/flag_codes.h"
+
 // The selection marks that the add-on and practice pickers of the goods editor keep in the group
 // records they hold: a group's "selected" (at least one of its items chosen) and "allSelected" (all
 // of them chosen; a group without items counts as all chosen), and each item's "status". "1" is on,
@@ -20,7 +22,7 @@ inline QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral(
 template <class Item>
 bool isChosen(const Item &item)
 {
-    return item.status == QLatin1String("1");
+    return item.status == Flag::yes;
 }
 
 // Recomputes the group's marks from its items' marks.
@@ -74,7 +76,7 @@ template <class Group, class Item>
 QList<Item> chosenItems(const Group &group, std::optional<QList<Item>> Group::*items)
 {
     QList<Item> out;
-    if (group.selected != QLatin1String("1") || !(group.*items))
+    if (group.selected != Flag::yes || !(group.*items))
         return out;
     for (const Item &item : *(group.*items)) {
         if (isChosen(item))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/codes/member_coupon_type.h"
 
 #include <QList>
 #include <QString>
@@ -71,9 +73,9 @@ struct CouponEntity {
     // empty, the two text lists included.
     CouponEntity(std::optional<QString> couponEntityId, std::optional<QString> couponName, std::optional<QString> used);
 
-    bool isCashCoupon() const { return couponType == QStringLiteral("0001"); }
-    bool hasThreshold() const { return isThreshold.value_or(QString()) != QStringLiteral("0") && isThreshold; }
-    bool isUsable() const { return used == QStringLiteral("1"); }
+    bool isCashCoupon() const { return couponType == MemberCouponType::cash; }
+    bool hasThreshold() const { return isThreshold.value_or(QString()) != Flag::no && isThreshold; }
+    bool isUsable() const { return used == Flag::yes; }
     // Same coupon instance (two absent ids count as equal).
     static bool sameCoupon(const std::optional<CouponEntity> &a, const std::optional<CouponEntity> &b);
 

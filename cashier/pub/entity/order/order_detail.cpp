@@ -3,6 +3,8 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/order/amount_row_fields.h"
+#include "pub/entity/order/practice_line_fields.h"
 
 #include <limits>
 
@@ -46,45 +48,22 @@ qint64 fenOfDecimalText(const QString &text)
 
 CASHIER_RECORD_IMPL(FeeList)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("FeeList", entity::Style::handWritten, {
-        CASHIER_FIELD(amt),
-        CASHIER_FIELD(name),
-    });
+    static const entity::RecordMeta m =
+        entity::RecordMeta("FeeList", entity::Style::handWritten, amountRowFields<RecordSelf>());
     return m;
 }
 
 CASHIER_RECORD_IMPL(MethodList)
 {
-    // "isAttact" is the key as the server spells it.
-    static const entity::RecordMeta m = entity::RecordMeta("MethodList", entity::Style::handWritten, {
-        CASHIER_FIELD(busiOrderId),
-        CASHIER_FIELD(busiSubOrderId),
-        CASHIER_FIELD(createTime),
-        CASHIER_FIELD(goodsId),
-        CASHIER_FIELD(isAttact),
-        CASHIER_FIELD(masterGoodsId),
-        CASHIER_FIELD(merchId),
-        CASHIER_FIELD(payAmount),
-        CASHIER_FIELD(payPrice),
-        CASHIER_FIELD(remark),
-        CASHIER_FIELD(salePrice),
-        CASHIER_FIELD(shopId),
-        CASHIER_FIELD(skuId),
-        CASHIER_FIELD(skuName),
-        CASHIER_FIELD(skuNum),
-        CASHIER_FIELD(spuId),
-        CASHIER_FIELD(spuName),
-        CASHIER_FIELD(updateTime),
-    });
+    static const entity::RecordMeta m =
+        entity::RecordMeta("MethodList", entity::Style::handWritten, practiceLineFields<RecordSelf>());
     return m;
 }
 
 CASHIER_RECORD_IMPL(DetailItemInfo)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("DetailItemInfo", entity::Style::handWritten, {
-        CASHIER_FIELD(amt),
-        CASHIER_FIELD(name),
-    });
+    static const entity::RecordMeta m =
+        entity::RecordMeta("DetailItemInfo", entity::Style::handWritten, amountRowFields<RecordSelf>());
     return m;
 }
 
@@ -143,9 +122,12 @@ CASHIER_RECORD_IMPL(OrderDetail::PaymentNameVoList)
     return m;
 }
 
-CASHIER_RECORD_IMPL(OrderDetail::FixedSkuList)
+namespace {
+
+// The keys of a set-meal item (OrderDetail::SetMealItem), in reading order.
+CASHIER_FIELD_GROUP(orderDetailSetMealItemFields)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("FixedSkuList", entity::Style::handWritten, {
+    return {
         CASHIER_FIELD(goodPrice),
         CASHIER_FIELD(goodsAttaches),
         CASHIER_FIELD(goodsMethod),
@@ -162,36 +144,30 @@ CASHIER_RECORD_IMPL(OrderDetail::FixedSkuList)
         CASHIER_FIELD(produceMethod),
         CASHIER_FIELD(addSupplies),
         CASHIER_FIELD(languageSkuName),
-    });
+    };
+}
+
+} // namespace
+
+CASHIER_RECORD_IMPL(OrderDetail::FixedSkuList)
+{
+    static const entity::RecordMeta m = entity::RecordMeta("FixedSkuList", entity::Style::handWritten,
+                                                           orderDetailSetMealItemFields<RecordSelf>());
     return m;
 }
 
 CASHIER_RECORD_IMPL(OrderDetail::OptionalSkuList)
 {
     // Read with the practice text before the add-on text, written the other way round.
-    static const entity::RecordMeta m = entity::RecordMeta("OptionalSkuList", entity::Style::handWritten, {
-        CASHIER_FIELD(boxName),
-        CASHIER_FIELD(boxPrice),
-        CASHIER_FIELD(boxSpuNum),
-        CASHIER_FIELD(goodPrice),
-        CASHIER_FIELD(goodsAttaches),
-        CASHIER_FIELD(goodsMethod),
-        CASHIER_FIELD(goodsWeight),
-        CASHIER_FIELD(isPackage),
-        CASHIER_FIELD(itemId),
-        CASHIER_FIELD(num),
-        CASHIER_FIELD(remark),
-        CASHIER_FIELD(salePrice),
-        CASHIER_FIELD(skuId),
-        CASHIER_FIELD(skuName),
-        CASHIER_FIELD(spuId),
-        CASHIER_FIELD(spuType),
-        CASHIER_FIELD(produceMethod),
-        CASHIER_FIELD(addSupplies),
-        CASHIER_FIELD(languageSkuName),
-    }).withWriteOrder({"boxName", "boxPrice", "boxSpuNum", "goodPrice", "goodsAttaches", "goodsMethod",
-                       "goodsWeight", "isPackage", "itemId", "num", "remark", "salePrice", "skuId", "skuName",
-                       "spuId", "spuType", "addSupplies", "produceMethod", "languageSkuName"});
+    static const entity::RecordMeta m = entity::RecordMeta("OptionalSkuList", entity::Style::handWritten,
+        entity::joinFields({{
+            CASHIER_FIELD(boxName),
+            CASHIER_FIELD(boxPrice),
+            CASHIER_FIELD(boxSpuNum),
+        }, orderDetailSetMealItemFields<RecordSelf>()}))
+        .withWriteOrder({"boxName", "boxPrice", "boxSpuNum", "goodPrice", "goodsAttaches", "goodsMethod",
+                         "goodsWeight", "isPackage", "itemId", "num", "remark", "salePrice", "skuId", "skuName",
+                         "spuId", "spuType", "addSupplies", "produceMethod", "languageSkuName"});
     return m;
 }
 

@@ -3,6 +3,8 @@
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/base/reply_shapes.h"
 #include "pub/entity/goods/goods_attaches.h"
+#include "pub/entity/order/amount_row.h"
+#include "pub/entity/order/practice_line.h"
 
 #include <QString>
 #include <optional>
@@ -10,42 +12,17 @@
 // The records of the order-detail reply that other order replies share.
 
 // One fee entry of an order.
-struct FeeList {
-    std::optional<qint64> amt;
-    std::optional<QString> name;
-
+struct FeeList : AmountRow {
     CASHIER_RECORD(FeeList)
 };
 
 // One practice line attached to a goods line; prices and amounts are fen.
-struct MethodList {
-    std::optional<QString> busiOrderId;
-    std::optional<QString> busiSubOrderId;
-    std::optional<qint64> createTime;
-    std::optional<QString> goodsId;
-    std::optional<QString> isAttact;
-    std::optional<QString> masterGoodsId;
-    std::optional<QString> merchId;
-    std::optional<qint64> payAmount;
-    std::optional<qint64> payPrice;
-    std::optional<QString> remark;
-    std::optional<qint64> salePrice;
-    std::optional<QString> shopId;
-    std::optional<QString> skuId;
-    std::optional<QString> skuName;
-    std::optional<qint64> skuNum;
-    std::optional<QString> spuId;
-    std::optional<QString> spuName;
-    std::optional<qint64> updateTime;
-
+struct MethodList : PracticeLine {
     CASHIER_RECORD(MethodList)
 };
 
 // One breakdown row of an order amount (fees, discounts, income, payments, refunds); amounts are fen.
-struct DetailItemInfo {
-    std::optional<qint64> amt;
-    std::optional<QString> name;
-
+struct DetailItemInfo : AmountRow {
     CASHIER_RECORD(DetailItemInfo)
 };
 
@@ -101,8 +78,8 @@ struct OrderDetail {
         CASHIER_RECORD(PaymentNameVoList)
     };
 
-    // A fixed item of a set meal.
-    struct FixedSkuList {
+    // The fields of a set-meal item, fixed or optional.
+    struct SetMealItem {
         std::optional<qint64> goodPrice;
         std::optional<QList<GoodsAttaches>> goodsAttaches;
         std::optional<QList<GoodsMethod>> goodsMethod;
@@ -119,31 +96,18 @@ struct OrderDetail {
         std::optional<QString> produceMethod;
         std::optional<QString> addSupplies;
         std::optional<QString> languageSkuName;
+    };
 
+    // A fixed item of a set meal.
+    struct FixedSkuList : SetMealItem {
         CASHIER_RECORD(FixedSkuList)
     };
 
-    // A chosen optional item of a set meal.
-    struct OptionalSkuList {
+    // A chosen optional item of a set meal: the keys of a fixed item after its packing box.
+    struct OptionalSkuList : SetMealItem {
         std::optional<QString> boxName;
         std::optional<qint64> boxPrice;
         std::optional<qint64> boxSpuNum;
-        std::optional<qint64> goodPrice;
-        std::optional<QList<GoodsAttaches>> goodsAttaches;
-        std::optional<QList<GoodsMethod>> goodsMethod;
-        std::optional<double> goodsWeight;
-        std::optional<QString> isPackage;
-        std::optional<qint64> itemId;
-        std::optional<qint64> num;
-        std::optional<QString> remark;
-        std::optional<qint64> salePrice;
-        std::optional<QString> skuId;
-        std::optional<QString> skuName;
-        std::optional<QString> spuId;
-        std::optional<QString> spuType;
-        std::optional<QString> produceMethod;
-        std::optional<QString> addSupplies;
-        std::optional<QString> languageSkuName;
 
         CASHIER_RECORD(OptionalSkuList)
     };

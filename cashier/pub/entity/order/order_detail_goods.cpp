@@ -9,20 +9,23 @@ using GoodsDetailInfo = OrderDetailGoods::GoodsDetailInfo;
 
 namespace {
 
-bool failMissingSkuNum(entity::ReadError &error)
+// What a goods line and an add-on line start the refund dialog with: not selected, their whole
+// refundable quantity proposed. A line without "skuNum" cannot be read.
+template <class Line>
+bool startRefundLineSelection(Line &line, entity::ReadError &error)
 {
-    error = {QStringLiteral("skuNum"), QStringLiteral("required value is missing")};
-    return false;
+    if (!line.skuNum) {
+        error = {QStringLiteral("skuNum"), QStringLiteral("required value is missing")};
+        return false;
+    }
+    line.selected = false;
+    line.selectedNum = line.refundableNum();
+    return true;
 }
 
 bool afterSuppliesRead(const entity::Json &, void *record, entity::ReadError &error)
 {
-    auto &line = *static_cast<Supplies *>(record);
-    if (!line.skuNum)
-        return failMissingSkuNum(error);
-    line.selected = false;
-    line.selectedNum = line.refundableNum();
-    return true;
+    return startRefundLineSelection(*static_cast<Supplies *>(record), error);
 }
 
 bool afterGoodsLineRead(const entity::Json &, void *record, entity::ReadError &error)
@@ -37,11 +40,7 @@ bool afterGoodsLineRead(const entity::Json &, void *record, entity::ReadError &e
         }
         line.refundSupplies = std::move(refundable);
     }
-    if (!line.skuNum)
-        return failMissingSkuNum(error);
-    line.selected = false;
-    line.selectedNum = line.refundableNum();
-    return true;
+    return startRefundLineSelection(line, error);
 }
 
 QString selectedText(bool selected) { return selected ? QStringLiteral("true") : QStringLiteral("false"); }

@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/order/practice_line.h"
 
 #include <QList>
 #include <QString>
@@ -43,27 +44,9 @@ struct OrderListNewEntity {
         CASHIER_RECORD(Supplies)
     };
 
-    // One practice line of a goods line (the order view's practice line with a batch number).
-    struct MethodList {
+    // One practice line of a goods line: the order view's practice line with a batch number in front.
+    struct MethodList : PracticeLine {
         std::optional<qint64> batchNo;
-        std::optional<QString> busiOrderId;
-        std::optional<QString> busiSubOrderId;
-        std::optional<qint64> createTime;
-        std::optional<QString> goodsId;
-        std::optional<QString> isAttact;
-        std::optional<QString> masterGoodsId;
-        std::optional<QString> merchId;
-        std::optional<qint64> payAmount;
-        std::optional<qint64> payPrice;
-        std::optional<QString> remark;
-        std::optional<qint64> salePrice;
-        std::optional<QString> shopId;
-        std::optional<QString> skuId;
-        std::optional<QString> skuName;
-        std::optional<qint64> skuNum;
-        std::optional<QString> spuId;
-        std::optional<QString> spuName;
-        std::optional<qint64> updateTime;
 
         CASHIER_RECORD(MethodList)
     };

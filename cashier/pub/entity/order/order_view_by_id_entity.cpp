@@ -2,13 +2,12 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/order/amount_row_fields.h"
 
 CASHIER_RECORD_IMPL(OrderViewByIdEntity::DiscountList)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("DiscountList", entity::Style::handWritten, {
-        CASHIER_FIELD(amt),
-        CASHIER_FIELD(name),
-    });
+    static const entity::RecordMeta m =
+        entity::RecordMeta("DiscountList", entity::Style::handWritten, amountRowFields<RecordSelf>());
     return m;
 }
 

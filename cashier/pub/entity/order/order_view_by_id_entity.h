@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/order/amount_row.h"
 #include "pub/entity/order/order_detail.h"
 
 #include <QList>
@@ -11,10 +12,7 @@
 // The view of one order: amounts (fen), goods lines with their practices, fees and discounts.
 struct OrderViewByIdEntity {
     // One discount entry of the order.
-    struct DiscountList {
-        std::optional<qint64> amt;
-        std::optional<QString> name;
-
+    struct DiscountList : AmountRow {
         CASHIER_RECORD(DiscountList)
     };
 

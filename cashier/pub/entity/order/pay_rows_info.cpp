@@ -1,6 +1,7 @@
 #include "pub/entity/order/pay_rows_info.h"
 
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/codes/pay_row_coupon_type.h"
 
 PayRowsInfo PayRowsInfo::copyWith(std::optional<QString> newPayStatus) const
 {
@@ -11,7 +12,7 @@ PayRowsInfo PayRowsInfo::copyWith(std::optional<QString> newPayStatus) const
 
 bool PayRowsInfo::isVoucher() const
 {
-    return couponType && (*couponType == QLatin1String("1") || *couponType == QLatin1String("9"));
+    return couponType && (*couponType == PayRowCouponType::groupBuyVoucher || *couponType == PayRowCouponType::platformVoucher);
 }
 
 PayRowsInfo PayRowsInfo::scanWaiting(std::optional<QString> paymentName, QString requestPayId, qint64 amount,

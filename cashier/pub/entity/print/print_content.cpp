@@ -8,41 +8,10 @@ namespace {
 
 using entity::Json;
 
-// The rows of "contentList": absent or null is no row; each row a list of element objects.
-bool readRows(const Json &value, void *record, entity::ReadError &error)
+bool readPrintContentRows(const Json &value, void *record, entity::ReadError &error)
 {
-    auto &rows = static_cast<PrintContent *>(record)->contentList;
-    rows.clear();
-    const auto it = value.find("contentList");
-    if (it == value.end() || it->is_null())
-        return true;
-    if (!it->is_array()) {
-        error = {QStringLiteral("contentList"), QStringLiteral("expected a list")};
-        return false;
-    }
-    rows.reserve(qsizetype(it->size()));
-    for (std::size_t r = 0; r < it->size(); ++r) {
-        const Json &row = (*it)[r];
-        const QString rowPath = QStringLiteral("contentList[%1]").arg(r);
-        if (!row.is_array()) {
-            error = {rowPath, QStringLiteral("expected a list")};
-            return false;
-        }
-        QList<ContentList> elements;
-        elements.reserve(qsizetype(row.size()));
-        for (std::size_t e = 0; e < row.size(); ++e) {
-            auto element = entity::RecordIo::readAs<ContentList>(row[e], false);
-            if (!element) {
-                const QString path = rowPath + QStringLiteral("[%1]").arg(e);
-                error = {element.error().path.isEmpty() ? path : path + u'.' + element.error().path,
-                         element.error().message};
-                return false;
-            }
-            elements.append(std::move(*element));
-        }
-        rows.append(std::move(elements));
-    }
-    return true;
+    return ContentList::readRows(value, "contentList", false, static_cast<PrintContent *>(record)->contentList,
+                                 error);
 }
 
 // Puts "contentList" in its place, right after "commandId".
@@ -81,6 +50,47 @@ QString rowsText(const void *record)
 }
 
 } // namespace
+
+bool ContentList::readRows(const entity::Json &value, const char *key, bool nullRowIsEmpty,
+                           QList<QList<ContentList>> &rows, entity::ReadError &error)
+{
+    rows.clear();
+    const auto it = value.find(key);
+    if (it == value.end() || it->is_null())
+        return true;
+    const QString listPath = QString::fromLatin1(key);
+    if (!it->is_array()) {
+        error = {listPath, QStringLiteral("expected a list")};
+        return false;
+    }
+    rows.reserve(qsizetype(it->size()));
+    for (std::size_t r = 0; r < it->size(); ++r) {
+        const Json &row = (*it)[r];
+        const QString rowPath = listPath + QStringLiteral("[%1]").arg(r);
+        QList<ContentList> elements;
+        if (row.is_null() && nullRowIsEmpty) {
+            rows.append(std::move(elements));
+            continue;
+        }
+        if (!row.is_array()) {
+            error = {rowPath, QStringLiteral("expected a list")};
+            return false;
+        }
+        elements.reserve(qsizetype(row.size()));
+        for (std::size_t e = 0; e < row.size(); ++e) {
+            auto element = entity::RecordIo::readAs<ContentList>(row[e], false);
+            if (!element) {
+                const QString path = rowPath + QStringLiteral("[%1]").arg(e);
+                error = {element.error().path.isEmpty() ? path : path + u'.' + element.error().path,
+                         element.error().message};
+                return false;
+            }
+            elements.append(std::move(*element));
+        }
+        rows.append(std::move(elements));
+    }
+    return true;
+}
 
 CASHIER_RECORD_IMPL(ContentList)
 {
@@ -123,7 +133,7 @@ CASHIER_RECORD_IMPL(PrintContent)
         CASHIER_FIELD(printType).orDefault(""),
         CASHIER_FIELD(windowsPrintId).orDefault(""),
         CASHIER_FIELD(pullPrintContentFlag).orDefault(""),
-    }).withReadHook(&readRows).withWriteHook(&writeRows).withTextInsert("commandId", &rowsText);
+    }).withReadHook(&readPrintContentRows).withWriteHook(&writeRows).withTextInsert("commandId", &rowsText);
     return m;
 }
 CASHIER_FACTORY_ROW(PrintContent);

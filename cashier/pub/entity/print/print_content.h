@@ -28,6 +28,14 @@ struct ContentList {
     std::optional<QString> elementValue;
 
     bool operator==(const ContentList &) const = default;
+
+    // Reads the rows of elements under `key` of `value` into `rows` (emptied first), for the records
+    // whose ticket is a JSON list of lists: absent or null is no row, every row a list of element
+    // objects. A null row fails, or reads as a row without elements when `nullRowIsEmpty`. A failure
+    // names its place as the reader does ("key[r][e].field").
+    static bool readRows(const entity::Json &value, const char *key, bool nullRowIsEmpty,
+                         QList<QList<ContentList>> &rows, entity::ReadError &error);
+
     CASHIER_RECORD(ContentList)
 };
 

@@ -2,47 +2,20 @@
 
 #include <QCoreApplication>
 
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/codes/ticket_content_type.h"
 
 namespace {
 
 using entity::Json;
 
+// A null row of the preview is an empty row.
 bool readPreviewRows(const Json &value, void *record, entity::ReadError &error)
 {
-    auto &rows = static_cast<TicketPreview *>(record)->detail;
-    rows.clear();
-    const auto it = value.find("detail");
-    if (it == value.end() || it->is_null())
-        return true;
-    if (!it->is_array()) {
-        error = {QStringLiteral("detail"), QStringLiteral("expected a list")};
-        return false;
-    }
-    for (std::size_t r = 0; r < it->size(); ++r) {
-        const Json &row = (*it)[r];
-        const QString rowPath = QStringLiteral("detail[%1]").arg(r);
-        QList<ContentList> elements;
-        if (!row.is_null()) {
-            if (!row.is_array()) {
-                error = {rowPath, QStringLiteral("expected a list")};
-                return false;
-            }
-            for (std::size_t e = 0; e < row.size(); ++e) {
-                auto element = entity::RecordIo::readAs<ContentList>(row[e], false);
-                if (!element) {
-                    const QString path = rowPath + QStringLiteral("[%1]").arg(e);
-                    error = {element.error().path.isEmpty() ? path : path + u'.' + element.error().path,
-                             element.error().message};
-                    return false;
-                }
-                elements.append(std::move(*element));
-            }
-        }
-        rows.append(std::move(elements));
-    }
-    return true;
+    return ContentList::readRows(value, "detail", true, static_cast<TicketPreview *>(record)->detail, error);
 }
 
 } // namespace
@@ -76,8 +49,7 @@ CASHIER_RECORD_IMPL(TicketContentDetail)
 CASHIER_RECORD_IMPL(TicketContent)
 {
     static const entity::RecordMeta m = entity::RecordMeta("TicketContent", entity::Style::handWritten, {
-        CASHIER_FIELD(detail), CASHIER_FIELD(limit), CASHIER_FIELD(offset), CASHIER_FIELD(retCode),
-        CASHIER_FIELD(retMsg), CASHIER_FIELD(total),
+        CASHIER_DETAIL_FIELDS,
     });
     return m;
 }
@@ -116,8 +88,7 @@ CASHIER_RECORD_IMPL(TicketMapV2::Detail)
 CASHIER_RECORD_IMPL(TicketMapV2)
 {
     static const entity::RecordMeta m = entity::RecordMeta("TicketMapV2", entity::Style::generated, {
-        CASHIER_FIELD(detail), CASHIER_FIELD(limit), CASHIER_FIELD(offset), CASHIER_FIELD(retCode),
-        CASHIER_FIELD(retMsg), CASHIER_FIELD(total),
+        CASHIER_DETAIL_FIELDS,
     });
     return m;
 }
@@ -170,16 +141,16 @@ bool TicketContent::isElementActive(const ContentList &element) const
     if (!detail)
         return false;
     const QString group = element.elementType.value_or(QString());
-    const bool setMeal = element.contentType == QLatin1String("4") && element.columnName == QLatin1String("packageName");
+    const bool setMeal = element.contentType == TicketContentType::setMeal && element.columnName == QLatin1String("packageName");
     for (const TicketContentDetail &g : *detail) {
         if (!g.configGroupId || groupIdText(*g.configGroupId) != group)
             continue;
         if (!g.configList)
             return false;
         for (const ConfigList &entry : *g.configList) {
-            const bool match = setMeal ? entry.contentType == QLatin1String("4") : entry.columnName == element.columnName;
+            const bool match = setMeal ? entry.contentType == TicketContentType::setMeal : entry.columnName == element.columnName;
             if (match)
-                return entry.status == QLatin1String("1");
+                return entry.status == Flag::yes;
         }
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/base/reply_shapes.h"
 #include "pub/entity/print/print_content.h"
 
 #include <QList>
@@ -56,12 +57,7 @@ struct TicketContentDetail {
 
 // One ticket template's configuration as the server returns it.
 struct TicketContent {
-    std::optional<QList<TicketContentDetail>> detail;
-    std::optional<entity::Number> limit;
-    std::optional<entity::Number> offset;
-    std::optional<QString> retCode;
-    std::optional<QString> retMsg;
-    std::optional<entity::Number> total;
+    CASHIER_DETAIL_MEMBERS(QList<TicketContentDetail>, entity::Number)
 
     // Whether this template switches the preview or print element on: the entry of the element's
     // column (for a set-meal line, content type "4" with column "packageName", the group's first
@@ -109,12 +105,7 @@ struct TicketMapV2 {
         CASHIER_RECORD(Detail)
     };
 
-    std::optional<QList<Detail>> detail;
-    std::optional<qint64> limit;
-    std::optional<qint64> offset;
-    std::optional<QString> retCode;
-    std::optional<QString> retMsg;
-    std::optional<qint64> total;
+    CASHIER_DETAIL_MEMBERS(QList<Detail>, qint64)
 
     CASHIER_RECORD(TicketMapV2)
 };

@@ -18,6 +18,8 @@ CASHIER_RECORD_IMPL(CollectionStatisticsList)
 
 CASHIER_RECORD_IMPL(CollectionStatisticsEntity::HandoverShiftList)
 {
+    // The keys of the shift header and the three amounts, all in the order of their names: this
+    // reply's own order, not the shift header's.
     static const entity::RecordMeta m = entity::RecordMeta("HandoverShiftList", entity::Style::handWritten, {
         CASHIER_FIELD(cashAmount),
         CASHIER_FIELD(createTime),

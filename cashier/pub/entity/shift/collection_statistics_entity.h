@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/shift/shift_header.h"
 
 #include <QList>
 #include <QString>
@@ -23,29 +24,11 @@ struct CollectionStatisticsList {
 // The shift with its amounts, and its collections by payment method.
 struct CollectionStatisticsEntity {
     // The shift with its amounts (the shift header's record of the same name has no amounts).
-    // Times are milliseconds since the Unix epoch, amounts fen.
-    struct HandoverShiftList {
+    // Amounts are fen.
+    struct HandoverShiftList : ShiftHeader {
         std::optional<qint64> cashAmount;
-        std::optional<qint64> createTime;
-        std::optional<QString> createUser;
-        std::optional<QString> createUserName;
-        std::optional<QString> endTime;
         std::optional<qint64> handoverCashAmount;
-        std::optional<qint64> handoverEndTime;
-        std::optional<QString> handoverModel;
-        std::optional<qint64> handoverStartTime;
-        std::optional<QString> handoverType;
-        std::optional<QString> merchId;
-        std::optional<qint64> pettyCash;
-        std::optional<QString> shiftId;
-        std::optional<QString> shiftListId;
-        std::optional<QString> shiftName;
-        std::optional<QString> shiftStatus;
-        std::optional<QString> shopId;
-        std::optional<QString> startTime;
         std::optional<qint64> totalAmount;
-        std::optional<qint64> updateTime;
-        std::optional<QString> updateUser;
 
         CASHIER_RECORD(HandoverShiftList)
     };

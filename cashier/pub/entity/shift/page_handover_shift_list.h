@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/shift/shift_header.h"
 
 #include <QList>
 #include <QString>
@@ -9,30 +10,7 @@
 
 // One shift of the shift history; also what the shift detail page opens with. Times are
 // milliseconds since the Unix epoch, amounts fen.
-struct ShiftList {
-    std::optional<qint64> createTime;
-    // The staff member who opened the shift; only they are offered its handover.
-    std::optional<QString> createUser;
-    std::optional<QString> createUserName;
-    // Daily end of the shift definition, "HH:mm".
-    std::optional<QString> endTime;
-    // "0" open handover, "1" blind handover.
-    std::optional<QString> handoverModel;
-    std::optional<qint64> handoverStartTime;
-    std::optional<QString> handoverType;
-    std::optional<QString> merchId;
-    std::optional<qint64> pettyCash;
-    std::optional<QString> shiftId;
-    std::optional<QString> shiftListId;
-    std::optional<QString> shiftName;
-    // "0" not handed over, "1" handed over.
-    std::optional<QString> shiftStatus;
-    std::optional<QString> shopId;
-    std::optional<QString> startTime;
-    std::optional<qint64> updateTime;
-    std::optional<QString> updateUser;
-    // When empty, the requests of the detail page send the current time.
-    std::optional<qint64> handoverEndTime;
+struct ShiftList : ShiftHeader {
     std::optional<qint64> totalAmount;
     std::optional<qint64> handoverCashAmount;
     std::optional<qint64> cashAmount;

@@ -19,12 +19,7 @@ struct PayStatisticsEntity {
         CASHIER_RECORD(Detail)
     };
 
-    std::optional<QList<Detail>> detail;
-    std::optional<qint64> limit;
-    std::optional<qint64> offset;
-    std::optional<QString> retCode;
-    std::optional<QString> retMsg;
-    std::optional<qint64> total;
+    CASHIER_DETAIL_MEMBERS(QList<Detail>, qint64)
 
     CASHIER_RECORD(PayStatisticsEntity)
 };

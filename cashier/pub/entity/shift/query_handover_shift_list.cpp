@@ -2,29 +2,12 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/shift/shift_header_fields.h"
 
 CASHIER_RECORD_IMPL(QueryHandoverShiftList::HandoverShiftList)
 {
-    static const entity::RecordMeta m = entity::RecordMeta("HandoverShiftList", entity::Style::handWritten, {
-        CASHIER_FIELD(createTime),
-        CASHIER_FIELD(createUser),
-        CASHIER_FIELD(createUserName),
-        CASHIER_FIELD(endTime),
-        CASHIER_FIELD(handoverModel),
-        CASHIER_FIELD(handoverStartTime),
-        CASHIER_FIELD(handoverType),
-        CASHIER_FIELD(merchId),
-        CASHIER_FIELD(pettyCash),
-        CASHIER_FIELD(shiftId),
-        CASHIER_FIELD(shiftListId),
-        CASHIER_FIELD(shiftName),
-        CASHIER_FIELD(shiftStatus),
-        CASHIER_FIELD(shopId),
-        CASHIER_FIELD(startTime),
-        CASHIER_FIELD(updateTime),
-        CASHIER_FIELD(updateUser),
-        CASHIER_FIELD(handoverEndTime),
-    });
+    static const entity::RecordMeta m =
+        entity::RecordMeta("HandoverShiftList", entity::Style::handWritten, shiftHeaderFields<RecordSelf>());
     return m;
 }
 

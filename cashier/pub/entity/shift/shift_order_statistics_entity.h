@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/base/reply_shapes.h"
 
 #include <QList>
 #include <QString>
@@ -21,12 +22,7 @@ struct OrderStatistics {
 
 // A shift's orders by state.
 struct ShiftOrderStatisticsEntity {
-    std::optional<QList<OrderStatistics>> detail;
-    std::optional<qint64> limit;
-    std::optional<qint64> offset;
-    std::optional<QString> retCode;
-    std::optional<QString> retMsg;
-    std::optional<qint64> total;
+    CASHIER_DETAIL_MEMBERS(QList<OrderStatistics>, qint64)
 
     CASHIER_RECORD(ShiftOrderStatisticsEntity)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/base/record_io.h"
+#include "pub/entity/base/reply_shapes.h"
 
 #include <QList>
 #include <QString>
@@ -31,12 +32,7 @@ struct ShiftRefundOrderStatisticsEntity {
         CASHIER_RECORD(Detail)
     };
 
-    std::optional<QList<Detail>> detail;
-    std::optional<qint64> limit;
-    std::optional<qint64> offset;
-    std::optional<QString> retCode;
-    std::optional<QString> retMsg;
-    std::optional<qint64> total;
+    CASHIER_DETAIL_MEMBERS(QList<Detail>, qint64)
 
     CASHIER_RECORD(ShiftRefundOrderStatisticsEntity)
 };

@@ -2,14 +2,13 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/shop_config/remark_preset_fields.h"
 
 CASHIER_RECORD_IMPL(RemarkRows)
 {
-    static const entity::RecordMeta m("RemarkRows", entity::Style::handWritten, {
-        CASHIER_FIELD(createTime), CASHIER_FIELD(createUser), CASHIER_FIELD(id), CASHIER_FIELD(merchId),
-        CASHIER_FIELD(remark), CASHIER_FIELD(remarkTypeId), CASHIER_FIELD(shopId), CASHIER_FIELD(status),
-        CASHIER_FIELD(updateTime), CASHIER_FIELD(updateUser),
-    });
+    static const entity::RecordMeta m(
+        "RemarkRows", entity::Style::handWritten,
+        entity::joinFields({remarkPresetHeadFields<RecordSelf>(), remarkPresetTailFields<RecordSelf>()}));
     return m;
 }
 

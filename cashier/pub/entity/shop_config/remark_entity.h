@@ -3,19 +3,10 @@
 // A flat paged list of preset remarks.
 
 #include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/shop_config/remark_preset.h"
 
-// One preset in the flat list.
-struct RemarkRows {
-    std::optional<qint64> createTime;
-    std::optional<QString> createUser;
-    std::optional<QString> id;
-    std::optional<QString> merchId;
-    std::optional<QString> remark;
-    std::optional<QString> remarkTypeId;
-    std::optional<QString> shopId;
-    std::optional<QString> status;
-    std::optional<qint64> updateTime;
-    std::optional<QString> updateUser;
+// One preset in the flat list: the keys of a grouped preset without "source".
+struct RemarkRows : RemarkPreset {
     CASHIER_RECORD(RemarkRows)
 };
 

@@ -2,22 +2,21 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/shop_config/remark_preset_fields.h"
 
 using entity::RecordMeta;
 using entity::Style;
 
 ShopRemarks::ShopRemarks(QString remarkText, std::optional<QString> remarkType)
-    : remark(std::move(remarkText)), remarkTypeId(std::move(remarkType))
+    : RemarkPreset{.remark = std::move(remarkText), .remarkTypeId = std::move(remarkType)}
 {
 }
 
 CASHIER_RECORD_IMPL(ShopRemarks)
 {
-    static const RecordMeta m("ShopRemarks", Style::handWritten, {
-        CASHIER_FIELD(createTime), CASHIER_FIELD(createUser), CASHIER_FIELD(id), CASHIER_FIELD(merchId),
-        CASHIER_FIELD(remark), CASHIER_FIELD(remarkTypeId), CASHIER_FIELD(shopId), CASHIER_FIELD(source),
-        CASHIER_FIELD(status), CASHIER_FIELD(updateTime), CASHIER_FIELD(updateUser),
-    });
+    static const RecordMeta m("ShopRemarks", Style::handWritten,
+                              entity::joinFields({remarkPresetHeadFields<RecordSelf>(), {CASHIER_FIELD(source)},
+                                                  remarkPresetTailFields<RecordSelf>()}));
     return m;
 }
 

@@ -3,20 +3,11 @@
 // The shop's preset remark texts and reasons, grouped by remark type.
 
 #include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/shop_config/remark_preset.h"
 
 // One preset remark or reason.
-struct ShopRemarks {
-    std::optional<qint64> createTime;
-    std::optional<QString> createUser;
-    std::optional<QString> id;
-    std::optional<QString> merchId;
-    std::optional<QString> remark;
-    std::optional<QString> remarkTypeId;
-    std::optional<QString> shopId;
+struct ShopRemarks : RemarkPreset {
     std::optional<QString> source;
-    std::optional<QString> status;
-    std::optional<qint64> updateTime;
-    std::optional<QString> updateUser;
 
     // Whether a reason dialog has this preset chosen; screen state, no JSON key.
     std::optional<bool> isSelected;

@@ -3,6 +3,8 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/codes/service_fee_type.h"
+#include "pub/entity/codes/shop_annex_type.h"
 
 #include <limits>
 
@@ -22,7 +24,7 @@ QString ShopDetail::logoPath() const
 {
     if (shopAnnexVos) {
         for (const ShopAnnexVos &annex : *shopAnnexVos) {
-            if (annex.annexType == QLatin1String("05"))
+            if (annex.annexType == ShopAnnexType::logo)
                 return annex.annexPath.value_or(QString());
         }
     }
@@ -75,11 +77,11 @@ qint64 ServiceFeeVoList::amountFen(qint64 guestCount, qint64 goodsAmountFen) con
 {
     if (!fee)
         return 0;
-    if (serviceFeeType == QLatin1String("1"))
+    if (serviceFeeType == ServiceFeeType::perPerson)
         return entity::clampToQint64(__int128(*fee) * guestCount);
-    if (serviceFeeType == QLatin1String("2"))
+    if (serviceFeeType == ServiceFeeType::fixed)
         return *fee;
-    if (serviceFeeType == QLatin1String("3")) // "fee" per cent, exact, cut toward zero
+    if (serviceFeeType == ServiceFeeType::percentage) // "fee" per cent, exact, cut toward zero
         return entity::clampToQint64(__int128(*fee) * goodsAmountFen / 100);
     return 0;
 }

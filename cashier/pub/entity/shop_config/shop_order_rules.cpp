@@ -1,3 +1,6 @@
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/shop_type.h"
+#include "pub/entity/codes/open_table_rule.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 
 namespace {
@@ -19,12 +22,12 @@ QString ShopOrderRules::shopType(const std::optional<ShopBusiConfigDto> &config)
 
 bool ShopOrderRules::isKnownShopType(const QString &shopType)
 {
-    return shopType == QLatin1String("1") || shopType == QLatin1String("2") || shopType == QLatin1String("3");
+    return shopType == ShopType::payFirst || shopType == ShopType::payAfter || shopType == ShopType::mixed;
 }
 
 BusinessMode ShopOrderRules::businessMode(const QString &shopType)
 {
-    return shopType == QLatin1String("2") || shopType == QLatin1String("3") ? BusinessMode::dinner
+    return shopType == ShopType::payAfter || shopType == ShopType::mixed ? BusinessMode::dinner
                                                                             : BusinessMode::fastFood;
 }
 
@@ -56,7 +59,7 @@ QString ShopOrderRules::isAddTemporarySpu(const std::optional<ShopBusiConfigDto>
 bool ShopOrderRules::isOn(const std::optional<ShopBusiConfigDto> &config,
                           std::optional<QString> ShopBusiConfigDto::*flag)
 {
-    return config && (*config).*flag == QLatin1String("1");
+    return config && (*config).*flag == Flag::yes;
 }
 
 bool ShopOrderRules::isUtc8Zone(const std::optional<QString> &countryCode)
@@ -72,11 +75,11 @@ QList<MustOrderLine> ShopOrderRules::mustOrderLines(const std::optional<QList<Mu
     if (!rules)
         return lines;
     for (const MustEatVoList &rule : *rules) {
-        if (!rule.goodsDefaultSkuDTO || rule.status != QLatin1String("1"))
+        if (!rule.goodsDefaultSkuDTO || rule.status != Flag::yes)
             continue;
         if (!rule.channelList || !rule.channelList->contains(channel))
             continue;
-        const qint64 quantity = rule.openTableRule == QLatin1String("2") ? 1 : guestCount;
+        const qint64 quantity = rule.openTableRule == OpenTableRule::onePerOrder ? 1 : guestCount;
         for (const GoodsDefaultSkuDto &item : *rule.goodsDefaultSkuDTO) {
             MustOrderLine line;
             line.item = item;

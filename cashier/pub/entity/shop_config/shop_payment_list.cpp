@@ -1,6 +1,8 @@
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "utils/json_guard.h"
 
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/payment_method_source.h"
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
 #include "pub/log/log_work.h"
@@ -48,17 +50,17 @@ namespace {
 
 std::uint32_t colorBySourceAndKind(const PayTypeInfo &m, bool withStoredKinds)
 {
-    if (m.source == QLatin1String("1"))
+    if (m.source == PaymentMethodSource::custom)
         return 0xFF05CDAAu;
     const QString kind = m.paymentType.value_or(QString());
-    if (kind == QLatin1String("1")) return 0xFFEF4F39u;
-    if (kind == QLatin1String("2")) return 0xFF1990FFu;
-    if (kind == QLatin1String("3")) return 0xFF977BF2u;
-    if (kind == QLatin1String("5")) return 0xFFFFC12Eu;
-    if (kind == QLatin1String("6")) return 0xFF000000u;
-    if (kind == QLatin1String("7")) return 0xFFFF4906u;
-    if (kind == QLatin1String("8")) return 0xFFFFC12Eu;
-    if (withStoredKinds && (kind == QLatin1String("12") || kind == QLatin1String("14")))
+    if (kind == PaymentType::cash) return 0xFFEF4F39u;
+    if (kind == PaymentType::scan) return 0xFF1990FFu;
+    if (kind == PaymentType::memberBalance) return 0xFF977BF2u;
+    if (kind == PaymentType::meituanVoucher) return 0xFFFFC12Eu;
+    if (kind == PaymentType::douyinVoucher) return 0xFF000000u;
+    if (kind == PaymentType::kuaishouVoucher) return 0xFFFF4906u;
+    if (kind == PaymentType::onAccount) return 0xFFFFC12Eu;
+    if (withStoredKinds && (kind == PaymentType::deposit || kind == PaymentType::alipayVoucher))
         return 0xFFFFFFFFu;
     return 0xFF05CDAAu;
 }
@@ -159,7 +161,7 @@ bool naturalLess(const QString &a, const QString &b)
 
 bool isSourceThreeCash(const PayTypeInfo &m)
 {
-    return m.isCash() && m.source == QLatin1String("3");
+    return m.isCash() && m.source == PaymentMethodSource::system;
 }
 
 } // namespace
@@ -201,7 +203,7 @@ bool PaymentMethodLists::announces(const std::optional<QString> &paymentNameId) 
     if (!paymentNameId || paymentNameId->isEmpty())
         return true;
     return std::any_of(shopPayments.begin(), shopPayments.end(), [&](const PayTypeInfo &m) {
-        return m.id == *paymentNameId && m.source == QLatin1String("3");
+        return m.id == *paymentNameId && m.source == PaymentMethodSource::system;
     });
 }
 
@@ -231,7 +233,7 @@ QuickPayment QuickPayment::resolve(const QStringList &stored, const PaymentMetho
     const bool sourceThreeCash = lists.hasSourceThreeCash();
     for (const PayTypeInfo &entry : entries) {
         bool keep = false;
-        if (entry.isCash() && (entry.source == QLatin1String("3") || entry.isExactCash())) {
+        if (entry.isCash() && (entry.source == PaymentMethodSource::system || entry.isExactCash())) {
             keep = sourceThreeCash;
         } else {
             keep = std::any_of(lists.shopPayments.begin(), lists.shopPayments.end(),

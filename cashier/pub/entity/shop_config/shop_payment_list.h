@@ -2,6 +2,8 @@
 
 // The shop's payment methods and the method lists the selling and paying screens offer.
 
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
 #include "pub/entity/base/record_io.h"
 
 #include <cstdint>
@@ -42,8 +44,8 @@ struct PayTypeInfo {
     // The same 21 JSON fields; `autoFinishOrder` false.
     PayTypeInfo copyWith() const;
 
-    bool shows() const { return cashierShow == QLatin1String("1"); }
-    bool isCash() const { return paymentType == QLatin1String("1"); }
+    bool shows() const { return cashierShow == Flag::yes; }
+    bool isCash() const { return paymentType == PaymentType::cash; }
     bool isExactCash() const { return id == QLatin1String(exactCashId); }
     // Group-buy voucher kinds: "5", "6", "7", "13", "14".
     static bool isVoucherKind(const std::optional<QString> &paymentType);

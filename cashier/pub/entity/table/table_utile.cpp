@@ -1,5 +1,6 @@
 #include "pub/entity/table/table_utile.h"
 
+#include "pub/constants/clear_table_type.h"
 #include "pub/entity/table/table_info.h"
 
 QString TableUtile::getNextTableState(const QString &state, const QString &clearTableType)
@@ -7,7 +8,7 @@ QString TableUtile::getNextTableState(const QString &state, const QString &clear
     if (state == stateOrdering)
         return stateToSettle;
     if (state == stateToSettle)
-        return clearTableType == QStringLiteral("2") ? stateFree : stateToClear;
+        return clearTableType == ClearTableType::automatic ? stateFree : stateToClear;
     return stateFree;
 }
 

@@ -1,8 +1,10 @@
 #include "pub/printer/blu/blu_printer_manager.h"
 
+#include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/printer/print_flow_api.h"
+#include "pub/printer/printer_codes.h"
 #include "pub/printer/printer_task.h"
 #include "pub/printer/printer_queue.h"
 #include "pub/printer/printer_utils.h"
@@ -53,7 +55,7 @@ qint64 BluPrinterManager::ageMinutes(const PrintContent &content)
 std::expected<QByteArray, QString> BluPrinterManager::printBytes(const PrintContent &content, const PrinterDevice &device)
 {
     std::expected<QList<QByteArray>, QString> packages;
-    if (device.printType == QLatin1String("1"))
+    if (device.printType == PrinterCodes::code(DeviceType::label))
         packages = PrinterUtils::instance().generatorTSPLCommandNow(content, device);
     else
         packages = PrinterUtils::instance().generatorEscPosNow(content, device.paperWidth, device.brandType.value_or(QString()),
@@ -101,7 +103,7 @@ void BluPrinterManager::_printTask()
         // The stalled job is given up and failed; whatever it still does later is ignored.
         ++_jobSerial;
         if (curPrintContent)
-            _reportPrinterResult(*curPrintContent->content, QStringLiteral("3"));
+            _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
         _isPrinting = false;
     }
     while (!_taskQueue.empty() && !_isPrinting) {
@@ -115,7 +117,7 @@ void BluPrinterManager::_printTask()
             + QStringLiteral(" printerDevice:") + job.device->toString());
         if (ageMinutes(*job.content) > maxAgeMinutes) {
             log(QStringLiteral(" 打印任务超过30分钟，不再打印") + jobIds(*job.content));
-            _reportPrinterResult(*job.content, QStringLiteral("3"));
+            _reportPrinterResult(*job.content, PrintResult::failed);
             continue;
         }
         _bluPrint(job);
@@ -157,7 +159,7 @@ QCoro::Task<> BluPrinterManager::_bluPrint(PrinterContentWrap job)
     const QString address = job.device->deviceSn;
     if (address.isEmpty()) {
         log(QStringLiteral(" 打印失败:蓝牙MAC地址为空"));
-        _reportPrinterResult(*job.content, QStringLiteral("3"));
+        _reportPrinterResult(*job.content, PrintResult::failed);
         _printTask();
         co_return;
     }
@@ -177,7 +179,7 @@ QCoro::Task<> BluPrinterManager::_bluPrint(PrinterContentWrap job)
     }
     if (printed) {
         log(QStringLiteral(" 打印成功") + jobIds(*job.content));
-        _reportPrinterResult(*job.content, QStringLiteral("2"));
+        _reportPrinterResult(*job.content, PrintResult::printed);
     } else {
         _handlePrintFailure();
     }
@@ -189,7 +191,7 @@ QCoro::Task<bool> BluPrinterManager::_executePrintWithRetry(PrintContent content
 {
     QPointer<BluPrinterManager> self(this);
     BluetoothPrinterPort &port = BluetoothPrinterPort::instance();
-    const bool label = device.printType == QLatin1String("1");
+    const bool label = device.printType == PrinterCodes::code(DeviceType::label);
     const QString kind = label ? QStringLiteral("TSPL") : QStringLiteral("ESC/POS");
     for (int n = 1; n <= attempts; ++n) {
         log(QStringLiteral(" 第") + QString::number(n) + QStringLiteral("次尝试打印，MAC:") + address);
@@ -299,7 +301,7 @@ void BluPrinterManager::_handlePrintFailure()
         _printFailTaskQueue.push_back(job);
     // Reported once; a later success is reported "2".
     if (job.retryCount == 1)
-        _reportPrinterResult(*job.content, QStringLiteral("3"));
+        _reportPrinterResult(*job.content, PrintResult::failed);
 }
 
 void BluPrinterManager::_reportPrinterResult(const PrintContent &content, const QString &status)

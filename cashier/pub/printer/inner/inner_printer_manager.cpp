@@ -1,5 +1,6 @@
 #include "pub/printer/inner/inner_printer_manager.h"
 
+#include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/print_flow_api.h"
 #include "utils/app_clock.h"
@@ -16,7 +17,7 @@ InnerPrinterManager::InnerPrinterManager(QObject *parent) : QObject(parent) { _p
 
 QCoro::Task<> InnerPrinterManager::_innerPrint(PrintContent content)
 {
-    reportPrinterResult(content, QStringLiteral("3"));
+    reportPrinterResult(content, PrintResult::failed);
     LogWork::writeLog(QStringLiteral("打印失败:当前平台非Android，不支持内置打印机"), LogErrorType::printerError, _tag);
     co_return;
 }

@@ -1,5 +1,6 @@
 #include "pub/printer/pic/picture_print_pipeline.h"
 
+#include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/inner/inner_printer_manager.h"
 #include "pub/printer/pic/picture_commands.h"
@@ -103,9 +104,9 @@ std::optional<QByteArray> PicturePrintPipeline::_processImageInIsolate(QImage pi
 void PicturePrintPipeline::_reportPrintFail(const PrintContent &content, const PrinterDevice &device, quint64 generation)
 {
     if (PrinterUtils::isNetPrinter(device.connectType))
-        PrinterManager::instance().reportPrinterPicResult(content, QStringLiteral("3"), device.deviceId, generation, device);
+        PrinterManager::instance().reportPrinterPicResult(content, PrintResult::failed, device.deviceId, generation, device);
     else if (PrinterUtils::isUsbPrinter(device.connectType))
-        USBPrinterManager::instance().reportPrintPicResult(generation, QStringLiteral("3"), content, device);
+        USBPrinterManager::instance().reportPrintPicResult(generation, PrintResult::failed, content, device);
 }
 
 PicturePrintPipeline::Route PicturePrintPipeline::routeOf(const PrinterDevice &device, PrintTypeEnum kind)
@@ -183,7 +184,7 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
     switch (route) {
     case Route::usb: {
         log(QStringLiteral("图片打印流程5:热敏小票本地图片打印开始,flowId:") + flowId);
-        QString state = QStringLiteral("3");
+        QString state = PrintResult::failed;
         try {
             EscPosUsbPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), 0);
             const UsbDeviceInfo info{device.windowsPrintName};
@@ -194,7 +195,7 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
                 total += chunk.size();
             const qint64 written = co_await printer.writeMultiBytesPic(chunks, 3072);
             // A picture with a slice the printer did not take is not printed, though the others were.
-            state = written == total ? QStringLiteral("2") : QStringLiteral("3");
+            state = written == total ? QString(PrintResult::printed) : QString(PrintResult::failed);
         } catch (const std::exception &e) {
             log(QStringLiteral("USB picture receipt failed: ") + QString::fromUtf8(e.what()) + QStringLiteral(",flowId:") + flowId);
         }
@@ -210,7 +211,7 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
             log(QStringLiteral("图片打印流程5:热敏小票网口图片打印失败: ") + conn.lastError() + QStringLiteral(",flowId:") + flowId);
         // Bytes that went out and were not all taken may be partly on paper: not sent again.
         const bool partlySent = written < 1 && !conn.writeSizes().isEmpty();
-        PrinterManager::instance().reportPrinterPicResult(content, written < 1 ? QStringLiteral("3") : QStringLiteral("2"),
+        PrinterManager::instance().reportPrinterPicResult(content, written < 1 ? QString(PrintResult::failed) : QString(PrintResult::printed),
                                                           device.deviceId, generation, device, partlySent);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         co_return;
@@ -236,7 +237,7 @@ QCoro::Task<> PicturePrintPipeline::sendLabel(Route route, QList<QByteArray> chu
         TsplUsbPrinters printer(TSPLProfile(size, device.direction, device.offsetX, device.offsetY));
         const UsbDeviceInfo info{device.windowsPrintName};
         const bool printed = co_await PicPrinterManager::instance().usbTSPLPrinter(&printer, device, info, chunks);
-        USBPrinterManager::instance().reportPrintPicResult(generation, printed ? QStringLiteral("2") : QStringLiteral("3"), content,
+        USBPrinterManager::instance().reportPrintPicResult(generation, printed ? QString(PrintResult::printed) : QString(PrintResult::failed), content,
                                                            device);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         log(QStringLiteral("图片打印流程6:标签USB图片打印结束"));
@@ -253,7 +254,7 @@ QCoro::Task<> PicturePrintPipeline::sendLabel(Route route, QList<QByteArray> chu
             printed = co_await PicPrinterManager::instance().netTSPLPrinter(device, &printer, chunks, &sent);
         }
         anchor->clear();
-        PrinterManager::instance().reportPrinterPicResult(content, printed ? QStringLiteral("2") : QStringLiteral("3"),
+        PrinterManager::instance().reportPrinterPicResult(content, printed ? QString(PrintResult::printed) : QString(PrintResult::failed),
                                                           device.deviceId, generation, device, !printed && sent);
         PrintCompleteNotifier::instance().notifyPrintComplete(flowId);
         log(QStringLiteral("图片打印流程5:标签网口图片打印结束"));

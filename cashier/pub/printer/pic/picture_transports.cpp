@@ -67,7 +67,7 @@ QCoro::Task<bool> NetConn::connect(bool allowRetry)
     Outcome result;
     {
         PrinterBusyStep busy;
-        socket->connectToHost(_address, port);
+        socket->connectToHost(_address, PrinterPortRoute::portOf(_address));
         result = co_await *outcome;
     }
     if (_socket != socket)
@@ -198,7 +198,7 @@ void PicPrinterManager::_logError(const QString &message, const QString &error)
 QCoro::Task<PosPrintResult> PicPrinterManager::_connectNetworkPrinter(TsplNetworkPrinter *printer, QString address)
 {
     try {
-        co_return co_await printer->connect(address, NetworkPrinter::defaultPort, NetworkPrinter::connectTimeoutMs);
+        co_return co_await printer->connect(address, std::nullopt, NetworkPrinter::connectTimeoutMs);
     } catch (const std::exception &e) {
         _logError(QStringLiteral("网络打印机连接失败"), QString::fromUtf8(e.what()));
         co_return PosPrintResult{PosPrintResult::failure, QString::fromUtf8(e.what())};

@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-// The raw TCP connection (port 9100) of one network receipt picture: connected on the first write,
+// The raw TCP connection (PrinterPortRoute::portOf: 9100) of one network receipt picture: connected on the first write,
 // written in pieces, closed once the printer took the piece flagged last. Lives on the thread that
 // made it.
 class NetConn {
@@ -28,7 +28,6 @@ public:
     NetConn(const NetConn &) = delete;
     NetConn &operator=(const NetConn &) = delete;
 
-    static constexpr quint16 port = 9100;
     static constexpr int connectTimeoutMs = 5000;
     static constexpr int disconnectWaitMs = 2000;
 

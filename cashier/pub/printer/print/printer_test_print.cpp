@@ -10,6 +10,7 @@
 #include "pub/printer/network_printer.h"
 #include "pub/printer/print_complete_notifier.h"
 #include "pub/printer/printer_clock.h"
+#include "pub/printer/printer_codes.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/usb/usb_interface.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -499,15 +500,15 @@ QCoro::Task<bool> PrinterTestPrint::testInnerPrinter(PrinterTestParameter p)
         const QString paper = receiptPaperName(p.paperWidth);
         const PrintContent textSample = receiptSample(QStringLiteral("内置"), QStringLiteral("文字打印"), paper);
         const PrintContent pictureSample = receiptSample(QStringLiteral("内置"), QStringLiteral("图片打印"), paper);
-        if (p.brandType == QLatin1String("6"))
+        if (p.brandType == PrinterCodes::code(BrandType::sm))
             co_return co_await test_print::sunmiOrMt(p, textSample, pictureSample, false);
-        if (p.brandType == QLatin1String("5")) {
+        if (p.brandType == PrinterCodes::code(BrandType::zd)) {
             // The ZD terminal's printer is a USB printer.
             PrinterTestParameter usb = p;
             usb.deviceSn.clear();
             co_return co_await testUsbPrinter(usb);
         }
-        if (p.brandType == QLatin1String("7"))
+        if (p.brandType == PrinterCodes::code(BrandType::mt))
             co_return co_await test_print::sunmiOrMt(p, textSample, pictureSample, true);
         if (p.brandType == QLatin1String("b"))
             co_return co_await test_print::landiTest(p, textSample, pictureSample);

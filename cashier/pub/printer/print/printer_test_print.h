@@ -41,7 +41,7 @@ struct PrinterTestParameter {
     PaperSize getEscposPaperSize() const;
     TSPlPaperSize getTslPaperSize() const;
     bool isLabel() const { return deviceType == DeviceType::label; }
-    bool isPicture() const { return contentType == QLatin1String("2"); }
+    bool isPicture() const { return contentType == PrinterCodes::code(PrintContentType::pic); }
 };
 
 // Test prints: a fixed sample job printed on the printer the form describes, bypassing the job

@@ -1,8 +1,10 @@
 #include "pub/printer/usb/usb_printer_manager.h"
 
+#include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/printer/print_flow_api.h"
+#include "pub/printer/printer_codes.h"
 #include "pub/service/cache_service.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/tspl/tspl_profile.h"
@@ -235,7 +237,7 @@ void USBPrinterManager::_onPrintResult(const Command &command)
     const PrintContent &content = *job.content;
     if (success) {
         logNamed(QStringLiteral(" 打印成功") + jobIds(content));
-        _reportPrinterResult(content, QStringLiteral("2"));
+        _reportPrinterResult(content, PrintResult::printed);
     } else {
         const QString msg = command.arg1.value_or(QString());
         ++job.retryCount;
@@ -246,7 +248,7 @@ void USBPrinterManager::_onPrintResult(const Command &command)
             _printFailTaskQueue.push_back(job);
         logNamed(QStringLiteral(" 打印失败:") + msg + QStringLiteral(" retryNumber: ") + QString::number(job.retryCount));
         if (job.retryCount < 2)
-            _reportPrinterResult(content, QStringLiteral("3"));
+            _reportPrinterResult(content, PrintResult::failed);
     }
     _isPrinting = false;
     _printTask();
@@ -262,7 +264,7 @@ void USBPrinterManager::reportPrintPicResult(quint64 generation, QString status,
     if (!pictureResultCounts(generation, content))
         return;
     _watchdog->stop();
-    if (status == QLatin1String("3") && ageMinutes(content) <= maxAgeMinutes) {
+    if (status == PrintResult::failed && ageMinutes(content) <= maxAgeMinutes) {
         const qint64 retry = curPrintContent ? curPrintContent->retryCount : 0;
         if (retry < maxRetries)
             _printFailTaskQueue.push_back(PrinterContentWrap{std::make_shared<PrintContent>(content),
@@ -306,7 +308,7 @@ QCoro::Task<> USBPrinterManager::openDrawer(QList<PrintInfo> entries)
         std::unique_ptr<USBInterface> printer;
         QByteArray command;
         QString kind;
-        if (printType == QLatin1String("0")) {
+        if (printType == PrinterCodes::code(DeviceType::thermal)) {
             auto escPos = std::make_unique<EscPosUsbPrinter>(PrinterUtils::getEscposPaperSize(text(entry.paperWidth).isEmpty()
                                                                                                   ? QStringLiteral("0")
                                                                                                   : text(entry.paperWidth)),
@@ -314,7 +316,7 @@ QCoro::Task<> USBPrinterManager::openDrawer(QList<PrintInfo> entries)
             command = escPos->drawerCmd();
             printer = std::move(escPos);
             kind = QStringLiteral("escUsb");
-        } else if (printType == QLatin1String("1")) {
+        } else if (printType == PrinterCodes::code(DeviceType::label)) {
             auto tspl = std::make_unique<TsplUsbPrinters>(TSPLProfile(
                 PrinterUtils::getTsplPaperSize(text(entry.paperWidth).isEmpty() ? QStringLiteral("0") : text(entry.paperWidth)),
                 device.direction, device.offsetX, device.offsetY));

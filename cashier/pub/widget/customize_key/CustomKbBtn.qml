@@ -9,7 +9,7 @@ Item {
     // Absent (0): the size of the cell it sits in.
     property real btnWidth: 0
     property real btnHeight: 0
-    property color color: "transparent"
+    property color color: Theme.transparent
     property real topLeftRadius: 0
     property real topRightRadius: 0
     property real bottomLeftRadius: 0
@@ -23,8 +23,8 @@ Item {
 
     CornerBox {
         anchors.fill: parent
-        color: area.pressed ? Qt.darker(btn.color.a > 0 ? btn.color : "#FFFFFF", 1.05) : btn.color
-        borderColor: "#D9D9D9"
+        color: area.pressed ? Qt.darker(btn.color.a > 0 ? btn.color : Theme.white, 1.05) : btn.color
+        borderColor: Theme.borderGrey
         borderWidth: 1
         topLeftRadius: btn.topLeftRadius
         topRightRadius: btn.topRightRadius

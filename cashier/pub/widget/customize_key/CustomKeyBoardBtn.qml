@@ -6,7 +6,7 @@ import Cashier.Kit
 Item {
     id: btn
     default property alias child: content.data
-    property color color: "#FFFFFF"
+    property color color: Theme.white
     signal tap(string value)
 
     function back() { tap("") }
@@ -21,7 +21,7 @@ Item {
         width: btn.width - 2 * btn._margin
         height: btn.height - 2 * btn._margin
         radius: ScreenScale.w(6)
-        color: "#1F000000"
+        color: Theme.black12
     }
     Rectangle {
         id: face

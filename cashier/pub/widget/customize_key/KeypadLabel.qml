@@ -3,7 +3,7 @@ import Cashier.Kit
 
 // The dark grey label of a custom keypad key.
 Text {
-    font.family: "Noto Sans CJK SC"
+    font.family: Theme.fontFamily
     font.pixelSize: ScreenScale.w(20)
-    color: "#333333"
+    color: Theme.textPrimary
 }

@@ -34,7 +34,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.texts.message || ""
             font.pixelSize: ScreenScale.w(17)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         DialogButton {
             objectName: "alertControllerButton"

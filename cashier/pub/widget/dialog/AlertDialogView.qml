@@ -25,7 +25,7 @@ Item {
             text: root.texts.title || ""
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "alertContent"
@@ -35,7 +35,7 @@ Item {
             text: root.texts.content || ""
             font.pixelSize: ScreenScale.w(root.texts.hasTitle === true ? 14 : 16)
             font.bold: root.texts.hasTitle !== true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -8,7 +8,7 @@ Rectangle {
     property QtObject logic: null
     readonly property real itemHeight: ScreenScale.w(40)
     implicitHeight: header.height + wheel.height
-    color: "white"
+    color: Theme.white
 
     Item {
         id: header
@@ -19,7 +19,7 @@ Rectangle {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("cancel")
             font.pixelSize: ScreenScale.w(15)
-            color: "#666666"
+            color: Theme.textSecondary
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: root.logic.cancel() }
         }
         Text {
@@ -27,7 +27,7 @@ Rectangle {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("determine")
             font.pixelSize: ScreenScale.w(15)
-            color: "#1678F2"
+            color: Theme.brandBlue
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: root.logic.confirm() }
         }
     }
@@ -58,14 +58,14 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             text: modelData
             font.pixelSize: ScreenScale.w(16)
-            color: PathView.isCurrentItem ? "#333333" : "#AEB1B4"
+            color: PathView.isCurrentItem ? Theme.textPrimary : Theme.textTaken
         }
         Rectangle {
             anchors.centerIn: parent
             width: parent.width
             height: root.itemHeight
-            color: "transparent"
-            border.color: "#EEEEEE"
+            color: Theme.transparent
+            border.color: Theme.divider
         }
     }
 }

@@ -11,7 +11,7 @@ Rectangle {
     implicitWidth: content.width
     implicitHeight: content.height
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
     Loader {
         id: content
         Component.onCompleted: setSource(root.contentSource, root.contentProperties)

@@ -15,7 +15,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(8)
-        color: "white"
+        color: Theme.white
     }
     Column {
         id: column
@@ -29,7 +29,7 @@ Item {
                 text: root.texts.title || ""
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "cancelDialogClose"
@@ -43,7 +43,7 @@ Item {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Text {
             objectName: "cancelDialogMessage"
             width: parent.width
@@ -55,7 +55,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.texts.message || ""
             font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -18,7 +18,7 @@ Item {
         text: root.actions ? root.actions.texts.message : ""
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
-        color: "#333333"
+        color: Theme.textPrimary
     }
     Row {
         id: buttons

@@ -16,7 +16,7 @@ CustomDialogWidget {
         padding: ScreenScale.w(8)
         text: root.negativeLabel
         font.pixelSize: ScreenScale.w(15)
-        color: "#666666"
+        color: Theme.textSecondary
         MouseArea { anchors.fill: parent; onClicked: root.negative() }
     }
     Text {
@@ -24,7 +24,7 @@ CustomDialogWidget {
         padding: ScreenScale.w(8)
         text: root.positiveLabel
         font.pixelSize: ScreenScale.w(15)
-        color: "#1678F2"
+        color: Theme.brandBlue
         MouseArea { anchors.fill: parent; onClicked: root.positive() }
     }
 }

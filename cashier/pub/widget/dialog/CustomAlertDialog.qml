@@ -33,7 +33,7 @@ Item {
                     text: root.texts.title || ""
                     font.pixelSize: ScreenScale.w(16)
                     font.bold: true
-                    color: "#292C38"
+                    color: Theme.textDark
                 }
                 AppIcon {
                     objectName: "customAlertClose"
@@ -64,7 +64,7 @@ Item {
                 text: root.texts.message || ""
                 font.pixelSize: ScreenScale.w(18)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

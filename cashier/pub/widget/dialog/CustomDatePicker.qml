@@ -20,7 +20,7 @@ Rectangle {
     width: ScreenScale.w(520)
     height: column.height + ScreenScale.w(24)
     radius: ScreenScale.w(8)
-    color: "#FFFFFF"
+    color: Theme.white
 
     CustomDatePickerState { id: picker }
     Component.onCompleted: picker.open(starTimeStr, endTimeStr, dayIndex, dateType)
@@ -53,10 +53,10 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("dateSelect")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#333333"
+                color: Theme.textPrimary
             }
             AppIcon {
                 objectName: "datePickerClose"
@@ -70,9 +70,9 @@ Rectangle {
 
         Text {
             text: qsTrId("quickSelect")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Row {
             spacing: ScreenScale.w(10)
@@ -86,15 +86,15 @@ Rectangle {
                     width: (column.width - ScreenScale.w(30)) / 4
                     height: ScreenScale.w(34)
                     radius: ScreenScale.w(4)
-                    color: chosen ? "#E8F3FF" : "#F7F8FA"
+                    color: chosen ? Theme.chipSelectedFill : Theme.fillLight
                     border.width: 1
-                    border.color: chosen ? "#1990FF" : "#E5E6EB"
+                    border.color: chosen ? Theme.accentBlue : Theme.borderLight
                     Text {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData.key)
-                        font.family: "Noto Sans CJK SC"
+                        font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(13)
-                        color: parent.chosen ? "#1990FF" : "#333333"
+                        color: parent.chosen ? Theme.accentBlue : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: picker.changeData(parent.modelData.value) }
                 }
@@ -103,9 +103,9 @@ Rectangle {
 
         Text {
             text: qsTrId("custom")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Row {
             spacing: ScreenScale.w(8)
@@ -115,15 +115,15 @@ Rectangle {
                 width: (column.width - ScreenScale.w(40)) / 2
                 height: ScreenScale.w(34)
                 radius: ScreenScale.w(4)
-                color: editing ? "#E8F3FF" : "#F7F8FA"
+                color: editing ? Theme.chipSelectedFill : Theme.fillLight
                 border.width: 1
-                border.color: editing ? "#1990FF" : "#E5E6EB"
+                border.color: editing ? Theme.accentBlue : Theme.borderLight
                 Text {
                     anchors.centerIn: parent
                     text: parent.shown
-                    font.family: "Noto Sans CJK SC"
+                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(13)
-                    color: parent.editing ? "#1990FF" : "#333333"
+                    color: parent.editing ? Theme.accentBlue : Theme.textPrimary
                 }
             }
             RangeBox {
@@ -135,7 +135,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "—"
-                color: "#999999"
+                color: Theme.textHint
             }
             RangeBox {
                 objectName: "rangeEnd"
@@ -161,13 +161,13 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: "#1990FF"
+            color: Theme.accentBlue
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(16)
-                color: "#FFFFFF"
+                color: Theme.white
             }
             MouseArea {
                 anchors.fill: parent

@@ -24,6 +24,6 @@ Item {
         anchors.bottomMargin: root.keyboardHeight
         Behavior on anchors.bottomMargin { NumberAnimation { duration: 100; easing.type: Easing.OutCubic } }
         radius: root.radius
-        color: "white"
+        color: Theme.white
     }
 }

@@ -19,7 +19,7 @@ CustomDialog {
             width: parent.width - 2 * root.contentPadding
             wrapMode: Text.Wrap
             font.pixelSize: ScreenScale.w(20)
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             id: contentText
@@ -29,7 +29,7 @@ CustomDialog {
             fontSizeMode: Text.Fit
             minimumPixelSize: ScreenScale.w(10)
             font.pixelSize: ScreenScale.w(16)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Row {
             id: bar

@@ -21,7 +21,7 @@ Item {
             text: qsTrId("custom_text")
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         AppIcon {
             objectName: "customTextClose"
@@ -38,7 +38,7 @@ Item {
     Rectangle {
         id: box
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: buttons.top; margins: ScreenScale.w(20) }
-        border.color: "#D7D9DB"
+        border.color: Theme.borderInput
         radius: ScreenScale.w(4)
         TextArea {
             id: field
@@ -46,7 +46,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: counter.top; margins: ScreenScale.w(6) }
             wrapMode: TextEdit.Wrap
             placeholderText: qsTrId("input_custom_text")
-            placeholderTextColor: "#999999"
+            placeholderTextColor: Theme.textHint
             background: null
             font.pixelSize: ScreenScale.w(14)
             text: root.initialText
@@ -68,7 +68,7 @@ Item {
             anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(8) }
             text: field.text.length + "/" + root.maxLength
             font.pixelSize: ScreenScale.w(12)
-            color: "#999999"
+            color: Theme.textHint
         }
     }
     Row {

@@ -79,9 +79,9 @@ Row {
                                             : ((index + wheel.first < 10 ? "0" : "") + (index + wheel.first))
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(14)
-                color: index === wheel.currentIndex ? "#1990FF" : "#666666"
+                color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
             }
         }

@@ -15,7 +15,7 @@ Rectangle {
     width: ScreenScale.w(420)
     height: ScreenScale.w(330)
     radius: ScreenScale.w(8)
-    color: "#FFFFFF"
+    color: Theme.white
 
     DateSelectDialogState { id: wheels }
     Component.onCompleted: {
@@ -63,10 +63,10 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: qsTrId("dateSelect")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         AppIcon {
             objectName: "dateSelectClose"
@@ -105,9 +105,9 @@ Rectangle {
                 text: (wheel.labels[index] !== undefined ? wheel.labels[index] : "") + qsTrId(wheel.unitKey)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(15)
-                color: index === wheel.currentIndex ? "#1990FF" : "#666666"
+                color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
             }
         }
@@ -152,13 +152,13 @@ Rectangle {
         width: parent.width
         height: ScreenScale.w(50)
         radius: dialog.radius
-        color: "#1990FF"
+        color: Theme.accentBlue
         Text {
             anchors.centerIn: parent
             text: qsTrId("queRen")
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(16)
-            color: "#FFFFFF"
+            color: Theme.white
         }
         MouseArea { anchors.fill: parent; onClicked: dialog.close(true, wheels.result()) }
     }

@@ -9,8 +9,8 @@ Rectangle {
     implicitWidth: ScreenScale.w(300)
     implicitHeight: ScreenScale.w(140)
     radius: ScreenScale.w(8)
-    color: "white"
-    border.color: "#1A000000"
+    color: Theme.white
+    border.color: Theme.black10
     Column {
         anchors.centerIn: parent
         spacing: ScreenScale.w(20)
@@ -20,7 +20,7 @@ Rectangle {
             text: qsTrId("confirmDelete")
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Row {
             spacing: ScreenScale.w(12)

@@ -9,7 +9,7 @@ Rectangle {
     property string text: ""
     property bool filled: false
     property bool outlined: !filled
-    property color accent: "#1678F2"
+    property color accent: Theme.brandBlue
     property bool squareTop: false
     property bool squareLeft: false
     property bool squareRight: false
@@ -18,9 +18,9 @@ Rectangle {
     implicitWidth: Math.max(ScreenScale.w(100), label.implicitWidth + ScreenScale.w(24))
     implicitHeight: ScreenScale.w(40)
     radius: ScreenScale.w(4)
-    color: filled ? accent : "white"
+    color: filled ? accent : Theme.white
     border.width: outlined ? 1 : 0
-    border.color: outlined ? "#D7D9DB" : "transparent"
+    border.color: outlined ? Theme.borderInput : Theme.transparent
     opacity: enabled ? 1 : 0.5
 
     Rectangle {
@@ -45,7 +45,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: root.text
-        color: root.filled ? "white" : "#333333"
+        color: root.filled ? Theme.white : Theme.textPrimary
         font.pixelSize: ScreenScale.w(14)
         elide: Text.ElideRight
         width: Math.min(implicitWidth, root.width - ScreenScale.w(8))

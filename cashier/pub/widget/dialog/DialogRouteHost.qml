@@ -21,7 +21,7 @@ Item {
         id: barrier
         objectName: "dialogBarrier"
         anchors.fill: parent
-        color: root.presentation.barrierColor ? root.presentation.barrierColor : "#66000000"
+        color: root.presentation.barrierColor ? root.presentation.barrierColor : Theme.black40
         MouseArea {
             anchors.fill: parent
             onClicked: {
@@ -41,8 +41,8 @@ Item {
         property real slide: root.sheet ? 0 : 1
         y: root.sheet ? root.height - height * slide : Math.round((root.height - height) / 2)
         radius: root.card ? ScreenScale.w(8) : 0
-        color: root.card || root.sheet ? "white" : "transparent"
-        border.color: root.card ? "#1A000000" : "transparent"
+        color: root.card || root.sheet ? Theme.white : Theme.transparent
+        border.color: root.card ? Theme.black10 : Theme.transparent
         // Taps on the card never reach the barrier.
         MouseArea { anchors.fill: parent }
         Loader {

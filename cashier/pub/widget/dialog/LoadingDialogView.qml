@@ -10,7 +10,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(130)
     implicitHeight: ScreenScale.w(130)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
     Column {
         anchors.centerIn: parent
         spacing: ScreenScale.w(12)
@@ -25,7 +25,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.actions ? root.actions.texts.text : ""
             font.pixelSize: ScreenScale.w(13)
-            color: "#333333"
+            color: Theme.textPrimary
         }
     }
 }

@@ -20,7 +20,7 @@ Item {
         id: card
         anchors { fill: parent; topMargin: root.bannerHeight / 2 }
         radius: ScreenScale.w(8)
-        color: "white"
+        color: Theme.white
         Flickable {
             id: textArea
             objectName: "newAlertTextArea"
@@ -41,7 +41,7 @@ Item {
                     text: root.texts.message || ""
                     font.pixelSize: ScreenScale.w(17)
                     font.bold: true
-                    color: "#333333"
+                    color: Theme.textPrimary
                 }
                 Text {
                     objectName: "newAlertDetail"
@@ -51,7 +51,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: root.texts.detail || ""
                     font.pixelSize: ScreenScale.w(14)
-                    color: "#666666"
+                    color: Theme.textSecondary
                 }
             }
         }

@@ -71,7 +71,7 @@ Item {
                 x: at.x
                 y: at.y
                 radius: host.card ? ScreenScale.w(8) : 0
-                color: host.card ? "white" : "transparent"
+                color: host.card ? Theme.white : Theme.transparent
                 MouseArea { anchors.fill: parent }
                 Loader {
                     id: content
@@ -93,7 +93,7 @@ Item {
            : Toasts.align === 2 ? overlayLayer.height - height - 20 + Toasts.offset
            : (overlayLayer.height - height) / 2 + Toasts.offset
         radius: ScreenScale.w(6)
-        color: "#CC000000"
+        color: Theme.black80
         width: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
         height: toastText.implicitHeight + ScreenScale.w(16)
         opacity: Toasts.visible ? 1 : 0
@@ -106,7 +106,7 @@ Item {
             width: Math.min(implicitWidth, overlayLayer.width * 0.8 - ScreenScale.w(32))
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            color: "white"
+            color: Theme.white
             font.pixelSize: ScreenScale.w(16)
             text: Toasts.text
         }

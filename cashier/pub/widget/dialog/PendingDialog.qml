@@ -19,7 +19,7 @@ Item {
         text: root.dialogTitle
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
-        color: "#333333"
+        color: Theme.textPrimary
     }
     AppIcon {
         objectName: "pendingDialogClose"

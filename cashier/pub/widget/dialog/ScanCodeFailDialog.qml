@@ -9,7 +9,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(400)
     implicitHeight: ScreenScale.w(260)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
     clip: true
 
     Column {
@@ -27,7 +27,7 @@ Rectangle {
             text: qsTrId("scan_code_fail")
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "scanCodeFailReason"
@@ -37,7 +37,7 @@ Rectangle {
             text: qsTrId("failedReason") + ":" + root.message
             font.pixelSize: ScreenScale.w(14)
             font.bold: true
-            color: "#666666"
+            color: Theme.textSecondary
         }
     }
     Rectangle {
@@ -47,7 +47,7 @@ Rectangle {
         height: ScreenScale.w(50)
         // Rounded like the card's bottom corners; the top edge stays square.
         radius: root.radius
-        color: "#1678F2"
+        color: Theme.brandBlue
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: parent.radius
@@ -56,7 +56,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: qsTrId("dialog_iKnow")
-            color: "white"
+            color: Theme.white
             font.pixelSize: ScreenScale.w(15)
         }
         MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }

@@ -11,8 +11,8 @@ Rectangle {
     implicitWidth: ScreenScale.w(320)
     implicitHeight: Math.max(ScreenScale.w(texts.minHeight || 146), column.implicitHeight + ScreenScale.w(32))
     radius: ScreenScale.w(8)
-    color: "white"
-    border.color: "#1A000000"
+    color: Theme.white
+    border.color: Theme.black10
 
     Column {
         id: column
@@ -25,7 +25,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: root.texts.title || ""
             font.pixelSize: ScreenScale.w(15)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Text {
             objectName: "simpleAlertMessage"
@@ -35,7 +35,7 @@ Rectangle {
             text: root.texts.message || ""
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

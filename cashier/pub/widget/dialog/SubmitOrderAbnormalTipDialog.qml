@@ -18,7 +18,7 @@ Item {
             text: qsTrId("dialog_payFail")
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "submitOrderAbnormalMessage"
@@ -27,7 +27,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.logic ? root.logic.message : ""
             font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         DialogButton {
             objectName: "submitOrderAbnormalButton"

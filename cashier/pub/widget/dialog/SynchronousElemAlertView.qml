@@ -23,7 +23,7 @@ Item {
                 text: root.texts.title || ""
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "synchronousClose"
@@ -37,7 +37,7 @@ Item {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         AppIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "assets/images/synchronous_icon.png"
@@ -50,7 +50,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.texts.message || ""
             font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Item {
             width: parent.width

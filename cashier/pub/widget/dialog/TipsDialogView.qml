@@ -21,7 +21,7 @@ Item {
             text: root.texts.title || ""
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "tipsContent"
@@ -30,7 +30,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.texts.content || ""
             font.pixelSize: ScreenScale.w(15)
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "tipsButton"
@@ -38,7 +38,7 @@ Item {
             padding: ScreenScale.w(8)
             text: root.texts.button || ""
             font.pixelSize: ScreenScale.w(15)
-            color: "#1678F2"
+            color: Theme.brandBlue
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.actions.trigger("confirm")

@@ -9,7 +9,7 @@ Rectangle {
     implicitWidth: ScreenScale.w(280)
     implicitHeight: ScreenScale.w(200)
     radius: ScreenScale.w(8)
-    color: "white"
+    color: Theme.white
 
     Component.onCompleted: Dialogs.closeSelfAfter(root, 1000)
 
@@ -29,7 +29,7 @@ Rectangle {
             text: qsTrId("chucan_success")
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
     }
 }

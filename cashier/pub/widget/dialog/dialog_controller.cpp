@@ -1,5 +1,6 @@
 #include "pub/widget/dialog/dialog_controller.h"
 
+#include "pub/res/theme.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -14,7 +15,7 @@ DialogHandle DialogController::open(const QUrl &view, const QVariantMap &propert
     QVariantMap wrapped{{QStringLiteral("contentSource"), view}, {QStringLiteral("contentProperties"), properties}};
     DialogRouteOptions options;
     options.barrierDismissible = false;
-    options.barrierColor = QStringLiteral("#99000000");
+    options.barrierColor = Theme::argbText(Theme::black60());
     options.card = false;
     const DialogHandle handle = DialogUtils::openRoute(
         QUrl(QStringLiteral("qrc:/Cashier/Kit/pub/widget/dialog/BaseLifeDialog.qml")), wrapped, options);

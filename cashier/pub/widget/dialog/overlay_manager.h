@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pub/res/theme.h"
+
 #include <QAbstractListModel>
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -26,7 +28,7 @@ struct OverlayOptions {
     bool passThrough = false;
     // At most one overlay of this tag at a time: opening one closes the older ones.
     bool onlyOne = false;
-    QString maskColor = QStringLiteral("#4D000000");
+    QString maskColor = Theme::argbText(Theme::black30());
     bool maskDismissible = true;
     // Wrap the view in the standard raised card.
     bool card = false;

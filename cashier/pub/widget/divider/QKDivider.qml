@@ -6,7 +6,7 @@ import Cashier.Kit
 // with a dash at the left edge (the repeated half-colour gradient of the horizontal divider).
 Item {
     id: divider
-    property color color: "#EAEAEA"
+    property color color: Theme.dividerNotice
     property real thickness: ScreenScale.w(1)
     // One dash-and-gap period as a share of the width.
     readonly property real period: 0.08

@@ -1,5 +1,7 @@
 #include "pub/widget/divider/qk_gradient_util.h"
 
+#include "pub/res/theme.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -60,7 +62,7 @@ QKLinearGradient QKGradientUtil::generateLinearGradient(const QList<QColor> &col
 
 QKLinearGradient QKGradientUtil::generateDividerDashed(bool vertical)
 {
-    const QList<QColor> colors{QColor::fromRgba(0xFFEAEAEA), QColor(Qt::transparent)};
+    const QList<QColor> colors{Theme::dividerNotice(), Theme::transparent()};
     const QList<double> stops{0.5, 0.5};
     if (vertical)
         return generateLinearGradient(colors, 0, 0.4, stops, 1.0);

@@ -21,7 +21,7 @@ Item {
             text: qsTrId("dish_menu_empty_tips")
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         DialogButton {
             objectName: "emptyRefresh"

@@ -8,7 +8,7 @@ Item {
     objectName: "loadingListPage"
     property int rowCount: 10
     clip: true
-    Rectangle { anchors.fill: parent; color: "#F2F3F5" }
+    Rectangle { anchors.fill: parent; color: Theme.fillGrey }
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
         spacing: ScreenScale.w(10)
@@ -28,9 +28,9 @@ Item {
         opacity: 0.5
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#00FFFFFF" }
-            GradientStop { position: 0.5; color: "#AAFFFFFF" }
-            GradientStop { position: 1.0; color: "#00FFFFFF" }
+            GradientStop { position: 0.0; color: Theme.transparentWhite }
+            GradientStop { position: 0.5; color: Theme.white67 }
+            GradientStop { position: 1.0; color: Theme.transparentWhite }
         }
         NumberAnimation on x {
             from: -root.width / 3

@@ -30,14 +30,14 @@ Item {
             property string face: root.face.name
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#333333"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "errorHint"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId(root.face.hint)
             font.pixelSize: ScreenScale.w(13)
-            color: "#999999"
+            color: Theme.textHint
         }
         DialogButton {
             objectName: "errorRefresh"

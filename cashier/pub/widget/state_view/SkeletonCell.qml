@@ -6,7 +6,7 @@ Rectangle {
     id: root
     property bool row: false
     radius: ScreenScale.w(6)
-    color: "#14000000"
+    color: Theme.black08
     Rectangle {
         id: square
         x: ScreenScale.w(8)
@@ -14,7 +14,7 @@ Rectangle {
         width: root.row ? root.height - ScreenScale.w(16) : Math.min(root.width, root.height) * 0.4
         height: width
         radius: ScreenScale.w(4)
-        color: "white"
+        color: Theme.white
     }
     Column {
         x: root.row ? square.x + square.width + ScreenScale.w(10) : ScreenScale.w(8)
@@ -28,7 +28,7 @@ Rectangle {
                 width: index === 2 ? parent.full * 0.4 : parent.full
                 height: ScreenScale.w(8)
                 radius: height / 2
-                color: "white"
+                color: Theme.white
             }
         }
     }

@@ -16,7 +16,7 @@ Rectangle {
 
     visible: _chinese
     implicitHeight: _chinese ? ScreenScale.w(44) : 0
-    color: "#F2F3F5"
+    color: Theme.fillGrey
     radius: ScreenScale.w(4)
 
     function _scrollRight() {
@@ -33,9 +33,9 @@ Rectangle {
         anchors.centerIn: parent
         visible: bar._composition.length === 0
         text: "输入拼音以获取候选词"
-        font.family: "Noto Sans CJK SC"
+        font.family: Theme.fontFamily
         font.pixelSize: bar._fontSize
-        color: "#999999"
+        color: Theme.textHint
     }
 
     Rectangle {
@@ -47,14 +47,14 @@ Rectangle {
         height: parent.height * 0.66
         width: compositionText.implicitWidth + ScreenScale.w(16)
         radius: height / 2
-        color: "#1990FF"
+        color: Theme.accentBlue
         Text {
             id: compositionText
             anchors.centerIn: parent
             text: bar._composition
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: bar._fontSize
-            color: "#FFFFFF"
+            color: Theme.white
         }
     }
 
@@ -72,9 +72,9 @@ Rectangle {
             anchors.centerIn: parent
             visible: bar._candidates.length === 0
             text: "无匹配候选词"
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: bar._fontSize
-            color: "#999999"
+            color: Theme.textHint
         }
 
         // All candidates sit in one scrolling row (no paging).
@@ -105,17 +105,17 @@ Rectangle {
                         height: list.height
                         width: Math.max(height, tileText.implicitWidth + ScreenScale.w(16))
                         radius: ScreenScale.w(4)
-                        color: "#FFFFFF"
+                        color: Theme.white
                         border.width: 1
-                        border.color: "#DDDFE3"
+                        border.color: Theme.borderKeyboard
                         Text {
                             id: tileText
                             anchors.centerIn: parent
                             text: parent.modelData
-                            font.family: "Noto Sans CJK SC"
+                            font.family: Theme.fontFamily
                             font.pixelSize: bar._fontSize * 1.1
                             font.bold: true
-                            color: "#000000"
+                            color: Theme.black
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -152,9 +152,9 @@ Rectangle {
             anchors.rightMargin: ScreenScale.w(6)
             anchors.verticalCenter: parent.verticalCenter
             text: "›"
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: bar._fontSize * 1.6
-            color: "#999999"
+            color: Theme.textHint
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -ScreenScale.w(6)

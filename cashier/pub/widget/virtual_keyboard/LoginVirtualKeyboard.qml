@@ -12,7 +12,7 @@ Rectangle {
     readonly property alias keyboardState: kbState
     readonly property real _margin: ScreenScale.w(6)
 
-    color: "#FFFFFF"
+    color: Theme.white
     implicitHeight: rows.implicitHeight + 2 * _margin
 
     LoginVirtualKeyboardState {

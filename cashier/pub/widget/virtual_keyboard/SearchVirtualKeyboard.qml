@@ -14,7 +14,7 @@ Rectangle {
     readonly property alias keyboardState: kbState
     readonly property real _margin: ScreenScale.w(6)
 
-    color: "#FFFFFF"
+    color: Theme.white
     implicitHeight: column.implicitHeight + 2 * _margin
 
     SearchVirtualKeyboardState {

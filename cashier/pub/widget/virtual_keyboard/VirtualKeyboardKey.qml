@@ -18,16 +18,16 @@ Item {
     readonly property bool _digit: keyDef.type === "character" && /^[0-9]$/.test(keyDef.value || "")
     readonly property color _face: {
         switch (keyDef.type) {
-        case "delete": return "#F52F3E"
+        case "delete": return Theme.dangerRed
         case "modeSwitch":
-        case "confirm": return "#1990FF"
-        case "systemKeyboard": return "#FF8E3D"
-        case "character": return _digit ? "#EDEEF0" : "#FFFFFF"
-        default: return "#FFFFFF"
+        case "confirm": return Theme.accentBlue
+        case "systemKeyboard": return Theme.warningOrange
+        case "character": return _digit ? Theme.keyDigitFill : Theme.white
+        default: return Theme.white
         }
     }
     readonly property bool _outlined: !_function
-    readonly property color _labelColor: _function ? "#FFFFFF" : "#333333"
+    readonly property color _labelColor: _function ? Theme.white : Theme.textPrimary
     readonly property real _fontSize: Math.max(8, height * 0.36)
 
     // The raised look: a slightly darker copy under the face.
@@ -36,7 +36,7 @@ Item {
         anchors.topMargin: 1.5
         anchors.bottomMargin: -1.5
         radius: face.radius
-        color: "#26000000"
+        color: Theme.black15
     }
     Rectangle {
         id: face
@@ -44,13 +44,13 @@ Item {
         radius: Math.min(6, height * 0.14)
         color: key._face
         border.width: key._outlined ? 1 : 0
-        border.color: "#DDDFE3"
+        border.color: Theme.borderKeyboard
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
             visible: tapArea.pressed
-            color: key._function ? "#33FFFFFF" : "#14000000"
+            color: key._function ? Theme.white20 : Theme.black08
         }
     }
 
@@ -84,7 +84,7 @@ Item {
                     return key.keyDef.label
                 }
             }
-            font.family: "Noto Sans CJK SC"
+            font.family: Theme.fontFamily
             font.pixelSize: key.keyDef.type === "character" ? key._fontSize : key._fontSize * 0.8
             font.bold: true
             color: key._labelColor
@@ -98,25 +98,25 @@ Item {
                 objectName: "vkModeEnglish"
                 anchors.baseline: slash.baseline
                 text: qsTrId("keyboard_mode_english")
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: parent.english ? key._fontSize : key._fontSize * 0.7
                 font.bold: parent.english
-                color: "#FFFFFF"
+                color: Theme.white
             }
             Text {
                 id: slash
                 text: "/"
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: key._fontSize * 0.7
-                color: "#FFFFFF"
+                color: Theme.white
             }
             Text {
                 anchors.baseline: slash.baseline
                 text: "中"
-                font.family: "Noto Sans CJK SC"
+                font.family: Theme.fontFamily
                 font.pixelSize: parent.english ? key._fontSize * 0.7 : key._fontSize
                 font.bold: !parent.english
-                color: "#FFFFFF"
+                color: Theme.white
             }
         }
     }

@@ -7,7 +7,7 @@
 
 #include "counter_devices.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
 #include "recording_toast_presenter.h"
@@ -289,7 +289,7 @@ TEST_F(SplitPayFlowTest, BillsArePaidOneByOneSettledOnceAndTheReceiptPrinted)
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
     const QString flowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
     // The printer and the flow report answer in real time: fake time goes no faster than that.
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(flowPath).isEmpty(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !server.requestsTo(flowPath).isEmpty(); }));
     QString printed;
     for (int i = 0; i < printer->connectionCount(); ++i)
         printed += PrinterDump::escPos(printer->connectionBytes(i));

@@ -12,7 +12,7 @@
 #include "print_job_builder.h"
 #include "counter_devices.h"
 #include "must_order_goods.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/printer_manager.h"
 #include "utils/app_clock.h"
@@ -83,7 +83,7 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
     EXPECT_EQ(display.last(), IntFormating::currencyFormatWithDef(1100));
     // The drawer pulse reaches the printer on its own connection.
     // The printer worker waits on the (fake) clock before it connects.
-    ASSERT_TRUE(PrinterClockPump::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
+    ASSERT_TRUE(IdleClock::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
     EXPECT_EQ(printer.connectionBytes(0), QByteArray("\x1b\x70\x30\x33\x30", 5));
     ASSERT_TRUE(untilNoDialog()) << topView().toStdString();
 
@@ -142,10 +142,10 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
 
     // The server pushes the receipt; the broker's topic carries one extra character.
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), receiptPush(receiptPrinter.deviceId.value()));
-    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
+    ASSERT_TRUE(IdleClock::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
     EXPECT_GT(printer.connectionBytes(1).size(), 20);
     // The report goes over the network, whose time-outs run on the same clock.
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(updateFlowPath).isEmpty(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !server.requestsTo(updateFlowPath).isEmpty(); }));
     const QString report = QString::fromUtf8(server.requestsTo(updateFlowPath).last().body);
     EXPECT_TRUE(report.contains(QStringLiteral("f-receipt"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\"2\""))) << report.toStdString();

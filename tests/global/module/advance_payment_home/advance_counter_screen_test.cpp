@@ -24,7 +24,7 @@
 #include "net/local/sp_manager.h"
 #include "net/mqtt/topic_apis.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/printer/printer_manager.h"
@@ -353,7 +353,7 @@ TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheS
     ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
     ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
     EXPECT_EQ(bodyOf(firstPayPath, 0)["amount"], 2000);
-    ASSERT_TRUE(PrinterClockPump::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
+    ASSERT_TRUE(IdleClock::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
     EXPECT_EQ(printer.connectionBytes(0), QByteArray("\x1b\x70\x30\x33\x30", 5));
     ASSERT_TRUE(untilNoDialog()) << topView().toStdString();
 
@@ -415,7 +415,7 @@ TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheS
     json wire = job.toJson();
     wire["msgType"] = "1";
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
-    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
+    ASSERT_TRUE(IdleClock::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
     EXPECT_GT(printer.connectionBytes(1).size(), 20);
 }
 

@@ -21,7 +21,7 @@
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/user_info_manager.h"
@@ -163,7 +163,7 @@ struct CheckoutFlowTest : TableRootViewTest {
     // timeouts run on the same clock and must not run out before a loaded machine has answered.
     bool pumpPrinting(const std::function<bool()> &done, int realMs = 60000)
     {
-        return PrinterClockPump::runPaced(clock, done, realMs);
+        return IdleClock::runPaced(clock, done, realMs);
     }
     // The root view in that language with the checkout of flowTable() pushed, its bill asked for
     // and the page slid in.
@@ -448,7 +448,7 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
     // The printer list comes over the network in real time; running the fake clock ahead meanwhile
     // would only let the request time out on a loaded machine.
     ASSERT_TRUE(until([&] { return printing.printerTaskMap.size() == 1; }));
-    PrinterClockPump::settle();
+    IdleClock::settle();
 
     loadRoot();
     AppNavigator::instance().push(QStringLiteral("/afterAccountCashier"), {{QStringLiteral("tableKey"), QVariant::fromValue(flowTable())}});
@@ -496,7 +496,7 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
     EXPECT_EQ(report["flowId"], "f-B12");
     EXPECT_EQ(report["status"], "2");
     printing.resetPrinterList({});
-    PrinterClockPump::settle();
+    IdleClock::settle();
     noWarnings();
 }
 

@@ -1,6 +1,7 @@
 // The dine-in checkout's bill preview against the fake merchant server: the exact request, how
 // the reply spreads over the checkout, its cart, the split-bill state, the customer screen and the
 // price display, the newest of overlapping previews winning, and the pre-settlement statement.
+#include "event_wait.h"
 #include "checkout_fixture.h"
 
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
@@ -334,7 +335,7 @@ TEST_F(CheckoutPreviewTest, AScannedPaymentCodeOffersWhatIsLeftOrNothing)
     CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{cash, scan});
     recording.handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
     recording.handleBlindScanResult(QStringLiteral("6901234567890"), QStringLiteral("productBarcode"), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !recording.amounts.isEmpty(); }, 10000));
+    ASSERT_TRUE(waitForEvents([&] { return !recording.amounts.isEmpty(); }, 10000));
     EXPECT_EQ(recording.amounts, QList<qint64>{25000});
 
     // The code passes the checks of a tap on the scan method: a payment still pending, or nothing
@@ -342,13 +343,13 @@ TEST_F(CheckoutPreviewTest, AScannedPaymentCodeOffersWhatIsLeftOrNothing)
     recording.payList = {PayRowsInfo()};
     recording.payList[0].payStatus = QStringLiteral("1");
     recording.handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.toasts.empty()
+    ASSERT_TRUE(waitForEvents([&] { return !toasts.toasts.empty()
                                             && toasts.toasts.back().message == Messages::text(QStringLiteral("nonFinalPaymentToast")); },
                                 10000));
     recording.payList.clear();
     recording.paidAmount = 25630;
     recording.handleBlindScanResult(QStringLiteral("134567890123456789"), QStringLiteral("paymentCode"), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.toasts.back().message == Messages::text(QStringLiteral("paymentSufficientToast")); },
+    ASSERT_TRUE(waitForEvents([&] { return toasts.toasts.back().message == Messages::text(QStringLiteral("paymentSufficientToast")); },
                                 10000));
     EXPECT_EQ(recording.amounts.size(), 1);
 }

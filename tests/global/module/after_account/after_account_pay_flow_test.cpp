@@ -7,7 +7,7 @@
 #include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
 #include "screenshot.h"
@@ -158,7 +158,7 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
     EXPECT_TRUE(cashBody["billId"].is_null());
     // The paid reply opens the drawer before the payment is recorded; the pulse reaches the printer.
     ASSERT_TRUE(until([&] { return checkout->paidAmount == 5000; }, 30000));
-    ASSERT_TRUE(PrinterClockPump::run(clock, 5000, [&] { return printer->connectionCount() >= 1 && !printer->connectionBytes(0).isEmpty(); }, 50));
+    ASSERT_TRUE(IdleClock::run(clock, 5000, [&] { return printer->connectionCount() >= 1 && !printer->connectionBytes(0).isEmpty(); }, 50));
     EXPECT_TRUE(printer->connectionBytes(0).contains(QByteArray("\x1b\x70", 2))) << printer->connectionBytes(0).toHex(' ').toStdString();
     ASSERT_TRUE(until([&] {
         settle();
@@ -215,7 +215,7 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
     const QString flowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
     // The printer and the flow report answer in real time: fake time goes no faster than that.
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(flowPath).isEmpty(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !server.requestsTo(flowPath).isEmpty(); }));
     const FlowJson report = FlowJson::parse(server.requestsTo(flowPath).last().body.toStdString());
     EXPECT_EQ(report["status"], "2");
     QString printed;
@@ -313,7 +313,7 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
 
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({flowPayRow("2", 5000, "P1", "1")})}}));
     const int listsBefore = int(server.requestsTo(listPath).size());
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] {
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] {
         return checkout && checkout->payList.size() == 1 && int(server.requestsTo(listPath).size()) > listsBefore;
     }));
     // The first question goes by the request id alone, the next one by the payment id answered.
@@ -352,7 +352,7 @@ TEST_F(PayFlowTest, ALostPaymentFoundPaidFinishesTheOrderWithoutAFailureLeftOnTh
     ASSERT_TRUE(until([&] {
         return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty() && !dialogs(QStringLiteral("PayFailedDialog")).isEmpty();
     }));
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(finishPostOrderPath).isEmpty(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !server.requestsTo(finishPostOrderPath).isEmpty(); }));
     ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
     settle();
     EXPECT_EQ(server.requestsTo(payPath).size(), 1);

@@ -366,6 +366,24 @@ TEST_F(QuickMealCheckoutPayTest, cancellingPayments)
     QCoro::waitFor(Pay::cancelPayment(checkout().payList().first()));
     EXPECT_FALSE(checkout().hasCreditPay());
 
+    // A member-balance row gives its amount back to the member's balance; an on-account row does not.
+    const auto balance = [] {
+        const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
+        return member.info() ? member.info()->balanceSum.value_or(-1) : -1;
+    };
+    resetOrder();
+    openOrder(3000, 1000, "6");
+    attachMember("M1", 5000);
+    QCoro::waitFor(Pay::cancelPayment(checkout().payList().first()));
+    pump();
+    EXPECT_EQ(balance(), 6000);
+    resetOrder();
+    openOrder(3000, 1000, "d");
+    attachMember("M1", 5000);
+    QCoro::waitFor(Pay::cancelPayment(checkout().payList().first()));
+    pump();
+    EXPECT_EQ(balance(), 5000);
+
     resetOrder();
     openOrder(3000, 0);
     PayRowsInfo coupon;

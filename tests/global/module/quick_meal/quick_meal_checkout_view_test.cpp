@@ -3,6 +3,7 @@
 // activities folded and unfolded, the member card without and with a member. Any QML warning
 // fails a test.
 
+#include "event_wait.h"
 #include "quick_meal_checkout_pay_fixture.h"
 
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
@@ -222,7 +223,7 @@ TEST_F(QuickMealCheckoutViewTest, cashierPaysByScanAndFinishesWithoutAReceipt)
 
     // Unfold the discounts. A tap under the loading overlay of the page's first request reaches
     // only the overlay, as a cashier's would: on a loaded machine the reply comes after this tap.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !RequestLoading::isShown(); }, 10000));
+    ASSERT_TRUE(waitForEvents([] { return !RequestLoading::isShown(); }, 10000));
     ASSERT_TRUE(stage.click(QmlHarness::findIn(stage.find("billPreferential"), "billDetailAction")));
     ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDiscountRow").size() == 3; }));
     EXPECT_TRUE(checkout().discountIsExpand());

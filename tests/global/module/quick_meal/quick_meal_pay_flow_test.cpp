@@ -11,7 +11,7 @@
 #include "counter_devices.h"
 #include "must_order_goods.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_dump.h"
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
@@ -270,7 +270,7 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     EXPECT_EQ(cashPay[0]["paymentNameId"], "CASH2");
     EXPECT_TRUE(server.requestsTo(finishPath).isEmpty()) << "21.80 is still due";
     // The drawer pulse reaches the printer; the screen shows its pay mode with 21.80 due.
-    ASSERT_TRUE(PrinterClockPump::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
+    ASSERT_TRUE(IdleClock::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
     EXPECT_EQ(printer.connectionBytes(0), QByteArray("\x1b\x70\x30\x33\x30", 5));
     ASSERT_TRUE(until([&] { return !InDishes::instance().state() && visible(QStringLiteral("quickMealCheckoutPayMain")); }));
     EXPECT_EQ(Pay::getRemainMoney(), 2180);
@@ -325,9 +325,9 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     FlowJson wire = receipt.toJson();
     wire["msgType"] = "1";
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
-    ASSERT_TRUE(PrinterClockPump::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
+    ASSERT_TRUE(IdleClock::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
     EXPECT_TRUE(PrinterDump::escPos(printer.connectionBytes(1)).contains(QStringLiteral("46.80")));
-    ASSERT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !server.requestsTo(printFlowPath).isEmpty(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !server.requestsTo(printFlowPath).isEmpty(); }));
     const QString report = QString::fromUtf8(server.requestsTo(printFlowPath).last().body);
     EXPECT_TRUE(report.contains(QStringLiteral("f-receipt"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\"2\""))) << report.toStdString();

@@ -164,12 +164,17 @@ TEST(TicketTemplateRecords, KindListReprintReplyAndKinds)
 
 TEST(PrintInfoRecord, MadeRecordsDefaultTheirPrintModeAndCopiesChangeOnlyWhatIsGiven)
 {
-    const PrintInfo made = PrintInfo::make({.connectType = QStringLiteral("1"), .deviceId = QStringLiteral("d1")});
+    PrintInfo given;
+    given.connectType = QStringLiteral("1");
+    given.deviceId = QStringLiteral("d1");
+    const PrintInfo made = PrintInfo::make(given);
     EXPECT_EQ(made.contentType, QStringLiteral("1"));
     EXPECT_EQ(made.isMultiColumn, QStringLiteral("1"));
     EXPECT_EQ(made.deviceId, QStringLiteral("d1"));
     EXPECT_FALSE(made.deviceIp.has_value());
-    EXPECT_EQ(PrintInfo::make({.contentType = QStringLiteral("2")}).contentType, QStringLiteral("2"));
+    PrintInfo picture;
+    picture.contentType = QStringLiteral("2");
+    EXPECT_EQ(PrintInfo::make(picture).contentType, QStringLiteral("2"));
 
     PrintInfo read = *PrintInfo::fromJson(entity::Json::parse(
         R"({"deviceId":"d1","deviceIp":"10.0.0.9","status":"1","stallList":[{"stallId":"s1"}],"cashierStallList":["a"]})"));

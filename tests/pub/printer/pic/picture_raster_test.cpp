@@ -1,5 +1,6 @@
 // Ticket pictures turned into printer bytes: ESC/POS raster slices for receipts and one TSPL
 // bitmap for labels, from synthetic pictures, read back with PrinterDump.
+#include "event_wait.h"
 #include "golden_file.h"
 #include "printer_dump.h"
 #include "pub/printer/pic/picture_commands.h"
@@ -175,7 +176,7 @@ TEST(PictureRaster, PoolRunsGoToTheLeastBusyWorker)
     std::vector<QCoro::Task<int>> runs;
     for (int i = 0; i < ISOManager::workerCount; ++i)
         runs.push_back(pool.loadBalanceFuture(op, i));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load() == ISOManager::workerCount; }, 10000))
+    ASSERT_TRUE(waitForEvents([&] { return started.load() == ISOManager::workerCount; }, 10000))
         << "a worker holds a second run while another is idle";
     for (int w = 0; w < ISOManager::workerCount; ++w)
         EXPECT_EQ(pool.runsInProgress(w), 1);

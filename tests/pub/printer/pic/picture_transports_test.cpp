@@ -2,14 +2,14 @@
 // network receipts in 3072-byte pieces, network labels after refused connects, USB labels tried
 // again after 800 ms.
 #include "fake_clock.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/pic/picture_transports.h"
 #include "pub/printer/usb/usb_printer_channel.h"
 
 #include <gtest/gtest.h>
 
-using PrinterClockPump::run;
+using IdleClock::run;
 
 namespace {
 
@@ -206,7 +206,7 @@ TEST(PictureTransports, UsbLabelIsTriedOnceMoreAfter800Ms)
         PrinterDevice device;
         device.windowsPrintName = QStringLiteral("Label 1");
         device.connectType = QStringLiteral("2");
-        TsplUsbPrinters printer(TSPLProfile(TSPlPaperSize::mm40x30()));
+        TsplUsbPrinters printer{TSPLProfile(TSPlPaperSize::mm40x30())};
         auto sending = PicPrinterManager::instance().usbTSPLPrinter(&printer, device, UsbDeviceInfo{device.windowsPrintName},
                                                                    {QByteArray("SIZE 40 mm,30 mm\r\n"), QByteArray("PRINT 1\r\n")});
         EXPECT_EQ(finish(clock, sending), c.printed);

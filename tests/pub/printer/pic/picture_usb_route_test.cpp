@@ -3,7 +3,7 @@
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
-#include "printer_clock_pump.h"
+#include "idle_clock.h"
 #include "printer_dump.h"
 #include "pub/printer/pic/picture_print_pipeline.h"
 #include "pub/printer/print_complete_notifier.h"
@@ -77,7 +77,7 @@ UsbOutcome printUsbReceipt(RecordingChannel &channel, int extraRows = 0)
     content.printTime = AppClock::currentMSecsSinceEpoch();
     // As the USB queue hands a job out: its outcome comes back with the queue's generation.
     PicturePrintPipeline::addReceiptPrinterTask(device, content, USBPrinterManager::instance().generation());
-    EXPECT_TRUE(PrinterClockPump::runPaced(clock, [&] { return !out.announced.isEmpty(); }));
+    EXPECT_TRUE(IdleClock::runPaced(clock, [&] { return !out.announced.isEmpty(); }));
     out.statuses = api.statusesOf(QStringLiteral("f-usb-pic"));
     QuarnelChannel::install(nullptr);
     return out;

@@ -21,7 +21,7 @@ Item {
         text: dialog.message
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
-        color: "#292C38"
+        color: Theme.textDark
     }
     DialogButton {
         id: button

@@ -42,7 +42,7 @@ Item {
             text: qsTrId("payFailed")
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             objectName: "payFailedReason"
@@ -51,7 +51,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTrId("failedReason") + "：" + dialog.reason + (dialog.isRefresh ? qsTrId("pleaseTry") : "")
             font.pixelSize: ScreenScale.w(14)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Item { width: 1; height: ScreenScale.w(8) }
         DialogButton {

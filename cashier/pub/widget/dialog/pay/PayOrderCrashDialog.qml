@@ -43,7 +43,7 @@ Item {
                 text: dialog.title
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "payOrderCrashClose"
@@ -57,7 +57,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
-            border.color: "#1678F2"
+            border.color: Theme.brandBlue
             Text {
                 objectName: "payOrderCrashAmount"
                 anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
@@ -66,7 +66,7 @@ Item {
                 text: CurrencySymbol.symbol + crash.amountText
                 font.pixelSize: ScreenScale.w(22)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
         }
         Text {
@@ -76,7 +76,7 @@ Item {
             wrapMode: Text.Wrap
             text: crash.cashLine
             font.pixelSize: ScreenScale.w(14)
-            color: "#FF8E3D"
+            color: Theme.warningOrange
         }
         Row {
             spacing: ScreenScale.w(8)
@@ -127,12 +127,12 @@ Item {
                     width: (column.width - ScreenScale.w(4)) / 4
                     height: dialog._key * 2
                     radius: ScreenScale.w(4)
-                    color: "#1678F2"
+                    color: Theme.brandBlue
                     Text {
                         anchors.centerIn: parent
                         text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"
                         font.pixelSize: ScreenScale.w(18)
-                        color: "white"
+                        color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: crash.confirm() }
                 }

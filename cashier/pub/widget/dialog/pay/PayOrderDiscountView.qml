@@ -32,7 +32,7 @@ Item {
                 text: body.title
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "orderDiscountClose"
@@ -46,7 +46,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(46)
             radius: ScreenScale.w(4)
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             Text {
                 objectName: "orderDiscountDisplay"
                 anchors { fill: parent; rightMargin: ScreenScale.w(12) }
@@ -54,7 +54,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: body.display
                 font.pixelSize: ScreenScale.w(18)
-                color: "#292C38"
+                color: Theme.textDark
             }
         }
         Loader {
@@ -64,8 +64,8 @@ Item {
         }
         Row {
             spacing: ScreenScale.w(2)
-            Text { text: "*"; color: "#EF4F39"; font.pixelSize: ScreenScale.w(14) }
-            Text { text: body.reasonLabel; color: "#292C38"; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.amountRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: body.reasonLabel; color: Theme.textDark; font.pixelSize: ScreenScale.w(14) }
         }
         Flow {
             width: parent.width
@@ -86,7 +86,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(38)
             radius: ScreenScale.w(4)
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             TextInput {
                 id: reasonField
                 objectName: "orderDiscountReasonField"
@@ -99,7 +99,7 @@ Item {
                     visible: reasonField.text === ""
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("customReason")
-                    color: "#999999"
+                    color: Theme.textHint
                     font.pixelSize: ScreenScale.w(14)
                 }
             }

@@ -55,7 +55,7 @@ Item {
                 text: qsTrId("jifen_enter_use_amount")
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "payOrderJifenClose"
@@ -69,7 +69,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             Text {
                 objectName: "payOrderJifenPoints"
                 anchors { fill: parent; leftMargin: ScreenScale.w(12) }
@@ -77,7 +77,7 @@ Item {
                 text: points.pointsText !== "" ? points.pointsText
                                                : qsTrId("jifen_max_use_tips").replace("%s", String(dialog.maxUseScore))
                 font.pixelSize: ScreenScale.w(points.pointsText !== "" ? 22 : 15)
-                color: points.pointsText !== "" ? "#292C38" : "#999999"
+                color: points.pointsText !== "" ? Theme.textDark : Theme.textHint
             }
         }
         Text {
@@ -86,7 +86,7 @@ Item {
             wrapMode: Text.Wrap
             text: points.ruleLine
             font.pixelSize: ScreenScale.w(14)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Text {
             objectName: "payOrderJifenCurrentUse"
@@ -95,7 +95,7 @@ Item {
             wrapMode: Text.Wrap
             text: points.currentUseLine
             font.pixelSize: ScreenScale.w(14)
-            color: "#FF8E3D"
+            color: Theme.warningOrange
         }
         CustomNumericConfirmKeyboard {
             anchors.horizontalCenter: parent.horizontalCenter

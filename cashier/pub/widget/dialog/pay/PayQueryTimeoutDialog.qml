@@ -55,7 +55,7 @@ Item {
             text: qsTrId("payResultTimeOut") + ", "
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
-            color: "#292C38"
+            color: Theme.textDark
         }
         Text {
             width: parent.width
@@ -63,7 +63,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTrId("continueQueryPayResult") + ","
             font.pixelSize: ScreenScale.w(14)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         Item { width: 1; height: ScreenScale.w(8) }
         Row {

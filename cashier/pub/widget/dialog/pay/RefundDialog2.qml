@@ -17,7 +17,7 @@ Item {
         id: card
         anchors.fill: parent
         radius: ScreenScale.w(8)
-        color: "#FFFFFF"
+        color: Theme.white
         implicitHeight: header.height + content.implicitHeight + footer.height + ScreenScale.w(16)
 
         RefundDialogHeader {
@@ -41,7 +41,7 @@ Item {
                     text: qsTrId("scan_pay_refund_tips3")
                     wrapMode: Text.Wrap
                     font.pixelSize: ScreenScale.w(12)
-                    color: "#666666"
+                    color: Theme.textSecondary
                 }
                 RefundPaymentRow {
                     width: content.width - content.padding * 2

@@ -7,7 +7,7 @@ Rectangle {
     id: bar
     signal closed()
     height: ScreenScale.w(48)
-    color: "#F7F8FA"
+    color: Theme.fillLight
     radius: ScreenScale.w(8)
 
     Text {
@@ -15,7 +15,7 @@ Rectangle {
         text: qsTrId("tuiKuan")
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
-        color: "#333333"
+        color: Theme.textPrimary
     }
     Item {
         objectName: "refundClose"

@@ -9,14 +9,14 @@ Rectangle {
     property string amountText: ""
     height: ScreenScale.w(44)
     radius: ScreenScale.w(4)
-    color: "#F7F8FA"
+    color: Theme.fillLight
 
     Text {
         objectName: "refundPaymentName"
         anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         text: row.paymentName
         font.pixelSize: ScreenScale.w(14)
-        color: "#333333"
+        color: Theme.textPrimary
     }
     Text {
         objectName: "refundAmount"
@@ -24,6 +24,6 @@ Rectangle {
         text: row.amountText
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
-        color: "#FF4D4F"
+        color: Theme.errorRed
     }
 }

@@ -34,9 +34,9 @@ Column {
         onTextEdited: if (root.reasonState) root.reasonState.typeReason(text)
         background: Rectangle {
             radius: ScreenScale.w(4)
-            color: "#F7F8FA"
+            color: Theme.fillLight
             border.width: 1
-            border.color: custom.activeFocus ? "#1678F2" : "#E5E6EB"
+            border.color: custom.activeFocus ? Theme.brandBlue : Theme.borderLight
         }
     }
 }

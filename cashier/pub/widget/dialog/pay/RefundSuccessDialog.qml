@@ -13,7 +13,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(8)
-        color: "#FFFFFF"
+        color: Theme.white
     }
     RefundDialogHeader {
         id: header
@@ -30,7 +30,7 @@ Item {
             text: qsTrId("scan_pay_refund_tips4")
             wrapMode: Text.Wrap
             font.pixelSize: ScreenScale.w(12)
-            color: "#666666"
+            color: Theme.textSecondary
         }
         RefundPaymentRow {
             width: column.width - column.padding * 2
@@ -42,7 +42,7 @@ Item {
             text: qsTrId("scan_pay_refund_success")
             font.pixelSize: ScreenScale.w(14)
             font.bold: true
-            color: "#00B42A"
+            color: Theme.refundGreen
         }
     }
     DialogButton {

@@ -14,19 +14,19 @@ Rectangle {
     implicitWidth: Math.max(ScreenScale.w(72), label.implicitWidth + ScreenScale.w(40))
     implicitHeight: ScreenScale.w(32)
     radius: ScreenScale.w(4)
-    color: selected ? "#EEF5FF" : "#FFFFFF"
+    color: selected ? Theme.remarkSelectedFill : Theme.white
     border.width: 1
-    border.color: selected ? "#1678F2" : "#E5E6EB"
+    border.color: selected ? Theme.brandBlue : Theme.borderLight
 
     Text {
         id: label
         objectName: "remarkItemTitle"
         anchors.centerIn: parent
         text: chip.title
-        font.family: "AlibabaPuHuiTiRegular, Noto Sans CJK SC"
+        font.family: Theme.designFontFamilies
         font.pixelSize: ScreenScale.w(12)
         font.bold: chip.selected
-        color: chip.selected ? "#1678F2" : "#999999"
+        color: chip.selected ? Theme.brandBlue : Theme.textHint
     }
     // The check corner: a blue triangle in the top-right corner with a tick.
     Shape {
@@ -35,8 +35,8 @@ Rectangle {
         width: ScreenScale.w(16)
         height: ScreenScale.w(16)
         ShapePath {
-            fillColor: "#1678F2"
-            strokeColor: "transparent"
+            fillColor: Theme.brandBlue
+            strokeColor: Theme.transparent
             startX: 0; startY: 0
             PathLine { x: ScreenScale.w(16); y: 0 }
             PathLine { x: ScreenScale.w(16); y: ScreenScale.w(16) }
@@ -46,7 +46,7 @@ Rectangle {
             anchors { top: parent.top; right: parent.right }
             name: "assets/images/check_icon.png"
             size: 8
-            tint: "white"
+            tint: Theme.white
         }
     }
     MouseArea {

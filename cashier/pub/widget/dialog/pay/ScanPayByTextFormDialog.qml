@@ -41,7 +41,7 @@ Item {
                 text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
-                color: "#292C38"
+                color: Theme.textDark
             }
             AppIcon {
                 objectName: "scanPayClose"
@@ -59,7 +59,7 @@ Item {
                 text: CurrencySymbol.symbol + scan.amountText
                 font.pixelSize: ScreenScale.w(26)
                 font.bold: true
-                color: "#FF5A1F"
+                color: Theme.priceOrange
             }
             Text {
                 objectName: "scanPayEdit"
@@ -67,7 +67,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u270E"
                 font.pixelSize: ScreenScale.w(20)
-                color: "#1678F2"
+                color: Theme.brandBlue
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: scan.editAmount() }
             }
         }
@@ -79,7 +79,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
-            border.color: "#D7D9DB"
+            border.color: Theme.borderInput
             TextInput {
                 id: codeField
                 objectName: "scanPayCodeField"

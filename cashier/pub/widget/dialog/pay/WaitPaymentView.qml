@@ -24,7 +24,7 @@ Item {
         width: ScreenScale.w(72)
         height: width
         radius: ScreenScale.w(12)
-        color: "#1678F2"
+        color: Theme.brandBlue
         Item {
             id: dots
             anchors.fill: parent
@@ -36,7 +36,7 @@ Item {
                     width: ScreenScale.w(8)
                     height: width
                     radius: width / 2
-                    color: "white"
+                    color: Theme.white
                     opacity: 0.3 + 0.7 * index / 7
                     x: dots.width / 2 + Math.cos(angle) * ScreenScale.w(20) - width / 2
                     y: dots.height / 2 + Math.sin(angle) * ScreenScale.w(20) - height / 2
@@ -58,6 +58,6 @@ Item {
         wrapMode: Text.Wrap
         text: qsTrId("orderPayWait")
         font.pixelSize: ScreenScale.w(15)
-        color: "#333333"
+        color: Theme.textPrimary
     }
 }

@@ -4,6 +4,7 @@
 #include "intl/messages.h"
 #include "pub/ext/string_ext.h"
 #include "pub/get_logic/local_remark_logic.h"
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/refund_reason_state.h"
 #include "utils/app_toast.h"
@@ -20,7 +21,7 @@ DialogRouteOptions refundRoute()
 {
     DialogRouteOptions route;
     route.barrierDismissible = false;
-    route.barrierColor = QStringLiteral("#A8000000");
+    route.barrierColor = Theme::argbText(Theme::black66());
     route.card = false;
     return route;
 }

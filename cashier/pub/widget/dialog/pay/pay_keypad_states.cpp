@@ -9,6 +9,7 @@
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "pub/widget/dialog/pay/dialog_values.h"
+#include "pub/widget/keypad_keys.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 #include "utils/decimal_utils.h"
@@ -109,14 +110,14 @@ bool PayOrderCrashDialogState::pressKey(const QString &key)
     if (key == QLatin1String(".")) {
         if (text.isEmpty() || text.contains(u'.'))
             return true;
-        if (text == QLatin1String("0")) {
+        if (text == KeypadKey::zero) {
             _set(QStringLiteral("0."));
             return true;
         }
         candidate = text + key;
     } else {
-        if (text == QLatin1String("0")) {
-            if (key == QLatin1String("0") || key == QLatin1String("00"))
+        if (text == KeypadKey::zero) {
+            if (key == KeypadKey::zero || key == KeypadKey::doubleZero)
                 return true;
             candidate = key;
         } else if (text.contains(u'.')) {
@@ -326,13 +327,13 @@ QVariantList PayOrderDiscountState::presets() const
 bool PayOrderDiscountState::pressKey(const QString &digit)
 {
     // A rate of 0 is never applied: a leading "0" is not taken.
-    if (_text.isEmpty() && digit == QLatin1String("0"))
+    if (_text.isEmpty() && digit == KeypadKey::zero)
         return false;
     if ((_text + digit).toInt() >= 100) {
         keypadToast("discountCannotExceedToast");
         return false;
     }
-    _text = _text == QLatin1String("0") ? digit : _text + digit;
+    _text = _text == KeypadKey::zero ? digit : _text + digit;
     Q_EMIT textChanged();
     return true;
 }
@@ -401,7 +402,7 @@ bool PayOrderReductionState::pressKey(const QString &key)
         Q_EMIT textChanged();
         return true;
     }
-    const QString candidate = _text == QLatin1String("0") ? key : _text + key;
+    const QString candidate = _text == KeypadKey::zero ? key : _text + key;
     if (yuanTextToFen(candidate).value_or(std::numeric_limits<qint64>::max()) > _remainAmount) {
         keypadToast("reductionThanPayTips");
         return false;

@@ -5,6 +5,7 @@
 // Amounts are typed as yuan text and compared with their limits in fen; no binary floating point
 // touches them.
 
+#include "pub/constants/payment_kinds.h"
 #include "pub/entity/shop_config/remark_list_entity.h"
 #include "pub/widget/dialog/dialog_handle.h"
 
@@ -61,7 +62,7 @@ public:
 
     QString amountText() const { return _amountText; }
     bool firstInput() const { return _firstInput; }
-    bool isCash() const { return _in.paymentType == QStringLiteral("1"); }
+    bool isCash() const { return _in.paymentType == PaymentType::cash; }
     QString cashLine() const;
 
     // The member-balance alert; its confirm closes this keypad and offers a recharge.

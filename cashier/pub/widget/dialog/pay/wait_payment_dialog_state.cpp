@@ -1,5 +1,7 @@
 #include "pub/widget/dialog/pay/wait_payment_dialog_state.h"
 
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_status.h"
 #include "pub/service/pending_payment_book.h"
 #include "intl/messages.h"
 #include "net/network_repository.h"
@@ -18,11 +20,10 @@ using DialogValues::optionalInteger;
 using DialogValues::optionalText;
 
 // "2" paid; "3" to "6" final without payment; anything else is still pending.
-bool isPaid(const std::optional<QString> &status) { return status == QStringLiteral("2"); }
+bool isPaid(const std::optional<QString> &status) { return status == PayStatus::paid; }
 bool isFailed(const std::optional<QString> &status)
 {
-    return status && (*status == QLatin1String("3") || *status == QLatin1String("4") || *status == QLatin1String("5")
-                      || *status == QLatin1String("6"));
+    return status && PayStatus::isFailedOrClosed(*status);
 }
 
 void payLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
@@ -283,7 +284,7 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayStatus(QString busiOrderId)
         co_return;
     if (!reply) {
         // The answer to the last query of the cycle that the payment is unknown counts as not paid.
-        if (reply.error().retCode == QLatin1String("NEB7003") && _counter == lastQuietCount + 1)
+        if (reply.error().retCode == ReplyCode::payStatusQueryFailed && _counter == lastQuietCount + 1)
             co_await _advanceNotPaid();
         co_return;
     }

@@ -1,6 +1,7 @@
 // The dine-in ordering cart against the fake merchant server and the fake clock, with recorders of
 // the customer screen, the serial price display and the goods-badge events on the bus.
 
+#include "event_wait.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/operation_panel_widget/consumer_order_actions.h"
@@ -545,7 +546,7 @@ TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
     EXPECT_EQ(CartPorts::dineIn(), static_cast<DineInCartPort *>(cart));
     EXPECT_EQ(CartPorts::dineInOrdering(), static_cast<DineInOrderingPort *>(cart));
     EXPECT_EQ(CartPorts::openDineInOrdering(), static_cast<DineInOrderingPort *>(cart)) << "the open cart, none made";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cart->tableInfo != nullptr; }, 5000));
+    EXPECT_TRUE(waitForEvents([&] { return cart->tableInfo != nullptr; }, 5000));
     EXPECT_EQ(cart->tableId(), QStringLiteral("T5"));
 
     CartPorts::dineIn()->addGoodsToCart(trolleyLine("a", 800, 1));
@@ -576,7 +577,7 @@ TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
     auto *reopened = qobject_cast<AfterShoppingTrolleyLogic *>(
         ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
     ASSERT_NE(reopened, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reopened->tableInfo != nullptr; }, 5000));
+    EXPECT_TRUE(waitForEvents([&] { return reopened->tableInfo != nullptr; }, 5000));
     clock.advance(500);
     ASSERT_EQ(reopened->goodsList.size(), 2);
     EXPECT_EQ(reopened->goodsList[0].num, 2);

@@ -174,6 +174,42 @@ TEST_F(TablePanelRulesTest, TheStandardTileFollowsTheStatus)
     EXPECT_FALSE(standardTileFields(opened).contains(QStringLiteral("startTime")));
 }
 
+// The tiles tell the screen what it draws differently (a free table, one to settle, a re-opened
+// order) as booleans, so that QML never compares the table's codes.
+TEST_F(TablePanelRulesTest, TheTilesSayWhetherATableIsFreeToSettleOrReopened)
+{
+    struct Case {
+        std::optional<QString> status;
+        bool free, toSettle;
+    };
+    for (const Case &c : {Case{QStringLiteral("0"), true, false}, Case{QStringLiteral("1"), false, false},
+                          Case{QStringLiteral("2"), false, true}, Case{QStringLiteral("3"), false, false},
+                          Case{QStringLiteral("9"), false, false}, Case{std::nullopt, false, false}}) {
+        TableInfo t;
+        t.tableStatus = c.status;
+        const QVariantMap tile = standardTileFields(t);
+        EXPECT_EQ(tile.value(QStringLiteral("free")).toBool(), c.free) << c.status.value_or(QStringLiteral("none")).toStdString();
+        EXPECT_EQ(tile.value(QStringLiteral("toSettle")).toBool(), c.toSettle)
+            << c.status.value_or(QStringLiteral("none")).toStdString();
+    }
+
+    floorPlanShop(false);
+    answerTables(TableJson::array({areaRow("A1", "Hall",
+                                           {tableRow("T1", "H1", "2", "A1", {{"reverseOrderFlag", "1"}}),
+                                            tableRow("T2", "H2", "2", "A1", {{"reverseOrderFlag", "0"}}),
+                                            tableRow("T3", "H3", "0", "A1")})}));
+    enterTableScreen();
+    QHash<QString, QVariantMap> cards;
+    for (const QVariant &card : logic->tableCards(0))
+        cards.insert(card.toMap().value(QStringLiteral("tableId")).toString(), card.toMap());
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_TRUE(cards.value(QStringLiteral("T1")).value(QStringLiteral("reverseOrdered")).toBool());
+    EXPECT_FALSE(cards.value(QStringLiteral("T2")).value(QStringLiteral("reverseOrdered")).toBool());
+    EXPECT_FALSE(cards.value(QStringLiteral("T3")).value(QStringLiteral("reverseOrdered")).toBool());
+    EXPECT_TRUE(cards.value(QStringLiteral("T3")).value(QStringLiteral("free")).toBool());
+    EXPECT_TRUE(cards.value(QStringLiteral("T1")).value(QStringLiteral("toSettle")).toBool());
+}
+
 TEST_F(TablePanelRulesTest, OnlyOrderTopicPushesThatAreNotLogRequestsReachTheTiles)
 {
     floorPlanShop(false);

@@ -1,3 +1,4 @@
+#include "event_wait.h"
 #include "table_root_view_fixture.h"
 
 void TableRootViewTest::plugPrinter()
@@ -172,10 +173,13 @@ QQuickItem *TableRootViewTest::onScreen(const QString &name) const
 
 bool TableRootViewTest::tap(const QString &name)
 {
-    // The cashier taps once the overlay has gone, or after ten seconds at the latest.
-    static_cast<void>(QTest::qWaitFor([] { return !RequestLoading::isShown(); }, 10000));
+    // The cashier taps once the loading overlay has gone. A tap while it stays (a second tap on a
+    // button whose request is under way) lands on the overlay, as a real one does, and counts as
+    // not reaching the button.
+    const bool uncovered = waitForEvents([] { return !RequestLoading::isShown(); }, 10000);
     QQuickItem *item = onScreen(name);
-    return item && harness->click(item);
+    const bool clicked = item && harness->click(item);
+    return uncovered && clicked;
 }
 
 QString TableRootViewTest::textIn(const QString &card, const char *part) const

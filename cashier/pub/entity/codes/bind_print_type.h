@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The role of this device in the shop's printing ("bindPrintType").
+namespace BindPrintType {
+inline constexpr QLatin1StringView mainCashier{"1"}; // the main cashier, which prints for the shop
+} // namespace BindPrintType

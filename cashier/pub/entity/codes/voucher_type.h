@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The kind of a group-buy voucher ("type" of a voucher and of a voucher check).
+namespace VoucherType {
+inline constexpr QLatin1StringView package{"0"}; // a set-meal voucher
+} // namespace VoucherType

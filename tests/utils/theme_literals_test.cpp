@@ -1,0 +1,222 @@
+#include <QColor>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The views take their colours and font families from the kit's theme (cashier/pub/res/theme.h):
+// a QML file of cashier/ that writes a colour or a font family of its own, or names a theme entry
+// the theme lacks, is named here with its file and line. No file of cashier/ is exempt: the theme
+// itself is C++. QML under tests/ is outside the program and not read.
+namespace {
+
+// The names a view may read as Theme.<name>: the X(name, ...) rows of the theme's tables and its
+// families and functions.
+QSet<QString> themeNamesOf(const QString &themeHeader, QString *error)
+{
+    QFile file(themeHeader);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = themeHeader + QStringLiteral(": cannot be read");
+        return {};
+    }
+    QSet<QString> names{QStringLiteral("fontFamily"), QStringLiteral("designFontFamilies"), QStringLiteral("withAlpha")};
+    const QRegularExpression row(QStringLiteral(R"(^\s*X\((\w+),)"), QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator it = row.globalMatch(QString::fromUtf8(file.readAll()));
+    if (!it.hasNext())
+        *error = themeHeader + QStringLiteral(": no theme table found");
+    while (it.hasNext())
+        names.insert(it.next().captured(1));
+    return names;
+}
+
+// `line` without its comments; `inBlock` carries a /* … */ comment over lines.
+QString codeOfThemeCheckedLine(const QString &line, bool *inBlock)
+{
+    QString code;
+    QChar quote;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+        if (*inBlock) {
+            if (c == u'*' && next == u'/') {
+                *inBlock = false;
+                ++i;
+            }
+            continue;
+        }
+        if (!quote.isNull()) {
+            code += c;
+            if (c == u'\\' && i + 1 < line.size())
+                code += line.at(++i);
+            else if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'/' && next == u'/')
+            break;
+        if (c == u'/' && next == u'*') {
+            *inBlock = true;
+            ++i;
+            continue;
+        }
+        if (c == u'"' || c == u'\'' || c == u'`')
+            quote = c;
+        code += c;
+    }
+    return code;
+}
+
+// Every literal colour, colour function and font family of the QML files of <root>/cashier, and
+// every Theme.<name> the theme lacks, as "cashier/<path>:<line>: …".
+QStringList themeLiteralsOutsideTheTheme(const QString &root, const QSet<QString> &themeNames)
+{
+    const QDir base(root + QStringLiteral("/cashier"));
+    QStringList files;
+    QDirIterator it(base.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+
+    // The colour properties: Qt's own end in "color" (color, border.color, placeholderTextColor …);
+    // the views' own are declared "property color <name>".
+    const QRegularExpression colourDeclaration(QStringLiteral(R"(\bproperty\s+color\s+(\w+))"));
+    QSet<QString> colourProperties;
+    QList<QStringList> contents;
+    for (const QString &path : files) {
+        QFile file(path);
+        contents << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n') : QStringList());
+        for (const QString &line : contents.last()) {
+            QRegularExpressionMatchIterator d = colourDeclaration.globalMatch(line);
+            while (d.hasNext())
+                colourProperties.insert(d.next().captured(1));
+        }
+    }
+    QSet<QString> colourNames{QStringLiteral("transparent")};
+    for (const QString &name : QColor::colorNames())
+        colourNames.insert(name.toLower());
+
+    const QRegularExpression hexColour(QStringLiteral(R"re((["'])#([0-9A-Fa-f]{3}|[0-9A-Fa-f]{4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})\1)re"));
+    const QRegularExpression colourFunction(QStringLiteral(R"(\bQt\.(rgba|rgb|hsla|hsl|hsva|hsv)\s*\()"));
+    const QRegularExpression family(QStringLiteral(R"re(\bfamily\s*:\s*["'`])re"));
+    const QRegularExpression stringLiteral(QStringLiteral(R"re((["'])([A-Za-z]+)\1)re"));
+    const QRegularExpression binding(QStringLiteral(R"(([A-Za-z_][\w.]*)\s*:)"));
+    const QRegularExpression themeUse(QStringLiteral(R"(\bTheme\.(\w+))"));
+
+    QStringList found;
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        const QString where = QStringLiteral("cashier/") + base.relativeFilePath(files.at(f)) + u':';
+        bool inBlock = false;
+        const QStringList &lines = contents.at(f);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString code = codeOfThemeCheckedLine(lines.at(i), &inBlock);
+            const QString at = where + QString::number(i + 1) + QStringLiteral(": ");
+            QRegularExpressionMatchIterator m = hexColour.globalMatch(code);
+            while (m.hasNext())
+                found << at + QStringLiteral("colour literal ") + m.next().captured(0);
+            m = colourFunction.globalMatch(code);
+            while (m.hasNext())
+                found << at + QStringLiteral("colour made by Qt.") + m.next().captured(1) + QStringLiteral("()");
+            if (family.match(code).hasMatch())
+                found << at + QStringLiteral("font family literal");
+            m = stringLiteral.globalMatch(code);
+            while (m.hasNext()) {
+                const QRegularExpressionMatch literal = m.next();
+                if (!colourNames.contains(literal.captured(2).toLower()))
+                    continue;
+                // The property the literal is bound to: the last "name:" before it.
+                QString property;
+                QRegularExpressionMatchIterator b = binding.globalMatch(code.left(literal.capturedStart()));
+                while (b.hasNext())
+                    property = b.next().captured(1).section(u'.', -1);
+                if (property.endsWith(QLatin1String("color"), Qt::CaseInsensitive)
+                    || property.endsWith(QLatin1String("colour"), Qt::CaseInsensitive) || colourProperties.contains(property))
+                    found << at + QStringLiteral("named colour ") + literal.captured(0) + QStringLiteral(" for ") + property;
+            }
+            m = themeUse.globalMatch(code);
+            while (m.hasNext()) {
+                const QString name = m.next().captured(1);
+                if (!themeNames.contains(name))
+                    found << at + QStringLiteral("Theme.") + name + QStringLiteral(" is not in the theme");
+            }
+        }
+    }
+    return found;
+}
+
+void writeThemeCheckFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text);
+}
+
+QString themeCheckProjectRoot() { return QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../..")); }
+
+} // namespace
+
+TEST(ThemeLiterals, NoViewWritesAColourOrFontFamilyOfItsOwn)
+{
+    const QString root = themeCheckProjectRoot();
+    QString error;
+    const QSet<QString> names = themeNamesOf(root + QStringLiteral("/cashier/pub/res/theme.h"), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("brandBlue")));
+    const QStringList found = themeLiteralsOutsideTheTheme(root, names);
+    EXPECT_TRUE(found.isEmpty()) << "colours and font families belong in the theme (cashier/pub/res/theme.h, "
+                                    "read as Theme.<name>):\n"
+                                 << found.join(u'\n').toStdString();
+}
+
+// The check itself, on a small tree of its own: every kind of literal is named with its file and
+// line, and what a view may write is not (theme names, comments, texts that are no colour, a
+// colour name bound to a property that is no colour).
+TEST(ThemeLiterals, ThePlantedLiteralsAreNamedWithFileAndLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    writeThemeCheckFile(root + QStringLiteral("/cashier/pub/res/theme.h"),
+                        "#define CASHIER_THEME_COLOURS(X) \\\n    X(brandBlue, 0xFF1678F2) \\\n    X(white, 0xFFFFFFFF)\n"
+                        "#define CASHIER_THEME_FRACTIONAL_COLOURS(X) \\\n    X(white70, 1, 1, 1, 0.7)\n");
+    writeThemeCheckFile(root + QStringLiteral("/cashier/screens/Card.qml"),
+                        "import QtQuick\n"
+                        "import Cashier.Kit\n"
+                        "// A card: \"#FFFFFF\" in a comment is no colour\n"
+                        "Rectangle {\n"
+                        "    property color ink: 'white'\n"
+                        "    property string state: \"red\"\n"
+                        "    color: selected ? \"#1678F2\" : Theme.white /* \"#000\" */\n"
+                        "    border.color: Qt.rgba(0, 0, 0, 0.5)\n"
+                        "    Text { text: \"#12\"; font.family: \"Noto Sans CJK SC\"; color: Theme.white70 }\n"
+                        "    Text { color: Theme.brandBlu; font: Qt.font({ family: 'Serif' }) }\n"
+                        "}\n");
+    writeThemeCheckFile(root + QStringLiteral("/cashier/screens/Row.qml"),
+                        "import QtQuick\nItem { property var look: ({ tint: \"#80FFFFFF\" }); Rectangle { color: \"transparent\" } }\n");
+    writeThemeCheckFile(root + QStringLiteral("/tests/qml/Fixture.qml"), "import QtQuick\nRectangle { color: \"#FF0000\" }\n");
+
+    QString error;
+    const QSet<QString> names = themeNamesOf(root + QStringLiteral("/cashier/pub/res/theme.h"), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("white70")));
+    EXPECT_EQ(themeLiteralsOutsideTheTheme(root, names),
+              (QStringList{QStringLiteral("cashier/screens/Card.qml:5: named colour 'white' for ink"),
+                           QStringLiteral("cashier/screens/Card.qml:7: colour literal \"#1678F2\""),
+                           QStringLiteral("cashier/screens/Card.qml:8: colour made by Qt.rgba()"),
+                           QStringLiteral("cashier/screens/Card.qml:9: font family literal"),
+                           QStringLiteral("cashier/screens/Card.qml:10: font family literal"),
+                           QStringLiteral("cashier/screens/Card.qml:10: Theme.brandBlu is not in the theme"),
+                           QStringLiteral("cashier/screens/Row.qml:2: colour literal \"#80FFFFFF\""),
+                           QStringLiteral("cashier/screens/Row.qml:2: named colour \"transparent\" for color")}));
+
+    EXPECT_TRUE(themeNamesOf(root + QStringLiteral("/cashier/pub/res/missing.h"), &error).isEmpty());
+    EXPECT_EQ(error.section(u':', 1).trimmed(), QStringLiteral("cannot be read"));
+    writeThemeCheckFile(root + QStringLiteral("/cashier/pub/res/theme.h"), "#pragma once\n");
+    error.clear();
+    themeNamesOf(root + QStringLiteral("/cashier/pub/res/theme.h"), &error);
+    EXPECT_EQ(error.section(u':', 1).trimmed(), QStringLiteral("no theme table found"));
+}
