@@ -269,7 +269,7 @@ TEST(JsonGuard, FindsTheEndOfATextAcrossItsEscapes)
             {"\"", 1},
             {"\\\"x\"", 4},
             {"\\\\\"", 3},
-            {std::string(20, 'b') + "\\\"" + std::string(20, 'c') + "\"", 43},
+            {std::string(20, 'b').append("\\\"").append(20, 'c').append("\""), 43},
             {"\\\\\\\"\"", 5},
             {"abc", std::string::npos},
             {"abc\\\"", std::string::npos},
