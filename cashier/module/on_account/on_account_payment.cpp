@@ -1,6 +1,7 @@
 #include "module/on_account/on_account_payment.h"
 
 #include "intl/messages.h"
+#include "module/on_account/on_account_dialog_states.h"
 #include "module/on_account/quick_meal_credit.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "pub/constants/flag_codes.h"

@@ -74,8 +74,10 @@ CouponEntity::CouponEntity(std::optional<QString> couponEntityId, std::optional<
 
 bool CouponEntity::sameCoupon(const std::optional<CouponEntity> &a, const std::optional<CouponEntity> &b)
 {
-    const std::optional<QString> idA = a ? a->couponEntityId : std::nullopt;
-    const std::optional<QString> idB = b ? b->couponEntityId : std::nullopt;
+    // Compared in place: no coupon and a coupon without an id are the same (no id either way).
+    static const std::optional<QString> none;
+    const std::optional<QString> &idA = a ? a->couponEntityId : none;
+    const std::optional<QString> &idB = b ? b->couponEntityId : none;
     return idA == idB;
 }
 
