@@ -135,7 +135,10 @@ QVariantList CustomQuickPayState::rows() const
                            {QStringLiteral("index"), -1},
                            {QStringLiteral("label"), lastRow.isEmpty() ? QStringLiteral("goToPay") : QStringLiteral("more")},
                            {QStringLiteral("small"), small}};
-    QVariantList out{first};
+    // Each row goes in as one QVariant holding its cells. A braced QVariantList{first} is not that:
+    // compilers that treat a one-element list of the same type as a copy (clang) give the cells.
+    QVariantList out;
+    out << QVariant(first);
     if (n >= 4)
         out << QVariant(second);
     return out;

@@ -132,7 +132,7 @@ TEST_F(QuickMealCalculationTest, threeChangesAnsweredSecondThirdFirstShowOnlyThe
     ASSERT_TRUE(until([this] { return server.heldCount() == 1; }));
     QuickMealOperationPanelUtils::increasedNum();
     QuickMealOperationPanelUtils::increasedNum();
-    ASSERT_TRUE(until([this] { return cart().orderRealAmt() == 3600; }));
+    ASSERT_TRUE(until([] { return cart().orderRealAmt() == 3600; }));
     server.releaseHeld();
     ASSERT_TRUE(until([this] { return server.heldCount() == 0; }));
     for (int i = 0; i < 20; ++i)

@@ -16,6 +16,14 @@ TableJson areaRow(const char *id, const char *name, TableJson tables)
     return a;
 }
 
+TableJson areaRow(const char *id, const char *name, std::initializer_list<TableJson> tables)
+{
+    TableJson list = TableJson::array();
+    for (const TableJson &t : tables)
+        list.push_back(t);
+    return areaRow(id, name, std::move(list));
+}
+
 void TableScreenTest::SetUp()
 {
     PipelineTest::SetUp();

@@ -22,7 +22,11 @@ using TableJson = nlohmann::ordered_json;
 TableJson tableRow(const char *id, const char *name, const char *status, const char *areaId,
                    TableJson extra = TableJson::object());
 
+// An area of the list reply; a null `tables` leaves its table list out.
 TableJson areaRow(const char *id, const char *name, TableJson tables);
+// An area whose tables are written in braces. A braced list of one json is a copy of that json
+// for clang and a one-element array for gcc; this overload makes it the array for both.
+TableJson areaRow(const char *id, const char *name, std::initializer_list<TableJson> tables);
 
 struct TableScreenTest : PipelineTest {
     TempHome home;
