@@ -892,7 +892,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::cancelJifenPay()
     const QList<PayRowsInfo> rows = payList;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const PayRowsInfo row = *it;
-        if (row.payType != PayTypeCode::memberPoints && row.payType != PayTypeCode::memberBalance)
+        if (!PaymentRevocation::isMemberPayment(row))
             continue;
         const bool shiftOpen = co_await CommonUtils::isOpenShift();
         if (!self)

@@ -243,6 +243,11 @@ PaymentRevocation::Road PaymentRevocation::roadOf(const PayRowsInfo &row)
 
 bool PaymentRevocation::givesMemberBalanceBack(const PayRowsInfo &row) { return OptionalText::is(row.payType, PayTypeCode::memberBalance); }
 
+bool PaymentRevocation::isMemberPayment(const PayRowsInfo &row)
+{
+    return OptionalText::is(row.payType, PayTypeCode::memberPoints) || OptionalText::is(row.payType, PayTypeCode::memberBalance);
+}
+
 // ---- settling -------------------------------------------------------------------------------------
 
 SettleRule::Step SettleRule::stepFor(qint64 remain, bool paymentsTaken, bool hasOnAccountPayment)

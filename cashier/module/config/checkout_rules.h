@@ -121,6 +121,8 @@ enum class Road {
 Road roadOf(const PayRowsInfo &row);
 // A refunded member-balance row ("6") gives the money back to the member.
 bool givesMemberBalanceBack(const PayRowsInfo &row);
+// A payment of the member's own: points ("s") or balance ("6"). These go when the member leaves.
+bool isMemberPayment(const PayRowsInfo &row);
 } // namespace PaymentRevocation
 
 // ---- settling -------------------------------------------------------------------------------------

@@ -277,20 +277,25 @@ TEST_F(CheckoutRulesTest, RevocationRoadOfARow)
         PayRowsInfo row;
         Road road;
         bool memberBalance;
+        bool memberPayment; // goes when the member leaves
     };
     const std::vector<Case> cases = {
-        {"verified voucher", payRow(nullptr, "2", "0", "R1"), Road::voucherFirst, false},
-        {"voucher with an empty pay kind", payRow("", "2", "0", "R1"), Road::voucherFirst, false},
-        {"voucher platform payment", payRow("9", "2", "1", "R1"), Road::refund, false},
-        {"card terminal", payRow("10"), Road::cardTerminal, false},
-        {"member balance", payRow("6"), Road::refund, true},
-        {"no pay kind, no coupon", payRow(nullptr), Road::refund, false},
-        {"cash", payRow("1"), Road::refund, false},
+        {"verified voucher", payRow(nullptr, "2", "0", "R1"), Road::voucherFirst, false, false},
+        {"voucher with an empty pay kind", payRow("", "2", "0", "R1"), Road::voucherFirst, false, false},
+        {"voucher platform payment", payRow("9", "2", "1", "R1"), Road::refund, false, false},
+        {"card terminal", payRow("10"), Road::cardTerminal, false, false},
+        {"member balance", payRow("6"), Road::refund, true, true},
+        {"member points", payRow("s"), Road::refund, false, true},
+        {"on account", payRow("d"), Road::refund, false, false},
+        {"on account, the other code", payRow("8"), Road::refund, false, false},
+        {"no pay kind, no coupon", payRow(nullptr), Road::refund, false, false},
+        {"cash", payRow("1"), Road::refund, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PaymentRevocation::roadOf(c.row), c.road);
         EXPECT_EQ(PaymentRevocation::givesMemberBalanceBack(c.row), c.memberBalance);
+        EXPECT_EQ(PaymentRevocation::isMemberPayment(c.row), c.memberPayment);
     }
 }
 

@@ -524,7 +524,7 @@ QCoro::Task<> AdvanceBillLogic::cancelJifenPay()
     QPointer<AdvanceBillLogic> self(this);
     const QList<PayRowsInfo> rows = payListStore;
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (!OptionalText::is(rows.at(i).payType, PayTypeCode::memberPoints) && !OptionalText::is(rows.at(i).payType, PayTypeCode::memberBalance))
+        if (!PaymentRevocation::isMemberPayment(rows.at(i)))
             continue;
         co_await cancelPayment(rows.at(i), true);
         if (!self)

@@ -353,7 +353,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelJifenPay()
 {
     const QList<PayRowsInfo> rows = FastFoodPay::checkout().payList();
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (OptionalText::is(rows.at(i).payType, PayTypeCode::memberPoints) || OptionalText::is(rows.at(i).payType, PayTypeCode::memberBalance))
+        if (PaymentRevocation::isMemberPayment(rows.at(i)))
             co_await cancelPayment(rows.at(i), true);
     }
 }
