@@ -239,18 +239,18 @@ TEST_F(ConnectionMonitorPanelViewTest, AHealthChangeFromTheRecheckRunsExactlyOne
     // The first recheck finds the health true (a change), which runs one more; that one finds it
     // unchanged.
     ASSERT_TRUE(harness->waitFor([&] { return n.recheckCount() >= before + 2 && !n.state().checking; }));
-    harness->waitFor([] { return false; }, 200);
+    ASSERT_TRUE(harness->settleEvents());
     EXPECT_EQ(n.recheckCount(), before + 2);
     // A monitor pass that changes the health refreshes the open panel; that recheck finds it healthy
     // again (a change), so one more runs, and that one finds it unchanged.
     networkHealthProvider().set(false);
     ASSERT_TRUE(harness->waitFor([&] { return n.recheckCount() >= before + 4 && !n.state().checking; }));
-    harness->waitFor([] { return false; }, 200);
+    ASSERT_TRUE(harness->settleEvents());
     EXPECT_EQ(n.recheckCount(), before + 4);
     // Closed, the panel no longer follows the health.
     closeDrawer();
     networkHealthProvider().set(false);
-    harness->waitFor([] { return false; }, 200);
+    ASSERT_TRUE(harness->settleEvents());
     EXPECT_EQ(n.recheckCount(), before + 4);
 }
 

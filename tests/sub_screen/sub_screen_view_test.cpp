@@ -89,7 +89,8 @@ protected:
     }
     ::testing::AssertionResult shot(const QString &name, const QString &suffix)
     {
-        harness->waitFor([] { return false; }, 150);
+        if (!harness->settleScene())
+            return ::testing::AssertionFailure() << "the screen did not come to rest";
         return Screenshot::compare(harness->grab(), QStringLiteral("sub_screen/%1_%2").arg(name, suffix), 0.01);
     }
 

@@ -123,7 +123,7 @@ protected:
     // The stage drawn as `<folder>/<dialog>_<language>_<country>.png`, after its animations settle.
     void snapshotIn(const char *folder, const char *dialog, const char *language, const char *country)
     {
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(),
                                         QStringLiteral("%1/%2_%3_%4.png")
                                             .arg(QString::fromLatin1(folder), QString::fromLatin1(dialog),

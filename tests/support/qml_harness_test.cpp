@@ -2,9 +2,13 @@
 
 #include <QColor>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 class ProbeController : public QObject {
@@ -91,6 +95,84 @@ TEST(QmlHarness, aViewThatDoesNotCompileReportsItsErrors)
     EXPECT_FALSE(harness.loadData("import QtQuick\nItem { notAProperty: 1 }\n"));
     ASSERT_FALSE(harness.lastErrors().isEmpty());
     EXPECT_TRUE(harness.lastErrors().first().contains(QStringLiteral("notAProperty")));
+}
+
+// The scene comes to rest on its own end states, not after a time: a Behavior, a state transition
+// and an asynchronous Loader have all finished when settleScene() returns, while an endless
+// spinner beside them does not hold it up.
+TEST(QmlHarness, settleSceneWaitsForAnimationsTransitionsAndLoadersButNotForSpinners)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.loadData(R"qml(
+import QtQuick
+Item {
+    width: 300; height: 200
+    Rectangle {
+        objectName: "fading"
+        width: 50; height: 50
+        opacity: 0
+        Behavior on opacity { NumberAnimation { duration: 400 } }
+    }
+    Rectangle {
+        id: sliding
+        objectName: "sliding"
+        width: 50; height: 50
+        states: State { name: "right"; PropertyChanges { target: sliding; x: 200 } }
+        transitions: Transition { NumberAnimation { property: "x"; duration: 400 } }
+    }
+    Loader {
+        objectName: "loader"
+        active: false
+        asynchronous: true
+        sourceComponent: Column { Repeater { model: 200; Rectangle { width: 10; height: 10 } } }
+    }
+    Rectangle {
+        width: 20; height: 20; x: 250
+        RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+    }
+}
+)qml")) << harness.lastErrors().join('\n').toStdString();
+    ASSERT_TRUE(harness.settleScene());
+    QQuickItem *fading = harness.find(QStringLiteral("fading"));
+    QQuickItem *sliding = harness.find(QStringLiteral("sliding"));
+    QQuickItem *loader = harness.find(QStringLiteral("loader"));
+    ASSERT_TRUE(fading && sliding && loader);
+
+    fading->setOpacity(1);
+    sliding->setState(QStringLiteral("right"));
+    loader->setProperty("active", true);
+    ASSERT_TRUE(harness.settleScene());
+    EXPECT_EQ(fading->opacity(), 1.0);
+    EXPECT_EQ(sliding->x(), 200.0);
+    // Loader.Ready
+    EXPECT_EQ(loader->property("status").toInt(), 1);
+}
+
+// What the last step queued has run once settleEvents() returns: a chain of queued calls, each
+// posting the next, a zero-time timer that starts another, and an object deleted later.
+TEST(QmlHarness, settleEventsRunsQueuedWorkToTheEnd)
+{
+    QmlHarness harness;
+    int links = 0;
+    std::function<void()> link = [&] {
+        if (++links < 5)
+            QMetaObject::invokeMethod(qApp, link, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(qApp, link, Qt::QueuedConnection);
+    int ticks = 0;
+    QTimer zero;
+    zero.setSingleShot(true);
+    QObject::connect(&zero, &QTimer::timeout, &zero, [&] {
+        if (++ticks < 2)
+            zero.start(0);
+    });
+    zero.start(0);
+    QPointer<QObject> doomed = new QObject;
+    doomed->deleteLater();
+    ASSERT_TRUE(harness.settleEvents());
+    EXPECT_EQ(links, 5);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(doomed.isNull());
 }
 
 #include "qml_harness_test.moc"

@@ -96,7 +96,7 @@ TEST_F(MessageCenterFlowTest, allRowsShownMeansNoFurtherPage)
     ASSERT_TRUE(shown("messageCenterNoticeRow_0"));
     auto *list = qobject_cast<QQuickItem *>(harness->find(QStringLiteral("messageCenterNoticeList")));
     list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
-    harness->waitFor([] { return false; }, 200);
+    ASSERT_TRUE(harness->settleScene());
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kList)).size(), 1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(MessageCenterFlowTest, allReadMarksEveryNoticeAndZeroesTheCount)
     server.setReply(QString::fromLatin1(kRead), FakeReply::envelope("E9", "busy"));
     tap("messageCenterAllRead");
     ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(QString::fromLatin1(kRead)).size() == 2; }));
-    harness->waitFor([] { return false; }, 100);
+    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(QStringLiteral("busy")); })) << "the failure is shown";
     EXPECT_EQ(unread(), 2);
 }
 

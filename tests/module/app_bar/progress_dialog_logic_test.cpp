@@ -390,7 +390,7 @@ TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
         EXPECT_EQ(harness->find("progressDialogTitle")->property("text").toString(),
                   Messages::text("synchronizingServerData"));
         EXPECT_EQ(harness->find("progressDialogPercent")->property("text").toString(), "59.2%");
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         const QImage shot = harness->grab();
         EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/app_bar/data_sync_dialog_%1_%2.png").arg(lang, country), 0.01));
         // The rest comes back; the dialog closes itself 200 ms after the full bar.

@@ -112,7 +112,7 @@ struct TitleBarViewTest : ::testing::Test {
     }
     void shoot(const QString &name)
     {
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         const QImage shot = harness->grab();
         EXPECT_EQ(shot.size(), QSize(1920, 1080));
         EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/app_bar/") + name, 0.01)) << name.toStdString();

@@ -85,7 +85,7 @@ TEST_F(TopNavigationItemViewTest, barAndDividersInBothLanguages)
         load(lang, country);
         EXPECT_DOUBLE_EQ(heightOf("dividerThin"), ScreenScale::instance().w(12)) << "a box of 12 units";
         EXPECT_DOUBLE_EQ(heightOf("dividerThick"), ScreenScale::instance().w(20)) << "the thickness when larger";
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(),
                                         QStringLiteral("module/app_bar/top_navigation_item_%1_%2.png")
                                             .arg(QLatin1String(lang), QLatin1String(country)),

@@ -107,7 +107,7 @@ TEST_F(CartDialogsViewTest, ChangeQuantityEditPriceAndUnitRuleThroughTheirEntrie
     server.setReply("shop/goodsManage/v1/skuVariablePrice", FakeReply::envelope("E1", "refused"));
     tap("editPriceConfirm");
     ASSERT_TRUE(harness->waitFor([&] { return !server.requestsTo("shop/goodsManage/v1/skuVariablePrice").isEmpty(); }));
-    harness->waitFor([] { return false; }, 100);
+    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(QStringLiteral("refused")); })) << "the refusal is shown";
     EXPECT_FALSE(price->done);
     server.setReply("shop/goodsManage/v1/skuVariablePrice", FakeReply::envelope("00", "ok"));
     tap("editPriceConfirm");

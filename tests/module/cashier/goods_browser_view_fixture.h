@@ -89,7 +89,7 @@ protected:
         ASSERT_TRUE(harness->load(bodyUrl)) << harness->lastErrors().join('\n').toStdString();
         clock.advance(NetStateViewLogic::loadedDelayMs);
         harness->processEvents();
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
     }
     QList<QQuickItem *> cells() const
     {
@@ -114,7 +114,7 @@ protected:
     LabelSelectorLogic *selector() const { return LabelSelectorLogic::to(); }
     void shot(const QString &name)
     {
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/cashier/") + name, 0.005));
     }
 

@@ -43,10 +43,11 @@ TEST_F(GoodsBrowserViewTest, aSoldOutCardIgnoresTapsButALongPressOpensTheStockDi
 
     const QPoint at = soldOut->mapToScene(QPointF(soldOut->width() / 2, soldOut->height() / 2)).toPoint();
     QTest::mousePress(harness->window(), Qt::LeftButton, {}, at);
-    harness->waitFor([] { return false; }, 1000);
+    // Held until the press-and-hold has fired, however long a loaded machine takes to get there.
+    ASSERT_TRUE(harness->waitFor([&] { return !log.matching(QStringLiteral("showSellClearDetailDialog")).isEmpty(); }))
+        << log.lines().join('\n').toStdString();
     QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, at);
     harness->processEvents();
-    EXPECT_FALSE(log.matching(QStringLiteral("showSellClearDetailDialog")).isEmpty()) << log.lines().join('\n').toStdString();
     EXPECT_TRUE(cart.handed.isEmpty());
 
     // A card with stock goes to the cart step.

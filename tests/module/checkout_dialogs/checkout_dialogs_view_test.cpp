@@ -73,7 +73,8 @@ protected:
         QQuickItem *item = harness->find(QString::fromLatin1(name));
         return item && item->property("selected").toBool();
     }
-    void settle() { harness->waitFor([] { return false; }, 100); }
+    // What the last tap queued has run: a check that nothing more happens comes after this.
+    void settle() { ASSERT_TRUE(harness->settleEvents()); }
     DialogsDineInPort &openDineIn()
     {
         ControllerRegistry::registerFactory(QStringLiteral("AfterAccountCashierLogic"),

@@ -214,7 +214,7 @@ TEST_F(ScanPayWaitDialogTest, screenshotsOfTheFourContents)
         ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
         const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
         auto shot = [&](const char *name) {
-            stage.waitFor([] { return false; }, 150);
+            ASSERT_TRUE(stage.settleScene());
             EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/checkout_dialogs/wait_pay_dialog2_") + name + "_" + suffix, 0.01));
         };
         auto open = [](bool *closed) -> QCoro::Task<> {

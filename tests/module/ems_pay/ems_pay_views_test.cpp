@@ -39,7 +39,7 @@ TEST_F(EmsPayViewsTest, everyTerminalDialogLooksLikeItsReference)
             SCOPED_TRACE(c.view);
             const DialogHandle handle = c.open();
             ASSERT_TRUE(untilTopView(QString::fromLatin1(c.view)));
-            harness.waitFor([] { return false; }, 150);
+            ASSERT_TRUE(harness.settleScene());
             const QString name = QStringLiteral("on_account/%1_%2_%3_%4.png")
                                      .arg(index, 2, 10, QChar(u'0'))
                                      .arg(QString::fromLatin1(c.view), QString::fromLatin1(language),

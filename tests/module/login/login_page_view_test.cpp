@@ -89,7 +89,7 @@ TEST_F(LoginPageViewTest, FirstLoginShowsTheFormWithTheStoreNumberInZhAndEn)
         EXPECT_FALSE(harness->find("codeField")->isVisible());
         EXPECT_EQ(textOf(*harness, "loginButton"), Messages::text("logIn"));
         EXPECT_NE(Messages::text("logIn"), "logIn");
-        harness->waitFor([] { return false; }, 100); // let the window render
+        ASSERT_TRUE(harness->settleScene());
         const QString name = QStringLiteral("login_page_%1_%2.png").arg(language, country);
         const QImage shot = harness->grab();
         EXPECT_EQ(shot.size(), QSize(1920, 1080));
@@ -535,7 +535,7 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
         EXPECT_TRUE(drawable) << text.toStdString();
     }
     // What the cashier sees: the open menu with every language's own name in its script.
-    harness->waitFor([] { return false; }, 100);
+    ASSERT_TRUE(harness->settleScene());
     const QImage shot = harness->grab();
     EXPECT_EQ(shot.size(), QSize(1920, 1080));
     EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/login/language_menu_zh_CN.png"), 0.005));

@@ -76,7 +76,7 @@ TEST_F(OnAccountViewsTest, everyOnAccountDialogLooksLikeItsReference)
                 const QByteArray key = QByteArrayLiteral("searchOnAccountKey_") + *d;
                 ASSERT_TRUE(tap(key.constData()));
             }
-            harness.waitFor([] { return false; }, 150);
+            ASSERT_TRUE(harness.settleScene());
             const QString name = QStringLiteral("on_account/%1_%2_%3_%4.png")
                                      .arg(index, 2, 10, QChar(u'0'))
                                      .arg(QString::fromLatin1(c.view), QString::fromLatin1(language),

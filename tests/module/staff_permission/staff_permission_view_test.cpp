@@ -384,13 +384,13 @@ TEST_F(StaffPermissionViewTest, bothModesInChineseAndEnglish)
         viewModel()->userNameController()->setText(QStringLiteral("13800138000"));
         viewModel()->onUserNameChange(QStringLiteral("13800138000"));
         viewModel()->passwordController()->setText(QStringLiteral("secret"));
-        harness->waitFor([] { return false; }, 100);
+        ASSERT_TRUE(harness->settleScene());
         const QString suffix = QStringLiteral("_%1_%2.png").arg(QString::fromLatin1(language), QString::fromLatin1(country));
         QImage shot = harness->grab();
         EXPECT_EQ(shot.size(), QSize(1920, 1080));
         EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/staff_permission/account") + suffix, 0.005));
         ASSERT_TRUE(harness->click("smsCodeTab"));
-        harness->waitFor([] { return false; }, 100);
+        ASSERT_TRUE(harness->settleScene());
         shot = harness->grab();
         EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/staff_permission/sms") + suffix, 0.005));
         OverlayManager::instance().closeAll();

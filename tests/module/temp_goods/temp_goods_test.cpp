@@ -145,7 +145,7 @@ protected:
     }
     void shot(const char *name, const char *suffix)
     {
-        harness->waitFor([] { return false; }, 250);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(),
                                         QStringLiteral("module/temp_goods/%1_%2.png").arg(QString::fromLatin1(name),
                                                                                         QString::fromLatin1(suffix)),

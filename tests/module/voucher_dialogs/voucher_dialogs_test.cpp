@@ -172,7 +172,8 @@ protected:
     {
         return harness->waitFor([&] { return log.calls.contains(call); });
     }
-    void settle() { harness->waitFor([] { return false; }, 150); }
+    // What the last tap queued has run: a check that nothing more happens comes after this.
+    void settle() { ASSERT_TRUE(harness->settleEvents()); }
 
     VoucherCallLog log;
     VoucherQuickMealPort quickMeal;

@@ -265,7 +265,7 @@ Rectangle {
     }
 })"))))
         << harness.lastErrors().join('\n').toStdString();
-    harness.waitFor([] { return false; }, 200);
+    ASSERT_TRUE(harness.settleScene());
     const QImage sheet = harness.grab();
     EXPECT_EQ(sheet.size(), size);
     EXPECT_TRUE(Screenshot::compare(sheet, QStringLiteral("image/image_assets_sheet.png"), 0.01));

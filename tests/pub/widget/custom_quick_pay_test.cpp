@@ -279,7 +279,7 @@ Rectangle {
     CustomQuickPayView { anchors.centerIn: parent; quickPay: quickPayState }
 }
 )qml")) << harness.lastErrors().join('\n').toStdString();
-            harness.waitFor([] { return false; }, 100);
+            ASSERT_TRUE(harness.settleScene());
             const QString name = QStringLiteral("quick_pay/quick_pay_%1_%2_%3.png")
                                      .arg(n)
                                      .arg(QString::fromLatin1(language), QString::fromLatin1(country));

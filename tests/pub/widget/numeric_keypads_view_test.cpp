@@ -124,7 +124,7 @@ Rectangle {
     }
 }
 )qml")) << harness.lastErrors().join('\n').toStdString();
-        harness.waitFor([] { return false; }, 100);
+        ASSERT_TRUE(harness.settleScene());
         const QString name = QStringLiteral("keyboard/numeric_keypads_%1_%2.png").arg(QString::fromLatin1(language), QString::fromLatin1(country));
         EXPECT_TRUE(Screenshot::compare(harness.grab(), name, 0.005));
     }

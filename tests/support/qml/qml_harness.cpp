@@ -1,14 +1,18 @@
 #include "qml_harness.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQmlProperty>
 #include <QTest>
+#include <QThread>
 #include <QtQuickTest/quicktest.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -284,6 +288,106 @@ bool QmlHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)
         QTest::qWait(5);
     }
     return true;
+}
+
+bool QmlHarness::settleEvents()
+{
+    // A queue that still has work after this many passes is re-posting forever.
+    constexpr int passLimit = 10000;
+    QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
+    if (!dispatcher)
+        return false;
+    // A zero-time timer started while the dispatcher hands out timers need not be due on the very
+    // next pass: the queue counts as dry after a few passes in a row with nothing to do.
+    constexpr int idlePassesNeeded = 3;
+    int idlePasses = 0;
+    for (int pass = 0; pass < passLimit; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (dispatcher->processEvents(QEventLoop::AllEvents))
+            idlePasses = 0;
+        else if (++idlePasses == idlePassesNeeded)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Something in or under `object` still on its way to rest: a finite animation (the parts of a
+// group run as long as the group, whose own loops say whether it ends), a state transition or a
+// popup's enter and exit, a Behavior on its way, a list still moving, a Loader or an Image still
+// loading its source. Endless animations (spinners) never rest and are left out.
+bool sceneStillMoving(QObject *object, QSet<QObject *> &seen)
+{
+    if (!object || seen.contains(object))
+        return false;
+    seen.insert(object);
+    // Loading is 2 in both Loader.status and Image.status.
+    constexpr int statusLoading = 2;
+    if (object->inherits("QQuickAbstractAnimation")) {
+        const bool partOfGroup = object->parent() && object->parent()->inherits("QQuickAnimationGroup");
+        if (!partOfGroup && object->property("running").toBool() && object->property("loops").toInt() > 0)
+            return true;
+    } else if (object->inherits("QQuickBehavior")) {
+        // A Behavior's animation does not show as running; the Behavior is at rest once its property
+        // holds the value last written to it (none written yet: nothing to animate).
+        const QQmlProperty target = object->property("targetProperty").value<QQmlProperty>();
+        const QVariant goal = object->property("targetValue");
+        if (object->property("enabled").toBool() && target.isValid() && goal.isValid() && target.read() != goal)
+            return true;
+    } else if (object->inherits("QQuickTransition")) {
+        if (object->property("running").toBool())
+            return true;
+    } else if (object->inherits("QQuickLoader") || object->inherits("QQuickImageBase")) {
+        if (object->property("status").toInt() == statusLoading)
+            return true;
+    } else if (object->inherits("QQuickFlickable") || object->inherits("QQuickPathView")) {
+        if (object->property("moving").toBool())
+            return true;
+    }
+    for (QObject *child : object->children())
+        if (sceneStillMoving(child, seen))
+            return true;
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        for (QQuickItem *child : item->childItems())
+            if (sceneStillMoving(child, seen))
+                return true;
+    return false;
+}
+
+} // namespace
+
+bool QmlHarness::settleScene(int timeoutMs)
+{
+    if (!_window)
+        return false;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto atRest = [this] {
+        QSet<QObject *> seen;
+        return !sceneStillMoving(_window->contentItem(), seen) && !sceneStillMoving(_root, seen);
+    };
+    while (elapsed.elapsed() <= timeoutMs) {
+        if (settleEvents() && atRest()) {
+            // One frame drawn after the scene came to rest: the polish, layout and image uploads
+            // the last change asked for have happened; if that frame set something moving again
+            // (a size now known starts a Behavior), the loop goes round.
+            int frames = 0;
+            const QMetaObject::Connection counting =
+                QObject::connect(_window, &QQuickWindow::frameSwapped, _window, [&frames] { ++frames; });
+            _window->update();
+            const bool drawn = waitFor([&frames] { return frames > 0; },
+                                       std::max<int>(0, timeoutMs - int(elapsed.elapsed())));
+            QObject::disconnect(counting);
+            if (!drawn)
+                return false;
+            if (settleEvents() && atRest())
+                return true;
+        }
+        QTest::qWait(5);
+    }
+    return false;
 }
 
 QStringList QmlHarness::takeWarnings()

@@ -165,7 +165,7 @@ struct SplitEditorFlowTest : TableRootViewTest {
     void shot(const QString &name)
     {
         settle();
-        harness->waitFor([] { return false; }, 400);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/aa_pay/") + name + QStringLiteral(".png"), 0.02))
             << name.toStdString();
     }

@@ -67,7 +67,7 @@ protected:
             body->processEvents();
             return teaCard() != nullptr;
         }));
-        body->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(body->settleScene());
     }
     QQuickItem *teaCard() const
     {

@@ -532,7 +532,7 @@ TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
         loadPage();
         frames();
         clock.advance(NetStateViewLogic::loadedDelayMs);
-        page->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(page->settleScene());
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_ordering_") + suffix, 0.01));
 
         ASSERT_TRUE(tapOnPage(QStringLiteral("isDishesField")));
@@ -543,7 +543,7 @@ TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
         settle();
         EXPECT_EQ(SearchStateNotifier::searchStateProvider().state().spuList.size(), 2) << "mifan and niuroumian";
         KeyboardProviders::instance().visibility()->show();
-        page->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(page->settleScene());
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_search_") + suffix, 0.01));
         KeyboardProviders::instance().visibility()->hide();
         SearchStateNotifier::searchStateProvider().updateSpuList(QString());
@@ -566,7 +566,7 @@ TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
         state().setDishes(false);
         ASSERT_TRUE(until([&] { return bill().cashierActivities().size() == 4; }));
         frames();
-        page->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(page->settleScene());
         EXPECT_TRUE(Screenshot::compare(page->grab(), QStringLiteral("module/advance_payment_home/counter_paying_") + suffix, 0.01));
         bill().payListStore.clear();
         MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);

@@ -152,7 +152,7 @@ TEST_F(AdvancePanelViewTest, screenshotsOfThePanelStates)
         const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
         const auto shoot = [&](const char *name, const QStringList &lines, int item = -1) {
             load(lines, item);
-            harness->waitFor([] { return false; }, 100);
+            ASSERT_TRUE(harness->settleScene());
             EXPECT_TRUE(Screenshot::compare(harness->grab(),
                                             QStringLiteral("module/advance_payment_home/panel_%1_").arg(QLatin1String(name)) + suffix,
                                             0.01));

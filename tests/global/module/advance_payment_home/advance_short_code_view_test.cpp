@@ -187,7 +187,7 @@ TEST_F(AdvanceShortCodeTest, theDialogLooksLikeItsReferenceForEachOrderWay)
                 ASSERT_TRUE(until([&] { return visible("advanceTable_7"); }));
                 ASSERT_TRUE(tap(QStringLiteral("advanceTable_1")));
             }
-            stage.waitFor([] { return false; }, 150);
+            ASSERT_TRUE(stage.settleScene());
             const QString name =
                 QStringLiteral("advance/order_short_code_way%1_%2_%3.png").arg(QString::fromLatin1(way), language, country);
             EXPECT_TRUE(Screenshot::compare(stage.grab(), name, 0.01));

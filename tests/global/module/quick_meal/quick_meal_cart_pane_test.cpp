@@ -290,11 +290,11 @@ TEST_F(QuickMealCartPaneTest, aLineBelowTheViewScrollsIntoSightAndASetMealDoesNo
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->property("contentY").toReal(), 0.0);
     cart().changeSelectIndex(20);
-    harness->waitFor([] { return false; }, 300);
+    ASSERT_TRUE(harness->settleScene());
     EXPECT_EQ(list->property("contentY").toReal(), 0.0) << "a set meal is never scrolled to";
     cart().changeSelectIndex(23);
     ASSERT_TRUE(harness->waitFor([list] { return list->property("contentY").toReal() > 0; }));
-    harness->waitFor([] { return false; }, 300);
+    ASSERT_TRUE(harness->settleScene());
     QQuickItem *entry = harness->find(QStringLiteral("quickMealLine23"));
     ASSERT_NE(entry, nullptr);
     const qreal top = entry->y() - list->property("contentY").toReal();
@@ -317,21 +317,21 @@ TEST_F(QuickMealCartPaneTest, referencePicturesOfThePanePanelStatesAndHeldOrders
         hold({"牛肉面 Beef noodles", "米饭 Rice"}, 3200);
         hold({"例汤 Soup"}, 600);
         loadPage();
-        harness->waitFor([] { return false; }, 300);
+        ASSERT_TRUE(harness->settleScene());
         // The gifted, packed line selected: "cancelGift", "cancelPack", two held orders.
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/pane_gift_selected_" + suffix, 0.01));
 
         // A set-meal item selected: only its options stay enabled.
         cart().changeSelectIndex(0);
         cart().changeSubSelectIndex(2);
-        harness->waitFor([] { return false; }, 300);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/pane_item_selected_" + suffix, 0.01));
 
         // The held-orders panel beside the operation column.
         cart().changeSubSelectIndex(std::nullopt);
         ASSERT_TRUE(harness->click(QStringLiteral("quickMealRetrieveButton")));
         ASSERT_TRUE(harness->waitFor([] { return OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")); }));
-        harness->waitFor([] { return false; }, 300);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/held_orders_" + suffix, 0.01));
         OverlayManager::instance().closeAll();
         EXPECT_TRUE(harness->takeWarnings().isEmpty());

@@ -137,14 +137,14 @@ TEST_F(QuickMealCheckoutViewTest, payModeRowsAndScreenshots)
         EXPECT_TRUE(harness->find("billPackingFee")->isVisible());
         EXPECT_FALSE(harness->find("billTax")->isVisible());
         EXPECT_EQ(harness->find("quickMealVipButtonText")->property("text").toString(), tr("memberLogin"));
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/checkout_pending_folded_" + suffix, 0.01));
 
         ASSERT_TRUE(harness->click("activityToggle"));
         attachMember();
         ASSERT_TRUE(harness->waitFor([this] { return harness->findAll("activityTile").size() == 4; }));
         EXPECT_EQ(harness->find("quickMealVipButtonText")->property("text").toString(), "13800000000");
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/checkout_unfolded_member_" + suffix, 0.01));
         EXPECT_TRUE(harness->takeWarnings().isEmpty()) << harness->takeWarnings().join('\n').toStdString();
         harness.reset();

@@ -230,7 +230,7 @@ TEST_F(QuickMealFlowTest, aCashierSwitchesToFastFoodOrdersHoldsTakesBackAndGoesT
     nextAnswer({{"soup", "s-s", 1, 1200}, {"cola", "cola-1", 3, 2400}, {"tea", "tea-1", 1, 300}});
     ASSERT_TRUE(view.click(QStringLiteral("quickMealRetrieveButton")));
     ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")) != nullptr; }));
-    view.waitFor([] { return false; }, 100);
+    ASSERT_TRUE(view.settleScene());
     ASSERT_TRUE(view.click(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")));
     ASSERT_TRUE(tookAnswer());
     clock.advance(QuickMealOptionsReceiptContainerState::closeDelayMs);
@@ -331,7 +331,7 @@ TEST_F(QuickMealFlowTest, aSetMealItemRemarkedAGiftAndAPackedLineThenHeldAndSwap
     // Taking the first back over the second holds the second first.
     ASSERT_TRUE(view.click(QStringLiteral("quickMealRetrieveButton")));
     ASSERT_TRUE(view.waitFor([&view] { return view.find(QStringLiteral("quickMealReceipt_confirmCancelThisOrder")) != nullptr; }));
-    view.waitFor([] { return false; }, 100);
+    ASSERT_TRUE(view.settleScene());
     nextAnswer({});
     nextAnswerLines({shaped("cola", "cola-1", 2, 1600, {{"isPackage", "1"}}), shaped("cola", "cola-1", 1, 0, gift),
                      setMeal("no onion")},

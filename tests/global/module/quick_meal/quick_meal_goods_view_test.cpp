@@ -100,7 +100,7 @@ protected:
             QQuickItem *content = harness->find(QStringLiteral("netStateNewContent"));
             return content && content->isVisible() && !cells().isEmpty();
         }, 10000));
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
     }
     QList<QQuickItem *> visibleNamed(const char *name) const
     {
@@ -133,11 +133,12 @@ protected:
                 return cell;
         return nullptr;
     }
-    void longPress(QQuickItem *item)
+    // Presses `item` and holds it until `held` (what the press-and-hold does) is seen.
+    void longPress(QQuickItem *item, const std::function<bool()> &held)
     {
         const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mousePress(harness->window(), Qt::LeftButton, {}, at);
-        harness->waitFor([] { return false; }, 1000);
+        ASSERT_TRUE(harness->waitFor(held)) << "the press-and-hold did not fire";
         QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, at);
         harness->processEvents();
     }
@@ -153,7 +154,7 @@ protected:
     }
     void shot(const QString &name)
     {
-        harness->waitFor([] { return false; }, 200);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/quick_meal/") + name, 0.005));
     }
 
@@ -287,8 +288,8 @@ TEST_F(QuickMealGoodsViewTest, aSoldOutCardIgnoresTapsAndItsLongPressOpensTheSto
     harness->processEvents();
     EXPECT_TRUE(quickCart.added.isEmpty());
     LogCapture log;
-    longPress(soldOut);
-    EXPECT_FALSE(log.matching(QStringLiteral("showSellClearDetailDialog")).isEmpty()) << log.lines().join('\n').toStdString();
+    longPress(soldOut, [&] { return !log.matching(QStringLiteral("showSellClearDetailDialog")).isEmpty(); });
+    ASSERT_FALSE(log.matching(QStringLiteral("showSellClearDetailDialog")).isEmpty()) << log.lines().join('\n').toStdString();
     EXPECT_TRUE(quickCart.added.isEmpty());
 
     // Two tags: the count and "geYouHui"; one tag: the tag itself; the stock mark of 7.

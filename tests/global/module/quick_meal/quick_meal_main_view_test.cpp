@@ -83,7 +83,7 @@ TEST_F(QuickMealMainViewTest, screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
         KeyboardProviders::instance().visibility()->show();
         SearchStateNotifier::searchStateProvider().updateSpuList(QStringLiteral("xyz"));
         ASSERT_TRUE(harness->waitFor([this] { return logic()->searchCovers(); }));
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         QQuickItem *overlay = harness->find("searchOverlay");
         ASSERT_NE(overlay, nullptr);
         EXPECT_TRUE(overlay->isVisible());
@@ -101,7 +101,7 @@ TEST_F(QuickMealMainViewTest, screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
         QMetaObject::invokeMethod(quickPay, "tapLast");
         ASSERT_TRUE(harness->waitFor([] { return !InDishes::instance().state(); }));
         ASSERT_TRUE(harness->waitFor([this] { return harness->find("payTitleBar") != nullptr; }));
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_EQ(harness->find("searchVirtualKeyboard"), nullptr);
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/pay_" + suffix, 0.01));
 

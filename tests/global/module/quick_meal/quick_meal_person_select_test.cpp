@@ -80,7 +80,7 @@ TEST_F(QuickMealPersonSelectTest, screenshots)
         auto chosen = QuickMealDialogUtils::showCommissionSelectDialog();
         ASSERT_TRUE(untilTopView(QStringLiteral("QuickMealPersonSelect")));
         ASSERT_TRUE(until([&] { return markedTiles() == QList<int>{1}; }));
-        stage.waitFor([] { return false; }, 150);
+        ASSERT_TRUE(stage.settleScene());
         EXPECT_TRUE(Screenshot::compare(stage.grab(),
                                         QStringLiteral("module/quick_meal/person_select_%1_%2.png").arg(language, country),
                                         0.01));

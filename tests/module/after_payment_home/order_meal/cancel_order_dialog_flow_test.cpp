@@ -44,7 +44,8 @@ protected:
         QQuickItem *item = harness->find(QString::fromLatin1(name));
         return item && item->property("selected").toBool();
     }
-    void settle() { harness->waitFor([] { return false; }, 100); }
+    // What the last tap queued has run: a check that nothing more happens comes after this.
+    void settle() { ASSERT_TRUE(harness->settleEvents()); }
     std::shared_ptr<EntryOutcome> openCancel(std::shared_ptr<TableInfo> table)
     {
         auto outcome = std::make_shared<EntryOutcome>();
@@ -122,6 +123,7 @@ TEST_F(CancelOrderDialogFlowTest, AnOpenTableIsClosedAndAMissingOrderSendsNothin
     server.setReply("shop/tessaryBusi/v1/cancelPostOrder", FakeReply::envelope("E2", "order paid"));
     tap("cancelOrderConfirm");
     ASSERT_TRUE(harness->waitFor([&] { return !server.requestsTo("shop/tessaryBusi/v1/cancelPostOrder").isEmpty(); }));
+    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(QStringLiteral("order paid")); })) << "the refusal has come back";
     settle();
     EXPECT_FALSE(refused->done);
     EXPECT_EQ(toastTexts(), QStringList{"order paid"});

@@ -468,14 +468,14 @@ TEST_F(OrderMealViewTest, screenshotsOfTheCartBatchModeAndTheSearchKeyboard)
         MessagesController::instance().applyLocale(language, country);
         fillShowcaseCart();
         loadPage();
-        harness->waitFor([] { return false; }, 100);
+        ASSERT_TRUE(harness->settleScene());
         const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/order_meal/cart_" + suffix, 0.01));
 
         cart->batchOperation();
         cart->setSelectPos(0);
         cart->setSelectPos(1);
-        harness->waitFor([] { return false; }, 100);
+        ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/order_meal/batch_" + suffix, 0.01));
         cart->batchOperation();
 
@@ -483,7 +483,7 @@ TEST_F(OrderMealViewTest, screenshotsOfTheCartBatchModeAndTheSearchKeyboard)
         KeyboardProviders::instance().searchBinding()->bind(nullptr, std::function<void()>(), &field);
         KeyboardProviders::instance().visibility()->show();
         pageState()->setSearchQuery(QStringLiteral("xyz"));
-        harness->waitFor([] { return false; }, 150);
+        ASSERT_TRUE(harness->settleScene());
         QQuickItem *keyboard = harness->find("searchVirtualKeyboard");
         ASSERT_NE(keyboard, nullptr);
         EXPECT_NEAR(keyboard->mapToScene(QPointF(0, 0)).x(), 357.0 * 1920 / 1080, 1.0);

@@ -313,7 +313,7 @@ TEST_P(DialogPictureScreenshotTest, pictureDialogsLookLikeTheirReferences)
     single.singleButton = true;
     DialogUtils::showNewAlertControllerDialog([] {}, Messages::text("synchronizingServerData"), single);
     harness.processEvents();
-    harness.waitFor([] { return false; }, 100);
+    ASSERT_TRUE(harness.settleScene());
     expectLooksLike(harness.grab(), "new_alert" + suffix);
     nav().pop();
     flush();

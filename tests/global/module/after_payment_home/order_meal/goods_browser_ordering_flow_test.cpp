@@ -47,7 +47,7 @@ TEST_F(GoodsBrowserOrderingTest, aTablesOrderingRouteLoadsTheGoodsOnceAndFollows
     ASSERT_TRUE(harness->click(chips.at(1)));
     QQuickItem *pager = harness->find(QStringLiteral("goodsPager"));
     ASSERT_TRUE(harness->waitFor([&] { return pager->property("currentIndex").toInt() == 1; }));
-    harness->waitFor([] { return false; }, 100);
+    ASSERT_TRUE(harness->settleScene());
     const auto stockText = [&] {
         for (QQuickItem *cell : cells())
             if (textIn(cell, "goodsName") == QLatin1String("Beef noodles") &&

@@ -58,7 +58,7 @@ TEST_F(PayDialogTest, everyPaymentDialogLooksLikeItsReference)
             args.values = c.values;
             DialogUtils::openEntry(QString::fromLatin1(c.entry), args);
             ASSERT_TRUE(untilTopView(QString::fromLatin1(c.view)));
-            harness.waitFor([] { return false; }, 150);
+            ASSERT_TRUE(harness.settleScene());
             const QString name = QStringLiteral("pay/%1_%2_%3.png").arg(c.view, language, country);
             EXPECT_TRUE(Screenshot::compare(harness.grab(), name, 0.01));
             DialogHandle::route(nav().stack().last().id).close();

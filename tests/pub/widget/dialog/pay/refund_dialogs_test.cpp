@@ -172,7 +172,7 @@ Rectangle {
            QString::fromLatin1(view) == QLatin1String("RefundDialog2") ? QStringLiteral("reasonState: refundState")
                                                                       : QString());
             ASSERT_TRUE(harness.loadData(qml.toUtf8())) << harness.lastErrors().join('\n').toStdString();
-            harness.waitFor([] { return false; }, 100);
+            ASSERT_TRUE(harness.settleScene());
             const QString name = QStringLiteral("pay/%1_%2_%3.png")
                                      .arg(QString::fromLatin1(view), QString::fromLatin1(language), QString::fromLatin1(country));
             EXPECT_TRUE(Screenshot::compare(harness.grab(), name, 0.005));
