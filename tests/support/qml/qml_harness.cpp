@@ -239,32 +239,63 @@ bool QmlHarness::typeAndSubmit(QQuickItem *field, const QString &text)
 
 namespace {
 
-// A finite animation still running in or under `item` (a badge sliding into place, a list
-// scrolling to its row): a picture taken now would catch it half way. Endless ones (spinners) are
-// left to run.
-bool finiteAnimationRunning(QQuickItem *item)
+// Something in or under `object` still on its way to rest: a finite animation (the parts of a
+// group run as long as the group, whose own loops say whether it ends), a state transition or a
+// popup's enter and exit, a Behavior on its way, a list still moving, a Loader or an Image still
+// loading its source. Endless animations (spinners) never rest and are left out.
+bool sceneStillMoving(QObject *object, QSet<QObject *> &seen)
 {
-    if (!item)
+    if (!object || seen.contains(object))
         return false;
-    for (QObject *child : item->children())
-        if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool() &&
-            child->property("loops").toInt() > 0)
+    seen.insert(object);
+    // Loading is 2 in both Loader.status and Image.status.
+    constexpr int statusLoading = 2;
+    if (object->inherits("QQuickAbstractAnimation")) {
+        const bool partOfGroup = object->parent() && object->parent()->inherits("QQuickAnimationGroup");
+        if (!partOfGroup && object->property("running").toBool() && object->property("loops").toInt() > 0)
             return true;
-    for (QQuickItem *child : item->childItems())
-        if (finiteAnimationRunning(child))
+    } else if (object->inherits("QQuickBehavior")) {
+        // A Behavior's animation does not show as running; the Behavior is at rest once its property
+        // holds the value last written to it (none written yet: nothing to animate).
+        const QQmlProperty target = object->property("targetProperty").value<QQmlProperty>();
+        const QVariant goal = object->property("targetValue");
+        if (object->property("enabled").toBool() && target.isValid() && goal.isValid() && target.read() != goal)
             return true;
+    } else if (object->inherits("QQuickTransition")) {
+        if (object->property("running").toBool())
+            return true;
+    } else if (object->inherits("QQuickLoader") || object->inherits("QQuickImageBase")) {
+        if (object->property("status").toInt() == statusLoading)
+            return true;
+    } else if (object->inherits("QQuickFlickable") || object->inherits("QQuickPathView")) {
+        if (object->property("moving").toBool())
+            return true;
+    }
+    for (QObject *child : object->children())
+        if (sceneStillMoving(child, seen))
+            return true;
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        for (QQuickItem *child : item->childItems())
+            if (sceneStillMoving(child, seen))
+                return true;
     return false;
 }
 
 } // namespace
 
+bool QmlHarness::sceneAtRest() const
+{
+    QSet<QObject *> seen;
+    return !sceneStillMoving(_window->contentItem(), seen) && !sceneStillMoving(_root, seen);
+}
+
 QImage QmlHarness::grab(const QString &pngPath)
 {
     if (!_window)
         return {};
-    // Pictures show the screen at rest; an animation that never ends holds the picture at most
-    // this long.
-    waitFor([this] { return !finiteAnimationRunning(_window->contentItem()); }, 2000);
+    // Pictures show the screen at rest; something that never rests holds the picture at most this
+    // long (a case that must be at rest asks settleScene() first).
+    waitFor([this] { return sceneAtRest(); }, 2000);
     QImage image = _window->grabWindow();
     if (!pngPath.isEmpty())
         image.save(pngPath, "PNG");
@@ -312,64 +343,14 @@ bool QmlHarness::settleEvents()
     return false;
 }
 
-namespace {
-
-// Something in or under `object` still on its way to rest: a finite animation (the parts of a
-// group run as long as the group, whose own loops say whether it ends), a state transition or a
-// popup's enter and exit, a Behavior on its way, a list still moving, a Loader or an Image still
-// loading its source. Endless animations (spinners) never rest and are left out.
-bool sceneStillMoving(QObject *object, QSet<QObject *> &seen)
-{
-    if (!object || seen.contains(object))
-        return false;
-    seen.insert(object);
-    // Loading is 2 in both Loader.status and Image.status.
-    constexpr int statusLoading = 2;
-    if (object->inherits("QQuickAbstractAnimation")) {
-        const bool partOfGroup = object->parent() && object->parent()->inherits("QQuickAnimationGroup");
-        if (!partOfGroup && object->property("running").toBool() && object->property("loops").toInt() > 0)
-            return true;
-    } else if (object->inherits("QQuickBehavior")) {
-        // A Behavior's animation does not show as running; the Behavior is at rest once its property
-        // holds the value last written to it (none written yet: nothing to animate).
-        const QQmlProperty target = object->property("targetProperty").value<QQmlProperty>();
-        const QVariant goal = object->property("targetValue");
-        if (object->property("enabled").toBool() && target.isValid() && goal.isValid() && target.read() != goal)
-            return true;
-    } else if (object->inherits("QQuickTransition")) {
-        if (object->property("running").toBool())
-            return true;
-    } else if (object->inherits("QQuickLoader") || object->inherits("QQuickImageBase")) {
-        if (object->property("status").toInt() == statusLoading)
-            return true;
-    } else if (object->inherits("QQuickFlickable") || object->inherits("QQuickPathView")) {
-        if (object->property("moving").toBool())
-            return true;
-    }
-    for (QObject *child : object->children())
-        if (sceneStillMoving(child, seen))
-            return true;
-    if (auto *item = qobject_cast<QQuickItem *>(object))
-        for (QQuickItem *child : item->childItems())
-            if (sceneStillMoving(child, seen))
-                return true;
-    return false;
-}
-
-} // namespace
-
 bool QmlHarness::settleScene(int timeoutMs)
 {
     if (!_window)
         return false;
     QElapsedTimer elapsed;
     elapsed.start();
-    const auto atRest = [this] {
-        QSet<QObject *> seen;
-        return !sceneStillMoving(_window->contentItem(), seen) && !sceneStillMoving(_root, seen);
-    };
     while (elapsed.elapsed() <= timeoutMs) {
-        if (settleEvents() && atRest()) {
+        if (settleEvents() && sceneAtRest()) {
             // One frame drawn after the scene came to rest: the polish, layout and image uploads
             // the last change asked for have happened; if that frame set something moving again
             // (a size now known starts a Behavior), the loop goes round.
@@ -382,7 +363,7 @@ bool QmlHarness::settleScene(int timeoutMs)
             QObject::disconnect(counting);
             if (!drawn)
                 return false;
-            if (settleEvents() && atRest())
+            if (settleEvents() && sceneAtRest())
                 return true;
         }
         QTest::qWait(5);

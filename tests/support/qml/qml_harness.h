@@ -95,6 +95,8 @@ private:
     QVariantMap _initialProperties;
     QSize _windowSize{1080, 608};
     QPointer<QObject> _root;
+    // Nothing in the window or under the root still on its way to rest (see settleScene()).
+    bool sceneAtRest() const;
     QPointer<QQuickWindow> _window;
     std::unique_ptr<QQuickWindow> _ownedWindow;
     QStringList _errors;
