@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -135,6 +136,16 @@ protected:
 
     void TearDown() override
     {
+        // A failed case tells what the fake server saw, so a failure that only shows under load
+        // says whether the request went out, was answered, or never got through the handshake.
+        if (HasFailure()) {
+            QStringList paths;
+            for (const CapturedRequest &r : server.requests())
+                paths << r.path;
+            std::fprintf(stderr, "fake server: %d connections, %d failed handshakes, requests: %s\n",
+                         server.connectionCount(), server.handshakeFailures(),
+                         qPrintable(paths.join(QLatin1String(", "))));
+        }
         ApiClientManager::_resetForTests();
         NetUiHooks::install(nullptr);
         RealIpCollector::instance().reset();

@@ -8,6 +8,8 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace {
 
 QString g_lastError;
@@ -137,27 +139,36 @@ TestCertificates::Identity readIdentity(const QString &dir, const QString &ca, c
     return identity;
 }
 
-// Where made certificates are kept for the later test processes of this build tree.
-QString keptFolder() { return QStringLiteral(QT_TESTCASE_BUILDDIR "/test_certificates"); }
+// Where made certificates are kept for the later test processes of this build tree: each made set
+// in a folder of its own, and the link "current" naming the one to use.
+QString keptRoot() { return QStringLiteral(QT_TESTCASE_BUILDDIR "/test_certificates"); }
 
 struct Made {
     // Making the certificates takes seven runs of the openssl tool, which every test process that
     // starts a TLS server (one per test case) would pay again. So a made set is kept in the build
     // tree and read by the later processes while each of its certificates stays valid for a few more
-    // days. A process that finds no usable set makes one in a folder of its own and renames that
-    // folder into place in one step: two processes making sets at once never read each other's
-    // half-written files, and the one whose rename fails keeps the set it made.
+    // days. A reader follows the link once and reads every file from the folder it names, and a
+    // set's folder never changes after it is linked: a set replaced while it is read cannot hand the
+    // reader one set's authority with another set's server certificate. A process that finds no
+    // usable set makes one in a new folder and points the link at it in one step, unless another
+    // process linked a usable set meanwhile; either way it keeps the set it made.
     Made()
     {
-        const QString kept = keptFolder();
-        if (read(kept) && validForAWhile())
-            return;
-        trusted = untrusted = named = TestCertificates::Identity();
-        if (!QDir().mkpath(QFileInfo(kept).absolutePath())) {
-            g_lastError = QStringLiteral("cannot make %1").arg(QFileInfo(kept).absolutePath());
+        const QString root = keptRoot();
+        const QString link = root + QStringLiteral("/current");
+        const QString linked = QFileInfo(link).symLinkTarget();
+        if (!linked.isEmpty() && read(linked) && validForAWhile()) {
+            usable = true;
             return;
         }
-        QTemporaryDir folder(kept + QStringLiteral("-making-XXXXXX"));
+        const bool linkedIsOutdated = !linked.isEmpty() && !trusted.privateKey.isNull()
+                                      && !untrusted.privateKey.isNull() && !named.privateKey.isNull();
+        trusted = untrusted = named = TestCertificates::Identity();
+        if (!QDir().mkpath(root)) {
+            g_lastError = QStringLiteral("cannot make %1").arg(root);
+            return;
+        }
+        QTemporaryDir folder(root + QStringLiteral("/set-XXXXXX"));
         if (!folder.isValid()) {
             g_lastError = QStringLiteral("no temporary folder");
             return;
@@ -167,15 +178,29 @@ struct Made {
             || !makeNamed(folder.path()) || !read(folder.path()))
             return;
         g_lastError.clear();
-        // An outdated set moves aside first; the new one takes its place unless another process
-        // was quicker.
-        if (QFileInfo::exists(kept)) {
-            QTemporaryDir aside(kept + QStringLiteral("-outdated-XXXXXX"));
-            if (aside.isValid())
-                QDir().rename(kept, aside.path() + QStringLiteral("/set"));
-        }
-        if (QDir().rename(folder.path(), kept))
+        usable = true;
+        const QString nowLinked = QFileInfo(link).symLinkTarget();
+        if (nowLinked != linked && !nowLinked.isEmpty() && Made(nowLinked).usable)
+            return;
+        const QString fresh = folder.path() + QStringLiteral(".link");
+        QFile::remove(fresh);
+        // A link relative to its folder keeps working in a build tree that was moved or copied.
+        if (QFile::link(QFileInfo(folder.path()).fileName(), fresh)
+            && std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()) == 0) {
             folder.setAutoRemove(false);
+            // The set the link named before is only removed when it had run out: a folder that
+            // could not be read may be one another process is still making.
+            if (linkedIsOutdated)
+                QDir(linked).removeRecursively();
+        } else {
+            QFile::remove(fresh);
+        }
+    }
+
+    // Only reads the set in `dir`.
+    explicit Made(const QString &dir)
+        : usable(read(dir) && validForAWhile())
+    {
     }
 
     bool read(const QString &dir)
@@ -199,6 +224,7 @@ struct Made {
     TestCertificates::Identity named;
     TestCertificates::Identity trusted;
     TestCertificates::Identity untrusted;
+    bool usable = false;
 };
 
 Made &made()

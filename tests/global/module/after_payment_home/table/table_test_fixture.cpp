@@ -1,5 +1,7 @@
 #include "table_test_fixture.h"
 
+#include <cstdio>
+
 TableJson tableRow(const char *id, const char *name, const char *status, const char *areaId, TableJson extra)
 {
     TableJson t = {{"areaId", areaId}, {"codeDesc", name}, {"tableId", id}, {"tableStatus", status}};
@@ -35,6 +37,9 @@ void TableScreenTest::SetUp()
 
 void TableScreenTest::TearDown()
 {
+    if (HasFailure())
+        for (const QString &line : std::as_const(failedLoadLog))
+            std::fprintf(stderr, "while the tables loaded: %s\n", qPrintable(line));
     AppNavigator::instance().replaceAll(QStringLiteral("/"));
     ShopManager::setConfigSource({});
     PipelineTest::TearDown();
@@ -65,7 +70,12 @@ void TableScreenTest::enterTableScreen()
     logic = qobject_cast<ListCashierTableLogic *>(
         ControllerRegistry::instance().find(QStringLiteral("ListCashierTableLogic")));
     ASSERT_NE(logic, nullptr);
-    ASSERT_TRUE(until([&] { return !logic->stateGroups.isEmpty() || logic->netStateLogic.stateValue() == 2; }));
+    LogCapture log;
+    ASSERT_TRUE(until([&] {
+        return !logic->stateGroups.isEmpty() || logic->netStateLogic.stateValue() == int(StateType::error);
+    }));
+    if (logic->netStateLogic.stateValue() == int(StateType::error))
+        failedLoadLog = log.lines();
     clock.advance(NetStateViewLogic::loadedDelayMs);
 }
 

@@ -32,6 +32,8 @@ struct TableScreenTest : PipelineTest {
     TempHome home;
     RecordingToastPresenter toasts;
     ListCashierTableLogic *logic = nullptr;
+    // What was logged while a table list that ended in the error face loaded, told if the case fails.
+    QStringList failedLoadLog;
 
     void SetUp() override;
     void TearDown() override;
