@@ -137,18 +137,20 @@ private:
 
 // ---- calls -----------------------------------------------------------------------------------
 
+// Plain functions handing back the request's own task: requestNet takes its arguments by value into
+// its frame, so nothing here has to outlive the call, and a second coroutine per reply type would
+// only add its frame and its compile.
 template <class T>
 QCoro::Task<NetResult<T>> post(const Operation &operation, RequestBody body)
 {
-    co_return co_await ApiClientManager::instance().requestNet<T>(QString::fromLatin1(operation.path),
-                                                                  std::move(body), operation.flags);
+    return ApiClientManager::instance().requestNet<T>(QString::fromLatin1(operation.path), std::move(body),
+                                                      operation.flags);
 }
 
 template <class T>
 QCoro::Task<NetResult<T>> post(const Operation &operation, RequestBody body, RequestNetOptions flags)
 {
-    co_return co_await ApiClientManager::instance().requestNet<T>(QString::fromLatin1(operation.path),
-                                                                  std::move(body), flags);
+    return ApiClientManager::instance().requestNet<T>(QString::fromLatin1(operation.path), std::move(body), flags);
 }
 
 template <class T>
