@@ -516,3 +516,5 @@ SeamEntries AppStart::seamEntries()
     return {{QStringLiteral("AppStart.Hooks.packageInfo"), bool(hooks().packageInfo)},
             {QStringLiteral("AppStart.Hooks.settleBaseUrl"), bool(hooks().settleBaseUrl)}};
 }
+
+#include "moc_app_start.cpp"

@@ -75,3 +75,5 @@ void ListCountryCodeLogic::registerType()
 {
     ControllerRegistry::registerFactory(QStringLiteral("ListCountryCodeLogic"), [] { return new ListCountryCodeLogic(); });
 }
+
+#include "moc_common_logic.cpp"

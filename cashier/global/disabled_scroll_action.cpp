@@ -57,3 +57,5 @@ bool DisabledScrollAction::eventFilter(QObject *watched, QEvent *event)
     }
     return QQuickItem::eventFilter(watched, event);
 }
+
+#include "moc_disabled_scroll_action.cpp"

@@ -92,3 +92,5 @@ QCoro::Task<QString> SingleInstanceGuard::requestFocus()
     }
     co_return QString::fromUtf8(answer).trimmed();
 }
+
+#include "moc_single_instance_guard.cpp"

@@ -201,3 +201,5 @@ void SubWindowManager::close()
         _process->terminate();
     }
 }
+
+#include "moc_sub_window_manager.cpp"

@@ -110,3 +110,5 @@ void WindowSetup::bringToFront(QQuickWindow *window)
     window->raise();
     window->requestActivate();
 }
+
+#include "moc_window_setup.cpp"

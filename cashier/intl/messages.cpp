@@ -289,3 +289,5 @@ QString Messages::translate(const char *context, const char *sourceText, const c
         return QString();
     return find(QString::fromUtf8(sourceText));
 }
+
+#include "moc_messages.cpp"

@@ -143,3 +143,5 @@ QVariantList MessagesController::languages() const
     }
     return list;
 }
+
+#include "moc_messages_controller.cpp"

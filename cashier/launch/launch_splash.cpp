@@ -46,3 +46,5 @@ void LaunchSplash::paintEvent(QPaintEvent *)
 }
 
 void LaunchSplash::closeEvent(QCloseEvent *event) { event->ignore(); }
+
+#include "moc_launch_splash.cpp"

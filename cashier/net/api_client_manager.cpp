@@ -251,3 +251,5 @@ QCoro::Task<std::optional<NetReply>> ApiClientManager::download(QString urlPath,
     LogWork::writeLog(QStringLiteral("下载失败: ") + failure.describe(), LogErrorType::netError);
     co_return std::nullopt;
 }
+
+#include "moc_api_client_manager.cpp"

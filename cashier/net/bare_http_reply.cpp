@@ -361,3 +361,5 @@ qint64 BareHttpReply::readData(char *data, qint64 maxSize)
     _data.remove(0, n);
     return n;
 }
+
+#include "moc_bare_http_reply.cpp"

@@ -432,3 +432,5 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     }
     co_return NetOutcome(std::move(answer));
 }
+
+#include "moc_http_client.cpp"

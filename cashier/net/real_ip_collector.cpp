@@ -230,3 +230,5 @@ QCoro::Task<std::optional<QString>> RealIpCollector::refreshMqttIp()
 }
 
 #include "real_ip_collector.moc"
+
+#include "moc_real_ip_collector.cpp"

@@ -498,3 +498,5 @@ QString SubScreenWidgetState::selectedImage() const
     const int at = _selectedIndex >= lines.size() || _selectedIndex < 0 ? int(lines.size()) - 1 : _selectedIndex;
     return lines.at(at).spuImage.value_or(QString());
 }
+
+#include "moc_sub_screen_widget_state.cpp"

@@ -73,3 +73,5 @@ bool SubWindowChannel::send(const QString &method, const QVariantMap &arguments)
     _socket->flush();
     return true;
 }
+
+#include "moc_sub_window_channel.cpp"

@@ -95,3 +95,5 @@ bool AppTimer::isActive() const { return _backend->isActive(); }
 int AppTimer::remainingTime() const { return _backend->remainingMs(); }
 
 void AppTimer::fire() { Q_EMIT timeout(); }
+
+#include "moc_app_clock.cpp"

@@ -14,3 +14,5 @@ void AsyncLock::unlock()
     _locked = false;
     Q_EMIT released();
 }
+
+#include "moc_async_lock.cpp"

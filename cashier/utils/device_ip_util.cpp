@@ -159,3 +159,5 @@ void IpNotifier::getIp()
     _state = ip;
     Q_EMIT ipChanged();
 }
+
+#include "moc_device_ip_util.cpp"

@@ -511,3 +511,5 @@ void FakeMerchantServer::_stream(QTcpSocket *socket, const FakeReply &reply)
         connect(tls, &QSslSocket::encryptedBytesWritten, socket, topUp);
     topUp();
 }
+
+#include "moc_fake_merchant_server.cpp"

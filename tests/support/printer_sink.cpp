@@ -383,3 +383,5 @@ qsizetype PrinterSink::arrivedOnHung() const
     }
     return total;
 }
+
+#include "moc_printer_sink.cpp"

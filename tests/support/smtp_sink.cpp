@@ -241,3 +241,5 @@ void SmtpSink::_onLine(QSslSocket *socket, Session &s, const QByteArray &line)
         socket->write("250 OK\r\n");
     }
 }
+
+#include "moc_smtp_sink.cpp"

@@ -531,3 +531,5 @@ QString AfterAccountCashierLogic::titleKey() const
 QString AfterAccountCashierLogic::totalAmountText() const { return IntFormating::currencyFormatWithDef(totalAmount); }
 QString AfterAccountCashierLogic::unpaidAmountText() const { return IntFormating::currencyFormatWithDef(unpaidAmount()); }
 QString AfterAccountCashierLogic::paidAmountText() const { return IntFormating::currencyFormatWithDef(paidAmount); }
+
+#include "moc_after_account_cashier_logic.cpp"

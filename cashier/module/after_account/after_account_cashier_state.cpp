@@ -32,3 +32,5 @@ bool AfterAccountCashierState::popRequested()
         AfterAccountCashierLogic::to()->backTapped();
     return false;
 }
+
+#include "moc_after_account_cashier_state.cpp"

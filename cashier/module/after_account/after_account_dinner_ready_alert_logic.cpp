@@ -126,3 +126,5 @@ QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showAfterAccountShoppi
     const std::optional<QVariant> result = co_await handle.result();
     co_return DialogUtils::toBoolean(result, QStringLiteral("showAfterAccountShoppingTrolleyDinnerReadyAlert"));
 }
+
+#include "moc_after_account_dinner_ready_alert_logic.cpp"

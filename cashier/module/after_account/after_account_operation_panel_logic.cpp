@@ -1228,3 +1228,5 @@ SeamEntries AfterAccountOperationSeams::entries() const
     return {{QStringLiteral("AfterAccountOperationSeams.isOpenShift"), bool(isOpenShift)},
             {QStringLiteral("AfterAccountOperationSeams.splitNum"), bool(splitNum)}};
 }
+
+#include "moc_after_account_operation_panel_logic.cpp"

@@ -403,3 +403,5 @@ void AfterAccountShoppingTrolleyLogic::changePeopleNumTapped()
     else
         UnsetSeamLog::once(QStringLiteral("AccountOperationPanelLogic.changePeopleNum"));
 }
+
+#include "moc_after_account_shopping_trolley_logic.cpp"

@@ -245,3 +245,5 @@ QCoro::Task<> AfterBillDetailState::settleTask()
     }
     done();
 }
+
+#include "moc_after_bill_detail_state.cpp"

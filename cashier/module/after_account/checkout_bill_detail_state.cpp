@@ -99,3 +99,5 @@ void CheckoutBillDetailState::setBillPrint(bool on)
     if (_checkout)
         _checkout->changePrintAccountTicket(on);
 }
+
+#include "moc_checkout_bill_detail_state.cpp"

@@ -219,3 +219,5 @@ void CashierMainTitleBarLogic::switchBusinessMode()
         }
     });
 }
+
+#include "moc_cashier_main_title_bar_logic.cpp"

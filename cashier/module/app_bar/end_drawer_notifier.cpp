@@ -33,3 +33,5 @@ void EndDrawerNotifier::changeDrawer(EndDrawerType type)
     _type = type;
     Q_EMIT changed();
 }
+
+#include "moc_end_drawer_notifier.cpp"

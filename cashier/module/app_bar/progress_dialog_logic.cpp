@@ -292,3 +292,5 @@ void ProgressDialogLogic::_updateProgress(double step)
 namespace {
 const bool kProgressDialogLogicRegistered = (ProgressDialogLogic::registerType(), true);
 } // namespace
+
+#include "moc_progress_dialog_logic.cpp"

@@ -151,3 +151,5 @@ SeamEntries SellingShellHooks::entries() const
     return out;
 }
 #undef SHELL_ENTRIES
+
+#include "moc_selling_shell_hooks.cpp"

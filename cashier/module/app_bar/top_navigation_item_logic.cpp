@@ -14,3 +14,5 @@ void TopNavigationItemLogic::openEndDrawer()
     EndDrawerNotifier::endDrawerProvider().changeDrawer(EndDrawerType::userInfo);
     CommonUtils::openEndDrawer(this);
 }
+
+#include "moc_top_navigation_item_logic.cpp"

@@ -34,3 +34,5 @@ void DiscountsReasonState::askDelete(const QString &fallback)
                                        },
                                        std::nullopt, std::nullopt);
 }
+
+#include "moc_discounts_reason_state.cpp"

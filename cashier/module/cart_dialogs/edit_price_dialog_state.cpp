@@ -94,3 +94,5 @@ void EditPriceDialogState::confirm(QQuickItem *view)
             cart_dialogs::closeDialogOf(item, *accepted);
     }(QPointer<EditPriceDialogState>(this), QPointer<QQuickItem>(view));
 }
+
+#include "moc_edit_price_dialog_state.cpp"

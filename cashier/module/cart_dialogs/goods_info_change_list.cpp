@@ -64,3 +64,5 @@ QVariantList GoodsInfoChangeList::rows() const
                            {QStringLiteral("grey"), i % 2 == 0}};
     return out;
 }
+
+#include "moc_goods_info_change_list.cpp"

@@ -209,3 +209,5 @@ void ReturnDishesDialogLogic::confirm()
     if (const std::optional<QVariantMap> map = result())
         OverlayManager::instance().closeByTag(QString::fromLatin1(tag), *map);
 }
+
+#include "moc_return_dishes_dialog_logic.cpp"

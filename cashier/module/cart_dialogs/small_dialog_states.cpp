@@ -122,3 +122,5 @@ void CustomWholeRemarkState::cancel(QQuickItem *view)
     KeyBoardUtils::closeKeyBoard();
     cart_dialogs::closeDialogOf(view);
 }
+
+#include "moc_small_dialog_states.cpp"

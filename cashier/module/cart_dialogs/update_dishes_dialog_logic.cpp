@@ -113,3 +113,5 @@ void UpdateDishesDialogLogic::confirm(QQuickItem *view)
         return;
     }
 }
+
+#include "moc_update_dishes_dialog_logic.cpp"

@@ -49,3 +49,5 @@ void ImageClipperState::reportLoadError(const QString &error)
                           QStringLiteral(", stackTrace="),
                       LogErrorType::exceptionError);
 }
+
+#include "moc_image_clipper_state.cpp"

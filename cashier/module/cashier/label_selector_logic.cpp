@@ -228,3 +228,5 @@ void LabelSelectorLogic::_redraw()
     ++_revision;
     Q_EMIT updated();
 }
+
+#include "moc_label_selector_logic.cpp"

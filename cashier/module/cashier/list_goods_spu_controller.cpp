@@ -686,3 +686,5 @@ void ListGoodsSpuController::releaseLabelSelector(int owner)
     if (owner != 0)
         ControllerRegistry::instance().releaseOwner(owner);
 }
+
+#include "moc_list_goods_spu_controller.cpp"

@@ -98,3 +98,5 @@ qreal SpuStockInfoState::imageSize() const
         return 47;
     }
 }
+
+#include "moc_spu_stock_info_state.cpp"

@@ -131,3 +131,5 @@ QCoro::Task<> CancelOrderLogic::confirmTask(QPointer<QQuickItem> view)
 }
 
 } // namespace close_order
+
+#include "moc_cancel_order_logic.cpp"

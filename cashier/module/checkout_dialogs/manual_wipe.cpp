@@ -220,3 +220,5 @@ bool ManualWipeAmountState::confirm(QQuickItem *view)
     cart_dialogs::closeDialogOf(view, *value());
     return true;
 }
+
+#include "moc_manual_wipe.cpp"

@@ -181,3 +181,5 @@ QStringList DiscountConflictState::lines() const
         out << name + suffix;
     return out;
 }
+
+#include "moc_marketing_campaigns_state.cpp"

@@ -84,3 +84,5 @@ QVariantList OpenVoiceState::invoiceRows() const
 }
 
 QString OpenVoiceState::totalText() const { return invoiceMoney(invoiceAmount(_rows, _remainMoney)); }
+
+#include "moc_open_voice_state.cpp"

@@ -47,3 +47,5 @@ void OrderFreeState::handOver(const QString &reason) const
     discount.remark = reason;
     checkout->orderFree(discount);
 }
+
+#include "moc_order_free_state.cpp"

@@ -33,3 +33,5 @@ void ReasonChoice::setReason(const QString &reason)
     _reason = reason;
     Q_EMIT reasonChanged();
 }
+
+#include "moc_reason_choice.cpp"

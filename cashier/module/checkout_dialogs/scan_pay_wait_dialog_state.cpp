@@ -256,3 +256,5 @@ void ScanPayWaitDialogState::iKnowTapped()
     if (orphanClosed)
         orphanClosed();
 }
+
+#include "moc_scan_pay_wait_dialog_state.cpp"

@@ -68,3 +68,5 @@ QCoro::Task<bool> SetAdvanceOrderTypeState::save()
                           LogErrorType::exceptionError);
     co_return true;
 }
+
+#include "moc_set_advance_order_type_state.cpp"

@@ -245,3 +245,5 @@ QCoro::Task<> BillDetailState::askOpenInvoice(QList<PayRowsInfo> payList, qint64
     const QString confirmText = text("dialog_iKnow");
     co_await checkout_dialogs::showOpenVoiceDialog(std::move(payList), std::move(confirm), confirmText, std::move(options));
 }
+
+#include "moc_bill_detail_state.cpp"

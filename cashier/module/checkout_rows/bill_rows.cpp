@@ -168,3 +168,5 @@ QString PayTypeItemState::iconCaption() const
         return Messages::text(QStringLiteral("custom"));
     return customIcon() ? paymentName() : QString();
 }
+
+#include "moc_bill_rows.cpp"

@@ -312,3 +312,5 @@ void OptionsDiscountsState::setTab(int tab)
 }
 
 bool OptionsDiscountsState::confirm() { return _tab == 0 ? _rate->confirm() : _reduction->confirm(); }
+
+#include "moc_options_discounts_state.cpp"

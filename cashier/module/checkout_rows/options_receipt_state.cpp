@@ -87,3 +87,5 @@ void OptionsReceiptContainerState::retrieve()
     _takeOrderLogic->setSelectPos(_selectedIndex);
     _takeOrderLogic->retrieveOrder();
 }
+
+#include "moc_options_receipt_state.cpp"

@@ -75,3 +75,5 @@ QString SkuStockInfoState::text() const
         return QString();
     return StockMark::leftText(*_latestStockNum, Messages::text(QStringLiteral("pieces")));
 }
+
+#include "moc_sku_stock_info_state.cpp"

@@ -176,3 +176,5 @@ QString ConnectionMonitorPanelLogic::version() const
 {
     return QStringLiteral("v%1(%2)").arg(PackageInfoUtils::version, PackageInfoUtils::buildNumber);
 }
+
+#include "moc_connection_monitor_panel_logic.cpp"

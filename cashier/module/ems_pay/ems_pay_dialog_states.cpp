@@ -112,3 +112,5 @@ void EmsPayPswDialogState::confirm(const QString &password)
     // No terminal password check in this edition.
     (void)password;
 }
+
+#include "moc_ems_pay_dialog_states.cpp"

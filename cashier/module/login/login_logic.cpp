@@ -719,3 +719,5 @@ namespace {
 // The route binding of "/login" finds the controller's factory under its type.
 const bool kLoginLogicRegistered = (LoginLogic::registerType(), true);
 } // namespace
+
+#include "moc_login_logic.cpp"

@@ -151,3 +151,5 @@ QString LoginState::selectedDialCode() const
     return selectCountry.countryDialCode && !selectCountry.countryDialCode->isEmpty() ? *selectCountry.countryDialCode
                                                                                      : QStringLiteral("86");
 }
+
+#include "moc_login_state.cpp"

@@ -573,3 +573,5 @@ QVariantList MemberBenefitsLogic::couponRows() const
         rows.append(coupon_rules::cardOf(c));
     return rows;
 }
+
+#include "moc_member_benefits_logic.cpp"

@@ -187,3 +187,5 @@ QCoro::Task<> MemberDetailPayState::confirmPayment()
     else
         port->memberPayRequest(balanceAmount, method);
 }
+
+#include "moc_member_detail_pay_state.cpp"

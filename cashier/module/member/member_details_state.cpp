@@ -384,3 +384,5 @@ QCoro::Task<bool> memberShiftOpen()
     AppToast::showToastCenter(Messages::text("please_open_shift_first"));
     co_return false;
 }
+
+#include "moc_member_details_state.cpp"

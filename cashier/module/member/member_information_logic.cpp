@@ -227,3 +227,5 @@ void MemberInformationLogic::giveBackToCurrentMember(qint64 amount)
     info->balanceSum = info->balanceSum.value_or(0) + amount;
     updateMemberEntitySum(member);
 }
+
+#include "moc_member_information_logic.cpp"

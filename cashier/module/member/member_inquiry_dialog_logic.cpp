@@ -254,3 +254,5 @@ QVariantMap memberAnonymousCells(const MemberInfo &info)
         {QStringLiteral("createTime"), created},
     };
 }
+
+#include "moc_member_inquiry_dialog_logic.cpp"

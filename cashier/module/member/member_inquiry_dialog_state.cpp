@@ -119,3 +119,5 @@ void SelectMemberState::confirm(bool autoFinishOrder, bool isFromQuickMeal)
 {
     MemberInquiryPort::current().queryMember(autoFinishOrder, isFromQuickMeal);
 }
+
+#include "moc_member_inquiry_dialog_state.cpp"

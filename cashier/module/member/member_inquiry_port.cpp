@@ -17,3 +17,5 @@ void handleMemberLogin(const QString &code)
 }
 
 } // namespace BlindScanHandler
+
+#include "moc_member_inquiry_port.cpp"

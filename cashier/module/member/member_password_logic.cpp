@@ -97,3 +97,5 @@ void MemberPasswordLogic::verify(const QString &memberId)
         Q_EMIT self->verified(accepted);
     }(self, memberId, _password);
 }
+
+#include "moc_member_password_logic.cpp"

@@ -169,3 +169,5 @@ QCoro::Task<> MessageCenterUtils::showMessageCenterNoticeDetailDialog(MessageCen
     DialogUtils::releaseWith(handle, logic);
     co_await handle.result();
 }
+
+#include "moc_message_center_notifiers.cpp"

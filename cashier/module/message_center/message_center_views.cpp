@@ -150,3 +150,5 @@ QCoro::Task<> MessageCenterNoticeAlertLogic::_acknowledge()
     }
     handle.close();
 }
+
+#include "moc_message_center_views.cpp"

@@ -393,3 +393,5 @@ void PayNumberKeyBoardLogic::changeCustomer(QQuickItem *view, const QString &pay
     else
         UnsetSeamLog::once(QStringLiteral("CheckoutPorts.afterAccountCashier.restartOnAccountPay"));
 }
+
+#include "moc_on_account_dialog_states.cpp"

@@ -222,3 +222,5 @@ QString SearchOnAccountLogic::selectedCreditUserId() const
 {
     return _selectCreditDetail ? _selectCreditDetail->creditUserId.value_or(QString()) : QString();
 }
+
+#include "moc_search_on_account_logic.cpp"

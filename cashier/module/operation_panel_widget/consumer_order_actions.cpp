@@ -159,3 +159,5 @@ QCoro::Task<> ConsumerOrderActions::_verificationCouponFirstPrepare(std::optiona
         LogWork::writeLog(QStringLiteral("先核销验券准备：未知的店铺类型"), LogErrorType::coupon);
     }
 }
+
+#include "moc_consumer_order_actions.cpp"

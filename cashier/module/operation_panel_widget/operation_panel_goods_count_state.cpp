@@ -127,3 +127,5 @@ SeamEntries CounterCartPort::seamEntries()
 {
     return {{QStringLiteral("CounterCartPort"), counterCart() != nullptr}};
 }
+
+#include "moc_operation_panel_goods_count_state.cpp"

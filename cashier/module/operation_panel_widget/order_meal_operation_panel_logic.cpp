@@ -518,3 +518,5 @@ void OrderMealOperationPanelLogic::batchOperation()
     if (DineInOrderingPort *cart = _cart())
         cart->toggleBatchOperation();
 }
+
+#include "moc_order_meal_operation_panel_logic.cpp"

@@ -212,3 +212,5 @@ SeamEntries OptionsCarts::seamEntries()
     return {{QStringLiteral("OptionsCarts.payFirst"), optionsPayFirstCart != nullptr},
             {QStringLiteral("OptionsCarts.fastFood"), optionsFastFoodCart != nullptr}};
 }
+
+#include "moc_options_line_session.cpp"

@@ -281,3 +281,5 @@ bool OptionsPackageState::confirm()
     OverlayManager::instance().closeByTag(QString::fromLatin1(OptionsLineSession::mainTag), true);
     return true;
 }
+
+#include "moc_options_package_state.cpp"

@@ -138,3 +138,5 @@ QCoro::Task<> OptionsRemarkState::addPresetTask()
     if (self)
         Q_EMIT self->changed();
 }
+
+#include "moc_options_remark_state.cpp"

@@ -485,3 +485,5 @@ bool OptionsSpecificationPracticeBodyState::confirm()
     OverlayManager::instance().closeByTag(QString::fromLatin1(OptionsLineSession::mainTag));
     return true;
 }
+
+#include "moc_options_specification_practice_body_state.cpp"

@@ -519,3 +519,5 @@ bool OptionsWeightSpecificationPracticeBodyState::confirm()
 }
 
 void OptionsWeightSpecificationPracticeBodyState::cancel() { OverlayManager::instance().closeByTag(_dialogTag); }
+
+#include "moc_options_weight_specification_practice_body_state.cpp"

@@ -28,3 +28,5 @@ QVariant GoodsSearchResults::data(const QModelIndex &index, int role) const
 }
 
 QHash<int, QByteArray> GoodsSearchResults::roleNames() const { return {{cardRole, "modelData"}}; }
+
+#include "moc_goods_search_results.cpp"

@@ -207,3 +207,5 @@ void IsDishesLogic::didChangeMetrics(qreal bottomInset)
         system->setUseSystemKeyboard();
     _lastBottomInset = bottomInset;
 }
+
+#include "moc_is_dishes_logic.cpp"

@@ -106,3 +106,5 @@ void SearchStateNotifier::addGoodAt(int index)
 }
 
 void SearchStateNotifier::clear() { _set(SearchState()); }
+
+#include "moc_search_state_notifier.cpp"

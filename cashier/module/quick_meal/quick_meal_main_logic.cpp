@@ -216,3 +216,5 @@ QCoro::Task<> QuickMealMainLogic::_takeBack(int index)
 }
 
 void QuickMealMainLogic::clearCart() { QuickMealShopTrolleyUtils::clearShoppingTrolley(); }
+
+#include "moc_quick_meal_main_logic.cpp"

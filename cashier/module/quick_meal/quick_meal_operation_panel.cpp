@@ -491,3 +491,5 @@ QCoro::Task<> QuickMealOperationPanelMainLogic::_editPriceTapped()
     if (accepted)
         co_await QuickMealOperationPanelUtils::editGoodsPrice(*accepted, question.skuId);
 }
+
+#include "moc_quick_meal_operation_panel.cpp"

@@ -125,3 +125,5 @@ QCoro::Task<> QuickMealOptionsReceiptContainerState::retrieveTask()
     }
     AppClock::singleShot(closeDelayMs, &OverlayManager::instance(), [] { OverlayManager::instance().closeAllAttached(); });
 }
+
+#include "moc_quick_meal_options_receipt_state.cpp"

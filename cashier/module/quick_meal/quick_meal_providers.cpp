@@ -441,3 +441,5 @@ void QuickMealReceiptTakeOrderListNotifier::deleteReceiptTakeOrderList(const Tak
     _list.removeIf([&](const TakeOrderList &h) { return h.serial() == held.serial(); });
     publish("receiptTakeOrderListProvider");
 }
+
+#include "moc_quick_meal_providers.cpp"

@@ -263,3 +263,5 @@ void QuickMealShopTrolleyPaneUtils::wholePackUpdateShoppingTrolleyGoodsInfoList(
     cart.resetShoppingTrolleyGoodsInfoList(std::move(lines));
     QuickMealOperationPanelUtils::startCalculate();
 }
+
+#include "moc_quick_meal_shop_trolley_state.cpp"

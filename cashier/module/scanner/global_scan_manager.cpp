@@ -216,3 +216,5 @@ void GlobalScanManager::_clearFocusedTextField()
         scanManagerLog(QStringLiteral("清除输入框内容时发生错误: ") + currentError());
     }
 }
+
+#include "moc_global_scan_manager.cpp"

@@ -230,3 +230,5 @@ QQuickItem *QrScannerListener::textEditorOf(QQuickItem *item)
             return it;
     return nullptr;
 }
+
+#include "moc_qr_scanner_listener.cpp"

@@ -34,3 +34,5 @@ QMetaObject::Connection ScanEventBus::subscribe(QObject *context, std::function<
 {
     return connect(this, &ScanEventBus::scanResult, context, std::move(callback), Qt::QueuedConnection);
 }
+
+#include "moc_scan_event_bus.cpp"

@@ -214,3 +214,5 @@ QCoro::Task<> SplashLogic::run()
         Q_EMIT self->finishedChanged();
     }
 }
+
+#include "moc_splash_logic.cpp"

@@ -138,3 +138,5 @@ SeamEntries TakeOrderLogic::seamEntries()
 {
     return {{QStringLiteral("TakeOrderLogic.counter"), installedCounter() != nullptr}};
 }
+
+#include "moc_take_order_logic.cpp"

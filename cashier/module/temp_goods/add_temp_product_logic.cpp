@@ -447,3 +447,5 @@ void AddTempProductLogic::_toCart(const GoodsInfo &line, bool isFromQuickMeal)
     }
     cart->addGoodsList(line);
 }
+
+#include "moc_add_temp_product_logic.cpp"

@@ -57,3 +57,5 @@ void CustomNumDialogState::deleteId()
     _inputText.chop(1);
     Q_EMIT changed();
 }
+
+#include "moc_custom_num_dialog_state.cpp"

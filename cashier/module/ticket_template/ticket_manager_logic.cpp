@@ -38,3 +38,5 @@ QList<PosColumn> TicketManagerLogic::ticketBuildPosColumns(const QList<ContentLi
 {
     return PrinterPos::ticketBuildPosColumns(row, [this](const ContentList &element) { return curItemActive(element); });
 }
+
+#include "moc_ticket_manager_logic.cpp"

@@ -132,3 +132,5 @@ QCoro::Task<> VoucherAbnormalState::_continueAfter()
     if (dialog.isValid())
         dialog.close();
 }
+
+#include "moc_voucher_abnormal_state.cpp"

@@ -631,3 +631,5 @@ QCoro::Task<> AfterVoucherInformationLogic::_verification()
     }
     co_await verifyCouponNew(ids, prepared, method, source, n, dialog);
 }
+
+#include "moc_voucher_information_logic.cpp"

@@ -126,3 +126,5 @@ void VouchesVerifyInputState::confirm()
     _lastInputText.reset();
     Q_EMIT handedOver(code);
 }
+
+#include "moc_voucher_code_entry_state.cpp"

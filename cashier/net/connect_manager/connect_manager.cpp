@@ -276,3 +276,5 @@ void ConnectManager::_onConnectivityError(const ConnectivityError &error)
                           .arg(error.message),
                       LogErrorType::netError);
 }
+
+#include "moc_connect_manager.cpp"

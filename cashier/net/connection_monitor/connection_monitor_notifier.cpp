@@ -120,3 +120,5 @@ QCoro::Task<> ConnectionMonitorNotifier::recheck()
     if (_state.checking && run == _rechecks)
         _publish(_state.copyWith(false));
 }
+
+#include "moc_connection_monitor_notifier.cpp"

@@ -339,3 +339,5 @@ void ConnectionMonitorOrchestrator::_maybeLogEnvInfo(std::optional<int> storeOff
                + (storeOffsetMinutes ? CommonUtils::formatUtcOffset(*storeOffsetMinutes) : QStringLiteral("未知"))
                + QStringLiteral(") 设备偏移:") + CommonUtils::formatUtcOffset(deviceOffset));
 }
+
+#include "moc_connection_monitor_orchestrator.cpp"

@@ -356,3 +356,5 @@ void installHttpDns()
         return HttpDnsManager::instance().resolve(host);
     };
 }
+
+#include "moc_http_dns_manager.cpp"

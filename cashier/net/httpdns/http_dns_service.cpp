@@ -108,3 +108,5 @@ QCoro::Task<std::expected<QStringList, QString>> HttpDnsService::resolve(QString
     }
     co_return _fallbackResolve(host);
 }
+
+#include "moc_http_dns_service.cpp"

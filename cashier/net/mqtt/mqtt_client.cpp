@@ -221,3 +221,5 @@ void MqttClient::unsubscribe(const QString &topic)
 {
     QMetaObject::invokeMethod(_worker, "unsubscribe", Qt::QueuedConnection, Q_ARG(QString, topic));
 }
+
+#include "moc_mqtt_client.cpp"

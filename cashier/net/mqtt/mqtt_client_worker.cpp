@@ -266,3 +266,5 @@ void MqttClientWorker::onLog(mosquitto *, void *self, int level, const char *tex
     if (level == MOSQ_LOG_DEBUG && text && std::strstr(text, "received PINGRESP"))
         Q_EMIT static_cast<MqttClientWorker *>(self)->pong();
 }
+
+#include "moc_mqtt_client_worker.cpp"

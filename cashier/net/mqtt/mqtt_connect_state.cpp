@@ -38,3 +38,5 @@ void MqttConnectStateUtils::changeMqttState(const MqttConnectState &state)
 }
 
 MqttConnectState MqttConnectStateUtils::latest() { return latestState(); }
+
+#include "moc_mqtt_connect_state.cpp"

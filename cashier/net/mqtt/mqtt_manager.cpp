@@ -340,3 +340,5 @@ QCoro::Task<> MqttManager::clear()
     _log(QStringLiteral("断开连接,调用 clear,isLoginStatue:") + flagText(isLoginStatue));
     deleteLater();
 }
+
+#include "moc_mqtt_manager.cpp"

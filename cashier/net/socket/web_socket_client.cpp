@@ -196,3 +196,5 @@ void WebSocketClient::reconnect()
     });
     _reconnectTimer->start(reconnectInterval);
 }
+
+#include "moc_web_socket_client.cpp"

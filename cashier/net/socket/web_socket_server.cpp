@@ -585,3 +585,5 @@ void WebSocketServer::_publishCount(int count)
 {
     QMetaObject::invokeMethod(this, [this, count] { Q_EMIT clientCountStream(count); }, Qt::QueuedConnection);
 }
+
+#include "moc_web_socket_server.cpp"

@@ -308,3 +308,5 @@ void WebSocketServerHandle::_onMqtt(const MqttEntity &entity)
     _server.sendJson(*display, frame);
     kdsLog(QStringLiteral("kds消息推送, 推送给客户端, clientId: %1, message: %2").arg(*display, dumped(frame)));
 }
+
+#include "moc_web_socket_server_handle.cpp"

@@ -75,3 +75,5 @@ QCoro::Task<> LocalRemarkLogic::getRemark()
     for (const ListInfo &info : lists())
         Q_EMIT listChanged(QString::fromLatin1(info.name));
 }
+
+#include "moc_local_remark_logic.cpp"

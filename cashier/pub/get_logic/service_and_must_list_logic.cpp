@@ -50,3 +50,5 @@ ServiceAndMustListLogic::ServiceFees ServiceAndMustListLogic::queryServiceFeeMap
     const auto it = _serviceFeeMap.constFind(tableId);
     return it == _serviceFeeMap.cend() ? std::nullopt : *it;
 }
+
+#include "moc_service_and_must_list_logic.cpp"

@@ -141,3 +141,5 @@ QStringList ImageAssets::names() const
         list.append(QString::fromLatin1(entry.name));
     return list;
 }
+
+#include "moc_image_assets.cpp"

@@ -64,3 +64,5 @@ void ImageDiskCache::attach(QNetworkAccessManager *nam)
             reportOnUiThread(reply->url().toString(), 0, reply->errorString());
     });
 }
+
+#include "moc_image_disk_cache.cpp"

@@ -249,3 +249,5 @@ QCoro::Task<> LogHelper::flushAll()
     if (!_busy && !_batch.isEmpty())
         co_await _flushBatch();
 }
+
+#include "moc_log_helper.cpp"

@@ -63,3 +63,5 @@ void AppGlobalTimerManager::_clockStep()
         Q_EMIT minuteTickChanged();
     }
 }
+
+#include "moc_app_global_timer_manager.cpp"

@@ -76,3 +76,5 @@ QCoro::Task<> AppVersionUpdateManager::checkUpdate(std::function<void()> onDone,
         done();
     }
 }
+
+#include "moc_app_version_update_manager.cpp"

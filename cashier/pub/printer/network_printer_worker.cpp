@@ -66,3 +66,5 @@ QCoro::Task<> NetworkPrinterWorker::printStep(QList<QByteArray> packages, Printe
     co_await printer.disconnect();
     sendResult(true, QStringLiteral("打印成功!"));
 }
+
+#include "moc_network_printer_worker.cpp"

@@ -5,3 +5,5 @@ PrintCompleteNotifier &PrintCompleteNotifier::instance()
     static PrintCompleteNotifier *notifier = new PrintCompleteNotifier;
     return *notifier;
 }
+
+#include "moc_print_complete_notifier.cpp"

@@ -574,3 +574,5 @@ SeamEntries PrinterManager::seamEntries() const
             {QStringLiteral("PrinterManager.usbDrawer"), bool(_usbDrawer)},
             {QStringLiteral("PrinterManager.bluetoothQueue"), bool(_bluQueue)}};
 }
+
+#include "moc_printer_manager.cpp"

@@ -335,3 +335,5 @@ void PrinterQueue::_reportPrinterResult(const PrintContent &content, const QStri
     logNamed(reportText(content, state));
     PrintFlowApi::instance().updatePrintFlow(text(content.flowId), state);
 }
+
+#include "moc_printer_queue.cpp"

@@ -202,3 +202,5 @@ SeamEntries PrinterTask::seamEntries()
 {
     return {{QStringLiteral("PrinterTask.picturePipeline"), bool(picturePipeline())}};
 }
+
+#include "moc_printer_task.cpp"

@@ -84,3 +84,5 @@ QCoro::Task<bool> PrinterWorker::connectOrFail(Connect connect, QList<int> delay
         sendResult(false, QStringLiteral("打印失败!连接打印机异常:") + connected.error);
     co_return connected.ok();
 }
+
+#include "moc_printer_worker.cpp"

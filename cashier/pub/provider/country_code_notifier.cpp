@@ -68,3 +68,5 @@ SeamEntries CountryCodeNotifier::seamEntries()
 {
     return {{QStringLiteral("CountryCodeNotifier.defaultSource"), bool(defaultSource())}};
 }
+
+#include "moc_country_code_notifier.cpp"

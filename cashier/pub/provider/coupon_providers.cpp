@@ -119,3 +119,5 @@ void coupon_providers::fill(const std::optional<QString> &consumeCouponBeforeOrd
     CouponEnable::couponEnableProvider().updateCouponEnable(consumeCouponBeforeOrderFlag);
     CouponTypeList::couponTypeListProvider().updateNewCouponType(voucherMethods(paymentMethods));
 }
+
+#include "moc_coupon_providers.cpp"

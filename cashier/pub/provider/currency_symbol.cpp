@@ -76,3 +76,5 @@ SeamEntries CurrencySymbol::seamEntries()
     return {{QStringLiteral("CurrencySymbol.formatter"), bool(formatter())},
             {QStringLiteral("CurrencySymbol.subScreenSink"), bool(subScreenSink())}};
 }
+
+#include "moc_currency_symbol.cpp"

@@ -25,3 +25,5 @@ MemberConfigNotifier &MemberConfigNotifier::memberConfigProvider()
     static auto *notifier = new MemberConfigNotifier;
     return *notifier;
 }
+
+#include "moc_member_config_notifier.cpp"

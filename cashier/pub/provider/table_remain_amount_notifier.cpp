@@ -26,3 +26,5 @@ void TableRemainAmountNotifier::setOn(bool on)
     SpManager::putBool(QString::fromLatin1(SpKeys::tableRemainAmountSwitch), on);
     Q_EMIT changed();
 }
+
+#include "moc_table_remain_amount_notifier.cpp"

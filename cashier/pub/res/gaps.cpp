@@ -54,3 +54,5 @@ GapsQml::GapsQml(QObject *parent) : QQmlPropertyMap(this, parent)
         insert(QStringLiteral("vGap%1").arg(n), Gaps::vertical(n).height);
     freeze();
 }
+
+#include "moc_gaps.cpp"

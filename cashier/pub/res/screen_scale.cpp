@@ -19,3 +19,5 @@ void ScreenScale::setWindowWidth(qreal width)
     _windowWidth = width;
     Q_EMIT factorChanged();
 }
+
+#include "moc_screen_scale.cpp"

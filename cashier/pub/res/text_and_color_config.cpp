@@ -61,3 +61,5 @@ TextAndColorConfigQml::TextAndColorConfigQml(QObject *parent) : QQmlPropertyMap(
         insert(name, QVariant::fromValue(TextAndColorConfig::get(name)));
     freeze();
 }
+
+#include "moc_text_and_color_config.cpp"

@@ -106,3 +106,5 @@ std::optional<TextStyle> textStyleFromName(QStringView name, qreal factor)
     args.color = *colour;
     return myTextStyle(args);
 }
+
+#include "moc_text_style.cpp"

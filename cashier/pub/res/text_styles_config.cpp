@@ -99,3 +99,5 @@ TextStyle TextStylesConfigQml::textStyle12WithColor(const QColor &color) const
 {
     return TextStylesConfig::textStyle12WithColor(color);
 }
+
+#include "moc_text_styles_config.cpp"

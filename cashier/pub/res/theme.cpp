@@ -20,3 +20,5 @@ ThemeQml::ThemeQml(QObject *parent) : QQmlPropertyMap(this, parent)
     insert(QStringLiteral("designFontFamilies"), Theme::designFontFamilies());
     freeze();
 }
+
+#include "moc_theme.cpp"

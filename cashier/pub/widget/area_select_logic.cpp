@@ -68,3 +68,5 @@ QVariantMap AreaSelectLogic::countryAt(int index) const
     const std::string text = c->toJson().dump();
     return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object().toVariantMap();
 }
+
+#include "moc_area_select_logic.cpp"

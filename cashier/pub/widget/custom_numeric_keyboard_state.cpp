@@ -201,3 +201,5 @@ bool CustomNumericConfirmKeyboardState::onHardwareKey(int key, const QString &te
     }
     return false;
 }
+
+#include "moc_custom_numeric_keyboard_state.cpp"

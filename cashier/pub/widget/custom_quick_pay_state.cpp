@@ -186,3 +186,5 @@ SeamEntries QuickPayHost::seamEntries()
     return {{QStringLiteral("QuickPayHost"), quickPayHostSlot() != nullptr},
             {QStringLiteral("QuickPayGoodsCheck"), goodsCheckSlot() != nullptr}};
 }
+
+#include "moc_custom_quick_pay_state.cpp"

@@ -59,3 +59,5 @@ QString CustomSelectionBoxState::badgeText() const
     }
     return {};
 }
+
+#include "moc_custom_selection_box_state.cpp"

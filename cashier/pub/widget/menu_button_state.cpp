@@ -58,3 +58,5 @@ QVariantList MenuButtonState::printCopies()
                                {QStringLiteral("copies"), i}});
     return out;
 }
+
+#include "moc_menu_button_state.cpp"

@@ -27,3 +27,5 @@ void SelectedMenuController::setSelectedListText(const QStringList &texts)
     if (_menu)
         _menu->setProperty("selectedList", texts);
 }
+
+#include "moc_selected_menu_controller.cpp"

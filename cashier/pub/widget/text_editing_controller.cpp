@@ -21,3 +21,5 @@ void TextEditingController::setSelection(int selectionStart, int selectionEnd)
 {
     setValue(_text, selectionStart, selectionEnd);
 }
+
+#include "moc_text_editing_controller.cpp"

@@ -83,3 +83,5 @@ void AaPrintOrderDialogState::printAndClose(QQuickItem *view)
             cart_dialogs::closeDialogOf(item, QVariant());
     }(QPointer<AaPrintOrderDialogState>(this), QPointer<QQuickItem>(view));
 }
+
+#include "moc_aa_print_order_dialog_state.cpp"

@@ -60,3 +60,5 @@ void SplitNumDialogState::confirmAndClose(QQuickItem *view)
     if (!count.isEmpty())
         cart_dialogs::closeDialogOf(view, count);
 }
+
+#include "moc_split_num_dialog_state.cpp"

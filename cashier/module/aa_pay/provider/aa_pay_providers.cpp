@@ -173,3 +173,5 @@ bool AaPayProviders::isSelected(const GoodsInfo *line) const
             return true;
     return false;
 }
+
+#include "moc_aa_pay_providers.cpp"

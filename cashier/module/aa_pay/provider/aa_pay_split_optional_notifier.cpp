@@ -211,3 +211,5 @@ void AaPaySplitOptionalNotifier::setData(const ReturnPreviewPostOrderBillEntity 
     else if (i && *i > n - 1)
         p.setBillSwitchOrder(n - 1);
 }
+
+#include "moc_aa_pay_split_optional_notifier.cpp"

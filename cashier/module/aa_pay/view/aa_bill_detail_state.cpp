@@ -230,3 +230,5 @@ QCoro::Task<> AaBillDetailState::settleTask()
             co_await checkout->zeroYuanPaymentTask(std::nullopt);
     }
 }
+
+#include "moc_aa_bill_detail_state.cpp"

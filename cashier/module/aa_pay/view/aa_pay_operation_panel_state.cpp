@@ -109,3 +109,5 @@ QCoro::Task<> AaPayOperationPanelState::editSplitTask()
     (void)co_await AaPaySplitOptionalNotifier::instance().editSplitOrder();
     panelOpenEditor();
 }
+
+#include "moc_aa_pay_operation_panel_state.cpp"

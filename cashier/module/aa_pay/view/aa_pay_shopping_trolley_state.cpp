@@ -163,3 +163,5 @@ QCoro::Task<> AaPayShoppingTrolleyState::addDish()
 }
 
 void AaPayShoppingTrolleyState::printTapped() { AAPayDialogUtils::showAaPrintOrderDialog(); }
+
+#include "moc_aa_pay_shopping_trolley_state.cpp"

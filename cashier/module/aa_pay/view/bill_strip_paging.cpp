@@ -88,3 +88,5 @@ double BillStripPaging::centreTarget(int index, int count, double offset, double
         return extent - s;
     return cardStart - 0.35 * s;
 }
+
+#include "moc_bill_strip_paging.cpp"

@@ -59,3 +59,5 @@ void BillSwitcherState::tap(int index)
         AfterAccountShoppingTrolleyLogic::to()->setSelectPos(0);
     AaPayProviders::instance().setBillSwitchBarIndex(index);
 }
+
+#include "moc_bill_switcher_state.cpp"

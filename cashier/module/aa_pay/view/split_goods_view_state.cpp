@@ -327,3 +327,5 @@ QCoro::Task<> SplitGoodsViewState::backAsync()
     _closePage();
     AaPaySplitOptionalNotifier::instance().backSplitOrder();
 }
+
+#include "moc_split_goods_view_state.cpp"

@@ -971,3 +971,5 @@ QCoro::Task<> AdvanceBillLogic::cancelEmsPay(PayRowsInfo row, bool isReduce)
     if (self && reply)
         removePayList(row, isReduce);
 }
+
+#include "moc_advance_bill_logic.cpp"

@@ -610,3 +610,5 @@ QCoro::Task<> AdvanceOperationPanelMainLogic::_editPriceTapped()
     if (AdvanceShoppingTrolleyLogic *cart = _cart())
         co_await cart->editGoodsPrice(*accepted, question.skuId);
 }
+
+#include "moc_advance_operation_panel_main_logic.cpp"

@@ -953,3 +953,5 @@ void AdvanceShoppingTrolleyLogic::_setDishesIfUnset()
     UnsetSeamLog::once(QStringLiteral("CashierStateLogic.setDishes"));
     isDishesProvider().setState(true);
 }
+
+#include "moc_advance_shopping_trolley_logic.cpp"

@@ -281,3 +281,5 @@ SeamEntries QuickMealOrderCodeHooks::entries() const
             {QStringLiteral("QuickMealOrderCodeHooks.updateTableId"), bool(updateTableId)},
             {QStringLiteral("QuickMealOrderCodeHooks.setSkip"), bool(setSkip)}};
 }
+
+#include "moc_advance_table_list_logic.cpp"

@@ -20,3 +20,5 @@ CashierOrderWayLogic *CashierOrderWayLogic::to()
         registry.put(type, QString(), ControllerRegistry::appOwner);
     return qobject_cast<CashierOrderWayLogic *>(registry.find(type));
 }
+
+#include "moc_cashier_order_way_logic.cpp"

@@ -23,3 +23,5 @@ void CashierStateLogic::setDishes(bool dishes)
     isDishesProvider().setState(dishes);
     Q_EMIT updated();
 }
+
+#include "moc_cashier_state_logic.cpp"

@@ -100,3 +100,5 @@ void IsDishesProvider::setState(bool value)
     _state = value;
     Q_EMIT changed();
 }
+
+#include "moc_advance_coupon_provider.cpp"

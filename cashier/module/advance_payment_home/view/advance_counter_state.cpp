@@ -819,3 +819,5 @@ QCoro::Task<> AdvanceCounterState::settleTask()
     }
     co_await bill->finishOrder();
 }
+
+#include "moc_advance_counter_state.cpp"

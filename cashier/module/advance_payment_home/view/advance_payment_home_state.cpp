@@ -46,3 +46,5 @@ void AdvancePaymentHomeState::pageEnded()
         if (auto *panel = qobject_cast<AdvanceOperationPanelMainLogic *>(ControllerRegistry::instance().find(type)))
             panel->closeAllOptions();
 }
+
+#include "moc_advance_payment_home_state.cpp"

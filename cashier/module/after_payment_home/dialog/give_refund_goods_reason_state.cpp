@@ -70,3 +70,5 @@ QVariant AfterPaymentGiveRefundGoodsDialogState::confirm() const
         return _reasons->at(chosen).remark.value_or(QString());
     return _typed;
 }
+
+#include "moc_give_refund_goods_reason_state.cpp"

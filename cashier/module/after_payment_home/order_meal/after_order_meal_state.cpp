@@ -130,3 +130,5 @@ void AfterOrderMealState::handleBlindScanResult(const QString &code, const QStri
             self->setSearchQuery(unmatched);
     });
 }
+
+#include "moc_after_order_meal_state.cpp"

@@ -1384,3 +1384,5 @@ void AfterShoppingTrolleyLogic::waitCallGoodsAddTag()
     sendSubGoodsInfo();
     Q_EMIT updated();
 }
+
+#include "moc_after_shopping_trolley_logic.cpp"

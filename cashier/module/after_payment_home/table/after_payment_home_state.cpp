@@ -99,3 +99,5 @@ SeamEntries AfterPaymentHomeState::seamEntries()
             {QStringLiteral("AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsNext"), bool(goodsPushSink().mqttRefreshGoodsNext)},
             {QStringLiteral("AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsChangeListener"), bool(goodsPushSink().mqttRefreshGoodsChangeListener)}};
 }
+
+#include "moc_after_payment_home_state.cpp"

@@ -13,3 +13,5 @@ void AfterPaymentReverseOrderFlagNotifier::changeReverseOrderFlag(std::optional<
     _state = flag;
     Q_EMIT changed();
 }
+
+#include "moc_after_payment_reverse_order_flag_notifier.cpp"

@@ -585,3 +585,5 @@ void ChangeCombineTableLogic::tableGoodsListMerge(const QString &targetId, const
     merged->goodsList = moved + (old ? old->goodsList : QList<GoodsInfo>());
     cache.updateTableOrder(targetId, merged);
 }
+
+#include "moc_change_combine_table_logic.cpp"

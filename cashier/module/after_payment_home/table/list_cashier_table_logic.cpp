@@ -671,3 +671,5 @@ SeamEntries ListCashierTableLogic::seamEntries()
 {
     return {{QStringLiteral("ListCashierTableLogic.checkoutTableSource"), bool(checkoutTableSource())}};
 }
+
+#include "moc_list_cashier_table_logic.cpp"

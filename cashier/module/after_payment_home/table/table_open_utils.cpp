@@ -140,3 +140,5 @@ QCoro::Task<std::optional<QList<StaffInfo>>> TableOpenCommissionNotifier::fetchS
     Q_EMIT changed();
     co_return rows;
 }
+
+#include "moc_table_open_utils.cpp"

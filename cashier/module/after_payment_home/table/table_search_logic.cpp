@@ -126,3 +126,5 @@ QVariantList TableSearchLogic::resultCards() const
             out << card;
     return out;
 }
+
+#include "moc_table_search_logic.cpp"

@@ -36,3 +36,5 @@ QString TableTimeNotifier::elapsedText(qint64 clockMs, qint64 startMs)
         return Messages::text(QStringLiteral("fewHoursAndMinutes"), {QString::number(hours), QString::number(rest)});
     return Messages::text(QStringLiteral("forHours"), {QString::number(hours)});
 }
+
+#include "moc_table_time_notifier.cpp"

@@ -213,3 +213,5 @@ std::optional<StaffInfo> tableOpenStaffOf(const QVariant &result)
 {
     return staffFromMap(result.toMap().value(QStringLiteral("staff")).toMap());
 }
+
+#include "moc_table_open_main_state.cpp"

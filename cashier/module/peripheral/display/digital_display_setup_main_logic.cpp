@@ -193,3 +193,5 @@ void DigitalDisplaySetupMainLogic::closeDigitalDisplayConnect()
 {
     EventBusUtil::firClearDigitalDisplayObject(ClearDigitalDisplayObject(false));
 }
+
+#include "moc_digital_display_setup_main_logic.cpp"

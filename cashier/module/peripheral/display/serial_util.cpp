@@ -206,3 +206,5 @@ std::optional<DigitalDisplayModel> SerialUtil::getLocalSaveDigitalDisplayModel()
     return SerialDeviceSettings::readSaved(QString::fromLatin1(SpKeys::digitalDisplaySaveKey),
                                            QStringLiteral("getLocalSaveDigitalDisplayModel:"));
 }
+
+#include "moc_serial_util.cpp"

@@ -127,3 +127,5 @@ void ElectronicScaleConnectLogic::onClose()
     _readingSubscription.cancel();
     _reconnectSubscription.cancel();
 }
+
+#include "moc_electronic_scale_connect_logic.cpp"

@@ -159,3 +159,5 @@ QCoro::Task<bool> ElectronicScaleSerial::setWeightLength(int length)
     _weightLength = length;
     co_return true;
 }
+
+#include "moc_electronic_scale_serial.cpp"

@@ -110,3 +110,5 @@ void ElectronicScaleSetupMainLogic::confirm()
     if (openConnect)
         openConnect(*_selected);
 }
+
+#include "moc_electronic_scale_setup_main_logic.cpp"

@@ -84,3 +84,5 @@ void SerialDeviceSetupLogic::setBaudRateValue(const QString &text)
     _selectedBaudRate = SerialDeviceSettings::baudRateNumber(text, 0);
     Q_EMIT refreshed();
 }
+
+#include "moc_serial_device_setup_logic.cpp"

@@ -143,3 +143,5 @@ QCoro::Task<> QuickMealPersonSelectUtils::isShowSelectCommission(QList<PayRowsIn
 }
 
 void QuickMealPersonSelectUtils::finishOrderClearCommissionStaffInfo() { CommissionStaff::clear(); }
+
+#include "moc_quick_meal_person_select.cpp"

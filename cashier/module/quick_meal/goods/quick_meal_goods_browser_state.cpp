@@ -387,3 +387,5 @@ void QuickMealMultipleLineState::onScrolled(qreal offset)
     _canNext = next;
     Q_EMIT changed();
 }
+
+#include "moc_quick_meal_goods_browser_state.cpp"

@@ -140,3 +140,5 @@ QCoro::Task<> UpdateGoodsSpuTotalItemNotifier::updateGoodsSpuTotalItem(QList<Goo
                                                        line.groupId.value_or(QString())));
     }
 }
+
+#include "moc_quick_meal_goods_notifier.cpp"

@@ -583,3 +583,5 @@ QCoro::Task<> QuickMealCheckoutPayState::settleTask()
         co_await finish(QuickMealFinishArgs{});
     }
 }
+
+#include "moc_quick_meal_checkout_pay_state.cpp"

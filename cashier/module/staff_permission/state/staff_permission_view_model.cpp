@@ -195,3 +195,5 @@ QCoro::Task<> StaffPermissionViewModel::_confirm()
 }
 
 void StaffPermissionViewModel::close() { _handle.close(false); }
+
+#include "moc_staff_permission_view_model.cpp"

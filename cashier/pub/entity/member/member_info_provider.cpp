@@ -27,3 +27,5 @@ std::shared_ptr<MemberInfoProvider> MemberInfoProvider::memberInfoProvider()
     shared = made;
     return made;
 }
+
+#include "moc_member_info_provider.cpp"

@@ -325,3 +325,5 @@ SeamEntries BluPrinterManager::seamEntries()
 {
     return {{QStringLiteral("BluPrinterManager.enableDialog"), bool(blu_queue::enableDialog())}};
 }
+
+#include "moc_blu_printer_manager.cpp"

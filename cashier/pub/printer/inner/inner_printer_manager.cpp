@@ -57,3 +57,5 @@ QCoro::Task<> InnerPrinterManager::_printTask()
         co_await _innerPrint(*curPrintContent->content);
     }
 }
+
+#include "moc_inner_printer_manager.cpp"

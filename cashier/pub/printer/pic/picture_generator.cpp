@@ -190,3 +190,5 @@ void PicGeneratorManager::dispose()
     _label.reset();
     _receipt.reset();
 }
+
+#include "moc_picture_generator.cpp"

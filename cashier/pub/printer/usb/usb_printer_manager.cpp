@@ -365,3 +365,5 @@ SeamEntries USBPrinterManager::seamEntries()
 {
     return {{QStringLiteral("USBPrinterManager.picturePipeline"), bool(usb_queue::picturePipeline())}};
 }
+
+#include "moc_usb_printer_manager.cpp"

@@ -34,3 +34,5 @@ void MyDiscountKeyboardStat::preset(int paidShare)
 {
     Q_EMIT keyDown({QString::number(shown(paidShare)), true, false});
 }
+
+#include "moc_my_discount_keyboard_stat.cpp"

@@ -47,3 +47,5 @@ void AlertPickerLogic::cancel()
     _done = true;
     _handle.close();
 }
+
+#include "moc_alert_picker_logic.cpp"

@@ -131,3 +131,5 @@ std::optional<SelectDateResult> CustomDatePickerState::confirm()
     }
     return result();
 }
+
+#include "moc_custom_date_picker_state.cpp"

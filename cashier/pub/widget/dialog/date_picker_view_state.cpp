@@ -84,3 +84,5 @@ QString DatePickerViewState::picked() const
     return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
         + QTime(_hour, _minute).toString(QStringLiteral("HH:mm"));
 }
+
+#include "moc_date_picker_view_state.cpp"

@@ -129,3 +129,5 @@ QString DateSelectDialogState::result() const
     };
     return _years.value(_yearIndex) + QLatin1Char('-') + two(_monthIndex) + QLatin1Char('-') + two(_dayIndex);
 }
+
+#include "moc_date_select_dialog_state.cpp"

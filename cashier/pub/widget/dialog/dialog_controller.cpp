@@ -55,3 +55,5 @@ void DialogController::onListenDialogToggle(bool started, const DialogHandle &ke
     if (!_keys.contains(key))
         _keys << key;
 }
+
+#include "moc_dialog_controller.cpp"

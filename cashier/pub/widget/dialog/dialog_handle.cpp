@@ -59,3 +59,5 @@ bool DialogActions::trigger(const QString &name)
     action(_handle);
     return true;
 }
+
+#include "moc_dialog_handle.cpp"

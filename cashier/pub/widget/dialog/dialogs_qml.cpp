@@ -119,3 +119,5 @@ QUrl DialogsQml::assetUrl(const QString &path)
 }
 
 QUrl DialogsQml::imageAsset(const QString &name) { return assetUrl(QStringLiteral("assets/images/") + name); }
+
+#include "moc_dialogs_qml.cpp"

@@ -222,3 +222,5 @@ QPointF OverlayManager::screenPosition(const QSizeF &size, int alignment, const 
         y = screen.height() - size.height();
     return {x, y};
 }
+
+#include "moc_overlay_manager.cpp"

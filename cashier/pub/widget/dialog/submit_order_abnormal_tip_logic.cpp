@@ -67,3 +67,5 @@ SeamEntries SubmitOrderAbnormalTipLogic::seamEntries()
     return {{QStringLiteral("SubmitOrderAbnormalTipLogic.quickMealRecalculate"), bool(hooks().quickMealRecalculate)},
             {QStringLiteral("SubmitOrderAbnormalTipLogic.advanceRecalculate"), bool(hooks().advanceRecalculate)}};
 }
+
+#include "moc_submit_order_abnormal_tip_logic.cpp"

@@ -69,3 +69,5 @@ void ToastOverlay::dismiss()
     if (auto done = std::exchange(_onDismiss, {}))
         done();
 }
+
+#include "moc_toast_overlay.cpp"

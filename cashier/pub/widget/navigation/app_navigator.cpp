@@ -494,3 +494,5 @@ QStringList AppNavigator::names() const
         out << e.name;
     return out;
 }
+
+#include "moc_app_navigator.cpp"

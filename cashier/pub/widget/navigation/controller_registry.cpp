@@ -106,3 +106,5 @@ void ControllerRegistry::releaseOwner(int owner)
         Q_EMIT released(e.type, e.tag);
     }
 }
+
+#include "moc_controller_registry.cpp"

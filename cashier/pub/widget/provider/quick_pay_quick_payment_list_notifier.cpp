@@ -41,3 +41,5 @@ QList<PayTypeInfo> QuickPayQuickPaymentListNotifier::shownList()
                 out.push_back(*method);
     return out;
 }
+
+#include "moc_quick_pay_quick_payment_list_notifier.cpp"

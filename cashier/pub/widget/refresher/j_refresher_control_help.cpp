@@ -121,3 +121,5 @@ void JRefresherControlHelp::_finishLoad(LoadResult result)
     }
     Q_EMIT indicatorChanged();
 }
+
+#include "moc_j_refresher_control_help.cpp"

@@ -88,3 +88,5 @@ const bool registered = [] {
     return true;
 }();
 } // namespace
+
+#include "moc_net_state_view_logic.cpp"

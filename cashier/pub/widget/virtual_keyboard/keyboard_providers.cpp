@@ -118,3 +118,5 @@ KeyboardProviders *KeyboardProviders::create(QQmlEngine *, QJSEngine *)
     QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
     return &instance();
 }
+
+#include "moc_keyboard_providers.cpp"

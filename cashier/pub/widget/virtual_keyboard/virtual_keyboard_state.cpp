@@ -200,3 +200,5 @@ void SearchVirtualKeyboardState::onCandidateSelected(const QString &candidate)
     insertText(candidate);
     KeyboardProviders::instance().pinyinInput()->clear();
 }
+
+#include "moc_virtual_keyboard_state.cpp"

@@ -450,3 +450,5 @@ void PayOrderReductionState::determineWith(DialogHandle handle)
     }
     _apply(QStringLiteral("9"), std::nullopt, *fen, _isFromQuickMeal, handle);
 }
+
+#include "moc_pay_keypad_states.cpp"

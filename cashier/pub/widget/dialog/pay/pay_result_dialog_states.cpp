@@ -172,3 +172,5 @@ void PayFailedDialogState::acknowledge(QQuickItem *view, bool isRefresh)
     }
     DialogsQml::handleOf(view).close();
 }
+
+#include "moc_pay_result_dialog_states.cpp"

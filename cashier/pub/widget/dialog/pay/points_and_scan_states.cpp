@@ -287,3 +287,5 @@ QCoro::Task<> ScanPayDialogState::editAmountTask()
     _amount = *amount;
     Q_EMIT amountChanged();
 }
+
+#include "moc_points_and_scan_states.cpp"

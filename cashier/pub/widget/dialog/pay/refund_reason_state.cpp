@@ -63,3 +63,5 @@ void RefundReasonState::_report()
     if (_onChange)
         _onChange(_chosenReason);
 }
+
+#include "moc_refund_reason_state.cpp"

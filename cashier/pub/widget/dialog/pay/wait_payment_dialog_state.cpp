@@ -412,3 +412,5 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayResult(std::optional<QString> pay
         port->removePayListByIndex(*index);
     }
 }
+
+#include "moc_wait_payment_dialog_state.cpp"
