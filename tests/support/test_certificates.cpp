@@ -157,12 +157,11 @@ struct Made {
         const QString root = keptRoot();
         const QString link = root + QStringLiteral("/current");
         const QString linked = QFileInfo(link).symLinkTarget();
-        if (!linked.isEmpty() && read(linked) && validForAWhile()) {
-            usable = true;
+        const bool linkedReads = !linked.isEmpty() && read(linked);
+        if (linkedReads && validForAWhile())
             return;
-        }
-        const bool linkedIsOutdated = !linked.isEmpty() && !trusted.privateKey.isNull()
-                                      && !untrusted.privateKey.isNull() && !named.privateKey.isNull();
+        // A linked set that reads but is not valid for a while has run out.
+        const bool linkedIsOutdated = linkedReads;
         trusted = untrusted = named = TestCertificates::Identity();
         if (!QDir().mkpath(root)) {
             g_lastError = QStringLiteral("cannot make %1").arg(root);
@@ -178,9 +177,8 @@ struct Made {
             || !makeNamed(folder.path()) || !read(folder.path()))
             return;
         g_lastError.clear();
-        usable = true;
         const QString nowLinked = QFileInfo(link).symLinkTarget();
-        if (nowLinked != linked && !nowLinked.isEmpty() && Made(nowLinked).usable)
+        if (nowLinked != linked && !nowLinked.isEmpty() && isUsableSet(nowLinked))
             return;
         const QString fresh = folder.path() + QStringLiteral(".link");
         QFile::remove(fresh);
@@ -197,11 +195,15 @@ struct Made {
         }
     }
 
-    // Only reads the set in `dir`.
-    explicit Made(const QString &dir)
-        : usable(read(dir) && validForAWhile())
+    // Whether `dir` holds a set that reads and stays valid for a while, read into an object of its
+    // own so that the set this process holds stays as it is.
+    static bool isUsableSet(const QString &dir)
     {
+        Made probe(OnlyReads{});
+        return probe.read(dir) && probe.validForAWhile();
     }
+    struct OnlyReads {};
+    explicit Made(OnlyReads) {}
 
     bool read(const QString &dir)
     {
@@ -224,7 +226,6 @@ struct Made {
     TestCertificates::Identity named;
     TestCertificates::Identity trusted;
     TestCertificates::Identity untrusted;
-    bool usable = false;
 };
 
 Made &made()
