@@ -122,3 +122,24 @@ endfunction()
 if(CASHIER_SANITIZE)
   add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
 endif()
+
+# Every source includes its own header's meta-object code (README, "Building"), so the unit AUTOMOC
+# adds to each target holds only an enum. Loading the precompiled header into it cost more than the
+# rest of it (some 250 such units, half a second each); without the header it compiles in a blink,
+# and a header whose meta-object code does land there still compiles, only slower. Call once, after
+# every target is defined.
+function(cashier_moc_units_without_pch dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    cashier_moc_units_without_pch(${subdir})
+  endforeach()
+endfunction()

@@ -6,6 +6,9 @@ set -euo pipefail
 # opencc is a development tool: scripts/make_zh_hk.py regenerates the committed Traditional
 # Chinese table with it. The build does not use it.
 # mold links the test programs and the program much faster than the system's ld.
+# clang-16 and its run-time libraries (libclang-rt-16-dev: the sanitizers, libFuzzer) compile the
+# sanitized test build (the ci preset) in a little over half the CPU time g++ takes for it; the
+# program that ships is built by g++.
 # unicode-data: the build generates the on-screen keyboard's pinyin dictionary from its Unihan
 # readings (scripts/make_pinyin_dict.py); python3 runs that generator.
 # Fonts, so that every interface language renders: DejaVu Sans (Latin, Cyrillic, Arabic and
@@ -19,6 +22,7 @@ set -euo pipefail
 # xvfb: app_start_bench draws the start on a virtual X screen of its own.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git mold
+  clang-16 libclang-rt-16-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-websockets-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts

@@ -67,3 +67,6 @@ QString NetFailure::describe() const
         text += QStringLiteral(" Error: ") + error;
     return text;
 }
+
+// cancel_token.h has no source of its own.
+#include "moc_cancel_token.cpp"

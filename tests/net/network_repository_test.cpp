@@ -390,8 +390,8 @@ TEST_F(NetworkRepositoryTest, LoginKeepsTheSession)
     const auto sent = server.requestsTo(QStringLiteral("shop/userLogin/v1/login"));
     ASSERT_EQ(sent.size(), 1);
     const json body = json::parse(sent[0].body.toStdString());
-    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["loginPwd"])), kPasswordDigest + QStringLiteral("R7"));
-    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["encryptedCode"])), QStringLiteral("R7"));
+    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["loginPwd"].get<std::string>())), kPasswordDigest + QStringLiteral("R7"));
+    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["encryptedCode"].get<std::string>())), QStringLiteral("R7"));
     EXPECT_EQ(body["deviceSn"], "Windows_S9_ffeeddccbbaa99887766554433221100");
 
     // What the session leaves behind.

@@ -26,6 +26,7 @@
 #include <fontconfig/fontconfig.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,6 +191,9 @@ std::string describeSignal(int sig)
 struct Outcome {
     enum Kind { Passed, Skipped, Failed } kind = Failed;
     std::string why;
+    // What the case's own process took: its time from fork to end and its CPU time.
+    long long wallMs = 0;
+    long long cpuMs = 0;
 };
 
 // The child currently running, ended with its group when the parent is asked to stop.
@@ -211,6 +215,22 @@ bool readResult(int fd, std::string &result)
     if (got > 0)
         result.append(buf, size_t(got));
     return got > 0 || (got < 0 && errno == EINTR);
+}
+
+Outcome judge(bool timedOut, int timeoutSeconds, int status, const std::string &result)
+{
+    if (timedOut)
+        return {Outcome::Failed, "timed out after " + std::to_string(timeoutSeconds) + " s"};
+    if (WIFSIGNALED(status))
+        return {Outcome::Failed, describeSignal(WTERMSIG(status))};
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code != 0)
+        return {Outcome::Failed, "exit code " + std::to_string(code)};
+    if (result.empty())
+        return {Outcome::Failed, "the process ended without finishing its test"};
+    if (result.find('F') != std::string::npos)
+        return {Outcome::Failed, "failed, yet exit code 0"};
+    return {result == "S" ? Outcome::Skipped : Outcome::Passed, {}};
 }
 
 Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **argv)
@@ -247,7 +267,8 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     ::close(pipeFds[1]);
     const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::seconds(timeoutSeconds);
     std::string result;
     bool exited = false;
     bool timedOut = false;
@@ -276,8 +297,13 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     int status = 0;
     if (!exited)
         ::kill(-pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    const auto msOf = [](const timeval &t) { return static_cast<long long>(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    const long long wallMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    const long long cpuMs = msOf(usage.ru_utime) + msOf(usage.ru_stime);
     // Whatever the case started and left behind goes with it.
     ::kill(-pid, SIGKILL);
     g_child = 0;
@@ -289,18 +315,10 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     if (pidFd >= 0)
         ::close(pidFd);
 
-    if (timedOut)
-        return {Outcome::Failed, "timed out after " + std::to_string(timeoutSeconds) + " s"};
-    if (WIFSIGNALED(status))
-        return {Outcome::Failed, describeSignal(WTERMSIG(status))};
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (code != 0)
-        return {Outcome::Failed, "exit code " + std::to_string(code)};
-    if (result.empty())
-        return {Outcome::Failed, "the process ended without finishing its test"};
-    if (result.find('F') != std::string::npos)
-        return {Outcome::Failed, "failed, yet exit code 0"};
-    return {result == "S" ? Outcome::Skipped : Outcome::Passed, {}};
+    Outcome outcome = judge(timedOut, timeoutSeconds, status, result);
+    outcome.wallMs = wallMs;
+    outcome.cpuMs = cpuMs;
+    return outcome;
 }
 
 int timeoutFromArgs(int &argc, char **argv)
@@ -360,6 +378,9 @@ void loadSharedWorkBeforeForking()
             ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
 }
 
+// A case whose process waited this long beyond its CPU time is listed after the run.
+constexpr long long idleReportMs = 3000;
+
 int runEachInAChild(const SelectedTests &selected, int timeoutSeconds, int argc, char **argv)
 {
     loadSharedWorkBeforeForking();
@@ -375,8 +396,11 @@ int runEachInAChild(const SelectedTests &selected, int timeoutSeconds, int argc,
     size_t skipped = 0;
     std::printf("[  CASES   ] %zu to run, each in a process of its own (time limit %d s each)\n",
                 selected.names.size(), timeoutSeconds);
+    std::vector<std::pair<std::string, Outcome>> idle;
     for (const std::string &name : selected.names) {
         const Outcome o = runOne(name, timeoutSeconds, argc, argv);
+        if (o.wallMs - o.cpuMs >= idleReportMs)
+            idle.emplace_back(name, o);
         if (o.kind == Outcome::Failed) {
             std::printf("[  FAILED  ] %s: %s\n", name.c_str(), o.why.c_str());
             failed.emplace_back(name, o.why);
@@ -390,6 +414,10 @@ int runEachInAChild(const SelectedTests &selected, int timeoutSeconds, int argc,
     std::printf("\n[  CASES   ] %zu ran: %zu passed, %zu skipped, %zu failed, %d disabled (%lld ms)\n",
                 selected.names.size(), selected.names.size() - failed.size() - skipped, skipped, failed.size(),
                 selected.disabled, static_cast<long long>(ms.count()));
+    // A case that mostly waits holds a CTest job without using a core: it waits for real time
+    // somewhere (a time-out, a retry schedule) that a fake clock could stand for.
+    for (const auto &[name, o] : idle)
+        std::printf("[  IDLE    ] %s: %lld ms, %lld ms of it on a CPU\n", name.c_str(), o.wallMs, o.cpuMs);
     for (const auto &[name, why] : failed)
         std::printf("[ CASE FAILED ] %s (%s)\n", name.c_str(), why.c_str());
     if (!failed.empty())

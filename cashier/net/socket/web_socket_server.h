@@ -130,7 +130,6 @@ private:
 
     std::optional<QString> _serverIp;
     QWebSocketServer *_boundServer = nullptr;
-    bool _everBound = false;
     int _port = 9999;
     bool _isRunning = false;
     int _heartbeatInterval = 45'000;

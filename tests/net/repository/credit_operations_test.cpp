@@ -125,5 +125,5 @@ TEST_F(NetworkRepositoryTest, CreditUserWithoutAUsableKeyIsNotSaved)
     const auto sent = server.requestsTo(QStringLiteral("order/orderSale/v1/addCreditUser"));
     ASSERT_EQ(sent.size(), 1);
     const json body = json::parse(sent[0].body.toStdString());
-    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["password"])), QStringLiteral("246810R9"));
+    EXPECT_EQ(keyPair().decrypt(QString::fromStdString(body["password"].get<std::string>())), QStringLiteral("246810R9"));
 }

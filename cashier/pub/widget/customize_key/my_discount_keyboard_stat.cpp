@@ -36,3 +36,6 @@ void MyDiscountKeyboardStat::preset(int paidShare)
 }
 
 #include "moc_my_discount_keyboard_stat.cpp"
+
+// customize_key_event.h has no source of its own.
+#include "moc_customize_key_event.cpp"

@@ -86,3 +86,6 @@ QString DatePickerViewState::picked() const
 }
 
 #include "moc_date_picker_view_state.cpp"
+
+// date_type.h has no source of its own.
+#include "moc_date_type.cpp"

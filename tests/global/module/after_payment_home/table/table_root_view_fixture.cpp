@@ -57,7 +57,7 @@ TableJson TableRootViewTest::goodsRow(const char *spuId, const char *name, qint6
 
 TableJson TableRootViewTest::goodsDetail(const TableJson &row)
 {
-    const std::string spuId = row["spuId"];
+    const auto spuId = row["spuId"].get<std::string>();
     return {{"spuId", spuId}, {"spuName", row["spuName"]}, {"spuType", "0"}, {"groupId", row["groupId"]},
             {"unitName", row["unitName"]}, {"status", "1"},
             {"skuList", TableJson::array({{{"skuId", "sku-" + spuId}, {"spuId", spuId}, {"skuName", row["spuName"]},
