@@ -102,17 +102,31 @@ endfunction()
 # it), so none is listed and a clash is mended by renaming.
 set(CASHIER_UNITY_ALONE
 )
+#
+# The sizes are g++'s, whose largest batches take some 3 GB; clang takes half the memory and pays for
+# each batch's headers and shared templates again, so the clang-built test build (the ci preset)
+# doubles them (CASHIER_UNITY_BATCH_SCALE). A target's files spread evenly over the fewest batches
+# that hold them, so that no batch is a small remainder.
+set(CASHIER_UNITY_BATCH_SCALE 1 CACHE STRING "Factor on every target's unity batch size")
 function(cashier_unity_batch target size)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+  math(EXPR size "${size} * ${CASHIER_UNITY_BATCH_SCALE}")
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
+  set(count 0)
   foreach(src IN LISTS sources)
     cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${dir}" OUTPUT_VARIABLE abs)
     cmake_path(RELATIVE_PATH abs BASE_DIRECTORY "${CMAKE_SOURCE_DIR}" OUTPUT_VARIABLE rel)
     if(rel IN_LIST CASHIER_UNITY_ALONE)
       set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    elseif(src MATCHES "\\.(cpp|cxx|cc)$")
+      math(EXPR count "${count} + 1")
     endif()
   endforeach()
+  if(count GREATER 0)
+    math(EXPR batches "(${count} + ${size} - 1) / ${size}")
+    math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
 endfunction()
 
 # The sanitized build (CI) links its executables without position independence: a test program's

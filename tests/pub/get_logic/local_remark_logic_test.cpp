@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json row(const char *type, std::vector<const char *> remarks)
+Json remarkTypeRow(const char *type, std::vector<const char *> remarks)
 {
     Json list = Json::array();
     for (const char *r : remarks)
@@ -51,11 +51,11 @@ TEST_F(LocalRemarkLogicTest, rowsFillTheirListsByTypeAndALaterRowOfTheSameTypeWi
 {
     server.setReply(QStringLiteral("shop/shopManage/v1/shopRemarkList"),
                     FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
-                                        Json{{"rows", Json::array({row("SRT2022030700000001", {"少辣"}),
-                                                                   row("SRT2022030700000003", {"上错了"}),
-                                                                   row("SRT2022030700000003", {"太慢", "不想要"}),
-                                                                   row("SRT2099999999999999", {"未知"}),
-                                                                   row("SRT2022030700000012", {"改单"})})}}));
+                                        Json{{"rows", Json::array({remarkTypeRow("SRT2022030700000001", {"少辣"}),
+                                                                   remarkTypeRow("SRT2022030700000003", {"上错了"}),
+                                                                   remarkTypeRow("SRT2022030700000003", {"太慢", "不想要"}),
+                                                                   remarkTypeRow("SRT2099999999999999", {"未知"}),
+                                                                   remarkTypeRow("SRT2022030700000012", {"改单"})})}}));
     LocalRemarkLogic logic;
     QSignalSpy changed(&logic, &LocalRemarkLogic::listChanged);
     load(logic);
@@ -85,7 +85,7 @@ TEST_F(LocalRemarkLogicTest, rowsFillTheirListsByTypeAndALaterRowOfTheSameTypeWi
 
     // A failed load shows the request function's toast and leaves the lists empty.
     server.setReply(QStringLiteral("shop/shopManage/v1/shopRemarkList"),
-                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), Json{{"rows", Json::array({row("SRT2022030700000002", {"x"})})}}));
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), Json{{"rows", Json::array({remarkTypeRow("SRT2022030700000002", {"x"})})}}));
     load(logic);
     EXPECT_EQ(logic.cancelReasonList().size(), 1);
     server.setReply(QStringLiteral("shop/shopManage/v1/shopRemarkList"), FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("boom")));

@@ -54,7 +54,7 @@ void appendSupportFile(const QString &name, const QByteArray &text)
     f.write(text);
 }
 
-QStringList supportFiles()
+QStringList supportLogFiles()
 {
     return QDir(TempHome::supportDir()).entryList({QStringLiteral("*.log"), QStringLiteral("*.dmp"), QStringLiteral("*.zip")},
                                                   QDir::Files, QDir::Name);
@@ -130,7 +130,7 @@ TEST_F(LogUploadTest, MailCarriesSubjectBodyAndArchiveThenOnlyArchivedFilesGo)
     QFile archive(TempHome::supportDir() + QStringLiteral("/测试Shop1.zip"));
     ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
     EXPECT_EQ(parts[1].body, archive.readAll());
-    EXPECT_EQ(supportFiles(), (QStringList{"2026-12-15netError.log", "测试Shop1.zip"}))
+    EXPECT_EQ(supportLogFiles(), (QStringList{"2026-12-15netError.log", "测试Shop1.zip"}))
         << "the dump went, the log written meanwhile stayed";
     EXPECT_EQ(toastTexts(), QStringList{"logUploadSuccess"});
 }
@@ -170,7 +170,7 @@ TEST_F(LogUploadTest, FailuresKeepTheLogs)
         EXPECT_FALSE(upload.wait());
         EXPECT_EQ(sink.connections() - before, c.connections);
         EXPECT_EQ(toastTexts(), QStringList{"logUploadError"});
-        EXPECT_TRUE(supportFiles().contains(QStringLiteral("crash.dmp")));
+        EXPECT_TRUE(supportLogFiles().contains(QStringLiteral("crash.dmp")));
         EXPECT_TRUE(LogHelper::instance().uploadFree);
         sink.setSilent(false);
         sink.setDataReply("250 OK");
@@ -181,7 +181,7 @@ TEST_F(LogUploadTest, FailuresKeepTheLogs)
 
 TEST_F(LogUploadTest, NothingToSendIsASuccessWithItsToast)
 {
-    for (const QString &name : supportFiles()) // the test's own and the settings store's log
+    for (const QString &name : supportLogFiles()) // the test's own and the settings store's log
         QFile::remove(TempHome::supportDir() + QLatin1Char('/') + name);
     EXPECT_TRUE(run(LogHelper::instance().upLoadedLog(true)));
     EXPECT_EQ(toastTexts(), QStringList{"noLogUpload"});

@@ -17,18 +17,13 @@ QString requestCouponPrepareEntityToJson(const RequestCouponPrepareEntity &reque
 
 namespace {
 
-entity::Json textOrNull(const std::optional<QString> &text)
-{
-    return text ? entity::Json(text->toStdString()) : entity::Json(nullptr);
-}
-
 // The ids of whoever is logged in when the body is made.
 void writeLoginIds(const void *, entity::Json &out)
 {
     const std::optional<LoginResponseEntity> login = CartRecordHooks::currentLogin();
     auto &items = out.get_ref<entity::Json::object_t &>();
-    items.Container::emplace_back("shopId", textOrNull(login ? login->shopId : std::nullopt));
-    items.Container::emplace_back("merchId", textOrNull(login ? login->merchId : std::nullopt));
+    items.Container::emplace_back("shopId", entity::textOrNull(login ? login->shopId : std::nullopt));
+    items.Container::emplace_back("merchId", entity::textOrNull(login ? login->merchId : std::nullopt));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ RouteBinding binding(const char *name, QList<ControllerSpec> controllers)
     return RouteBinding{QString::fromLatin1(name), std::move(controllers)};
 }
 
-QList<RouteDef> buildTable()
+QList<RouteDef> buildRouteTable()
 {
     const auto accessManager = [] {
         return binding("AccessManagerMainBinding",
@@ -150,7 +150,7 @@ const QHash<QString, QString> &moduleViews()
 
 const QList<RouteDef> &Routers::getPages()
 {
-    static const QList<RouteDef> table = buildTable();
+    static const QList<RouteDef> table = buildRouteTable();
     return table;
 }
 
