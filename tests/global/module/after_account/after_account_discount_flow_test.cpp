@@ -224,7 +224,7 @@ TEST_F(DiscountFlowTest, ACoveredOrderIsFinishedOnceHoweverOftenSettleIsTapped)
     EXPECT_EQ(texts("billSettleText").value(0), Messages::text(QStringLiteral("paymentCompletedConfirmSettlement")));
     ASSERT_TRUE(tap(QStringLiteral("billSettleButton")));
     ASSERT_TRUE(until([&] { return server.requestsTo(finishPostOrderPath).size() == 1; }));
-    tap(QStringLiteral("billSettleButton"));
+    tapAtOnce(QStringLiteral("billSettleButton"));
     settle();
     EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
 }
@@ -259,7 +259,7 @@ TEST_F(DiscountFlowTest, CashCoveringTheBillThenSettleFinishesItOnce)
     EXPECT_EQ(texts("billSettleText").value(0), Messages::text(QStringLiteral("paymentCompletedConfirmSettlement")));
     ASSERT_TRUE(tap(QStringLiteral("billSettleButton")));
     ASSERT_TRUE(until([&] { return server.requestsTo(finishPostOrderPath).size() == 1; }));
-    tap(QStringLiteral("billSettleButton"));
+    tapAtOnce(QStringLiteral("billSettleButton"));
     settle();
     EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
     EXPECT_EQ(FlowJson::parse(server.requestsTo(finishPostOrderPath).at(0).bodyText().toStdString())["busiOrderId"], "B12");

@@ -182,6 +182,12 @@ bool TableRootViewTest::tap(const QString &name)
     return uncovered && clicked;
 }
 
+void TableRootViewTest::tapAtOnce(const QString &name)
+{
+    if (QQuickItem *item = onScreen(name))
+        harness->click(item);
+}
+
 QString TableRootViewTest::textIn(const QString &card, const char *part) const
 {
     QQuickItem *c = onScreen(card);

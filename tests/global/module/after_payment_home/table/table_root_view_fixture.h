@@ -71,6 +71,9 @@ struct TableRootViewTest : TableScreenTest {
     // A tap under the loading overlay of a request reaches only the overlay: as a cashier does, the
     // tap waits for the overlay to go (on a loaded machine a reply comes later than the next tap).
     bool tap(const QString &name);
+    // Taps the item now, while a request's loading overlay may still cover it: such a tap lands on
+    // the overlay, as a real one does (a second tap on a button whose request is under way).
+    void tapAtOnce(const QString &name);
     // The text of the part of that name in the container on screen (a table card: its status,
     // guests, time, amount); empty when the part is hidden.
     QString textIn(const QString &card, const char *part) const;
