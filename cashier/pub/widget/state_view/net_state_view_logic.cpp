@@ -35,7 +35,7 @@ void NetStateViewLogic::postRepositoryLoadedState()
 }
 
 namespace {
-std::weak_ptr<NetStateViewNotifier> &shared()
+std::weak_ptr<NetStateViewNotifier> &sharedNotifier()
 {
     static std::weak_ptr<NetStateViewNotifier> notifier;
     return notifier;
@@ -65,14 +65,14 @@ void NetStateViewNotifier::postRepositoryLoadedState()
 
 std::shared_ptr<NetStateViewNotifier> NetStateViewNotifier::netStateViewNotifierProvider()
 {
-    if (auto alive = shared().lock())
+    if (auto alive = sharedNotifier().lock())
         return alive;
     auto made = std::make_shared<NetStateViewNotifier>();
-    shared() = made;
+    sharedNotifier() = made;
     return made;
 }
 
-std::shared_ptr<NetStateViewNotifier> NetStateViewNotifier::current() { return shared().lock(); }
+std::shared_ptr<NetStateViewNotifier> NetStateViewNotifier::current() { return sharedNotifier().lock(); }
 
 NetStateViewNotifierWatch::NetStateViewNotifierWatch(QObject *parent)
     : QObject(parent)
