@@ -105,8 +105,9 @@ set(CASHIER_UNITY_ALONE
 #
 # The sizes are g++'s, whose largest batches take some 3 GB. clang takes half the memory, and every
 # batch pays for its headers and shared templates again, so the clang-built test build (the ci
-# preset) multiplies them by four (CASHIER_UNITY_BATCH_SCALE): about one batch a target. A target's
-# files spread evenly over the fewest batches that hold them, so that no batch is a small remainder.
+# preset) doubles them (CASHIER_UNITY_BATCH_SCALE). Four times gained nothing: the network
+# repository's one batch then took as long as its two. A target's files spread evenly over the
+# fewest batches that hold them, so that no batch is a small remainder.
 set(CASHIER_UNITY_BATCH_SCALE 1 CACHE STRING "Factor on every target's unity batch size")
 function(cashier_unity_batch target size)
   math(EXPR size "${size} * ${CASHIER_UNITY_BATCH_SCALE}")
