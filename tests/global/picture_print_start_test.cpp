@@ -9,6 +9,7 @@
 #include "idle_clock.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
+#include "pub/printer/network_printer.h"
 #include "pub/printer/print_complete_notifier.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/printer_queue.h"
@@ -106,14 +107,11 @@ Outcome printPushedJob(Sink kind, const QString &printType = QStringLiteral("0")
         // The system goes on taking a few bytes for a moment (of real time) after the printer
         // stopped reading, so the job fails by the stall limit of the printer's wait, or, with fake
         // time far ahead of real time, by the queue's watchdog first: reported failed once either way.
-        // The bytes still in flight are taken in real time, so fake time moves in steps of 5 s
-        // only as fast as the events come, until the job ended.
-        EXPECT_TRUE(waitForEvents(
-            [&] {
-                clock.advance(5000);
-                return IdleClock::settle() && ended();
-            },
-            90000));
+        // The bytes still in flight are taken in real time, so fake time moves 5 s between real
+        // passes of the event loop, in steps of the printer's poll so that each poll runs, until
+        // the job ended.
+        EXPECT_TRUE(waitForEvents([&] { return IdleClock::run(clock, 5000, ended, NetworkPrinter::takenPollMs); },
+                                  90000));
         // Long enough for the queue's retries, had it kept the job.
         EXPECT_TRUE(IdleClock::run(clock, 10 * 60 * 1000, {}, 1000));
     } else {

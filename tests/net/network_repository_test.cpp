@@ -1,4 +1,5 @@
 #include "network_repository_fixture.h"
+#include "net/network_repository_records.h"
 
 #include "net/local/local_repository.h"
 

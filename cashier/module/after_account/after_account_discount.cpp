@@ -25,6 +25,7 @@
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
 
 #include <QJsonDocument>
 

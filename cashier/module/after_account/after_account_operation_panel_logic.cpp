@@ -40,6 +40,7 @@
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
+#include "pub/entity/print/ticket_content.h"
 
 #include <QJSValue>
 #include <QTimer>

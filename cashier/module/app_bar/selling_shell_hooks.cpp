@@ -6,6 +6,7 @@
 #include "net/local/sp_manager.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/entity/device/query_secondary_screen_config.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/goods_push_status.h"
 #include "pub/service/cache_service.h"
+#include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
 
 namespace {
 ListGoodsSpuController *registeredBrowser()

@@ -24,6 +24,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "utils/app_toast.h"
+#include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
 
 #include <cmath>
 

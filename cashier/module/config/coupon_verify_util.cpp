@@ -16,6 +16,7 @@
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
+#include "pub/entity/coupon/verification_coupon_first.h"
 
 #include <QPointer>
 

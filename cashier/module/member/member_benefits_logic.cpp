@@ -19,6 +19,8 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
+#include "pub/entity/member/calculate_member_score_amt.h"
+#include "pub/entity/member/list_coupon_entity_member.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -13,6 +13,7 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
+#include "pub/entity/member/list_simple_member_entity.h"
 
 #include <QDateTime>
 

@@ -10,6 +10,8 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "utils/app_toast.h"
 #include "utils/crypt_utils.h"
+#include "pub/entity/device/check_password_result.h"
+#include "pub/entity/login/key_and_random.h"
 
 #include <QPointer>
 

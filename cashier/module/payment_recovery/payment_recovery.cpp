@@ -8,6 +8,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/provider/currency_symbol.h"
+#include "pub/entity/order/query_pay_status_entity.h"
 
 namespace {
 

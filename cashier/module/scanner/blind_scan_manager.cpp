@@ -10,6 +10,7 @@
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "module/scanner/scan_event_bus.h"
+#include "pub/entity/coupon/vouches_verify_merch_status_list.h"
 
 namespace {
 void blindScanLog(const QString &text) { LogWork::writeLog(text, LogErrorType::scanCode); }

@@ -18,6 +18,7 @@
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
 #include "utils/key_board_utils.h"
+#include "pub/entity/goods/create_goods_entity.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "net/api_client_manager.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/network_repository_records.h"
 #include "net/repository_hooks.h"
 #include "utils/device_info_util.h"
 

@@ -3,6 +3,7 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/network_repository.h"
+#include "pub/entity/kds/kds_card_item_list.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 

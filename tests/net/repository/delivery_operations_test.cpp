@@ -1,4 +1,5 @@
 #include "net/network_repository_fixture.h"
+#include "net/network_repository_records.h"
 
 #include <algorithm>
 

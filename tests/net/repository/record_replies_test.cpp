@@ -3,6 +3,7 @@
 // it (as the record writes it again). An operation tied to the wrong record, or still reading the
 // reply as a plain map, gives something else.
 #include "net/network_repository_fixture.h"
+#include "net/network_repository_records.h"
 
 #include "pub/entity/goods/creat_goods_package_data.h"
 

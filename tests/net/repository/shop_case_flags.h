@@ -6,6 +6,7 @@
 // "noShopDetail", "noBusinessConfig" or "fixedClock" (2026-12-15 02:00:00 UTC, 1797300000000 ms).
 
 #include "net/network_repository_fixture.h"
+#include "net/network_repository_records.h"
 
 #include "fake_clock.h"
 

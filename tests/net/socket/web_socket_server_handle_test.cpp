@@ -11,6 +11,7 @@
 #include "net/network_repository.h"
 #include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/add_device_manager.h"
+#include "pub/entity/kds/kds_card_item_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QTcpServer>

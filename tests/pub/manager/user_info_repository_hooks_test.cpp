@@ -8,6 +8,7 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "net/repository_hooks.h"
+#include "pub/entity/takeaway/takeout_info.h"
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>

@@ -33,6 +33,7 @@
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_toast.h"
+#include "pub/entity/device/universal_string_return_entity.h"
 
 #include <QPointer>
 #include <QScopeGuard>

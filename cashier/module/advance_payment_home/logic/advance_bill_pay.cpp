@@ -42,6 +42,7 @@
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
+#include "pub/entity/order/query_pay_status_entity.h"
 
 #include <QJsonDocument>
 #include <QPointer>

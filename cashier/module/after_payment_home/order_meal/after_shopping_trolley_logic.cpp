@@ -41,6 +41,8 @@
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
+#include "pub/entity/coupon/verification_coupon_first.h"
+#include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
 
 #include <QJsonDocument>
 #include <QPointer>

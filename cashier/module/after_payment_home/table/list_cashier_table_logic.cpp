@@ -23,6 +23,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
+#include "pub/entity/table/single_table_info.h"
 
 #include <QPointer>
 

@@ -13,6 +13,7 @@
 #include "net/network_repository.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/service/cache_service.h"
+#include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
 
 namespace {
 

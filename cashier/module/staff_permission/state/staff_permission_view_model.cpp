@@ -7,6 +7,7 @@
 #include "pub/provider/phone_number_rule.h"
 #include "utils/app_toast.h"
 #include "utils/key_board_utils.h"
+#include "pub/entity/login/staff_permission_auth_result_model.h"
 
 namespace {
 } // namespace

@@ -72,7 +72,17 @@ auto memberInfoFields(Self &m)
                     m.userId, m.cardNo, m.remark, m.cardType, m.isSetPwd);
 }
 
-// The keys of MemberInfo::props(), in its order.
+// The 31 values that equality, hash and the text form use, in their order.
+auto memberInfoProps(const MemberInfo &m)
+{
+    return std::tie(m.address, m.balanceActual, m.balancePresent, m.balanceSum, m.birthday, m.countryDialCode,
+                    m.createTime, m.growth, m.inviter, m.inviterTel, m.levelId, m.levelName, m.memberLevel,
+                    m.memberId, m.merchName, m.name, m.operatorId, m.operatorName, m.orgNo, m.registerResource,
+                    m.registerType, m.score, m.sex, m.shopId, m.shopName, m.status, m.tel, m.userId, m.cardNo,
+                    m.remark, m.isSetPwd);
+}
+
+// The keys of memberInfoProps(), in its order.
 constexpr std::array<std::string_view, 31> kMemberInfoPropKeys{
     "address", "balanceActual", "balancePresent", "balanceSum", "birthday", "countryDialCode", "createTime",
     "growth", "inviter", "inviterTel", "levelId", "levelName", "memberLevel", "memberId", "merchName", "name",
@@ -115,6 +125,11 @@ const entity::RecordMeta &MemberLevel::meta()
     return m;
 }
 
+bool MemberInfo::operator==(const MemberInfo &other) const
+{
+    return this == &other || memberInfoProps(*this) == memberInfoProps(other);
+}
+
 size_t qHash(const MemberLevel &level, size_t seed) noexcept
 {
     return memberHashOf("MemberLevel", memberLevelFields(level), seed);
@@ -127,11 +142,11 @@ std::expected<MemberInfo, entity::ReadError> MemberInfo::fromJson(const entity::
 entity::Json MemberInfo::toJson() const { return entity::RecordIo::write(this, meta()); }
 QString MemberInfo::toString() const
 {
-    return memberValueForm("MemberInfo", props(), kMemberInfoPropKeys, meta(), false);
+    return memberValueForm("MemberInfo", memberInfoProps(*this), kMemberInfoPropKeys, meta(), false);
 }
 QString MemberInfo::toLogString() const
 {
-    return memberValueForm("MemberInfo", props(), kMemberInfoPropKeys, meta(), true);
+    return memberValueForm("MemberInfo", memberInfoProps(*this), kMemberInfoPropKeys, meta(), true);
 }
 
 // "cardType" is read but not written.
@@ -163,5 +178,5 @@ MemberInfo MemberInfo::copyWith(const MemberInfo &changes) const
 
 size_t qHash(const MemberInfo &member, size_t seed) noexcept
 {
-    return memberHashOf("MemberInfo", member.props(), seed);
+    return memberHashOf("MemberInfo", memberInfoProps(member), seed);
 }

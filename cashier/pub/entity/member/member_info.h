@@ -39,7 +39,7 @@ size_t qHash(const MemberLevel &level, size_t seed = 0) noexcept;
 // default); other code changes the balances in place. "cardType" is read but never written, so a
 // member must not be copied through JSON.
 //
-// Equality, hash and the text form "MemberInfo(...)" run over 31 of the fields (props()): "merchId" and
+// Equality, hash and the text form "MemberInfo(...)" run over 31 of the fields: "merchId" and
 // "cardType" take no part, so two members that differ only there are equal.
 struct MemberInfo {
     std::optional<QString> address = std::nullopt;
@@ -80,15 +80,9 @@ struct MemberInfo {
     // empty field of `changes` keeps the receiver's value, so a field cannot be cleared this way.
     MemberInfo copyWith(const MemberInfo &changes) const;
 
-    // The 31 values that equality, hash and the text form use, in their order.
-    auto props() const
-    {
-        return std::tie(address, balanceActual, balancePresent, balanceSum, birthday, countryDialCode,
-                        createTime, growth, inviter, inviterTel, levelId, levelName, memberLevel, memberId,
-                        merchName, name, operatorId, operatorName, orgNo, registerResource, registerType,
-                        score, sex, shopId, shopName, status, tel, userId, cardNo, remark, isSetPwd);
-    }
-    bool operator==(const MemberInfo &other) const { return this == &other || props() == other.props(); }
+    // Out of line: comparing a tuple of 31 values cost every unit that
+    // sees this header two seconds of compile.
+    bool operator==(const MemberInfo &other) const;
 
     CASHIER_RECORD(MemberInfo)
 };

@@ -10,6 +10,7 @@
 #include "pub/widget/dialog/pay/dialog_values.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
+#include "pub/entity/member/calculate_member_score_amt.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "pub/widget/dialog/pay/dialog_values.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "utils/app_toast.h"
+#include "pub/entity/order/query_pay_status_entity.h"
 
 namespace {
 
