@@ -5,6 +5,7 @@
 // checkout ports registered under the checkouts' class names.
 
 #include "pub/widget/dialog/dialog_test_support.h"
+#include "counting_access_manager.h"
 #include "mock_checkout_ports.h"
 #include "net/net_test_fixture.h"
 #include "qml/qml_harness.h"
@@ -31,6 +32,7 @@ struct PayDialogTest : PipelineTest {
 
     void SetUp() override
     {
+        CountingAccessManager::install(true);
         PipelineTest::SetUp();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
@@ -54,6 +56,7 @@ struct PayDialogTest : PipelineTest {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OverlayManager::instance().closeAll();
         PipelineTest::TearDown();
+        CountingAccessManager::install(false);
     }
 
     // The pay-first counter is open with that order and pay list.
@@ -110,13 +113,15 @@ struct PayDialogTest : PipelineTest {
         ASSERT_TRUE(until([&] { return server.requestsTo(path).size() >= requests; })) << "query " << requests;
         settle();
     }
-    // Lets answered replies reach their handlers (real time for the sockets only).
+    // Runs the event loop until every request sent has been answered and its answer handled, but
+    // those the server holds back (real time for the sockets only).
     void settle()
     {
-        for (int i = 0; i < 20; ++i) {
-            QTest::qWait(5);
+        ASSERT_TRUE(until([&] {
             harness.processEvents();
-        }
+            return CountingAccessManager::openReplies() == server.heldCount();
+        })) << CountingAccessManager::openReplies() << " replies open, " << server.heldCount() << " held";
+        harness.processEvents();
     }
     // Taps the item of that objectName on the stage; false when there is none.
     bool tap(const char *name)
