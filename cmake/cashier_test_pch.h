@@ -1,7 +1,10 @@
 #pragma once
-// The program's precompiled header plus Google Test, for the test programs and their support code.
+// The program's precompiled header plus Google Test, Qt Test and QCoro's signal awaiting, for the
+// test programs and their support code.
 #include "cashier_pch.h"
 #ifdef __cplusplus
+#include <QCoro/QCoroSignal>
+#include <QtTest/QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #endif
