@@ -80,8 +80,8 @@ struct MemberInfo {
     // empty field of `changes` keeps the receiver's value, so a field cannot be cleared this way.
     MemberInfo copyWith(const MemberInfo &changes) const;
 
-    // Out of line: comparing a tuple of 31 values cost every unit that
-    // sees this header two seconds of compile.
+    // Out of line: comparing a tuple of 31 values cost every unit that saw this header about a
+    // sixth of a second of compile.
     bool operator==(const MemberInfo &other) const;
 
     CASHIER_RECORD(MemberInfo)
