@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cstdlib>
+#include <cstring>
 
 double Screenshot::differingShare(const QImage &image, const QImage &reference)
 {
@@ -15,9 +16,14 @@ double Screenshot::differingShare(const QImage &image, const QImage &reference)
     if (a.size() != b.size() || a.isNull())
         return 1.0;
     qint64 off = 0;
+    const size_t lineBytes = size_t(a.width()) * sizeof(QRgb);
     for (int y = 0; y < a.height(); ++y) {
         const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        // Most lines of a picture match their reference exactly; the tests' code is not optimised,
+        // so the pixel loop below is left to the lines that differ.
+        if (std::memcmp(pa, pb, lineBytes) == 0)
+            continue;
         for (int x = 0; x < a.width(); ++x) {
             const int d = std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x]))
                 + std::abs(qBlue(pa[x]) - qBlue(pb[x]));
