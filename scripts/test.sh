@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every test and runs them (headless), under AddressSanitizer and
-# UndefinedBehaviorSanitizer: the `ci` preset (build-ci/), a unity build with line tables only.
+# UndefinedBehaviorSanitizer: the `ci` preset (build-ci/), a unity build without debug information.
 # The benchmarks are not built here (CASHIER_BUILD_BENCH=OFF); any of them builds when named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
