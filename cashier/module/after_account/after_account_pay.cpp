@@ -12,6 +12,7 @@
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/config/checkout_rules.h"
+#include "pub/entity/codes/voice_play_pay_type.h"
 #include "module/config/pay_type.h"
 #include "module/config/pay_utils.h"
 #include "module/ems_pay/quenvi_utils.h"

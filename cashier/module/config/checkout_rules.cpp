@@ -111,17 +111,7 @@ std::optional<VoicePlayPayType> PaymentVoice::announcementOf(std::optional<qint6
     return kind;
 }
 
-QString PaymentVoice::kindName(VoicePlayPayType kind)
-{
-    switch (kind) {
-    case VoicePlayPayType::cash: return QStringLiteral("cash");
-    case VoicePlayPayType::weChat: return QStringLiteral("weChat");
-    case VoicePlayPayType::alipay: return QStringLiteral("alipay");
-    case VoicePlayPayType::unionPay: return QStringLiteral("unionPay");
-    case VoicePlayPayType::membershipCard: return QStringLiteral("membershipCard");
-    }
-    return QString();
-}
+QString PaymentVoice::kindName(VoicePlayPayType kind) { return VoicePlayPayTypes::name(kind); }
 
 // ---- the pay list -----------------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "module/staff_permission/model/staff_permission_type.h"
 #include "net/network_repository.h"
 #include "pub/entity/cart/goods_info.h"
+#include "pub/entity/codes/voice_play_pay_type.h"
 #include "pub/entity/coupon/coupon_record.h"
 #include "pub/entity/member/request_coupon_pre_check.h"
 #include "pub/entity/order/pay_rows_info.h"
@@ -53,9 +54,6 @@ void clear();
 } // namespace CommissionStaff
 
 // ---- the payment voice ------------------------------------------------------------------------------
-
-// Kinds the payment voice announces.
-enum class VoicePlayPayType { cash, weChat, alipay, unionPay, membershipCard };
 
 namespace PaymentVoice {
 // The announcement of a payment of `amount` with pay kind `payType` made by the method

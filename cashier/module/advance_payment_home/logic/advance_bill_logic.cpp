@@ -1,5 +1,6 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/config/checkout_rules.h"
+#include "pub/entity/codes/voice_play_pay_type.h"
 #include "module/config/optional_text.h"
 
 #include "module/config/pay_type.h"

@@ -7,6 +7,7 @@
 // real owner replaces a call, it logs one line the first time it is used and answers "nothing".
 
 #include "module/config/checkout_rules.h"
+#include "pub/entity/codes/voice_play_pay_type.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/event/event_bus_util.h"

@@ -19,6 +19,7 @@
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/config/checkout_rules.h"
+#include "pub/entity/codes/voice_play_pay_type.h"
 #include "module/config/optional_text.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_discount_rule.h"
