@@ -27,7 +27,6 @@ BareHttpReply::BareHttpReply(QByteArray verb, const QNetworkRequest &request, QB
     : QNetworkReply(nam)
     , _verb(std::move(verb))
     , _body(std::move(body))
-    , _nam(nam)
 {
     setRequest(request);
     setUrl(request.url());
@@ -86,9 +85,8 @@ void BareHttpReply::_start()
         connect(_ssl, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
             // Never ignored: the handshake fails on them.
             _sslErrors += errors;
+            // The manager passes it on as its own sslErrors, as it does finished.
             Q_EMIT sslErrors(errors);
-            if (_nam)
-                Q_EMIT _nam->sslErrors(this, errors);
         });
         connect(_ssl, &QSslSocket::encrypted, this, [this] {
             setSslConfiguration(_ssl->sslConfiguration());
@@ -349,9 +347,8 @@ void BareHttpReply::_finish(NetworkError error, const QString &text)
         Q_EMIT errorOccurred(error);
     }
     setFinished(true);
+    // The manager that made this reply listens to it and reports it finished itself, once.
     Q_EMIT finished();
-    if (_nam)
-        Q_EMIT _nam->finished(this);
 }
 
 qint64 BareHttpReply::readData(char *data, qint64 maxSize)

@@ -56,7 +56,6 @@ private:
 
     QByteArray _verb;
     QByteArray _body;
-    QPointer<QNetworkAccessManager> _nam;
     QTcpSocket *_socket = nullptr;
     QSslSocket *_ssl = nullptr;
     QByteArray _in;   // bytes read and not yet parsed

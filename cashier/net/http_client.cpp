@@ -298,10 +298,13 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         if (request.maxReplyBytes > 0 && length.isValid() && length.toLongLong() > request.maxReplyBytes)
             refuseTooLarge();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&, reply](qint64 received, qint64 total) {
         enter(Stage::receive);
+        // Qt's layer reports a reply without a length, at its end, as if the length had been known
+        // all along; the total stays unknown (-1) unless the reply announced one.
+        const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
         if (request.onProgress && received > 0)
-            request.onProgress(received, total);
+            request.onProgress(received, announced ? total : -1);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&, reply] {
         if (state.tooLarge)

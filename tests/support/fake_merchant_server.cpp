@@ -95,6 +95,13 @@ FakeReply FakeReply::endless(const QByteArray &chunk)
     return reply;
 }
 
+FakeReply FakeReply::closeDelimited(const QByteArray &body, const QByteArray &contentType)
+{
+    FakeReply reply = text(body, contentType);
+    reply.action = Action::CloseDelimited;
+    return reply;
+}
+
 FakeReply FakeReply::held(FakeReply answer)
 {
     answer.action = Action::Hold;
@@ -399,6 +406,9 @@ void FakeMerchantServer::_handle(QTcpSocket *socket, CapturedRequest request)
     case FakeReply::Action::Endless:
         _stream(socket, reply);
         return;
+    case FakeReply::Action::CloseDelimited:
+        _answerAndClose(socket, reply);
+        return;
     case FakeReply::Action::Answer:
         break;
     }
@@ -510,6 +520,25 @@ void FakeMerchantServer::_stream(QTcpSocket *socket, const FakeReply &reply)
     if (tls)
         connect(tls, &QSslSocket::encryptedBytesWritten, socket, topUp);
     topUp();
+}
+
+void FakeMerchantServer::_answerAndClose(QTcpSocket *socket, const FakeReply &reply)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
+        + reply.reason.value_or(usualReason(reply.status)) + "\r\n";
+    for (const auto &h : reply.headers)
+        if (h.first.compare("Content-Length", Qt::CaseInsensitive) != 0
+            && h.first.compare("Transfer-Encoding", Qt::CaseInsensitive) != 0)
+            out += h.first + ": " + h.second + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    out += reply.body;
+    // The connection is done with: no further request is read from it. It closes once the bytes
+    // are out (a TLS socket sends its close alert after them).
+    _connections.remove(socket);
+    socket->disconnect(this);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->write(out);
+    socket->disconnectFromHost();
 }
 
 #include "moc_fake_merchant_server.cpp"

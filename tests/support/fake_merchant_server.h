@@ -29,6 +29,7 @@ struct FakeReply {
         Hold,   // keep the request until releaseHeld(), then answer it
         Trickle, // send status and headers, then one byte of the body every trickleEveryMs
         Endless, // send status and a chunked body that never ends, as fast as the client reads
+        CloseDelimited, // send status and headers without a length or chunking, the body, then close
     };
 
     int status = 200;
@@ -59,6 +60,9 @@ struct FakeReply {
     static FakeReply trickle(const QByteArray &body, int everyMs = 2000);
     // A JSON reply with no length whose chunked body repeats `chunk` for ever.
     static FakeReply endless(const QByteArray &chunk);
+    // A reply of HTTP/1.0's kind: status and headers with neither Content-Length nor chunking, the
+    // body, then the connection closes; only the close tells where the body ends.
+    static FakeReply closeDelimited(const QByteArray &body, const QByteArray &contentType = "application/octet-stream");
 };
 
 // One request as the server received it.
@@ -155,6 +159,7 @@ private:
     void _answer(QTcpSocket *socket, const FakeReply &reply);
     void _trickle(QTcpSocket *socket, const FakeReply &reply);
     void _stream(QTcpSocket *socket, const FakeReply &reply);
+    void _answerAndClose(QTcpSocket *socket, const FakeReply &reply);
     FakeReply _replyFor(const QString &path);
     static QString _key(const QString &path);
 
