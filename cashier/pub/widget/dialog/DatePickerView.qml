@@ -10,7 +10,8 @@ Rectangle {
     id: view
     objectName: "datePickerView"
     required property string dateTime
-    property int dateType: DateType.yymmddhhmmss
+    // DateType.yymmdd (0) or DateType.yymmddhhmmss (1).
+    property int dateType: 1
     property string columnPattern: ""
     property int firstYear: 0
     property int lastYear: 0
