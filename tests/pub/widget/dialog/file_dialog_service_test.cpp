@@ -1,8 +1,11 @@
 #include "dialog_test_support.h"
 #include "fake_file_dialog_service.h"
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "qml/qml_harness.h"
+#include "screenshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,5 +138,49 @@ TEST(FileDialogServiceSeam, UnsetItAnswersNoneAndTheStandInAnswersItsScript)
               (QStringList{"*.xlsx", "*.csv", "Excel (*.xlsx *.xls)"}));
     FileDialogService::setService(nullptr);
 }
+
+} // namespace
+
+namespace {
+
+// The save dialog on a 1920 x 1080 main window, in each complete language, over a folder whose
+// name and file times are fixed: dialog/file_dialog_save_<language>.png.
+class FileDialogLooks : public ::testing::TestWithParam<std::pair<const char *, const char *>> {};
+
+TEST_P(FileDialogLooks, TheSaveDialog)
+{
+    const auto [language, country] = GetParam();
+    MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+    const QString folder = QDir::temp().filePath(QStringLiteral("cashier_file_dialog_%1").arg(QString::fromLatin1(language)));
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char *file : {"orders_2026-12-01.xlsx", "orders_2026-12-08.xlsx"}) {
+        QFile made(QDir(folder).filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("xlsx");
+        made.flush();
+        ASSERT_TRUE(made.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(9, 30)), QFileDevice::FileModificationTime));
+    }
+    QmlHarness harness;
+    MessagesController::instance().addEngine(&harness.engine());
+    harness.setWindowSize({1920, 1080});
+    ASSERT_TRUE(harness.loadData("import QtQuick\nRectangle { width: 1920; height: 1080; color: \"#F4F5F7\" }\n")) << harness.lastErrors().join('\n').toStdString();
+    QuickFileDialogService service(folder);
+    Captured<QString> saved;
+    capture(service.saveFile(Messages::text("account_authorization_orderOrderExport"), QStringLiteral("orders_2026-12-15.xlsx"),
+                             {QStringLiteral("Excel (*.xlsx)")}),
+            &saved);
+    ASSERT_NE(openDialogItem(harness, "fileDialogDelegate1"), nullptr);
+    ASSERT_TRUE(harness.settleScene());
+    EXPECT_TRUE(Screenshot::compare(harness.grab(), QStringLiteral("dialog/file_dialog_save_%1_%2.png")
+                                                 .arg(QString::fromLatin1(language), QString::fromLatin1(country)),
+                                    0.02));
+    QMetaObject::invokeMethod(service.openDialog(), "reject");
+    ASSERT_TRUE(harness.waitFor([&] { return saved.done; }));
+    QDir(folder).removeRecursively();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FileDialogLooks, ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}),
+                         [](const auto &info) { return std::string(info.param.first) + info.param.second; });
 
 } // namespace
