@@ -24,6 +24,7 @@
 #include "pub/manager/services_wiring.h"
 #include "pub/printer/print/printer_print_wiring.h"
 #include "pub/printer/printer_wiring.h"
+#include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/kit_wiring.h"
 #include "utils/core_wiring.h"
 
@@ -64,6 +65,7 @@ void AppServiceHooks::install()
 
 void AppServiceHooks::registerControllers()
 {
+    DateSelectLogic::registerType();
     MemberWiring::registerControllers();
     VoucherDialogsWiring::install();
     OnAccountWiring::install();

@@ -49,6 +49,7 @@
 #include "pub/printer/usb/usb_printer_channel.h"
 #include "pub/printer/usb/usb_printer_manager.h"
 #include "pub/provider/country_code_notifier.h"
+#include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/service/check_goods_utils.h"
 #include "pub/widget/custom_quick_pay_state.h"
@@ -198,6 +199,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SplashStart.noteStartFailure", SeamState::installed, "shell", "a failed late start-up fails the self-test"},
     {"MessagesController.subScreenSink", SeamState::installed, "shell", "the interface language on the customer screen"},
     {"CountryCodeNotifier.defaultSource", SeamState::installed, "kit", "the repository's country list"},
+    {"FileDialogService.service", SeamState::installed, "kit", "the file dialogs of exports and imports"},
     {"NetworkHealthInterceptor.monitor", SeamState::installed, "realtime", "network faults to the connection monitor"},
     {"DeviceInfoUtil.loggedInShopIdProvider", SeamState::installed, "services", "the logged-in shop for the device identity"},
     {"LogConfig.deviceInfoProvider", SeamState::installed, "core", "the log header's device information"},
@@ -310,6 +312,7 @@ SeamEntries SeamManifest::liveEntries()
     add(SplashStart::seamEntries());
     add(CustomerScreenPort::seamEntries());
     add(CountryCodeNotifier::seamEntries());
+    add(FileDialogService::seamEntries());
     add(QuickPayHost::seamEntries());
     add(DialogUtils::seamEntries());
     add(SubmitOrderAbnormalTipLogic::seamEntries());

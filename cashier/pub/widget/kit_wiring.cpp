@@ -9,8 +9,10 @@
 #include "pub/provider/country_code_notifier.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/provider/member_config_notifier.h"
+#include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/dialog/dialog_entries.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -95,4 +97,6 @@ void KitWiring::install()
     CurrencySymbol::setFormatter([](qint64 fen) { return IntFormating::currencyFormatWithDef(fen); });
     BluPrinterManager::setEnableDialog(&kitShowEnableBluetoothDialog);
     CommonUtils::clearSteps().dismissAllDialogs = &kitDismissAllDialogs;
+    DateSelectLogic::registerType();
+    FileDialogService::setService(std::make_shared<QuickFileDialogService>());
 }

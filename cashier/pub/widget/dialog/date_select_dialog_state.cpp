@@ -1,5 +1,6 @@
 #include "date_select_dialog_state.h"
 
+#include "pub/widget/dialog/wheel_scroll_controller.h"
 #include "utils/common_utils.h"
 
 #include <QRegularExpression>
@@ -110,16 +111,15 @@ void DateSelectDialogState::setDayIndex(int index)
 
 int DateSelectDialogState::oneStep(int &stored, int item, int wheel)
 {
-    if (item == stored)
+    const std::optional<int> target = wheelOneStep(stored, item);
+    if (!target)
         return -1;
-    const int before = stored;
-    const int target = item > before ? before + 1 : before - 1;
     switch (wheel) {
     case 0: setYearIndex(item); break;
     case 1: setMonthIndex(item); break;
     default: setDayIndex(item); break;
     }
-    return target;
+    return *target;
 }
 
 QString DateSelectDialogState::result() const
