@@ -5,6 +5,11 @@
 #include <QLocalSocket>
 #include <QThread>
 
+namespace {
+// Debian's pulseaudio package.
+constexpr auto pulseAudioProgram = "/usr/bin/pulseaudio";
+} // namespace
+
 PulseAudioServer::PulseAudioServer()
     : _dir(std::make_unique<QTemporaryDir>())
 {
@@ -48,7 +53,7 @@ bool PulseAudioServer::start()
     _process->setStandardOutputFile(_dir->filePath(QStringLiteral("pulseaudio.log")), QIODevice::Append);
     // The socket's module comes last, so that its socket means every device is there.
     const QString sink = QString::fromLatin1(sinkName());
-    _process->start(QStringLiteral(CASHIER_PULSEAUDIO_BIN),
+    _process->start(QString::fromLatin1(pulseAudioProgram),
                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                      QStringLiteral("--use-pid-file=no"), QStringLiteral("--system=no"), QStringLiteral("--realtime=no"),
                      QStringLiteral("--high-priority=no"), QStringLiteral("--log-target=stderr"),

@@ -22,9 +22,6 @@ class RefreshGoodsListNext : public Event {};
 class SettingsNotSaved : public Event {};
 // The scale's reader asks for a reconnection.
 class RefreshElectronicScaleReconnect : public Event {};
-// A reading of another platform's USB scale driver. Nothing on this platform fires it; the device
-// settings controller still listens for it while the settings page is open.
-class WeightEvent : public Event {};
 // Show the current amount again on the serial price display.
 class RefreshDigitalDisplayAmountShow : public Event {};
 // The price display's serial service closes its port; with releasePort it also forgets it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/peripheral/scale/physics_devices_state.h"
+#include "module/peripheral/scale/weight_event.h"
 #include "pub/event/event_bus_util.h"
 
 #include <QObject>
