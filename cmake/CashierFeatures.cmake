@@ -11,10 +11,20 @@
 # the same check).
 #
 # cashier_feature(<name> URI <QML module URI> FOLDERS <folder of cashier/>... [USES <feature>...]
-#                 SUMMARY <one line for the graph>)
+#                 [QT_LIBS <Qt module>...] SUMMARY <one line for the graph>)
+#
+# QT_LIBS names the large optional Qt modules a feature links, of CASHIER_FEATURE_QT_LIBS (found
+# once in the top-level CMakeLists.txt): Multimedia for sound and the camera (the voice engine,
+# voucher scanning), WebEngineQuick for web pages (the personal centre). No other feature links them.
+set(CASHIER_FEATURE_QT_LIBS Multimedia WebEngineQuick)
 set(CASHIER_FEATURES)
 macro(cashier_feature name)
-  cmake_parse_arguments(_F "" "URI;SUMMARY" "FOLDERS;USES" ${ARGN})
+  cmake_parse_arguments(_F "" "URI;SUMMARY" "FOLDERS;USES;QT_LIBS" ${ARGN})
+  foreach(_qt IN LISTS _F_QT_LIBS)
+    if(NOT _qt IN_LIST CASHIER_FEATURE_QT_LIBS)
+      message(FATAL_ERROR "feature ${name} links Qt ${_qt}, which is not one of: ${CASHIER_FEATURE_QT_LIBS}")
+    endif()
+  endforeach()
   if(name IN_LIST CASHIER_FEATURES)
     message(FATAL_ERROR "feature ${name} is declared twice")
   endif()
@@ -27,6 +37,7 @@ macro(cashier_feature name)
   set(CASHIER_FEATURE_${name}_URI ${_F_URI})
   set(CASHIER_FEATURE_${name}_FOLDERS ${_F_FOLDERS})
   set(CASHIER_FEATURE_${name}_USES ${_F_USES})
+  set(CASHIER_FEATURE_${name}_QT_LIBS ${_F_QT_LIBS})
   set(CASHIER_FEATURE_${name}_SUMMARY "${_F_SUMMARY}")
 endmacro()
 
@@ -84,6 +95,7 @@ cashier_feature(peripheral URI Cashier.Peripheral
   USES intl kit
   SUMMARY "the serial devices: scale, price display, and their settings dialogs")
 
+# Scanning a voucher with the camera will add QT_LIBS Multimedia here; the code entry needs none.
 cashier_feature(vouches_verify URI Cashier.VouchesVerify
   FOLDERS module/vouches_verify
   USES intl kit selling_core

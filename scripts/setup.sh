@@ -20,6 +20,9 @@ set -euo pipefail
 # qt6-connectivity-dev, libqt6bluetooth6: Bluetooth printers (RFCOMM over BlueZ); the build works
 # without them, and Bluetooth then counts as off.
 # xvfb: app_start_bench draws the start on a virtual X screen of its own.
+# Sound and the camera (Qt Multimedia, decoding through GStreamer: its good plugins read WAV and
+# MP3) and web pages (Qt WebEngine). pulseaudio: the sound tests start a server of their own with a
+# null sink and record its monitor; nothing is played on the machine's own sound.
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git mold
   clang-16 libclang-rt-16-dev
@@ -48,6 +51,9 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   xvfb
+  qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
+  qt6-webengine-dev qml6-module-qtwebengine
+  pulseaudio
 )
 
 missing=()

@@ -43,7 +43,7 @@ void AppServiceHooks::install()
     VoucherDialogsWiring::install();      // voucher_dialogs: voucher information controllers
     OnAccountWiring::install();           // on_account: credit-customer and keypad controllers
     CartDialogsWiring::install();         // cart_dialogs: cart-line dialog controllers
-    PeripheralWiring::install();          // peripheral: the scale's providers
+    PeripheralWiring::install();          // peripheral: the scale's providers, device settings controller
     ScannerWiring::install();             // scanner: blind-scan routing, dialogs' scan pause
     TempGoodsWiring::install();           // temp_goods: temporary goods controller
     CashierWiring::install();             // cashier: goods list and label selector controllers
@@ -70,6 +70,7 @@ void AppServiceHooks::registerControllers()
     VoucherDialogsWiring::install();
     OnAccountWiring::install();
     CartDialogsWiring::install();
+    PeripheralWiring::registerControllers();
     TempGoodsWiring::install();
     CashierWiring::install();
     OperationPanelWidgetWiring::install();

@@ -16,6 +16,7 @@
 #include "global/window_setup.h"
 #include "intl/messages_controller.h"
 #include "launch/launch_names.h"
+#include "launch/start_attributes.h"
 #include "net/apis.h"
 #include "net/bad_certification_http_overrides.h"
 #include "net/base_url_manager.h"
@@ -212,12 +213,15 @@ QCoro::Task<> AppStart::singleInstanceCheck()
         log(QStringLiteral("窗口多开问题:") + errorText(guardError), false);
 }
 
-QStringList AppStart::selfTestProblems(const QStringList &startFailures, const SeamEntries &live)
+QStringList AppStart::selfTestProblems(const QStringList &startFailures, const SeamEntries &live,
+                                       const QStringList &missingStartAttributes)
 {
     QStringList out;
     for (const QString &failure : startFailures)
         out << QStringLiteral("start step failed: ") + failure;
     out << SeamManifest::problems(live, SeamManifest::Check::running);
+    for (const QString &attribute : missingStartAttributes)
+        out << QStringLiteral("start attribute not set before the application: ") + attribute;
     return out;
 }
 
@@ -461,7 +465,8 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
             // Once the login page is on screen every start step has run: the verdict.
             new ShownFrameMark(window, QStringLiteral("loginCard"), [&sinceStart] {
                 const QStringList problems =
-                    selfTestProblems(Global::instance().startFailures(), SeamManifest::liveEntries());
+                    selfTestProblems(Global::instance().startFailures(), SeamManifest::liveEntries(),
+                                     StartAttributes::missing());
                 for (const QString &problem : problems) {
                     std::fprintf(stderr, "self-test: %s\n", problem.toLocal8Bit().constData());
                     LogWork::writeExceptionLog(QStringLiteral("self-test: ") + problem);

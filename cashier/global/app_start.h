@@ -101,8 +101,10 @@ public:
 
     // The self-test's verdict once the login page is on screen: the start steps that failed and
     // every seam whose state differs from the seam manifest's (an installed seam that is not set, a
-    // seam not built yet that is, a seam the manifest does not list); empty when it passes.
-    static QStringList selfTestProblems(const QStringList &startFailures, const SeamEntries &live);
+    // seam not built yet that is, a seam the manifest does not list), and every start attribute
+    // (StartAttributes::missing) the first stage did not set; empty when it passes.
+    static QStringList selfTestProblems(const QStringList &startFailures, const SeamEntries &live,
+                                        const QStringList &missingStartAttributes);
     // The self-test's exit code for those problems: 0 with none, 1 otherwise.
     static int selfTestExitCode(const QStringList &problems) { return problems.isEmpty() ? 0 : 1; }
     // The self-test's merchant API: a closed port on this machine, so that no request waits.

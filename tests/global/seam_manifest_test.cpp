@@ -13,6 +13,7 @@
 
 #include "global/app_start.h"
 #include "global/seam_manifest.h"
+#include "launch/start_attributes.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -145,22 +146,36 @@ TEST(SeamManifest, theCheckNamesEveryDifference)
 // that is not set, a seam gone from its struct, or a failed start step fails it.
 TEST_F(SeamManifestTest, theSelfTestFailsWhenAListedSeamIsMissing)
 {
-    const QStringList passing = AppStart::selfTestProblems({}, SeamManifest::liveEntries());
+    const QStringList passing = AppStart::selfTestProblems({}, SeamManifest::liveEntries(), StartAttributes::missing());
     EXPECT_TRUE(passing.isEmpty()) << joined(passing).toStdString();
     EXPECT_EQ(AppStart::selfTestExitCode(passing), 0);
 
     // The printing engine's step of the session left out.
     SessionSteps::program().reloadPrinterList = {};
-    const QStringList missing = AppStart::selfTestProblems({}, SeamManifest::liveEntries());
+    const QStringList missing = AppStart::selfTestProblems({}, SeamManifest::liveEntries(), StartAttributes::missing());
     EXPECT_EQ(missing, QStringList{"SessionHooks.reloadPrinterList is unset, listed as installed (printer)"});
     EXPECT_EQ(AppStart::selfTestExitCode(missing), 1);
 
     // A seam a struct no longer reports, and a failed start step.
     SeamEntries live = SeamManifest::liveEntries();
     live.removeIf([](const SeamEntry &entry) { return entry.name == QStringLiteral("Global.InitSteps.pinyin"); });
-    const QStringList failing = AppStart::selfTestProblems({QStringLiteral("Global.init() 失败: boom")}, live);
+    const QStringList failing = AppStart::selfTestProblems({QStringLiteral("Global.init() 失败: boom")}, live, {});
     EXPECT_TRUE(failing.contains(QStringLiteral("start step failed: Global.init() 失败: boom"))) << joined(failing).toStdString();
     EXPECT_TRUE(failing.contains(QStringLiteral("listed, but no seam struct reports it: Global.InitSteps.pinyin")))
         << joined(failing).toStdString();
+    EXPECT_EQ(AppStart::selfTestExitCode(failing), 1);
+}
+
+// The web engine shares the windows' OpenGL context only when the first stage asked for that before
+// it made the application; the test runner's start does what main's does, and a start that did not
+// fails the self-test by the attribute's name.
+TEST_F(SeamManifestTest, theSelfTestFailsWithoutTheStartAttribute)
+{
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    EXPECT_TRUE(StartAttributes::missing().isEmpty()) << joined(StartAttributes::missing()).toStdString();
+
+    const QStringList failing =
+        AppStart::selfTestProblems({}, SeamManifest::liveEntries(), {QStringLiteral("Qt::AA_ShareOpenGLContexts")});
+    EXPECT_EQ(failing, QStringList{"start attribute not set before the application: Qt::AA_ShareOpenGLContexts"});
     EXPECT_EQ(AppStart::selfTestExitCode(failing), 1);
 }

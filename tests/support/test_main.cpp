@@ -13,6 +13,8 @@
 // `--cashier_fork` forks even for a single case (CTest's jobs pass it).
 // `--cashier_test_timeout=<seconds>` (or CASHIER_TEST_TIMEOUT) sets the limit of one case; 120 s
 // unless set.
+#include "launch/start_attributes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -47,6 +49,8 @@ namespace {
 int runInThisProcess(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    // As the program's first stage does before its application.
+    StartAttributes::apply();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("cashier-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("cashier"));

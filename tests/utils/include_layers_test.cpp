@@ -183,8 +183,9 @@ std::optional<Features> readFeatures(const QString &cmakeFile, QString *error)
         feature.name = words.first();
         QString key;
         for (const QString &word : words.mid(1)) {
+            // QT_LIBS (the optional Qt modules a feature links) is the build's business, not the graph's.
             if (word == QLatin1String("URI") || word == QLatin1String("FOLDERS") || word == QLatin1String("USES")
-                || word == QLatin1String("SUMMARY")) {
+                || word == QLatin1String("SUMMARY") || word == QLatin1String("QT_LIBS")) {
                 key = word;
             } else if (key == QLatin1String("URI")) {
                 feature.uri = word;
@@ -382,7 +383,7 @@ TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDecla
     write(declaration,
           "# cashier_feature(example URI X FOLDERS nowhere)\n"
           "cashier_feature(kit URI App.Kit FOLDERS widgets SUMMARY \"shared controls\")\n"
-          "cashier_feature(members URI App.Members\n  FOLDERS screens/members\n  USES kit\n  SUMMARY \"members\")\n"
+          "cashier_feature(members URI App.Members\n  FOLDERS screens/members\n  USES kit\n  QT_LIBS Multimedia\n  SUMMARY \"members\")\n"
           "cashier_feature(orders URI App.Orders FOLDERS screens/orders screens/orders_extra USES kit)\n");
     write(root + QStringLiteral("/cashier/widgets/button.h"), "#pragma once\n#include \"screens/members/card.h\"\n");
     write(root + QStringLiteral("/cashier/screens/members/card.h"), "#pragma once\n#include \"widgets/button.h\"\n#include \"screens/members/list.h\"\n");
@@ -400,6 +401,7 @@ TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDecla
     const std::optional<Features> features = readFeatures(declaration, &error);
     ASSERT_TRUE(features) << error.toStdString();
     ASSERT_EQ(features->list.size(), 3) << "the commented example is not a declaration";
+    // The Qt modules a feature links are no features it uses.
     EXPECT_EQ(features->list.at(1).uses, QStringList{QStringLiteral("kit")});
     EXPECT_EQ(features->list.at(1).summary, QStringLiteral("members"));
     EXPECT_EQ(undeclaredFeatureIncludes(root, *features),

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "pub/entity/print/usb_list_entity.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QCoro/QCoroTask>
 
 // The device service of another platform's scale drivers ("sp_electronic_type": "daHua", "aoJia"
@@ -12,8 +14,8 @@ public:
     static ElectronicService &instance();
     // The stored driver type, "daHua" when none is stored.
     QString electronicType() const;
-    // The names (product name, space, manufacturer) of the devices found: none on this platform.
-    QStringList deviceList() const { return {}; }
+    // The USB scales found: none on this platform.
+    QList<USBListEntity> deviceList() const { return {}; }
     // "aoJia" answers false; the other types do nothing and answer false as well.
     QCoro::Task<bool> connect();
 
