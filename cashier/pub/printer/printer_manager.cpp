@@ -284,15 +284,14 @@ void PrinterManager::_dropTask(const QString &key)
     task->deleteLater();
 }
 
-void PrinterManager::_reportLost(const QList<PrinterContentWrap> &jobs, const QString &why)
+void PrinterManager::_reportLost(QList<PrinterContentWrap> jobs, const QString &why)
 {
-    for (const auto &job : jobs) {
+    for (auto &job : jobs) {
         LogWork::writeLog(why + QStringLiteral(", ") + flowJobIds(*job.content), LogErrorType::isolate);
         // A job that failed before (it waits for a retry) was reported failed then; the server
-        // hears of each job once.
-        if (job.retryCount > 0)
-            continue;
-        _reportPrinterResult(*job.content, PrintResult::failed);
+        // hears of each job's failure once.
+        if (job.takeFailureReport())
+            _reportPrinterResult(*job.content, PrintResult::failed);
     }
 }
 

@@ -96,7 +96,7 @@ private:
     void _reportPrinterResult(const PrintContent &content, const QString &status);
     PrinterTask *_newTask(const QString &key, const QString &ip);
     void _dropTask(const QString &key);
-    void _reportLost(const QList<PrinterContentWrap> &jobs, const QString &why);
+    void _reportLost(QList<PrinterContentWrap> jobs, const QString &why);
     QCoro::Task<> _drawerOnNetworkPrinter(PrintInfo entry);
 
     QList<PrintInfo> _printInfoList;

@@ -102,7 +102,7 @@ void BluPrinterManager::_printTask()
         log(QStringLiteral(" 打印流程阻塞超过2分钟，_taskQueue:") + QString::number(_taskQueue.size()) + u'\n');
         // The stalled job is given up and failed; whatever it still does later is ignored.
         ++_jobSerial;
-        if (curPrintContent)
+        if (curPrintContent && curPrintContent->takeFailureReport())
             _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
         _isPrinting = false;
     }
@@ -117,7 +117,9 @@ void BluPrinterManager::_printTask()
             + QStringLiteral(" printerDevice:") + job.device->toString());
         if (ageMinutes(*job.content) > maxAgeMinutes) {
             log(QStringLiteral(" 打印任务超过30分钟，不再打印") + jobIds(*job.content));
-            _reportPrinterResult(*job.content, PrintResult::failed);
+            if (curPrintContent->takeFailureReport())
+                _reportPrinterResult(*job.content, PrintResult::failed);
+            _isPrinting = false;
             continue;
         }
         _bluPrint(job);
@@ -159,7 +161,9 @@ QCoro::Task<> BluPrinterManager::_bluPrint(PrinterContentWrap job)
     const QString address = job.device->deviceSn;
     if (address.isEmpty()) {
         log(QStringLiteral(" 打印失败:蓝牙MAC地址为空"));
-        _reportPrinterResult(*job.content, PrintResult::failed);
+        if (!curPrintContent || curPrintContent->takeFailureReport())
+            _reportPrinterResult(*job.content, PrintResult::failed);
+        _isPrinting = false;
         _printTask();
         co_return;
     }
@@ -294,14 +298,14 @@ void BluPrinterManager::_handlePrintFailure()
         return;
     PrinterContentWrap &job = *curPrintContent;
     ++job.retryCount;
+    // Reported once, before the copy waits for its retry; a later success is reported "2".
+    if (job.takeFailureReport())
+        _reportPrinterResult(*job.content, PrintResult::failed);
     if (ageMinutes(*job.content) > maxAgeMinutes || job.retryCount > maxRetries)
         log(QStringLiteral(" 打印失败,丢弃打印任务 flowId: ") + txt(job.content->flowId) + QStringLiteral(" printerId:")
             + txt(job.content->printId) + QStringLiteral(" retryCount:") + QString::number(job.retryCount));
     else
         _printFailTaskQueue.push_back(job);
-    // Reported once; a later success is reported "2".
-    if (job.retryCount == 1)
-        _reportPrinterResult(*job.content, PrintResult::failed);
 }
 
 void BluPrinterManager::_reportPrinterResult(const PrintContent &content, const QString &status)
