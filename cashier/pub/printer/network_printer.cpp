@@ -1,5 +1,7 @@
 #include "pub/printer/network_printer.h"
 
+#include "pub/printer/printer_status.h"
+
 #include <QTcpSocket>
 #include <QDebug>
 #include <QTimer>
@@ -204,6 +206,54 @@ NetworkPrinter::takenOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor
 }
 
 void NetworkPrinter::resetConnection(QAbstractSocket &socket) { resetPrinterConnection(socket); }
+
+QCoro::Task<NetworkPrinter::StatusReply> NetworkPrinter::queryStatus(bool escPos, int waitMs)
+{
+    if (!isConnected())
+        co_return StatusReply{StatusReply::ended, QStringLiteral("not connected")};
+    QPointer<QTcpSocket> socket = _socket;
+    // Whatever the printer sent before the request is not its answer.
+    socket->readAll();
+    const QByteArray request = escPos ? PrinterStatus::escPosRequest() : PrinterStatus::tsplRequest();
+    if (socket->write(request) != request.size())
+        co_return StatusReply{StatusReply::ended, socket->errorString()};
+    auto flushed = co_await flushSocket(socket, _anchor);
+    if (!flushed || !socket || _socket != socket)
+        co_return StatusReply{StatusReply::ended, flushed ? QStringLiteral("not connected") : flushed.error().text};
+
+    auto outcome = std::make_shared<FirstOf<StatusReply>>(_anchor);
+    auto received = std::make_shared<QByteArray>();
+    QTcpSocket *raw = socket.data();
+    auto readAnswer = [outcome, received, raw, escPos] {
+        *received += raw->readAll();
+        if (const auto answer = PrinterStatus::read(escPos, *received))
+            outcome->complete({StatusReply::answered, answer->fault});
+    };
+    auto readable = QObject::connect(raw, &QTcpSocket::readyRead, raw, readAnswer);
+    auto failed = QObject::connect(raw, &QTcpSocket::errorOccurred, raw, [outcome, raw](QAbstractSocket::SocketError) {
+        outcome->complete({StatusReply::ended, raw->errorString()});
+    });
+    auto gone = QObject::connect(raw, &QTcpSocket::disconnected, raw, [outcome] {
+        outcome->complete({StatusReply::ended, QStringLiteral("connection closed by the printer")});
+    });
+    PrinterClock::callLater(waitMs, _anchor, [outcome] { outcome->complete({StatusReply::silent, QString()}); });
+    if (raw->bytesAvailable() > 0)
+        readAnswer();
+    if (raw->state() != QAbstractSocket::ConnectedState)
+        outcome->complete({StatusReply::ended, raw->errorString()});
+    // A printer on the network answers or resets at once; after a short real pause the wait counts
+    // as idle, so that only the clock ends it.
+    auto busy = std::make_shared<std::unique_ptr<PrinterStepToken>>(std::make_unique<PrinterStepToken>());
+    QTimer::singleShot(200, raw, [busy] { busy->reset(); });
+    StatusReply reply = co_await *outcome;
+    busy->reset();
+    if (socket) {
+        QObject::disconnect(readable);
+        QObject::disconnect(failed);
+        QObject::disconnect(gone);
+    }
+    co_return reply;
+}
 
 QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::initPrinter()
 {

@@ -68,6 +68,16 @@ public:
                                                                  std::shared_ptr<ClockAnchor> anchor);
     // Ends a connection with a reset rather than a close queued behind bytes the printer never took.
     static void resetConnection(QAbstractSocket &socket);
+    // Sends the status request (ESC/POS GS r 1 or TSPL ESC ! ?) and waits up to `waitMs` for the
+    // printer's answer. `answered` with the fault it names (none when ready); `silent` when no
+    // answer came in time; `ended` (with the error) when the connection broke or the printer
+    // ended it first.
+    struct StatusReply {
+        enum Kind { answered, silent, ended };
+        Kind kind = silent;
+        QString text;
+    };
+    QCoro::Task<StatusReply> queryStatus(bool escPos, int waitMs);
     // ESC @.
     QCoro::Task<std::expected<void, WriteError>> initPrinter();
     // Queues the drawer pulse without waiting; disconnect() flushes it.

@@ -17,14 +17,20 @@
 
 // The print worker of one network printer, living in its own thread. It knows nothing but the
 // copied messages it receives: for each `sendData` it waits 1 s, connects to port 9100 of the
-// printer (four attempts), writes the bytes, closes, and answers one `printResult`. Plain texts it
-// sends are for the main thread's log.
+// printer (four attempts), writes the bytes, asks the printer for its status, closes, and answers
+// one `printResult`. A job counts as printed on the printer's answer; a printer that has never
+// answered keeps the older rule (printed once it acknowledged every byte). Plain texts it sends are
+// for the main thread's log.
 class NetworkPrinterWorker : public PrinterWorker {
     Q_OBJECT
 public:
     explicit NetworkPrinterWorker(PrinterPort mainPort);
 
     static constexpr int handOverDelayMs = 1000;
+    // How long a job waits for the printer's status answer: a printer that has answered before
+    // may first print what it holds; one that never has gets a short chance to show it does.
+    static constexpr int statusAnswerMs = 30000;
+    static constexpr int statusProbeMs = 3000;
 
 private:
     QCoro::Task<> handleSendData(Command command) override;
