@@ -52,6 +52,13 @@ public:
     // Called on every tick of the app-wide timer: reloads the list while it is still empty.
     void autoGetPrinterListByTimer();
 
+    // Every job the network printers' queues still hold (their queues are left empty).
+    QList<PrinterContentWrap> takeAllJobs();
+    // The program ends: each of `jobs` that the server has not heard of as failed is reported
+    // failed, and the reports are waited for, at most `waitMs` on the program's clock. The number
+    // of jobs reported.
+    int reportUnfinishedAtExit(QList<PrinterContentWrap> jobs, int waitMs);
+
     // Sends the drawer pulse to every enabled network and USB printer; returns at once.
     QCoro::Task<> openDrawer();
     QCoro::Task<> openDrawerByNetwork();

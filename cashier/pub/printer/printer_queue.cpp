@@ -177,6 +177,21 @@ QCoro::Task<> PrinterQueue::addTask(PrintContent content, PrinterDevice device)
     _printTask();
 }
 
+QList<PrinterContentWrap> PrinterQueue::takeJobs()
+{
+    QList<PrinterContentWrap> jobs;
+    if (_isPrinting && curPrintContent)
+        jobs.append(*curPrintContent);
+    jobs.append(QList<PrinterContentWrap>(_taskQueue.begin(), _taskQueue.end()));
+    jobs.append(QList<PrinterContentWrap>(_printFailTaskQueue.begin(), _printFailTaskQueue.end()));
+    _taskQueue.clear();
+    _printFailTaskQueue.clear();
+    _isPrinting = false;
+    _pendingMessage.reset();
+    _watchdog->stop();
+    return jobs;
+}
+
 void PrinterQueue::_printTask()
 {
     if (!_taskQueue.empty() && _isPrinting && _stalled()) {

@@ -40,6 +40,9 @@ public:
     QCoro::Task<> restart();
 
     QCoro::Task<> addTask(PrintContent content, PrinterDevice device);
+    // Every job this queue still holds, in order: the one in flight first (when there is one),
+    // then the queue, then the failed jobs. The queue is left empty and idle.
+    QList<PrinterContentWrap> takeJobs();
 
     bool isStarted() const { return _isStarted; }
     bool isPrinting() const { return _isPrinting; }

@@ -60,21 +60,6 @@ std::optional<bool> PrinterTask::runPicturePipeline(const PrinterContentWrap &jo
     return pipeline(taskKey, generation(), job);
 }
 
-QList<PrinterContentWrap> PrinterTask::takeJobs()
-{
-    QList<PrinterContentWrap> jobs;
-    if (_isPrinting && curPrintContent)
-        jobs.append(*curPrintContent);
-    jobs.append(QList<PrinterContentWrap>(_taskQueue.begin(), _taskQueue.end()));
-    jobs.append(QList<PrinterContentWrap>(_printFailTaskQueue.begin(), _printFailTaskQueue.end()));
-    _taskQueue.clear();
-    _printFailTaskQueue.clear();
-    _isPrinting = false;
-    _pendingMessage.reset();
-    _watchdog->stop();
-    return jobs;
-}
-
 void PrinterTask::adoptJobs(QList<PrinterContentWrap> jobs)
 {
     if (jobs.isEmpty())

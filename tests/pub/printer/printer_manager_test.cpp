@@ -305,6 +305,30 @@ TEST_F(PrintingFixture, PrinterThatStopsReadingMidTicketFailsTheJobOnceWithoutRe
     }
 }
 
+// The program ends with jobs still held: those the server has not heard of are reported failed,
+// once; the one that failed before and waits for its retry is not reported again.
+TEST_F(PrintingFixture, JobsStillHeldAtExitAreReportedFailedOnce)
+{
+    auto refusing = refusingSink();
+    auto silent = sink();
+    silent->hang();
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*refusing)), netPrinter(QStringLiteral("d2"), ip(*silent))});
+    push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(1));
+    push(bigTicket(QStringLiteral("2"), QStringLiteral("d2"), now()));
+    push(ticket(QStringLiteral("3"), QStringLiteral("d2"), now()));
+    ASSERT_TRUE(run(clock, 60000, [&] { return silent->connectionCount() >= 1; }));
+
+    LogCapture log;
+    EXPECT_EQ(manager->reportUnfinishedAtExit(manager->takeAllJobs(), 1000), 2);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"})) << "reported at its first failure";
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"3"})) << "in flight";
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-3")), QStringList({"3"})) << "queued";
+    EXPECT_EQ(log.matching(QStringLiteral("程序退出，未完成的打印任务上报失败")).size(), 2);
+    run(clock, 10 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.reports.size(), 3) << "nothing more is reported";
+}
+
 TEST_F(PrintingFixture, PrinterThatNeverReadsFailsEveryJobThoughTheTicketFitsTheBuffers)
 {
     // A ticket that the connection's buffers hold whole, so that writing it "succeeds" at once,

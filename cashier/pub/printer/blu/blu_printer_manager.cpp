@@ -31,10 +31,31 @@ QString jobIds(const PrintContent &c) { return QStringLiteral(",") + PrinterQueu
 using blu_queue::jobIds;
 using blu_queue::txt;
 
+namespace {
+BluPrinterManager *bluManagerInstance = nullptr;
+} // namespace
+
 BluPrinterManager &BluPrinterManager::instance()
 {
-    static BluPrinterManager *manager = new BluPrinterManager;
-    return *manager;
+    if (!bluManagerInstance)
+        bluManagerInstance = new BluPrinterManager;
+    return *bluManagerInstance;
+}
+
+bool BluPrinterManager::exists() { return bluManagerInstance != nullptr; }
+
+QList<PrinterContentWrap> BluPrinterManager::takeJobs()
+{
+    QList<PrinterContentWrap> jobs;
+    if (_isPrinting && curPrintContent)
+        jobs.append(*curPrintContent);
+    jobs.append(QList<PrinterContentWrap>(_taskQueue.begin(), _taskQueue.end()));
+    jobs.append(QList<PrinterContentWrap>(_printFailTaskQueue.begin(), _printFailTaskQueue.end()));
+    _taskQueue.clear();
+    _printFailTaskQueue.clear();
+    _isPrinting = false;
+    ++_jobSerial;
+    return jobs;
 }
 
 BluPrinterManager &bluPrinterManager() { return BluPrinterManager::instance(); }

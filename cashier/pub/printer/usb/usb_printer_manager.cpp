@@ -116,12 +116,19 @@ QCoro::Task<> UsbPrinterWorker::printUsb(USBInterface &printer, QList<QByteArray
 
 // ---------------------------------------------------------------- queue
 
+namespace {
+USBPrinterManager *usbManagerInstance = nullptr;
+} // namespace
+
 USBPrinterManager &USBPrinterManager::instance()
 {
     // Kept until the process ends: the worker thread goes with it.
-    static USBPrinterManager *manager = new USBPrinterManager;
-    return *manager;
+    if (!usbManagerInstance)
+        usbManagerInstance = new USBPrinterManager;
+    return *usbManagerInstance;
 }
+
+bool USBPrinterManager::exists() { return usbManagerInstance != nullptr; }
 
 USBPrinterManager &usbPrinterManager() { return USBPrinterManager::instance(); }
 
