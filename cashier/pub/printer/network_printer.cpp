@@ -207,21 +207,21 @@ NetworkPrinter::takenOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor
 
 void NetworkPrinter::resetConnection(QAbstractSocket &socket) { resetPrinterConnection(socket); }
 
-QCoro::Task<NetworkPrinter::StatusReply> NetworkPrinter::queryStatus(bool escPos, int waitMs)
+QCoro::Task<NetworkPrinter::StatusReply>
+NetworkPrinter::queryStatusOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor> anchor, bool escPos, int waitMs)
 {
-    if (!isConnected())
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         co_return StatusReply{StatusReply::ended, QStringLiteral("not connected")};
-    QPointer<QTcpSocket> socket = _socket;
     // Whatever the printer sent before the request is not its answer.
     socket->readAll();
     const QByteArray request = escPos ? PrinterStatus::escPosRequest() : PrinterStatus::tsplRequest();
     if (socket->write(request) != request.size())
         co_return StatusReply{StatusReply::ended, socket->errorString()};
-    auto flushed = co_await flushSocket(socket, _anchor);
-    if (!flushed || !socket || _socket != socket)
+    auto flushed = co_await flushSocket(socket, anchor);
+    if (!flushed || !socket)
         co_return StatusReply{StatusReply::ended, flushed ? QStringLiteral("not connected") : flushed.error().text};
 
-    auto outcome = std::make_shared<FirstOf<StatusReply>>(_anchor);
+    auto outcome = std::make_shared<FirstOf<StatusReply>>(anchor);
     auto received = std::make_shared<QByteArray>();
     QTcpSocket *raw = socket.data();
     auto readAnswer = [outcome, received, raw, escPos] {
@@ -236,7 +236,12 @@ QCoro::Task<NetworkPrinter::StatusReply> NetworkPrinter::queryStatus(bool escPos
     auto gone = QObject::connect(raw, &QTcpSocket::disconnected, raw, [outcome] {
         outcome->complete({StatusReply::ended, QStringLiteral("connection closed by the printer")});
     });
-    PrinterClock::callLater(waitMs, _anchor, [outcome] { outcome->complete({StatusReply::silent, QString()}); });
+    PrinterClock::callLater(waitMs, anchor, [outcome, socket] {
+        // The connection's owner may have dropped it (and its signals) meanwhile.
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            outcome->complete({StatusReply::ended, QStringLiteral("connection closed by the printer")});
+        outcome->complete({StatusReply::silent, QString()});
+    });
     if (raw->bytesAvailable() > 0)
         readAnswer();
     if (raw->state() != QAbstractSocket::ConnectedState)
@@ -253,6 +258,38 @@ QCoro::Task<NetworkPrinter::StatusReply> NetworkPrinter::queryStatus(bool escPos
         QObject::disconnect(gone);
     }
     co_return reply;
+}
+
+QCoro::Task<NetworkPrinter::Confirmation>
+NetworkPrinter::confirmOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor> anchor, bool escPos, QString printerIp)
+{
+    // A printer answers the request after everything before it. One that never answered may not
+    // know it: it keeps the rule of the acknowledged bytes.
+    const bool expected = PrinterStatus::hasAnswered(printerIp);
+    const StatusReply reply = co_await queryStatusOn(socket, anchor, escPos, expected ? statusAnswerMs : statusProbeMs);
+    switch (reply.kind) {
+    case StatusReply::answered:
+        PrinterStatus::noteAnswered(printerIp);
+        if (!reply.text.isEmpty())
+            co_return Confirmation{false, QStringLiteral("打印机状态异常:") + reply.text};
+        co_return Confirmation{true, QStringLiteral("打印机已应答状态查询，按打印机应答计为打印成功")};
+    case StatusReply::ended:
+        co_return Confirmation{false, QStringLiteral("socket写入异常:") + reply.text};
+    case StatusReply::silent:
+        break;
+    }
+    if (expected)
+        co_return Confirmation{false, QStringLiteral("打印机未应答状态查询")};
+    co_return Confirmation{true, QStringLiteral("打印机未应答状态查询，按已确认字节计为打印成功")};
+}
+
+QCoro::Task<NetworkPrinter::Confirmation> NetworkPrinter::confirm(bool escPos, QString printerIp)
+{
+    QPointer<QTcpSocket> socket = _socket;
+    auto confirmed = co_await confirmOn(socket, _anchor, escPos, printerIp);
+    if (confirmed.printed && (!socket || _socket != socket))
+        co_return Confirmation{false, QStringLiteral("socket写入异常:not connected")};
+    co_return confirmed;
 }
 
 QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::initPrinter()
@@ -290,13 +327,19 @@ QCoro::Task<> NetworkPrinter::abandon()
     co_await PrinterClock::sleep(_anchor, 100);
 }
 
-QCoro::Task<bool> NetworkPrinter::onClose(QByteArray bytes)
+QCoro::Task<bool> NetworkPrinter::onClose(QByteArray bytes, QString printerIp)
 {
     auto written = co_await rawBytes(std::move(bytes));
     if (written)
         written = co_await taken();
     if (!written) {
         qDebug() << "printer write:" << written.error().text;
+        dropSocket();
+        co_return false;
+    }
+    const Confirmation confirmed = co_await confirm(false, printerIp);
+    qDebug().noquote() << "printer" << printerIp << confirmed.text;
+    if (!confirmed.printed) {
         dropSocket();
         co_return false;
     }

@@ -1,7 +1,6 @@
 #include "pub/printer/network_printer_worker.h"
 
 #include "pub/printer/printer_codes.h"
-#include "pub/printer/printer_status.h"
 #include "pub/printer/printer_utils.h"
 
 NetworkPrinterWorker::NetworkPrinterWorker(PrinterPort mainPort)
@@ -64,35 +63,15 @@ QCoro::Task<> NetworkPrinterWorker::printStep(QList<QByteArray> packages, Printe
         sendResult(false, QStringLiteral("打印失败!socket写入异常:") + written.error().text, true);
         co_return;
     }
-    // Printed only when the printer says so: it answers the status request after everything
-    // before it. A printer that never answered may not know the request; it keeps the rule of
-    // the acknowledged bytes. The log says which rule each job went by.
-    const bool expected = PrinterStatus::hasAnswered(ip);
-    const NetworkPrinter::StatusReply reply = co_await printer.queryStatus(escPos, expected ? statusAnswerMs : statusProbeMs);
-    switch (reply.kind) {
-    case NetworkPrinter::StatusReply::answered:
-        PrinterStatus::noteAnswered(ip);
-        if (!reply.text.isEmpty()) {
-            // The bytes are in the printer: sending them again could print the ticket twice.
-            co_await printer.abandon();
-            sendResult(false, QStringLiteral("打印失败!打印机状态异常:") + reply.text, true);
-            co_return;
-        }
-        sendText(QStringLiteral("打印机已应答状态查询，按打印机应答计为打印成功"));
-        break;
-    case NetworkPrinter::StatusReply::ended:
+    // Printed only when the printer says so. The log says which rule each job went by.
+    const NetworkPrinter::Confirmation confirmed = co_await printer.confirm(escPos, ip);
+    if (!confirmed.printed) {
+        // The bytes are in the printer: sending them again could print the ticket twice.
         co_await printer.abandon();
-        sendResult(false, QStringLiteral("打印失败!socket写入异常:") + reply.text, true);
+        sendResult(false, QStringLiteral("打印失败!") + confirmed.text, true);
         co_return;
-    case NetworkPrinter::StatusReply::silent:
-        if (expected) {
-            co_await printer.abandon();
-            sendResult(false, QStringLiteral("打印失败!打印机未应答状态查询"), true);
-            co_return;
-        }
-        sendText(QStringLiteral("打印机未应答状态查询，按已确认字节计为打印成功"));
-        break;
     }
+    sendText(confirmed.text);
     co_await printer.disconnect();
     sendResult(true, QStringLiteral("打印成功!"));
 }

@@ -27,10 +27,6 @@ public:
     explicit NetworkPrinterWorker(PrinterPort mainPort);
 
     static constexpr int handOverDelayMs = 1000;
-    // How long a job waits for the printer's status answer: a printer that has answered before
-    // may first print what it holds; one that never has gets a short chance to show it does.
-    static constexpr int statusAnswerMs = 30000;
-    static constexpr int statusProbeMs = 3000;
 
 private:
     QCoro::Task<> handleSendData(Command command) override;
