@@ -29,6 +29,7 @@
 #include "pub/log/log_work.h"
 #include "pub/manager/app_global_timer_manager.h"
 #include "pub/manager/usage_report_manager.h"
+#include "pub/printer/printer_wiring.h"
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
 #include "sub_screen/sub_screen_widget_state.h"
 #include "sub_screen/sub_window_channel.h"
@@ -119,7 +120,13 @@ void AppStart::log(const QString &text, bool exception)
 
 QCoro::Task<AppStart::Outcome> AppStart::start()
 {
-    const bool customer = StartArguments::isCustomerWindow(_options.entries);
+    // A customer process whose arguments cannot be read starts as a main window instead: the
+    // single-instance guard then brings the running cashier to the front and ends this process,
+    // or, when none runs, this one becomes the cashier. It writes the settings like any main start.
+    std::optional<std::expected<CustomerWindowArgs, QString>> parsed;
+    if (StartArguments::isCustomerWindow(_options.entries))
+        parsed = StartArguments::parseCustomerWindow(_options.entries);
+    const bool customer = parsed && parsed->has_value();
     ShellSettings &settings = ShellSettings::instance();
     // The customer screen reads the settings but never writes the file.
     settings.setReadOnly(customer);
@@ -138,16 +145,11 @@ QCoro::Task<AppStart::Outcome> AppStart::start()
         co_await hooks().settleBaseUrl();
 
     if (customer) {
-        const auto parsed = StartArguments::parseCustomerWindow(_options.entries);
-        if (parsed) {
-            _customer = *parsed;
-            co_return Outcome::customerWindow;
-        }
-        // A customer process never becomes a second main cashier: it ends, and the main window
-        // goes on without a customer screen.
-        log(QStringLiteral("副屏启动失败: ") + parsed.error(), true);
-        co_return Outcome::customerFailed;
+        _customer = **parsed;
+        co_return Outcome::customerWindow;
     }
+    if (parsed)
+        log(QStringLiteral("副屏启动失败: ") + parsed->error() + QStringLiteral("，回退到主屏"), true);
     co_return co_await mainWindowMode();
 }
 
@@ -499,9 +501,6 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
                 }
                 QCoreApplication::exit(1);
                 break;
-            case Outcome::customerFailed:
-                QCoreApplication::exit(1);
-                break;
             case Outcome::mainWindow:
                 showMain();
                 break;
@@ -509,6 +508,8 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
         });
     });
     const int code = app.exec();
+    // Print jobs still waiting end with the program: the server hears of them as failed.
+    PrinterWiring::reportUnfinishedJobsAtExit();
     AppNavigator::instance().removeObserver(&routeLogObserver());
     // Lines still waiting in the batched writer (the last actions before an exit, the self-test's
     // result) would be lost with the process.

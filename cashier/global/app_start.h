@@ -41,7 +41,7 @@ std::expected<CustomerWindowArgs, QString> parseCustomerWindow(const QStringList
 class AppStart : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { mainWindow, customerWindow, secondInstance, customerFailed };
+    enum class Outcome { mainWindow, customerWindow, secondInstance };
 
     struct Options {
         QStringList entries;       // arguments after the program's name

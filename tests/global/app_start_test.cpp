@@ -189,21 +189,41 @@ TEST_F(StartFixture, theSplashIsDrawnBeforeTheStartUpWhichItsLateStartUpWaitsFor
     Global::instance().setUsbPrinterManager(nullptr);
 }
 
-// A customer process that cannot be one logs and ends: it never becomes a second main cashier
-// beside the real one, and it never writes the settings.
-TEST_F(StartFixture, badCustomerArgumentsEndTheCustomerProcessWithTheLogLine)
+// A customer process whose arguments cannot be read logs why and runs the main start: with a
+// cashier already running, the single-instance guard focuses it and this process ends as a second
+// start does; with none, it becomes the cashier (and writes the settings as one).
+TEST_F(StartFixture, badCustomerArgumentsLogTheLineAndFollowTheMainStart)
 {
-    AppStart start(options({QStringLiteral("multi_window"), QStringLiteral("x"), QStringLiteral("{}")}));
-    EXPECT_EQ(run(start), AppStart::Outcome::customerFailed);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].exception);
-    EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("副屏启动失败: ")));
-    EXPECT_TRUE(settings.isReadOnly());
-    EXPECT_FALSE(QCoro::waitFor(settings.putString(QStringLiteral("shopId"), QStringLiteral("1"))));
-
-    AppStart array(options({QStringLiteral("multi_window"), QStringLiteral("3"), QStringLiteral("[]")}));
-    EXPECT_EQ(run(array), AppStart::Outcome::customerFailed);
-    EXPECT_TRUE(lines.last().text.startsWith(QStringLiteral("副屏启动失败: ")));
+    const QList<QStringList> bad{
+        {QStringLiteral("multi_window"), QStringLiteral("x"), QStringLiteral("{}")},
+        {QStringLiteral("multi_window"), QStringLiteral("3"), QStringLiteral("[1,2]")},
+        {QStringLiteral("multi_window"), QStringLiteral("3")},
+    };
+    for (const QStringList &entries : bad) {
+        SCOPED_TRACE(entries.join(QLatin1Char(' ')).toStdString());
+        const QString expected = QStringLiteral("副屏启动失败: ") + StartArguments::parseCustomerWindow(entries).error()
+                                 + QStringLiteral("，回退到主屏");
+        {
+            SingleInstanceGuard running(key);
+            ASSERT_TRUE(QCoro::waitFor(running.isFirstInstance()));
+            QSignalSpy focused(&running, &SingleInstanceGuard::focusRequested);
+            lines.clear();
+            AppStart second(options(entries));
+            EXPECT_EQ(run(second), AppStart::Outcome::secondInstance);
+            EXPECT_EQ(focused.count(), 1);
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.first(), (Logged{expected, true}));
+            EXPECT_EQ(lines.last(), (Logged{QStringLiteral("窗口已经启动:focused"), false}));
+            EXPECT_FALSE(settings.isReadOnly());
+        }
+        lines.clear();
+        AppStart alone(options(entries));
+        EXPECT_EQ(run(alone), AppStart::Outcome::mainWindow);
+        EXPECT_TRUE(alone.guard()->isListening());
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), (Logged{expected, true}));
+        EXPECT_TRUE(QCoro::waitFor(settings.putString(QStringLiteral("shopId"), QStringLiteral("1"))));
+    }
 }
 
 TEST_F(StartFixture, anUnopenableStoreIsLoggedAndTheStartGoesOn)

@@ -285,6 +285,13 @@ void PrinterSink::incoming(qintptr descriptor)
             return;
         }
         buf += socket->readAll();
+        if (_statusAnswer) {
+            const int asked = int(buf.count(QByteArray("\x1d\x72\x01", 3)) + buf.count(QByteArray("\x1b!?", 3)));
+            while (_answered.size() <= index)
+                _answered.append(0);
+            for (; _answered[index] < asked; ++_answered[index])
+                socket->write(*_statusAnswer);
+        }
         Q_EMIT bytesReceived(index, buf.size());
     });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket, index, finish] {
@@ -298,6 +305,14 @@ void PrinterSink::incoming(qintptr descriptor)
     }
 }
 
+int PrinterSink::statusRequests() const
+{
+    int n = 0;
+    for (const auto &b : _captured)
+        n += int(b.count(QByteArray("\x1d\x72\x01", 3)) + b.count(QByteArray("\x1b!?", 3)));
+    return n;
+}
+
 QByteArray PrinterSink::allBytes() const
 {
     QByteArray all;
@@ -309,6 +324,7 @@ QByteArray PrinterSink::allBytes() const
 void PrinterSink::clear()
 {
     _captured.clear();
+    _answered.clear();
     _closed = 0;
     for (QTcpSocket *s : std::as_const(_sockets)) {
         s->disconnect(this);

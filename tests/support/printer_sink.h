@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class QTcpSocket;
 
@@ -47,6 +48,12 @@ public:
     // Keep the first `bytes` bytes of each connection, then drop it.
     void dropAfter(qsizetype bytes);
     Behaviour behaviour() const { return _behaviour; }
+    // While capturing: answer each status request a connection sends (ESC/POS GS r 1, TSPL ESC ! ?)
+    // with `answer`, as a printer that has processed every byte before it does. Without an answer
+    // (the default, and after nullopt) requests are captured and never answered.
+    void answerStatus(std::optional<QByteArray> answer) { _statusAnswer = std::move(answer); }
+    // Status requests received so far, over all connections.
+    int statusRequests() const;
 
     // Connections accepted so far, in order, and the bytes each one delivered.
     int connectionCount() const { return int(_captured.size()); }
@@ -97,4 +104,6 @@ private:
     QList<qintptr> _hung;
     QList<int> _hungIndex; // the connection of each hung descriptor
     int _closed = 0;
+    std::optional<QByteArray> _statusAnswer;
+    QList<int> _answered; // status requests answered, by connection
 };

@@ -1,4 +1,5 @@
 #include "module/scanner/cooking_finished_util.h"
+#include "module/scanner/scan_event_bus.h"
 
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
@@ -70,7 +71,7 @@ QCoro::Task<> CookingFinishedUtil::cookingFinishedBarCode(QString code)
     else
         co_return;
     const QString barCode = CommonUtils::fullToHalf(code);
-    cookingLog(QStringLiteral("出餐码:") + barCode + QStringLiteral(" deliveryType:") + deliveryType);
+    cookingLog(QStringLiteral("出餐码:") + maskScanCode(barCode) + QStringLiteral(" deliveryType:") + deliveryType);
     const NetResult<PlainBaseResult> reply =
         co_await NetworkRepository::instance().businessTrendCookingFinished(barCode, deliveryType);
     if (!reply) {

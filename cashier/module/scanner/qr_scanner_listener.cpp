@@ -86,6 +86,10 @@ bool QrScannerListener::_handleKeyEvent(QKeyEvent *event)
         if (!label)
             return false;
         const FocusedInput focused = _focusedInput();
+        // Keys belong to the field they were typed in: when the focus has moved since the burst
+        // began, what was held is dropped and this key begins a new burst where it lands.
+        if (!_buffer.isEmpty() && _focusItem() != _burstItem.data())
+            _dropBurst();
         if (focused == FocusedInput::hidden) {
             // What is typed into a password field stays in it: nothing is gathered or logged.
             _dropBurst();
@@ -110,6 +114,10 @@ bool QrScannerListener::_handleKeyEvent(QKeyEvent *event)
         } else if (_buffer.size() >= maxLength) {
             scanLog(QStringLiteral("扫码长度超限，忽略输入"));
         } else {
+            if (_buffer.isEmpty()) {
+                _burstItem = _focusItem();
+                _burstInput = focused;
+            }
             _buffer += *label;
             _startIdleTimer();
         }
@@ -157,6 +165,8 @@ void QrScannerListener::_startIdleTimer()
 void QrScannerListener::_dropBurst()
 {
     _buffer.clear();
+    _burstItem = nullptr;
+    _burstInput = FocusedInput::none;
     _cancelIdleTimer();
 }
 
@@ -172,8 +182,14 @@ void QrScannerListener::_completeScan()
 {
     try {
         const QString text = _buffer.trimmed();
+        // The burst is judged by the field its keys went to. One whose focus moved meanwhile (a
+        // key typed in a field, then a tap on another one) was the old field's alone.
+        if (!_buffer.isEmpty() && _focusItem() != _burstItem.data()) {
+            _dropBurst();
+            return;
+        }
         // A few quick keys in a field are typing, not a code.
-        if (_focusedInput() == FocusedInput::text && text.size() < minFieldScanLength) {
+        if (_burstInput == FocusedInput::text && text.size() < minFieldScanLength) {
             _dropBurst();
             return;
         }
@@ -186,8 +202,7 @@ void QrScannerListener::_completeScan()
     } catch (const std::exception &e) {
         scanLog(QStringLiteral("完成扫码时发生错误: ") + listenerErrorText(e));
     }
-    _buffer.clear();
-    _cancelIdleTimer();
+    _dropBurst();
 }
 
 void QrScannerListener::_cancelIdleTimer()
@@ -196,16 +211,24 @@ void QrScannerListener::_cancelIdleTimer()
         _idleTimer->stop();
 }
 
+QQuickItem *QrScannerListener::_focusItem() const
+{
+    auto *quick = qobject_cast<QQuickWindow *>(_window.data());
+    if (!quick)
+        quick = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
+    if (!quick)
+        return nullptr;
+    QQuickItem *focused = quick->activeFocusItem();
+    if (!focused || focused == quick->contentItem() || !focused->window())
+        return nullptr;
+    return focused;
+}
+
 QrScannerListener::FocusedInput QrScannerListener::_focusedInput() const
 {
     try {
-        auto *quick = qobject_cast<QQuickWindow *>(_window.data());
-        if (!quick)
-            quick = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
-        if (!quick)
-            return FocusedInput::none;
-        QQuickItem *focused = quick->activeFocusItem();
-        if (!focused || focused == quick->contentItem() || !focused->window())
+        QQuickItem *focused = _focusItem();
+        if (!focused)
             return FocusedInput::none;
         if (isHiddenTextField(focused))
             return FocusedInput::hidden;

@@ -18,6 +18,8 @@ class ScanEventBus;
 // keyboard-wedge scanner's burst. Enter, or 500 ms without a taken key, ends the burst; its trimmed
 // text goes to ScanEventBus once. Keys reach a focused text field (or a dialog that reads hardware
 // keys) as usual; otherwise the keys it takes are consumed.
+// A burst belongs to the item that had the focus when its first key came: keys are judged in the
+// field they were typed in, and a change of focus drops what is held.
 // Into a focused field only a scanner's burst counts: its keys, Enter included, follow one another
 // within `scannerKeyGapMs` and it has at least `minFieldScanLength` characters. Anything slower is
 // a person typing: what a person types into a field, and whatever reaches a password field, is
@@ -55,11 +57,16 @@ private:
     void _handleBackspace();
     void _completeScan();
     FocusedInput _focusedInput() const;
+    // The item that has the active focus in the window of the keys, if any.
+    QQuickItem *_focusItem() const;
     void _startIdleTimer();
     void _dropBurst();
     void _cancelIdleTimer();
 
     QString _buffer;
+    // Where the burst's keys went: the focused item when its first key came, and its kind.
+    QPointer<QQuickItem> _burstItem;
+    FocusedInput _burstInput = FocusedInput::none;
     // When the last taken key came (monotonic clock).
     qint64 _lastKeyMs = 0;
     std::unique_ptr<AppTimer> _idleTimer;

@@ -1,5 +1,7 @@
 #include "pub/printer/network_printer.h"
 
+#include "pub/printer/printer_status.h"
+
 #include <QTcpSocket>
 #include <QDebug>
 #include <QTimer>
@@ -205,6 +207,91 @@ NetworkPrinter::takenOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor
 
 void NetworkPrinter::resetConnection(QAbstractSocket &socket) { resetPrinterConnection(socket); }
 
+QCoro::Task<NetworkPrinter::StatusReply>
+NetworkPrinter::queryStatusOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor> anchor, bool escPos, int waitMs)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        co_return StatusReply{StatusReply::ended, QStringLiteral("not connected")};
+    // Whatever the printer sent before the request is not its answer.
+    socket->readAll();
+    const QByteArray request = escPos ? PrinterStatus::escPosRequest() : PrinterStatus::tsplRequest();
+    if (socket->write(request) != request.size())
+        co_return StatusReply{StatusReply::ended, socket->errorString()};
+    auto flushed = co_await flushSocket(socket, anchor);
+    if (!flushed || !socket)
+        co_return StatusReply{StatusReply::ended, flushed ? QStringLiteral("not connected") : flushed.error().text};
+
+    auto outcome = std::make_shared<FirstOf<StatusReply>>(anchor);
+    auto received = std::make_shared<QByteArray>();
+    QTcpSocket *raw = socket.data();
+    auto readAnswer = [outcome, received, raw, escPos] {
+        *received += raw->readAll();
+        if (const auto answer = PrinterStatus::read(escPos, *received))
+            outcome->complete({StatusReply::answered, answer->fault});
+    };
+    auto readable = QObject::connect(raw, &QTcpSocket::readyRead, raw, readAnswer);
+    auto failed = QObject::connect(raw, &QTcpSocket::errorOccurred, raw, [outcome, raw](QAbstractSocket::SocketError) {
+        outcome->complete({StatusReply::ended, raw->errorString()});
+    });
+    auto gone = QObject::connect(raw, &QTcpSocket::disconnected, raw, [outcome] {
+        outcome->complete({StatusReply::ended, QStringLiteral("connection closed by the printer")});
+    });
+    PrinterClock::callLater(waitMs, anchor, [outcome, socket] {
+        // The connection's owner may have dropped it (and its signals) meanwhile.
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            outcome->complete({StatusReply::ended, QStringLiteral("connection closed by the printer")});
+        outcome->complete({StatusReply::silent, QString()});
+    });
+    if (raw->bytesAvailable() > 0)
+        readAnswer();
+    if (raw->state() != QAbstractSocket::ConnectedState)
+        outcome->complete({StatusReply::ended, raw->errorString()});
+    // A printer on the network answers or resets at once; after a short real pause the wait counts
+    // as idle, so that only the clock ends it.
+    auto busy = std::make_shared<std::unique_ptr<PrinterStepToken>>(std::make_unique<PrinterStepToken>());
+    QTimer::singleShot(200, raw, [busy] { busy->reset(); });
+    StatusReply reply = co_await *outcome;
+    busy->reset();
+    if (socket) {
+        QObject::disconnect(readable);
+        QObject::disconnect(failed);
+        QObject::disconnect(gone);
+    }
+    co_return reply;
+}
+
+QCoro::Task<NetworkPrinter::Confirmation>
+NetworkPrinter::confirmOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor> anchor, bool escPos, QString printerIp)
+{
+    // A printer answers the request after everything before it. One that never answered may not
+    // know it: it keeps the rule of the acknowledged bytes.
+    const bool expected = PrinterStatus::hasAnswered(printerIp);
+    const StatusReply reply = co_await queryStatusOn(socket, anchor, escPos, expected ? statusAnswerMs : statusProbeMs);
+    switch (reply.kind) {
+    case StatusReply::answered:
+        PrinterStatus::noteAnswered(printerIp);
+        if (!reply.text.isEmpty())
+            co_return Confirmation{false, QStringLiteral("打印机状态异常:") + reply.text};
+        co_return Confirmation{true, QStringLiteral("打印机已应答状态查询，按打印机应答计为打印成功")};
+    case StatusReply::ended:
+        co_return Confirmation{false, QStringLiteral("socket写入异常:") + reply.text};
+    case StatusReply::silent:
+        break;
+    }
+    if (expected)
+        co_return Confirmation{false, QStringLiteral("打印机未应答状态查询")};
+    co_return Confirmation{true, QStringLiteral("打印机未应答状态查询，按已确认字节计为打印成功")};
+}
+
+QCoro::Task<NetworkPrinter::Confirmation> NetworkPrinter::confirm(bool escPos, QString printerIp)
+{
+    QPointer<QTcpSocket> socket = _socket;
+    auto confirmed = co_await confirmOn(socket, _anchor, escPos, printerIp);
+    if (confirmed.printed && (!socket || _socket != socket))
+        co_return Confirmation{false, QStringLiteral("socket写入异常:not connected")};
+    co_return confirmed;
+}
+
 QCoro::Task<std::expected<void, NetworkPrinter::WriteError>> NetworkPrinter::initPrinter()
 {
     co_return co_await rawBytes(_generator.resetPic());
@@ -240,13 +327,19 @@ QCoro::Task<> NetworkPrinter::abandon()
     co_await PrinterClock::sleep(_anchor, 100);
 }
 
-QCoro::Task<bool> NetworkPrinter::onClose(QByteArray bytes)
+QCoro::Task<bool> NetworkPrinter::onClose(QByteArray bytes, QString printerIp)
 {
     auto written = co_await rawBytes(std::move(bytes));
     if (written)
         written = co_await taken();
     if (!written) {
         qDebug() << "printer write:" << written.error().text;
+        dropSocket();
+        co_return false;
+    }
+    const Confirmation confirmed = co_await confirm(false, printerIp);
+    qDebug().noquote() << "printer" << printerIp << confirmed.text;
+    if (!confirmed.printed) {
         dropSocket();
         co_return false;
     }

@@ -68,6 +68,33 @@ public:
                                                                  std::shared_ptr<ClockAnchor> anchor);
     // Ends a connection with a reset rather than a close queued behind bytes the printer never took.
     static void resetConnection(QAbstractSocket &socket);
+    // Sends the status request (ESC/POS GS r 1 or TSPL ESC ! ?) on `socket` and waits up to
+    // `waitMs` for the printer's answer. `answered` with the fault it names (none when ready);
+    // `silent` when no answer came in time; `ended` (with the error) when the connection broke
+    // or the printer ended it first.
+    struct StatusReply {
+        enum Kind { answered, silent, ended };
+        Kind kind = silent;
+        QString text;
+    };
+    static QCoro::Task<StatusReply> queryStatusOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor> anchor,
+                                                  bool escPos, int waitMs);
+
+    // How long a job waits for the printer's status answer: a printer that has answered before
+    // may first print what it holds; one that never has gets a short chance to show it does.
+    static constexpr int statusAnswerMs = 30000;
+    static constexpr int statusProbeMs = 3000;
+    // Whether a job whose bytes the printer at `printerIp` took was printed: on the answer to the
+    // status request where the printer has answered one before or answers now; by the bytes it
+    // acknowledged where it never answered. `text` is the failure's reason, or on success the
+    // rule it went by (for the log). Every transport of the program decides by this one rule.
+    struct Confirmation {
+        bool printed = false;
+        QString text;
+    };
+    static QCoro::Task<Confirmation> confirmOn(QPointer<QTcpSocket> socket, std::shared_ptr<ClockAnchor> anchor,
+                                               bool escPos, QString printerIp);
+    QCoro::Task<Confirmation> confirm(bool escPos, QString printerIp);
     // ESC @.
     QCoro::Task<std::expected<void, WriteError>> initPrinter();
     // Queues the drawer pulse without waiting; disconnect() flushes it.
@@ -76,9 +103,10 @@ public:
     QCoro::Task<> disconnect();
     // Drops the connection without flushing (after a failed write), then waits 100 ms.
     QCoro::Task<> abandon();
-    // Writes the bytes, waits until the printer took them (taken()) and closes the connection: true
-    // when it took every byte. A connection whose bytes were not taken is reset.
-    QCoro::Task<bool> onClose(QByteArray bytes);
+    // Writes the bytes, waits until the printer took them (taken()), asks the TSPL printer at
+    // `printerIp` for its status (confirm()) and closes the connection: true when it printed. A
+    // connection whose job was not printed is reset.
+    QCoro::Task<bool> onClose(QByteArray bytes, QString printerIp);
 
     const Generator &generator() const { return _generator; }
 

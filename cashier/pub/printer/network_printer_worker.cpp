@@ -63,6 +63,15 @@ QCoro::Task<> NetworkPrinterWorker::printStep(QList<QByteArray> packages, Printe
         sendResult(false, QStringLiteral("打印失败!socket写入异常:") + written.error().text, true);
         co_return;
     }
+    // Printed only when the printer says so. The log says which rule each job went by.
+    const NetworkPrinter::Confirmation confirmed = co_await printer.confirm(escPos, ip);
+    if (!confirmed.printed) {
+        // The bytes are in the printer: sending them again could print the ticket twice.
+        co_await printer.abandon();
+        sendResult(false, QStringLiteral("打印失败!") + confirmed.text, true);
+        co_return;
+    }
+    sendText(confirmed.text);
     co_await printer.disconnect();
     sendResult(true, QStringLiteral("打印成功!"));
 }

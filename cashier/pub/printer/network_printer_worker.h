@@ -17,8 +17,10 @@
 
 // The print worker of one network printer, living in its own thread. It knows nothing but the
 // copied messages it receives: for each `sendData` it waits 1 s, connects to port 9100 of the
-// printer (four attempts), writes the bytes, closes, and answers one `printResult`. Plain texts it
-// sends are for the main thread's log.
+// printer (four attempts), writes the bytes, asks the printer for its status, closes, and answers
+// one `printResult`. A job counts as printed on the printer's answer; a printer that has never
+// answered keeps the older rule (printed once it acknowledged every byte). Plain texts it sends are
+// for the main thread's log.
 class NetworkPrinterWorker : public PrinterWorker {
     Q_OBJECT
 public:

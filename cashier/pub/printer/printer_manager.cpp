@@ -15,6 +15,7 @@
 #include "utils/device_info_util.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QPointer>
 #include <QSet>
 
@@ -284,16 +285,48 @@ void PrinterManager::_dropTask(const QString &key)
     task->deleteLater();
 }
 
-void PrinterManager::_reportLost(const QList<PrinterContentWrap> &jobs, const QString &why)
+void PrinterManager::_reportLost(QList<PrinterContentWrap> jobs, const QString &why)
 {
-    for (const auto &job : jobs) {
+    for (auto &job : jobs) {
         LogWork::writeLog(why + QStringLiteral(", ") + flowJobIds(*job.content), LogErrorType::isolate);
         // A job that failed before (it waits for a retry) was reported failed then; the server
-        // hears of each job once.
-        if (job.retryCount > 0)
-            continue;
-        _reportPrinterResult(*job.content, PrintResult::failed);
+        // hears of each job's failure once.
+        if (job.takeFailureReport())
+            _reportPrinterResult(*job.content, PrintResult::failed);
     }
+}
+
+QList<PrinterContentWrap> PrinterManager::takeAllJobs()
+{
+    QList<PrinterContentWrap> jobs;
+    for (auto &[key, task] : printerTaskMap)
+        jobs += task->takeJobs();
+    return jobs;
+}
+
+int PrinterManager::reportUnfinishedAtExit(QList<PrinterContentWrap> jobs, int waitMs)
+{
+    QEventLoop loop;
+    auto left = std::make_shared<int>(0);
+    int reported = 0;
+    for (auto &job : jobs) {
+        if (!job.takeFailureReport())
+            continue;
+        printLog(QStringLiteral("程序退出，未完成的打印任务上报失败, ") + flowJobIds(*job.content));
+        ++reported;
+        ++*left;
+        QCoro::connect(PrintFlowApi::instance().updatePrintFlow(text(job.content->flowId), PrintResult::failed), &loop,
+                       [left, &loop](bool) {
+                           if (--*left == 0)
+                               loop.quit();
+                       });
+    }
+    if (*left > 0) {
+        // The process ends next: its last reports get a little time, not forever.
+        AppClock::singleShot(waitMs, &loop, [&loop] { loop.quit(); });
+        loop.exec();
+    }
+    return reported;
 }
 
 void PrinterManager::_dispatcherPrintTask(const PrintContent &content, const PrinterDevice &device, const QString &key)

@@ -52,6 +52,13 @@ public:
     // Called on every tick of the app-wide timer: reloads the list while it is still empty.
     void autoGetPrinterListByTimer();
 
+    // Every job the network printers' queues still hold (their queues are left empty).
+    QList<PrinterContentWrap> takeAllJobs();
+    // The program ends: each of `jobs` that the server has not heard of as failed is reported
+    // failed, and the reports are waited for, at most `waitMs` on the program's clock. The number
+    // of jobs reported.
+    int reportUnfinishedAtExit(QList<PrinterContentWrap> jobs, int waitMs);
+
     // Sends the drawer pulse to every enabled network and USB printer; returns at once.
     QCoro::Task<> openDrawer();
     QCoro::Task<> openDrawerByNetwork();
@@ -96,7 +103,7 @@ private:
     void _reportPrinterResult(const PrintContent &content, const QString &status);
     PrinterTask *_newTask(const QString &key, const QString &ip);
     void _dropTask(const QString &key);
-    void _reportLost(const QList<PrinterContentWrap> &jobs, const QString &why);
+    void _reportLost(QList<PrinterContentWrap> jobs, const QString &why);
     QCoro::Task<> _drawerOnNetworkPrinter(PrintInfo entry);
 
     QList<PrintInfo> _printInfoList;

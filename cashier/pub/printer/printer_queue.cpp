@@ -146,7 +146,7 @@ void PrinterQueue::_onWorkerExit(quint64 generation)
         return;
     // The worker ended on its own: the job it held is lost with it.
     if (_isPrinting && curPrintContent)
-        _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
+        _reportJob(*curPrintContent, PrintResult::failed);
     _isPrinting = false;
     _watchdog->stop();
     _workerStarting.reset();
@@ -177,6 +177,21 @@ QCoro::Task<> PrinterQueue::addTask(PrintContent content, PrinterDevice device)
     _printTask();
 }
 
+QList<PrinterContentWrap> PrinterQueue::takeJobs()
+{
+    QList<PrinterContentWrap> jobs;
+    if (_isPrinting && curPrintContent)
+        jobs.append(*curPrintContent);
+    jobs.append(QList<PrinterContentWrap>(_taskQueue.begin(), _taskQueue.end()));
+    jobs.append(QList<PrinterContentWrap>(_printFailTaskQueue.begin(), _printFailTaskQueue.end()));
+    _taskQueue.clear();
+    _printFailTaskQueue.clear();
+    _isPrinting = false;
+    _pendingMessage.reset();
+    _watchdog->stop();
+    return jobs;
+}
+
 void PrinterQueue::_printTask()
 {
     if (!_taskQueue.empty() && _isPrinting && _stalled()) {
@@ -201,7 +216,7 @@ void PrinterQueue::_onWatchdog()
     logNamed(QStringLiteral(" 打印任务超时未返回结果，上报失败并重启子isolate")
              + (curPrintContent ? jobIds(*curPrintContent->content) : QString()));
     if (curPrintContent)
-        _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
+        _reportJob(*curPrintContent, PrintResult::failed);
     _isPrinting = false;
     _pendingMessage.reset();
     QCoro::connect(restart(), this, [this] { _printTask(); });
@@ -227,7 +242,7 @@ void PrinterQueue::_executePrintTask()
             _isPrinting = false;
             _watchdog->stop();
             logNamed(QStringLiteral(" 打印失败:") + error + jobIds(*job.content));
-            _reportPrinterResult(*job.content, PrintResult::failed);
+            _reportJob(*curPrintContent, PrintResult::failed);
             _printTask();
         }
         return;
@@ -235,7 +250,7 @@ void PrinterQueue::_executePrintTask()
     _isPrinting = false;
     if (!_texts.tooOld.isEmpty())
         logNamed(_texts.tooOld + jobIds(*job.content));
-    _reportPrinterResult(*job.content, PrintResult::failed);
+    _reportJob(*curPrintContent, PrintResult::failed);
     _printTask();
 }
 
@@ -328,6 +343,17 @@ void PrinterQueue::_onOtherCommand(const Command &command)
 }
 
 void PrinterQueue::_onWorkerText(const QString &) {}
+
+bool PrinterQueue::_reportJob(PrinterContentWrap &job, const QString &state)
+{
+    if (state == PrintResult::failed && !job.takeFailureReport()) {
+        _isPrinting = false;
+        logNamed(QStringLiteral(" 打印失败已上报，不再重复上报") + jobIds(*job.content));
+        return false;
+    }
+    _reportPrinterResult(*job.content, state);
+    return true;
+}
 
 void PrinterQueue::_reportPrinterResult(const PrintContent &content, const QString &state)
 {

@@ -40,6 +40,9 @@ public:
     QCoro::Task<> restart();
 
     QCoro::Task<> addTask(PrintContent content, PrinterDevice device);
+    // Every job this queue still holds, in order: the one in flight first (when there is one),
+    // then the queue, then the failed jobs. The queue is left empty and idle.
+    QList<PrinterContentWrap> takeJobs();
 
     bool isStarted() const { return _isStarted; }
     bool isPrinting() const { return _isPrinting; }
@@ -111,6 +114,9 @@ protected:
     void _executePrintTask();
     // Reports "2" or "3" for a job to the server; the queue does not move on by itself.
     void _reportPrinterResult(const PrintContent &content, const QString &state);
+    // The same for a queued copy: a failure is reported only when none was reported for this copy
+    // before (logged otherwise). True when it was reported.
+    bool _reportJob(PrinterContentWrap &job, const QString &state);
     // Sends the bytes kept while the worker was not ready yet, when there are any.
     void _sendPendingMessage();
     bool _stalled() const;

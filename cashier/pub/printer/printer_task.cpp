@@ -28,7 +28,7 @@ PrinterTask::PrinterTask(QString ip, QObject *parent)
               .jobAdded = QStringLiteral(" 添加打印任务, flowId: "),
               .waitingForWorker = QStringLiteral(" 子isolate未就绪，打印报文等待发送"),
               .workerEnded = QStringLiteral(" 异常退出 worker thread ended"),
-              .tooOld = QString(),
+              .tooOld = QStringLiteral(" 打印任务超过30分钟，不再打印"),
           },
           parent),
       deviceIp(std::move(ip))
@@ -58,21 +58,6 @@ std::optional<bool> PrinterTask::runPicturePipeline(const PrinterContentWrap &jo
     if (!pipeline)
         return std::nullopt;
     return pipeline(taskKey, generation(), job);
-}
-
-QList<PrinterContentWrap> PrinterTask::takeJobs()
-{
-    QList<PrinterContentWrap> jobs;
-    if (_isPrinting && curPrintContent)
-        jobs.append(*curPrintContent);
-    jobs.append(QList<PrinterContentWrap>(_taskQueue.begin(), _taskQueue.end()));
-    jobs.append(QList<PrinterContentWrap>(_printFailTaskQueue.begin(), _printFailTaskQueue.end()));
-    _taskQueue.clear();
-    _printFailTaskQueue.clear();
-    _isPrinting = false;
-    _pendingMessage.reset();
-    _watchdog->stop();
-    return jobs;
 }
 
 void PrinterTask::adoptJobs(QList<PrinterContentWrap> jobs)
@@ -115,27 +100,28 @@ void PrinterTask::_onPrintResult(const Command &command)
         const QString flowId = text(content.flowId);
         std::erase_if(_printFailTaskQueue,
                       [&](const PrinterContentWrap &w) { return text(w.content->flowId) == flowId; });
-        if (job.retryCount < 2)
-            _reportPrinterResult(content, PrintResult::failed);
+        // Final: the job is not tried again; a failure reported before stands.
+        _reportJob(job, PrintResult::failed);
     } else if (success) {
         logNamed(QStringLiteral(" isolate 打印成功 retryNumber: ") + QString::number(job.retryCount) + jobIds(content));
-        _reportPrinterResult(content, PrintResult::printed);
+        _reportJob(job, PrintResult::printed);
     } else {
         ++job.retryCount;
-        bool reported = false;
-        if (ageMinutes(content) > maxAgeMinutes || job.retryCount > maxRetries) {
-            logNamed(QStringLiteral(" isolate 打印失败,超过") + QString::number(maxAgeMinutes)
-                     + QStringLiteral("分钟,丢弃打印任务 flowId: ") + text(content.flowId) + QStringLiteral(" printerId:")
-                     + text(content.printId));
-            _reportPrinterResult(content, PrintResult::failed);
-            reported = true;
+        const bool tooOld = ageMinutes(content) > maxAgeMinutes;
+        const bool outOfRetries = job.retryCount > maxRetries;
+        // Reported before the copy waits for its retry, so that the copy knows it was.
+        _reportJob(job, PrintResult::failed);
+        if (tooOld || outOfRetries) {
+            // The line names the limit that ended the job.
+            const QString limit = tooOld ? QStringLiteral("超过") + QString::number(maxAgeMinutes) + QStringLiteral("分钟")
+                                         : QStringLiteral("重试超过") + QString::number(maxRetries) + QStringLiteral("次");
+            logNamed(QStringLiteral(" isolate 打印失败,") + limit + QStringLiteral(",丢弃打印任务 flowId: ")
+                     + text(content.flowId) + QStringLiteral(" printerId:") + text(content.printId));
         } else {
             _printFailTaskQueue.push_back(job);
         }
         logNamed(QStringLiteral(" isolate 打印失败,") + msg + QStringLiteral(" retryNumber: ")
                  + QString::number(job.retryCount) + jobIds(content));
-        if (job.retryCount < 2 && !reported)
-            _reportPrinterResult(content, PrintResult::failed);
     }
     _isPrinting = false;
     _printTask();
@@ -178,16 +164,17 @@ void PrinterTask::reportPictPrintResult(quint64 generation, PrintContent content
     if (!pictureResultCounts(generation, content))
         return;
     _watchdog->stop();
+    PrinterContentWrap entry = (_isPrinting && curPrintContent)
+                                   ? *curPrintContent
+                                   : PrinterContentWrap{std::make_shared<PrintContent>(content),
+                                                        std::make_shared<const PrinterDevice>(device), 0};
+    // Every picture outcome is reported, but a copy's failure only once.
+    _reportJob(entry, state);
     if (state == PrintResult::failed && !partlySent) {
-        PrinterContentWrap entry = (_isPrinting && curPrintContent)
-                                       ? *curPrintContent
-                                       : PrinterContentWrap{std::make_shared<PrintContent>(content),
-                                                            std::make_shared<const PrinterDevice>(device), 0};
         ++entry.retryCount;
         if (ageMinutes(*entry.content) <= maxAgeMinutes && entry.retryCount <= maxRetries)
             _printFailTaskQueue.push_back(entry);
     }
-    _reportPrinterResult(content, state);
     _isPrinting = false;
     _printTask();
 }

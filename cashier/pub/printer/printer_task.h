@@ -32,9 +32,6 @@ public:
     void reportPictPrintResult(quint64 generation, PrintContent content, QString state, PrinterDevice device,
                                bool partlySent = false);
 
-    // Every job this task still holds, in order: the one in flight first (when there is one), then
-    // the queue, then the failed jobs. The task is left empty and idle.
-    QList<PrinterContentWrap> takeJobs();
     // Queues jobs taken from another task of the same printer (their copies and retry counts kept).
     void adoptJobs(QList<PrinterContentWrap> jobs);
 

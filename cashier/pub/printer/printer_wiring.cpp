@@ -39,3 +39,13 @@ void PrinterWiring::install()
     // Picture printers: the off-screen generator and its result consumer.
     PicturePrintPipeline::install();
 }
+
+int PrinterWiring::reportUnfinishedJobsAtExit(int waitMs)
+{
+    QList<PrinterContentWrap> jobs = PrinterManager::instance().takeAllJobs();
+    if (USBPrinterManager::exists())
+        jobs += USBPrinterManager::instance().takeJobs();
+    if (BluPrinterManager::exists())
+        jobs += BluPrinterManager::instance().takeJobs();
+    return PrinterManager::instance().reportUnfinishedAtExit(std::move(jobs), waitMs);
+}

@@ -250,6 +250,12 @@ TEST_F(BlindScanTest, foodReadyCodeIsReportedHalfWidthToItsPlatformPath)
     ASSERT_TRUE(until([&] { return !voices.isEmpty(); }));
     EXPECT_EQ(lastBody("/shop/tessaryBusi/v1/cookingFinished"), Json::parse(R"({"barCode":"M1234567"})"));
     EXPECT_EQ(voices, QStringList{QStringLiteral("meituan")});
+
+    // Every code is logged masked, never in clear.
+    EXPECT_EQ(log.matching(QStringLiteral("出餐码:D887*6655 deliveryType:3")).size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.matching(QStringLiteral("出餐码:M1****67 deliveryType:1")).size(), 1);
+    EXPECT_TRUE(log.matching(QStringLiteral("D88776655")).isEmpty()) << log.matching(QStringLiteral("D88776655")).join('\n').toStdString();
+    EXPECT_TRUE(log.matching(QStringLiteral("M1234567")).isEmpty()) << log.matching(QStringLiteral("M1234567")).join('\n').toStdString();
 }
 
 TEST_F(BlindScanTest, foodReadyRecognitionLeavesVouchersAndShortCodesAlone)

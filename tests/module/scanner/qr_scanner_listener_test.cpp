@@ -307,4 +307,63 @@ TEST_F(ScannerListenerTest, typingIntoAFieldAndAnyPasswordStayInTheField)
     EXPECT_EQ(results, QStringList{QStringLiteral("6901234567892")});
 }
 
+// A burst belongs to the field its keys were typed in. A key typed by hand, then within the idle
+// time a tap on a password field: the key was the first field's, nothing is published. After a
+// change of focus a scanner's burst starts afresh and arrives whole.
+TEST_F(ScannerListenerTest, aFocusChangeDropsWhatIsHeldAndTheNextBurstArrivesWhole)
+{
+    struct Case {
+        const char *name;
+        const char *typedIn; // where the hand-typed key goes
+        const char *tapped;  // the field tapped right after
+    };
+    const Case cases[] = {
+        {"a key in a field, then a tap on a password", "field", "password"},
+        {"a key in a password, then a tap on a field", "password", "field"},
+        {"a key on the page, then a tap on a password", "sink", "password"},
+        {"a key on the page, then a tap on a field", "sink", "field"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        harness.find(QStringLiteral("field"))->setProperty("text", QString());
+        harness.find(QString::fromLatin1(c.typedIn))->forceActiveFocus();
+        clock.advance(1000);
+        click('7', QStringLiteral("7"));
+        clock.advance(200);
+        ASSERT_TRUE(harness.click(QString::fromLatin1(c.tapped)));
+        ASSERT_TRUE(harness.find(QString::fromLatin1(c.tapped))->hasActiveFocus());
+        clock.advance(600);
+        settle();
+        EXPECT_EQ(results, QStringList()) << "the hand-typed key is no scan";
+        EXPECT_TRUE(listener->buffer().isEmpty());
+        EXPECT_FALSE(listener->idleTimerActive());
+    }
+
+    // Held keys, a change of focus, then a scanner's burst into a plain field: only the burst.
+    QQuickItem *field = harness.find(QStringLiteral("field"));
+    field->setProperty("text", QString());
+    harness.find(QStringLiteral("sink"))->forceActiveFocus();
+    results.clear();
+    type(QStringLiteral("99"));
+    ASSERT_EQ(listener->buffer(), QStringLiteral("99"));
+    ASSERT_TRUE(harness.click(field));
+    type(QStringLiteral("6901234567892"));
+    enter();
+    clock.advance(600);
+    settle();
+    EXPECT_EQ(results, QStringList{QStringLiteral("6901234567892")});
+
+    // The other way: keys held in a field, the focus leaves it, a burst on the page.
+    results.clear();
+    field->forceActiveFocus();
+    type(QStringLiteral("55"));
+    harness.find(QStringLiteral("sink"))->forceActiveFocus();
+    type(QStringLiteral("A7X-204"));
+    enter();
+    clock.advance(600);
+    settle();
+    EXPECT_EQ(results, QStringList{QStringLiteral("A7X-204")});
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "printer_sink.h"
 #include "pub/printer/network_printer.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/printer/printer_status.h"
 #include "pub/printer/printer_task.h"
 #include "pub/printer/printer_utils.h"
 
@@ -129,7 +130,8 @@ TEST_F(PrintingFixture, PushedJobIsPrintedAfterTheWaitAndReportedPrinted)
     const QByteArray bytes = printer->connectionBytes(0);
     auto expected = PrinterUtils::instance().generatorEscPosNow(job, QStringLiteral("2"), QString(), QStringLiteral("1"));
     ASSERT_TRUE(expected.has_value());
-    EXPECT_EQ(bytes, QByteArray("\x1b\x40", 2) + expected->join()) << "ESC @, then every package in order";
+    EXPECT_EQ(bytes, QByteArray("\x1b\x40", 2) + expected->join() + QByteArray("\x1d\x72\x01", 3))
+        << "ESC @, then every package in order, then the status request";
 }
 
 TEST_F(PrintingFixture, JobHandedToANewWorkerBeforeItIsReadyIsSentOnceItIs)
@@ -160,13 +162,18 @@ TEST_F(PrintingFixture, RefusingPrinterIsRetriedOnTheScheduleThenFailed)
         if (t.startsWith(QStringLiteral("打印失败!第")))
             ++connectTexts;
     });
+    LogCapture log;
     const qint64 start = AppClock::monotonicMs();
     push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
 
-    ASSERT_TRUE(waitReports(2, 20 * 60 * 1000));
+    ASSERT_TRUE(waitReports(1, 20 * 60 * 1000));
+    ASSERT_TRUE(run(clock, 20 * 60 * 1000, [&] { return !log.matching(QStringLiteral("丢弃打印任务")).isEmpty(); }, 50));
     run(clock, 5 * 60 * 1000, {}, 1000); // nothing more comes
-    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3", "3"}))
-        << "failed at once, and again when given up";
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}))
+        << "failed at once; the server is not told again when the job is given up";
+    EXPECT_EQ(log.matching(QStringLiteral(" isolate 打印失败,重试超过6次,丢弃打印任务 flowId: f-1")).size(), 1)
+        << "the line names the limit that ended the job";
+    EXPECT_TRUE(log.matching(QStringLiteral("超过30分钟")).isEmpty());
     ASSERT_EQ(firstAttempts.size(), 7) << "the first attempt and six retries";
     EXPECT_EQ(connectTexts, 7 * 3) << "three connect texts per attempt; the fourth failure is the result";
     EXPECT_NEAR(firstAttempts.at(0) - start, 1000, 100);
@@ -175,7 +182,89 @@ TEST_F(PrintingFixture, RefusingPrinterIsRetriedOnTheScheduleThenFailed)
     for (int i = 0; i < delays.size(); ++i)
         EXPECT_NEAR(firstAttempts.at(i + 1) - firstAttempts.at(i), 3000 + delays.at(i) + 1000, 200) << "retry " << i + 1;
     EXPECT_NEAR(api.reports.at(0).atMs - firstAttempts.at(0), 3000, 200);
-    EXPECT_NEAR(api.reports.at(1).atMs - firstAttempts.at(6), 3000, 200);
+}
+
+// A job counts as printed when the printer says so: after the job it is asked for its status with
+// a request it answers once it has processed everything before it. A printer that never answered
+// keeps the rule of the acknowledged bytes, and the log says which rule a job went by.
+TEST_F(PrintingFixture, JobIsPrintedOnThePrintersStatusAnswer)
+{
+    enum class Sink { answers, neverReads, readsSilently, resetsMidJob };
+    struct Case {
+        const char *name;
+        const char *printType; // "0" ESC/POS, "1" label (TSPL)
+        Sink sink;
+        QByteArray answer;
+        const char *status;
+        const char *logged;
+    };
+    const Case cases[] = {
+        {"answers ready", "0", Sink::answers, QByteArray(1, '\x00'), "2", "按打印机应答计为打印成功"},
+        {"near the paper's end is still ready", "0", Sink::answers, QByteArray(1, '\x03'), "2", "按打印机应答计为打印成功"},
+        {"a label printer answers ready", "1", Sink::answers, QByteArray(1, '\x20'), "2", "按打印机应答计为打印成功"},
+        {"answers paper out", "0", Sink::answers, QByteArray(1, '\x0c'), "3", "打印机状态异常:打印机缺纸"},
+        {"a label printer answers paper out", "1", Sink::answers, QByteArray(1, '\x04'), "3", "打印机状态异常:打印机缺纸"},
+        {"a label printer answers cover open", "1", Sink::answers, QByteArray(1, '\x40'), "3", "打印机状态异常:打印机开盖"},
+        {"reads and never answers", "0", Sink::readsSilently, {}, "2", "按已确认字节计为打印成功"},
+        {"accepts and never reads", "0", Sink::neverReads, {}, "3", "the printer took no data for 20000 ms"},
+        {"resets in the middle of the job", "0", Sink::resetsMidJob, {}, "3", "socket写入异常"},
+        {"a label printer resets in the middle", "1", Sink::resetsMidJob, {}, "3", "socket写入异常"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinterStatus::forgetAll();
+        LogCapture log;
+        auto printer = sink();
+        switch (c.sink) {
+        case Sink::answers:
+            printer->answerStatus(c.answer);
+            break;
+        case Sink::neverReads:
+            printer->hang();
+            break;
+        case Sink::readsSilently:
+            break;
+        case Sink::resetsMidJob:
+            printer->dropAfter(200);
+            break;
+        }
+        const QString deviceId = QStringLiteral("d") + QString::number(++n);
+        manager->resetPrinterList({netPrinter(deviceId, ip(*printer), QString::fromLatin1(c.printType))});
+        const QString id = QString::number(n);
+        // A printer that never reads and never answered is judged by the bytes it acknowledged:
+        // its job is larger than its buffers take.
+        const PrintContent job = ticket(id, deviceId, now(), c.sink == Sink::neverReads ? 200 : 20);
+        push(job);
+        // Steps as short as the writer's polls, so that its stall rule, not the queue's watchdog,
+        // ends a job that is never read.
+        ASSERT_TRUE(waitReports(int(api.reports.size()) + 1, 20 * 60 * 1000, NetworkPrinter::takenPollMs));
+        run(clock, 5 * 60 * 1000, {}, 1000); // nothing more comes
+        EXPECT_EQ(api.statusesOf(QStringLiteral("f-") + id), QStringList{QString::fromLatin1(c.status)});
+        EXPECT_EQ(printer->connectionCount(), 1) << "a job the printer holds is never sent again";
+        EXPECT_FALSE(log.matching(QString::fromUtf8(c.logged)).isEmpty()) << log.lines().join('\n').toStdString();
+        if (c.sink == Sink::answers || c.sink == Sink::readsSilently) {
+            const QByteArray request = c.printType == std::string("0") ? QByteArray("\x1d\x72\x01", 3) : QByteArray("\x1b!?", 3);
+            EXPECT_TRUE(printer->connectionBytes(0).endsWith(request)) << "the request follows the job";
+        }
+    }
+
+    // A printer that has answered once is expected to answer: when it falls silent, its job fails.
+    PrinterStatus::forgetAll();
+    auto printer = sink();
+    printer->answerStatus(QByteArray(1, '\x00'));
+    manager->resetPrinterList({netPrinter(QStringLiteral("d0"), ip(*printer))});
+    push(ticket(QStringLiteral("a"), QStringLiteral("d0"), now()));
+    ASSERT_TRUE(waitReports(int(api.reports.size()) + 1));
+    printer->answerStatus(std::nullopt);
+    LogCapture log;
+    push(ticket(QStringLiteral("b"), QStringLiteral("d0"), now()));
+    ASSERT_TRUE(waitReports(int(api.reports.size()) + 1));
+    run(clock, 5 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-a")), QStringList{"2"});
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-b")), QStringList{"3"});
+    EXPECT_EQ(log.matching(QStringLiteral("打印机未应答状态查询")).size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(printer->connectionCount(), 2);
 }
 
 TEST_F(PrintingFixture, JobFailingOnceThenPrintingIsReportedFailedThenPrinted)
@@ -214,6 +303,30 @@ TEST_F(PrintingFixture, PrinterThatStopsReadingMidTicketFailsTheJobOnceWithoutRe
         EXPECT_EQ(printer->connectionCount(), 1) << "part of the ticket may be on paper: it is not sent again";
         manager->resetPrinterList({usbPrinter(QStringLiteral("u1"))});
     }
+}
+
+// The program ends with jobs still held: those the server has not heard of are reported failed,
+// once; the one that failed before and waits for its retry is not reported again.
+TEST_F(PrintingFixture, JobsStillHeldAtExitAreReportedFailedOnce)
+{
+    auto refusing = refusingSink();
+    auto silent = sink();
+    silent->hang();
+    manager->resetPrinterList({netPrinter(QStringLiteral("d1"), ip(*refusing)), netPrinter(QStringLiteral("d2"), ip(*silent))});
+    push(ticket(QStringLiteral("1"), QStringLiteral("d1"), now()));
+    ASSERT_TRUE(waitReports(1));
+    push(bigTicket(QStringLiteral("2"), QStringLiteral("d2"), now()));
+    push(ticket(QStringLiteral("3"), QStringLiteral("d2"), now()));
+    ASSERT_TRUE(run(clock, 60000, [&] { return silent->connectionCount() >= 1; }));
+
+    LogCapture log;
+    EXPECT_EQ(manager->reportUnfinishedAtExit(manager->takeAllJobs(), 1000), 2);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"})) << "reported at its first failure";
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"3"})) << "in flight";
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-3")), QStringList({"3"})) << "queued";
+    EXPECT_EQ(log.matching(QStringLiteral("程序退出，未完成的打印任务上报失败")).size(), 2);
+    run(clock, 10 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.reports.size(), 3) << "nothing more is reported";
 }
 
 TEST_F(PrintingFixture, PrinterThatNeverReadsFailsEveryJobThoughTheTicketFitsTheBuffers)
@@ -302,16 +415,25 @@ TEST_F(PrintingFixture, JobTooOldForTheQueueIsFailedWithoutConnecting)
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList({"3"}));
     EXPECT_EQ(printer->connectionCount(), 0);
 
-    // A job that grows too old while it waits for its retries is given up early.
+    // A job that grows too old while it waits for its retries is given up early, and the server,
+    // told of its first failure, is not told again: each of its copies is reported failed once.
+    LogCapture log;
     auto refusing = refusingSink();
     PrinterTask other(ip(*refusing));
     task.addTask(ticket(QStringLiteral("2"), QStringLiteral("d1"), now() - 29 * 60 * 1000 - 30000), device);
-    other.addTask(ticket(QStringLiteral("3"), QStringLiteral("d2"), now() - 29 * 60 * 1000 - 30000),
-                  PrinterDevice::fromPrintInfo(netPrinter(QStringLiteral("d2"), ip(*refusing))));
+    PrintContent copies = ticket(QStringLiteral("3"), QStringLiteral("d2"), now() - 29 * 60 * 1000 - 30000);
+    copies.printNum = 2;
+    other.addTask(copies, PrinterDevice::fromPrintInfo(netPrinter(QStringLiteral("d2"), ip(*refusing))));
     const qint64 start = AppClock::monotonicMs();
-    ASSERT_TRUE(run(clock, 20 * 60 * 1000, [&] { return api.statusesOf(QStringLiteral("f-3")).size() >= 2; }));
-    EXPECT_EQ(api.statusesOf(QStringLiteral("f-3")), QStringList({"3", "3"}));
+    const auto dropped = [&] {
+        return log.matching(QStringLiteral("打印任务超过30分钟，不再打印 flowId: f-3")).size()
+               + log.matching(QStringLiteral("超过30分钟,丢弃打印任务 flowId: f-3")).size();
+    };
+    ASSERT_TRUE(run(clock, 20 * 60 * 1000, [&] { return dropped() >= 2; }));
     EXPECT_LT(AppClock::monotonicMs() - start, 3 * 60 * 1000) << "not all six retries were waited for";
+    run(clock, 10 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-3")), QStringList({"3", "3"})) << "once for each copy";
+    EXPECT_TRUE(log.matching(QStringLiteral("重试超过")).isEmpty()) << "the age limit ended it";
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-2")), QStringList({"2"}));
 }
 

@@ -40,6 +40,8 @@ TEST_F(PrinterServerTest, ListedPrinterPrintsAPulledJobAndTheServerHearsPrinted)
 {
     PrinterSink printer;
     ASSERT_TRUE(printer.listenOnFreeLoopback());
+    // A printer that answers the status request after the job: printed on its answer.
+    printer.answerStatus(QByteArray(1, '\x00'));
     server.setReply(QStringLiteral("shop/busiConfig/v1/listPrintDevice"),
                     FakeReply::envelope(QStringLiteral("00"), QString(),
                                         {{"rows",

@@ -31,10 +31,31 @@ QString jobIds(const PrintContent &c) { return QStringLiteral(",") + PrinterQueu
 using blu_queue::jobIds;
 using blu_queue::txt;
 
+namespace {
+BluPrinterManager *bluManagerInstance = nullptr;
+} // namespace
+
 BluPrinterManager &BluPrinterManager::instance()
 {
-    static BluPrinterManager *manager = new BluPrinterManager;
-    return *manager;
+    if (!bluManagerInstance)
+        bluManagerInstance = new BluPrinterManager;
+    return *bluManagerInstance;
+}
+
+bool BluPrinterManager::exists() { return bluManagerInstance != nullptr; }
+
+QList<PrinterContentWrap> BluPrinterManager::takeJobs()
+{
+    QList<PrinterContentWrap> jobs;
+    if (_isPrinting && curPrintContent)
+        jobs.append(*curPrintContent);
+    jobs.append(QList<PrinterContentWrap>(_taskQueue.begin(), _taskQueue.end()));
+    jobs.append(QList<PrinterContentWrap>(_printFailTaskQueue.begin(), _printFailTaskQueue.end()));
+    _taskQueue.clear();
+    _printFailTaskQueue.clear();
+    _isPrinting = false;
+    ++_jobSerial;
+    return jobs;
 }
 
 BluPrinterManager &bluPrinterManager() { return BluPrinterManager::instance(); }
@@ -102,7 +123,7 @@ void BluPrinterManager::_printTask()
         log(QStringLiteral(" 打印流程阻塞超过2分钟，_taskQueue:") + QString::number(_taskQueue.size()) + u'\n');
         // The stalled job is given up and failed; whatever it still does later is ignored.
         ++_jobSerial;
-        if (curPrintContent)
+        if (curPrintContent && curPrintContent->takeFailureReport())
             _reportPrinterResult(*curPrintContent->content, PrintResult::failed);
         _isPrinting = false;
     }
@@ -117,7 +138,9 @@ void BluPrinterManager::_printTask()
             + QStringLiteral(" printerDevice:") + job.device->toString());
         if (ageMinutes(*job.content) > maxAgeMinutes) {
             log(QStringLiteral(" 打印任务超过30分钟，不再打印") + jobIds(*job.content));
-            _reportPrinterResult(*job.content, PrintResult::failed);
+            if (curPrintContent->takeFailureReport())
+                _reportPrinterResult(*job.content, PrintResult::failed);
+            _isPrinting = false;
             continue;
         }
         _bluPrint(job);
@@ -159,7 +182,9 @@ QCoro::Task<> BluPrinterManager::_bluPrint(PrinterContentWrap job)
     const QString address = job.device->deviceSn;
     if (address.isEmpty()) {
         log(QStringLiteral(" 打印失败:蓝牙MAC地址为空"));
-        _reportPrinterResult(*job.content, PrintResult::failed);
+        if (!curPrintContent || curPrintContent->takeFailureReport())
+            _reportPrinterResult(*job.content, PrintResult::failed);
+        _isPrinting = false;
         _printTask();
         co_return;
     }
@@ -294,14 +319,14 @@ void BluPrinterManager::_handlePrintFailure()
         return;
     PrinterContentWrap &job = *curPrintContent;
     ++job.retryCount;
+    // Reported once, before the copy waits for its retry; a later success is reported "2".
+    if (job.takeFailureReport())
+        _reportPrinterResult(*job.content, PrintResult::failed);
     if (ageMinutes(*job.content) > maxAgeMinutes || job.retryCount > maxRetries)
         log(QStringLiteral(" 打印失败,丢弃打印任务 flowId: ") + txt(job.content->flowId) + QStringLiteral(" printerId:")
             + txt(job.content->printId) + QStringLiteral(" retryCount:") + QString::number(job.retryCount));
     else
         _printFailTaskQueue.push_back(job);
-    // Reported once; a later success is reported "2".
-    if (job.retryCount == 1)
-        _reportPrinterResult(*job.content, PrintResult::failed);
 }
 
 void BluPrinterManager::_reportPrinterResult(const PrintContent &content, const QString &status)

@@ -29,6 +29,11 @@ public:
     ~BluPrinterManager() override;
 
     void addTask(PrintContent content, PrinterDevice device);
+    // Every job still held, the one in flight first; the queue is left empty and idle, and
+    // whatever the job in flight still does is ignored.
+    QList<PrinterContentWrap> takeJobs();
+    // Whether the program's instance has been made.
+    static bool exists();
     QCoro::Task<bool> ensureBluetoothPermission();
     QCoro::Task<> _checkPermissionStatus();
 

@@ -84,8 +84,12 @@ QCoro::Task<bool> NetConn::connect(bool allowRetry)
     socket->disconnect();
     _connected = true;
     _localPort = socket->localPort();
-    // Incoming data is of no interest; the end of the connection or an error drops it.
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    // Incoming data is of no interest but the status answer; the end of the connection or an
+    // error drops it.
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+        if (!_readingStatus)
+            socket->readAll();
+    });
     QObject::connect(socket, &QTcpSocket::disconnected, &_context, [this, socket] {
         if (_socket == socket)
             dropState();
@@ -115,7 +119,16 @@ QCoro::Task<qint64> NetConn::writeBytes(QByteArray bytes, bool last)
         co_return bytes.size();
     // The picture is printed only once the printer took every byte of it, not when the bytes
     // merely fit the connection's buffers.
-    const auto took = co_await NetworkPrinter::takenOn(_socket, _anchor);
+    auto took = co_await NetworkPrinter::takenOn(_socket, _anchor);
+    if (took) {
+        // And only once the printer says it printed it (NetworkPrinter::confirmOn).
+        _readingStatus = true;
+        const NetworkPrinter::Confirmation confirmed = co_await NetworkPrinter::confirmOn(_socket, _anchor, true, _address);
+        _readingStatus = false;
+        qDebug().noquote() << "NetConn" << _address << confirmed.text;
+        if (!confirmed.printed)
+            took = std::unexpected(NetworkPrinter::WriteError{confirmed.text});
+    }
     if (!took) {
         _lastError = took.error().text;
         if (_socket)
@@ -226,12 +239,12 @@ QCoro::Task<bool> PicPrinterManager::netTSPLPrinter(PrinterDevice device, TsplNe
         co_return false;
     }
     try {
-        // Printed only when the printer took every byte: a label the printer did not take all of
-        // is reported failed (and, part of it perhaps on paper, not sent again by its queue).
+        // Printed only when the printer says so (NetworkPrinter::confirm): a label it did not
+        // print is reported failed (and, part of it perhaps on paper, not sent again by its queue).
         const QByteArray label = chunks.join();
         if (sent)
             *sent = true;
-        const bool taken = co_await printer->onClose(label);
+        const bool taken = co_await printer->onClose(label, address);
         if (!taken)
             _logError(QStringLiteral("网络TSPL打印机打印数据失败"), QStringLiteral("the printer did not take the label"));
         co_return taken;

@@ -34,7 +34,8 @@ public:
     // The bytes written, or 0 or minus the bytes written so far after a failed write.
     QCoro::Task<qint64> writeMultiBytes(QList<QByteArray> chunks);
     // The count of the bytes given, or -1 when no connection could be made or, for the piece
-    // flagged last, when the printer did not take every byte written (NetworkPrinter::takenOn).
+    // flagged last, when the printer did not print the picture (NetworkPrinter::takenOn, then
+    // NetworkPrinter::confirmOn).
     QCoro::Task<qint64> writeBytes(QByteArray bytes, bool last);
     // True when connected; a failure says "Address already in use" only once: it is tried again
     // on any local port.
@@ -58,6 +59,8 @@ private:
     std::shared_ptr<ClockAnchor> _anchor;
     QList<qint64> _writeSizes;
     QString _lastError;
+    // While the status answer is awaited, the printer's bytes are read by that wait.
+    bool _readingStatus = false;
 };
 
 // A label printer on the network, for picture labels: connected for one send and dropped.

@@ -116,12 +116,19 @@ QCoro::Task<> UsbPrinterWorker::printUsb(USBInterface &printer, QList<QByteArray
 
 // ---------------------------------------------------------------- queue
 
+namespace {
+USBPrinterManager *usbManagerInstance = nullptr;
+} // namespace
+
 USBPrinterManager &USBPrinterManager::instance()
 {
     // Kept until the process ends: the worker thread goes with it.
-    static USBPrinterManager *manager = new USBPrinterManager;
-    return *manager;
+    if (!usbManagerInstance)
+        usbManagerInstance = new USBPrinterManager;
+    return *usbManagerInstance;
 }
+
+bool USBPrinterManager::exists() { return usbManagerInstance != nullptr; }
 
 USBPrinterManager &usbPrinterManager() { return USBPrinterManager::instance(); }
 
@@ -237,18 +244,18 @@ void USBPrinterManager::_onPrintResult(const Command &command)
     const PrintContent &content = *job.content;
     if (success) {
         logNamed(QStringLiteral(" 打印成功") + jobIds(content));
-        _reportPrinterResult(content, PrintResult::printed);
+        _reportJob(job, PrintResult::printed);
     } else {
         const QString msg = command.arg1.value_or(QString());
         ++job.retryCount;
+        // Reported before the copy waits for its retry, so that the copy knows it was.
+        _reportJob(job, PrintResult::failed);
         if (ageMinutes(content) > maxAgeMinutes || job.retryCount > maxRetries)
             logNamed(QStringLiteral(" 打印失败,丢弃打印任务 flowId: ") + text(content.flowId) + QStringLiteral(" printerId:")
                      + text(content.printId));
         else
             _printFailTaskQueue.push_back(job);
         logNamed(QStringLiteral(" 打印失败:") + msg + QStringLiteral(" retryNumber: ") + QString::number(job.retryCount));
-        if (job.retryCount < 2)
-            _reportPrinterResult(content, PrintResult::failed);
     }
     _isPrinting = false;
     _printTask();
@@ -264,17 +271,19 @@ void USBPrinterManager::reportPrintPicResult(quint64 generation, QString status,
     if (!pictureResultCounts(generation, content))
         return;
     _watchdog->stop();
-    if (status == PrintResult::failed && ageMinutes(content) <= maxAgeMinutes) {
-        const qint64 retry = curPrintContent ? curPrintContent->retryCount : 0;
-        if (retry < maxRetries)
-            _printFailTaskQueue.push_back(PrinterContentWrap{std::make_shared<PrintContent>(content),
-                                                             std::make_shared<const PrinterDevice>(device), retry + 1});
-    }
+    const qint64 retry = curPrintContent ? curPrintContent->retryCount : 0;
+    PrinterContentWrap entry{std::make_shared<PrintContent>(content), std::make_shared<const PrinterDevice>(device), retry};
+    entry.failureReported = curPrintContent && curPrintContent->failureReported;
     LogWork::writeLog(QStringLiteral(" 图片打印流程6:小票图片打印流程结束,上报打印结果:") + status + QStringLiteral(",flowId:")
                           + text(content.flowId),
                       LogErrorType::printerError);
-    // Reported before the queue moves on, so the next job's busy flag is not cleared by it.
-    _reportPrinterResult(content, status);
+    // Reported before the queue moves on, so the next job's busy flag is not cleared by it; a
+    // copy's failure only once.
+    _reportJob(entry, status);
+    if (status == PrintResult::failed && ageMinutes(content) <= maxAgeMinutes && retry < maxRetries) {
+        ++entry.retryCount;
+        _printFailTaskQueue.push_back(entry);
+    }
     _isPrinting = false;
     _printTask();
 }

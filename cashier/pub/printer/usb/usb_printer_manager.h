@@ -57,6 +57,8 @@ class USBPrinterManager : public PrinterQueue {
     Q_OBJECT
 public:
     static USBPrinterManager &instance();
+    // Whether the program's instance has been made.
+    static bool exists();
     explicit USBPrinterManager(QObject *parent = nullptr);
 
     // The end of a picture job for a USB printer, handed out in `generation`: "2" printed or "3" failed.

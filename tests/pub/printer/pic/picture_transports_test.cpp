@@ -5,6 +5,7 @@
 #include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/pic/picture_transports.h"
+#include "pub/printer/printer_status.h"
 #include "pub/printer/usb/usb_printer_channel.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST(PictureTransports, NetworkReceiptGoesInPiecesAndTheConnectionCloses)
         EXPECT_FALSE(conn.isConnected());
         ASSERT_TRUE(sink.waitForClosed(1));
         EXPECT_EQ(sink.connectionCount(), 1);
-        EXPECT_EQ(sink.connectionBytes(0), all);
+        EXPECT_EQ(sink.connectionBytes(0), all + PrinterStatus::escPosRequest()) << "then the status request";
     }
 }
 
@@ -90,21 +91,35 @@ TEST(PictureTransports, NetworkReceiptToAPrinterThatIsDownCountsNothing)
     EXPECT_TRUE(conn.lastError().contains(sink.address().toString()));
 }
 
-// A picture counts as printed once the printer acknowledged every byte: one that accepts the
-// connection and reads nothing fails the picture after the stall limit, its connection reset.
+// A picture counts as printed when the printer says so: on its answer to the status request that
+// follows the picture, or, from a printer that never answered one, once it acknowledged every byte.
+// One that accepts the connection and reads nothing fails the picture after the stall limit, its
+// connection reset; one that answers paper out fails it at once.
 TEST(PictureTransports, NetworkPicturesArePrintedOnlyWhenThePrinterTookThem)
 {
     struct Case {
         bool label;
         bool reads;
+        std::optional<QByteArray> answer;
+        bool printed;
     };
-    for (const Case &c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
-        SCOPED_TRACE(std::string(c.label ? "label" : "receipt") + (c.reads ? ", printer reads" : ", printer never reads"));
+    const QByteArray ready(1, '\x00');
+    const QList<Case> cases = {
+        {false, true, std::nullopt, true}, {false, false, std::nullopt, false},
+        {true, true, std::nullopt, true},  {true, false, std::nullopt, false},
+        {false, true, ready, true},        {false, true, QByteArray(1, '\x0c'), false},
+        {true, true, ready, true},         {true, true, QByteArray(1, '\x04'), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.label ? "label" : "receipt") + (c.reads ? ", printer reads" : ", printer never reads")
+                     + (c.answer ? ", answers " + c.answer->toHex().toStdString() : ", never answers"));
+        PrinterStatus::forgetAll();
         FakeClock clock;
         PrinterSink sink;
         ASSERT_TRUE(sink.listenOnFreeLoopback());
         if (!c.reads)
             sink.hang();
+        sink.answerStatus(c.answer);
         // Far more than a printer that reads nothing acknowledges, far less than the system buffers.
         const QByteArray picture(40000, 'p');
         bool printed = false;
@@ -126,19 +141,21 @@ TEST(PictureTransports, NetworkPicturesArePrintedOnlyWhenThePrinterTookThem)
             const qint64 count = finish(clock, sending, 120000);
             printed = count >= 1;
             sent = !conn.writeSizes().isEmpty();
-            if (c.reads) {
+            if (c.printed) {
                 EXPECT_EQ(count, picture.size());
             } else {
-                EXPECT_LT(count, 1) << "minus the pieces written before the last one, which the printer did not take";
+                EXPECT_LT(count, 1) << "minus the pieces written before the last one";
             }
             EXPECT_FALSE(conn.isConnected());
         }
-        EXPECT_EQ(printed, c.reads);
+        EXPECT_EQ(printed, c.printed);
         EXPECT_TRUE(sent) << "the connection was made and the bytes went out";
         EXPECT_EQ(sink.connectionCount(), 1);
+        const QByteArray request = c.label ? PrinterStatus::tsplRequest() : PrinterStatus::escPosRequest();
         if (c.reads) {
-            ASSERT_TRUE(sink.waitForBytes(picture.size()));
-            EXPECT_EQ(sink.allBytes(), picture);
+            ASSERT_TRUE(sink.waitForBytes(picture.size() + request.size()));
+            EXPECT_EQ(sink.allBytes(), picture + request) << "the picture, then the status request";
+            EXPECT_LT(clock.monotonicMs(), NetworkPrinter::stallTimeoutMs);
         } else {
             EXPECT_GE(clock.monotonicMs(), NetworkPrinter::stallTimeoutMs) << "failed only after the stall limit";
             EXPECT_TRUE(sink.waitForHungClosed(1)) << "the connection is reset, so the printer can take the next one";
@@ -164,12 +181,13 @@ TEST(PictureTransports, NetworkLabelPrintsAfterTwoRefusedConnects)
     EXPECT_FALSE(sending.isReady());
     EXPECT_EQ(sink.connectionCount(), 0);
     sink.capture();
+    sink.answerStatus(QByteArray(1, '\x00'));
     const qint64 before = clock.monotonicMs();
     EXPECT_TRUE(finish(clock, sending));
     EXPECT_GE(clock.monotonicMs(), 3000);
     EXPECT_LE(clock.monotonicMs() - before, 1100);
-    ASSERT_TRUE(sink.waitForBytes(label.size()));
-    EXPECT_EQ(sink.allBytes(), label) << "the chunks go joined in one send";
+    ASSERT_TRUE(sink.waitForBytes(label.size() + 3));
+    EXPECT_EQ(sink.allBytes(), label + PrinterStatus::tsplRequest()) << "the chunks go joined in one send";
     anchor->clear();
 }
 
