@@ -111,8 +111,11 @@ LoginLogic *LoginLogic::to() { return findPageController<LoginLogic>(); }
 namespace {
 
 // A settings file that could not be read at this start: the cashier learns what came back (or
-// that nothing could), so that an empty login form is not a mystery.
-void tellSettingsRestore()
+// that nothing could), so that an empty login form is not a mystery. Longer than a passing toast:
+// it explains what the cashier sees on the form.
+constexpr int settingsRestoreToastMs = 8000;
+
+void tellSettingsRestoreOnce()
 {
     const std::optional<SpManager::Restore> restore = SpManager::takeRestore();
     if (!restore)
@@ -120,24 +123,22 @@ void tellSettingsRestore()
     QString text;
     if (restore->fromBackup) {
         const QString savedAt = restore->savedAt.isValid()
-                                    ? restore->savedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                    ? restore->savedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                     : QStringLiteral("-");
         text = Messages::text(QStringLiteral("settings_restored_from_backup"),
                               {savedAt, QString::number(restore->keyCount)});
     } else {
         text = Messages::text(QStringLiteral("settings_restore_failed"));
     }
-    LogWork::writeLog(QStringLiteral("设置文件已从备份恢复，已提示收银员: ") + text, LogErrorType::exceptionError);
-    AppToast::showToastCenter(text);
+    LogWork::writeLog(QStringLiteral("设置文件损坏，恢复结果已提示收银员: ") + text, LogErrorType::exceptionError);
+    AppToast::showToastCenter(text, settingsRestoreToastMs);
 }
 
 } // namespace
 
-void LoginLogic::onReady()
-{
-    _services->refreshUsbPrinters();
-    tellSettingsRestore();
-}
+void LoginLogic::onReady() { _services->refreshUsbPrinters(); }
+
+void LoginLogic::tellSettingsRestore() { tellSettingsRestoreOnce(); }
 
 void LoginLogic::onClose() { _state.onClose(); }
 

@@ -24,9 +24,11 @@
 // in memory as they were.
 //
 // The store is opened once per process (getInstance). After a successful opening the file is
-// copied to the backup, and every write that reaches the disk is written to the backup too. When the file cannot be read or parsed it is moved aside
-// ("<name>.damaged-<time>"), restored from a valid backup if there is one, and opened again; a
-// store that still cannot be opened stays closed: reads give their defaults, writes do nothing.
+// copied to the backup, and every write that reaches the disk is written to the backup too, so
+// the backup holds the last acknowledged write (a pending payment kept before its request left
+// is in it). When the file cannot be read or parsed it is moved aside ("<name>.damaged-<time>"),
+// restored from a valid backup if there is one, and opened again; a store that still cannot be
+// opened stays closed: reads give their defaults, writes do nothing.
 // All calls come from the UI thread.
 class SpManager {
 public:

@@ -294,10 +294,18 @@ void WebSocketServer::_handshakeDone(QWebSocket *channel)
     for (auto &[socket, handshake] : _handshakes) {
         if (handshake.address != address || handshake.port != port)
             continue;
-        // The socket lives on inside the connection: only the handshake's watch ends.
+        // The socket lives on inside the connection: only the handshake's watch ends. The
+        // connection uses it without owning it, so it leaves the listener (which may go first,
+        // at a rebind) and goes once the connection has gone.
         QTcpSocket *upgraded = socket;
         upgraded->disconnect(this);
         _endHandshake(upgraded);
+        upgraded->setParent(nullptr);
+        QPointer<QTcpSocket> owned(upgraded);
+        connect(channel, &QObject::destroyed, upgraded, [owned] {
+            if (owned)
+                owned->deleteLater();
+        });
         return;
     }
 }
