@@ -24,6 +24,7 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
 #include "utils/build_info.h"
+#include "utils/open_file_limit.h"
 #include "utils/deployment_config.h"
 #include "pub/log/log_helper.h"
 #include "pub/log/log_work.h"
@@ -401,6 +402,8 @@ void AppStart::hideSplashAfterFirstFrame(QQuickWindow *window, QWindow *splash)
 int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
 {
     MobileMonitor::installErrorFilter();
+    // Room for the program's files, requests and printers beside the shop network's connections.
+    OpenFileLimit::raiseToHard();
     QCoreApplication::setApplicationName(LaunchNames::applicationName());
     QCoreApplication::setApplicationVersion(BuildInfo::applicationVersion());
 

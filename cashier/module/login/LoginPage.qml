@@ -15,6 +15,7 @@ Item {
     readonly property real u: width / 1080
     property string selectedLanguage: logic ? logic.storedLanguageValue() : "1"
     readonly property var languages: logic ? logic.languageMenu() : []
+    Component.onCompleted: if (logic) Qt.callLater(logic.tellSettingsRestore)
 
     // A language chosen in the menu: the menu shows it, then the whole interface switches to it
     // (stored, and sent to the customer screen).

@@ -12,6 +12,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
 #include "net/repository_hooks.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/abcp_touch_manager.h"
@@ -107,7 +108,37 @@ void LoginLogic::registerType()
 
 LoginLogic *LoginLogic::to() { return findPageController<LoginLogic>(); }
 
+namespace {
+
+// A settings file that could not be read at this start: the cashier learns what came back (or
+// that nothing could), so that an empty login form is not a mystery. Longer than a passing toast:
+// it explains what the cashier sees on the form.
+constexpr int settingsRestoreToastMs = 8000;
+
+void tellSettingsRestoreOnce()
+{
+    const std::optional<SpManager::Restore> restore = SpManager::takeRestore();
+    if (!restore)
+        return;
+    QString text;
+    if (restore->fromBackup) {
+        const QString savedAt = restore->savedAt.isValid()
+                                    ? restore->savedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                    : QStringLiteral("-");
+        text = Messages::text(QStringLiteral("settings_restored_from_backup"),
+                              {savedAt, QString::number(restore->keyCount)});
+    } else {
+        text = Messages::text(QStringLiteral("settings_restore_failed"));
+    }
+    LogWork::writeLog(QStringLiteral("设置文件损坏，恢复结果已提示收银员: ") + text, LogErrorType::exceptionError);
+    AppToast::showToastCenter(text, settingsRestoreToastMs);
+}
+
+} // namespace
+
 void LoginLogic::onReady() { _services->refreshUsbPrinters(); }
+
+void LoginLogic::tellSettingsRestore() { tellSettingsRestoreOnce(); }
 
 void LoginLogic::onClose() { _state.onClose(); }
 

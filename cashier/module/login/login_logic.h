@@ -46,6 +46,8 @@ public:
 
     void onReady();
     void onClose();
+    // The page is on screen: a settings file that could not be read at this start is told once.
+    Q_INVOKABLE void tellSettingsRestore();
 
     // --- the login ---
     // A login request (button, remembered-user button, keyboard confirm): one attempt runs 500 ms

@@ -11,11 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 SpManager *SpManager::_instance = nullptr;
 std::optional<SpManager::Json> SpManager::_store;
 QString SpManager::_path;
 AsyncMutex SpManager::_lock;
 bool SpManager::_readOnly = false;
+std::optional<SpManager::Restore> SpManager::_restore;
+bool SpManager::_restoreTold = false;
 
 namespace {
 
@@ -61,6 +65,15 @@ void keepAside(const QString &path)
 } // namespace
 
 bool SpManager::isOpen() { return _store.has_value(); }
+
+std::optional<SpManager::Restore> SpManager::restore() { return _restore; }
+
+std::optional<SpManager::Restore> SpManager::takeRestore()
+{
+    if (!_restore || std::exchange(_restoreTold, true))
+        return std::nullopt;
+    return _restore;
+}
 bool SpManager::openingDone() { return _instance != nullptr; }
 
 QString SpManager::backupFilePath(const QString &preferencesPath)
@@ -176,6 +189,8 @@ void SpManager::_init()
                                    .arg(1)
                                    .arg(openAttemptLimit)
                                    .arg(opened.error()));
+    // Until a backup is found to be usable, the report says the settings start empty.
+    _restore = Restore{};
     _restorePreferencesFromBackup();
     auto reopened = loadFile(_path);
     if (!reopened) {
@@ -183,6 +198,8 @@ void SpManager::_init()
         return;
     }
     _store = std::move(*reopened);
+    if (_restore->fromBackup)
+        _restore->keyCount = int(_store->size());
     _backupPreferences();
 }
 
@@ -232,6 +249,7 @@ void SpManager::_restorePreferencesFromBackup()
         return;
     }
     const QByteArray content = file.readAll();
+    const QDateTime savedAt = QFileInfo(backup).lastModified();
     if (!isValidBackup(content)) {
         LogWork::writeExceptionLog(QStringLiteral("备份文件无效，无法恢复"));
         return;
@@ -240,6 +258,10 @@ void SpManager::_restorePreferencesFromBackup()
     if (!written) {
         LogWork::writeExceptionLog(QStringLiteral("从备份恢复设置文件失败: ") + written.error());
         return;
+    }
+    if (_restore) {
+        _restore->fromBackup = true;
+        _restore->savedAt = savedAt;
     }
     LogWork::writeLog(QStringLiteral("已从备份恢复设置文件: ") + backup, LogErrorType::netError);
 }
@@ -341,11 +363,18 @@ std::optional<bool> SpManager::_persist()
         LogWork::writeExceptionLog(QStringLiteral("设置文件写入失败: ") + QString::fromUtf8(e.what()));
         return false;
     }
-    const auto written = FileUtils::writeFileAtomically(_path, QByteArray::fromStdString(text));
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    const auto written = FileUtils::writeFileAtomically(_path, bytes);
     if (!written) {
         LogWork::writeExceptionLog(QStringLiteral("设置文件写入失败: ") + written.error());
         return false;
     }
+    // The backup follows every write, so that a file damaged later gives back this write (or, if
+    // the program dies between the two renames, the one before), not the state of the last start.
+    // Each file is replaced atomically on its own: at every moment both are whole.
+    const auto backedUp = FileUtils::writeFileAtomically(backupFilePath(_path), bytes);
+    if (!backedUp)
+        LogWork::writeExceptionLog(QStringLiteral("设置文件备份失败: ") + backedUp.error());
     return true;
 }
 

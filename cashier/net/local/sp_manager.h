@@ -2,6 +2,7 @@
 
 #include "utils/async_mutex.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QCoro/QCoroTask>
@@ -23,9 +24,11 @@
 // in memory as they were.
 //
 // The store is opened once per process (getInstance). After a successful opening the file is
-// copied to the backup. When the file cannot be read or parsed it is moved aside
-// ("<name>.damaged-<time>"), restored from a valid backup if there is one, and opened again; a
-// store that still cannot be opened stays closed: reads give their defaults, writes do nothing.
+// copied to the backup, and every write that reaches the disk is written to the backup too, so
+// the backup holds the last acknowledged write (a pending payment kept before its request left
+// is in it). When the file cannot be read or parsed it is moved aside ("<name>.damaged-<time>"),
+// restored from a valid backup if there is one, and opened again; a store that still cannot be
+// opened stays closed: reads give their defaults, writes do nothing.
 // All calls come from the UI thread.
 class SpManager {
 public:
@@ -81,6 +84,20 @@ public:
     static QCoro::Task<std::optional<bool>> remove(QString key);
     static QCoro::Task<std::optional<bool>> clear();
 
+    // What the opening did with a settings file it could not read, so that the cashier can be
+    // told: the settings of the backup (written with every acknowledged write) came back, or
+    // there was no usable backup and the store starts empty.
+    struct Restore {
+        bool fromBackup = false;
+        int keyCount = 0;
+        // When the backup was last written.
+        QDateTime savedAt;
+    };
+    // None when the file opened as it was.
+    static std::optional<Restore> restore();
+    // The report, handed over once: the first screen that tells the cashier takes it.
+    static std::optional<Restore> takeRestore();
+
     // The settings file's path, or empty text when the support directory cannot be found.
     static QString preferencesFilePath();
     static QString backupFilePath(const QString &preferencesPath);
@@ -107,4 +124,6 @@ private:
     static QString _path;
     static AsyncMutex _lock;
     static bool _readOnly;
+    static std::optional<Restore> _restore;
+    static bool _restoreTold;
 };

@@ -6,11 +6,16 @@
 #include "pub/manager/add_device_manager.h"
 #include "utils/app_clock.h"
 #include "utils/json_guard.h"
+#include "utils/open_file_limit.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -78,6 +83,10 @@ QHostAddress plainIpv4(const QHostAddress &address)
     return ok ? QHostAddress(v4) : address;
 }
 
+quint32 ipv4Of(const QHostAddress &address) { return address.toIPv4Address(); }
+
+QString ipText(quint32 address) { return QHostAddress(address).toString(); }
+
 } // namespace
 
 void ClientConnection::dispose()
@@ -118,7 +127,14 @@ quint16 WebSocketServer::listenPort() { return g_listenPort; }
 
 quint16 WebSocketServer::serverPort() const
 {
-    return _isRunning && _boundServer ? _boundServer->serverPort() : 0;
+    return _isRunning && _listener ? _listener->serverPort() : 0;
+}
+
+int WebSocketServer::connectionCountOf(const QHostAddress &address) const
+{
+    const quint32 ip = ipv4Of(plainIpv4(address));
+    return int(std::count_if(_connections.begin(), _connections.end(),
+                             [ip](const auto &entry) { return entry.second.address == ip; }));
 }
 
 bool WebSocketServer::isAllowedPeer(const QHostAddress &address)
@@ -153,11 +169,13 @@ QCoro::Task<bool> WebSocketServer::_startServer()
 {
     if (_isRunning)
         co_return true;
-    auto *server = new QWebSocketServer(QStringLiteral("cashier"), QWebSocketServer::NonSecureMode, this);
-    server->setMaxPendingConnections(maxConnections);
-    if (!server->listen(g_listenAddress, g_listenPort)) {
-        const QString error = server->errorString();
-        delete server;
+    // The listener is the program's own, so that a socket is counted from the moment it is
+    // accepted; the WebSocket server only runs the handshakes it is handed.
+    auto *listener = new QTcpServer(this);
+    listener->setMaxPendingConnections(maxAcceptQueue);
+    if (!listener->listen(g_listenAddress, g_listenPort)) {
+        const QString error = listener->errorString();
+        delete listener;
         _isRunning = false;
         log(QStringLiteral("启动服务器失败: %1，准备重试（%2次）").arg(error).arg(_reconnectAttempts + 1));
         // The announced retry is armed here, so a start that loses the port to a moment's clash
@@ -165,29 +183,28 @@ QCoro::Task<bool> WebSocketServer::_startServer()
         _scheduleReconnect();
         co_return false;
     }
+    auto *server = new QWebSocketServer(QStringLiteral("cashier"), QWebSocketServer::NonSecureMode, this);
+    server->setMaxPendingConnections(maxConnections);
+    // The handshake limit is kept on the program's clock (_takeSocket); this one only backs it up.
+    server->setHandshakeTimeout(2 * handshakeTimeoutMs);
     if (_boundServer)
         _boundServer->deleteLater();
+    if (_listener)
+        _listener->deleteLater();
     _boundServer = server;
+    _listener = listener;
+    _acceptPaused = false;
+    connect(listener, &QTcpServer::newConnection, this, [this, listener] {
+        if (listener == _listener)
+            _acceptPending();
+    });
     connect(server, &QWebSocketServer::newConnection, this, [this, server] {
         while (server->hasPendingConnections()) {
             QWebSocket *channel = server->nextPendingConnection();
             if (!channel)
                 break;
-            channel->setParent(this);
-            const QHostAddress peer = channel->peerAddress();
-            if (!isAllowedPeer(peer)) {
-                log(QStringLiteral("拒绝非局域网地址的连接: ") + plainIpv4(peer).toString());
-                channel->abort();
-                channel->deleteLater();
-                continue;
-            }
-            if (connectionCount() >= maxConnections && !_makeRoom()) {
-                log(QStringLiteral("连接数已达上限(%1)，拒绝新连接: ").arg(maxConnections) + plainIpv4(peer).toString());
-                channel->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many connections"));
-                connect(channel, &QWebSocket::disconnected, channel, &QObject::deleteLater);
-                continue;
-            }
-            _startListening(channel);
+            _handshakeDone(channel);
+            _admit(channel);
         }
     });
     _isRunning = true;
@@ -198,12 +215,187 @@ QCoro::Task<bool> WebSocketServer::_startServer()
     co_return true;
 }
 
+void WebSocketServer::_acceptPending()
+{
+    QTcpServer *listener = _listener;
+    // Taking a socket from the listener lets it accept again, so nothing is taken while paused.
+    while (listener && !_acceptPaused && listener->hasPendingConnections()) {
+        QTcpSocket *socket = listener->nextPendingConnection();
+        if (!socket)
+            break;
+        _takeSocket(socket);
+        if (handshakeCount() >= maxHandshakes)
+            _pauseAccepting(QStringLiteral("未完成握手的连接数已达上限(%1)，暂停接受新连接").arg(maxHandshakes));
+    }
+}
+
+void WebSocketServer::_takeSocket(QTcpSocket *socket)
+{
+    const QHostAddress peer = plainIpv4(socket->peerAddress());
+    const auto refuse = [socket] {
+        socket->abort();
+        socket->deleteLater();
+    };
+    if (!isAllowedPeer(peer)) {
+        _logRefusal(QStringLiteral("拒绝非局域网地址的连接: ") + peer.toString());
+        refuse();
+        return;
+    }
+    // Descriptors are handed out lowest first: a socket numbered this high means at least as
+    // many are open, and the program's own work needs the rest.
+    if (qint64(socket->socketDescriptor()) >= OpenFileLimit::soft() - descriptorReserve) {
+        refuse();
+        _pauseAccepting(QStringLiteral("可用文件描述符不足(保留%1个)，暂停接受新连接").arg(descriptorReserve));
+        return;
+    }
+    const quint32 address = ipv4Of(peer);
+    const auto fromAddress = std::count_if(_handshakes.begin(), _handshakes.end(),
+                                           [address](const auto &entry) { return entry.second.address == address; });
+    if (fromAddress >= maxHandshakesPerAddress) {
+        _logRefusal(QStringLiteral("同一地址未完成握手的连接过多(%1)，拒绝: ").arg(maxHandshakesPerAddress) + peer.toString());
+        refuse();
+        return;
+    }
+    Handshake &handshake = _handshakes[socket];
+    handshake.address = address;
+    handshake.port = socket->peerPort();
+    handshake.timer = new AppTimer(socket);
+    handshake.timer->setSingleShot(true);
+    connect(handshake.timer, &AppTimer::timeout, socket, [this, socket] {
+        _logRefusal(QStringLiteral("客户端未在%1秒内完成握手，关闭连接: ").arg(handshakeTimeoutMs / 1000)
+                    + plainIpv4(socket->peerAddress()).toString());
+        _endHandshake(socket);
+        socket->abort();
+        socket->deleteLater();
+    });
+    handshake.timer->start(handshakeTimeoutMs);
+    connect(socket, &QObject::destroyed, this, [this, socket] { _endHandshake(socket); });
+    connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { _endHandshake(socket); });
+    _boundServer->handleConnection(socket);
+}
+
+void WebSocketServer::_endHandshake(QTcpSocket *socket)
+{
+    const auto it = _handshakes.find(socket);
+    if (it == _handshakes.end())
+        return;
+    if (it->second.timer) {
+        it->second.timer->stop();
+        it->second.timer->deleteLater();
+    }
+    _handshakes.erase(it);
+    _resumeAcceptingIfRoom();
+}
+
+void WebSocketServer::_handshakeDone(QWebSocket *channel)
+{
+    const quint32 address = ipv4Of(plainIpv4(channel->peerAddress()));
+    const quint16 port = channel->peerPort();
+    for (auto &[socket, handshake] : _handshakes) {
+        if (handshake.address != address || handshake.port != port)
+            continue;
+        // The socket lives on inside the connection: only the handshake's watch ends. The
+        // connection uses it without owning it, so it leaves the listener (which may go first,
+        // at a rebind) and goes once the connection has gone.
+        QTcpSocket *upgraded = socket;
+        upgraded->disconnect(this);
+        _endHandshake(upgraded);
+        upgraded->setParent(nullptr);
+        QPointer<QTcpSocket> owned(upgraded);
+        connect(channel, &QObject::destroyed, upgraded, [owned] {
+            if (owned)
+                owned->deleteLater();
+        });
+        return;
+    }
+}
+
+void WebSocketServer::_pauseAccepting(const QString &why)
+{
+    if (!_acceptPaused && _listener) {
+        _listener->pauseAccepting();
+        _acceptPaused = true;
+        log(why);
+    }
+    // Nothing else may end soon (the descriptors are held elsewhere): look again after a while.
+    if (_acceptPaused && _handshakes.empty() && !_reserveTimer) {
+        _reserveTimer = new AppTimer(this);
+        _reserveTimer->setSingleShot(true);
+        connect(_reserveTimer, &AppTimer::timeout, this, [this] {
+            _reserveTimer->deleteLater();
+            _reserveTimer = nullptr;
+            _resumeAcceptingIfRoom();
+        });
+        _reserveTimer->start(reservePauseMs);
+    }
+}
+
+void WebSocketServer::_resumeAcceptingIfRoom()
+{
+    if (!_acceptPaused || handshakeCount() >= maxHandshakes)
+        return;
+    _acceptPaused = false;
+    if (_listener && _listener->isListening()) {
+        _listener->resumeAccepting();
+        log(QStringLiteral("恢复接受新连接"));
+        // Sockets the listener took before the pause are waiting; they announced themselves already.
+        QPointer<QTcpServer> listener(_listener);
+        QMetaObject::invokeMethod(
+            this, [this, listener] {
+                if (listener && listener == _listener)
+                    _acceptPending();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void WebSocketServer::_logRefusal(const QString &text)
+{
+    // A flood must not flood the log: one line a second, with the count of the others.
+    const qint64 now = AppClock::monotonicMs();
+    if (_lastRefusalLogMs >= 0 && now - _lastRefusalLogMs < refusalLogIntervalMs) {
+        ++_refusedSinceLog;
+        return;
+    }
+    const int others = std::exchange(_refusedSinceLog, 0);
+    _lastRefusalLogMs = now;
+    log(others > 0 ? text + QStringLiteral("（此前%1秒内另有%2次）").arg(refusalLogIntervalMs / 1000).arg(others) : text);
+}
+
+void WebSocketServer::_admit(QWebSocket *channel)
+{
+    channel->setParent(this);
+    const QHostAddress peer = plainIpv4(channel->peerAddress());
+    if (!isAllowedPeer(peer)) {
+        log(QStringLiteral("拒绝非局域网地址的连接: ") + peer.toString());
+        channel->abort();
+        channel->deleteLater();
+        return;
+    }
+    const quint32 address = ipv4Of(peer);
+    if (connectionCountOf(peer) >= maxConnectionsPerAddress) {
+        _evictFrom(address, QStringLiteral("同一地址的连接数已达上限(%1)，关闭该地址最早的一个连接: ").arg(maxConnectionsPerAddress));
+    } else if (connectionCount() >= maxConnections && !_makeRoom(address)) {
+        log(QStringLiteral("连接数已达上限(%1)，拒绝新连接: ").arg(maxConnections) + peer.toString());
+        channel->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many connections"));
+        connect(channel, &QWebSocket::disconnected, channel, &QObject::deleteLater);
+        QPointer<QWebSocket> closing = channel;
+        AppClock::singleShot(authTimeoutMs, this, [closing] {
+            if (closing)
+                closing->abort();
+        });
+        return;
+    }
+    _startListening(channel);
+}
+
 void WebSocketServer::_startListening(QWebSocket *channel)
 {
     channel->setMaxAllowedIncomingFrameSize(quint64(maxFrameBytes));
     channel->setMaxAllowedIncomingMessageSize(quint64(maxFrameBytes));
     Peer &peer = _connections[channel];
     peer.order = ++_connectionsAccepted;
+    peer.address = ipv4Of(plainIpv4(channel->peerAddress()));
     peer.authTimer = new AppTimer(channel);
     peer.authTimer->setSingleShot(true);
     connect(peer.authTimer, &AppTimer::timeout, channel, [this, channel] {
@@ -222,37 +414,72 @@ void WebSocketServer::_startListening(QWebSocket *channel)
     connect(channel, &QWebSocket::disconnected, this, [this, channel] { _handleClientDisconnect(channel); });
 }
 
-bool WebSocketServer::_makeRoom()
+bool WebSocketServer::_makeRoom(quint32 address)
 {
-    // Connections that never authenticate must not keep displays out for their ten seconds, again
-    // and again: a newcomer takes the place of the oldest of them.
-    QWebSocket *oldest = nullptr;
-    quint64 oldestOrder = 0;
-    for (const auto &[channel, peer] : _connections) {
-        if (_clientIdOfChannel(channel))
-            continue;
-        if (!oldest || peer.order < oldestOrder) {
-            oldest = channel;
-            oldestOrder = peer.order;
+    // Every place is taken: the address that holds the most gives one up, so that no address
+    // (one device) can keep the others out, however many connections it opens and authenticates.
+    std::map<quint32, int> held;
+    for (const auto &entry : _connections)
+        ++held[entry.second.address];
+    const int own = held.contains(address) ? held[address] : 0;
+    quint32 most = 0;
+    int mostHeld = 0;
+    for (const auto &[ip, count] : held) {
+        if (count > mostHeld) {
+            most = ip;
+            mostHeld = count;
         }
     }
-    if (!oldest)
+    // Never the only connection of an address, nor a place the newcomer's address would then
+    // hold more of than the address it takes it from.
+    if (mostHeld < 2 || mostHeld <= own + 1)
         return false;
-    log(QStringLiteral("连接数已达上限(%1)，关闭最早一个未认证的连接: ").arg(maxConnections)
-        + plainIpv4(oldest->peerAddress()).toString());
+    _evictFrom(most, QStringLiteral("连接数已达上限(%1)，关闭连接最多的地址最早的一个连接: ").arg(maxConnections));
+    return true;
+}
+
+void WebSocketServer::_evictFrom(quint32 address, const QString &why)
+{
+    QWebSocket *chosen = nullptr;
+    bool chosenAuthenticated = true;
+    quint64 chosenOrder = 0;
+    for (const auto &[channel, peer] : _connections) {
+        if (peer.address != address)
+            continue;
+        const bool authenticated = _clientIdOfChannel(channel).has_value();
+        const bool better = !chosen || (chosenAuthenticated && !authenticated)
+                            || (authenticated == chosenAuthenticated && peer.order < chosenOrder);
+        if (better) {
+            chosen = channel;
+            chosenAuthenticated = authenticated;
+            chosenOrder = peer.order;
+        }
+    }
+    if (!chosen)
+        return;
+    log(why + ipText(address));
     // Its place is free at once, whether or not its peer answers the close.
-    if (AppTimer *timer = _connections[oldest].authTimer)
+    if (AppTimer *timer = _connections[chosen].authTimer)
         timer->stop();
-    oldest->disconnect(this);
-    _connections.erase(oldest);
-    connect(oldest, &QWebSocket::disconnected, oldest, &QObject::deleteLater);
-    oldest->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("authentication pending"));
-    QPointer<QWebSocket> closing = oldest;
+    if (const std::optional<QString> id = _clientIdOfChannel(chosen)) {
+        // Out of the table first: the controller hears of the disconnect as of any other.
+        static_cast<void>(_clients.remove(*id));
+        Json notice = Json::object();
+        notice["type"] = "message";
+        notice["status"] = "disconnect";
+        notice["clientId"] = toStd(*id);
+        _publishMessage(WebSocketMessage{*id, notice});
+    }
+    chosen->disconnect(this);
+    _connections.erase(chosen);
+    connect(chosen, &QWebSocket::disconnected, chosen, &QObject::deleteLater);
+    chosen->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                  chosenAuthenticated ? QStringLiteral("too many connections") : QStringLiteral("authentication pending"));
+    QPointer<QWebSocket> closing = chosen;
     AppClock::singleShot(authTimeoutMs, this, [closing] {
         if (closing)
             closing->abort();
     });
-    return true;
 }
 
 bool WebSocketServer::_roomToSend(QWebSocket *channel)
@@ -514,8 +741,20 @@ void WebSocketServer::_scheduleReconnect()
 
 void WebSocketServer::_closeListeningServer()
 {
-    if (_boundServer)
-        _boundServer->close();
+    if (_listener)
+        _listener->close();
+    // Handshakes under way end with the listener.
+    std::vector<QPointer<QTcpSocket>> open;
+    for (const auto &entry : _handshakes)
+        open.emplace_back(entry.first);
+    for (const QPointer<QTcpSocket> &socket : open) {
+        if (socket) {
+            _endHandshake(socket);
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+    _acceptPaused = false;
 }
 
 QCoro::Task<> WebSocketServer::handleNetworkReconnect(QString ip)

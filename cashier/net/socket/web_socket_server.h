@@ -15,6 +15,8 @@
 #include <optional>
 
 class AppTimer;
+class QTcpServer;
+class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -55,6 +57,24 @@ public:
     // Bytes queued for one connection that its display has not taken yet: a display that asks and
     // never reads is closed past this, and the queue goes with it.
     static constexpr qint64 maxUnsentBytes = 8 * 1024 * 1024;
+    // Connections of one address (a display is one device, and reconnects leave a stale one for
+    // a while), authenticated or not.
+    static constexpr int maxConnectionsPerAddress = 4;
+    // Sockets accepted whose WebSocket handshake has not finished: each holds a descriptor, so
+    // they have a cap of their own (all addresses together, and per address) and a time limit.
+    // Past the cap the listener stops accepting until one of them ends; the system's backlog
+    // holds the rest without costing the program a descriptor.
+    static constexpr int maxHandshakes = 64;
+    static constexpr int maxHandshakesPerAddress = 8;
+    static constexpr int handshakeTimeoutMs = 5'000;
+    // Accepted sockets the listener holds before they are taken.
+    static constexpr int maxAcceptQueue = 16;
+    // Descriptors kept free for the program's own files, requests and printers: a socket whose
+    // descriptor leaves fewer free is closed at once and the listener pauses.
+    static constexpr int descriptorReserve = 256;
+    // How long the listener pauses when the reserve is reached while no handshake is open.
+    static constexpr int reservePauseMs = 1'000;
+    static constexpr int refusalLogIntervalMs = 1'000;
 
     static WebSocketServer &instance();
 
@@ -87,6 +107,12 @@ public:
     int reconnectAttempts() const { return _reconnectAttempts; }
     // Connections open now, authenticated or not.
     int connectionCount() const { return int(_connections.size()); }
+    // Connections of one peer address open now.
+    int connectionCountOf(const QHostAddress &address) const;
+    // Accepted sockets still in the handshake.
+    int handshakeCount() const { return int(_handshakes.size()); }
+    // True while the listener takes no new sockets.
+    bool isAcceptPaused() const { return _acceptPaused; }
 
     // The device id of a client id: the part before the first "_" (all of it when there is none).
     static QString deviceIdOf(const QString &clientId);
@@ -122,9 +148,22 @@ private:
     void _logBadFrame(QWebSocket *channel, const QString &text);
     // False, with the connection dropped, when `channel` holds more unsent bytes than allowed.
     bool _roomToSend(QWebSocket *channel);
-    // Makes room for a new connection when every place is taken: the oldest connection that has
-    // not authenticated yet goes. False when every place holds an authenticated display.
-    bool _makeRoom();
+    // Makes room for a connection from `address` when every place is taken: a connection of the
+    // address that holds the most goes, never the only one of an address. False when none can.
+    bool _makeRoom(quint32 address);
+    // Closes the connection of `address` that is least likely a working display: the oldest that
+    // has not authenticated, else the oldest.
+    void _evictFrom(quint32 address, const QString &why);
+    // Takes the sockets the listener accepted, as far as the caps allow.
+    void _acceptPending();
+    void _takeSocket(QTcpSocket *socket);
+    void _endHandshake(QTcpSocket *socket);
+    // A finished handshake: its socket now lives in `channel`.
+    void _handshakeDone(QWebSocket *channel);
+    void _admit(QWebSocket *channel);
+    void _pauseAccepting(const QString &why);
+    void _resumeAcceptingIfRoom();
+    void _logRefusal(const QString &text);
     // The table entry whose channel is `channel`.
     std::optional<QString> _clientIdOfChannel(QWebSocket *channel) const;
 
@@ -145,7 +184,20 @@ private:
         AppTimer *authTimer = nullptr;
         qint64 lastBadFrameLogMs = -1;
         quint64 order = 0; // when it came, among the connections
+        quint32 address = 0; // IPv4
     };
     std::map<QWebSocket *, Peer> _connections;
     quint64 _connectionsAccepted = 0;
+
+    QTcpServer *_listener = nullptr;
+    struct Handshake {
+        quint32 address = 0;
+        quint16 port = 0;
+        AppTimer *timer = nullptr;
+    };
+    std::map<QTcpSocket *, Handshake> _handshakes;
+    bool _acceptPaused = false;
+    AppTimer *_reserveTimer = nullptr;
+    qint64 _lastRefusalLogMs = -1;
+    int _refusedSinceLog = 0;
 };

@@ -4,7 +4,10 @@
 #include "fake_login_services.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
+#include "event_wait.h"
 #include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
+#include "pub/widget/dialog/toast_overlay.h"
 #include "pub/provider/country_code_notifier.h"
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
@@ -14,6 +17,8 @@
 #include "utils/package_info_utils.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QFile>
 #include <QColor>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -555,3 +560,106 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
 }
 
 } // namespace
+
+// ---- a settings file that could not be read at this start ----
+
+namespace {
+
+// The login page with the overlay layer, so that the toast is drawn where the program draws it.
+const QByteArray loginWithOverlayScene = R"(import QtQuick
+import Cashier.Kit
+import Cashier.Login
+Item {
+    id: root
+    width: 1920
+    height: 1080
+    property var logic
+    LoginPage { anchors.fill: parent; logic: root.logic }
+    OverlayLayer { anchors.fill: parent; z: 50000 }
+}
+)";
+
+struct RestoreNoticeCase {
+    const char *language;
+    const char *country;
+    bool backup; // a usable backup beside the damaged file
+};
+
+void PrintTo(const RestoreNoticeCase &c, std::ostream *os) { *os << c.language << '_' << c.country << (c.backup ? "" : "_noBackup"); }
+
+class LoginRestoreNoticeTest : public LoginPageViewTest, public ::testing::WithParamInterface<RestoreNoticeCase> {
+protected:
+    void SetUp() override
+    {
+        // Damaged before the store's one opening in this process.
+        const QString prefs = SpManager::preferencesFilePath();
+        const QString backup = SpManager::backupFilePath(prefs);
+        QFile damaged(prefs);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(R"({"shopId":"30)");
+        damaged.close();
+        if (GetParam().backup) {
+            QFile copy(backup);
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(R"({"shopId":"3001","shopName":"一号店","firstLogin":false})");
+            copy.close();
+            // When the backup was written, as the notice says it (after the write is flushed).
+            ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(copy.setFileTime(QDateTime(QDate(2026, 12, 27), QTime(18, 30)), QFileDevice::FileModificationTime));
+            copy.close();
+        }
+        LoginPageViewTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_P(LoginRestoreNoticeTest, ThePageSaysOnceWhatADamagedSettingsFileGaveBack)
+{
+    const RestoreNoticeCase &c = GetParam();
+    ASSERT_TRUE(SpManager::restore().has_value());
+    QCoro::waitFor(localRepository().saveLanguageCode(QString::fromLatin1(c.language)));
+    QCoro::waitFor(localRepository().saveCountryCode(QString::fromLatin1(c.country)));
+    MessagesController::instance().applyLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+    PackageInfoUtils::version = QStringLiteral("3.2.1");
+    PackageInfoUtils::buildNumber = QStringLiteral("45");
+    ToastOverlay &overlay = ToastOverlay::instance();
+    overlay.install();
+    LoginLogic logic(&services);
+    QmlHarness harness;
+    MessagesController::instance().addEngine(&harness.engine());
+    harness.setWindowSize({1920, 1080});
+    ScreenScale::instance().setWindowWidth(1920);
+    harness.setInitialProperties({{QStringLiteral("logic"), QVariant::fromValue(static_cast<QObject *>(&logic))}});
+    ASSERT_TRUE(harness.loadData(loginWithOverlayScene)) << harness.lastErrors().join('\n').toStdString();
+    ASSERT_TRUE(waitForEvents([&] { return overlay.visible(); }));
+
+    const QString expected = c.backup ? Messages::text(QStringLiteral("settings_restored_from_backup"),
+                                                       {QStringLiteral("2026-12-27 18:30"), QStringLiteral("3")})
+                                      : Messages::text(QStringLiteral("settings_restore_failed"));
+    EXPECT_EQ(overlay.text(), expected);
+    EXPECT_FALSE(expected.contains(QStringLiteral("settings_"))) << "the text is in the table";
+    EXPECT_EQ(textOf(harness, "toastText"), expected);
+    // One line: nothing wrapped or cut.
+    EXPECT_EQ(harness.find("toastText")->property("lineCount").toInt(), 1);
+    ASSERT_TRUE(harness.settleScene());
+    const QString name = QStringLiteral("module/login/login_settings_%1_%2_%3.png")
+                             .arg(QString::fromLatin1(c.backup ? "restored" : "reset"), QString::fromLatin1(c.language),
+                                  QString::fromLatin1(c.country));
+    EXPECT_TRUE(Screenshot::compare(harness.grab(), name, 0.005));
+
+    // Told once: the page shown again says nothing.
+    clock.advance(8000);
+    ASSERT_TRUE(waitForEvents([&] { return !overlay.visible(); }));
+    logic.tellSettingsRestore();
+    EXPECT_FALSE(overlay.visible());
+    overlay.uninstall();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LoginRestoreNoticeTest,
+                         ::testing::Values(RestoreNoticeCase{"zh", "CN", true}, RestoreNoticeCase{"en", "US", true},
+                                           RestoreNoticeCase{"zh", "CN", false}, RestoreNoticeCase{"en", "US", false}),
+                         [](const ::testing::TestParamInfo<RestoreNoticeCase> &info) {
+                             return std::string(info.param.language) + info.param.country
+                                    + (info.param.backup ? "" : "NoBackup");
+                         });

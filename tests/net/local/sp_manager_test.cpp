@@ -191,9 +191,10 @@ TEST_F(SettingsStoreTest, WritesAreAtomicOwnerOnlyAndSurviveARestart)
     QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::spUseHttpdns), true));
     QCoro::waitFor(SpManager::putStringList(QStringLiteral("list"), {QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_TRUE(ownerOnly(prefs));
-    // No temporary file is left beside it.
-    EXPECT_EQ(QDir(TempHome::supportDir()).entryList({QStringLiteral("shared_preferences*")}, QDir::Files),
-              QStringList{QStringLiteral("shared_preferences.json")});
+    EXPECT_TRUE(ownerOnly(backup));
+    // No temporary file is left beside it and its backup.
+    EXPECT_EQ(QDir(TempHome::supportDir()).entryList({QStringLiteral("shared_preferences*")}, QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("shared_preferences.json"), QStringLiteral("shared_preferences_backup.json")}));
 
     const auto reread = SpManager::loadFile(prefs);
     ASSERT_TRUE(reread.has_value());

@@ -1,3 +1,4 @@
+#include "bound_kds_peer.h"
 #include "fake_clock.h"
 #include "fake_kds_display.h"
 #include "kds_register_setup.h"
@@ -13,6 +14,7 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -358,20 +360,28 @@ TEST(KdsServerPeers, onlyLoopbackAndPrivateIpv4PeersAreServed)
         EXPECT_EQ(WebSocketServer::isAllowedPeer(QHostAddress(QString::fromLatin1(address))), allowed) << address;
 }
 
+// Loopback address 127.0.0.`n`: a peer of its own for the server.
+QHostAddress kdsPeerAddress(int n) { return QHostAddress(QStringLiteral("127.0.0.%1").arg(n)); }
+
 TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoDisplaysIsRefused)
 {
     ASSERT_TRUE(startServer());
-    std::deque<std::unique_ptr<FakeKdsDisplay>> open;
-    for (int i = 0; i < WebSocketServer::maxConnections; ++i)
-        open.push_back(authenticated(QStringLiteral("KD2"), QStringLiteral("u-%1").arg(i)));
-    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().clientCount() == WebSocketServer::maxConnections; }));
-    FakeKdsDisplay extra;
-    extra.open(endpoint.address(), endpoint.port());
+    // Thirty-two displays, each the only connection of its address: none gives up its place.
+    std::deque<std::unique_ptr<BoundKdsPeer>> open;
+    for (int i = 0; i < WebSocketServer::maxConnections; ++i) {
+        open.push_back(std::make_unique<BoundKdsPeer>());
+        ASSERT_TRUE(open.back()->open(kdsPeerAddress(10 + i), endpoint.address(), endpoint.port()));
+        open.back()->send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-%1").arg(i)));
+        ASSERT_TRUE(open.back()->waitFrames(1));
+    }
+    ASSERT_EQ(server().clientCount(), WebSocketServer::maxConnections);
+    BoundKdsPeer extra;
+    extra.open(kdsPeerAddress(100), endpoint.address(), endpoint.port());
     ASSERT_TRUE(extra.waitClosed());
-    EXPECT_EQ(extra.socket->closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    EXPECT_EQ(extra.closeCode, std::optional<int>(QWebSocketProtocol::CloseCodePolicyViolated));
     EXPECT_EQ(server().connectionCount(), WebSocketServer::maxConnections);
     for (auto &d : open)
-        EXPECT_FALSE(d->closed);
+        EXPECT_FALSE(d->closed || d->closeCode);
     // A place that frees up can be taken again.
     open.front()->socket->close();
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections - 1; }));
@@ -382,33 +392,156 @@ TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoDisplaysIsRefused)
 TEST_F(KdsServerTest, connectionsThatDoNotAuthenticateCannotKeepADisplayOut)
 {
     ASSERT_TRUE(startServer());
-    std::deque<std::unique_ptr<FakeKdsDisplay>> silent;
-    for (int i = 0; i < WebSocketServer::maxConnections; ++i)
-        silent.push_back(connectDisplay());
+    // Every place taken by silent connections, four from each of eight addresses.
+    std::deque<std::unique_ptr<BoundKdsPeer>> silent;
+    for (int i = 0; i < WebSocketServer::maxConnections; ++i) {
+        silent.push_back(std::make_unique<BoundKdsPeer>());
+        ASSERT_TRUE(silent.back()->open(kdsPeerAddress(10 + i / WebSocketServer::maxConnectionsPerAddress),
+                                        endpoint.address(), endpoint.port()));
+    }
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections; }));
 
     // A real display is served at once, without waiting out the silent ones' ten seconds; the
-    // oldest silent connection gives up its place.
+    // oldest silent connection of an address that holds the most gives up its place.
     auto display = authenticated();
     EXPECT_EQ(display->frame(0)["data"]["message"]["status"], "00");
     EXPECT_EQ(server().clientCount(), 1);
     ASSERT_TRUE(silent.front()->waitClosed());
-    EXPECT_EQ(silent.front()->socket->closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    EXPECT_EQ(silent.front()->closeCode, std::optional<int>(QWebSocketProtocol::CloseCodePolicyViolated));
     for (size_t i = 1; i < silent.size(); ++i)
-        EXPECT_FALSE(silent[i]->closed) << i;
+        EXPECT_FALSE(silent[i]->closed || silent[i]->closeCode) << i;
     EXPECT_EQ(server().connectionCount(), WebSocketServer::maxConnections);
-    EXPECT_EQ(logs.matching(QStringLiteral("关闭最早一个未认证的连接")).size(), 1);
+    EXPECT_EQ(logs.matching(QStringLiteral("关闭连接最多的地址最早的一个连接")).size(), 1);
 
-    // Again and again: each newcomer takes the place of the oldest silent connection, never of a display.
+    // Again and again, from new addresses: each newcomer takes the place of a silent connection
+    // of an address holding several, never the display's.
     for (int round = 0; round < 3; ++round) {
-        silent.pop_front();
-        silent.push_back(connectDisplay());
-        ASSERT_TRUE(silent.front()->waitClosed()) << round;
+        const int closedBefore = int(std::count_if(silent.begin(), silent.end(), [](const auto &p) { return p->closed || p->closeCode; }));
+        silent.push_back(std::make_unique<BoundKdsPeer>());
+        ASSERT_TRUE(silent.back()->open(kdsPeerAddress(60 + round), endpoint.address(), endpoint.port()));
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] {
+            return std::count_if(silent.begin(), silent.end(), [](const auto &p) { return p->closed || p->closeCode; })
+                   == closedBefore + 1;
+        })) << round;
     }
     auto second = authenticated(QStringLiteral("KD3"));
     EXPECT_EQ(second->frame(0)["data"]["message"]["status"], "00");
     EXPECT_EQ(server().clientCount(), 2);
     EXPECT_FALSE(display->closed);
+}
+
+// One device holds at most a few places, however many connections it opens and authenticates
+// with the shop id (printed on the login page): a display of another address is served.
+TEST_F(KdsServerTest, thirtyTwoAuthenticatedConnectionsOfOneAddressCannotKeepADisplayOut)
+{
+    ASSERT_TRUE(startServer());
+    std::vector<std::unique_ptr<BoundKdsPeer>> squatters;
+    for (int i = 0; i < WebSocketServer::maxConnections; ++i) {
+        squatters.push_back(std::make_unique<BoundKdsPeer>());
+        ASSERT_TRUE(squatters.back()->open(kdsPeerAddress(2), endpoint.address(), endpoint.port()));
+        squatters.back()->send(FakeKdsDisplay::auth(QStringLiteral("X"), QStringLiteral("S7"), QStringLiteral("q-%1").arg(i)));
+        ASSERT_TRUE(squatters.back()->waitFrames(1)) << i;
+    }
+    EXPECT_EQ(server().connectionCountOf(kdsPeerAddress(2)), WebSocketServer::maxConnectionsPerAddress);
+    // The newest of them hold the address's places; each older one was closed for a newer one.
+    for (int i = 0; i < WebSocketServer::maxConnections; ++i) {
+        const bool kept = i >= WebSocketServer::maxConnections - WebSocketServer::maxConnectionsPerAddress;
+        if (!kept)
+            EXPECT_TRUE(squatters[size_t(i)]->waitClosed()) << i;
+        else
+            EXPECT_FALSE(squatters[size_t(i)]->closed || squatters[size_t(i)]->closeCode) << i;
+    }
+
+    BoundKdsPeer display;
+    ASSERT_TRUE(display.open(kdsPeerAddress(3), endpoint.address(), endpoint.port()));
+    display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
+    ASSERT_TRUE(display.waitFrames(1));
+    EXPECT_EQ(display.frame(0)["data"]["message"]["status"], "00");
+    display.send(FakeKdsDisplay::ping(QStringLiteral("KD2_u-9")));
+    ASSERT_TRUE(display.waitFrames(2));
+    EXPECT_EQ(display.frame(1)["type"], "pong");
+    EXPECT_EQ(server().clientCount(), WebSocketServer::maxConnectionsPerAddress + 1);
+}
+
+// A churn of bare connections from one address, with every other place taken, while a display
+// takes 200 ms to authenticate: the churn only ever replaces its own connections.
+TEST_F(KdsServerTest, aChurnOfBareConnectionsCannotEvictADisplayBeforeItAuthenticates)
+{
+    ASSERT_TRUE(startServer());
+    const int perAddress = WebSocketServer::maxConnectionsPerAddress;
+    // Seven addresses fill all but four places less one; the display takes one.
+    std::vector<std::unique_ptr<BoundKdsPeer>> others;
+    for (int i = 0; i < WebSocketServer::maxConnections - perAddress - 1; ++i) {
+        others.push_back(std::make_unique<BoundKdsPeer>());
+        ASSERT_TRUE(others.back()->open(kdsPeerAddress(20 + i / perAddress), endpoint.address(), endpoint.port()));
+    }
+    BoundKdsPeer display;
+    ASSERT_TRUE(display.open(kdsPeerAddress(3), endpoint.address(), endpoint.port()));
+
+    std::deque<std::unique_ptr<BoundKdsPeer>> churn;
+    for (int i = 0; i < 60; ++i) {
+        churn.push_back(std::make_unique<BoundKdsPeer>());
+        ASSERT_TRUE(churn.back()->open(kdsPeerAddress(2), endpoint.address(), endpoint.port())) << i;
+        if (i % 3 == 2) {
+            churn.front()->socket->abort();
+            churn.pop_front();
+        }
+        if (i == 30)
+            clock.advance(200);
+    }
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections; }));
+    EXPECT_EQ(server().connectionCountOf(kdsPeerAddress(2)), perAddress);
+    EXPECT_FALSE(display.closed || display.closeCode) << "the display's only connection keeps its place";
+
+    display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
+    ASSERT_TRUE(display.waitFrames(1));
+    EXPECT_EQ(display.frame(0)["data"]["message"]["status"], "00");
+    EXPECT_EQ(server().clientCount(), 1);
+}
+
+// Sockets that never finish the WebSocket handshake: counted per address and in all, the
+// listener pauses at the cap, and each is closed after its few seconds.
+TEST_F(KdsServerTest, bareConnectionsAreCappedAndClosedAfterTheHandshakeTime)
+{
+    ASSERT_TRUE(startServer());
+    const auto bare = [&](int address) {
+        auto peer = std::make_unique<BoundKdsPeer>();
+        EXPECT_TRUE(peer->open(kdsPeerAddress(address), endpoint.address(), endpoint.port(), false));
+        return peer;
+    };
+    std::vector<std::unique_ptr<BoundKdsPeer>> held;
+    for (int i = 0; i < WebSocketServer::maxHandshakesPerAddress; ++i)
+        held.push_back(bare(2));
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().handshakeCount() == WebSocketServer::maxHandshakesPerAddress; }));
+    // One more from the same address is closed at once; other addresses still get in.
+    BoundKdsPeer refused;
+    refused.open(kdsPeerAddress(2), endpoint.address(), endpoint.port(), false);
+    ASSERT_TRUE(refused.waitClosed());
+    for (int i = WebSocketServer::maxHandshakesPerAddress; i < WebSocketServer::maxHandshakes; ++i)
+        held.push_back(bare(10 + i / WebSocketServer::maxHandshakesPerAddress));
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().handshakeCount() == WebSocketServer::maxHandshakes; }));
+    EXPECT_TRUE(server().isAcceptPaused());
+    // Beyond the cap the system holds the connection; the program takes it only once one ends.
+    auto waiting = bare(40);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(server().handshakeCount(), WebSocketServer::maxHandshakes);
+    EXPECT_FALSE(waiting->closed);
+
+    clock.advance(WebSocketServer::handshakeTimeoutMs);
+    for (auto &peer : held)
+        EXPECT_TRUE(peer->waitClosed());
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return !server().isAcceptPaused() && server().handshakeCount() == 1; }));
+    ASSERT_TRUE(logged(QStringLiteral("恢复接受新连接")));
+    // The one that waited is a display after all.
+    waiting->socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                             "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                             "Sec-WebSocket-Version: 13\r\n\r\n"));
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return waiting->upgraded; }));
+    waiting->send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
+    ASSERT_TRUE(waiting->waitFrames(1));
+    EXPECT_EQ(waiting->frame(0)["data"]["message"]["status"], "00");
+    EXPECT_EQ(server().handshakeCount(), 0);
 }
 
 // A display that authenticates and then reads nothing, on a plain socket with a small receive
