@@ -60,6 +60,12 @@ SearchProviderNotifier &SearchProviderNotifier::instance()
 
 // ---- cart ---------------------------------------------------------------------------------------
 
+QuickMealCartState::QuickMealCartState()
+{
+    connect(&_calculationStatus, &CartCalculationStatus::changed, this,
+            [this] { publish("calculationStatusNotifierProvider"); });
+}
+
 QuickMealCartState &QuickMealCartState::instance()
 {
     static QuickMealCartState *made = new QuickMealCartState();
