@@ -111,6 +111,8 @@ void QuickMealCartState::deleteGoodsFromTrolley(const GoodsInfo &line)
 
 void QuickMealCartState::clearAllGoodsInfo()
 {
+    // An empty cart has nothing left to calculate: a failure of the lines that went is not said.
+    _calculationStatus.reset();
     if (_goodsList.isEmpty())
         return;
     _goodsList.clear();

@@ -364,6 +364,8 @@ void AdvanceShoppingTrolleyLogic::clear(bool isCheckout)
         order_meal_out::resetContinuousWeigh();
     goodsInfo.reset();
     goodsList.clear();
+    // An empty cart has nothing left to calculate: a failure of the lines that went is not said.
+    calculation.reset();
     remark.clear();
     selectPos = 0;
     subSelectPos.reset();
