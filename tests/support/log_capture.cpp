@@ -78,7 +78,9 @@ QStringList LogCapture::lines() const
         QFile file(f.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        file.seek(g_offsets.value(f.absoluteFilePath(), 0));
+        // A file smaller than when the capture began was rotated meanwhile: all of it is new.
+        const qint64 offset = g_offsets.value(f.absoluteFilePath(), 0);
+        file.seek(offset <= f.size() ? offset : 0);
         const QString text = QString::fromUtf8(file.readAll());
         for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             out << f.fileName() + QStringLiteral(": ") + line.trimmed();

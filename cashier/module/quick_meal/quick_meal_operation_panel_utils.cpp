@@ -410,20 +410,33 @@ QCoro::Task<bool> QuickMealOperationPanelUtils::goodsCalculate(bool act)
     const bool sentTel = OptionalText::filled(request.tel);
     const bool sentUpdateInfo = request.isUpdateInfo.value_or(false);
     const QString body = requestGoodsCalculateToJson(request);
+    CartCalculationStatus &status = qmCart().calculationStatus();
+    status.started(seqId);
     const auto reply = co_await NetworkRepository::instance().orderView(body, false);
-    if (!reply || !*reply || !(*reply)->detail)
+    if (!reply) {
+        // The cart says the total could not be calculated (why, and a retry); nothing is paid from it.
+        status.ended(seqId, reply.error().toastText());
         co_return false;
+    }
+    if (!*reply || !(*reply)->detail) {
+        status.ended(seqId, QString());
+        co_return false;
+    }
     const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
-    if (detail.seqId != UserInfoManager::instance().calculateSeqId)
+    if (detail.seqId != UserInfoManager::instance().calculateSeqId) {
+        status.ended(seqId);
         co_return true;
+    }
     if (!detail.goodsList) {
         // A reply that lost its lines is not an empty cart: the lines stay for the next change.
         LogWork::writeLog(QStringLiteral("QuickMeal goodsCalculate: 计算结果无商品列表, 保留购物车 seqId=") +
                               QString::number(seqId),
                           LogErrorType::logic);
+        status.ended(seqId, QString());
         co_return false;
     }
     applyAnswer(detail, act, sentTel);
+    status.ended(seqId);
     const QList<GoodsInfo> goods = *detail.goodsList;
     if (sentUpdateInfo)
         co_await advanceCouponProvider().checkAndRevokeMissingCouponGoods(goods, sentLines);

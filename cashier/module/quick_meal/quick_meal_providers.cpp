@@ -60,6 +60,12 @@ SearchProviderNotifier &SearchProviderNotifier::instance()
 
 // ---- cart ---------------------------------------------------------------------------------------
 
+QuickMealCartState::QuickMealCartState()
+{
+    connect(&_calculationStatus, &CartCalculationStatus::changed, this,
+            [this] { publish("calculationStatusNotifierProvider"); });
+}
+
 QuickMealCartState &QuickMealCartState::instance()
 {
     static QuickMealCartState *made = new QuickMealCartState();
@@ -105,6 +111,8 @@ void QuickMealCartState::deleteGoodsFromTrolley(const GoodsInfo &line)
 
 void QuickMealCartState::clearAllGoodsInfo()
 {
+    // An empty cart has nothing left to calculate: a failure of the lines that went is not said.
+    _calculationStatus.reset();
     if (_goodsList.isEmpty())
         return;
     _goodsList.clear();

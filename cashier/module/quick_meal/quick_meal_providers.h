@@ -10,6 +10,7 @@
 // set of one publishes, as a new object would.
 
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/advance_payment_home/logic/cart_calculation_status.h"
 #include "module/take_order/take_order_list.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/cart/order_discount.h"
@@ -205,6 +206,9 @@ public:
     std::optional<qint64> includeTaxAmount() const { return _includeTaxAmount; }
     void setIncludeTaxAmount(std::optional<qint64> fen) { setIfDifferent(_includeTaxAmount, fen, "includeTaxAmountProvider"); }
     const QList<PayDiscountInfo> &payDiscountInfoList() const { return _payDiscounts; }
+    // How the latest calculation stands ("calculationStatusNotifierProvider" when it changes).
+    CartCalculationStatus &calculationStatus() { return _calculationStatus; }
+    const CartCalculationStatus &calculationStatus() const { return _calculationStatus; }
 
     // --- in-cart counts of the goods cards, by SPU id ---
     // Applies one quantity change message (removeAll: every count to 0) and tells `badgeChanged`.
@@ -221,8 +225,9 @@ Q_SIGNALS:
     void badgeChanged(const TabBarBadgeEvent &event);
 
 private:
-    QuickMealCartState() = default;
+    QuickMealCartState();
 
+    CartCalculationStatus _calculationStatus;
     QList<GoodsInfo> _goodsList;
     int _selectIndex = 0;
     std::optional<int> _subSelectIndex;

@@ -110,6 +110,14 @@ QVariantList QuickMealShopTrolleyState::rows() const
 }
 
 int QuickMealShopTrolleyState::lineCount() const { return qmPaneCart().goodsCount(); }
+
+bool QuickMealShopTrolleyState::calculating() const { return qmPaneCart().calculationStatus().showsSign(); }
+bool QuickMealShopTrolleyState::calculationFailed() const { return qmPaneCart().calculationStatus().failed(); }
+QString QuickMealShopTrolleyState::calculationFailureReason() const
+{
+    return qmPaneCart().calculationStatus().failureReason();
+}
+void QuickMealShopTrolleyState::retryCalculation() { QuickMealOperationPanelUtils::startCalculate(); }
 int QuickMealShopTrolleyState::selectIndex() const { return qmPaneCart().selectIndex(); }
 
 QVariantList QuickMealShopTrolleyState::footerFeeRows() const

@@ -58,6 +58,10 @@ class QuickMealShopTrolleyState : public QObject {
     // Empty when it equals the amount to pay (then not shown).
     Q_PROPERTY(QString orderAmountText READ orderAmountText NOTIFY changed)
     Q_PROPERTY(QString includeTaxLine READ includeTaxLine NOTIFY changed)
+    // --- the calculation: out for more than a moment, or failed with the error's text ---
+    Q_PROPERTY(bool calculating READ calculating NOTIFY changed)
+    Q_PROPERTY(bool calculationFailed READ calculationFailed NOTIFY changed)
+    Q_PROPERTY(QString calculationFailureReason READ calculationFailureReason NOTIFY changed)
 public:
     explicit QuickMealShopTrolleyState(QObject *parent = nullptr);
 
@@ -76,6 +80,9 @@ public:
     QString payAmountText() const;
     QString orderAmountText() const;
     QString includeTaxLine() const;
+    bool calculating() const;
+    bool calculationFailed() const;
+    QString calculationFailureReason() const;
 
     // What the vouchers of set-meal voucher lines take off the amount to pay.
     static qint64 voucherDeduction();
@@ -91,6 +98,8 @@ public:
     Q_INVOKABLE void clearTapped();
     Q_INVOKABLE void topTapped();
     Q_INVOKABLE void activityTapped();
+    // Asks the server for the cart's total again.
+    Q_INVOKABLE void retryCalculation();
 
 Q_SIGNALS:
     void changed();

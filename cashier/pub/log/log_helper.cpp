@@ -6,12 +6,167 @@
 #include "utils/file_utils.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QStorageInfo>
 
 #include <algorithm>
 
 LogHelper *LogHelper::_ins = nullptr;
+
+namespace {
+
+// Characters past the kept start of a long entry that are masked with it, so that a code or a
+// secret straddling the cut is recognised whole and its kept part is masked.
+constexpr qsizetype maskMarginChars = 4096;
+
+// The UTF-8 length of a text, without converting it.
+qint64 utf8Length(QStringView text)
+{
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            bytes += 1;
+        } else if (u < 0x800) {
+            bytes += 2;
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
+// The number of UTF-16 units of the longest start of `text` whose UTF-8 fits in `limit` bytes; a
+// surrogate pair is never split.
+qsizetype startWithin(QStringView text, qint64 limit)
+{
+    qint64 bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t u = text[i].unicode();
+        qint64 width = 3;
+        qsizetype units = 1;
+        if (u < 0x80) {
+            width = 1;
+        } else if (u < 0x800) {
+            width = 2;
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            width = 4;
+            units = 2;
+        }
+        if (bytes + width > limit)
+            break;
+        bytes += width;
+        i += units;
+    }
+    return i;
+}
+
+// 2143220 -> "2,143,220".
+QString grouped(qint64 n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+// ".../x.2.log" -> 2; 0 for a file that is not a rotated one.
+int rotationIndex(const QString &fileName)
+{
+    if (!fileName.endsWith(QLatin1String(".log")))
+        return 0;
+    const QStringView stem = QStringView(fileName).chopped(4);
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return 0;
+    bool ok = false;
+    const int n = stem.mid(dot + 1).toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+} // namespace
+
+QString LogHelper::boundedEntry(const QString &text)
+{
+    // No UTF-16 unit takes more than three bytes: a short text is within the cap without counting.
+    if (qint64(text.size()) * 3 <= lineCapBytes)
+        return LogMask::mask(text);
+    const qint64 bytes = utf8Length(text);
+    if (bytes <= lineCapBytes)
+        return LogMask::mask(text);
+    const qsizetype keep = startWithin(text, lineCapBytes);
+    // Masking keeps the length, so the first `keep` characters of the masked text are the kept
+    // start, masked.
+    QString start = LogMask::mask(text.left(std::min(text.size(), keep + maskMarginChars)));
+    start.truncate(keep);
+    return start + QStringLiteral("… (") + grouped(bytes) + QStringLiteral(" bytes)");
+}
+
+QString LogHelper::rotatedFileName(const QString &fileName, int n)
+{
+    const QString stem = fileName.endsWith(QLatin1String(".log")) ? fileName.chopped(4) : fileName;
+    return stem + QLatin1Char('.') + QString::number(n) + QStringLiteral(".log");
+}
+
+void LogHelper::_rotate(const QString &path)
+{
+    const int kept = std::max(0, rotatedFilesKept);
+    if (kept == 0) {
+        QFile::remove(path);
+        return;
+    }
+    QFile::remove(rotatedFileName(path, kept));
+    for (int n = kept - 1; n >= 1; --n) {
+        const QString from = rotatedFileName(path, n);
+        if (QFile::exists(from))
+            QFile::rename(from, rotatedFileName(path, n + 1));
+    }
+    if (!QFile::rename(path, rotatedFileName(path, 1)))
+        QFile::remove(path);
+}
+
+void LogHelper::_keepFolderWithinCap(const QString &dirPath, const QString &current, qint64 incoming)
+{
+    const QFileInfoList files
+        = QDir(dirPath).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    qint64 total = incoming;
+    QFileInfoList candidates;
+    for (const QFileInfo &file : files) {
+        const QString suffix = file.suffix();
+        if (suffix != QLatin1String("log") && suffix != QLatin1String("dmp"))
+            continue;
+        total += file.size();
+        if (file.absoluteFilePath() != current)
+            candidates.append(file);
+    }
+    if (total <= folderCapBytes)
+        return;
+    // Oldest change first; files changed within the same instant go by rotation, the higher
+    // number being the older.
+    std::sort(candidates.begin(), candidates.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const qint64 ta = a.lastModified().toMSecsSinceEpoch();
+        const qint64 tb = b.lastModified().toMSecsSinceEpoch();
+        if (ta != tb)
+            return ta < tb;
+        const int ra = rotationIndex(a.fileName());
+        const int rb = rotationIndex(b.fileName());
+        if (ra != rb)
+            return ra > rb;
+        return a.fileName() < b.fileName();
+    });
+    for (const QFileInfo &file : candidates) {
+        if (total <= folderCapBytes)
+            break;
+        if (QFile::remove(file.absoluteFilePath()))
+            total -= file.size();
+    }
+}
 
 LogHelper &LogHelper::_internal()
 {
@@ -69,8 +224,8 @@ QCoro::Task<> LogHelper::writeLog(QString header, std::optional<QString> name, Q
         co_return;
     const QString safeName = name ? safeFileNamePart(*name) : QString();
     // Customer data and secrets are masked before an entry is kept anywhere, so neither the file
-    // nor the retry queue ever holds them.
-    LogModel model{LogMask::mask(text), logType, safeName};
+    // nor the retry queue ever holds them; a long entry is cut before it is kept.
+    LogModel model{boundedEntry(text), logType, safeName};
     // The day is the one on which the entry is made, even when the flush runs after midnight.
     const QString fileName = logFileName(AppClock::now().date(), safeName, logType);
     _batch.append(_BatchLogItem{fileName, model, std::move(header)});
@@ -188,6 +343,21 @@ QCoro::Task<std::expected<void, QString>> LogHelper::_writeLogWithHeader(QString
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray marker = LogConfig::headerMarker.toUtf8();
     const QByteArray data = text.toUtf8();
+    const QByteArray headerBytes = header.toUtf8();
+
+    // The disk's last megabytes belong to the settings and the pending payments.
+    const QStorageInfo disk(file->absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() - data.size() - headerBytes.size() < diskReserveBytes) {
+        ++_reserveRefusals;
+        co_return std::unexpected(QStringLiteral("磁盘空间不足，日志未写入: ") + fileName);
+    }
+    const qint64 size = QFileInfo(path).size();
+    const bool rotated = size > 0 && size + data.size() > fileCapBytes;
+    if (rotated)
+        _rotate(path);
+    _keepFolderWithinCap(file->absolutePath(), path, data.size() + (rotated ? headerBytes.size() : 0));
+    if (rotated)
+        co_return FileUtils::writeFileAtomically(path, headerBytes + data);
 
     auto append = [&]() -> std::expected<void, QString> {
         QFile f(path);
@@ -212,14 +382,14 @@ QCoro::Task<std::expected<void, QString>> LogHelper::_writeLogWithHeader(QString
         co_return append();
     // A file without the header (made by hand, or cut) is rewritten once: header, old content,
     // new entries.
-    co_return FileUtils::writeFileAtomically(path, header.toUtf8() + old + data);
+    co_return FileUtils::writeFileAtomically(path, headerBytes + old + data);
 }
 
 QCoro::Task<> LogHelper::writeImmediateLog(QString fileName, QString text)
 {
     if (text.isEmpty())
         co_return;
-    text = LogMask::mask(text);
+    text = boundedEntry(text);
     const QString line = AppClock::now().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("：") + text
         + QLatin1Char('\n');
     const auto written

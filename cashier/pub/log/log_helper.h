@@ -39,6 +39,20 @@ struct _BatchLogItem {
 // either when 10 have gathered or after 500 ms of quiet. Every file starts with the header of base
 // information. Entries whose write failed wait in a retry queue. Every physical write waits for
 // the one started before it, so no two writes overlap and the header check never interleaves.
+//
+// The logs are bounded so that no peer (a kitchen display asking for megabytes of cards, a large
+// push) can fill the disk through them:
+// - an entry longer than lineCapBytes keeps its start and says how long it was
+//   ("… (2,143,220 bytes)");
+// - a file that would grow past fileCapBytes is rotated: "<day><tag>.log" becomes
+//   "<day><tag>.1.log" (the older ones move up to ".2", ...), and the oldest past
+//   rotatedFilesKept is removed; the rotated files are log files of the day for the upload;
+// - the log and dump files of the folder together stay within folderCapBytes, the oldest going
+//   first;
+// - a write that would leave less than diskReserveBytes free on the folder's disk is refused
+//   (the entry waits in the retry queue), so the settings store and the pending-payment record,
+//   which live on the same disk, always find room.
+// The caps are variables only so that tests can shorten them.
 class LogHelper : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +64,22 @@ public:
     static constexpr int retryQueueLimit = 1000;
     // flushAll tries each waiting retry at most this many times before it gives up.
     static constexpr int flushAllRetryPasses = 3;
+
+    // A request or reply of an ordinary order fits whole; card lists and bulk pushes are cut.
+    static inline qint64 lineCapBytes = 8 * 1024;
+    // Several days of an ordinary register's busiest log fit in one file.
+    static inline qint64 fileCapBytes = 10 * 1024 * 1024;
+    static inline int rotatedFilesKept = 2;
+    // Four days (what the upload sends) of every log type, far below any register's disk.
+    static inline qint64 folderCapBytes = 200 * 1024 * 1024;
+    static inline qint64 diskReserveBytes = 64 * 1024 * 1024;
+    // The text kept of an entry over lineCapBytes (UTF-8), masked, followed by its whole length;
+    // an entry within the cap is masked and otherwise unchanged.
+    static QString boundedEntry(const QString &text);
+    // The n-th rotated file of `fileName` ("x.log" -> "x.<n>.log").
+    static QString rotatedFileName(const QString &fileName, int n);
+    // Entries refused because the disk was down to its reserve.
+    qint64 reserveRefusals() const { return _reserveRefusals; }
 
     // Queues one entry; nothing is reported to the caller.
     QCoro::Task<> writeLog(QString header, std::optional<QString> name, QString text, LogErrorType logType);
@@ -113,6 +143,8 @@ private:
     QCoro::Task<> _processQueue();
     QCoro::Task<std::expected<void, QString>> _writeLogWithHeader(QString text, QString fileName, QString header);
     static QByteArray _readFirstLine(const QString &path);
+    static void _rotate(const QString &path);
+    static void _keepFolderWithinCap(const QString &dirPath, const QString &current, qint64 incoming);
     void _enqueueRetry(LogModel model);
 
     std::deque<LogModel> _retryQueue;
@@ -121,4 +153,5 @@ private:
     AppTimer *_flushTimer = nullptr;
     AsyncMutex _writeChain;
     qint64 _dropped = 0;
+    qint64 _reserveRefusals = 0;
 };

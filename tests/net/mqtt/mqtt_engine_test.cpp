@@ -2,6 +2,11 @@
 
 #include "log_capture.h"
 
+#include "pub/log/log_helper.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
 namespace {
 
 enum class RoutedKind { none, kds, order, goods, callNumber, systemPicked };
@@ -288,4 +293,29 @@ TEST_F(MqttHostileInputTest, OrderMessagesReachTheLogMasked)
         EXPECT_FALSE(text.contains(QString::fromLatin1(clear))) << clear;
     for (const char *masked : {"138****5678", "2812**********3456", "139****1111"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(masked))) << masked;
+}
+
+// A 400 KB push is handled whole and logged cut, with its length; a kitchen-display push too.
+TEST_F(MqttHostileInputTest, LargePushesAreLoggedCutWithTheirLength)
+{
+    const QByteArray remark(400 * 1024, 'r');
+    const QByteArray order = R"({"code":"meituanNewOrder","busiOrderId":"B1","remark":")" + remark + R"("})";
+    MqttEngine::routeMessage(takeout + X, order);
+    ASSERT_EQ(hooks.calls, fire);
+    const QStringList cut = logs.matching(QStringLiteral("rrr… ("));
+    ASSERT_EQ(cut.size(), 1) << logText().right(300).toStdString();
+    // The length is the whole entry's: the push and the words before it.
+    const auto length = QRegularExpression(QStringLiteral("… \\(([0-9,]+) bytes\\)$")).match(cut.first());
+    ASSERT_TRUE(length.hasMatch());
+    EXPECT_GT(QLocale(QLocale::English).toLongLong(length.captured(1)), order.size());
+    EXPECT_TRUE(cut.first().contains(QStringLiteral("content:{\"code\":\"meituanNewOrder\"")));
+    EXPECT_LT(cut.first().toUtf8().size(), LogHelper::lineCapBytes + 200);
+
+    reset();
+    const QByteArray kds = R"({"msgType":"2","data":")" + remark + R"("})";
+    MqttEngine::routeMessage(print + X, kds);
+    const QStringList kdsLines = logs.matching(QStringLiteral("kdsData.log: realTopic:"));
+    ASSERT_EQ(kdsLines.size(), 1) << logText().right(300).toStdString();
+    EXPECT_TRUE(kdsLines.first().endsWith(QStringLiteral(" bytes)")));
+    EXPECT_LT(kdsLines.first().toUtf8().size(), LogHelper::lineCapBytes + 200);
 }

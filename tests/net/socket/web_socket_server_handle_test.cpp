@@ -12,12 +12,15 @@
 #include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/entity/kds/kds_card_item_list.h"
+#include "pub/log/log_helper.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <vector>
@@ -408,6 +411,62 @@ TEST_F(KdsRelayTest, aDisplayWithTooManyWaitingRelaysIsClosed)
     // The answers that come later find no display for the closed one and do not crash.
     clock.advance(30'000);
     EXPECT_EQ(handle().relaysInFlight(), 0);
+}
+
+// A card list of about two megabytes reaches the display whole; its log line keeps the start of
+// the list and its length, so the day's file grows by a few kilobytes, not by the list.
+TEST_F(KdsRelayTest, aLargeCardListIsSentWholeAndLoggedCut)
+{
+    startHandle();
+    auto d = display();
+    KdsCardItemList list = cards({{"KD2", "i-large"}});
+    QList<ItemList> &items = *(*list.kdsDeviceItemVoList)[0].itemList;
+    items = QList<ItemList>(1600, items.first());
+    cloud.pullReplies.push_back(NetValue<KdsCardItemList>(std::optional<KdsCardItemList>(list)));
+    d->send(request(QStringLiteral("KD2_u-9"), WebSocketServerHandle::pullApi));
+    ASSERT_TRUE(d->waitFrames(1));
+    const Json answer = d->frame(0);
+    EXPECT_EQ(answer["data"]["message"]["itemList"].size(), 1600u);
+    const qint64 sent = d->frames[0].toUtf8().size();
+    ASSERT_GT(sent, 1'000'000);
+
+    ASSERT_TRUE(logged(QStringLiteral("拉取kds卡片数据成功, 推送给客户端, clientId: KD2_u-9, message: {")));
+    const QStringList lines = logs.matching(QStringLiteral("推送给客户端, clientId: KD2_u-9, message: {"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("\"itemId\":\"i-large\"")));
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" bytes)"))) << lines.first().right(60).toStdString();
+    EXPECT_LT(lines.first().toUtf8().size(), LogHelper::lineCapBytes + 200);
+    const QFileInfo file(TempHome::supportDir() + QStringLiteral("/2026-12-15kdsData.log"));
+    EXPECT_LT(file.size(), 64 * 1024);
+}
+
+// Run by hand (--gtest_also_run_disabled_tests): a display asking for a card list of two
+// megabytes four times a second for one minute of the program's clock, against the real server on
+// loopback. Prints the size of the log folder afterwards.
+TEST_F(KdsRelayTest, DISABLED_measureTheLogFolderAfterAMinuteOfTwoMegabyteCardLists)
+{
+    startHandle();
+    auto d = display();
+    KdsCardItemList list = cards({{"KD2", "i-large"}});
+    QList<ItemList> &items = *(*list.kdsDeviceItemVoList)[0].itemList;
+    items = QList<ItemList>(3200, items.first());
+    qint64 sentBytes = 0;
+    for (int i = 0; i < 240; ++i) {
+        cloud.pullReplies.push_back(NetValue<KdsCardItemList>(std::optional<KdsCardItemList>(list)));
+        d->send(request(QStringLiteral("KD2_u-9"), WebSocketServerHandle::pullApi));
+        ASSERT_TRUE(d->waitFrames(1, 60000));
+        sentBytes += d->frames[0].toUtf8().size();
+        d->frames.clear();
+        clock.advance(250);
+    }
+    QCoro::waitFor(LogHelper::instance().flushAll());
+    qint64 folder = 0;
+    for (const QFileInfo &f : QDir(TempHome::supportDir()).entryInfoList({"*.log"}, QDir::Files)) {
+        folder += f.size();
+        std::printf("%s %lld\n", qPrintable(f.fileName()), static_cast<long long>(f.size()));
+    }
+    std::printf("card lists: 240, %lld bytes sent (%lld a list); log folder: %lld bytes\n",
+                static_cast<long long>(sentBytes), static_cast<long long>(sentBytes / 240), static_cast<long long>(folder));
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
 #include <memory>
 #include <optional>
 
@@ -133,6 +135,37 @@ TEST_F(LogUploadTest, MailCarriesSubjectBodyAndArchiveThenOnlyArchivedFilesGo)
     EXPECT_EQ(supportLogFiles(), (QStringList{"2026-12-15netError.log", "测试Shop1.zip"}))
         << "the dump went, the log written meanwhile stayed";
     EXPECT_EQ(toastTexts(), QStringList{"logUploadSuccess"});
+}
+
+// The day's file rotated by its size cap: the upload sends it with its rotated files and then
+// removes them all.
+TEST_F(LogUploadTest, TheDaysRotatedFilesGoIntoTheArchive)
+{
+    const qint64 fileCap = LogHelper::fileCapBytes;
+    LogHelper::fileCapBytes = 2048;
+    // Three writes: the file, then two rotations.
+    for (int i = 0; i < 3; ++i) {
+        LogWork::writeLog(QStringLiteral("条目%1 ").arg(i) + QString(2500, QLatin1Char('n')));
+        run(LogHelper::instance().flushAll());
+    }
+    PendingUpload upload(LogWork::upLoadedLog());
+    const bool sent = upload.wait();
+    LogHelper::fileCapBytes = fileCap;
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sink.mails().size(), 1);
+
+    int error = 0;
+    const QByteArray path = QFile::encodeName(TempHome::supportDir() + QStringLiteral("/测试Shop1.zip"));
+    zip_t *archive = zip_open(path.constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(archive, nullptr) << error;
+    QStringList names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
+        names << QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS));
+    zip_discard(archive);
+    for (const char *name : {"2026-12-15NE.log", "2026-12-15NE.1.log", "2026-12-15NE.2.log", "2026-12-15netError.log", "crash.dmp"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    for (const QString &left : supportLogFiles())
+        EXPECT_FALSE(left.contains(QStringLiteral("NE."))) << qPrintable(left) << " was sent and stays";
 }
 
 TEST_F(LogUploadTest, AConcurrentUploadAnswersFalseAndSendsNothing)

@@ -107,10 +107,17 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
     request.useMemberFlag = MemberInformationLogic::to()->getDetailMemberEntity().useMemberFlag;
     const QList<GoodsInfo> oldLines = cart->goodsList;
     const QString body = requestGoodsCalculateToJson(request);
+    const qint64 sent = seqId;
+    QPointer<AdvanceShoppingTrolleyLogic> sender(cart);
+    cart->calculation.started(sent);
     const auto reply = co_await NetworkRepository::instance().orderView(body, true);
+    if (sender && (!reply || !*reply || !(*reply)->detail || !(*reply)->detail->seqId))
+        sender->calculation.ended(sent, reply ? QString() : reply.error().toastText());
     if (!self || !reply || !*reply || !(*reply)->detail || !(*reply)->detail->seqId)
         co_return false;
     const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
+    if (sender)
+        sender->calculation.ended(sent);
     cart = AdvanceShoppingTrolleyLogic::find();
     // A newer request of the cart counts as much as a newer one of the bill.
     if (*detail.seqId != seqId || !cart || !cart->isLatestSeqId(detail.seqId))

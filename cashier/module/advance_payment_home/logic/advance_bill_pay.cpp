@@ -115,7 +115,10 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
         co_await couponPay();
         co_return false;
     }
-    if (payListStore.isEmpty() && depositList.isEmpty()) {
+    // A first payment, or one after a calculation that failed or is still out, starts only from a
+    // total the server has just calculated.
+    const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+    if ((payListStore.isEmpty() && depositList.isEmpty()) || (cart && !cart->calculation.settled())) {
         const bool priced = co_await orderView();
         if (!self || !priced)
             co_return false;

@@ -64,6 +64,7 @@ QString advLineName(const GoodsInfo &line)
 
 AdvanceShoppingTrolleyLogic::AdvanceShoppingTrolleyLogic(bool startFromRoute, QObject *parent) : QObject(parent)
 {
+    connect(&calculation, &CartCalculationStatus::changed, this, &AdvanceShoppingTrolleyLogic::calculationChanged);
     SellingCartPorts::setPayFirst(this);
     TakeOrderLogic::setCounter(this);
     OptionsCarts::setPayFirst(this);
@@ -363,6 +364,8 @@ void AdvanceShoppingTrolleyLogic::clear(bool isCheckout)
         order_meal_out::resetContinuousWeigh();
     goodsInfo.reset();
     goodsList.clear();
+    // An empty cart has nothing left to calculate: a failure of the lines that went is not said.
+    calculation.reset();
     remark.clear();
     selectPos = 0;
     subSelectPos.reset();
@@ -567,12 +570,23 @@ RequestGoodsCalculate AdvanceShoppingTrolleyLogic::buildCalculateRequest() const
 QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
 {
     QPointer<AdvanceShoppingTrolleyLogic> self(this);
-    nextSeqId();
+    const qint64 sent = nextSeqId();
     const QString body = requestGoodsCalculateToJson(buildCalculateRequest());
+    calculation.started(sent);
     const auto reply = co_await NetworkRepository::instance().orderView(body, false);
-    if (!self || !reply || !*reply || !(*reply)->detail || !isLatestSeqId((*reply)->detail->seqId))
+    if (!self)
         co_return;
+    if (!reply || !*reply || !(*reply)->detail) {
+        // The cart says the total could not be calculated (why, and a retry); nothing is paid from it.
+        calculation.ended(sent, reply ? QString() : reply.error().toastText());
+        co_return;
+    }
+    if (!isLatestSeqId((*reply)->detail->seqId)) {
+        calculation.ended(sent);
+        co_return;
+    }
     const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
+    calculation.ended(sent);
     goodsInfo.reset();
     AdvanceBillPort *bill = CheckoutPorts::advanceBill();
     if (detail.orderRealAmt) {
@@ -606,6 +620,8 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
     _refreshBill();
     updateAllGoods(detail);
 }
+
+void AdvanceShoppingTrolleyLogic::retryCalculation() { _startCalculate(); }
 
 void AdvanceShoppingTrolleyLogic::_refreshBill()
 {

@@ -24,6 +24,8 @@
 
 #include <optional>
 
+#include "module/advance_payment_home/logic/cart_calculation_status.h"
+
 class AdvanceBillPort;
 
 class AdvanceShoppingTrolleyLogic : public QObject,
@@ -41,6 +43,10 @@ class AdvanceShoppingTrolleyLogic : public QObject,
     Q_PROPERTY(QString remark READ remarkText NOTIFY updated)
     Q_PROPERTY(QString orderRealAmtText READ orderRealAmtText NOTIFY updated)
     Q_PROPERTY(QString dishCode READ dishCodeText NOTIFY dishCodeUpdated)
+    // The calculation out for more than a moment, or failed with the error's text.
+    Q_PROPERTY(bool calculating READ calculating NOTIFY calculationChanged)
+    Q_PROPERTY(bool calculationFailed READ calculationFailed NOTIFY calculationChanged)
+    Q_PROPERTY(QString calculationFailureReason READ calculationFailureReason NOTIFY calculationChanged)
 public:
     static constexpr const char *typeName = "AdvanceShoppingTrolleyLogic";
     static constexpr qint64 maxNum = 999;
@@ -118,6 +124,14 @@ public:
     // number (the time in milliseconds, or one more than the last when the clock has not moved),
     // and only the answer carrying the latest one is taken.
     qint64 nextSeqId();
+    // How the latest calculation (the cart's or the bill's) stands; a payment starts only from a
+    // settled one.
+    CartCalculationStatus calculation;
+    bool calculating() const { return calculation.showsSign(); }
+    bool calculationFailed() const { return calculation.failed(); }
+    QString calculationFailureReason() const { return calculation.failureReason(); }
+    // Asks the server for the cart's total again.
+    Q_INVOKABLE void retryCalculation();
     bool isLatestSeqId(std::optional<qint64> answered) const { return answered && *answered == seqId; }
     RequestGoodsCalculate buildCalculateRequest() const;
     QCoro::Task<> goodsCalculate(bool updateActId = false);
@@ -201,6 +215,7 @@ Q_SIGNALS:
     void updated();
     // Only the plate code or the table changed.
     void dishCodeUpdated();
+    void calculationChanged();
 
 private:
     void _postBadge(bool removeAll, qint64 badgeNum, bool increase, const GoodsInfo &line);

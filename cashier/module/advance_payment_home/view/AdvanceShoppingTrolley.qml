@@ -74,6 +74,88 @@ Item {
                 }
             }
         }
+        // A calculation out for more than a moment, or one that failed: the total below is not
+        // the calculated one, and paying waits for one that is.
+        Rectangle {
+            objectName: "trolleyCalculating"
+            visible: (panel.counter ? panel.counter.calculating : false)
+            x: 8 * panel.s
+            width: parent.width - 16 * panel.s
+            height: visible ? 32 * panel.s : 0
+            radius: 4 * panel.s
+            color: Theme.quickPayActiveFill
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("cartCalculating")
+                font.family: Theme.fontFamily
+                font.pixelSize: 13 * panel.s
+                color: Theme.brandBlue
+            }
+        }
+        Rectangle {
+            objectName: "trolleyCalculationFailed"
+            visible: (panel.counter ? panel.counter.calculationFailed : false)
+            x: 8 * panel.s
+            width: parent.width - 16 * panel.s
+            height: visible ? failedTexts.implicitHeight + 12 * panel.s : 0
+            radius: 4 * panel.s
+            color: Theme.tipFillRed
+            // The error's text is the server's or the network's own and may be long: it is a
+            // paragraph of its own under the title and the retry button.
+            Column {
+                id: failedTexts
+                x: 8 * panel.s
+                y: 6 * panel.s
+                width: parent.width - 16 * panel.s
+                spacing: 4 * panel.s
+                Item {
+                    width: parent.width
+                    height: retryButton.height
+                    Text {
+                        objectName: "trolleyCalculationFailedTitle"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("cartTotalNotCalculated")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13 * panel.s
+                        font.bold: true
+                        color: Theme.errorRed
+                    }
+                    Rectangle {
+                        id: retryButton
+                        objectName: "trolleyCalculationRetry"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: retryLabel.implicitWidth + 16 * panel.s
+                        height: 24 * panel.s
+                        radius: 4 * panel.s
+                        color: Theme.errorRed
+                        Text {
+                            id: retryLabel
+                            anchors.centerIn: parent
+                            text: qsTrId("cartRetryCalculation")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12 * panel.s
+                            color: Theme.white
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: panel.counter.retryCalculation()
+                        }
+                    }
+                }
+                Text {
+                    objectName: "trolleyCalculationFailedReason"
+                    visible: text !== ""
+                    width: parent.width
+                    text: (panel.counter ? panel.counter.calculationFailureReason : "")
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11 * panel.s
+                    color: Theme.errorRed
+                }
+            }
+        }
         Column {
             anchors.right: parent.right
             anchors.rightMargin: 12 * panel.s
@@ -95,7 +177,8 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 18 * panel.s
                     font.bold: true
-                    color: Theme.dangerRed
+                    // Greyed: the last calculated total, not the cart's.
+                    color: panel.counter && panel.counter.calculationFailed ? Theme.textHint : Theme.dangerRed
                 }
                 Text {
                     objectName: "cartOrderAmount"

@@ -132,6 +132,7 @@ void AdvanceCounterState::_follow()
     if (cart) {
         _connections << connect(cart, &AdvanceShoppingTrolleyLogic::updated, this, &AdvanceCounterState::_changed);
         _connections << connect(cart, &AdvanceShoppingTrolleyLogic::dishCodeUpdated, this, &AdvanceCounterState::_changed);
+        _connections << connect(cart, &AdvanceShoppingTrolleyLogic::calculationChanged, this, &AdvanceCounterState::_changed);
     }
     if (CashierOrderWayLogic *way = CashierOrderWayLogic::to())
         _connections << connect(way, &CashierOrderWayLogic::updated, this, &AdvanceCounterState::_changed);
@@ -223,6 +224,30 @@ QString AdvanceCounterState::countText() const
 {
     const AdvanceBillLogic *bill = _bill();
     return counterWithArg("itemsInTotal", QString::number(bill ? bill->allStatisticGoods.allGoodsNum.value_or(0) : 0));
+}
+
+bool AdvanceCounterState::calculating() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->calculating();
+}
+
+bool AdvanceCounterState::calculationFailed() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart && cart->calculationFailed();
+}
+
+QString AdvanceCounterState::calculationFailureReason() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart ? cart->calculationFailureReason() : QString();
+}
+
+void AdvanceCounterState::retryCalculation()
+{
+    if (AdvanceShoppingTrolleyLogic *cart = _cart())
+        cart->retryCalculation();
 }
 
 QString AdvanceCounterState::payAmountText() const

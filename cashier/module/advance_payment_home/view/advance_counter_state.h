@@ -39,6 +39,10 @@ class AdvanceCounterState : public BillDetailState {
     Q_PROPERTY(QString invoicingAmountText READ invoicingAmountText NOTIFY changed)
     Q_PROPERTY(QString invoicingOrderAmountText READ invoicingOrderAmountText NOTIFY changed)
     Q_PROPERTY(QString includeTaxLine READ includeTaxLine NOTIFY changed)
+    // The cart's calculation: out for more than a moment, or failed with the error's text.
+    Q_PROPERTY(bool calculating READ calculating NOTIFY changed)
+    Q_PROPERTY(bool calculationFailed READ calculationFailed NOTIFY changed)
+    Q_PROPERTY(QString calculationFailureReason READ calculationFailureReason NOTIFY changed)
     Q_PROPERTY(QVariantList footerFeeRows READ footerFeeRows NOTIFY changed)
     Q_PROPERTY(QString remarkText READ remarkText NOTIFY changed)
     Q_PROPERTY(bool hasBill READ hasBill NOTIFY changed)
@@ -86,6 +90,11 @@ public:
     QString invoicingAmountText() const;
     QString invoicingOrderAmountText() const;
     QString includeTaxLine() const;
+    bool calculating() const;
+    bool calculationFailed() const;
+    QString calculationFailureReason() const;
+    // Asks the server for the cart's total again.
+    Q_INVOKABLE void retryCalculation();
     QVariantList footerFeeRows() const;
     QString remarkText() const;
     bool hasBill() const;

@@ -186,7 +186,10 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
         co_await couponPay();
         co_return;
     }
-    if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
+    // A first payment, or one after a calculation that failed or is still out, starts only from a
+    // total the server has just calculated.
+    if ((FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty())
+        || !FastFoodPay::cart().calculationStatus().settled()) {
         if (!co_await QuickMealOperationPanelUtils::goodsCalculate())
             co_return;
     }

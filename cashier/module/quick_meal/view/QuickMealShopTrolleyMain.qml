@@ -131,6 +131,88 @@ Item {
                 }
             }
         }
+        // A calculation out for more than a moment, or one that failed: the total below is not
+        // the calculated one, and paying waits for one that is.
+        Rectangle {
+            objectName: "quickMealCalculating"
+            visible: rules.calculating
+            x: 8 * pane.s
+            width: parent.width - 16 * pane.s
+            height: visible ? 32 * pane.s : 0
+            radius: 4 * pane.s
+            color: Theme.quickPayActiveFill
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("cartCalculating")
+                font.family: Theme.fontFamily
+                font.pixelSize: 13 * pane.s
+                color: Theme.brandBlue
+            }
+        }
+        Rectangle {
+            objectName: "quickMealCalculationFailed"
+            visible: rules.calculationFailed
+            x: 8 * pane.s
+            width: parent.width - 16 * pane.s
+            height: visible ? failedTexts.implicitHeight + 12 * pane.s : 0
+            radius: 4 * pane.s
+            color: Theme.tipFillRed
+            // The error's text is the server's or the network's own and may be long: it is a
+            // paragraph of its own under the title and the retry button.
+            Column {
+                id: failedTexts
+                x: 8 * pane.s
+                y: 6 * pane.s
+                width: parent.width - 16 * pane.s
+                spacing: 4 * pane.s
+                Item {
+                    width: parent.width
+                    height: retryButton.height
+                    Text {
+                        objectName: "quickMealCalculationFailedTitle"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("cartTotalNotCalculated")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13 * pane.s
+                        font.bold: true
+                        color: Theme.errorRed
+                    }
+                    Rectangle {
+                        id: retryButton
+                        objectName: "quickMealCalculationRetry"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: retryLabel.implicitWidth + 16 * pane.s
+                        height: 24 * pane.s
+                        radius: 4 * pane.s
+                        color: Theme.errorRed
+                        Text {
+                            id: retryLabel
+                            anchors.centerIn: parent
+                            text: qsTrId("cartRetryCalculation")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12 * pane.s
+                            color: Theme.white
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: rules.retryCalculation()
+                        }
+                    }
+                }
+                Text {
+                    objectName: "quickMealCalculationFailedReason"
+                    visible: text !== ""
+                    width: parent.width
+                    text: rules.calculationFailureReason
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11 * pane.s
+                    color: Theme.errorRed
+                }
+            }
+        }
         Column {
             anchors.right: parent.right
             anchors.rightMargin: 12 * pane.s
@@ -152,7 +234,8 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 18 * pane.s
                     font.bold: true
-                    color: Theme.brandBlue
+                    // Greyed: the last calculated total, not the cart's.
+                    color: rules.calculationFailed ? Theme.textHint : Theme.brandBlue
                 }
                 Text {
                     objectName: "quickMealOrderAmount"

@@ -7,6 +7,7 @@
 #include "module/product_search/is_dishes_logic.h"
 #include "advance_bill_fixture.h"
 
+#include "deep_json.h"
 #include "fake_clock.h"
 
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
@@ -484,6 +485,128 @@ TEST_F(AdvanceCounterScreenTest, theBillKeepsTheLoadingOverlayUntilItsCalculatio
         ASSERT_TRUE(until([] { return !RequestLoading::isShown(); }));
         EXPECT_FALSE(spinnerDrawn());
         EXPECT_FALSE(state().dishes()) << "the counter stays on its bill";
+    }
+}
+
+// How a calculation fails: a reply that trickles past the call's deadline, one nested too deep to
+// be read, an HTML page in place of JSON.
+enum class CounterBadCalculation { trickle, deep, html };
+
+FakeReply counterBadCalculation(CounterBadCalculation kind)
+{
+    switch (kind) {
+    case CounterBadCalculation::trickle:
+        return FakeReply::trickle(QByteArray(200, ' ') + "{}");
+    case CounterBadCalculation::deep:
+        return FakeReply::json(QByteArray(R"({"retCode":"00","retMsg":"ok","detail":)") + DeepJson::array(100000) + "}");
+    case CounterBadCalculation::html:
+        return FakeReply::text("<html><body><h1>502 Bad Gateway</h1></body></html>");
+    }
+    return FakeReply();
+}
+
+// A calculation out for more than a moment shows the calculating sign; one that fails says that
+// the total could not be calculated, with the error's text and a retry; the quick-pay strip then
+// asks again and pays nothing while the calculation still fails; the retry prices the cart.
+TEST_F(AdvanceCounterScreenTest, aFailedCalculationIsSaidWithARetryAndNothingIsPaid)
+{
+    const QString calcPath = QString::fromLatin1(orderViewPath);
+    loadPage();
+    twoGoodsPriced(3100);
+    cart().dishCode = QStringLiteral("27");
+    for (const CounterBadCalculation kind :
+         {CounterBadCalculation::trickle, CounterBadCalculation::deep, CounterBadCalculation::html}) {
+        SCOPED_TRACE(kind == CounterBadCalculation::trickle ? "trickle" : kind == CounterBadCalculation::deep ? "deep" : "html");
+        const qsizetype asked = server.requestsTo(calcPath).size();
+        server.enqueueReply(calcPath, counterBadCalculation(kind));
+        cart().retryCalculation();
+        ASSERT_TRUE(until([&] { return server.requestsTo(calcPath).size() == asked + 1; }));
+        if (kind == CounterBadCalculation::trickle) {
+            frames();
+            EXPECT_EQ(shown(QStringLiteral("trolleyCalculating")), nullptr) << "no sign within the moment";
+            clock.advance(CartCalculationStatus::signDelayMs);
+            ASSERT_TRUE(until([&] {
+                frames();
+                return shown(QStringLiteral("trolleyCalculating")) != nullptr;
+            }));
+            int arrivals = 0;
+            QNetworkReply *reply = nullptr;
+            for (QNetworkReply *r : ApiClientManager::instance().findChildren<QNetworkReply *>())
+                if (r->url().path().endsWith(calcPath) && !r->isFinished())
+                    reply = r;
+            ASSERT_NE(reply, nullptr);
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [&arrivals] { ++arrivals; });
+            for (int step = 1; step < 30; ++step) {
+                clock.advance(2000);
+                ASSERT_TRUE(until([&] { return arrivals >= step; })) << "byte " << step;
+            }
+            frames();
+            EXPECT_NE(shown(QStringLiteral("trolleyCalculating")), nullptr);
+            clock.advance(3000);
+        }
+        ASSERT_TRUE(until([&] {
+            frames();
+            return shown(QStringLiteral("trolleyCalculationFailed")) != nullptr;
+        }));
+        EXPECT_EQ(shown(QStringLiteral("trolleyCalculating")), nullptr);
+        EXPECT_FALSE(textOf(QStringLiteral("trolleyCalculationFailedReason")).isEmpty());
+        EXPECT_EQ(textOf(QStringLiteral("trolleyCalculationFailedReason")), cart().calculationFailureReason());
+        ASSERT_NE(shown(QStringLiteral("trolleyCalculationRetry")), nullptr);
+
+        // The strip's cash tile: the bill asks again, the server fails again: no order, no payment.
+        server.enqueueReply(calcPath, counterBadCalculation(CounterBadCalculation::html));
+        ASSERT_TRUE(tapOnPage(QStringLiteral("quickPayItem0")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(calcPath).size() == asked + 2; })) << whatHappened();
+        ASSERT_TRUE(until([&] {
+            frames();
+            return shown(QStringLiteral("trolleyCalculationFailed")) != nullptr && !RequestLoading::isShown();
+        }));
+        EXPECT_TRUE(server.requestsTo(submitPath).isEmpty()) << whatHappened();
+        EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty()) << whatHappened();
+        EXPECT_EQ(bill().payCount(), 0);
+
+        // The retry prices the cart: the message goes, the total is the server's.
+        priceNext(3100, json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)}));
+        ASSERT_TRUE(tapOnPage(QStringLiteral("trolleyCalculationRetry")));
+        ASSERT_TRUE(until([&] {
+            frames();
+            return cart().calculation.settled() && shown(QStringLiteral("trolleyCalculationFailed")) == nullptr;
+        }));
+        EXPECT_EQ(server.requestsTo(calcPath).size(), asked + 3);
+        EXPECT_EQ(bill().orderRealAmt, 3100);
+    }
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_TRUE(page->takeWarnings().isEmpty());
+}
+
+TEST_F(AdvanceCounterScreenTest, referencePicturesOfTheCalculatingAndFailedCart)
+{
+    const QString calcPath = QString::fromLatin1(orderViewPath);
+    twoGoodsPriced(3100);
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        const QString suffix = QStringLiteral("%1_%2.png").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        loadPage();
+        server.enqueueReply(calcPath, FakeReply::held(FakeReply::text("<html><body>502</body></html>")));
+        cart().retryCalculation();
+        ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+        clock.advance(CartCalculationStatus::signDelayMs);
+        ASSERT_TRUE(until([&] {
+            frames();
+            return shown(QStringLiteral("trolleyCalculating")) != nullptr;
+        }));
+        ASSERT_TRUE(page->settleScene());
+        EXPECT_TRUE(Screenshot::compare(page->grab(), "module/advance_payment_home/cart_calculating_" + suffix, 0.01));
+        server.releaseHeld();
+        ASSERT_TRUE(until([&] {
+            frames();
+            return shown(QStringLiteral("trolleyCalculationFailed")) != nullptr;
+        }));
+        ASSERT_TRUE(page->settleScene());
+        EXPECT_TRUE(Screenshot::compare(page->grab(), "module/advance_payment_home/cart_calculation_failed_" + suffix, 0.01));
+        EXPECT_TRUE(page->takeWarnings().isEmpty());
+        page.reset();
     }
 }
 

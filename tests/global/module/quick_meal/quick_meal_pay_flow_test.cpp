@@ -9,6 +9,8 @@
 #include "quick_meal_checkout_pay_fixture.h"
 
 #include "counter_devices.h"
+#include "deep_json.h"
+#include "screenshot.h"
 #include "must_order_goods.h"
 #include "print_job_builder.h"
 #include "idle_clock.h"
@@ -16,6 +18,8 @@
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include "intl/messages_controller.h"
+#include "net/api_client_manager.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
 #include "pub/entity/login/login_response_entity.h"
@@ -24,7 +28,10 @@
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "utils/app_clock.h"
 
+#include <QNetworkReply>
 #include <QQuickItem>
+
+#include <deque>
 
 namespace {
 
@@ -333,4 +340,160 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     EXPECT_TRUE(report.contains(QStringLiteral("\"2\""))) << report.toStdString();
     for (const QString &w : stage.warnings())
         ADD_FAILURE() << w.toStdString();
+}
+
+namespace {
+
+// How a calculation fails: a reply that trickles past the call's deadline, one nested too deep to
+// be read, an HTML page in place of JSON.
+enum class BadCalculation { trickle, deep, html };
+
+FakeReply badCalculationReply(BadCalculation kind)
+{
+    switch (kind) {
+    case BadCalculation::trickle:
+        return FakeReply::trickle(QByteArray(200, ' ') + "{}");
+    case BadCalculation::deep:
+        return FakeReply::json(QByteArray(R"({"retCode":"00","retMsg":"ok","detail":)") + DeepJson::array(100000) + "}");
+    case BadCalculation::html:
+        return FakeReply::text("<html><body><h1>502 Bad Gateway</h1></body></html>");
+    }
+    return FakeReply();
+}
+
+class QuickMealCalculationFailureTest : public QuickMealPayFlowTest {
+protected:
+    void SetUp() override
+    {
+        QuickMealPayFlowTest::SetUp();
+        // No commission picker and a plate already written: a tap on the bar goes straight to paying.
+        ShopBusiConfigDto config;
+        config.isOpenEmployeeCommission = QStringLiteral("0");
+        UserInfoManager::instance().setShopBusiConfigDto(config);
+        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (r.path.endsWith(orderViewFlowPath) && !bad.empty()) {
+                FakeReply reply = bad.front();
+                bad.pop_front();
+                return reply;
+            }
+            return order.answer(r);
+        });
+    }
+    // The fast-food screen with beef noodles and the must-order tea, priced 46.80.
+    void openPricedCart()
+    {
+        ShopManager &shop = shopManager();
+        shop._shopType = QStringLiteral("3");
+        shop._shopBusinessModeType = ShopBusinessModeType::dinner;
+        CashierMainTitleBarLogic titleBar;
+        titleBar.switchBusinessMode();
+        clock.advance(CashierMainTitleBarLogic::modeSwitchDelayMs);
+        ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealQuickPay")) != nullptr; }));
+        ASSERT_TRUE(until([&] { return cartSkus().contains(QStringLiteral("tea-1")); }));
+        SpuList beef;
+        beef.spuId = QStringLiteral("beef");
+        beef.spuName = QStringLiteral("牛肉面 Beef noodles");
+        beef.spuType = QStringLiteral("0");
+        QCoro::waitFor(QuickMealOperationPanelUtils::addGoodsFromCard(beef));
+        ASSERT_TRUE(until([&] { return cart().orderRealAmt() == 4680 && cart().calculationStatus().settled(); }));
+        cart().setDishesCode(QStringLiteral("27"));
+    }
+    // Ends the calculation that is out with the failure of `kind`.
+    void failCalculation(BadCalculation kind)
+    {
+        if (kind != BadCalculation::trickle)
+            return;
+        // One byte every 2 s reaches the program; the clock moves on only after each.
+        int arrivals = 0;
+        QNetworkReply *reply = nullptr;
+        ASSERT_TRUE(until([&] {
+            for (QNetworkReply *r : ApiClientManager::instance().findChildren<QNetworkReply *>())
+                if (r->url().path().endsWith(orderViewFlowPath) && !r->isFinished())
+                    reply = r;
+            return reply != nullptr;
+        }));
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&arrivals] { ++arrivals; });
+        for (int step = 1; step < 30; ++step) {
+            clock.advance(2000);
+            ASSERT_TRUE(until([&] { return arrivals >= step; })) << "byte " << step;
+            ASSERT_TRUE(visible(QStringLiteral("quickMealCalculating"))) << "after " << step * 2 << " s";
+        }
+        clock.advance(3000);
+    }
+    qsizetype paymentRequests() const
+    {
+        return server.requestsTo(submitPath).size() + server.requestsTo(firstPayPath).size();
+    }
+    std::deque<FakeReply> bad;
+};
+
+} // namespace
+
+// A calculation out for more than a moment shows the calculating sign; one that fails says that
+// the total could not be calculated, with the error's text and a retry; the quick-pay bar then
+// asks again and pays nothing while the calculation still fails; the retry prices the cart.
+TEST_F(QuickMealCalculationFailureTest, aFailedCalculationIsSaidWithARetryAndNothingIsPaid)
+{
+    openPricedCart();
+    for (const BadCalculation kind : {BadCalculation::trickle, BadCalculation::deep, BadCalculation::html}) {
+        SCOPED_TRACE(kind == BadCalculation::trickle ? "trickle" : kind == BadCalculation::deep ? "deep" : "html");
+        const qsizetype asked = server.requestsTo(orderViewFlowPath).size();
+        bad.push_back(badCalculationReply(kind));
+        QuickMealOperationPanelUtils::startCalculate();
+        ASSERT_TRUE(until([&] { return server.requestsTo(orderViewFlowPath).size() == asked + 1; }));
+        if (kind == BadCalculation::trickle) {
+            // A calculation answered within the moment shows no sign.
+            EXPECT_EQ(visible(QStringLiteral("quickMealCalculating")), nullptr);
+            clock.advance(CartCalculationStatus::signDelayMs);
+            ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculating")) != nullptr; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(failCalculation(kind));
+        ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculationFailed")) != nullptr; }));
+        EXPECT_EQ(visible(QStringLiteral("quickMealCalculating")), nullptr);
+        QQuickItem *reason = visible(QStringLiteral("quickMealCalculationFailedReason"));
+        ASSERT_NE(reason, nullptr);
+        EXPECT_EQ(reason->property("text").toString(), cart().calculationStatus().failureReason());
+        EXPECT_FALSE(reason->property("text").toString().isEmpty());
+        ASSERT_NE(visible(QStringLiteral("quickMealCalculationRetry")), nullptr);
+
+        // The bar's cash tile asks again; the server fails again: no order, no payment.
+        bad.push_back(badCalculationReply(BadCalculation::html));
+        ASSERT_TRUE(tap(QStringLiteral("quickPayItem0")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(orderViewFlowPath).size() == asked + 2; }));
+        ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculationFailed")) != nullptr; }));
+        stage.processEvents();
+        EXPECT_EQ(paymentRequests(), 0);
+        EXPECT_TRUE(checkout().payList().isEmpty());
+
+        // The retry prices the cart: the message goes, the total is the server's.
+        ASSERT_TRUE(tap(QStringLiteral("quickMealCalculationRetry")));
+        ASSERT_TRUE(until([&] { return cart().calculationStatus().settled(); }));
+        EXPECT_EQ(server.requestsTo(orderViewFlowPath).size(), asked + 3);
+        EXPECT_EQ(visible(QStringLiteral("quickMealCalculationFailed")), nullptr);
+        EXPECT_EQ(cart().orderRealAmt(), 4680);
+    }
+    EXPECT_EQ(paymentRequests(), 0);
+    EXPECT_TRUE(stage.takeWarnings().isEmpty());
+}
+
+TEST_F(QuickMealCalculationFailureTest, referencePicturesOfTheCalculatingAndFailedCart)
+{
+    openPricedCart();
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(language);
+        MessagesController::instance().applyLocale(language, country);
+        const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
+        bad.push_back(FakeReply::held(FakeReply::text("<html><body>502</body></html>")));
+        QuickMealOperationPanelUtils::startCalculate();
+        ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+        clock.advance(CartCalculationStatus::signDelayMs);
+        ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculating")) != nullptr; }));
+        ASSERT_TRUE(stage.settleScene());
+        EXPECT_TRUE(Screenshot::compare(stage.grab(), "module/quick_meal/cart_calculating_" + suffix, 0.01));
+        server.releaseHeld();
+        ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculationFailed")) != nullptr; }));
+        ASSERT_TRUE(stage.settleScene());
+        EXPECT_TRUE(Screenshot::compare(stage.grab(), "module/quick_meal/cart_calculation_failed_" + suffix, 0.01));
+    }
+    EXPECT_TRUE(stage.takeWarnings().isEmpty());
 }
