@@ -285,11 +285,14 @@ TEST_P(LostPaymentReplyTable, IsAskedAboutByItsRequestIdUntilItsOutcomeIsKnown)
 
     if (c.times == LostTimes::wholeSchedule) {
         // No answer for the whole wait: the cashier is told to check, and the payment stays kept.
-        ASSERT_TRUE(IdleClock::runPaced(clock, [&] {
+        ASSERT_TRUE(IdleClock::run(clock, 120000, [&] {
             return scan ? scanDialogContent() == QStringLiteral("timeout")
                         : !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty();
-        }, 240000));
+        }, 250));
         settle();
+        // The wait runs on the fake clock alone (every answer is lost): the questions it sent are
+        // counted once they have all reached the server.
+        EXPECT_TRUE(until([&] { return int(server.requestsTo(resultPath).size()) >= wholeScheduleQuestions(scan); }));
         EXPECT_EQ(int(server.requestsTo(resultPath).size()), wholeScheduleQuestions(scan));
         for (const CapturedRequest &question : server.requestsTo(resultPath))
             EXPECT_EQ(LostJson::parse(question.body.toStdString())["requestPayId"], requestPayId);
@@ -340,7 +343,7 @@ TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOn
     QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
     ASSERT_TRUE(checkout);
     pay(checkout, LostKind::cash);
-    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); }, 240000));
+    ASSERT_TRUE(IdleClock::run(clock, 120000, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); }, 250));
     const std::string lostRequest = requestPayId;
     // The cashier leaves the time-out and the failure, and the bill.
     while (AppNavigator::instance().stack().last().dialog)
@@ -356,29 +359,30 @@ TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOn
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
     EXPECT_EQ(dialogs(QStringLiteral("AfterWaitPaymentDialog")).first().arguments.value(QStringLiteral("requestPayId"))
                   .toString().toStdString(), lostRequest);
-    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); }, 240000));
+    ASSERT_TRUE(IdleClock::run(clock, 120000, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); }, 250));
     EXPECT_GT(int(server.requestsTo(resultPath).size()), asked);
     EXPECT_EQ(LostJson::parse(server.requestsTo(resultPath).last().body.toStdString())["requestPayId"], lostRequest);
     while (AppNavigator::instance().stack().last().dialog)
         AppNavigator::instance().pop();
     settle();
 
-    // A new payment of the bill: the cashier is asked first; declining sends nothing.
+    // A new payment of the bill: the cashier is asked first (in each language); declining sends
+    // nothing.
     checkout = AfterAccountCashierLogic::to();
     ASSERT_TRUE(checkout);
-    pay(checkout, LostKind::cash);
-    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
-    settle();
-    EXPECT_EQ(server.requestsTo(payPath).size(), 1);
     for (const char *lang : {"zh", "en"}) {
         language(lang, lang == std::string("zh") ? "CN" : "US");
         settle();
+        pay(checkout, LostKind::cash);
+        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
+        settle();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/unresolved_payment_confirm_")
                                                              + QString::fromLatin1(lang) + QStringLiteral(".png"), 0.02));
+        ASSERT_TRUE(tap(QStringLiteral("cancelDialogCancel")));
+        ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
+        settle();
+        EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "a declined payment was sent";
     }
-    AppNavigator::instance().pop();
-    settle();
-    EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "a declined payment was sent";
     // Confirmed: the payment goes.
     pay(checkout, LostKind::cash);
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
