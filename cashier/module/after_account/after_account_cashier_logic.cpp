@@ -1,4 +1,5 @@
 #include "module/after_account/after_account_cashier_logic.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
 
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
@@ -124,6 +125,10 @@ QCoro::Task<> AfterAccountCashierLogic::onInit()
     }
     queryPayList();
     queryActList();
+    // A payment of this bill whose outcome is still unknown (its reply was lost, and the wait
+    // ran out) is shown and asked about again.
+    if (table)
+        UnresolvedPayment::showOnReopen(BusinessModel::afterPay, false, table->busiOrderId.value_or(QString()));
 }
 
 void AfterAccountCashierLogic::onClose()

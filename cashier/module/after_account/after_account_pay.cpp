@@ -39,6 +39,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
@@ -615,6 +616,12 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
     options.payCode.reset();
     options.token.reset();
 
+    // A payment of this order whose outcome is unknown may have gone through: the cashier
+    // chooses before another one is sent.
+    const bool goOn = co_await UnresolvedPayment::confirmNewPayment(busiOrderId);
+    if (!self || !goOn)
+        co_return std::nullopt;
+
     // 3. The checkouts' scan-pay wait dialog, opened before sending. Its steps below run on their
     // own, so the dialog is not waited for; the query and the cancel answer at once, and the
     // dialog learns their outcome from the wait-dialog events.
@@ -627,13 +634,33 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                     pending.busiOrderId.value_or(QString()), pending.orderPayId.value_or(QString()), requestId);
                 if (!logic)
                     co_return;
+                // A question whose answer was lost says nothing of the payment: the dialog asks again.
+                if (!reply && UnresolvedPayment::replyLost(reply.error()))
+                    co_return;
                 if (!reply) {
+                    LostReplyPayFailed::closeFor(requestId);
                     logic->_closeScanPayDialog();
                     showPayFailed(QString());
                     co_return;
                 }
                 const std::optional<PayRowsInfo> answered =
                     reply->has_value() ? _payResponseOf(**reply) : std::nullopt;
+                // A payment whose own reply was lost is known only by its request id: the
+                // server's answer names it.
+                if (pending.requestPayId.value_or(QString()).isEmpty())
+                    pending.requestPayId = requestId;
+                if (answered) {
+                    if (!pending.payId)
+                        pending.payId = answered->payId;
+                    if (!pending.orderPayId)
+                        pending.orderPayId = answered->orderPayId;
+                    if (!pending.payType)
+                        pending.payType = answered->payType;
+                    if (!pending.paymentNameId)
+                        pending.paymentNameId = answered->paymentNameId;
+                    if (answered->amount)
+                        pending.amount = answered->amount;
+                }
                 logic->_dealPayResult(pending, answered ? answered->payStatus.value_or(QString()) : QString());
             };
             run(self, std::move(row), requestPayId);
@@ -753,33 +780,29 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
     }
 
     // 6. An error.
-    if (options.isCloseDialog)
-        _closeScanPayDialog();
     const ErrorEntity error = reply.error();
     const QString retMsg = error.retMsg;
+    const bool lost = error.retCode != ReplyCode::paymentRefused && UnresolvedPayment::replyLost(error);
+    // The scan-pay wait dialog is the dialog on top: it stays to follow a payment whose reply was
+    // lost. Any other dialog on top (the keypad's loading) goes.
+    if (options.isCloseDialog && !(lost && waitDialog2))
+        _closeScanPayDialog();
     if (error.retCode == ReplyCode::paymentRefused) {
         showPayFailed(retMsg, true);
         co_return std::nullopt;
     }
-    if (error.errorType == ErrorType::netConnectError) {
-        if (!scan) {
-            openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId);
-        } else {
-            PayRowsInfo lost;
-            lost.paymentName = method.paymentName;
-            lost.requestPayId = requestPayId;
-            lost.amount = amount;
-            lost.busiOrderId = busiOrderId;
-            if (waitDialog2) {
-                WaitScanPayDialogEvent event;
-                event.status = WaitScanPayDialogEvent::Status::timeout;
-                event.row = std::make_shared<const PayRowsInfo>(lost);
-                EventBusUtil::fire(std::move(event));
-            } else {
-                openAfterWaitDialog(busiOrderId, method.paymentName.value_or(QString()), requestPayId);
-            }
-        }
-        LostReplyPayFailed::show(requestPayId, retMsg);
+    if (lost) {
+        // The payment may have gone through: it is asked about by its request id until its
+        // outcome is known.
+        UnresolvedPayment::LostPayment payment;
+        payment.model = BusinessModel::afterPay;
+        payment.scanDialogOpen = waitDialog2;
+        payment.amount = amount;
+        payment.busiOrderId = busiOrderId;
+        payment.paymentName = method.paymentName.value_or(QString());
+        payment.requestPayId = requestPayId;
+        payment.reason = retMsg;
+        UnresolvedPayment::follow(payment);
         co_return std::nullopt;
     }
     showPayFailed(retMsg);
@@ -798,13 +821,15 @@ void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QStr
         // Closed first: the pay list's reload puts its loading dialog on top, and closing the top
         // dialog after it would leave the wait dialog standing over a paid bill. A failure shown
         // for a lost reply of this payment sits above the wait dialog and goes before it.
-        LostReplyPayFailed::closeForPaid(requestId);
+        UnresolvedPayment::settled(requestId, true);
         _closeScanPayDialog();
         addPayListTask(row.copyWith(QStringLiteral("2")), true);
         voicePayPlay(row.amount, row.payType, row.paymentNameId);
         return;
     }
     if (isFailedStatus(payStatus)) {
+        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
         _closeScanPayDialog();
         showPayFailed(QString());
     }

@@ -32,6 +32,8 @@
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "utils/app_toast.h"
 #include "pub/entity/device/universal_string_return_entity.h"
@@ -747,6 +749,13 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     request.creditUserId = args.creditUserId;
     request.score = args.useScore;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
+    // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
+    // before another one is sent (a scanned code was asked about before its wait dialog opened).
+    if (!isScan) {
+        const bool goOn = co_await UnresolvedPayment::confirmNewPayment(busiOrderIdValue.value_or(QString()));
+        if (!self || !goOn)
+            co_return false;
+    }
     PendingPayment pending = PendingPaymentBook::payment(PendingPayment::Road::counter, busiOrderIdValue.value_or(QString()),
                                                          requestPayId, amount, payType.paymentName.value_or(QString()));
     pending.firstPayment = payListStore.isEmpty();
@@ -761,27 +770,23 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     const QString nameText = payType.paymentName.value_or(QString());
     if (!reply) {
         const ErrorEntity error = reply.error();
-        const bool netError = error.errorType == ErrorType::netConnectError;
-        if (!isScan) {
+        const bool lost = UnresolvedPayment::replyLost(error);
+        const bool scanDialogOpen = isScan && ScanPayWaitDialog::isAvailable();
+        // The scan-pay wait dialog on top stays to follow a payment whose reply was lost.
+        if (!lost || !scanDialogOpen)
             _closeTopDialog();
-            if (netError) {
-                DialogArgs wait;
-                wait.values = {{QStringLiteral("amount"), amount}, {QStringLiteral("busiOrderId"), orderIdText},
-                               {QStringLiteral("paymentName"), nameText},
-                               {QStringLiteral("requestPayId"), requestPayId}};
-                DialogUtils::showAdvanceWaitPaymentDialog(wait);
-            }
-        } else if (netError) {
-            WaitScanPayDialogEvent event;
-            event.status = ScanWaitStatus::timeout;
-            event.row = std::make_shared<const PayRowsInfo>(
-                PayRowsInfo::scanWaiting(payType.paymentName, requestPayId, amount, busiOrderIdValue));
-            EventBusUtil::fire(event);
-        } else {
-            _closeTopDialog();
-        }
-        if (netError) {
-            LostReplyPayFailed::show(requestPayId, error.retMsg);
+        if (lost) {
+            // The payment may have gone through: it is asked about by its request id until its
+            // outcome is known.
+            UnresolvedPayment::LostPayment payment;
+            payment.model = BusinessModel::advancePay;
+            payment.scanDialogOpen = scanDialogOpen;
+            payment.amount = amount;
+            payment.busiOrderId = orderIdText;
+            payment.paymentName = nameText;
+            payment.requestPayId = requestPayId;
+            payment.reason = error.retMsg;
+            UnresolvedPayment::follow(payment);
             co_return false;
         }
         DialogArgs failed;
@@ -865,7 +870,7 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
             co_return false;
         }
         lastRequestPayId() = request;
-        LostReplyPayFailed::closeForPaid(request);
+        UnresolvedPayment::settled(request, true);
         PayRowsInfo paid;
         paid.paymentName = payType.paymentName.value_or(QString());
         paid.payId = row.payId.value_or(QString());
@@ -888,6 +893,8 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
         co_return true;
     }
     if (PayStatus::isFailedOrClosed(payStatus)) {
+        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
         _closeTopDialog();
         DialogArgs failed;
         failed.values = {{QStringLiteral("reason"), QString()}};

@@ -39,6 +39,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -280,6 +281,13 @@ QCoro::Task<> AdvanceBillLogic::scanCodePay(QString payCode, qint64 amount, PayT
         co_return;
     }
     scanPayInFlight() = true;
+    // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
+    // before the code is charged.
+    const bool goOn = co_await UnresolvedPayment::confirmNewPayment(busiOrderIdValue.value_or(QString()));
+    if (!self || !goOn) {
+        scanPayInFlight() = false;
+        co_return;
+    }
     const QString request = CommonUtils::requestPayId();
     // Plain forwarders: the coroutines take everything by value, so nothing depends on the
     // lifetime of these closures. The wait dialog runs on its own; the result below moves it on.
@@ -414,6 +422,8 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
         AppToast::showToastCenter(error.retMsg);
         if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
+        // The answer is shown in a dialog of its own: the failure of a lost reply goes first.
+        LostReplyPayFailed::closeFor(requestPayId);
         if (payListStore.isEmpty() && depositList.isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId);
             if (!self)
@@ -753,12 +763,15 @@ QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
         co_return;
     }
     const ErrorEntity error = reply.error();
-    if (error.errorType == ErrorType::netConnectError) {
-        DialogArgs wait;
-        wait.values = {{QStringLiteral("amount"), 0}, {QStringLiteral("busiOrderId"), busiOrderIdValue.value_or(QString())},
-                       {QStringLiteral("paymentName"), Messages::text("cashPayment")}, {QStringLiteral("requestPayId"), request}};
-        DialogUtils::showAdvanceWaitPaymentDialog(wait);
-        LostReplyPayFailed::show(request, error.retMsg);
+    if (UnresolvedPayment::replyLost(error)) {
+        UnresolvedPayment::LostPayment payment;
+        payment.model = BusinessModel::advancePay;
+        payment.amount = 0;
+        payment.busiOrderId = busiOrderIdValue.value_or(QString());
+        payment.paymentName = Messages::text("cashPayment");
+        payment.requestPayId = request;
+        payment.reason = error.retMsg;
+        UnresolvedPayment::follow(payment);
         co_return;
     }
     DialogArgs failed;

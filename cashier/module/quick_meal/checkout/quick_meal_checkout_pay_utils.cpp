@@ -38,6 +38,8 @@
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -368,6 +370,13 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
     request.token = args.token;
     request.score = args.useScore;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
+    // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
+    // before another one is sent (a scanned code was asked about before its wait dialog opened).
+    if (!isScan) {
+        const bool goOn = co_await UnresolvedPayment::confirmNewPayment(orderId.value_or(QString()));
+        if (!goOn)
+            co_return false;
+    }
     PendingPayment pending = PendingPaymentBook::payment(PendingPayment::Road::quickMeal, orderId.value_or(QString()),
                                                          requestPayId, amount, method.paymentName.value_or(QString()));
     pending.firstPayment = FastFoodPay::checkout().payList().isEmpty();
@@ -380,26 +389,27 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
     const QString nameText = method.paymentName.value_or(QString());
     if (!reply) {
         const ErrorEntity error = reply.error();
-        const bool netError = error.errorType == ErrorType::netConnectError;
-        if (isScan) {
-            if (netError) {
-                WaitScanPayDialogEvent event;
-                event.status = ScanWaitStatus::timeout;
-                event.row = std::make_shared<const PayRowsInfo>(
-                    PayRowsInfo::scanWaiting(method.paymentName, requestPayId, amount, orderId));
-                EventBusUtil::fire(event);
-            } else {
-                _closeTopDialog();
-            }
-        } else {
+        const bool lost = UnresolvedPayment::replyLost(error);
+        const bool scanDialogOpen = isScan && ScanPayWaitDialog::isAvailable();
+        // The scan-pay wait dialog on top stays to follow a payment whose reply was lost.
+        if (!lost || !scanDialogOpen)
             _closeTopDialog();
-            if (netError)
-                openFastFoodWaitPayment(amount, orderIdText, nameText, requestPayId, std::nullopt);
-        }
-        if (netError)
-            LostReplyPayFailed::show(requestPayId, error.retMsg);
-        else
+        if (lost) {
+            // The payment may have gone through: it is asked about by its request id until its
+            // outcome is known.
+            UnresolvedPayment::LostPayment payment;
+            payment.model = BusinessModel::advancePay;
+            payment.isFromQuickMeal = true;
+            payment.scanDialogOpen = scanDialogOpen;
+            payment.amount = amount;
+            payment.busiOrderId = orderIdText;
+            payment.paymentName = nameText;
+            payment.requestPayId = requestPayId;
+            payment.reason = error.retMsg;
+            UnresolvedPayment::follow(payment);
+        } else {
             FastFoodPay::showPayFailed(error.retMsg);
+        }
         co_return false;
     }
     const std::optional<PaymentDetail> detail = *reply ? (*reply)->detail : std::nullopt;
@@ -579,9 +589,16 @@ QCoro::Task<> QuickMealCheckoutPayUtils::zeroYuanPayment()
         co_return;
     }
     const ErrorEntity error = reply.error();
-    if (error.errorType == ErrorType::netConnectError) {
-        openFastFoodWaitPayment(0, FastFoodPay::checkout().busiOrderId().value_or(QString()), Messages::text("cashPayment"), request, std::nullopt);
-        LostReplyPayFailed::show(request, error.retMsg);
+    if (UnresolvedPayment::replyLost(error)) {
+        UnresolvedPayment::LostPayment payment;
+        payment.model = BusinessModel::advancePay;
+        payment.isFromQuickMeal = true;
+        payment.amount = 0;
+        payment.busiOrderId = FastFoodPay::checkout().busiOrderId().value_or(QString());
+        payment.paymentName = Messages::text("cashPayment");
+        payment.requestPayId = request;
+        payment.reason = error.retMsg;
+        UnresolvedPayment::follow(payment);
         co_return;
     }
     FastFoodPay::showPayFailed(error.retMsg);

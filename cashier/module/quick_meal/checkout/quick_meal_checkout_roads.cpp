@@ -37,6 +37,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -113,6 +114,11 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 am
     }
     _isScanCodePaying = true;
     const auto clear = qScopeGuard([] { _isScanCodePaying = false; });
+    // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
+    // before the code is charged.
+    const bool goOn = co_await UnresolvedPayment::confirmNewPayment(FastFoodPay::checkout().busiOrderId().value_or(QString()));
+    if (!goOn)
+        co_return;
     const QString request = CommonUtils::requestPayId();
     _showScanWaitDialog(method, request);
     FirstPayArgs args;
@@ -152,6 +158,8 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
         AppToast::showToastCenter(error.retMsg);
         if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
+        // The answer is shown in a dialog of its own: the failure of a lost reply goes first.
+        LostReplyPayFailed::closeFor(requestPayId);
         if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId.value_or(QString()));
             FastFoodPay::checkout().setBusiOrderId(QString());
@@ -177,7 +185,7 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
             return;
         }
         _lastHandledRequestPayId = request;
-        LostReplyPayFailed::closeForPaid(request);
+        UnresolvedPayment::settled(request, true);
         PayRowsInfo paid;
         paid.paymentName = method.paymentName.value_or(QString());
         paid.payId = row.payId.value_or(QString());
@@ -196,6 +204,11 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
         return;
     }
     if (payStatus.isEmpty() || failedPayStatuses().contains(payStatus)) {
+        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        if (!payStatus.isEmpty())
+            UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
+        else
+            LostReplyPayFailed::closeFor(row.requestPayId.value_or(QString()));
         _closeTopDialog();
         FastFoodPay::showPayFailed();
     }

@@ -312,6 +312,8 @@ TEST_F(PayTest, ResultBranchesOfOnePayment)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        // Each case is a bill of its own: no payment of an earlier case is left unresolved.
+        QCoro::waitFor(PendingPaymentBook::forgetOrder(QStringLiteral("B12")));
         server.clearRequests();
         server.setReply(payPath, c.reply);
         Pending<std::optional<QString>> call = start(checkout->postOrderPay(CashierType::cash, 5000, pm(0),
@@ -330,12 +332,15 @@ TEST_F(PayTest, ResultBranchesOfOnePayment)
         EXPECT_TRUE(checkout->payList.isEmpty());
     }
 
-    // A scan payment whose request is lost: the time-out event carries the request.
+    // A scan payment whose request is lost: the wait dialog is told to wait for the request, so
+    // that it asks about it on its schedule.
+    QCoro::waitFor(PendingPaymentBook::forgetOrder(QStringLiteral("B12")));
+    AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
     standInScanWaitDialog();
     server.setReply(payPath, FakeReply::drop());
     (void)QCoro::waitFor(checkout->postOrderPay(CashierType::scan, 700, pm(1), QStringLiteral("R-2"), {}));
     ASSERT_TRUE(until([&] { return !scanEvents.isEmpty(); }));
-    EXPECT_EQ(scanEvents.last().status, WaitScanPayDialogEvent::Status::timeout);
+    EXPECT_EQ(scanEvents.last().status, WaitScanPayDialogEvent::Status::waiting);
     ASSERT_TRUE(scanEvents.last().row);
     EXPECT_EQ(scanEvents.last().row->requestPayId, "R-2");
     EXPECT_EQ(scanEvents.last().row->amount, 700);

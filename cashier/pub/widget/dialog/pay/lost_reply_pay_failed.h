@@ -39,8 +39,9 @@ inline DialogHandle show(const QString &requestPayId, const QString &reason)
     return handle;
 }
 
-// The payment of `requestPayId` was found paid: its payment-failed dialogs close.
-inline void closeForPaid(const QString &requestPayId)
+// Closes the payment-failed dialogs of the lost reply of `requestPayId`, with `logText` in the
+// pay log for each.
+inline void _close(const QString &requestPayId, const QString &logText)
 {
     if (requestPayId.isEmpty())
         return;
@@ -53,10 +54,22 @@ inline void closeForPaid(const QString &requestPayId)
         return true;
     });
     for (const DialogHandle &handle : closing) {
-        LogWork::writeLog(QStringLiteral("支付已查到成功，关闭网络异常的支付失败弹窗 requestPayId=") + requestPayId,
-                          LogErrorType::payLog);
+        LogWork::writeLog(logText + requestPayId, LogErrorType::payLog);
         handle.close();
     }
+}
+
+// The payment of `requestPayId` was found paid: its payment-failed dialogs close.
+inline void closeForPaid(const QString &requestPayId)
+{
+    _close(requestPayId, QStringLiteral("支付已查到成功，关闭网络异常的支付失败弹窗 requestPayId="));
+}
+
+// The payment of `requestPayId` has an answer that is shown in a dialog of its own (a failure):
+// the dialog of its lost reply goes first.
+inline void closeFor(const QString &requestPayId)
+{
+    _close(requestPayId, QStringLiteral("支付已有结果，关闭网络异常的支付失败弹窗 requestPayId="));
 }
 
 } // namespace LostReplyPayFailed

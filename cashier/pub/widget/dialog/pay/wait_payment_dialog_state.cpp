@@ -12,6 +12,7 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "pub/widget/dialog/pay/dialog_values.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "utils/app_toast.h"
 #include "pub/entity/order/query_pay_status_entity.h"
 
@@ -343,6 +344,8 @@ QCoro::Task<> WaitPaymentDialogState::_advanceNotPaid()
         co_return;
     QPointer<WaitPaymentDialogState> self(this);
     const WaitPaymentInputs in = _in;
+    // The failure shown for a lost reply of this payment gives way to the answer.
+    LostReplyPayFailed::closeFor(in.requestPayId);
     // The first payment of the order failed: the order is closed and forgotten.
     if (AdvancePayOutcome::payListIsEmpty(in.isFromQuickMeal))
         co_await AdvancePayOutcome::closeAndForgetOrder(in.isFromQuickMeal, in.busiOrderId);
@@ -383,7 +386,7 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayResult(std::optional<QString> pay
     if (isPaid(status)) {
         if (!_takeOutcome())
             co_return;
-        LostReplyPayFailed::closeForPaid(_in.requestPayId);
+        UnresolvedPayment::settled(_in.requestPayId, true);
         payLog(QStringLiteral("查询支付成功状态, 总耗时：")
                + QString::number(AppClock::now().toMSecsSinceEpoch() - _startMs));
         AppToast::showToastCenter(Messages::text(QStringLiteral("paySuccess")));
@@ -403,6 +406,7 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayResult(std::optional<QString> pay
     }
     if (!isFailed(status) || !_takeOutcome())
         co_return;
+    UnresolvedPayment::settled(_in.requestPayId, false);
     const std::optional<int> index = _in.index;
     _close();
     if (!index) {

@@ -1,0 +1,111 @@
+#include "pub/widget/dialog/pay/unresolved_payment.h"
+
+#include "intl/messages.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/order/pay_rows_info.h"
+#include "pub/event/event_bus_util.h"
+#include "pub/event/wait_scan_pay_dialog_event.h"
+#include "pub/log/log_work.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
+
+#include <memory>
+
+namespace {
+
+void unresolvedLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
+
+void openRoadWaitDialog(BusinessModel model, bool isFromQuickMeal, qint64 amount, const QString &busiOrderId,
+                        const QString &paymentName, const QString &requestPayId)
+{
+    DialogArgs wait;
+    wait.values = {{QStringLiteral("busiOrderId"), busiOrderId},
+                   {QStringLiteral("paymentName"), paymentName},
+                   {QStringLiteral("requestPayId"), requestPayId}};
+    if (model == BusinessModel::afterPay) {
+        // Without a payment id: the first answer gives it to the next questions.
+        DialogUtils::showAfterWaitPaymentDialog(wait);
+        return;
+    }
+    wait.values.insert(QStringLiteral("amount"), amount);
+    if (isFromQuickMeal)
+        wait.values.insert(QStringLiteral("isFromQuickMeal"), true);
+    DialogUtils::showAdvanceWaitPaymentDialog(wait);
+}
+
+} // namespace
+
+namespace UnresolvedPayment {
+
+bool replyLost(const ErrorEntity &error)
+{
+    return error.errorType == ErrorType::netConnectError || error.retCode == ReplyCode::parseFailed;
+}
+
+void follow(const LostPayment &lost)
+{
+    unresolvedLog(QStringLiteral("支付应答丢失，按请求号查询支付结果 requestPayId=") + lost.requestPayId
+                  + QStringLiteral(" busiOrderId=") + lost.busiOrderId);
+    if (lost.scanDialogOpen) {
+        // The open scan-pay wait dialog asks about the payment at once and then on its schedule.
+        WaitScanPayDialogEvent event;
+        event.status = WaitScanPayDialogEvent::Status::waiting;
+        event.row = std::make_shared<const PayRowsInfo>(PayRowsInfo::scanWaiting(
+            lost.paymentName, lost.requestPayId, lost.amount, lost.busiOrderId));
+        EventBusUtil::fire(std::move(event));
+    } else {
+        openRoadWaitDialog(lost.model, lost.isFromQuickMeal, lost.amount, lost.busiOrderId, lost.paymentName,
+                           lost.requestPayId);
+    }
+    LostReplyPayFailed::show(lost.requestPayId, lost.reason);
+}
+
+void settled(const QString &requestPayId, bool paid)
+{
+    if (requestPayId.isEmpty())
+        return;
+    PendingPaymentBook::forget(requestPayId);
+    if (paid)
+        LostReplyPayFailed::closeForPaid(requestPayId);
+    else
+        LostReplyPayFailed::closeFor(requestPayId);
+}
+
+QList<PendingPayment> of(const QString &busiOrderId)
+{
+    QList<PendingPayment> payments;
+    if (busiOrderId.isEmpty())
+        return payments;
+    for (const PendingPayment &payment : PendingPaymentBook::all())
+        if (payment.busiOrderId == busiOrderId)
+            payments << payment;
+    return payments;
+}
+
+QCoro::Task<bool> confirmNewPayment(QString busiOrderId)
+{
+    const QList<PendingPayment> open = of(busiOrderId);
+    if (open.isEmpty())
+        co_return true;
+    unresolvedLog(QStringLiteral("订单有结果未知的支付，新支付前请收银员确认 busiOrderId=") + busiOrderId
+                  + QStringLiteral(" requestPayId=") + open.last().requestPayId);
+    const bool yes = co_await DialogUtils::showCancelDialog(Messages::text("unresolvedPaymentContent"),
+                                                             Messages::text("unresolvedPaymentPayAgain"),
+                                                             Messages::text("unresolvedPaymentTitle"));
+    unresolvedLog(yes ? QStringLiteral("收银员确认再次收款 busiOrderId=") + busiOrderId
+                      : QStringLiteral("收银员取消再次收款 busiOrderId=") + busiOrderId);
+    co_return yes;
+}
+
+bool showOnReopen(BusinessModel model, bool isFromQuickMeal, const QString &busiOrderId)
+{
+    const QList<PendingPayment> open = of(busiOrderId);
+    if (open.isEmpty())
+        return false;
+    const PendingPayment &last = open.last();
+    unresolvedLog(QStringLiteral("账单有结果未知的支付，重新查询 requestPayId=") + last.requestPayId);
+    openRoadWaitDialog(model, isFromQuickMeal, last.amount, last.busiOrderId, last.paymentName, last.requestPayId);
+    return true;
+}
+
+} // namespace UnresolvedPayment

@@ -1,0 +1,58 @@
+#pragma once
+
+// A payment whose reply never came may still have gone through. Every checkout follows such a
+// payment by its request id until its outcome is known: the pay-status wait dialog of its road
+// (or, for a scanned code, the scan-pay wait dialog that is already open) asks the server on its
+// schedule, while the payment stays in PendingPaymentBook. Until the outcome is known, the bill
+// shows it when its checkout opens again, and a new payment of the bill asks the cashier first.
+// The roads share these steps so that none of them can forget one.
+
+#include "net/error_entity.h"
+#include "pub/constants/business_model.h"
+#include "pub/service/pending_payment_book.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+namespace UnresolvedPayment {
+
+// Whether a failed payment request may have reached the server: the connection failed or closed
+// before a reply, or no usable reply came. Any other error is the server's refusal.
+bool replyLost(const ErrorEntity &error);
+
+// A payment whose reply was lost, as its checkout knows it.
+struct LostPayment {
+    // afterPay: the dine-in checkout and its split bill; advancePay: the counter and fast food.
+    BusinessModel model = BusinessModel::advancePay;
+    bool isFromQuickMeal = false;
+    // A scanned code whose scan-pay wait dialog is open: that dialog follows the payment.
+    bool scanDialogOpen = false;
+    qint64 amount = 0;
+    QString busiOrderId;
+    QString paymentName;
+    QString requestPayId;
+    // The transport's message, shown in the payment-failed dialog until the outcome is known.
+    QString reason;
+};
+
+// Starts following the payment (the wait dialog asks about it by its request id from now on) and
+// shows the failure of the request, which closes again once the outcome is known.
+void follow(const LostPayment &lost);
+
+// The outcome of the payment is known (paid or not paid): it is no longer kept, and the failure
+// shown for its lost reply goes.
+void settled(const QString &requestPayId, bool paid);
+
+// The kept payments of an order whose outcome is still unknown.
+QList<PendingPayment> of(const QString &busiOrderId);
+
+// Before a new payment of the order is sent: true at once when no payment of the order is
+// unresolved; otherwise the cashier is told that one may have gone through and chooses.
+QCoro::Task<bool> confirmNewPayment(QString busiOrderId);
+
+// The checkout of the order has opened: the last unresolved payment of the order is followed
+// again by the road's wait dialog. False when there is none.
+bool showOnReopen(BusinessModel model, bool isFromQuickMeal, const QString &busiOrderId);
+
+} // namespace UnresolvedPayment
