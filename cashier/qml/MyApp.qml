@@ -1,14 +1,38 @@
 import QtQuick
+import QtQuick.Window
 import Cashier
 import Cashier.Kit
 
 // The root view of the main window: draws the navigator's stack (pages and dialogs, bottom first),
 // brings pages in with their transition, replaces views that fail to build by the lost-route page,
 // draws the overlay layer (overlay dialogs and toasts) above every route and keeps arrow and page
-// keys from scrolling.
+// keys from scrolling. The keyboard focus lives in the top route: Esc and the back key reach the
+// top page or dialog without a click first.
 Item {
     id: app
     objectName: "myApp"
+
+    // The top route takes the focus back whenever it falls out of every view (a closed popup or a
+    // destroyed field gives it to the window itself): the page's own focus item gets it again.
+    function focusTopRoute() {
+        const top = stack.itemAt(stack.count - 1)
+        if (top)
+            top.takeFocus()
+    }
+    function focusLost() {
+        const window = Window.window
+        if (window === null)
+            return false
+        const item = window.activeFocusItem
+        return item === null || item === window.contentItem
+    }
+    Connections {
+        // (An attached Window of the Connections itself would have no window.)
+        target: app.Window.window
+        function onActiveFocusItemChanged() { if (app.focusLost()) Qt.callLater(app.focusTopRefresh) }
+        function onActiveChanged() { if (app.focusLost()) Qt.callLater(app.focusTopRefresh) }
+    }
+    function focusTopRefresh() { if (app.focusLost()) app.focusTopRoute() }
 
     // Design units: widths scale by window width / 1080, heights by the height (at least 700) / 608.
     readonly property real widthScale: width / 1080
@@ -40,9 +64,32 @@ Item {
             width: app.width
             height: app.height
             z: index
-            // Pages under the top page stay alive (they keep their state) but are not drawn.
-            visible: dialog || isTopPage || slideIn.running
+            // Pages under the top page stay alive (they keep their state) but are not drawn, except
+            // while a page above slides in over them: until it covers the window, the page it
+            // leaves stays drawn beside it.
+            property int coveringSlides: 0
+            visible: dialog || isTopPage || slideIn.running || coveringSlides > 0
             enabled: isTop || (isTopPage && !dialog)
+
+            // The page this one slides in over, kept drawn until the slide ends.
+            property Item heldBelow: null
+            function holdPageBelow() {
+                for (let i = host.index - 1; i >= 0; --i) {
+                    const below = stack.itemAt(i)
+                    if (below && !below.dialog) {
+                        below.coveringSlides += 1
+                        host.heldBelow = below
+                        return
+                    }
+                }
+            }
+            function releasePageBelow() {
+                if (host.heldBelow)
+                    host.heldBelow.coveringSlides -= 1
+                host.heldBelow = null
+            }
+            function takeFocus() { loader.forceActiveFocus() }
+            onIsTopChanged: if (isTop) Qt.callLater(app.focusTopRoute)
 
             // The main window is transparent: a page is laid on this fill so that no part of the
             // screen shows what lies behind the window, whatever the page leaves unpainted.
@@ -56,6 +103,11 @@ Item {
                 id: loader
                 objectName: "pageLoader"
                 anchors.fill: parent
+                // A loader is a focus scope: the top route's holds the window's focus, so that the
+                // view's own focus item (a page with focus: true, a field) gets the keys.
+                focus: host.isTop
+                // With the focus on the loader itself, its view still hears Esc and the back key.
+                Keys.forwardTo: item ? [item] : []
                 Component.onCompleted: {
                     if (host.page) {
                         Navigator.adoptPage(host.page, loader)
@@ -91,12 +143,20 @@ Item {
                 duration: host.transition === "cupertino" ? 400 : 300
                 easing.type: host.transition === "cupertino" ? Easing.OutQuart : Easing.OutCubic
                 alwaysRunToEnd: true
-                onStopped: host.x = 0
+                onStopped: {
+                    host.x = 0
+                    host.releasePageBelow()
+                }
             }
             Component.onCompleted: {
-                if (!host.dialog && host.transition !== "none" && host.index > 0)
+                if (!host.dialog && host.transition !== "none" && host.index > 0) {
+                    host.holdPageBelow()
                     slideIn.start()
+                }
+                if (host.isTop)
+                    Qt.callLater(app.focusTopRoute)
             }
+            Component.onDestruction: releasePageBelow()
         }
     }
 

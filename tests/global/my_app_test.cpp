@@ -3,12 +3,14 @@
 #include "global/shell_settings.h"
 #include "global/shell_wiring.h"
 #include "module/login/login_logic.h"
+#include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
 #include "qml/qml_harness.h"
 
 #include <QCoro/QCoroSignal>
+#include <QQmlComponent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -344,6 +346,151 @@ Item {
     input->setProperty("cursorPosition", 3);
     harness.pressKey(Qt::Key_Left);
     EXPECT_EQ(input->property("cursorPosition").toInt(), 2);
+}
+
+
+namespace {
+// The placeholder pages' routes (the splash and the login page aside).
+QStringList placeholderRoutes()
+{
+    QStringList pending;
+    for (const RouteDef &route : Routers::getPages()) {
+        bool isPending = false;
+        Routers::pageUrl(route, &isPending);
+        if (isPending && route.name != Routers::initial && route.name != Routers::login)
+            pending << route.name;
+    }
+    return pending;
+}
+
+// Opens and closes a popup that takes the keyboard focus, as a menu of a title bar does: on
+// closing it hands the focus to the window itself.
+void openAndCloseAFocusPopup(QmlHarness &harness)
+{
+    QQmlComponent component(&harness.engine());
+    component.setData("import QtQuick\nimport QtQuick.Controls\nPopup { focus: true; width: 10; height: 10 }", QUrl());
+    std::unique_ptr<QObject> popup(component.createWithInitialProperties(
+        {{QStringLiteral("parent"), QVariant::fromValue<QObject *>(harness.window()->contentItem())}}));
+    ASSERT_TRUE(popup) << component.errorString().toStdString();
+    QMetaObject::invokeMethod(popup.get(), "open");
+    ASSERT_TRUE(harness.waitFor([&] { return popup->property("opened").toBool(); }));
+    QMetaObject::invokeMethod(popup.get(), "close");
+    ASSERT_TRUE(harness.waitFor([&] { return !popup->property("visible").toBool(); }));
+    harness.processEvents();
+}
+
+// The number of 8 x 8 squares of the frame that are black through and through: the desktop shows
+// there (the glyphs of a black text are thinner than a square).
+int blackSquares(const QImage &frame)
+{
+    const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+    const auto black = [&](int x, int y) { return (rgb.pixel(x, y) & 0xffffff) == 0; };
+    int squares = 0;
+    for (int top = 0; top + 8 <= rgb.height(); top += 8)
+        for (int left = 0; left + 8 <= rgb.width(); left += 8) {
+            bool all = true;
+            for (int y = top; all && y < top + 8; ++y)
+                for (int x = left; all && x < left + 8; ++x)
+                    all = black(x, y);
+            squares += all;
+        }
+    return squares;
+}
+} // namespace
+
+// Through the program's window: Esc leads back from every placeholder page at once, with no click
+// and no wait for the focus, and also after a popup handed the focus to the window.
+TEST(MyApp, escLeadsBackFromEveryPlaceholderPageWithoutAClick)
+{
+    FakeClock clock;
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")))) << harness.lastErrors().join('\n').toStdString();
+    clock.advance(800);
+    harness.processEvents();
+    ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    const QStringList pending = placeholderRoutes();
+    ASSERT_TRUE(pending.contains(QStringLiteral("/moreView")));
+    for (const QString &route : pending) {
+        SCOPED_TRACE(route.toStdString());
+        AppNavigator::instance().push(route);
+        harness.processEvents();
+        ASSERT_EQ(AppNavigator::instance().currentRoute(), route);
+        harness.pressKey(Qt::Key_Escape);
+        harness.processEvents();
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login")) << "Esc";
+
+        AppNavigator::instance().push(route);
+        harness.processEvents();
+        openAndCloseAFocusPopup(harness);
+        harness.pressKey(Qt::Key_Back);
+        harness.processEvents();
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login")) << "the back key after a popup";
+    }
+}
+
+// A dialog with a way back closes by Esc: one that a tap outside closes, and one whose view
+// closes by its close mark; the page below then has the keys again.
+TEST(MyApp, escClosesADialogThatHasAWayBack)
+{
+    FakeClock clock;
+    QmlHarness harness;
+    ASSERT_TRUE(openedAtTheLoginPage(harness, clock));
+    harness.window()->requestActivate();
+    for (const bool tapOutsideCloses : {true, false}) {
+        SCOPED_TRACE(tapOutsideCloses);
+        DialogRouteOptions options;
+        options.barrierDismissible = tapOutsideCloses;
+        const DialogHandle handle = DialogUtils::openRoute(DialogUtils::pendingDialogUrl(), {}, options);
+        harness.processEvents();
+        ASSERT_TRUE(AppNavigator::instance().contains(handle.id()));
+        harness.pressKey(Qt::Key_Escape);
+        harness.processEvents();
+        EXPECT_FALSE(AppNavigator::instance().contains(handle.id()));
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    }
+    AppNavigator::instance().push(QStringLiteral("/moreView"));
+    DialogRouteOptions options;
+    const DialogHandle handle = DialogUtils::openRoute(DialogUtils::pendingDialogUrl(), {}, options);
+    harness.processEvents();
+    harness.pressKey(Qt::Key_Escape);
+    harness.processEvents();
+    EXPECT_FALSE(AppNavigator::instance().contains(handle.id()));
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/moreView")) << "the first Esc closes the dialog only";
+    harness.pressKey(Qt::Key_Escape);
+    harness.processEvents();
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+}
+
+// Over a black desktop, a page sliding in never uncovers it: the page it leaves stays drawn until
+// the slide ends, then only the new page is drawn.
+TEST(MyApp, aPageSlidingInLeavesThePageBelowDrawnUntilItCoversTheWindow)
+{
+    FakeClock clock;
+    QmlHarness harness;
+    ASSERT_TRUE(openedAtTheLoginPage(harness, clock));
+    harness.window()->setColor(Qt::black);
+    ASSERT_TRUE(harness.settleScene());
+    ASSERT_EQ(blackSquares(harness.window()->grabWindow()), 0) << "the login page paints the window";
+
+    AppNavigator::instance().push(QStringLiteral("/moreView"));
+    QQuickItem *host = harness.find(QStringLiteral("route:/moreView"));
+    ASSERT_NE(host, nullptr);
+    QQuickItem *below = harness.find(QStringLiteral("route:/login"));
+    ASSERT_NE(below, nullptr);
+    int frames = 0;
+    while (host->x() > 0) {
+        const qreal x = host->x();
+        const QImage frame = harness.window()->grabWindow();
+        ++frames;
+        EXPECT_EQ(blackSquares(frame), 0) << "frame " << frames << " with the new page at x " << x;
+        if (::testing::Test::HasFailure())
+            break;
+        harness.processEvents();
+    }
+    EXPECT_GE(frames, 1) << "the first frame is drawn while the page slides";
+    ASSERT_TRUE(harness.settleScene());
+    EXPECT_FALSE(below->isVisible()) << "once covered, the page below is no longer drawn";
+    EXPECT_EQ(blackSquares(harness.window()->grabWindow()), 0);
 }
 
 #include "my_app_test.moc"

@@ -130,6 +130,11 @@ bool PayListRules::isFirstPayment(const QList<PayRowsInfo> &rows, bool hasDeposi
     return (rows.isEmpty() || onlyVoucherFirstRows(rows)) && !hasDeposits;
 }
 
+bool PayListRules::allowsMemberChange(const QList<PayRowsInfo> &rows, bool hasDeposits)
+{
+    return (rows.isEmpty() || onlyVoucherFirstRows(rows)) && !hasDeposits;
+}
+
 bool PayListRules::hasOrderedPayment(const QList<PayRowsInfo> &rows)
 {
     return std::any_of(rows.begin(), rows.end(), [](const PayRowsInfo &row) {

@@ -78,6 +78,9 @@ bool isVoucherFirstRow(const PayRowsInfo &row);
 bool onlyVoucherFirstRows(const QList<PayRowsInfo> &rows);
 // No payment but voucher-first ones and no deposit: the order is submitted before this payment.
 bool isFirstPayment(const QList<PayRowsInfo> &rows, bool hasDeposits);
+// A member can still be attached or changed: nothing is paid but voucher-first rows (an empty list
+// pays nothing) and no deposit is applied.
+bool allowsMemberChange(const QList<PayRowsInfo> &rows, bool hasDeposits);
 // Some row other than a voucher-first one belongs to an order of the server.
 bool hasOrderedPayment(const QList<PayRowsInfo> &rows);
 // The whole order is paid by group-buy set-meal vouchers: every cart line is a set meal of a

@@ -218,16 +218,17 @@ TEST_F(CheckoutRulesTest, PayListQuestions)
         bool first;
         bool ordered;
         bool pending;
+        bool member;
     };
     const std::vector<Case> cases = {
-        {"empty", {}, false, false, true, false, false},
-        {"empty with a deposit", {}, true, false, false, false, false},
-        {"vouchers only", {voucher, voucher}, false, true, true, false, false},
-        {"vouchers only with a deposit", {voucher}, true, true, false, false, false},
-        {"a voucher row without its record", {voucherWithoutRecord}, false, false, false, true, false},
-        {"a voucher and cash", {voucher, cash}, false, false, false, true, false},
-        {"a pending payment", {pending}, false, false, false, true, true},
-        {"cash of no order", {cashWithoutOrder}, false, false, false, false, false},
+        {"empty", {}, false, false, true, false, false, true},
+        {"empty with a deposit", {}, true, false, false, false, false, false},
+        {"vouchers only", {voucher, voucher}, false, true, true, false, false, true},
+        {"vouchers only with a deposit", {voucher}, true, true, false, false, false, false},
+        {"a voucher row without its record", {voucherWithoutRecord}, false, false, false, true, false, false},
+        {"a voucher and cash", {voucher, cash}, false, false, false, true, false, false},
+        {"a pending payment", {pending}, false, false, false, true, true, false},
+        {"cash of no order", {cashWithoutOrder}, false, false, false, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,6 +236,7 @@ TEST_F(CheckoutRulesTest, PayListQuestions)
         EXPECT_EQ(PayListRules::isFirstPayment(c.rows, c.deposits), c.first);
         EXPECT_EQ(PayListRules::hasOrderedPayment(c.rows), c.ordered);
         EXPECT_EQ(PayListRules::hasPendingPayment(c.rows), c.pending);
+        EXPECT_EQ(PayListRules::allowsMemberChange(c.rows, c.deposits), c.member);
     }
 }
 

@@ -181,7 +181,7 @@ void QuickMealCheckoutPayState::memberButtonTapped()
 void QuickMealCheckoutPayState::vipButtonTapped()
 {
     // Voucher rows alone still let the member in: the member's benefits come before the money.
-    if (!pay().onlyCouponPayInPayList() || !checkout().depositPayList().isEmpty()) {
+    if (!PayListRules::allowsMemberChange(checkout().payList(), !checkout().depositPayList().isEmpty())) {
         AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }

@@ -17,6 +17,18 @@ Item {
     // The dialog's view failed to build (the root view then shows its error view).
     readonly property bool contentFailed: content.status === Loader.Error
 
+    // Esc and the back key lead back out of a dialog that a tap outside closes, unless its view
+    // took the key first (a view with a way back of its own handles it in its Keys). The focus
+    // sits in the view's loader below; the keys it leaves come up here.
+    // A view whose close mark closes it without a value says so by `closesOnBack: true`.
+    function backRequested() {
+        if (root.presentation.barrierDismissible === true
+                || (content.item !== null && content.item.closesOnBack === true))
+            Navigator.closeDialog(root.entryId)
+    }
+    Keys.onEscapePressed: backRequested()
+    Keys.onBackPressed: backRequested()
+
     Rectangle {
         id: barrier
         objectName: "dialogBarrier"
@@ -49,6 +61,8 @@ Item {
             id: content
             objectName: "dialogContent"
             width: root.sheet ? root.width : undefined
+            // A loader is a focus scope: the view's own focus item gets the keys.
+            focus: true
             Component.onCompleted: setSource(root.contentSource, root.contentProperties)
         }
         NumberAnimation on slide {

@@ -7,6 +7,8 @@ Item {
     id: root
     objectName: "pendingDialog"
     property string dialogTitle: ""
+    // Esc and the back key close it as its close mark does.
+    readonly property bool closesOnBack: true
     implicitWidth: ScreenScale.w(360)
     implicitHeight: ScreenScale.w(160)
 

@@ -355,6 +355,25 @@ TEST_F(QuickMealCheckoutPayStateTest, memberButtonAllowsVoucherRowsWhileTheCardR
     EXPECT_EQ(toasts.messages(), QStringList{tr("paidOrdersDoNotAllowMemberOperationsToast")});
 }
 
+// An empty bill has paid nothing: the member button lets the member in; a paid row refuses.
+TEST_F(QuickMealCheckoutPayStateTest, memberButtonOnAnEmptyBillOpensTheLookUp)
+{
+    ASSERT_TRUE(checkout().payList().isEmpty());
+    state.vipButtonTapped();
+    settle();
+    EXPECT_EQ(dialogs("MemberInquiryDialog").size(), 1);
+    EXPECT_TRUE(toasts.messages().isEmpty());
+
+    for (const NavEntry &e : AppNavigator::instance().stack())
+        if (e.dialog)
+            AppNavigator::instance().remove(e.id);
+    paid("1", 300);
+    state.vipButtonTapped();
+    settle();
+    EXPECT_TRUE(dialogs("MemberInquiryDialog").isEmpty());
+    EXPECT_EQ(toasts.messages(), QStringList{tr("paidOrdersDoNotAllowMemberOperationsToast")});
+}
+
 TEST_F(QuickMealCheckoutPayStateTest, memberTextsWithoutAndWithAMember)
 {
     EXPECT_FALSE(state.hasMember());

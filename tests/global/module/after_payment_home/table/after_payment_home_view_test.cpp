@@ -298,6 +298,42 @@ TEST_F(TableViewTest, TwoBackRequestsWithinASecondAskBeforeExiting)
     EXPECT_EQ(exits, std::vector<int>{0});
 }
 
+// In the program's root view the table screen hears Esc as soon as it is shown, with no click on
+// a field first: two back requests within a second ask before exiting; Esc then closes the
+// question again as its cancel does, and the screen still hears the next Esc.
+TEST_F(TableViewTest, TheRootViewsTableScreenHearsEscWithoutAClick)
+{
+    floorPlanShop(false);
+    answerTables(diningRoom());
+    language("zh", "CN");
+    openScreen();
+    harness->window()->requestActivate();
+    settle();
+    ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/table"));
+    const auto dialogs = [] {
+        QList<NavEntry> out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                out << e;
+        return out;
+    };
+    harness->pressKey(Qt::Key_Escape);
+    clock.advance(700);
+    harness->pressKey(Qt::Key_Escape);
+    settle();
+    ASSERT_EQ(dialogs().size(), 1) << "the exit question";
+    AppNavigator::instance().closeDialog(dialogs().first().id);
+    settle();
+    clock.advance(1200);
+    harness->pressKey(Qt::Key_Escape);
+    clock.advance(700);
+    harness->pressKey(Qt::Key_Back);
+    settle();
+    EXPECT_EQ(dialogs().size(), 1) << "the screen has the keys again after the question";
+    EXPECT_TRUE(exits.empty());
+    closeRoot();
+}
+
 TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
 {
     floorPlanShop(false);
