@@ -214,7 +214,7 @@ TEST_F(KitchenDisplayFloodTest, theProgramWorksThroughAFloodAndServesADisplayAft
             const PosPrintResult connected = QCoro::waitFor(printer.connect(sink.address().toString()));
             EXPECT_TRUE(connected.ok()) << connected.error.toStdString();
             const QByteArray ticket = QByteArrayLiteral("\x1b@flood ticket\n");
-            EXPECT_TRUE(QCoro::waitFor(printer.onClose(ticket)));
+            EXPECT_TRUE(QCoro::waitFor(printer.onClose(ticket, sink.address().toString())));
             EXPECT_TRUE(sink.waitForBytes(ticket.size() * round));
         }
         anchor->clear();
