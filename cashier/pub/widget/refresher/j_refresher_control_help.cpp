@@ -1,5 +1,7 @@
 #include "pub/widget/refresher/j_refresher_control_help.h"
 
+#include "utils/app_clock.h"
+
 #include <QMetaObject>
 #include <algorithm>
 #include <QPointer>
@@ -23,6 +25,9 @@ JRefresherControlHelp::JRefresherControlHelp(QObject *parent) : QObject(parent) 
 
 QString JRefresherControlHelp::footerTextKey() const
 {
+    // Pulled far enough, a footer that may load says that letting go loads.
+    if (_footerArmed && (_footerState == IndicatorState::idle || _footerState == IndicatorState::finished))
+        return QStringLiteral("hand_update_more");
     switch (_footerState) {
     case IndicatorState::idle: return QStringLiteral("pull_up_more");
     case IndicatorState::loading: return QStringLiteral("loading");
@@ -33,9 +38,25 @@ QString JRefresherControlHelp::footerTextKey() const
     return QStringLiteral("pull_up_more");
 }
 
+void JRefresherControlHelp::setFooterArmed(bool armed)
+{
+    if (_footerArmed == armed)
+        return;
+    _footerArmed = armed;
+    Q_EMIT indicatorChanged();
+}
+
+bool JRefresherControlHelp::busy() const
+{
+    return _loadsRunning > 0 || _headerState == IndicatorState::loading || _footerState == IndicatorState::loading;
+}
+
 QCoro::Task<> JRefresherControlHelp::requestData(bool isRefresh)
 {
     QPointer<JRefresherControlHelp> self(this);
+    // Busy from the first step on, before the position moves.
+    ++_loadsRunning;
+    Q_EMIT indicatorChanged();
     co_await NextEventLoopStep{this};
     if (!self)
         co_return;
@@ -64,17 +85,20 @@ void JRefresherControlHelp::finishRefreshData(int total)
     _pageNum = 1;
     _total = total;
     Q_EMIT positionChanged();
+    _loadEnded();
     _finishRefresh();
     _resetFooter();
 }
 
 void JRefresherControlHelp::finishLoadData()
 {
+    _loadEnded();
     _finishLoad(_offset < _total ? LoadResult::success : LoadResult::noMore);
 }
 
 void JRefresherControlHelp::requestDataFail()
 {
+    _loadEnded();
     if (_isRefresh) {
         _finishRefresh();
         _resetFooter();
@@ -86,18 +110,28 @@ void JRefresherControlHelp::requestDataFail()
     _finishLoad(LoadResult::success);
 }
 
-void JRefresherControlHelp::beginRefresh()
+bool JRefresherControlHelp::beginRefresh()
 {
+    if (busy())
+        return false;
     _headerState = IndicatorState::loading;
     Q_EMIT indicatorChanged();
+    return true;
 }
 
-void JRefresherControlHelp::beginLoad()
+bool JRefresherControlHelp::beginLoad()
 {
-    if (_footerState == IndicatorState::noMore)
-        return;
+    if (busy() || _footerState == IndicatorState::noMore)
+        return false;
     _footerState = IndicatorState::loading;
     Q_EMIT indicatorChanged();
+    return true;
+}
+
+void JRefresherControlHelp::_loadEnded()
+{
+    _loadsRunning = std::max(0, _loadsRunning - 1);
+    _lastLoadTime = AppClock::now().toString(QStringLiteral("HH:mm"));
 }
 
 void JRefresherControlHelp::_finishRefresh()

@@ -19,6 +19,15 @@ class JRefresherControlHelp : public QObject {
     Q_PROPERTY(IndicatorState footerState READ footerState NOTIFY indicatorChanged)
     // Translation key of the footer's text for its state.
     Q_PROPERTY(QString footerTextKey READ footerTextKey NOTIFY indicatorChanged)
+    // The list is pulled up far enough that letting go loads the next page.
+    Q_PROPERTY(bool footerArmed READ footerArmed WRITE setFooterArmed NOTIFY indicatorChanged)
+    // The header's and the footer's indicators are busy.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY indicatorChanged)
+    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY indicatorChanged)
+    // A load of this list runs (from its first step until the helper finishes it).
+    Q_PROPERTY(bool busy READ busy NOTIFY indicatorChanged)
+    // The time the last load finished ("HH:mm"); empty before the first.
+    Q_PROPERTY(QString lastLoadTime READ lastLoadTime NOTIFY indicatorChanged)
 public:
     enum class IndicatorState { idle, loading, finished, failed, noMore };
     Q_ENUM(IndicatorState)
@@ -36,6 +45,12 @@ public:
     IndicatorState headerState() const { return _headerState; }
     IndicatorState footerState() const { return _footerState; }
     QString footerTextKey() const;
+    bool footerArmed() const { return _footerArmed; }
+    void setFooterArmed(bool armed);
+    bool busy() const;
+    bool refreshing() const { return _headerState == IndicatorState::loading; }
+    bool loadingMore() const { return _footerState == IndicatorState::loading; }
+    QString lastLoadTime() const { return _lastLoadTime; }
 
     // Moves the position for the coming request, one event-loop step later; read offset, pageNum
     // and pageSize once it completes.
@@ -45,9 +60,11 @@ public:
     void finishRefreshData(int total);
     void finishLoadData();
 
-    // The list's own gestures: it marks its indicators busy when a pull starts a load.
-    Q_INVOKABLE void beginRefresh();
-    Q_INVOKABLE void beginLoad();
+    // The list's own gestures: a pull marks its indicator busy and may start its load (true), unless
+    // a load of the list runs already, so no page is asked for twice; a load also waits for the
+    // next refresh once there is nothing more.
+    Q_INVOKABLE bool beginRefresh();
+    Q_INVOKABLE bool beginLoad();
 
 Q_SIGNALS:
     void positionChanged();
@@ -57,6 +74,7 @@ private:
     void _finishRefresh();
     void _resetFooter();
     void _finishLoad(LoadResult result);
+    void _loadEnded();
 
     bool _isRefresh = true;
     int _total = 0;
@@ -65,4 +83,7 @@ private:
     int _pageSize = defaultPageSize;
     IndicatorState _headerState = IndicatorState::idle;
     IndicatorState _footerState = IndicatorState::idle;
+    bool _footerArmed = false;
+    int _loadsRunning = 0;
+    QString _lastLoadTime;
 };

@@ -1,0 +1,167 @@
+import QtQuick
+import Cashier.Kit
+
+// A pull-to-refresh list around the page's list or grid (a Flickable placed inside, filling it).
+// Pulling down past the top and letting go asks for the first page again (refreshRequested),
+// pulling up past the end asks for the next one (loadRequested); the controller decides whether a
+// pull may start a load and keeps the header or the footer busy until the load has finished. The
+// footer follows the end of the rows: its state's text and, under it, the time of the last load.
+Item {
+    id: root
+    objectName: "jRefresher"
+    required property JRefresherControlHelp controller
+    // The pull-down indicator; the page may choose its own.
+    property Component header: spinnerHeader
+    default property alias content: holder.data
+    signal refreshRequested()
+    signal loadRequested()
+
+    readonly property Flickable flick: {
+        for (let i = 0; i < holder.children.length; ++i)
+            if (holder.children[i] instanceof Flickable)
+                return holder.children[i]
+        return null
+    }
+    // How far a pull must go before letting go loads.
+    readonly property real threshold: ScreenScale.w(50)
+    readonly property real headerHeight: ScreenScale.w(50)
+    readonly property real footerHeight: ScreenScale.w(56)
+    // Where the rows begin and end, in this item's coordinates.
+    readonly property real rowsTop: flick ? flick.originY - flick.contentY : 0
+    readonly property real rowsBottom: flick ? rowsTop + flick.contentHeight : 0
+    readonly property real pulledDown: flick ? rowsTop - flick.topMargin : 0
+    readonly property real pulledUp: {
+        if (!flick)
+            return 0
+        const restAtEnd = Math.max(flick.originY - flick.topMargin,
+                                   flick.originY + flick.contentHeight + flick.bottomMargin - flick.height)
+        return flick.contentY - restAtEnd
+    }
+    clip: true
+
+    function pullEnded() {
+        if (root.pulledDown >= root.threshold) {
+            if (root.controller.beginRefresh())
+                root.refreshRequested()
+        } else if (root.pulledUp >= root.threshold) {
+            if (root.controller.beginLoad())
+                root.loadRequested()
+        }
+        root.controller.footerArmed = false
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    // The header keeps its room above the rows while the refresh runs; the footer always has room
+    // below them.
+    Binding {
+        when: root.flick !== null
+        target: root.flick
+        property: "topMargin"
+        value: root.controller.refreshing ? root.headerHeight : 0
+    }
+    Binding {
+        when: root.flick !== null
+        target: root.flick
+        property: "bottomMargin"
+        value: root.footerHeight
+    }
+    Connections {
+        target: root.flick
+        function onDraggingChanged() {
+            if (!root.flick.dragging)
+                root.pullEnded()
+        }
+        function onContentYChanged() {
+            if (root.flick.dragging)
+                root.controller.footerArmed = root.pulledUp >= root.threshold
+        }
+    }
+
+    Loader {
+        objectName: "jRefresherHeader"
+        x: 0
+        width: root.width
+        height: root.headerHeight
+        y: root.rowsTop - height
+        visible: root.flick !== null && (root.controller.refreshing || root.pulledDown > 0)
+        sourceComponent: root.header
+    }
+
+    Column {
+        id: footer
+        objectName: "jRefresherFooter"
+        width: root.width
+        height: root.footerHeight
+        y: root.rowsBottom
+        visible: root.flick !== null && root.flick.contentHeight > 0
+        topPadding: ScreenScale.w(8)
+        spacing: ScreenScale.w(4)
+        Text {
+            objectName: "jRefresherFooterText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId(root.controller.footerTextKey)
+            font.pixelSize: ScreenScale.w(14)
+            font.family: Theme.fontFamily
+            color: Theme.textSecondary
+        }
+        Text {
+            objectName: "jRefresherLastUpdate"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.controller.lastLoadTime !== ""
+            text: qsTrId("last_update") + " " + root.controller.lastLoadTime
+            font.pixelSize: ScreenScale.w(12)
+            font.family: Theme.fontFamily
+            color: Theme.textHint
+        }
+    }
+
+    Component {
+        id: spinnerHeader
+        Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: ScreenScale.w(8)
+                Item {
+                    id: dots
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ScreenScale.w(22)
+                    height: width
+                    Repeater {
+                        model: 8
+                        Rectangle {
+                            required property int index
+                            readonly property real angle: index * Math.PI / 4
+                            width: ScreenScale.w(4)
+                            height: width
+                            radius: width / 2
+                            color: Theme.brandBlue
+                            opacity: 0.3 + 0.7 * index / 7
+                            x: dots.width / 2 + Math.cos(angle) * ScreenScale.w(8) - width / 2
+                            y: dots.height / 2 + Math.sin(angle) * ScreenScale.w(8) - height / 2
+                        }
+                    }
+                    RotationAnimation on rotation {
+                        from: 0
+                        to: 360
+                        duration: 1200
+                        loops: Animation.Infinite
+                        running: root.controller.refreshing
+                    }
+                }
+                Text {
+                    objectName: "jRefresherHeaderText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.controller.refreshing
+                    text: qsTrId("loading")
+                    font.pixelSize: ScreenScale.w(14)
+                    font.family: Theme.fontFamily
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+}
