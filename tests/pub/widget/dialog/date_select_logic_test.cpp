@@ -2,6 +2,7 @@
 #include "pub/widget/dialog/date_picker_view_state.h"
 #include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/dialog/wheel_scroll_controller.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <QLocale>
@@ -171,9 +172,12 @@ TEST(DateSelectLogicRegistry, ABindingAndAPickerShareOneControllerAndAPickerRele
     }
     EXPECT_FALSE(registry.contains(type));
 
-    const int route = 77;
-    ASSERT_TRUE(registry.put(type, QString(), route));
+    // A page whose binding makes the controller: the picker takes that one.
+    AppNavigator &navigator = AppNavigator::instance();
+    navigator.start(QStringLiteral("/"));
+    const int route = navigator.push(QStringLiteral("/earnestMoneyMain"));
     DateSelectLogic *bound = DateSelectLogic::to();
+    ASSERT_NE(bound, nullptr);
     {
         DatePickerViewState picker;
         picker.start(QStringLiteral("2024-02-29 08:05:00"), DateType::yymmdd);
@@ -190,8 +194,9 @@ TEST(DateSelectLogicRegistry, ABindingAndAPickerShareOneControllerAndAPickerRele
     // The route goes while a picker is open: its turns are ignored.
     DatePickerViewState open;
     open.start(QStringLiteral("2024-02-29 08:05:00"), DateType::yymmddhhmmss);
-    registry.releaseOwner(route);
+    navigator.remove(route);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(registry.contains(type));
     EXPECT_EQ(open.logic(), nullptr);
     EXPECT_EQ(open.turn(4, 10), -1);
     EXPECT_EQ(open.picked(), QStringLiteral("2024-02-29 08:05"));

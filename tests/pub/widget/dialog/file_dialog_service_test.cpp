@@ -99,8 +99,10 @@ TEST(QuickFileDialogService, AnOpenDialogLimitedToXlsxOffersNothingElse)
     }
     EXPECT_EQ(offered, QStringList{QStringLiteral("goods.xlsx")});
 
-    // The cashier picks the file in the list and accepts.
-    ASSERT_TRUE(harness.click(first));
+    // The cashier picks the file in the list and accepts. The list may have been rebuilt since its
+    // first row showed: the row is looked up again.
+    ASSERT_TRUE(harness.click(QStringLiteral("fileDialogDelegate0")));
+    ASSERT_TRUE(harness.settleScene());
     QMetaObject::invokeMethod(service.openDialog(), "accept");
     ASSERT_TRUE(harness.waitFor([&] { return chosen.done; }));
     ASSERT_TRUE(chosen.value.has_value());
@@ -144,16 +146,18 @@ TEST(FileDialogServiceSeam, UnsetItAnswersNoneAndTheStandInAnswersItsScript)
 namespace {
 
 // The save dialog on a 1920 x 1080 main window, in each complete language, over a folder whose
-// name and file times are fixed: dialog/file_dialog_save_<language>.png.
+// files and their times are fixed: dialog/file_dialog_save_<language>.png.
 class FileDialogLooks : public ::testing::TestWithParam<std::pair<const char *, const char *>> {};
 
 TEST_P(FileDialogLooks, TheSaveDialog)
 {
     const auto [language, country] = GetParam();
     MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
-    const QString folder = QDir::temp().filePath(QStringLiteral("cashier_file_dialog_%1").arg(QString::fromLatin1(language)));
-    QDir(folder).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(folder));
+    // Its own folder, so that runs side by side never share one; the few pixels of the folder's
+    // random name in the path bar stay within the tolerance.
+    QTemporaryDir root(QDir::temp().filePath(QStringLiteral("cashier_file_dialog_XXXXXX")));
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.path();
     for (const char *file : {"orders_2026-12-01.xlsx", "orders_2026-12-08.xlsx"}) {
         QFile made(QDir(folder).filePath(QString::fromLatin1(file)));
         ASSERT_TRUE(made.open(QIODevice::WriteOnly));
@@ -177,7 +181,6 @@ TEST_P(FileDialogLooks, TheSaveDialog)
                                     0.02));
     QMetaObject::invokeMethod(service.openDialog(), "reject");
     ASSERT_TRUE(harness.waitFor([&] { return saved.done; }));
-    QDir(folder).removeRecursively();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FileDialogLooks, ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}),
