@@ -9,6 +9,7 @@
 #include "idle_clock.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
+#include "pub/printer/printer_status.h"
 #include "pub/printer/network_printer.h"
 #include "pub/printer/print_complete_notifier.h"
 #include "pub/printer/printer_manager.h"
@@ -70,6 +71,9 @@ struct PictureStage {
             sink.refuse();
         if (kind == Sink::neverReads)
             sink.hang();
+        // A printer that reads answers the status request that ends each job.
+        if (kind == Sink::reads)
+            sink.answerStatus(QByteArray(1, '\x00'));
         AppServiceHooks::install();
         QObject::connect(&PrintCompleteNotifier::instance(), &PrintCompleteNotifier::printCompleteStream, &listener,
                          [this](const QString &flow) { announced << flow; });
@@ -137,7 +141,8 @@ TEST(PicturePrintStart, PushedJobReachesThePrinterAsRasterAndIsReportedPrinted)
     EXPECT_EQ(items.at(0).command, QStringLiteral("ESC @"));
     EXPECT_EQ(items.at(1).command, QStringLiteral("GS v 0"));
     EXPECT_TRUE(items.at(1).note.startsWith(QStringLiteral("raster image 70 bytes x "))) << items.at(1).note.toStdString();
-    EXPECT_TRUE(out.bytes.endsWith(QByteArray("\x1b\x42\x03\x02", 4)));
+    EXPECT_TRUE(out.bytes.endsWith(QByteArray("\x1b\x42\x03\x02", 4) + PrinterStatus::escPosRequest()))
+        << "the beep, then the status request";
 }
 
 TEST(PicturePrintStart, APrinterThatIsDownGetsTheJobReportedFailed)
@@ -242,5 +247,6 @@ TEST(PicturePrintStart, AJobTheWatchdogGaveUpIsReportedOnceThoughThePrinterTakes
     EXPECT_EQ(announced.count(QStringLiteral("f-next")), 1);
     ASSERT_EQ(sink.connectionCount(), 2) << "one connection a job";
     for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(sink.connectionBytes(i).endsWith(QByteArray("\x1b\x42\x03\x02", 4))) << "connection " << i;
+        EXPECT_TRUE(sink.connectionBytes(i).endsWith(QByteArray("\x1b\x42\x03\x02", 4) + PrinterStatus::escPosRequest()))
+            << "connection " << i;
 }

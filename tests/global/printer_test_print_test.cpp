@@ -7,6 +7,7 @@
 #include "idle_clock.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
+#include "pub/printer/printer_status.h"
 #include "pub/printer/print/printer_print_wiring.h"
 #include "pub/printer/printer_wiring.h"
 #include "pub/printer/blu/bluetooth_printer_port.h"
@@ -271,6 +272,8 @@ TEST_F(TestPrintTest, PictureReceiptAndLabelPrintThroughTheInstalledPipeline)
     PrinterPrintWiring::install();
     PrinterSink sink;
     ASSERT_TRUE(sink.listenOnFreeLoopback());
+    // The printer answers the status request that ends each picture.
+    sink.answerStatus(QByteArray(1, '\x00'));
     struct Case {
         DeviceType type;
         QByteArray expected; // the start of the picture's bytes
@@ -292,10 +295,10 @@ TEST_F(TestPrintTest, PictureReceiptAndLabelPrintThroughTheInstalledPipeline)
         const QByteArray bytes = sink.connectionBytes(int(i));
         if (c.type == DeviceType::label) {
             EXPECT_TRUE(bytes.contains("BITMAP 0,0,40,240,0,")) << "a 40 x 30 label is one 320 x 240 bitmap";
-            EXPECT_TRUE(bytes.endsWith("PRINT 1\r\n"));
+            EXPECT_TRUE(bytes.endsWith(QByteArray("PRINT 1\r\n") + PrinterStatus::tsplRequest()));
         } else {
             EXPECT_TRUE(bytes.startsWith(c.expected)) << bytes.left(8).toHex().toStdString();
-            EXPECT_TRUE(bytes.endsWith(QByteArray("\x1b\x42\x03\x02", 4)));
+            EXPECT_TRUE(bytes.endsWith(QByteArray("\x1b\x42\x03\x02", 4) + PrinterStatus::escPosRequest()));
         }
     }
     EXPECT_TRUE(flow.reports.isEmpty()) << "test prints are not reported";

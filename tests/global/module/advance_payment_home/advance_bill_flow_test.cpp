@@ -41,6 +41,7 @@ TEST_F(AdvanceBillFlowTest, twoGoodsPaidByCashAndScanCodeFinishTheOrderAndTheCou
     server.setReply(updateFlowPath, FakeReply::envelope(QStringLiteral("00")));
     PrinterSink printer;
     ASSERT_TRUE(printer.listenOnFreeLoopback());
+    printer.answerStatus(QByteArray(1, '\x00')); // answers the status request after a job
     printer.capture();
     const PrintInfo receiptPrinter = sinkReceiptPrinter(printer, QStringLiteral("counter-printer"));
     PrinterManager::instance().resetPrinterList({receiptPrinter});

@@ -308,6 +308,7 @@ TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheS
     server.setReply(updateFlowPath, FakeReply::envelope(QStringLiteral("00")));
     PrinterSink printer;
     ASSERT_TRUE(printer.listenOnFreeLoopback());
+    printer.answerStatus(QByteArray(1, '\x00')); // answers the status request after a job
     printer.capture();
     PrintInfo receiptPrinter;
     receiptPrinter.deviceId = QStringLiteral("counter-printer");

@@ -432,6 +432,7 @@ TEST_F(CheckoutFlowTest, ThePreSettlementStatementComesBackOverMqttAndIsPrinted)
 {
     PrinterSink printer;
     ASSERT_TRUE(printer.listenOnFreeLoopback());
+    printer.answerStatus(QByteArray(1, '\x00')); // answers the status request after a job
     server.setReply(QStringLiteral("shop/busiConfig/v1/listPrintDevice"),
                     FakeReply::envelope("00", "ok",
                                         {{"rows", FlowJson::array({{{"deviceId", "front-1"},

@@ -164,6 +164,7 @@ protected:
     void plugPrinter()
     {
         ASSERT_TRUE(printer.listenOnFreeLoopback());
+        printer.answerStatus(QByteArray(1, '\x00')); // answers the status request after a job
         printer.capture();
         PrinterManager::instance().resetPrinterList({sinkReceiptPrinter(printer, QStringLiteral("counter-printer"))});
     }

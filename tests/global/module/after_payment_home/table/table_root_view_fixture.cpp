@@ -5,6 +5,7 @@ void TableRootViewTest::plugPrinter()
 {
     printer = std::make_unique<PrinterSink>();
     ASSERT_TRUE(printer->listenOnFreeLoopback());
+    printer->answerStatus(QByteArray(1, '\x00')); // answers the status request after a job
     printer->capture();
     PrinterManager::instance().resetPrinterList({sinkReceiptPrinter(*printer, QStringLiteral("d1"))});
 }
