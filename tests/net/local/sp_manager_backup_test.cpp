@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -189,9 +190,10 @@ TEST(SettingsBackup, KillsDuringWritesLeaveBothFilesWhole)
                                                         << writer.readAllStandardError().toStdString();
             out += writer.readAllStandardOutput();
         }
-        // A random part of a write's time (an fsync'd write takes a millisecond or more).
-        const quint64 spins = random.bounded(200'000u);
-        for (volatile quint64 i = 0; i < spins; i = i + 1) {
+        // A random point within the next writes (an fsync'd write takes a millisecond or more):
+        // this only places the kill, nothing waits on it.
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(random.bounded(3000u));
+        while (std::chrono::steady_clock::now() < killAt) {
         }
         ::kill(pid_t(writer.processId()), SIGKILL);
         ASSERT_TRUE(writer.waitForFinished(60000));
