@@ -724,6 +724,9 @@ TEST_F(PayTest, TheCardTerminalAndTheMemberBalanceFlows)
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 3000, "B7", "6")})}}));
     Pending<bool> confirmed = payBalance();
     ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), true));
+    // The terminal's payment is still pending on the bill: the cashier is asked before another
+    // payment goes, and goes on.
+    ASSERT_TRUE(answer(QStringLiteral("CancelDialog"), true));
     confirmed.wait();
     ASSERT_EQ(sent(payPath).size(), 1);
     const CheckoutJson b = body(payPath);
