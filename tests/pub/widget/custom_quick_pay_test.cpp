@@ -113,10 +113,10 @@ TEST(CustomQuickPayTest, buttonLabelsIconsAndColours)
     EXPECT_EQ(QuickPayItemRules::getLocalColor(custom), QuickPayItemRules::getLocalColor(unknown));
     EXPECT_NE(QuickPayItemRules::getLocalColor(scan), QuickPayItemRules::getLocalColor(custom));
 
-    // The built-in exact cash reads the same in every language.
-    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+    // The built-in exact cash reads in the interface language, no Chinese left in English.
+    for (const auto &[language, country, text] : {std::tuple{"zh", "CN", "现金(钱正好)"}, {"en", "US", "Cash (exact)"}}) {
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
-        EXPECT_EQ(QuickPayItemRules::label(CommonDataManager::instance().state().cashPayType), "现金(钱正好)");
+        EXPECT_EQ(QuickPayItemRules::label(CommonDataManager::instance().state().cashPayType), QString::fromUtf8(text));
     }
 }
 
