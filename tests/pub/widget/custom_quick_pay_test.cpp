@@ -8,6 +8,8 @@
 #include "screenshot.h"
 
 #include <QCoro/QCoroTask>
+#include <QFont>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -280,6 +282,16 @@ Rectangle {
 }
 )qml")) << harness.lastErrors().join('\n').toStdString();
             ASSERT_TRUE(harness.settleScene());
+            // Every name is whole at its own size, on one line or two.
+            for (QQuickItem *label : harness.findAll(QStringLiteral("quickPayLabel"))) {
+                const QString text = label->property("text").toString();
+                SCOPED_TRACE(text.toStdString());
+                const QFontMetricsF metrics(label->property("font").value<QFont>());
+                const int lines = label->property("lineCount").toInt();
+                EXPECT_FALSE(label->property("truncated").toBool());
+                EXPECT_LE(lines, 2);
+                EXPECT_LE(metrics.horizontalAdvance(text), label->width() * lines + 0.5);
+            }
             const QString name = QStringLiteral("quick_pay/quick_pay_%1_%2_%3.png")
                                      .arg(n)
                                      .arg(QString::fromLatin1(language), QString::fromLatin1(country));
