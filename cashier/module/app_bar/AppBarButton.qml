@@ -3,7 +3,8 @@ import Cashier.AppBar
 import Cashier.Kit
 
 // One button of the title bar: the 24-unit icon (or a round network picture), the label under it
-// fitted to 48 units, and, for the message centre, the unread badge at its upper right.
+// and, for the message centre, the unread badge at its upper right. The button is 48 units wide,
+// wider when its label needs more: a label is never drawn smaller to fit.
 Item {
     id: button
 
@@ -19,7 +20,7 @@ Item {
     property Component iconItem: null
     signal tapped()
 
-    implicitWidth: ScreenScale.w(48 + (showUnreadBadge ? 5 : 0))
+    implicitWidth: labelText.width + ScreenScale.w(showUnreadBadge ? 5 : 0)
     implicitHeight: ScreenScale.w(48)
 
     Item {
@@ -53,7 +54,7 @@ Item {
     Text {
         id: labelText
         objectName: "appBarButtonLabel"
-        width: ScreenScale.w(48)
+        width: Math.max(ScreenScale.w(48), Math.ceil(implicitWidth))
         anchors.left: parent.left
         anchors.top: iconBox.bottom
         anchors.topMargin: ScreenScale.w(2)
@@ -62,8 +63,6 @@ Item {
         color: button.labelColor
         maximumLineCount: 1
         font.pixelSize: ScreenScale.w(11)
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: ScreenScale.w(6)
     }
     Rectangle {
         objectName: "appBarButtonBadge"

@@ -122,7 +122,18 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(8)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Math.max(0, Math.min(ScreenScale.w(6), (bar._share * 516 - ScreenScale.w(8) - repeater.count * ScreenScale.w(48)) / Math.max(1, repeater.count - 1)))
+        // The buttons' own widths (a long label widens its button): the gaps take what is left
+        // of the bar's share, at most 6 units each.
+        readonly property real _buttonsWidth: {
+            let total = 0
+            for (let i = 0; i < repeater.count; ++i) {
+                const item = repeater.itemAt(i)
+                if (item)
+                    total += item.width
+            }
+            return total
+        }
+        spacing: Math.max(0, Math.min(ScreenScale.w(6), (bar._share * 516 - ScreenScale.w(8) - _buttonsWidth) / Math.max(1, repeater.count - 1)))
         Repeater {
             id: repeater
             model: bar.logic.buttons

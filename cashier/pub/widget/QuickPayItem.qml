@@ -25,18 +25,21 @@ Rectangle {
             visible: !item.last
             anchors.horizontalCenter: parent.horizontalCenter
             name: item.last ? "assets/images/pay_type_custom_icon.png" : item.cell.icon
-            size: item.small ? 14 : 20
+            // A name on two lines leaves the icon less room.
+            size: item.small || label.lineCount > 1 ? 14 : 20
             tint: Theme.white
         }
         Text {
+            id: label
             objectName: "quickPayLabel"
             width: item.width - ScreenScale.w(8)
             horizontalAlignment: Text.AlignHCenter
-            // A long name shrinks to fit its one line before it is cut.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: ScreenScale.w(7)
+            // A long name takes a second line (the tile has room under its icon) before it is
+            // cut; it is never drawn smaller.
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
+            lineHeight: 0.9
             text: item.last ? qsTrId(item.cell.label) : item.cell.label
             font.family: Theme.designFontFamilies
             font.pixelSize: ScreenScale.w(item.last && item.cell.label === "goToPay" ? 16 : (item.small ? 9 : 12))

@@ -1,5 +1,7 @@
 #include "pub/widget/custom_quick_pay_state.h"
 
+#include "intl/messages.h"
+
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/payment_method_source.h"
 #include "pub/log/unset_seam_log.h"
@@ -68,7 +70,7 @@ QString QuickPayItemRules::label(const PayTypeInfo &method)
 {
     const auto &cash = CommonDataManager::instance().state().cashPayType;
     if (cash.id && method.id == cash.id)
-        return QStringLiteral("现金(钱正好)");
+        return Messages::text(QStringLiteral("hc_xian_jin_t__good"));
     return method.paymentName.value_or(QString());
 }
 

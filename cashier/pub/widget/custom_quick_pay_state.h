@@ -50,7 +50,8 @@ public:
     static QString getLocalImager(const PayTypeInfo &method);
     // 0xAARRGGBB.
     static quint32 getLocalColor(const PayTypeInfo &method);
-    // The built-in exact-cash method reads "现金(钱正好)" in every language.
+    // The built-in exact-cash method reads as the quick-pay settings name it ("现金(钱正好)" in
+    // Chinese), in the interface language.
     static QString label(const PayTypeInfo &method);
 };
 

@@ -3,6 +3,7 @@
 // ticks by identity, the bodies of the operations, and one operation at a time.
 #include "split_model.h"
 
+#include "intl/messages_controller.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/aa_pay/provider/aa_pay_split_optional_notifier.h"
 #include "module/aa_pay/view/split_goods_view_state.h"
@@ -355,3 +356,27 @@ TEST_F(AaPayStateTest, LeavingSendsNineWithoutWaiting)
 }
 
 } // namespace
+
+// A bill's tiles and titles write the word for a bill once, also when the server's name holds the
+// Chinese word already, in both languages.
+TEST(AaPayBillLabel, TheWordForABillIsWrittenOnce)
+{
+    struct Case {
+        std::optional<QString> name;
+        const char *zh;
+        const char *en;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("1"), "账单1", "Bill1"},
+        {QStringLiteral("账单1"), "账单1", "Bill1"},
+        {QStringLiteral("A桌"), "账单A桌", "BillA桌"},
+        {std::nullopt, "账单", "Bill"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.value_or(QStringLiteral("(none)")).toStdString());
+        MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+        EXPECT_EQ(AaPayProviders::billLabel(c.name), QString::fromUtf8(c.zh));
+        MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));
+        EXPECT_EQ(AaPayProviders::billLabel(c.name), QString::fromUtf8(c.en));
+    }
+}

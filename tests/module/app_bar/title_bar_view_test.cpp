@@ -23,6 +23,9 @@
 #include "temp_home.h"
 
 #include <QCoro/QCoroTask>
+#include <QRectF>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +158,19 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
             for (QQuickItem *badge : harness->findAll("appBarButtonBadge"))
                 badges += badge->isVisible() ? 1 : 0;
             EXPECT_EQ(badges, 1);
+            // Every label has the room its text needs at its own size, and no two labels (nor a
+            // label and the centre view) overlap.
+            QList<QRectF> labels;
+            for (QQuickItem *label : harness->findAll("appBarButtonLabel"))
+                if (label->isVisible()) {
+                    EXPECT_GE(label->width() + 0.5, label->implicitWidth()) << label->property("text").toString().toStdString();
+                    labels << label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+                }
+            std::sort(labels.begin(), labels.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+            for (qsizetype i = 1; i < labels.size(); ++i)
+                EXPECT_LE(labels[i - 1].right(), labels[i].left() + 0.5) << "label " << i;
+            if (QQuickItem *middle = harness->find("titleBarMiddle"); middle && middle->isVisible() && !labels.isEmpty())
+                EXPECT_LE(middle->mapRectToScene(QRectF(0, 0, middle->width(), middle->height())).right(), labels.first().left() + 0.5);
             shoot(QStringLiteral("title_bar_%1_%2_%3.png").arg(QString::fromLatin1(c.name), lang, country));
         }
     }

@@ -8,6 +8,8 @@
 #include "screenshot.h"
 
 #include <QCoro/QCoroTask>
+#include <QFont>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,10 +115,10 @@ TEST(CustomQuickPayTest, buttonLabelsIconsAndColours)
     EXPECT_EQ(QuickPayItemRules::getLocalColor(custom), QuickPayItemRules::getLocalColor(unknown));
     EXPECT_NE(QuickPayItemRules::getLocalColor(scan), QuickPayItemRules::getLocalColor(custom));
 
-    // The built-in exact cash reads the same in every language.
-    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+    // The built-in exact cash reads in the interface language, no Chinese left in English.
+    for (const auto &[language, country, text] : {std::tuple{"zh", "CN", "现金(钱正好)"}, {"en", "US", "Cash (exact)"}}) {
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
-        EXPECT_EQ(QuickPayItemRules::label(CommonDataManager::instance().state().cashPayType), "现金(钱正好)");
+        EXPECT_EQ(QuickPayItemRules::label(CommonDataManager::instance().state().cashPayType), QString::fromUtf8(text));
     }
 }
 
@@ -280,6 +282,16 @@ Rectangle {
 }
 )qml")) << harness.lastErrors().join('\n').toStdString();
             ASSERT_TRUE(harness.settleScene());
+            // Every name is whole at its own size, on one line or two.
+            for (QQuickItem *label : harness.findAll(QStringLiteral("quickPayLabel"))) {
+                const QString text = label->property("text").toString();
+                SCOPED_TRACE(text.toStdString());
+                const QFontMetricsF metrics(label->property("font").value<QFont>());
+                const int lines = label->property("lineCount").toInt();
+                EXPECT_FALSE(label->property("truncated").toBool());
+                EXPECT_LE(lines, 2);
+                EXPECT_LE(metrics.horizontalAdvance(text), label->width() * lines + 0.5);
+            }
             const QString name = QStringLiteral("quick_pay/quick_pay_%1_%2_%3.png")
                                      .arg(n)
                                      .arg(QString::fromLatin1(language), QString::fromLatin1(country));

@@ -20,7 +20,7 @@ QVariantList AaPrintOrderDialogState::getListItem() const
 {
     QVariantList out;
     for (const BillData &bill : AaPayProviders::instance().billModelList())
-        out << QVariantMap{{QStringLiteral("label"), Messages::text(QStringLiteral("aa_bill")) + bill.billName.value_or(QString())},
+        out << QVariantMap{{QStringLiteral("label"), AaPayProviders::billLabel(bill.billName)},
                            {QStringLiteral("selected"), _selected.contains(bill.billId.value_or(QString()))}};
     return out;
 }

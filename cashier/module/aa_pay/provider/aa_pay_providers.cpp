@@ -1,5 +1,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 
+#include "intl/messages.h"
+
 #include <algorithm>
 
 namespace {
@@ -26,6 +28,15 @@ AaPayProviders::AaPayProviders()
     : _billModelList(makeBills({})), _orderBillList(makeBills({})), _oldOrderBillList(_orderBillList),
       _selectedGoods(std::make_shared<const QList<AaGoodsLine>>())
 {
+}
+
+QString AaPayProviders::billLabel(const std::optional<QString> &billName)
+{
+    static const QString serverWord = QStringLiteral("账单");
+    QString name = billName.value_or(QString());
+    if (name.startsWith(serverWord))
+        name.remove(0, serverWord.size());
+    return Messages::text(QStringLiteral("aa_bill")) + name;
 }
 
 AaBillList AaPayProviders::makeBills(QList<BillData> bills)

@@ -35,6 +35,10 @@ public:
     static AaPayProviders &instance();
 
     static AaBillList makeBills(QList<BillData> bills);
+    // A bill as its tiles and titles name it: the word for a bill ("aa_bill") directly followed by
+    // its name. The server may name a bill with the Chinese word already ("账单1"): the word is
+    // then written once, in the interface language.
+    static QString billLabel(const std::optional<QString> &billName);
     static AaGoodsLines makeLines(QList<GoodsInfo> lines);
     // The line at `index` of `lines`, sharing its list; none when out of range.
     static AaGoodsLine lineAt(const AaGoodsLines &lines, int index);

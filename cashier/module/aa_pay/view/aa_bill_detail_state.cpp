@@ -54,7 +54,7 @@ AaBillDetailState::AaBillDetailState(QObject *parent) : CheckoutBillDetailState(
 QString AaBillDetailState::titleText() const
 {
     const BillData *bill = detailBill();
-    return text("billDetails") + QLatin1Char('(') + text("aa_bill") + (bill ? bill->billName.value_or(QString()) : QString())
+    return text("billDetails") + QLatin1Char('(') + AaPayProviders::billLabel(bill ? bill->billName : std::nullopt)
            + QLatin1Char(')');
 }
 
@@ -94,7 +94,7 @@ QVariantList AaBillDetailState::payBlocks() const
                                                                      : IntFormating::currencyFormatWithDef(row.amount.value_or(0))},
                                 {QStringLiteral("final"), final}};
         }
-        out << QVariantMap{{QStringLiteral("title"), text("aa_bill") + entry.billName.value_or(QString())},
+        out << QVariantMap{{QStringLiteral("title"), AaPayProviders::billLabel(entry.billName)},
                            {QStringLiteral("rows"), rows}};
     }
     return out;

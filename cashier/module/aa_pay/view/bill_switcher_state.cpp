@@ -44,9 +44,8 @@ int BillSwitcherState::selectedIndex() const
 QVariantList BillSwitcherState::items() const
 {
     QVariantList out;
-    const QString word = Messages::text(QStringLiteral("aa_bill"));
     for (const BillData &bill : AaPayProviders::instance().billModelList())
-        out << QVariantMap{{QStringLiteral("name"), word + bill.billName.value_or(QString())},
+        out << QVariantMap{{QStringLiteral("name"), AaPayProviders::billLabel(bill.billName)},
                            {QStringLiteral("paid"), isPaid(bill)}};
     return out;
 }

@@ -37,7 +37,9 @@ Flickable {
         }
         Text {
             objectName: "markTileText"
-            anchors { fill: parent; leftMargin: ScreenScale.w(6); rightMargin: ScreenScale.w(6) }
+            // Clear of the mark in the corner on both sides, so that the text stays centred and
+            // its last letter is never under the mark.
+            anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(16) }
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: tile.label

@@ -71,7 +71,9 @@ void PayOrderCrashDialogState::setInputs(PayOrderCrashInputs inputs, DialogHandl
     QString text = fenToYuanText(base);
     if (_in.isVip && _in.vipBalanceSum < base)
         text = fenToYuanText(_in.vipBalanceSum);
-    if (_in.defaultPaymentAmount)
+    // A method without a default amount may carry 0 for it: that is no default, and the dialog
+    // starts at the amount due as without one.
+    if (_in.defaultPaymentAmount && *_in.defaultPaymentAmount > 0)
         text = IntFormating::currencyFormatWithDef(*_in.defaultPaymentAmount);
     _set(text);
 }

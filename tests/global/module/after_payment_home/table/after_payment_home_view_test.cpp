@@ -365,6 +365,10 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         ASSERT_TRUE(tap(QStringLiteral("tableOpenConfirm")));
         ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
         EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/openTableV2"), zh ? 0 : 1)["guestNum"], "2");
+        ASSERT_TRUE(until([] { return AfterShoppingTrolleyLogic::to() && AfterShoppingTrolleyLogic::to()->tableStatus; }));
+        settle();
+        EXPECT_EQ(server.requestsTo(QStringLiteral("shop/shopManage/v1/shopDetailByTableId")).size(), zh ? 1 : 2)
+            << "one shop detail an opening";
         // Back from the ordering page: the tile reads ordering, its guests and "0 min".
         AppNavigator::instance().pop();
         settle();

@@ -97,6 +97,17 @@ TEST_F(PayDialogTest, cashKeypadPrefillAndDeleteKeepTheFirstKeyReplacingTheText)
         state.setInputs(inputs);
         EXPECT_EQ(state.amountText(), text);
     }
+    // A method's default amount replaces the amount due; a default of 0 is none (the dialog never
+    // starts at 0.00 while something is due).
+    const QString tenYuan = IntFormating::currencyFormatWithDef(1000);
+    for (const auto &[fallback, text] : {std::pair<qint64, QString>{1000, tenYuan}, {0, "25.0"}, {-5, "25.0"}}) {
+        SCOPED_TRACE(fallback);
+        PayOrderCrashInputs inputs = crashInputs("1", 2500);
+        inputs.defaultPaymentAmount = fallback;
+        PayOrderCrashDialogState state;
+        state.setInputs(inputs);
+        EXPECT_EQ(state.amountText(), text);
+    }
     PayOrderCrashDialogState state;
     state.setInputs(crashInputs("3", 2500));
     state.deleteKey();
