@@ -176,6 +176,9 @@ TEST_F(KitchenDisplayFloodTest, theProgramWorksThroughAFloodAndServesADisplayAft
     WebSocketServer &kds = WebSocketServer::instance();
     PrinterSink sink;
     ASSERT_TRUE(sink.listenOnFreeLoopback());
+    // The sink answers the status request that ends every job, so the print is not held by the
+    // program's wait for a printer that never answers, a wait on the fake clock this test holds.
+    sink.answerStatus(QByteArray(1, '\x00'));
 
     struct Case {
         const char *name;
