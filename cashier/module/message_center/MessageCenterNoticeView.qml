@@ -53,67 +53,71 @@ Item {
         }
     }
 
-    ListView {
-        id: list
-        objectName: "messageCenterNoticeList"
+    // Pulling down asks for the first page again, pulling up past the end for the next one.
+    JRefresher {
+        id: refresher
+        objectName: "messageCenterNoticeRefresher"
         anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom }
         visible: view.notices.count > 0
-        clip: true
-        model: view.notices.rows
-        boundsBehavior: Flickable.DragOverBounds
-        // Scrolled to its end: the next page, when the server has more.
-        onAtYEndChanged: if (atYEnd && count > 0 && contentHeight > height) view.notices.reachedEnd()
-        // Pulled down past the top: the first page again.
-        onDragEnded: {
-            if (contentY < -ScreenScale.w(60))
-                view.notices.refresh()
-            else if (contentY + height > contentHeight + ScreenScale.w(60))
-                view.notices.loadMore()
-        }
-        delegate: Item {
-            id: row
-            required property var modelData
-            required property int index
-            objectName: "messageCenterNoticeRow_" + index
-            width: list.width
-            height: ScreenScale.w(60)
-            Rectangle {
-                id: dot
-                objectName: "messageCenterNoticeUnread_" + row.index
-                anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                width: ScreenScale.w(8)
-                height: width
-                radius: width / 2
-                color: Theme.dueRed
-                visible: row.modelData.unread
-            }
-            Text {
-                objectName: "messageCenterNoticeTitle_" + row.index
-                anchors { left: dot.right; leftMargin: ScreenScale.w(10); right: time.left; rightMargin: ScreenScale.w(16)
-                          verticalCenter: parent.verticalCenter }
-                text: row.modelData.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: ScreenScale.w(16)
-                color: Theme.textPrimary
-            }
-            Text {
-                id: time
-                anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                text: row.modelData.time
-                textFormat: Text.PlainText
-                font.pixelSize: ScreenScale.w(14)
-                color: Theme.textHint
-            }
-            Rectangle {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 1
-                color: Theme.dividerNotice
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: view.notices.openRow(row.index)
+        controller: view.notices.refresher
+        onRefreshRequested: view.notices.refresh()
+        onLoadRequested: view.notices.loadMore()
+
+        ListView {
+            id: list
+            objectName: "messageCenterNoticeList"
+            anchors.fill: parent
+            model: view.notices.rows
+            boundsBehavior: Flickable.DragOverBounds
+            // Scrolled to the end of the rows: the next page, when the server has more.
+            readonly property bool rowsEndReached: count > 0 && contentHeight > height
+                                                   && contentY + height >= originY + contentHeight
+            onRowsEndReachedChanged: if (rowsEndReached) view.notices.reachedEnd()
+            delegate: Item {
+                id: row
+                required property var modelData
+                required property int index
+                objectName: "messageCenterNoticeRow_" + index
+                width: list.width
+                height: ScreenScale.w(60)
+                Rectangle {
+                    id: dot
+                    objectName: "messageCenterNoticeUnread_" + row.index
+                    anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+                    width: ScreenScale.w(8)
+                    height: width
+                    radius: width / 2
+                    color: Theme.dueRed
+                    visible: row.modelData.unread
+                }
+                Text {
+                    objectName: "messageCenterNoticeTitle_" + row.index
+                    anchors { left: dot.right; leftMargin: ScreenScale.w(10); right: time.left; rightMargin: ScreenScale.w(16)
+                              verticalCenter: parent.verticalCenter }
+                    text: row.modelData.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: ScreenScale.w(16)
+                    color: Theme.textPrimary
+                }
+                Text {
+                    id: time
+                    anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+                    text: row.modelData.time
+                    textFormat: Text.PlainText
+                    font.pixelSize: ScreenScale.w(14)
+                    color: Theme.textHint
+                }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: Theme.dividerNotice
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: view.notices.openRow(row.index)
+                }
             }
         }
     }

@@ -50,6 +50,9 @@ void MessageCenterNoticeViewState::loadMore() { viewDetach(_fetchNoticeData(fals
 
 void MessageCenterNoticeViewState::reachedEnd()
 {
+    // A page on its way already: asking again would add it twice.
+    if (_help->busy())
+        return;
     if (MessageCenterNoticeListTotal::instance().state() != count())
         viewDetach(_fetchNoticeData(false));
 }

@@ -33,9 +33,9 @@ public:
 
     // After the first frame: the first page.
     Q_INVOKABLE void start();
-    // The list reached its end: the next page, unless every notice is shown.
+    // The list reached its end: the next page, unless every notice is shown or a load runs.
     Q_INVOKABLE void reachedEnd();
-    // Pull to refresh, and the load-more gesture.
+    // Pull to refresh, and the load-more gesture (the list starts them only while no load runs).
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void loadMore();
     Q_INVOKABLE void openRow(int index);

@@ -100,6 +100,65 @@ TEST_F(MessageCenterFlowTest, allRowsShownMeansNoFurtherPage)
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kList)).size(), 1);
 }
 
+// The panel's list is a pull-to-refresh list: pulling down at the top asks for the first page
+// again, pulling up past the end for the next one, until the server has no more.
+TEST_F(MessageCenterFlowTest, pullingTheListRefreshesAndPagesUntilThereIsNoMore)
+{
+    load();
+    listReplies(25, 20);
+    openPanel();
+    ASSERT_TRUE(shown("messageCenterNoticeRow_0"));
+    auto *list = qobject_cast<QQuickItem *>(harness->find(QStringLiteral("messageCenterNoticeList")));
+    ASSERT_NE(list, nullptr);
+    const auto asked = [&] { return server.requestsTo(QString::fromLatin1(kList)).size(); };
+    // A finger near the list's top (pulling down) or bottom (pulling up) moves by `dy` in small
+    // steps, then lifts. (A finger keeps its grab while it crosses the rows, which take taps of
+    // their own; the list takes the finger over from a row only after half of the way.)
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    const auto pull = [&](int dy) {
+        QQuickWindow *window = harness->window();
+        const qreal y = dy > 0 ? 40 : list->height() - 40;
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, y)).toPoint();
+        QTest::touchEvent(window, finger).press(0, from, window);
+        for (int i = 1; i <= 40; ++i)
+            QTest::touchEvent(window, finger).move(0, from + QPoint(0, dy * i / 40), window);
+        QTest::touchEvent(window, finger).release(0, from + QPoint(0, dy), window);
+        ASSERT_TRUE(harness->settleScene());
+    };
+    const auto toEnd = [&] {
+        list->setProperty("contentY", list->property("originY").toReal() + list->property("contentHeight").toReal()
+                                          + list->property("bottomMargin").toReal() - list->height());
+    };
+
+    ASSERT_TRUE(harness->settleScene()) << "the panel has come to rest";
+    const auto bodies = [&] {
+        QStringList out;
+        for (const CapturedRequest &r : server.requestsTo(QString::fromLatin1(kList)))
+            out << r.bodyText();
+        return out.join(u' ').toStdString();
+    };
+    pull(680);
+    ASSERT_TRUE(harness->waitFor([&] { return asked() == 2; })) << bodies();
+    EXPECT_EQ(lastBody(kList), Json::parse(R"({"offset":0,"limit":20})"));
+
+    // At the end of the rows the panel asks for the rest by itself.
+    toEnd();
+    ASSERT_TRUE(harness->waitFor([&] { return asked() == 3 && list->property("count").toInt() == 25; }));
+    EXPECT_EQ(lastBody(kList), Json::parse(R"({"offset":20,"limit":20})"));
+    ASSERT_TRUE(harness->settleScene());
+
+    // Every notice is shown: a pull up asks once more, hears of none and stops there.
+    toEnd();
+    pull(-680);
+    ASSERT_TRUE(harness->waitFor([&] { return asked() == 4; }));
+    EXPECT_EQ(lastBody(kList), Json::parse(R"({"offset":40,"limit":20})"));
+    ASSERT_TRUE(harness->waitFor([&] { return textOf("jRefresherFooterText") == Messages::text("no_more"); }));
+    EXPECT_EQ(list->property("count").toInt(), 25);
+    toEnd();
+    pull(-680);
+    EXPECT_EQ(asked(), 4);
+}
+
 TEST_F(MessageCenterFlowTest, aReadNoticeOpensWithoutAReadCallAnUnreadOneIsMarkedAndCounted)
 {
     load();

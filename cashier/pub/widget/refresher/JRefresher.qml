@@ -55,8 +55,8 @@ Item {
         anchors.fill: parent
     }
 
-    // The header keeps its room above the rows while the refresh runs; the footer always has room
-    // below them.
+    // The header keeps its room above the rows while the refresh runs, the footer below them once
+    // a load-more has run; otherwise each shows only while the list is pulled past its edge.
     Binding {
         when: root.flick !== null
         target: root.flick
@@ -67,7 +67,7 @@ Item {
         when: root.flick !== null
         target: root.flick
         property: "bottomMargin"
-        value: root.footerHeight
+        value: root.controller.footerKept ? root.footerHeight : 0
     }
     Connections {
         target: root.flick

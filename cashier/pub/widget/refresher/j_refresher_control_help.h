@@ -24,6 +24,9 @@ class JRefresherControlHelp : public QObject {
     // The header's and the footer's indicators are busy.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY indicatorChanged)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY indicatorChanged)
+    // The footer keeps its room below the rows: a load runs, has ended, or there is no more. At
+    // rest before the first load-more it shows only while the list is pulled up.
+    Q_PROPERTY(bool footerKept READ footerKept NOTIFY indicatorChanged)
     // A load of this list runs (from its first step until the helper finishes it).
     Q_PROPERTY(bool busy READ busy NOTIFY indicatorChanged)
     // The time the last load finished ("HH:mm"); empty before the first.
@@ -50,6 +53,7 @@ public:
     bool busy() const;
     bool refreshing() const { return _headerState == IndicatorState::loading; }
     bool loadingMore() const { return _footerState == IndicatorState::loading; }
+    bool footerKept() const { return _footerState != IndicatorState::idle; }
     QString lastLoadTime() const { return _lastLoadTime; }
 
     // Moves the position for the coming request, one event-loop step later; read offset, pageNum

@@ -115,4 +115,37 @@ TEST(JRefresherControlHelpTest, FailuresRestoreAConsistentPosition)
     EXPECT_EQ(refresh.help.total(), 60);
 }
 
+TEST(JRefresherControlHelpTest, APullStartsNoLoadWhileOneRunsAndNoLoadMoreAfterTheEnd)
+{
+    JRefresherControlHelp help;
+    // A load the page started by itself (its first page) makes the list busy at once.
+    auto first = help.requestData(true);
+    EXPECT_TRUE(help.busy());
+    EXPECT_FALSE(help.beginRefresh());
+    EXPECT_FALSE(help.beginLoad());
+    QCoro::waitFor(std::move(first));
+    help.requestDataSuccess(true, 20);
+    EXPECT_FALSE(help.busy());
+    EXPECT_FALSE(help.footerKept()) << "no footer room before a load-more";
+
+    // Pulled far enough, the footer says so; letting go starts one load and no second.
+    help.setFooterArmed(true);
+    EXPECT_EQ(help.footerTextKey(), "hand_update_more");
+    ASSERT_TRUE(help.beginLoad());
+    help.setFooterArmed(false);
+    EXPECT_EQ(help.footerTextKey(), "loading");
+    EXPECT_FALSE(help.beginLoad());
+    EXPECT_FALSE(help.beginRefresh());
+    QCoro::waitFor(help.requestData(false));
+    help.requestDataSuccess(false, 0);
+    EXPECT_EQ(help.footerState(), State::noMore);
+    EXPECT_TRUE(help.footerKept());
+    // Nothing more: pulling up is refused and the footer keeps saying so, even when pulled far.
+    help.setFooterArmed(true);
+    EXPECT_EQ(help.footerTextKey(), "no_more");
+    EXPECT_FALSE(help.beginLoad());
+    EXPECT_TRUE(help.beginRefresh());
+    EXPECT_FALSE(help.lastLoadTime().isEmpty());
+}
+
 } // namespace
