@@ -93,8 +93,9 @@ TEST_F(LogBoundsTest, AnEntryOverTheCapKeepsItsStartAndItsLength)
         EXPECT_LE(start.toUtf8().size(), cap);
         EXPECT_GT(start.toUtf8().size(), cap - 4);
         EXPECT_EQ(start.toUtf8().size(), QString::fromUtf8(start.toUtf8()).toUtf8().size()) << "no broken character";
-        if (c.text != code)
+        if (c.text != code) {
             EXPECT_TRUE(c.text.startsWith(start));
+        }
     }
     EXPECT_EQ(QLocale(QLocale::English).toString(2143220), QStringLiteral("2,143,220"));
     const QString maskedCut = LogHelper::boundedEntry(code);
