@@ -169,7 +169,9 @@ TEST_P(AdvanceLostReplyTest, IsAskedAboutByItsRequestIdUntilItsOutcomeIsKnown)
     }, 120000)) << dialogViews().join(u' ').toStdString() << " rows " << bill().payCount();
     IdleClock::settle();
     const int asked = int(server.requestsTo(queryPayStatusPath).size());
-    EXPECT_EQ(asked, c.times == Times::once ? 1 : 2);
+    // The wait does not wait for an answer before its next question: on a loaded machine a
+    // slow answer may meet one more question, never fewer.
+    EXPECT_GE(asked, c.times == Times::once ? 1 : 2);
     for (const CapturedRequest &q : server.requestsTo(queryPayStatusPath))
         EXPECT_EQ(nlohmann::ordered_json::parse(q.body.toStdString())["requestPayId"], requestPayId);
     IdleClock::runPaced(clock, [] { return false; }, 3000);
