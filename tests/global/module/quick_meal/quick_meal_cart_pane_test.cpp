@@ -17,6 +17,8 @@
 #include "qml/qml_harness.h"
 #include "screenshot.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 
 namespace {
@@ -320,6 +322,20 @@ TEST_F(QuickMealCartPaneTest, referencePicturesOfThePanePanelStatesAndHeldOrders
         ASSERT_TRUE(harness->settleScene());
         // The gifted, packed line selected: "cancelGift", "cancelPack", two held orders.
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/pane_gift_selected_" + suffix, 0.01));
+        // Every caption of the operation column fits its face at its own size, wrapped where it
+        // needs two lines ("group_purchase_first" among them): none is drawn smaller.
+        for (QQuickItem *caption : harness->findAll(QStringLiteral("operationPanelButtonCaption"))) {
+            if (!caption->isVisible())
+                continue;
+            const QString text = caption->property("text").toString();
+            SCOPED_TRACE(text.toStdString());
+            const QFontMetricsF metrics(caption->property("font").value<QFont>());
+            const QRectF needed = metrics.boundingRect(QRectF(0, 0, caption->width(), 10000), Qt::TextWordWrap, text);
+            const int lines = qRound(needed.height() / metrics.lineSpacing());
+            EXPECT_LE(lines, 2);
+            EXPECT_LE(lines * metrics.lineSpacing() * caption->property("lineHeight").toReal(), caption->height() + 0.5);
+            EXPECT_LE(needed.width(), caption->width() + 0.5);
+        }
 
         // A set-meal item selected: only its options stay enabled.
         cart().changeSelectIndex(0);
