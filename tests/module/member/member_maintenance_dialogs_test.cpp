@@ -8,6 +8,10 @@
 #include "intl/messages_controller.h"
 #include "module/member/edit_score_state.h"
 #include "module/member/member_cancel_state.h"
+#include "module/member/member_details_state.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/staff_permission/manager/staff_permission_manager.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "module/member/member_wiring.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -353,6 +357,41 @@ TEST_F(MemberMaintenanceTest, theCancellationShowsTheMemberAndARefusalKeepsItOpe
     EXPECT_TRUE(ownToasts.toasts.back().center);
     const json body = json::parse(server.requestsTo(kMaintenanceCancelPath).back().bodyText().toStdString());
     EXPECT_EQ(body["memberId"], "VM7");
+    noWarnings();
+}
+
+TEST_F(MemberMaintenanceTest, theMemberDetailsOpenBothDialogsWithTheMember)
+{
+    // The program's gate, answering from the login's rights.
+    StaffPermissionHelper::setGate(nullptr);
+    QList<ResourceList> rights;
+    for (const char *code : {"vipDestroy", "vipAdjustPoints"}) {
+        ResourceList right;
+        right.resourceCode = QString::fromLatin1(code);
+        rights << right;
+    }
+    StaffPermissionManager::instance().clearData();
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    server.setReply(kMaintenanceQueryPath,
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"data", {{"memberId", "VM7"}, {"tel", "13800138000"}, {"countryDialCode", "86"},
+                                                       {"cardNo", "C7788"}, {"score", 40}}}}));
+    MemberDetailsState details;
+    details.setMemberId(QStringLiteral("VM7"));
+    details.loadMember();
+    ASSERT_TRUE(harness->waitFor([&] { return details.loaded(); }));
+
+    details.exchangePoints();
+    ASSERT_TRUE(harness->waitFor([&] { return isOpen(); }));
+    settle();
+    EXPECT_EQ(shown("editScorePhone"), QStringLiteral("+86 13800138000"));
+    EXPECT_EQ(shown("editScorePoints"), QStringLiteral("40"));
+    ASSERT_TRUE(tap("editScoreCancel"));
+
+    details.cancelMembership();
+    ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("memberCancelDialog")) != nullptr; }));
+    EXPECT_EQ(harness->find(QStringLiteral("memberCancelDialog"))->property("memberId").toString(), QStringLiteral("VM7"));
+    ASSERT_TRUE(tap("memberCancelCancel"));
     noWarnings();
 }
 
