@@ -776,8 +776,8 @@ public:
     virtual QCoro::Task<bool> cancelMember(Text memberId);
     // True when the server accepts the password.
     virtual QCoro::Task<bool> checkMemberPayPwd(Text memberId, Text payPwd);
-    // optType: "1" add points, "2" deduct.
-    virtual QCoro::Task<bool> updateMemberScore(Text memberId, Text optType, Text score);
+    // optType: "1" add points, "2" deduct; remark: the reason of the adjustment (null when none).
+    virtual QCoro::Task<bool> updateMemberScore(Text memberId, Text optType, Text score, Text remark = std::nullopt);
     // The amount that a number of points pays of the amount still due.
     virtual QCoro::Task<NetResult<CalculateMemberScoreAmt>> calculateMemberScoreAmt(Text memberId, Text remainPayAmt,
                                                                                     Text score);

@@ -338,7 +338,7 @@ QCoro::Task<> MemberDetailsState::runOperation(Operation operation)
         DialogUtils::showMemberCancelDialog(std::move(args));
         break;
     case Operation::exchangePoints:
-        args.values = {{QStringLiteral("memberId"), memberId}, {QStringLiteral("entity"), detail.toString()}};
+        args.values = {{QStringLiteral("memberId"), memberId}, {QStringLiteral("entity"), QString::fromStdString(detail.toJson().dump())}};
         DialogUtils::showEditScoreDialog(std::move(args));
         break;
     case Operation::edit: {

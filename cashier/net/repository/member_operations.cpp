@@ -180,10 +180,10 @@ QCoro::Task<bool> NetworkRepository::checkMemberPayPwd(Text memberId, Text payPw
     co_return accepted;
 }
 
-QCoro::Task<bool> NetworkRepository::updateMemberScore(Text memberId, Text optType, Text score)
+QCoro::Task<bool> NetworkRepository::updateMemberScore(Text memberId, Text optType, Text score, Text remark)
 {
     return succeeded(op::updateMemberScore,
-                     Body().text("memberId", memberId).text("optType", optType).text("score", score).null("remark"));
+                     Body().text("memberId", memberId).text("optType", optType).text("score", score).text("remark", remark));
 }
 
 QCoro::Task<NetResult<CalculateMemberScoreAmt>>

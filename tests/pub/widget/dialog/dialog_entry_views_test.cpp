@@ -67,11 +67,13 @@ const OpenedEntry kOpened[] = {
     {"showMemberPasswordDialog", {"memberId"}},
     {"showMemberInquiryDialog", {"autoFinishOrder", "isFromQuickMeal", "tableId"}},
     {"showMemberCouponRulesDialog", {}},
+    {"showEditScoreDialog", {"entity", "memberId"}},
+    {"showMemberCancelDialog", {"memberId"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog",   "showMemberRechargeDialog",
-                                     "showEditScoreDialog",     "showMemberCancelDialog", "showSellClearDetailDialog"};
+const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog", "showMemberRechargeDialog",
+                                     "showSellClearDetailDialog"};
 
 QStringList featureEntryNamesInTable()
 {

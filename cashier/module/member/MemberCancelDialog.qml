@@ -1,0 +1,196 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.Member
+
+// The cancellation of a member account: the member's account data in seven rows, the
+// cancellation instructions, and "vip_confirmCancellation", which cancels the account and closes
+// the dialog once the server accepts it.
+Item {
+    id: dialog
+    objectName: "memberCancelDialog"
+
+    property string memberId: ""
+    readonly property QtObject cancelState: cancelling
+
+    width: ScreenScale.w(703)
+    height: column.height + 2 * ScreenScale.w(17)
+
+    MemberCancelState {
+        id: cancelling
+        memberId: dialog.memberId
+        onCloseRequested: Dialogs.closeSelf(dialog)
+    }
+    Component.onCompleted: cancelling.load()
+
+    component Pair: Text {
+        width: parent ? parent.width / 2 - ScreenScale.w(16) : 0
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textPrimary
+        elide: Text.ElideRight
+    }
+    // Two label-value pairs side by side, each value after its label.
+    component RowItem: Item {
+        id: rowItem
+        property string label1: ""
+        property string value1: ""
+        property string label2: ""
+        property string value2: ""
+        width: parent ? parent.width : 0
+        height: ScreenScale.w(44)
+        Pair {
+            objectName: "memberCancelValue1"
+            x: ScreenScale.w(16)
+            text: rowItem.label1 + " " + rowItem.value1
+        }
+        Pair {
+            objectName: "memberCancelValue2"
+            x: rowItem.width / 2 + ScreenScale.w(8)
+            text: rowItem.label2 + " " + rowItem.value2
+        }
+    }
+
+    Column {
+        id: column
+        x: ScreenScale.w(17)
+        y: ScreenScale.w(17)
+        width: parent.width - 2 * ScreenScale.w(17)
+        spacing: ScreenScale.w(17)
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(32)
+            Text {
+                anchors.centerIn: parent
+                text: qsTrId("vip_MemberDetails")
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(17)
+                font.bold: true
+                color: Theme.textPrimary
+            }
+            AppIcon {
+                objectName: "memberCancelClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/closed_icon.png"
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Dialogs.closeSelf(dialog) }
+            }
+        }
+
+        Flickable {
+            id: flick
+            width: parent.width
+            height: Math.min(contentHeight, ScreenScale.w(620))
+            contentWidth: width
+            contentHeight: scrolled.height
+            clip: true
+            Column {
+                id: scrolled
+                width: flick.width
+                spacing: ScreenScale.w(17)
+                Rectangle {
+                    // Whole pixels inside the clip, so the right border is drawn.
+                    width: Math.floor(parent.width) - 1
+                    height: rows.height + 2
+                    radius: ScreenScale.w(6)
+                    border.width: 1
+                    border.color: Theme.borderLight
+                    Column {
+                        id: rows
+                        x: 1
+                        y: 1
+                        width: parent.width - 2
+                        Repeater {
+                            model: cancelling.rows
+                            delegate: Column {
+                                required property int index
+                                required property var modelData
+                                width: rows.width
+                                Rectangle {
+                                    visible: index > 0
+                                    width: parent.width
+                                    height: 1
+                                    color: Theme.borderLight
+                                }
+                                RowItem {
+                                    objectName: "memberCancelRow" + index
+                                    label1: modelData.label1
+                                    value1: modelData.value1
+                                    label2: modelData.label2
+                                    value2: modelData.value2
+                                }
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: instructions.height + 2 * ScreenScale.w(14)
+                    radius: ScreenScale.w(6)
+                    color: Theme.tileSelectedFill
+                    Column {
+                        id: instructions
+                        x: ScreenScale.w(16)
+                        y: ScreenScale.w(14)
+                        width: parent.width - 2 * ScreenScale.w(16)
+                        spacing: ScreenScale.w(6)
+                        Text {
+                            text: qsTrId("vip_cancellationInstructions") + "："
+                            font.family: Theme.fontFamily
+                            font.pixelSize: ScreenScale.w(14)
+                            font.bold: true
+                            color: Theme.textPrimary
+                        }
+                        Text {
+                            objectName: "memberCancelInstructions"
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: qsTrId("vip_cancellationInstructions01") + "\n" + qsTrId("vip_cancellationInstructions02")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: ScreenScale.w(13)
+                            lineHeight: 1.3
+                            color: Theme.textHint
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: ScreenScale.w(17)
+            Rectangle {
+                objectName: "memberCancelCancel"
+                width: (parent.width - parent.spacing) / 2
+                height: ScreenScale.w(44)
+                radius: ScreenScale.w(6)
+                border.width: 1
+                border.color: Theme.brandBlue
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTrId("cancel")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(15)
+                    color: Theme.brandBlue
+                }
+                MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
+            }
+            Rectangle {
+                objectName: "memberCancelConfirm"
+                width: (parent.width - parent.spacing) / 2
+                height: ScreenScale.w(44)
+                radius: ScreenScale.w(6)
+                color: Theme.brandBlue
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTrId("vip_confirmCancellation")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(15)
+                    color: Theme.white
+                }
+                MouseArea { anchors.fill: parent; onClicked: cancelling.confirm() }
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#include "module/member/member_cancel_state.h"
+
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "net/network_repository.h"
+#include "pub/entity/codes/member_sex.h"
+#include "pub/ext/int_formating.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "utils/app_toast.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+
+// The back-office member list that the cancellation dialog is opened from.
+const QString kMemberListLogic = QStringLiteral("VipManagerMemberListLogic");
+
+// A label ends in "："; a translation that carries its own colon gets no second one.
+QString cancelLabel(const char *key)
+{
+    const QString text = Messages::text(QString::fromLatin1(key)).trimmed();
+    return text.endsWith(QStringLiteral("：")) || text.endsWith(QLatin1Char(':')) ? text : text + QStringLiteral("：");
+}
+
+QVariantMap cancelRow(const char *label1, const QString &value1, const char *label2, const QString &value2)
+{
+    return {{QStringLiteral("label1"), cancelLabel(label1)},
+            {QStringLiteral("value1"), value1},
+            {QStringLiteral("label2"), cancelLabel(label2)},
+            {QStringLiteral("value2"), value2}};
+}
+
+QString cancelNumber(const std::optional<qint64> &value) { return value ? QString::number(*value) : QString(); }
+
+} // namespace
+
+MemberCancelState::MemberCancelState(QObject *parent)
+    : QObject(parent)
+{
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &MemberCancelState::changed);
+}
+
+QString MemberCancelState::getBirthdayTime(const std::optional<QString> &text)
+{
+    if (!text || text->isEmpty())
+        return QString();
+    return text->size() > 10 ? text->left(10) : *text;
+}
+
+QVariantList MemberCancelState::rowsOf(const MemberInfo &info)
+{
+    QString gender;
+    if (info.sex == MemberSex::male)
+        gender = Messages::text(QStringLiteral("vip_male"));
+    else if (info.sex == MemberSex::female)
+        gender = Messages::text(QStringLiteral("vip_female"));
+    const QString registered =
+        QDateTime::fromMSecsSinceEpoch(info.createTime.value_or(0)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return {
+        cancelRow("vip_memberPhoneNumber", info.tel.value_or(QString()), "vip_memberName", info.name.value_or(QString())),
+        cancelRow("vip_totalBalanceOfMemberAccount", IntFormating::currencyFormatWithDef(info.balanceSum),
+                  "vip_membershipLevel", info.levelName.value_or(QString())),
+        cancelRow("vip_actualBalance", IntFormating::currencyFormatWithDef(info.balanceActual), "vip_giftBalance",
+                  IntFormating::currencyFormatWithDef(info.balancePresent)),
+        cancelRow("vip_memberPoints", cancelNumber(info.score), "vip_memberGrowthValue", cancelNumber(info.growth)),
+        cancelRow("vip_memberBirthday", getBirthdayTime(info.birthday), "vip_gender", gender),
+        cancelRow("vip_isItAMemberOfOurStore", Messages::text(QStringLiteral("vip_yes")), "vip_suoShuMenDian",
+                  info.shopName.value_or(QString())),
+        cancelRow("vip_registrationTime", registered, "vip_contactAddress", info.address.value_or(QString())),
+    };
+}
+
+void MemberCancelState::load() { loadMember(); }
+
+QCoro::Task<> MemberCancelState::loadMember()
+{
+    QPointer<MemberCancelState> self(this);
+    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(_memberId);
+    // The dialog may have closed meanwhile; a reply without a member leaves the values empty.
+    if (!self || !reply || !reply->has_value() || !(*reply)->data)
+        co_return;
+    _detail = **reply;
+    Q_EMIT changed();
+}
+
+void MemberCancelState::confirm() { cancel(); }
+
+QCoro::Task<> MemberCancelState::cancel()
+{
+    QPointer<MemberCancelState> self(this);
+    const bool cancelled = co_await NetworkRepository::instance().cancelMember(_memberId);
+    // A refusal keeps the dialog open; the request has shown the error.
+    if (!cancelled)
+        co_return;
+    AppToast::showToastCenter(Messages::text(QStringLiteral("vip_loggedOutSuccessfullyToast")));
+    // The list lies under this dialog; until the back office has one there is nothing to reload.
+    ControllerRegistry &controllers = ControllerRegistry::instance();
+    if (ControllerRegistry::hasFactory(kMemberListLogic) || controllers.isCreated(kMemberListLogic))
+        if (QObject *list = controllers.find(kMemberListLogic))
+            QMetaObject::invokeMethod(list, "fetchApi", Q_ARG(bool, true));
+    if (self)
+        Q_EMIT closeRequested();
+}
+
+#include "moc_member_cancel_state.cpp"
