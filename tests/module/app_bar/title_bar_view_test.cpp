@@ -169,8 +169,9 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
             std::sort(labels.begin(), labels.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
             for (qsizetype i = 1; i < labels.size(); ++i)
                 EXPECT_LE(labels[i - 1].right(), labels[i].left() + 0.5) << "label " << i;
-            if (QQuickItem *middle = harness->find("titleBarMiddle"); middle && middle->isVisible() && !labels.isEmpty())
+            if (QQuickItem *middle = harness->find("titleBarMiddle"); middle && middle->isVisible() && !labels.isEmpty()) {
                 EXPECT_LE(middle->mapRectToScene(QRectF(0, 0, middle->width(), middle->height())).right(), labels.first().left() + 0.5);
+            }
             shoot(QStringLiteral("title_bar_%1_%2_%3.png").arg(QString::fromLatin1(c.name), lang, country));
         }
     }
