@@ -81,7 +81,8 @@ QString EditScoreState::filterPoints(const QString &typed, const QString &previo
     for (const QChar c : typed)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return previous;
-    if (typed == QLatin1String("0"))
+    // A lone zero digit is no amount of points: the field empties.
+    if (typed.size() == 1 && typed.front() == QLatin1Char('0'))
         return QString();
     return typed;
 }
