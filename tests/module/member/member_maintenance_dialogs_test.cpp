@@ -189,8 +189,9 @@ TEST_F(MemberMaintenanceTest, theConfirmChecksPointsBalanceAndReasonBeforeSendin
         const int before = int(server.requestsTo(kMaintenanceScorePath).size());
         EditScoreState *state = open(scoreMember(c.balance));
         ASSERT_NE(state, nullptr);
-        if (c.adding)
+        if (c.adding) {
             ASSERT_TRUE(tap("editScoreAdd"));
+        }
         EXPECT_EQ(state->adding(), c.adding);
         type(QString::fromLatin1(c.points));
         ASSERT_TRUE(tap("editScoreConfirm"));
