@@ -449,6 +449,11 @@ int main(int argc, char **argv)
     if (inProcess || std::getenv("GTEST_TOTAL_SHARDS"))
         return runInThisProcess(argc, argv);
     const SelectedTests selected = selectedTests();
+    // A CTest job names its cases; one that finds none was made wrong, and must not pass for them.
+    if (fork && selected.names.empty() && selected.disabled == 0) {
+        std::printf("[  CASES   ] the filter %s matched no case\n", GTEST_FLAG_GET(filter).c_str());
+        return 1;
+    }
     if (selected.names.size() == 1 && !fork)
         return runInThisProcess(argc, argv);
     return runEachInAChild(selected, timeoutSeconds, argc, argv);
