@@ -794,15 +794,13 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
     if (lost) {
         // The payment may have gone through: it is asked about by its request id until its
         // outcome is known.
-        UnresolvedPayment::LostPayment payment;
-        payment.model = BusinessModel::afterPay;
-        payment.scanDialogOpen = waitDialog2;
-        payment.amount = amount;
-        payment.busiOrderId = busiOrderId;
-        payment.paymentName = method.paymentName.value_or(QString());
-        payment.requestPayId = requestPayId;
-        payment.reason = retMsg;
-        UnresolvedPayment::follow(payment);
+        UnresolvedPayment::follow({.model = BusinessModel::afterPay,
+                                   .scanDialogOpen = waitDialog2,
+                                   .amount = amount,
+                                   .busiOrderId = busiOrderId,
+                                   .paymentName = method.paymentName.value_or(QString()),
+                                   .requestPayId = requestPayId,
+                                   .reason = retMsg});
         co_return std::nullopt;
     }
     showPayFailed(retMsg);

@@ -778,15 +778,13 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
         if (lost) {
             // The payment may have gone through: it is asked about by its request id until its
             // outcome is known.
-            UnresolvedPayment::LostPayment payment;
-            payment.model = BusinessModel::advancePay;
-            payment.scanDialogOpen = scanDialogOpen;
-            payment.amount = amount;
-            payment.busiOrderId = orderIdText;
-            payment.paymentName = nameText;
-            payment.requestPayId = requestPayId;
-            payment.reason = error.retMsg;
-            UnresolvedPayment::follow(payment);
+            UnresolvedPayment::follow({.model = BusinessModel::advancePay,
+                                       .scanDialogOpen = scanDialogOpen,
+                                       .amount = amount,
+                                       .busiOrderId = orderIdText,
+                                       .paymentName = nameText,
+                                       .requestPayId = requestPayId,
+                                       .reason = error.retMsg});
             co_return false;
         }
         DialogArgs failed;

@@ -397,16 +397,14 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         if (lost) {
             // The payment may have gone through: it is asked about by its request id until its
             // outcome is known.
-            UnresolvedPayment::LostPayment payment;
-            payment.model = BusinessModel::advancePay;
-            payment.isFromQuickMeal = true;
-            payment.scanDialogOpen = scanDialogOpen;
-            payment.amount = amount;
-            payment.busiOrderId = orderIdText;
-            payment.paymentName = nameText;
-            payment.requestPayId = requestPayId;
-            payment.reason = error.retMsg;
-            UnresolvedPayment::follow(payment);
+            UnresolvedPayment::follow({.model = BusinessModel::advancePay,
+                                       .isFromQuickMeal = true,
+                                       .scanDialogOpen = scanDialogOpen,
+                                       .amount = amount,
+                                       .busiOrderId = orderIdText,
+                                       .paymentName = nameText,
+                                       .requestPayId = requestPayId,
+                                       .reason = error.retMsg});
         } else {
             FastFoodPay::showPayFailed(error.retMsg);
         }
