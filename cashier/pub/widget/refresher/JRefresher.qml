@@ -39,15 +39,23 @@ Item {
     }
     clip: true
 
+    // Whether the finger, while it dragged, pulled the rows down past the threshold. The pull is
+    // judged by where the drag went, not by where the list stands when the finger lifts: by then the
+    // list may already be on its way back.
+    property bool headerArmed: false
+
     function pullEnded() {
-        if (root.pulledDown >= root.threshold) {
+        const down = root.headerArmed || root.pulledDown >= root.threshold
+        const up = root.controller.footerArmed || root.pulledUp >= root.threshold
+        root.headerArmed = false
+        root.controller.footerArmed = false
+        if (down) {
             if (root.controller.beginRefresh())
                 root.refreshRequested()
-        } else if (root.pulledUp >= root.threshold) {
+        } else if (up) {
             if (root.controller.beginLoad())
                 root.loadRequested()
         }
-        root.controller.footerArmed = false
     }
 
     Item {
@@ -76,8 +84,10 @@ Item {
                 root.pullEnded()
         }
         function onContentYChanged() {
-            if (root.flick.dragging)
-                root.controller.footerArmed = root.pulledUp >= root.threshold
+            if (!root.flick.dragging)
+                return
+            root.headerArmed = root.pulledDown >= root.threshold
+            root.controller.footerArmed = root.pulledUp >= root.threshold
         }
     }
 
