@@ -73,7 +73,12 @@ const OpenedEntry kOpened[] = {
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog", "showMemberRechargeDialog",
-                                     "showSellClearDetailDialog"};
+                                     "showSellClearDetailDialog",
+                                     // the goods management page's editors, confirmations and sorting
+                                     "showGoodsBatchSortDialog", "showAddEditCategory",
+                                     "showCreateGoodTypeSelectionDialog", "showAddCommodityDialog",
+                                     "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
+                                     "changeGoodStatusDialog"};
 
 QStringList featureEntryNamesInTable()
 {

@@ -1,0 +1,466 @@
+#include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
+
+#include "intl/messages.h"
+#include "module/cashier/list_goods_spu_controller.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/network_repository.h"
+#include "pub/constants/app_edition.h"
+#include "pub/entity/codes/goods_sale_status.h"
+#include "pub/entity/codes/spu_type.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+#include "pub/widget/state_view/net_state_view_logic.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QUrl>
+
+namespace {
+// The values of a group row's popup items.
+inline constexpr QLatin1StringView popupEdit{"0"};
+inline constexpr QLatin1StringView popupDelete{"1"};
+// The kinds of list the batch sort dialog sorts.
+constexpr int sortTypeGroups = 1;
+constexpr int sortTypeGoodsOfGroup = 6;
+constexpr int popupItemHeight = 48;
+// An attribute flag that is on.
+inline constexpr QLatin1StringView flagOn{"1"};
+
+const QString noValue = QStringLiteral("--");
+
+QString orDash(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty() ? *text : noValue;
+}
+
+bool isOn(const std::optional<QString> &flag) { return flag && *flag == flagOn; }
+
+// An entry of the batch sort dialog; entries without an id cannot be sorted and are left out.
+void appendOperate(QVariantList &out, const std::optional<QString> &id, const std::optional<QString> &name)
+{
+    if (!id || id->isEmpty())
+        return;
+    out << QVariantMap{{QStringLiteral("id"), *id}, {QStringLiteral("name"), orDash(name)}};
+}
+
+// Only pictures of the web reach the tile; any other address shows the placeholder.
+QString webPicture(const std::optional<QString> &url)
+{
+    if (!url)
+        return {};
+    const QString scheme = QUrl(url->trimmed()).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? url->trimmed() : QString();
+}
+
+QCoro::Task<bool> allowed(StaffPermissionType type)
+{
+    co_return co_await StaffPermissionHelper::staffPermissionQuery(Messages::text(StaffPermissionTypes::titleKey(type)),
+                                                                   type);
+}
+
+void toast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
+} // namespace
+
+CommodityManagerMainLogic::CommodityManagerMainLogic(QObject *parent)
+    : QObject(parent)
+{
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    const QString stateType = QStringLiteral("NetStateViewLogic");
+    const QString tag = QString::fromLatin1(stateTag);
+    registry.put(stateType, tag, ControllerRegistry::appOwner);
+    _netState = qobject_cast<NetStateViewLogic *>(registry.find(stateType, tag));
+    // A state view kept from an earlier visit starts again from loading.
+    if (_netState)
+        _netState->postRepositoryLoadingState();
+}
+
+CommodityManagerMainLogic::~CommodityManagerMainLogic() = default;
+
+void CommodityManagerMainLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new CommodityManagerMainLogic(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+CommodityManagerMainLogic *CommodityManagerMainLogic::to() { return findPageController<CommodityManagerMainLogic>(); }
+
+// ---- what the page shows ----
+
+QVariantList CommodityManagerMainLogic::groups() const
+{
+    QVariantList out;
+    for (qsizetype i = 0; i < _state.classifyList.size(); ++i)
+        out << QVariantMap{{QStringLiteral("name"), orDash(_state.classifyList[i].groupName)},
+                           {QStringLiteral("selected"), i == _state.selectedPos}};
+    return out;
+}
+
+QString CommodityManagerMainLogic::selectedGroupName() const
+{
+    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    return group ? orDash(group->groupName) : noValue;
+}
+
+QVariantList CommodityManagerMainLogic::tiles() const
+{
+    QVariantList out;
+    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    if (!group || !group->goodsLists)
+        return out;
+    const QString symbol = CurrencySymbol::instance().symbol();
+    for (const GoodsLists &goods : *group->goodsLists) {
+        const bool onSale = goods.saleStatus && *goods.saleStatus == GoodsSaleStatus::onSale;
+        out << QVariantMap{
+            {QStringLiteral("name"), orDash(goods.spuName)},
+            {QStringLiteral("picture"), webPicture(goods.spuThumbnail)},
+            {QStringLiteral("priceLine"), symbol + orDash(goods.priceRange) + QLatin1Char('/') + orDash(goods.unitName)},
+            {QStringLiteral("moreMethod"), isOn(goods.isMoreMethod)},
+            {QStringLiteral("canAttach"), isOn(goods.isMoreAttach)},
+            {QStringLiteral("moreSpec"), isOn(goods.isMoreProperty)},
+            {QStringLiteral("onSale"), onSale},
+            {QStringLiteral("stateLabel"), getGoodState(goods.saleStatus.value_or(QString()))},
+        };
+    }
+    return out;
+}
+
+bool CommodityManagerMainLogic::showBadges() { return !AppEdition::isPelkan; }
+
+QString CommodityManagerMainLogic::getGoodState(const QString &saleStatus) const
+{
+    return Messages::text(saleStatus == GoodsSaleStatus::onSale ? "commodity_stopSell" : "commodity_startSell");
+}
+
+const GoodsLists *CommodityManagerMainLogic::_tile(int tile) const
+{
+    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    if (!group || !group->goodsLists || tile < 0 || tile >= group->goodsLists->size())
+        return nullptr;
+    return &(*group->goodsLists)[tile];
+}
+
+// ---- loading ----
+
+void CommodityManagerMainLogic::onReady() { init(); }
+
+void CommodityManagerMainLogic::init()
+{
+    if (_netState)
+        _netState->postRepositoryLoadingState();
+    getGoodListInfo();
+}
+
+QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
+{
+    QPointer<CommodityManagerMainLogic> self(this);
+    NetResult<ListGoodsInfo> reply = co_await NetworkRepository::instance().listGoodsNew();
+    if (!self)
+        co_return reply.has_value();
+    if (!reply) {
+        if (_netState)
+            _netState->postRepositoryErrorState(reply.error().errorType);
+        Q_EMIT updated();
+        co_return false;
+    }
+    _state.classifyList.clear();
+    if (reply->has_value() && (*reply)->rows)
+        _state.classifyList = *(*reply)->rows;
+    if (_netState) {
+        if (_state.classifyList.isEmpty())
+            _netState->postRepositoryEmptyState();
+        else
+            _netState->postRepositoryLoadedState();
+    }
+    Q_EMIT updated();
+    co_return true;
+}
+
+void CommodityManagerMainLogic::reloadWithLoading() { _reloadWithLoading(); }
+
+QCoro::Task<> CommodityManagerMainLogic::_reloadWithLoading()
+{
+    QPointer<CommodityManagerMainLogic> self(this);
+    DialogHandle loading;
+    DialogUtils::showLoadingDialog(Messages::text("commodity_loading"), false, &loading);
+    co_await getGoodListInfo();
+    // The loading dialog of this reload closes, whatever opened above it meanwhile.
+    loading.close();
+    Q_UNUSED(self)
+}
+
+void CommodityManagerMainLogic::changeSelectedPos(int position)
+{
+    _state.selectedPos = position;
+    Q_EMIT updated();
+}
+
+// ---- the group row's popup ----
+
+QVariantList CommodityManagerMainLogic::getPopupMenuItems() const
+{
+    return {QVariantMap{{QStringLiteral("text"), Messages::text("edit")}, {QStringLiteral("value"), QString(popupEdit)},
+                        {QStringLiteral("height"), popupItemHeight}},
+            QVariantMap{{QStringLiteral("text"), Messages::text("delete")}, {QStringLiteral("value"), QString(popupDelete)},
+                        {QStringLiteral("height"), popupItemHeight}}};
+}
+
+void CommodityManagerMainLogic::selectedPopupMenu(const QString &value, int row)
+{
+    if (row < 0 || row >= _state.classifyList.size())
+        return;
+    selectedPopupMenu(QString(value), BoothMenuGoodList(_state.classifyList[row]));
+}
+
+QCoro::Task<> CommodityManagerMainLogic::selectedPopupMenu(QString value, BoothMenuGoodList group)
+{
+    if (value == popupEdit) {
+        if (co_await allowed(StaffPermissionType::goodsClassUpdate))
+            co_await DialogUtils::showAddEditCategory(editGroupArgs(group));
+    } else if (value == popupDelete) {
+        if (co_await allowed(StaffPermissionType::goodsClassDelete))
+            co_await DialogUtils::deleteGoodsGroup();
+    }
+}
+
+DialogArgs CommodityManagerMainLogic::editGroupArgs(const BoothMenuGoodList &group)
+{
+    DialogArgs args;
+    args.values = {{QStringLiteral("groupName"), group.groupName.value_or(QString())},
+                   {QStringLiteral("groupId"), group.groupId.value_or(QString())}};
+    return args;
+}
+
+// ---- the header's buttons ----
+
+DialogArgs CommodityManagerMainLogic::groupSortArgs() const
+{
+    QVariantList operates;
+    for (const BoothMenuGoodList &group : _state.classifyList)
+        appendOperate(operates, group.groupId, group.groupName);
+    DialogArgs args;
+    args.values = {{QStringLiteral("sortType"), sortTypeGroups}, {QStringLiteral("operates"), operates}};
+    return args;
+}
+
+std::optional<DialogArgs> CommodityManagerMainLogic::goodsSortArgs() const
+{
+    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    if (!group) {
+        toast("commodity_notSort");
+        return std::nullopt;
+    }
+    if (!group->goodsLists || group->goodsLists->isEmpty()) {
+        toast("commodity_emptyTips");
+        return std::nullopt;
+    }
+    QVariantList operates;
+    for (const GoodsLists &goods : *group->goodsLists)
+        appendOperate(operates, goods.spuId, goods.spuName);
+    DialogArgs args;
+    args.values = {{QStringLiteral("sortType"), sortTypeGoodsOfGroup},
+                   {QStringLiteral("operates"), operates},
+                   {QStringLiteral("groupId"), group->groupId.value_or(QString())}};
+    return args;
+}
+
+DialogArgs CommodityManagerMainLogic::addGoodsArgs() const
+{
+    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    DialogArgs args;
+    args.values = {{QStringLiteral("groupId"), group ? group->groupId.value_or(QString()) : QString()},
+                   {QStringLiteral("groupName"), group ? group->groupName.value_or(QString()) : QString()}};
+    return args;
+}
+
+DialogArgs CommodityManagerMainLogic::editGoodsArgs(const GoodsLists &goods)
+{
+    DialogArgs args;
+    args.values = {{QStringLiteral("spuId"), goods.spuId.value_or(QString())}};
+    return args;
+}
+
+void CommodityManagerMainLogic::sortGroups() { _sortGroups(); }
+void CommodityManagerMainLogic::addGroup() { _addGroup(); }
+void CommodityManagerMainLogic::sortGoods() { _sortGoods(); }
+void CommodityManagerMainLogic::addGoods() { _addGoods(); }
+
+QCoro::Task<> CommodityManagerMainLogic::_sortGroups()
+{
+    QPointer<CommodityManagerMainLogic> self(this);
+    if (!co_await allowed(StaffPermissionType::goodsClassSort) || !self)
+        co_return;
+    DialogUtils::showGoodsBatchSortDialog(groupSortArgs());
+}
+
+QCoro::Task<> CommodityManagerMainLogic::_addGroup()
+{
+    if (co_await allowed(StaffPermissionType::goodsClassSave))
+        co_await DialogUtils::showAddEditCategory();
+}
+
+QCoro::Task<> CommodityManagerMainLogic::_sortGoods()
+{
+    QPointer<CommodityManagerMainLogic> self(this);
+    if (!co_await allowed(StaffPermissionType::goodsSort) || !self)
+        co_return;
+    if (std::optional<DialogArgs> args = goodsSortArgs())
+        DialogUtils::showGoodsBatchSortDialog(std::move(*args));
+}
+
+QCoro::Task<> CommodityManagerMainLogic::_addGoods()
+{
+    QPointer<CommodityManagerMainLogic> self(this);
+    if (!co_await allowed(StaffPermissionType::goodsSave) || !self)
+        co_return;
+    co_await DialogUtils::showCreateGoodTypeSelectionDialog(addGoodsArgs());
+}
+
+// ---- a tile's buttons ----
+
+void CommodityManagerMainLogic::tapGoodStatus(int tile)
+{
+    if (const GoodsLists *goods = _tile(tile))
+        _tapGoodStatus(*goods);
+}
+
+void CommodityManagerMainLogic::editGoods(int tile)
+{
+    if (const GoodsLists *goods = _tile(tile))
+        _editGoods(*goods);
+}
+
+void CommodityManagerMainLogic::removeGoods(int tile)
+{
+    if (const GoodsLists *goods = _tile(tile))
+        _removeGoods(goods->spuId.value_or(QString()));
+}
+
+QCoro::Task<> CommodityManagerMainLogic::_tapGoodStatus(GoodsLists goods)
+{
+    if (!co_await allowed(StaffPermissionType::goodsSaleAndNoSale))
+        co_return;
+    DialogArgs args;
+    args.values = {{QStringLiteral("goods"), QVariant::fromValue(goods)}};
+    co_await DialogUtils::changeGoodStatusDialog(std::move(args));
+}
+
+QCoro::Task<> CommodityManagerMainLogic::_editGoods(GoodsLists goods)
+{
+    if (!co_await allowed(StaffPermissionType::goodsUpdate))
+        co_return;
+    if (goods.spuType && *goods.spuType == SpuType::setMeal)
+        co_await DialogUtils::showAddPackageCommodityDialog(editGoodsArgs(goods));
+    else
+        co_await DialogUtils::showAddCommodityDialog(editGoodsArgs(goods));
+}
+
+QCoro::Task<> CommodityManagerMainLogic::_removeGoods(QString spuId)
+{
+    if (!co_await allowed(StaffPermissionType::goodsDelete))
+        co_return;
+    DialogArgs args;
+    args.values = {{QStringLiteral("spuId"), spuId}};
+    co_await DialogUtils::deleteGoodsDialog(std::move(args));
+}
+
+// ---- the changes this page makes itself ----
+
+void CommodityManagerMainLogic::_refreshGoodsBrowser()
+{
+    if (CommonUtils::isRegisteredListGoodsSpuController())
+        ListGoodsSpuController::to()->refreshApi();
+}
+
+QCoro::Task<> CommodityManagerMainLogic::deleteGoodsGroup()
+{
+    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    const QString groupId = group ? group->groupId.value_or(QString()) : QString();
+    if (groupId.isEmpty()) {
+        toast("commodity_noIdTry");
+        co_return;
+    }
+    QPointer<CommodityManagerMainLogic> self(this);
+    const bool deleted = co_await NetworkRepository::instance().deleteGoodsGroup(groupId);
+    if (!deleted || !self)
+        co_return;
+    _state.classifyList.removeIf([&groupId](const BoothMenuGoodList &g) { return g.groupId == groupId; });
+    const int n = int(_state.classifyList.size());
+    if (n == 0)
+        _state.selectedPos = 0;
+    else if (_state.selectedPos >= n)
+        _state.selectedPos = n - 1;
+    _refreshGoodsBrowser();
+    toast("commodity_deleteSuccess");
+    Q_EMIT updated();
+}
+
+void CommodityManagerMainLogic::updateGoodsGroup(const QString &groupId, const QString &groupName)
+{
+    for (BoothMenuGoodList &group : _state.classifyList) {
+        if (group.groupId == groupId) {
+            group.groupName = groupName;
+            break;
+        }
+    }
+    Q_EMIT updated();
+}
+
+QCoro::Task<> CommodityManagerMainLogic::changeGoodStatus(GoodsLists goods)
+{
+    const QString spuId = goods.spuId.value_or(QString());
+    if (spuId.isEmpty()) {
+        toast("commodity_noIdTry");
+        co_return;
+    }
+    const QString shelfType = goods.saleStatus && *goods.saleStatus == GoodsSaleStatus::onSale
+        ? QString(GoodsSaleStatus::offSale)
+        : QString(GoodsSaleStatus::onSale);
+    QPointer<CommodityManagerMainLogic> self(this);
+    const bool switched = co_await NetworkRepository::instance().shelfGoods(spuId, shelfType);
+    if (!switched || !self)
+        co_return;
+    if (BoothMenuGoodList *group = _state.getSelectedClassify(); group && group->goodsLists) {
+        for (GoodsLists &g : *group->goodsLists) {
+            if (g.spuId == spuId) {
+                g.saleStatus = shelfType;
+                break;
+            }
+        }
+    }
+    _refreshGoodsBrowser();
+    toast("commodity_updateSuccess");
+    Q_EMIT updated();
+}
+
+QCoro::Task<> CommodityManagerMainLogic::deleteGoods(QString spuId)
+{
+    if (spuId.isEmpty()) {
+        toast("commodity_noIdTry");
+        co_return;
+    }
+    QPointer<CommodityManagerMainLogic> self(this);
+    NetResult<PlainBaseResult> reply = co_await NetworkRepository::instance().deleteGoods(spuId);
+    if (!reply || !reply->has_value() || !self)
+        co_return;
+    if (const std::optional<entity::TipsDetail> &tips = (*reply)->tipsDetail) {
+        DialogAlertOptions options;
+        options.single = true;
+        options.title = tips->itemMessage.value_or(QString());
+        options.positiveDes = Messages::text("dialog_iKnow");
+        co_await DialogUtils::showAlertDialog(tips->relatedItemMessage.value_or(QString()),
+                                              [](const DialogHandle &h) { h.close(); }, options);
+        co_return;
+    }
+    if (CommonUtils::isRegisteredListGoodsSpuController())
+        ListGoodsSpuController::to()->deleteGoodsByGroupIdAndTag(spuId);
+    if (BoothMenuGoodList *group = _state.getSelectedClassify(); group && group->goodsLists)
+        group->goodsLists->removeIf([&spuId](const GoodsLists &g) { return g.spuId == spuId; });
+    toast("commodity_deleteSuccess");
+    Q_EMIT updated();
+}
+
+#include "moc_commodity_manager_main_logic.cpp"

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "module/commodity_manager/commodity_manager_main/state/commodity_manager_main_state.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class NetStateViewLogic;
+
+// The controller of the commodity management page: the shop's goods groups on the left, the goods
+// of the selected group as tiles on the right. It loads the catalogue by group, deletes groups and
+// goods, switches goods on and off sale, and opens the editors and sort dialogs, each behind the
+// staff permission gate. The editor dialogs find it in the controller registry and report back.
+class CommodityManagerMainLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the route binding of /commodityManagerMainPage")
+    // The page's rows, rebuilt on every update: groups {name, selected}; tiles {name, picture,
+    // priceLine, moreMethod, canAttach, moreSpec, onSale, stateLabel}.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY updated)
+    Q_PROPERTY(int selectedPos READ selectedPos NOTIFY updated)
+    Q_PROPERTY(QString selectedGroupName READ selectedGroupName NOTIFY updated)
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY updated)
+    Q_PROPERTY(bool showBadges READ showBadges CONSTANT)
+public:
+    explicit CommodityManagerMainLogic(QObject *parent = nullptr);
+    ~CommodityManagerMainLogic() override;
+
+    static constexpr const char *typeName = "CommodityManagerMainLogic";
+    // The tag of the page's state view in the controller registry.
+    static constexpr const char *stateTag = "CommodityManagerMainLogic";
+    static void registerType();
+    // The registered controller; made and registered (with a log line) when none is.
+    static CommodityManagerMainLogic *to();
+
+    CommodityManagerMainState &state() { return _state; }
+    NetStateViewLogic *netState() const { return _netState; }
+
+    QVariantList groups() const;
+    int selectedPos() const { return _state.selectedPos; }
+    QString selectedGroupName() const;
+    QVariantList tiles() const;
+    static bool showBadges();
+
+    // The page is first shown.
+    Q_INVOKABLE void onReady();
+    // Loading face, then a load that is not awaited.
+    Q_INVOKABLE void init();
+    // The refresh buttons: a blocking loading dialog while the catalogue loads again.
+    Q_INVOKABLE void reloadWithLoading();
+    // Loads the catalogue by group; true when the load succeeded.
+    QCoro::Task<bool> getGoodListInfo();
+    Q_INVOKABLE void changeSelectedPos(int position);
+
+    // The two items of a group row's popup: {text, value, height}.
+    Q_INVOKABLE QVariantList getPopupMenuItems() const;
+    // A popup choice on the group row at `row`: "0" edits it, "1" asks to delete it.
+    Q_INVOKABLE void selectedPopupMenu(const QString &value, int row);
+    QCoro::Task<> selectedPopupMenu(QString value, BoothMenuGoodList group);
+
+    // The header's buttons, each behind the gate.
+    Q_INVOKABLE void sortGroups();
+    Q_INVOKABLE void addGroup();
+    Q_INVOKABLE void sortGoods();
+    Q_INVOKABLE void addGoods();
+    // A tile's buttons, by the tile's position in the selected group.
+    Q_INVOKABLE void tapGoodStatus(int tile);
+    Q_INVOKABLE void editGoods(int tile);
+    Q_INVOKABLE void removeGoods(int tile);
+
+    // What the confirmations and editors call back.
+    QCoro::Task<> deleteGoodsGroup();
+    void updateGoodsGroup(const QString &groupId, const QString &groupName);
+    QCoro::Task<> changeGoodStatus(GoodsLists goods);
+    QCoro::Task<> deleteGoods(QString spuId);
+    Q_INVOKABLE QString getGoodState(const QString &saleStatus) const;
+
+    // What the dialogs are opened with. The goods sort gives none (after its toast) when there is
+    // nothing to sort.
+    DialogArgs groupSortArgs() const;
+    std::optional<DialogArgs> goodsSortArgs() const;
+    DialogArgs addGoodsArgs() const;
+    static DialogArgs editGroupArgs(const BoothMenuGoodList &group);
+    static DialogArgs editGoodsArgs(const GoodsLists &goods);
+
+Q_SIGNALS:
+    void updated();
+
+private:
+    QCoro::Task<> _sortGroups();
+    QCoro::Task<> _addGroup();
+    QCoro::Task<> _sortGoods();
+    QCoro::Task<> _addGoods();
+    QCoro::Task<> _reloadWithLoading();
+    QCoro::Task<> _tapGoodStatus(GoodsLists goods);
+    QCoro::Task<> _editGoods(GoodsLists goods);
+    QCoro::Task<> _removeGoods(QString spuId);
+    const GoodsLists *_tile(int tile) const;
+    // The goods browser of the current business mode loads again, when it is open.
+    static void _refreshGoodsBrowser();
+
+    CommodityManagerMainState _state;
+    QPointer<NetStateViewLogic> _netState;
+};

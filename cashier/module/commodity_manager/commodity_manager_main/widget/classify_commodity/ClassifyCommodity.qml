@@ -1,0 +1,49 @@
+import QtQuick
+import Cashier.GoodsBrowser
+import Cashier.Kit
+
+// The goods of the selected group: four tiles a row, or the shared empty view (whose refresh loads
+// the catalogue again) when the group has none.
+Item {
+    id: area
+    property var logic: null
+    readonly property real u: ScreenScale.factor
+    readonly property var tiles: logic ? logic.tiles : []
+    readonly property real spacing: 6 * u
+
+    GridView {
+        id: grid
+        objectName: "commodityGrid"
+        visible: area.tiles.length > 0
+        anchors.fill: parent
+        anchors.margins: area.spacing
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        cellWidth: width / 4
+        cellHeight: (cellWidth - area.spacing) / 1.325 + area.spacing
+        model: area.tiles
+        delegate: Item {
+            id: cell
+            required property var modelData
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+            GoodsTile {
+                objectName: "goodsTile_" + cell.index
+                anchors { fill: parent; margins: area.spacing / 2 }
+                tile: cell.modelData
+                showBadges: area.logic ? area.logic.showBadges : false
+                onStatusClicked: area.logic.tapGoodStatus(cell.index)
+                onEditClicked: area.logic.editGoods(cell.index)
+                onDeleteClicked: area.logic.removeGoods(cell.index)
+            }
+        }
+    }
+
+    EmptyView {
+        objectName: "commodityEmpty"
+        visible: area.tiles.length === 0
+        anchors.fill: parent
+        onRefresh: if (area.logic) area.logic.reloadWithLoading()
+    }
+}

@@ -1,0 +1,218 @@
+// The commodity management page in the program's own root view, through the program's wiring
+// with only the merchant server faked: a manager opens the page, looks at groups and tiles, takes
+// a goods off sale and back, deletes one, tries to sort an empty group and refreshes.
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
+
+#include "intl/messages.h"
+#include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/state_view/net_state_view_logic.h"
+#include "pub/widget/dialog/toast_overlay.h"
+#include "screenshot.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+const QString flowListPath = QStringLiteral("shop/goodsManage/v1/listGoodsNew");
+const QString flowShelfPath = QStringLiteral("shop/goodsManage/v1/shelfGoods");
+const QString flowDeletePath = QStringLiteral("shop/goodsManage/v1/deleteGoods");
+const QString pageRoute = QStringLiteral("/commodityManagerMainPage");
+
+TableJson catalogue()
+{
+    const auto goods = [](const char *id, const char *name, const char *price, const char *sale, TableJson extra) {
+        TableJson g = {{"spuId", id}, {"spuName", name}, {"priceRange", price}, {"unitName", "份"},
+                       {"saleStatus", sale}, {"spuType", "0"}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            g[it.key()] = it.value();
+        return g;
+    };
+    return TableJson::array(
+        {{{"groupId", "G1"},
+          {"groupName", "热菜 Hot dishes"},
+          {"goodsLists",
+           TableJson::array(
+               {goods("S1", "宫保鸡丁 Kung pao chicken", "38.00", "1",
+                      {{"isMoreMethod", "1"}, {"isMoreAttach", "1"}, {"isMoreProperty", "1"}}),
+                goods("S2", "麻婆豆腐 Mapo tofu", "26.00", "2", {{"isMoreMethod", "1"}}),
+                goods("S3", "米饭 Rice", "2.00", "1", TableJson::object()),
+                goods("S4", "酸辣土豆丝 Hot and sour potato shreds with a long name", "18.00-22.00", "1",
+                      {{"isMoreProperty", "1"}, {"spuThumbnail", "file:///etc/passwd"}}),
+                goods("S5", "双人套餐 Meal for two", "88.00", "1", {{"spuType", "3"}})})}},
+         {{"groupId", "G2"}, {"groupName", "饮品 Drinks"}, {"goodsLists", TableJson::array()}},
+         {{"groupId", "G3"}, {"groupName", "一个名字很长很长很长的商品分类 A very long category name"}}});
+}
+
+struct CommodityManagerFlowTest : TableRootViewTest {
+    CommodityManagerMainLogic *logic = nullptr;
+
+    void SetUp() override
+    {
+        TableRootViewTest::SetUp();
+        startSignedIn({"goodsQuery", "goodsSaleAndNoSale", "goodsDelete", "goodsSort", "goodsClassUpdate"});
+        // The shop's own currency symbol, as its configuration sets it.
+        CurrencySymbol::instance().setCodeEntity(QStringLiteral("HK$"));
+        server.setReply(flowListPath, FakeReply::envelope("00", "ok", {{"rows", catalogue()}}));
+    }
+    void TearDown() override
+    {
+        CurrencySymbol::instance().setCodeEntity(std::nullopt);
+        TableRootViewTest::TearDown();
+    }
+
+    // Opens the page as the More page does and waits for its groups.
+    void openPage()
+    {
+        loadRoot();
+        AppNavigator::instance().push(pageRoute);
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("commodityManagerMainPage")) != nullptr; }));
+        logic = qobject_cast<CommodityManagerMainLogic *>(
+            ControllerRegistry::instance().find(QString::fromLatin1(CommodityManagerMainLogic::typeName)));
+        ASSERT_NE(logic, nullptr) << "the route's binding makes the controller";
+        ASSERT_TRUE(until([&] { return !logic->groups().isEmpty(); }));
+        settle();
+        ASSERT_EQ(logic->netState()->stateValue(), int(StateType::loaded));
+    }
+    QStringList tileTexts(const char *part) const
+    {
+        QStringList out;
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(part)))
+            if (item->isVisible())
+                out << item->property("text").toString();
+        return out;
+    }
+    QString shownText(const char *name) const
+    {
+        QQuickItem *item = onScreen(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
+    }
+    // The toast the root view shows after `act`.
+    QString toastAfter(const std::function<void()> &act)
+    {
+        ToastOverlay::instance().dismiss();
+        act();
+        if (!until([] { return ToastOverlay::instance().visible(); }))
+            return QStringLiteral("<no toast>");
+        return ToastOverlay::instance().text();
+    }
+    QString tileText(int tile, const char *part) const { return textIn(QStringLiteral("goodsTile_%1").arg(tile), part); }
+    // A pending stand-in of that dialog view is open; the manager closes it.
+    bool closeDialog(const QString &view)
+    {
+        const QList<NavEntry> open = dialogs(QStringLiteral("PendingDialog"));
+        for (const NavEntry &e : open)
+            if (e.arguments.value(QStringLiteral("dialogTitle")).toString() == view)
+                return AppNavigator::instance().remove(e.id);
+        return false;
+    }
+    void picture(const QString &name)
+    {
+        settle();
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/commodity_manager/") + name + QStringLiteral(".png"),
+                                        0.01))
+            << name.toStdString();
+    }
+};
+
+TEST_F(CommodityManagerFlowTest, AManagerLooksAtTheCatalogueInBothLanguages)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const QString suffix = QStringLiteral("_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        language(lang, country);
+        openPage();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(shownText("selectedGroupName"), QStringLiteral("热菜 Hot dishes"));
+        EXPECT_EQ(tileText(0, "goodsPrice"), QStringLiteral("HK$38.00/份"));
+        EXPECT_EQ(tileText(0, "goodsStatus"), Messages::text("commodity_stopSell"));
+        EXPECT_EQ(tileText(1, "goodsStatus"), Messages::text("commodity_startSell"));
+        picture(QStringLiteral("page_loaded") + suffix);
+
+        // The popup of the selected group.
+        ASSERT_TRUE(tap(QStringLiteral("classifyMore")));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("classifyPopupItem_1")) != nullptr; }));
+        picture(QStringLiteral("group_popup") + suffix);
+        // Closed without a choice: nothing happens.
+        harness->pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("classifyPopupItem_1")) == nullptr; }));
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), pageRoute);
+        EXPECT_TRUE(dialogs(QStringLiteral("PendingDialog")).isEmpty());
+
+        // A group without goods: the shared empty view in the goods area.
+        ASSERT_TRUE(tap(QStringLiteral("classifyRow_1")));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("commodityEmpty")) != nullptr; }));
+        picture(QStringLiteral("group_empty") + suffix);
+
+        noWarnings();
+        closeRoot();
+    }
+}
+
+TEST_F(CommodityManagerFlowTest, AManagerSwitchesSaleDeletesSortsAndRefreshes)
+{
+    language("zh", "CN");
+    openPage();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Off sale: the gate lets the manager through to the confirmation, whose yes switches it.
+    QQuickItem *status = harness->findIn(onScreen(QStringLiteral("goodsTile_0")), QStringLiteral("goodsStatus"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(harness->click(status));
+    ASSERT_TRUE(until([&] { return closeDialog(QStringLiteral("ChangeGoodStatusDialog")); }));
+    server.setReply(flowShelfPath, FakeReply::envelope("00", "ok"));
+    for (const char *expected : {"2", "1"}) {
+        SCOPED_TRACE(expected);
+        const GoodsLists goods = logic->state().getSelectedClassify()->goodsLists->at(0);
+        EXPECT_EQ(toastAfter([&] { QCoro::waitFor(logic->changeGoodStatus(goods)); }),
+                  Messages::text("commodity_updateSuccess"));
+        const auto sent = server.requestsTo(flowShelfPath);
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(TableJson::parse(sent.last().body.toStdString()).value("shelfType", ""), expected);
+        settle();
+        EXPECT_EQ(tileText(0, "goodsStatus"),
+                  Messages::text(QLatin1String(expected) == QLatin1String("2") ? "commodity_startSell" : "commodity_stopSell"));
+    }
+
+    // Deleting the tofu: its confirmation, then the tile goes.
+    QQuickItem *remove = harness->findIn(onScreen(QStringLiteral("goodsTile_1")), QStringLiteral("goodsDelete"));
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(harness->click(remove));
+    ASSERT_TRUE(until([&] { return closeDialog(QStringLiteral("DeleteGoodsDialog")); }));
+    server.setReply(flowDeletePath, FakeReply::envelope("00", "ok"));
+    QCoro::waitFor(logic->deleteGoods(QStringLiteral("S2")));
+    settle();
+    EXPECT_EQ(TableJson::parse(server.requestsTo(flowDeletePath).value(0).body.toStdString()).value("spuId", ""), "S2");
+    EXPECT_FALSE(tileTexts("goodsName").contains(QStringLiteral("麻婆豆腐 Mapo tofu")));
+    EXPECT_EQ(tileTexts("goodsName").size(), 4);
+
+    // Sorting a group without goods is refused with a tip and sends nothing.
+    ASSERT_TRUE(tap(QStringLiteral("classifyRow_1")));
+    settle();
+    const int before = int(server.requests().size());
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("sortGoods"))); }), Messages::text("commodity_emptyTips"));
+    EXPECT_EQ(int(server.requests().size()), before);
+    EXPECT_TRUE(dialogs(QStringLiteral("PendingDialog")).isEmpty());
+
+    // The refresh loads again under a loading dialog that closes when the load is done.
+    server.setReply(flowListPath, FakeReply::held(FakeReply::envelope("00", "ok", {{"rows", catalogue()}})));
+    const int loads = int(server.requestsTo(flowListPath).size());
+    ASSERT_TRUE(tap(QStringLiteral("commodityRefresh")));
+    ASSERT_TRUE(until([&] { return int(server.requestsTo(flowListPath).size()) == loads + 1; }));
+    ASSERT_EQ(dialogs(QStringLiteral("LoadingDialogView")).size(), 1);
+    server.releaseHeld(flowListPath);
+    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("LoadingDialogView")).isEmpty(); }));
+    settle();
+    EXPECT_EQ(tileTexts("goodsName").size(), 0) << "the second group stays selected, still empty";
+    ASSERT_TRUE(tap(QStringLiteral("classifyRow_0")));
+    settle();
+    EXPECT_EQ(tileTexts("goodsName").size(), 5) << "the reload brought the deleted goods back from the server";
+
+    // Back leaves the page and releases its controller.
+    ASSERT_TRUE(tap(QStringLiteral("commodityBack")));
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() != pageRoute; }));
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QString::fromLatin1(CommodityManagerMainLogic::typeName)));
+    noWarnings();
+}
+
+} // namespace
