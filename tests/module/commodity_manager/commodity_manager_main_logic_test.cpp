@@ -3,7 +3,6 @@
 // sale, deleting goods, and every action behind the staff permission gate.
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 
-#include "global/app_service_hooks.h"
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_manager.h"
@@ -66,7 +65,6 @@ struct CommodityManagerMainLogicTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        AppServiceHooks::registerControllers();
         StaffPermissionHelper::setGate(&gate);
         logic = std::make_unique<CommodityManagerMainLogic>();
     }
