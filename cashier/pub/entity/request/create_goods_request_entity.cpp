@@ -2,6 +2,14 @@
 
 #include "pub/entity/base/record_meta.h"
 #include "pub/entity/cart/cart_record_hooks.h"
+#include "pub/entity/codes/goods_option_rule.h"
+#include "pub/entity/goods/list_attach_group_entity.h"
+#include "pub/entity/goods/list_goods_method_group_entity.h"
+#include "pub/entity/goods/query_goods_detail_entity.h"
+
+namespace {
+QString ruleOrOff(const std::optional<QString> &code) { return code.value_or(QString(GoodsOptionRule::off)); }
+} // namespace
 
 CreateGoodsRequestEntity::CreateGoodsRequestEntity(std::optional<QString> spuName_, std::optional<QString> groupId_,
                                                    std::optional<QString> goodsUnitId_,
@@ -12,6 +20,101 @@ CreateGoodsRequestEntity::CreateGoodsRequestEntity(std::optional<QString> spuNam
     const std::optional<LoginResponseEntity> login = CartRecordHooks::currentLogin();
     merchId = login ? login->merchId.value_or(QString()) : QString();
     shopId = login ? login->shopId.value_or(QString()) : QString();
+}
+
+RequestMethodGroup::Method RequestMethodGroup::Method::fromGoods(const query_goods_detail::MethodLists &practice)
+{
+    Method m;
+    m.methodId = practice.methodId;
+    m.methodName = practice.methodName;
+    m.price = practice.methodPrice.value_or(0);
+    m.isDefault = ruleOrOff(practice.isDefault);
+    return m;
+}
+
+RequestMethodGroup::Method RequestMethodGroup::Method::fromLibrary(const list_goods_method_group::MethodLists &practice)
+{
+    Method m;
+    m.methodId = practice.methodId;
+    m.methodName = practice.methodName;
+    // A price that is not a whole number of fen counts as free rather than as a wrong amount.
+    bool ok = false;
+    const qint64 price = practice.methodPrice.value_or(QString()).trimmed().toLongLong(&ok);
+    m.price = ok ? price : 0;
+    m.sortNum = practice.methodGoodsNum;
+    return m;
+}
+
+RequestMethodGroup RequestMethodGroup::fromGoods(const query_goods_detail::MethodGroupList &group)
+{
+    RequestMethodGroup g;
+    g.methodGroupId = group.methodGroupId.value_or(QString());
+    g.methodGroupName = group.methodGroupName.value_or(QString());
+    g.isRequired = ruleOrOff(group.isRequired);
+    g.isMultipleSelection = ruleOrOff(group.isMultipleSelection);
+    QList<Method> practices;
+    for (const query_goods_detail::MethodLists &practice : group.methodLists.value_or(QList<query_goods_detail::MethodLists>()))
+        practices << Method::fromGoods(practice);
+    g.methodLists = practices;
+    return g;
+}
+
+RequestMethodGroup RequestMethodGroup::fromLibrary(QString methodGroupId, QString methodGroupName, QList<Method> practices)
+{
+    RequestMethodGroup g;
+    g.methodGroupId = std::move(methodGroupId);
+    g.methodGroupName = std::move(methodGroupName);
+    g.isRequired = QString(GoodsOptionRule::on);
+    g.isMultipleSelection = QString(GoodsOptionRule::off);
+    g.methodLists = std::move(practices);
+    return g;
+}
+
+RequestAttachSpu::Attach RequestAttachSpu::Attach::fromGoods(const query_goods_detail::AttachVos &addOn)
+{
+    Attach a;
+    a.attachName = addOn.attachName;
+    a.attachPrice = addOn.attachPrice;
+    a.attachSpuId = addOn.attachSpuId;
+    a.sortNum = addOn.attachSkuId;
+    a.isDefault = ruleOrOff(addOn.isDefault);
+    return a;
+}
+
+RequestAttachSpu::Attach RequestAttachSpu::Attach::fromLibrary(const list_attach_group::AttachVos &addOn)
+{
+    Attach a;
+    a.attachName = addOn.attachName;
+    a.attachPrice = addOn.attachPrice;
+    a.attachSpuId = addOn.attachSpuId;
+    a.sortNum = addOn.attachSkuId;
+    a.isDefault = ruleOrOff(addOn.isDefault);
+    return a;
+}
+
+RequestAttachSpu RequestAttachSpu::fromGoods(const query_goods_detail::AttachSpuList &group)
+{
+    RequestAttachSpu g;
+    g.attachGroupId = group.attachGroupId;
+    g.attachGroupName = group.attachGroupName;
+    g.isRequired = ruleOrOff(group.isRequired);
+    g.isRepeatSelection = ruleOrOff(group.isRepeatSelection);
+    QList<Attach> addOns;
+    for (const query_goods_detail::AttachVos &addOn : group.attachVos.value_or(QList<query_goods_detail::AttachVos>()))
+        addOns << Attach::fromGoods(addOn);
+    g.attachVos = addOns;
+    return g;
+}
+
+RequestAttachSpu RequestAttachSpu::fromLibrary(QString attachGroupId, QString attachGroupName, QList<Attach> addOns)
+{
+    RequestAttachSpu g;
+    g.attachGroupId = std::move(attachGroupId);
+    g.attachGroupName = std::move(attachGroupName);
+    g.isRequired = QString(GoodsOptionRule::off);
+    g.isRepeatSelection = QString(GoodsOptionRule::on);
+    g.attachVos = std::move(addOns);
+    return g;
 }
 
 QString createGoodsRequestEntityToJson(const CreateGoodsRequestEntity &request)

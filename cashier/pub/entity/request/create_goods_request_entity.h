@@ -11,6 +11,19 @@
 #include <QStringList>
 #include <optional>
 
+namespace query_goods_detail {
+struct AttachSpuList;
+struct AttachVos;
+struct MethodGroupList;
+struct MethodLists;
+} // namespace query_goods_detail
+namespace list_attach_group {
+struct AttachVos;
+} // namespace list_attach_group
+namespace list_goods_method_group {
+struct MethodLists;
+} // namespace list_goods_method_group
+
 // One variant (SKU) of the goods; "isVariablePrice" is always written as null.
 struct RequestSaleProperty {
     std::optional<QString> propertyName;
@@ -34,14 +47,22 @@ struct RequestSaleProperty {
     CASHIER_RECORD(RequestSaleProperty)
 };
 
-// One practice group of the goods.
+// One practice group of the goods. The order of the groups and of their practices is the order of
+// the lists; "sortNum" carries no position.
 struct RequestMethodGroup {
     struct Method {
         std::optional<QString> methodId;
         std::optional<QString> methodName;
-        std::optional<qint64> price;
+        std::optional<qint64> price; // fen
+        // The library practice's "methodGoodsNum"; none for a practice loaded from the goods.
         std::optional<qint64> sortNum;
+        // None for a practice taken from the library until it is toggled.
         std::optional<QString> isDefault;
+
+        // A practice of the goods detail: no price is 0, no default mark "0", no "sortNum".
+        static Method fromGoods(const query_goods_detail::MethodLists &practice);
+        // A practice of the shop's library: its price text read as whole fen, "isDefault" absent.
+        static Method fromLibrary(const list_goods_method_group::MethodLists &practice);
 
         CASHIER_RECORD(Method)
     };
@@ -52,17 +73,28 @@ struct RequestMethodGroup {
     std::optional<QString> isMultipleSelection;
     std::optional<QList<Method>> methodLists;
 
+    // A group of the goods detail: an absent id or name is an empty text, absent rules "0".
+    static RequestMethodGroup fromGoods(const query_goods_detail::MethodGroupList &group);
+    // A library group new to the goods, with the chosen practices: required, one practice only.
+    static RequestMethodGroup fromLibrary(QString methodGroupId, QString methodGroupName, QList<Method> practices);
+
     CASHIER_RECORD(RequestMethodGroup)
 };
 
-// One add-on group of the goods.
+// One add-on group of the goods. The order of the groups and of their add-ons is the order of the
+// lists; "sortNum" carries no position.
 struct RequestAttachSpu {
     struct Attach {
         std::optional<QString> attachName;
-        std::optional<QString> attachPrice; // as the add-on list gives it, a text
+        std::optional<QString> attachPrice; // whole fen in decimal digits, as the add-on lists give it
         std::optional<QString> attachSpuId;
-        std::optional<qint64> sortNum;
+        std::optional<QString> sortNum; // the add-on's SKU id
         std::optional<QString> isDefault;
+
+        // An add-on of the goods detail (no default mark: "0").
+        static Attach fromGoods(const query_goods_detail::AttachVos &addOn);
+        // An add-on of the shop's library (no default mark: "0").
+        static Attach fromLibrary(const list_attach_group::AttachVos &addOn);
 
         CASHIER_RECORD(Attach)
     };
@@ -72,6 +104,11 @@ struct RequestAttachSpu {
     std::optional<QString> isRequired;
     std::optional<QString> isRepeatSelection;
     std::optional<QList<Attach>> attachVos;
+
+    // A group of the goods detail: absent rules "0".
+    static RequestAttachSpu fromGoods(const query_goods_detail::AttachSpuList &group);
+    // A library group new to the goods, with the chosen add-ons: optional, repeatable.
+    static RequestAttachSpu fromLibrary(QString attachGroupId, QString attachGroupName, QList<Attach> addOns);
 
     CASHIER_RECORD(RequestAttachSpu)
 };

@@ -1,6 +1,9 @@
 // The goods editor's requests: creating or modifying a goods item and putting things in a new order.
 #include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/entity/golden_reply.h"
+#include "pub/entity/goods/list_attach_group_entity.h"
+#include "pub/entity/goods/list_goods_method_group_entity.h"
+#include "pub/entity/goods/query_goods_detail_entity.h"
 #include "pub/entity/request/create_goods_request_entity.h"
 #include "pub/entity/request/goods_batch_sort_request_entity.h"
 
@@ -111,7 +114,7 @@ TEST_F(GoodsRequestRecords, AModifiedGoodsCarriesItsGroupsAndItsId)
     egg.attachName = QStringLiteral("加蛋");
     egg.attachPrice = QStringLiteral("200");
     egg.attachSpuId = QStringLiteral("AP1");
-    egg.sortNum = 1;
+    egg.sortNum = QStringLiteral("SKU-EGG");
     extras.attachVos = QList<RequestAttachSpu::Attach>{egg};
     request.methodGroupList = QList<RequestMethodGroup>{spicy};
     request.attachSpuList = QList<RequestAttachSpu>{extras, RequestAttachSpu()};
@@ -129,6 +132,78 @@ TEST_F(GoodsRequestRecords, AModifiedGoodsCarriesItsGroupsAndItsId)
               "propertyName,salePrice,vipPrice,basePrice,spuBarcode,propertyId,valueId,latestStockNum,isAutoLoad,isDefault,"
               "crossedPrice,latestAutoLoadNum,autoLoadTime,regularReleaseStockTime,packageStrList,isRegularReleaseStock,"
               "isVariablePrice,skuBarcode");
+}
+
+TEST_F(GoodsRequestRecords, GroupsFromTheGoodsOrFromTheLibraryTakeTheirOwnDefaults)
+{
+    // Loaded from the goods detail: absent rules and marks are "0", absent practice ids and names
+    // empty texts, an absent price 0, no practice "sortNum"; the add-on carries its SKU id.
+    const auto detail = [](const char *json) {
+        return QueryGoodsDetailEntityDetail::fromJson(Json::parse(json)).value();
+    };
+    const QueryGoodsDetailEntityDetail loaded = detail(R"({
+        "attachSpuList": [{"attachGroupId": "AG1", "attachGroupName": "加料",
+                           "attachVos": [{"attachName": "加蛋", "attachPrice": "150", "attachSpuId": "AP1", "attachSkuId": "SK9"},
+                                         {"attachName": "加肠", "attachPrice": "0", "attachSpuId": "AP2", "attachSkuId": "SK3",
+                                          "isDefault": "1"}]},
+                          {"attachGroupId": "AG2", "attachGroupName": "空组", "isRequired": "1", "isRepeatSelection": "1"}],
+        "methodGroupList": [{"methodLists": [{"methodId": "M1", "methodName": "微辣"},
+                                             {"methodId": "M2", "methodName": "特辣", "methodPrice": 100, "isDefault": "1"}]}]})");
+    QList<RequestAttachSpu> addOns;
+    for (const auto &g : *loaded.attachSpuList)
+        addOns << RequestAttachSpu::fromGoods(g);
+    const RequestMethodGroup practices = RequestMethodGroup::fromGoods(loaded.methodGroupList->at(0));
+
+    // Taken from the library: add-on groups optional and repeatable, practice groups required and
+    // single, practices without a default mark until toggled.
+    const auto library = [](const char *json) { return Json::parse(json); };
+    const auto libraryAddOn =
+        list_attach_group::AttachVos::fromJson(library(
+            R"({"attachName": "芝士", "attachPrice": "300", "attachSpuId": "AP7", "attachSkuId": "SK7"})"))
+            .value();
+    const auto libraryPractice = list_goods_method_group::MethodLists::fromJson(
+                                     library(R"({"methodId": "M5", "methodName": "少冰", "methodPrice": "50", "methodGoodsNum": 12})"))
+                                     .value();
+    const auto oddPrice = list_goods_method_group::MethodLists::fromJson(
+                              library(R"({"methodId": "M6", "methodName": "去冰", "methodPrice": "1.5"})"))
+                              .value();
+    const RequestAttachSpu newAddOns = RequestAttachSpu::fromLibrary(
+        QStringLiteral("AG7"), QStringLiteral("小料"), {RequestAttachSpu::Attach::fromLibrary(libraryAddOn)});
+    const RequestMethodGroup newPractices = RequestMethodGroup::fromLibrary(
+        QStringLiteral("MG5"), QStringLiteral("冰度"),
+        {RequestMethodGroup::Method::fromLibrary(libraryPractice), RequestMethodGroup::Method::fromLibrary(oddPrice)});
+    const RequestMethodGroup emptyLibraryGroup = RequestMethodGroup::fromLibrary(QStringLiteral("MG9"), QStringLiteral("无"), {});
+
+    struct Case {
+        const char *what;
+        Json written;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"add-ons of the goods", addOns[0].toJson(),
+         R"({"attachGroupId":"AG1","attachGroupName":"加料","isRequired":"0","isRepeatSelection":"0","attachVos":[)"
+         R"({"attachName":"加蛋","attachPrice":"150","attachSpuId":"AP1","sortNum":"SK9","isDefault":"0"},)"
+         R"({"attachName":"加肠","attachPrice":"0","attachSpuId":"AP2","sortNum":"SK3","isDefault":"1"}]})"},
+        {"an add-on group of the goods without add-ons", addOns[1].toJson(),
+         R"({"attachGroupId":"AG2","attachGroupName":"空组","isRequired":"1","isRepeatSelection":"1","attachVos":[]})"},
+        {"practices of the goods", practices.toJson(),
+         R"({"methodGroupId":"","methodGroupName":"","isRequired":"0","isMultipleSelection":"0","methodLists":[)"
+         R"({"methodId":"M1","methodName":"微辣","price":0,"sortNum":null,"isDefault":"0"},)"
+         R"({"methodId":"M2","methodName":"特辣","price":100,"sortNum":null,"isDefault":"1"}]})"},
+        {"add-ons from the library", newAddOns.toJson(),
+         R"({"attachGroupId":"AG7","attachGroupName":"小料","isRequired":"0","isRepeatSelection":"1","attachVos":[)"
+         R"({"attachName":"芝士","attachPrice":"300","attachSpuId":"AP7","sortNum":"SK7","isDefault":"0"}]})"},
+        {"practices from the library", newPractices.toJson(),
+         R"({"methodGroupId":"MG5","methodGroupName":"冰度","isRequired":"1","isMultipleSelection":"0","methodLists":[)"
+         R"({"methodId":"M5","methodName":"少冰","price":50,"sortNum":12,"isDefault":null},)"
+         R"({"methodId":"M6","methodName":"去冰","price":0,"sortNum":null,"isDefault":null}]})"},
+        {"a library group without practices", emptyLibraryGroup.toJson(),
+         R"({"methodGroupId":"MG9","methodGroupName":"无","isRequired":"1","isMultipleSelection":"0","methodLists":[]})"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.written.dump(), c.expected);
+    }
 }
 
 TEST_F(GoodsRequestRecords, SortRequestsNameTheGroupOnlyForItsGoods)
