@@ -70,9 +70,12 @@ RequestMethodGroup RequestMethodGroup::fromLibrary(QString methodGroupId, QStrin
     return g;
 }
 
-RequestAttachSpu::Attach RequestAttachSpu::Attach::fromGoods(const query_goods_detail::AttachVos &addOn)
+namespace {
+// The goods detail and the library list an add-on with the same keys.
+template <class AddOn>
+RequestAttachSpu::Attach attachOf(const AddOn &addOn)
 {
-    Attach a;
+    RequestAttachSpu::Attach a;
     a.attachName = addOn.attachName;
     a.attachPrice = addOn.attachPrice;
     a.attachSpuId = addOn.attachSpuId;
@@ -80,16 +83,16 @@ RequestAttachSpu::Attach RequestAttachSpu::Attach::fromGoods(const query_goods_d
     a.isDefault = ruleOrOff(addOn.isDefault);
     return a;
 }
+} // namespace
+
+RequestAttachSpu::Attach RequestAttachSpu::Attach::fromGoods(const query_goods_detail::AttachVos &addOn)
+{
+    return attachOf(addOn);
+}
 
 RequestAttachSpu::Attach RequestAttachSpu::Attach::fromLibrary(const list_attach_group::AttachVos &addOn)
 {
-    Attach a;
-    a.attachName = addOn.attachName;
-    a.attachPrice = addOn.attachPrice;
-    a.attachSpuId = addOn.attachSpuId;
-    a.sortNum = addOn.attachSkuId;
-    a.isDefault = ruleOrOff(addOn.isDefault);
-    return a;
+    return attachOf(addOn);
 }
 
 RequestAttachSpu RequestAttachSpu::fromGoods(const query_goods_detail::AttachSpuList &group)
